@@ -1,0 +1,58 @@
+#include "test_support.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testsupport {
+
+QString installedProgramFolder()
+{
+    return QStringLiteral(PLEXON_INSTALL_DIR "/");
+}
+
+QString sourceFolder()
+{
+    return QStringLiteral(PLEXON_SOURCE_DIR "/");
+}
+
+ProgramFolderCopy::ProgramFolderCopy()
+{
+    const QString source = installedProgramFolder();
+    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString relative = from.mid(source.size());
+        if (relative == QLatin1String("plexon"))
+            continue;
+        const QString to = path() + relative;
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::copy(from, to);
+    }
+}
+
+QString ProgramFolderCopy::path() const
+{
+    return m_dir.path() + QLatin1Char('/');
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace testsupport

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+// A fresh, writable copy of the built installation (executable excluded) in a
+// temporary folder, for tests that write settings, "Temp" or "www".
+class ProgramFolderCopy
+{
+public:
+    ProgramFolderCopy();
+    // With a trailing "/", as the program keeps it.
+    QString path() const;
+    QString file(const QString &relative) const { return path() + relative; }
+    bool isValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Folder of the built installation, with a trailing "/".
+QString installedProgramFolder();
+// Folder of the source tree, with a trailing "/".
+QString sourceFolder();
+
+// Writes bytes to a file, creating its folders; false on failure.
+bool writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+} // namespace testsupport
