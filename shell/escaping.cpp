@@ -1,0 +1,118 @@
+#include "escaping.h"
+
+#include "formkit/bytes.h"
+
+#include <QByteArray>
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+QString withoutLineBreaks(const QString &text)
+{
+    QString result = text;
+    result.remove(QLatin1Char('\r'));
+    result.remove(QLatin1Char('\n'));
+    return result;
+}
+
+// Characters that AsciiName counts as one byte, in lower case.
+const QString asciiNameFolded = QStringLiteral("ñç¿áéíóúäëïöüàèìòùâêîôû€¥£ãõğş");
+
+} // namespace
+
+QString RemoveLineBreaks(const QString &text)
+{
+    return formkit::trimControl(withoutLineBreaks(text));
+}
+
+QString JoinLines(const QString &text)
+{
+    QString result = withoutLineBreaks(text);
+    const QString twoSpaces = QStringLiteral("  ");
+    while (result.contains(twoSpaces))
+        result.replace(twoSpaces, QStringLiteral(" "));
+    return result;
+}
+
+QString ReplaceAll(const QString &text, const QString &pattern, const QString &replacement)
+{
+    if (pattern.isEmpty())
+        return text;
+    QString result = text;
+    return result.replace(pattern, replacement, Qt::CaseSensitive);
+}
+
+QString RemoveAmpersands(const QString &text)
+{
+    QString result = text;
+    return result.remove(QLatin1Char('&'));
+}
+
+QString HtmlEntities(const QString &text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
+
+QString EntitiesToJsEscapes(const QString &text)
+{
+    const QString source = HtmlEntities(text);
+    const QString lead = QStringLiteral("&#");
+    QString result;
+    qsizetype i = 0;
+    while (true) {
+        const qsizetype start = source.indexOf(lead, i);
+        const qsizetype end = start < 0 ? -1 : source.indexOf(QLatin1Char(';'), start + 2);
+        if (end < 0) {
+            result += source.mid(i);
+            return result;
+        }
+        result += source.mid(i, start - i);
+        const std::optional<int> code = formkit::parseInt(source.mid(start + 2, end - start - 2));
+        if (!code) {
+            // Not a number: keep "&#" as typed and look for references after it.
+            result += lead;
+            i = start + 2;
+            continue;
+        }
+        result += QStringLiteral("\\u") +
+                  QString::number(quint32(*code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        i = end + 1;
+    }
+}
+
+QString EscapeJsText(const QString &text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+}
+
+QString EscapeJsApostrophes(const QString &text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+}
+
+QString EscapeHtmlApostrophes(const QString &text)
+{
+    return HtmlEntities(text);
+}
+
+QString EncodeBase64Text(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+int AsciiName(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded) {
+        if (asciiNameFolded.contains(c.toLower()))
+            c = QLatin1Char('_');
+    }
+    return formkit::byteLength(formkit::trimControl(folded));
+}
+
+} // namespace shell

@@ -1,0 +1,68 @@
+#include "formkit/guard.h"
+#include "shell/escaping.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+TEST(Escaping, LineBreakRoutines)
+{
+    EXPECT_EQ(RemoveLineBreaks("  \r\na\n\nb\r\t"), "ab");
+    EXPECT_EQ(RemoveLineBreaks("one\ntwo"), "onetwo");
+    EXPECT_EQ(JoinLines("a\r\nb\r\n"), "ab");
+    EXPECT_EQ(JoinLines("a   \n   b"), "a b");
+    EXPECT_EQ(JoinLines("x"), "x");
+    EXPECT_EQ(JoinLines("  a\rb  "), " ab "); // collapsed, never trimmed
+}
+
+TEST(Escaping, ReplaceAllIsNonOverlappingAndNeverRescans)
+{
+    EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
+    EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(ReplaceAll("Aa", "a", "x"), "Ax");
+    EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+}
+
+TEST(Escaping, SingleByteEscapesLeaveEverythingElseAlone)
+{
+    EXPECT_EQ(RemoveAmpersands("&Abrir && cerrar"), "Abrir  cerrar");
+    EXPECT_EQ(HtmlEntities("l'été <b>&\"</b>"), "l&#39;été <b>&\"</b>");
+    EXPECT_EQ(EscapeHtmlApostrophes("it's ¿ñ?"), "it&#39;s ¿ñ?");
+    // Only the quote gets a backslash; the existing backslash is not doubled.
+    EXPECT_EQ(EscapeJsText("a\\\"b'¡\n"), "a\\\\\"b'¡\n");
+    EXPECT_EQ(EscapeJsApostrophes("l'été \"x\""), "l\\'été \"x\"");
+}
+
+TEST(Escaping, EntitiesToJsEscapes)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"it's", "it\\u0027s"},
+        {"&#x41;", "\\u0041"},
+        {"&#8364; ñ", "\\u20AC ñ"},
+        {"&#128512;", "\\u1F600"},
+        {"&#$41;&#0x41;&#65;", "\\u0041\\u0041\\u0041"},
+        {"a &# b", "a &# b"},         // no ";" after it: not a reference
+        {"&#; &#abc;", "&#; &#abc;"}, // not a number: kept as typed
+        {"&#x' ok", "&#x\\u0027 ok"}, // a failed reference does not hide the next one
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(EntitiesToJsEscapes(text), expected) << text.toStdString();
+}
+
+TEST(Escaping, EncodeBase64TextPadsTheUtf8Bytes)
+{
+    EXPECT_EQ(EncodeBase64Text(""), "");
+    EXPECT_EQ(EncodeBase64Text("a"), "YQ==");
+    EXPECT_EQ(EncodeBase64Text("ab"), "YWI=");
+    EXPECT_EQ(EncodeBase64Text("é"), "w6k=");                   // the two bytes C3 A9
+    EXPECT_EQ(EncodeBase64Text(QString(100, 'x')).size(), 136); // no line breaks
+}
+
+TEST(Escaping, AsciiNameCountsListedCharactersAsOneByte)
+{
+    const std::pair<QString, int> cases[] = {
+        {"  año  ", 3}, {"€1", 2}, {"ÑU", 2}, {"ĞŞçÇ¿", 5}, {"", 0}, {"ß", 2}, {" \t", 0},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(AsciiName(text), expected) << text.toStdString();
+}
