@@ -1,0 +1,334 @@
+#include "language.h"
+
+#include "formkit/bytes.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "globals.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace shell {
+
+namespace {
+
+const std::array<Language, 13> languageTable = {{
+    {QLatin1Char('G'), "galego.idi", "Galego1", "&Galego", 0, "G"},
+    {QLatin1Char('C'), "castellano.idi", "Castellano1", "&Castellano", 1, "C"},
+    {QLatin1Char('A'), "catalan.idi", "Catal1", "&Catal\u00e1", 2, "Ca"},
+    {QLatin1Char('E'), "euskera.idi", "Euskera1", "&Euskera", 3, "E"},
+    {QLatin1Char('P'), "portuguesPT.idi", "Portugus1", "Portugu\u00eas - PT", 4, "Pt"},
+    {QLatin1Char('I'), "english.idi", "English1", "Englis&h", 5, "In"},
+    {QLatin1Char('F'), "francais.idi", "Frances1", "Fran\u00e7ais", 6, "Fr"},
+    {QLatin1Char('S'), "aragones.idi", "Aragones", "A&ragon\u00e9s", 7, "Ar"},
+    {QLatin1Char('B'), "portuguesBR.idi", "PortugusBR1", "Portugu\u00eas - BR", 8, "Br"},
+    {QLatin1Char('R'), "russian.idi", "Russian1", "Russian", 9, "Ru"},
+    {QLatin1Char('U'), "romana.idi", "Rumano", "Rom\u00e2na", 10, "Rum"},
+    {QLatin1Char('T'), "asturianu.idi", "Asturianu", "A&sturianu", 11, "Ast"},
+    {QLatin1Char('L'), "italiano.idi", "Italiano", "Italiano", 12, "Ita"},
+}};
+
+QString currentLetter;
+
+QStringList loadList(const QString &path)
+{
+    auto lines = formkit::readLines(path);
+    if (!lines)
+        throw formkit::Error(QStringLiteral("Unable to open file \"%1\"").arg(path));
+    return *lines;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// "_00" to "_14": the prefixes that let several components share one text.
+bool isSharedTextPrefix(const QString &key)
+{
+    if (key.size() < 3 || key[0] != QLatin1Char('_') || !isAsciiDigit(key[1]) ||
+        !isAsciiDigit(key[2]))
+        return false;
+    return (key[1].unicode() - u'0') * 10 + (key[2].unicode() - u'0') <= 14;
+}
+
+// The first 61 bytes of text, the letters A-Z after the first byte in lower case.
+QString tempoCaption(const QString &text)
+{
+    QString caption = formkit::copyBytes(text, 1, 61);
+    for (qsizetype i = 1; i < caption.size(); ++i)
+        if (caption[i] >= QLatin1Char('A') && caption[i] <= QLatin1Char('Z'))
+            caption[i] = QChar(caption[i].unicode() + 32);
+    return caption;
+}
+
+void setMenuItemText(QObject *object, const QString &text)
+{
+    if (auto *action = qobject_cast<QAction *>(object))
+        action->setText(text);
+    else if (auto *menu = qobject_cast<QMenu *>(object))
+        menu->setTitle(text);
+}
+
+void translateRadioGroup(formkit::RadioGroup *group, const QString &text)
+{
+    const QStringList pieces = CutPieces(text);
+    if (pieces.isEmpty())
+        return;
+    group->setTitle(pieces[0]);
+    for (int k = 1; k < pieces.size() && k <= group->count(); ++k)
+        group->setItemCaption(k - 1, pieces[k]);
+}
+
+void translateComboBox(QComboBox *combo, const QString &text)
+{
+    // A language change is no choice of the author's: no change handler may run.
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->clearEditText();
+    combo->addItems(CutPieces(text));
+    combo->setCurrentIndex(-1);
+}
+
+void translateComponent(const formkit::Component &component)
+{
+    using formkit::Kind;
+    QObject *object = component.object.data();
+    const QString &name = component.name;
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (component.kind == Kind::SpinEdit) {
+        if (widget && name == QLatin1String("MaxIntentos")) {
+            widget->move(150, widget->y());
+            widget->setFixedWidth(40);
+        }
+        return;
+    }
+    const QString t = UiText(name);
+    switch (component.kind) {
+    case Kind::MenuItem:
+        if (!t.isEmpty())
+            setMenuItemText(object, t);
+        break;
+    case Kind::SpeedButton:
+        if (widget && !t.isEmpty())
+            widget->setToolTip(t);
+        break;
+    case Kind::StaticText:
+    case Kind::Label:
+        if (auto *label = qobject_cast<QLabel *>(object); label && !t.isEmpty())
+            label->setText(t);
+        if (component.kind == Kind::Label && widget) {
+            if (name == QLatin1String("PanelFallidos"))
+                widget->move(192, widget->y());
+            else if (name == QLatin1String("PLetras") || name == QLatin1String("Destino"))
+                widget->move(10, widget->y());
+        }
+        break;
+    case Kind::Button:
+    case Kind::CheckBox:
+        if (auto *button = qobject_cast<QAbstractButton *>(object); button && !t.isEmpty())
+            button->setText(t);
+        if (component.kind == Kind::CheckBox && widget &&
+            name == QLatin1String("PanelIntentosRematar"))
+            widget->setFixedWidth(135);
+        break;
+    case Kind::TabSheet:
+        if (auto *tab = qobject_cast<formkit::TabSheet *>(object); tab && !t.isEmpty())
+            tab->setCaption(t);
+        break;
+    case Kind::GroupBox:
+        if (auto *group = qobject_cast<QGroupBox *>(object)) {
+            if (!t.isEmpty())
+                group->setTitle(t);
+            if (name == QLatin1String("GroupTempo"))
+                group->setTitle(tempoCaption(UiText(QStringLiteral("Tempo"))));
+            else if (name == QLatin1String("GroupIntentos"))
+                group->setTitle(tempoCaption(UiText(QStringLiteral("Intentos"))));
+        }
+        break;
+    case Kind::RadioGroup:
+        if (auto *group = qobject_cast<formkit::RadioGroup *>(object); group && !t.isEmpty())
+            translateRadioGroup(group, t);
+        break;
+    case Kind::ComboBox:
+        if (auto *combo = qobject_cast<QComboBox *>(object)) {
+            if (!t.isEmpty())
+                translateComboBox(combo, t);
+            combo->setFixedHeight(23);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Two captions of the main window composed from several texts.
+void translateMainWindowItems()
+{
+    formkit::Form *main = formkit::forms::find(QStringLiteral("PrincipalW"));
+    if (!main)
+        return;
+    // Without any of their texts (no language loaded) the items keep their design captions.
+    auto compose = [main](const char *name, const QString &first, const QString &joint,
+                          const QString &second) {
+        QObject *item = main->findComponent(QString::fromLatin1(name));
+        if (item && !(first.isEmpty() && second.isEmpty()))
+            setMenuItemText(item, first + joint + second);
+    };
+    compose("MenuFraIma", UiText(QStringLiteral("Frases1")), QStringLiteral(", "),
+            UiText(QStringLiteral("imaxes")));
+    compose("imaxesSon", UiText(QStringLiteral("ClaImaxes")).remove(QLatin1Char('&')),
+            QStringLiteral(" / "), UiText(QStringLiteral("Sons")));
+}
+
+} // namespace
+
+const std::array<Language, 13> &Languages()
+{
+    return languageTable;
+}
+
+const Language *FindLanguage(const QString &letter)
+{
+    if (letter.size() != 1)
+        return nullptr;
+    for (const Language &language : languageTable)
+        if (language.letter == letter[0])
+            return &language;
+    return nullptr;
+}
+
+const Language *LanguageAt(int dialogIndex)
+{
+    for (const Language &language : languageTable)
+        if (language.dialogIndex == dialogIndex)
+            return &language;
+    return nullptr;
+}
+
+QString LanguageFilePath(const Language &language)
+{
+    return ProgramFolder + QStringLiteral("BaseConfig/") + QString::fromUtf8(language.file);
+}
+
+void LoadUiKeys()
+{
+    UiKeys.clear();
+    UiKeys = loadList(ProgramFolder + QStringLiteral("BaseConfig/parametro.idi"));
+}
+
+void LoadLanguageFile(const Language &language)
+{
+    UiTexts.clear();
+    UiTexts = loadList(LanguageFilePath(language));
+}
+
+bool LoadLanguage(const QString &letter)
+{
+    UiTexts.clear();
+    const Language *language = FindLanguage(letter);
+    if (!language)
+        return false;
+    LoadLanguageFile(*language);
+    return true;
+}
+
+bool LoadLanguageAt(int dialogIndex)
+{
+    UiTexts.clear();
+    const Language *language = LanguageAt(dialogIndex);
+    if (!language)
+        return false;
+    LoadLanguageFile(*language);
+    return true;
+}
+
+int FindUiKey(const QString &key)
+{
+    const QString wanted = isSharedTextPrefix(key) ? formkit::copyBytes(key, 4, 500) : key;
+    for (qsizetype i = 0; i < UiKeys.size(); ++i)
+        if (formkit::sameNameIgnoringAsciiCase(UiKeys[i], wanted))
+            return int(i);
+    return -1;
+}
+
+QString UiText(const QString &key)
+{
+    return UiTexts.value(FindUiKey(key));
+}
+
+QStringList CutPieces(const QString &text)
+{
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('#')) {
+            pieces << piece;
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+void TranslateForms()
+{
+    translateMainWindowItems();
+    // Copies: translating must not be disturbed by a form or component list that changes.
+    const std::vector<formkit::Form *> forms = formkit::forms::all();
+    for (formkit::Form *form : forms) {
+        const std::vector<formkit::Component> components = form->components();
+        for (const formkit::Component &component : components)
+            if (component.object)
+                translateComponent(component);
+    }
+}
+
+QString CurrentLanguageLetter()
+{
+    return currentLetter;
+}
+
+const Language *CurrentLanguage()
+{
+    return FindLanguage(currentLetter);
+}
+
+void SetCurrentLanguage(const QString &letter)
+{
+    const Language *chosen = FindLanguage(letter);
+    currentLetter = chosen ? letter : QString();
+    formkit::Form *main = formkit::forms::find(QStringLiteral("PrincipalW"));
+    if (!main)
+        return;
+    for (const Language &language : languageTable) {
+        if (auto *item = main->find<QAction>(QString::fromUtf8(language.menuItem))) {
+            const QSignalBlocker blocker(item);
+            item->setChecked(&language == chosen);
+        }
+    }
+}
+
+bool SelectLanguage(const QString &letter)
+{
+    SetCurrentLanguage(letter);
+    return LoadLanguage(letter);
+}
+
+void ChooseLanguage(const QString &letter)
+{
+    SelectLanguage(letter);
+    TranslateForms();
+}
+
+} // namespace shell

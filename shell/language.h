@@ -1,0 +1,87 @@
+#pragma once
+
+// The interface-language layer. Every text the program shows is looked up at
+// run time: the key list "BaseConfig/parametro.idi" holds one key per line
+// (component names and message keys), and each language file holds the text
+// of the key on the same line. UiKeys and UiTexts (globals.h) keep them.
+//
+// A key "_00".."_14" + name is looked up as name, so that several components
+// of one form can share a text. The text of a radio group or combo box is a
+// list of pieces, each ended by "#".
+//
+// Failures: a language letter outside the table is not an error (the texts
+// stay empty and every form keeps its design captions); a key or language
+// file that cannot be read throws formkit::Error after clearing its list, so
+// that the window event that asked for it reports it through formkit::guarded.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace shell {
+
+struct Language
+{
+    QChar letter;         // in the settings file and the project file
+    const char *file;     // in BaseConfig
+    const char *menuItem; // component name of its item in the language menu
+    const char *designCaption;
+    int dialogIndex; // option of the configuration dialog's language choice
+    const char *dialogCaption;
+};
+
+// The 13 languages in the order of the configuration dialog (G C A E P I F S B R U T L).
+const std::array<Language, 13> &Languages();
+// The order of the items in the main window's language menu.
+inline constexpr std::array<const char *, 13> LanguageMenuOrder = {
+    "Galego1",  "Castellano1", "Catal1", "Euskera1",  "Portugus1", "PortugusBR1", "English1",
+    "Aragones", "Russian1",    "Rumano", "Asturianu", "Frances1",  "Italiano"};
+// The order in which a project file's language line tests the languages.
+inline constexpr std::array<char, 13> ProjectLanguageOrder = {'S', 'I', 'G', 'C', 'A', 'E', 'P',
+                                                              'B', 'R', 'U', 'T', 'F', 'L'};
+
+// The language of a letter (exact case) or dialog index; null when none.
+const Language *FindLanguage(const QString &letter);
+const Language *LanguageAt(int dialogIndex);
+// ProgramFolder + "BaseConfig/" + the language's file.
+QString LanguageFilePath(const Language &language);
+
+// Loads UiKeys from ProgramFolder + "BaseConfig/parametro.idi".
+void LoadUiKeys();
+// Clears UiTexts and loads the language's file into it.
+void LoadLanguageFile(const Language &language);
+// Clears UiTexts and loads the language of the letter; false (texts left
+// empty) when the letter is not in the table.
+bool LoadLanguage(const QString &letter);
+// The same by configuration-dialog index (0 to 12).
+bool LoadLanguageAt(int dialogIndex);
+
+// The line of key in UiKeys after the prefix rule, comparing with the ASCII
+// letters folded to capitals; the first match wins; -1 when absent.
+int FindUiKey(const QString &key);
+// The text of key in the current language; empty when the key is unknown or
+// the language file has no line for it.
+QString UiText(const QString &key);
+// The pieces of a "#"-ended list: "a#b#" and "a#b" give a, b; "a##b" gives
+// a, "", b; the empty text gives none.
+QStringList CutPieces(const QString &text);
+
+// Applies the current texts to every form, in creation order, and to every
+// component on each form's list (controls inside frames belong to the frame).
+void TranslateForms();
+
+// The current language: the checked item of the language menu. Empty when
+// none is checked (the settings named no known letter).
+QString CurrentLanguageLetter();
+const Language *CurrentLanguage();
+// Checks the letter's item (and unchecks the others) in the language menu of
+// the main window when there is one; an unknown letter leaves none checked.
+void SetCurrentLanguage(const QString &letter);
+// Start-up's language step: checks the letter's item and loads its texts.
+// False when the letter is not in the table (nothing checked, no texts).
+bool SelectLanguage(const QString &letter);
+// The language menu's behaviour: SelectLanguage, then TranslateForms. The
+// settings file is not written; the choice lasts until the program ends.
+void ChooseLanguage(const QString &letter);
+
+} // namespace shell
