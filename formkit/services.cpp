@@ -1,1 +1,243 @@
 #include "services.h"
+
+#include "widgets.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <utility>
+
+namespace formkit {
+
+namespace {
+
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QString messageTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+class QtDialogs : public Dialogs
+{
+public:
+    bool confirm(const QString &text) override
+    {
+        return QMessageBox::question(dialogParent(), messageTitle(), text,
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
+    }
+
+    void information(const QString &text) override
+    {
+        QMessageBox::information(dialogParent(), messageTitle(), text);
+    }
+
+    void warning(const QString &text) override
+    {
+        QMessageBox::warning(dialogParent(), messageTitle(), text);
+    }
+
+    void error(const QString &text) override
+    {
+        QMessageBox::critical(dialogParent(), messageTitle(), text);
+    }
+
+    bool runFileDialog(FileDialog &request) override
+    {
+        const bool saving = request.mode == FileDialog::Mode::Save;
+        QFileDialog dialog(dialogParent(), request.title, request.initialDir, request.filter);
+        dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(saving                ? QFileDialog::AnyFile
+                           : request.multiSelect ? QFileDialog::ExistingFiles
+                                                 : QFileDialog::ExistingFile);
+        if (!request.defaultExtension.isEmpty())
+            dialog.setDefaultSuffix(request.defaultExtension);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty())
+            return false;
+        request.files = chosen;
+        request.fileName = chosen.first();
+        request.initialDir = QFileInfo(request.fileName).absolutePath();
+        return true;
+    }
+
+    QString chooseFolder(const QString &title, const QString &initialDir) override
+    {
+        return QFileDialog::getExistingDirectory(dialogParent(), title, initialDir);
+    }
+
+    std::optional<int> chooseColor(int initial) override
+    {
+        const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogParent());
+        if (!chosen.isValid())
+            return std::nullopt;
+        return fromQColor(chosen);
+    }
+
+    int runModal(QDialog &dialog) override { return dialog.exec(); }
+};
+
+class SystemClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class DesktopBrowser : public Browser
+{
+public:
+    bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+};
+
+class QtChildProcess : public ChildProcess
+{
+public:
+    explicit QtChildProcess(std::unique_ptr<QProcess> process)
+        : m_process(std::move(process))
+    {}
+    ~QtChildProcess() override { stop(); }
+
+    bool isRunning() const override
+    {
+        // Without an event loop the state only changes when asked: look now.
+        if (m_process->state() == QProcess::Running)
+            m_process->waitForFinished(0);
+        return m_process->state() != QProcess::NotRunning;
+    }
+
+    qint64 processId() const override { return m_process->processId(); }
+
+    void stop() override
+    {
+        if (m_process->state() == QProcess::NotRunning)
+            return;
+        m_process->terminate();
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(3000);
+        }
+    }
+
+private:
+    std::unique_ptr<QProcess> m_process;
+};
+
+class QtProcessLauncher : public ProcessLauncher
+{
+public:
+    std::unique_ptr<ChildProcess> start(const QString &program, const QStringList &arguments,
+                                        const QString &workingDir, QString *errorText) override
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProgram(program);
+        process->setArguments(arguments);
+        if (!workingDir.isEmpty())
+            process->setWorkingDirectory(workingDir);
+        // Nobody reads the child's output: buffering it would grow without limit.
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start();
+        if (!process->waitForStarted(10000)) {
+            if (errorText)
+                *errorText = QStringLiteral("%1: %2").arg(program, process->errorString());
+            process->kill();
+            return nullptr;
+        }
+        return std::make_unique<QtChildProcess>(std::move(process));
+    }
+};
+
+template<class Service>
+std::unique_ptr<Service> &installed()
+{
+    static std::unique_ptr<Service> service;
+    return service;
+}
+
+template<class Service>
+Service &current(std::unique_ptr<Service> (*makeDefault)())
+{
+    std::unique_ptr<Service> &service = installed<Service>();
+    if (!service)
+        service = makeDefault();
+    return *service;
+}
+
+} // namespace
+
+std::unique_ptr<Dialogs> makeQtDialogs()
+{
+    return std::make_unique<QtDialogs>();
+}
+
+std::unique_ptr<Clock> makeSystemClock()
+{
+    return std::make_unique<SystemClock>();
+}
+
+std::unique_ptr<Browser> makeDesktopBrowser()
+{
+    return std::make_unique<DesktopBrowser>();
+}
+
+std::unique_ptr<ProcessLauncher> makeQtProcessLauncher()
+{
+    return std::make_unique<QtProcessLauncher>();
+}
+
+Dialogs &dialogs()
+{
+    return current<Dialogs>(makeQtDialogs);
+}
+
+Clock &clock()
+{
+    return current<Clock>(makeSystemClock);
+}
+
+Browser &browser()
+{
+    return current<Browser>(makeDesktopBrowser);
+}
+
+ProcessLauncher &processLauncher()
+{
+    return current<ProcessLauncher>(makeQtProcessLauncher);
+}
+
+std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> service)
+{
+    return std::exchange(installed<Dialogs>(), std::move(service));
+}
+
+std::unique_ptr<Clock> setClock(std::unique_ptr<Clock> service)
+{
+    return std::exchange(installed<Clock>(), std::move(service));
+}
+
+std::unique_ptr<Browser> setBrowser(std::unique_ptr<Browser> service)
+{
+    return std::exchange(installed<Browser>(), std::move(service));
+}
+
+std::unique_ptr<ProcessLauncher> setProcessLauncher(std::unique_ptr<ProcessLauncher> service)
+{
+    return std::exchange(installed<ProcessLauncher>(), std::move(service));
+}
+
+} // namespace formkit

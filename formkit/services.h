@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QUrl>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,8 +30,8 @@ struct FileDialog
     QString filter;           // Qt filter text, e.g. "Plexon (*.plx)"
     QString defaultExtension; // without the dot
     QString initialDir;
-    QString fileName;         // in: suggested name; out: the chosen path
-    QStringList files;        // out: all chosen paths (multi-select)
+    QString fileName;  // in: suggested name; out: the chosen path
+    QStringList files; // out: all chosen paths (multi-select)
     bool multiSelect = false;
     bool overwritePrompt = false;
 };
@@ -81,7 +80,8 @@ public:
     virtual ~ChildProcess() = default;
     virtual bool isRunning() const = 0;
     virtual qint64 processId() const = 0;
-    // Asks the process to end, then kills it if it does not.
+    // Asks the process to end, then kills it if it does not. Destroying a
+    // running child stops it too.
     virtual void stop() = 0;
 };
 
@@ -93,9 +93,15 @@ public:
     // errorText when the process could not be started.
     virtual std::unique_ptr<ChildProcess> start(const QString &program,
                                                 const QStringList &arguments,
-                                                const QString &workingDir,
-                                                QString *errorText) = 0;
+                                                const QString &workingDir, QString *errorText) = 0;
 };
+
+// The real services: Qt's dialogs, the system clock, the desktop's browser and
+// child processes on QProcess (output discarded, stopped on destruction).
+std::unique_ptr<Dialogs> makeQtDialogs();
+std::unique_ptr<Clock> makeSystemClock();
+std::unique_ptr<Browser> makeDesktopBrowser();
+std::unique_ptr<ProcessLauncher> makeQtProcessLauncher();
 
 // The installed services. Each has a real default until replaced.
 Dialogs &dialogs();
@@ -103,7 +109,9 @@ Clock &clock();
 Browser &browser();
 ProcessLauncher &processLauncher();
 
-// Replace a service; returns the one it replaced so a test can put it back.
+// Replace a service; returns the one it replaced (null when the default had not
+// been made yet) so a test can put it back. Installing null brings the real
+// default back on next use.
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> service);
 std::unique_ptr<Clock> setClock(std::unique_ptr<Clock> service);
 std::unique_ptr<Browser> setBrowser(std::unique_ptr<Browser> service);

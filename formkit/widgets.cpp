@@ -1,1 +1,627 @@
 #include "widgets.h"
+
+#include "guard.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+
+namespace formkit {
+
+namespace {
+
+// The component library's system colours by number, and the palette colours
+// that stand in for them. Numbers not listed (captions, menus, forms) take the
+// window colour.
+struct SystemColor
+{
+    int index;
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+
+constexpr SystemColor systemColors[] = {
+    {0, QPalette::Active, QPalette::Button},           // scroll bar
+    {2, QPalette::Active, QPalette::Highlight},        // active caption
+    {5, QPalette::Active, QPalette::Base},             // window background
+    {6, QPalette::Active, QPalette::Shadow},           // window frame
+    {7, QPalette::Active, QPalette::WindowText},       // menu text
+    {8, QPalette::Active, QPalette::Text},             // window text
+    {9, QPalette::Active, QPalette::HighlightedText},  // caption text
+    {12, QPalette::Active, QPalette::Mid},             // application workspace
+    {13, QPalette::Active, QPalette::Highlight},       // highlight
+    {14, QPalette::Active, QPalette::HighlightedText}, // highlighted text
+    {15, QPalette::Active, QPalette::Button},          // button face
+    {16, QPalette::Active, QPalette::Dark},            // button shadow
+    {17, QPalette::Disabled, QPalette::Text},          // grey text
+    {18, QPalette::Active, QPalette::ButtonText},      // button text
+    {19, QPalette::Active, QPalette::WindowText},      // inactive caption text
+    {20, QPalette::Active, QPalette::Light},           // button highlight
+    {21, QPalette::Active, QPalette::Shadow},          // 3-D dark shadow
+    {22, QPalette::Active, QPalette::Midlight},        // 3-D light
+    {23, QPalette::Active, QPalette::ToolTipText},     // hint text
+    {24, QPalette::Active, QPalette::ToolTipBase},     // hint background
+    {26, QPalette::Active, QPalette::Link},            // hot light
+    {27, QPalette::Active, QPalette::Highlight},       // gradient active caption
+    {29, QPalette::Active, QPalette::Highlight},       // menu highlight
+};
+
+QColor systemColor(int index)
+{
+    const QPalette palette = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                 ? QGuiApplication::palette()
+                                 : QPalette();
+    for (const SystemColor &entry : systemColors)
+        if (entry.index == index)
+            return palette.color(entry.group, entry.role);
+    return palette.color(QPalette::Active, QPalette::Window);
+}
+
+} // namespace
+
+int colorToRgb(int colorValue)
+{
+    if ((quint32(colorValue) & 0xFF000000u) == quint32(SystemColorBase))
+        return fromQColor(systemColor(colorValue & 0xFF));
+    return colorValue & 0xFFFFFF;
+}
+
+QColor toQColor(int colorValue)
+{
+    const int rgb = colorToRgb(colorValue);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+int fromQColor(const QColor &color)
+{
+    const QColor c = color.toRgb();
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+// ---------------------------------------------------------------- ColorButton
+
+ColorButton::ColorButton(QWidget *parent)
+    : QToolButton(parent)
+{
+    // Connected first, so the owner's click handlers already see the new colour.
+    connect(this, &QToolButton::clicked, this, &ColorButton::chooseColor);
+}
+
+void ColorButton::setButtonColor(int colorValue)
+{
+    if (colorValue == m_color)
+        return;
+    m_color = colorValue;
+    update();
+    Q_EMIT colorChanged(m_color);
+}
+
+void ColorButton::chooseColor()
+{
+    if (const std::optional<int> chosen = dialogs().chooseColor(m_color))
+        setButtonColor(*chosen);
+}
+
+QSize ColorButton::sizeHint() const
+{
+    const QSize base = QToolButton::sizeHint();
+    const int textWidth = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 8;
+    return QSize(std::max(base.width(), 40 + textWidth), std::max(base.height(), 24));
+}
+
+void ColorButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+    QRect area = rect().adjusted(5, 5, -5, -5);
+    if (!text().isEmpty()) {
+        const QRect textArea = area.adjusted(area.height() + 6, 0, 0, 0);
+        area.setWidth(area.height());
+        painter.drawItemText(textArea, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                             text(), QPalette::ButtonText);
+    }
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setBrush(toQColor(m_color));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+// ----------------------------------------------------------------- RadioGroup
+
+RadioGroup::RadioGroup(QWidget *parent)
+    : QGroupBox(parent)
+    , m_group(new QButtonGroup(this))
+    , m_layout(new QGridLayout(this))
+{
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::buttonClicked);
+}
+
+void RadioGroup::setItems(const QStringList &captions)
+{
+    // Buttons are reused rather than rebuilt: this may run inside a handler of
+    // one of them (a language change chosen in this very group).
+    while (m_buttons.size() > captions.size()) {
+        QRadioButton *surplus = m_buttons.takeLast();
+        m_group->removeButton(surplus);
+        m_layout->removeWidget(surplus);
+        surplus->hide();
+        surplus->deleteLater();
+    }
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        if (i < m_buttons.size()) {
+            m_buttons[i]->setText(captions[i]);
+        } else {
+            auto *button = new QRadioButton(captions[i], this);
+            m_group->addButton(button, int(i));
+            m_buttons.append(button);
+        }
+    }
+    if (m_index >= count()) {
+        m_index = -1;
+    }
+    relayout();
+    // Reflect the index on the buttons, including "none".
+    m_group->setExclusive(false);
+    for (int i = 0; i < count(); ++i)
+        m_buttons[i]->setChecked(i == m_index);
+    m_group->setExclusive(true);
+}
+
+QStringList RadioGroup::items() const
+{
+    QStringList captions;
+    for (const QRadioButton *button : m_buttons)
+        captions.append(button->text());
+    return captions;
+}
+
+int RadioGroup::count() const
+{
+    return int(m_buttons.size());
+}
+
+void RadioGroup::setItemCaption(int index, const QString &caption)
+{
+    if (index >= 0 && index < count())
+        m_buttons[index]->setText(caption);
+}
+
+QString RadioGroup::itemCaption(int index) const
+{
+    return index >= 0 && index < count() ? m_buttons[index]->text() : QString();
+}
+
+int RadioGroup::itemIndex() const
+{
+    return m_index;
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index < -1 || index >= count())
+        throw Error(QStringLiteral("Radio group \"%1\": index %2 out of bounds (-1..%3)")
+                        .arg(objectName())
+                        .arg(index)
+                        .arg(count() - 1));
+    if (index == m_index)
+        return;
+    m_index = index;
+    m_group->setExclusive(false);
+    for (int i = 0; i < count(); ++i)
+        m_buttons[i]->setChecked(i == index);
+    m_group->setExclusive(true);
+    Q_EMIT clicked();
+}
+
+void RadioGroup::buttonClicked(int index)
+{
+    if (index == m_index)
+        return;
+    m_index = index;
+    Q_EMIT clicked();
+}
+
+void RadioGroup::setColumns(int columns)
+{
+    m_columns = std::max(1, columns);
+    relayout();
+}
+
+QRadioButton *RadioGroup::button(int index) const
+{
+    return index >= 0 && index < count() ? m_buttons[index] : nullptr;
+}
+
+void RadioGroup::relayout()
+{
+    for (QRadioButton *button : std::as_const(m_buttons))
+        m_layout->removeWidget(button);
+    for (int i = 0; i < count(); ++i)
+        m_layout->addWidget(m_buttons[i], i / m_columns, i % m_columns);
+}
+
+// --------------------------------------------------------- small controls
+
+SpeedButton::SpeedButton(QWidget *parent)
+    : QToolButton(parent)
+{}
+
+UpDown::UpDown(QWidget *parent)
+    : QSpinBox(parent)
+{
+    setRange(0, 100);
+}
+
+Shape::Shape(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void Shape::setPenColor(int colorValue)
+{
+    m_penColor = colorValue;
+    update();
+}
+
+void Shape::setPenWidth(int width)
+{
+    m_penWidth = std::max(0, width);
+    update();
+}
+
+void Shape::setBrushColor(int colorValue)
+{
+    m_brushColor = colorValue;
+    update();
+}
+
+void Shape::setForm(Form form)
+{
+    m_form = form;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, m_form != Form::Rectangle);
+    if (m_penWidth > 0) {
+        QPen pen(toQColor(m_penColor), m_penWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.setBrush(toQColor(m_brushColor));
+    // Keep the whole outline inside the control.
+    const qreal inset = m_penWidth / 2.0;
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    switch (m_form) {
+    case Form::Rectangle:
+        painter.drawRect(area);
+        break;
+    case Form::RoundRect: {
+        const qreal radius = std::min(area.width(), area.height()) / 4;
+        painter.drawRoundedRect(area, radius, radius);
+        break;
+    }
+    case Form::Ellipse:
+        painter.drawEllipse(area);
+        break;
+    }
+}
+
+StaticText::StaticText(QWidget *parent)
+    : QLabel(parent)
+{}
+
+// ------------------------------------------------------------------ ImageView
+
+ImageView::ImageView(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ImageView::loadFromFile(const QString &path)
+{
+    // Qt's default limit refuses large photographs; a gigabyte still stops a
+    // hostile file from exhausting memory.
+    if (QImageReader::allocationLimit() < 1024)
+        QImageReader::setAllocationLimit(1024);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Error(
+            QStringLiteral("Cannot read the picture \"%1\": %2").arg(path, reader.errorString()));
+    setImage(image);
+    m_fileName = path;
+}
+
+void ImageView::setImage(const QImage &image)
+{
+    m_image = image;
+    m_fileName.clear();
+    setPixmap(QPixmap::fromImage(image));
+    if (m_autoSize && !image.isNull())
+        resize(image.size());
+}
+
+void ImageView::clearImage()
+{
+    m_image = QImage();
+    m_fileName.clear();
+    clear();
+}
+
+void ImageView::setStretch(bool stretch)
+{
+    setScaledContents(stretch);
+}
+
+void ImageView::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    if (m_autoSize && !m_image.isNull())
+        resize(m_image.size());
+}
+
+// -------------------------------------------------------------- DirectoryEdit
+
+DirectoryEdit::DirectoryEdit(QWidget *parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_button(new QToolButton(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(m_button);
+    m_button->setText(QStringLiteral("..."));
+    setFocusProxy(m_edit);
+    connect(m_edit, &QLineEdit::textChanged, this, &DirectoryEdit::textChanged);
+    connect(m_button, &QToolButton::clicked, this, &DirectoryEdit::chooseFolder);
+}
+
+QString DirectoryEdit::text() const
+{
+    return m_edit->text();
+}
+
+void DirectoryEdit::setText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+void DirectoryEdit::chooseFolder()
+{
+    const QString folder = dialogs().chooseFolder(m_dialogTitle, text());
+    if (!folder.isEmpty())
+        setText(folder);
+}
+
+// ------------------------------------------------------------------- TabSheet
+
+TabSheet::TabSheet(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void TabSheet::attach(QTabWidget *tabs, const QString &caption)
+{
+    m_tabs = tabs;
+    m_caption = caption;
+    const int index = tabs->addTab(this, caption);
+    tabs->setTabVisible(index, m_tabVisible);
+    tabs->setTabEnabled(index, m_tabEnabled);
+}
+
+int TabSheet::tabIndex() const
+{
+    return m_tabs ? m_tabs->indexOf(const_cast<TabSheet *>(this)) : -1;
+}
+
+QString TabSheet::caption() const
+{
+    const int index = tabIndex();
+    return index >= 0 ? m_tabs->tabText(index) : m_caption;
+}
+
+void TabSheet::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    if (const int index = tabIndex(); index >= 0)
+        m_tabs->setTabText(index, caption);
+}
+
+void TabSheet::setTabVisible(bool visible)
+{
+    m_tabVisible = visible;
+    if (const int index = tabIndex(); index >= 0)
+        m_tabs->setTabVisible(index, visible);
+}
+
+bool TabSheet::isTabVisible() const
+{
+    const int index = tabIndex();
+    return index >= 0 ? m_tabs->isTabVisible(index) : m_tabVisible;
+}
+
+void TabSheet::setTabEnabled(bool enabled)
+{
+    m_tabEnabled = enabled;
+    if (const int index = tabIndex(); index >= 0)
+        m_tabs->setTabEnabled(index, enabled);
+}
+
+bool TabSheet::isTabEnabled() const
+{
+    const int index = tabIndex();
+    return index >= 0 ? m_tabs->isTabEnabled(index) : m_tabEnabled;
+}
+
+// ----------------------------------------------------------------- StringGrid
+
+namespace {
+
+// Draws fixed cells as headings and refuses to edit them.
+class GridCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit GridCellDelegate(StringGrid *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        if (m_grid->isFixed(index.column(), index.row()))
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!m_grid->isFixed(index.column(), index.row()))
+            return;
+        option->backgroundBrush = option->palette.brush(QPalette::Button);
+        option->palette.setColor(QPalette::Text, option->palette.color(QPalette::ButtonText));
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+
+private:
+    StringGrid *m_grid;
+};
+
+} // namespace
+
+StringGrid::StringGrid(QWidget *parent)
+    : QTableWidget(parent)
+{
+    // Row 0 is data, not a heading: Qt's headers would hide it from the model.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(24);
+    horizontalHeader()->setDefaultSectionSize(64);
+    setItemDelegate(new GridCellDelegate(this));
+    setColumnCount(5);
+    setRowCount(5);
+    setSelectedColor(m_selectedColor);
+}
+
+void StringGrid::setColCount(int count)
+{
+    setColumnCount(std::max(0, count));
+}
+
+void StringGrid::setFixedRows(int rows)
+{
+    m_fixedRows = std::max(0, rows);
+    viewport()->update();
+}
+
+void StringGrid::setFixedCols(int cols)
+{
+    m_fixedCols = std::max(0, cols);
+    viewport()->update();
+}
+
+bool StringGrid::contains(int col, int row) const
+{
+    return col >= 0 && row >= 0 && col < columnCount() && row < rowCount();
+}
+
+QString StringGrid::cell(int col, int row) const
+{
+    if (!contains(col, row))
+        return {};
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+bool StringGrid::setCell(int col, int row, const QString &text)
+{
+    if (!contains(col, row))
+        return false;
+    if (QTableWidgetItem *it = item(row, col))
+        it->setText(text);
+    else if (!text.isEmpty())
+        setItem(row, col, new QTableWidgetItem(text));
+    return true;
+}
+
+int StringGrid::rowHeightOf(int row) const
+{
+    if (row < 0 || row >= rowCount() || isRowHidden(row))
+        return 0;
+    return rowHeight(row);
+}
+
+void StringGrid::setRowHeightOf(int row, int height)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (height <= 0) {
+        // The header keeps the section's size, so showing the row again restores it.
+        setRowHidden(row, true);
+        return;
+    }
+    setRowHidden(row, false);
+    setRowHeight(row, height);
+}
+
+void StringGrid::setSelectedColor(int colorValue)
+{
+    m_selectedColor = colorValue;
+    QPalette colors = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colors.setColor(group, QPalette::Highlight, toQColor(colorValue));
+    setPalette(colors);
+}
+
+void StringGrid::setEditable(bool editable)
+{
+    setEditTriggers(editable
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
+}
+
+bool StringGrid::isEditable() const
+{
+    return editTriggers() != QAbstractItemView::NoEditTriggers;
+}
+
+void StringGrid::clearCells()
+{
+    clearContents();
+}
+
+QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex &index,
+                                                                 const QEvent *event) const
+{
+    if (index.isValid() && isFixed(index.column(), index.row()))
+        return QItemSelectionModel::NoUpdate;
+    return QTableWidget::selectionCommand(index, event);
+}
+
+} // namespace formkit

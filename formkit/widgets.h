@@ -7,12 +7,14 @@
 
 #include <QColor>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStringList>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 class QButtonGroup;
@@ -21,6 +23,19 @@ class QRadioButton;
 
 namespace formkit {
 
+// A value with the top bit set names a system colour by its index in the low
+// byte (0x8000000F is the face colour of buttons), as the component library
+// numbers them.
+inline constexpr int SystemColorBase = int(0x80000000u);
+inline constexpr int ColorBtnFace = SystemColorBase | 15;
+inline constexpr int ColorWindow = SystemColorBase | 5;
+inline constexpr int ColorWindowText = SystemColorBase | 8;
+inline constexpr int ColorHighlight = SystemColorBase | 13;
+
+// The plain red, green, blue value of a colour: a system colour becomes the
+// matching colour of the application palette; every value keeps only its
+// lowest 24 bits.
+int colorToRgb(int colorValue);
 QColor toQColor(int colorValue);
 int fromQColor(const QColor &color);
 
@@ -32,7 +47,9 @@ class ColorButton : public QToolButton
 public:
     explicit ColorButton(QWidget *parent = nullptr);
     int buttonColor() const { return m_color; }
+    // Emits colorChanged only when the value differs from the current one.
     void setButtonColor(int colorValue);
+    QSize sizeHint() const override;
 Q_SIGNALS:
     void colorChanged(int colorValue);
 
@@ -40,24 +57,29 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void chooseColor();
     int m_color = 0;
 };
 
 // A captioned group of exclusive options with an item index (-1: none).
 // Changing the index, also from code, emits clicked(), as the component
-// library's radio group runs its click handler.
+// library's radio group runs its click handler; setting the index it already
+// has emits nothing. Options are laid out in rows of columns() items.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
 public:
     explicit RadioGroup(QWidget *parent = nullptr);
 
+    // Replaces the options; the index stays when it still names an option,
+    // otherwise it becomes -1 (without clicked()).
     void setItems(const QStringList &captions);
     QStringList items() const;
     int count() const;
     void setItemCaption(int index, const QString &caption);
     QString itemCaption(int index) const;
     int itemIndex() const;
+    // Throws formkit::Error for an index outside -1..count()-1.
     void setItemIndex(int index);
     void setColumns(int columns);
     int columns() const { return m_columns; }
@@ -68,6 +90,7 @@ Q_SIGNALS:
 
 private:
     void relayout();
+    void buttonClicked(int index);
     QButtonGroup *m_group;
     QGridLayout *m_layout;
     QList<QRadioButton *> m_buttons;
@@ -88,7 +111,7 @@ public:
     void setHint(const QString &text) { setToolTip(text); }
 };
 
-// Up-down arrows with a position.
+// Up-down arrows with a position (range 0..100 until set otherwise).
 class UpDown : public QSpinBox
 {
     Q_OBJECT
@@ -99,7 +122,8 @@ public:
 };
 
 // A rectangle (or ellipse) drawn with a pen and a brush colour; used for
-// progress bars, outlines and colour samples.
+// progress bars, outlines and colour samples. A pen width of 0 draws no
+// outline. Defaults: black pen of width 1, white brush.
 class Shape : public QWidget
 {
     Q_OBJECT
@@ -140,13 +164,24 @@ class ImageView : public QLabel
     Q_OBJECT
 public:
     explicit ImageView(QWidget *parent = nullptr);
-    // Throws formkit::Error when the file cannot be read as a picture.
+    // Throws formkit::Error when the file cannot be read as a picture; the
+    // picture shown before stays.
     void loadFromFile(const QString &path);
+    void setImage(const QImage &image);
+    const QImage &image() const { return m_image; }
+    void clearImage();
     QString fileName() const { return m_fileName; }
+    // Stretch: the picture fills the control. Auto size: the control takes the
+    // picture's size whenever a picture is set.
     void setStretch(bool stretch);
+    bool stretch() const { return hasScaledContents(); }
+    void setAutoSize(bool autoSize);
+    bool autoSize() const { return m_autoSize; }
 
 private:
     QString m_fileName;
+    QImage m_image;
+    bool m_autoSize = false;
 };
 
 // A folder field: a line edit with a button that asks the dialog service for
@@ -161,12 +196,18 @@ public:
     QString directory() const { return text(); }
     void setDirectory(const QString &dir) { setText(dir); }
     QLineEdit *lineEdit() const { return m_edit; }
+    QToolButton *button() const { return m_button; }
+    // Title of the folder dialog the button opens.
+    void setDialogTitle(const QString &title) { m_dialogTitle = title; }
+    QString dialogTitle() const { return m_dialogTitle; }
 Q_SIGNALS:
     void textChanged(const QString &text);
 
 private:
+    void chooseFolder();
     QLineEdit *m_edit;
     QToolButton *m_button;
+    QString m_dialogTitle;
 };
 
 // A tab page that knows its tab widget, so its caption and visibility can be
@@ -177,21 +218,32 @@ class TabSheet : public QWidget
 public:
     explicit TabSheet(QWidget *parent = nullptr);
     // Adds this page to tabs with caption; the page stays where it is added.
+    // Caption, visibility and enabling set before attaching are kept.
     void attach(QTabWidget *tabs, const QString &caption);
+    // The text of this page's tab (also when the tab widget changed it).
     QString caption() const;
     void setCaption(const QString &caption);
     void setTabVisible(bool visible);
+    bool isTabVisible() const;
     void setTabEnabled(bool enabled);
-    QTabWidget *tabWidget() const { return m_tabs; }
+    bool isTabEnabled() const;
+    QTabWidget *tabWidget() const { return m_tabs.data(); }
+    // Index of this page in its tab widget, -1 when not attached.
+    int tabIndex() const;
 
 private:
-    QTabWidget *m_tabs = nullptr;
+    QPointer<QTabWidget> m_tabs;
     QString m_caption;
+    bool m_tabVisible = true;
+    bool m_tabEnabled = true;
 };
 
 // A grid of texts addressed column first, as cells(col, row). The row and
 // column counts include the fixed rows and columns; fixed cells hold data like
-// any other and are only drawn as headings. A row height of 0 hides the row.
+// any other and are only drawn as headings (they cannot be selected or edited
+// by the user). A row height of 0 hides the row. Qt's own headers are hidden.
+// Like the component library's grid it starts with 5 x 5 cells, one fixed row
+// and one fixed column; the user may edit cells unless setEditable(false).
 class StringGrid : public QTableWidget
 {
     Q_OBJECT
@@ -211,6 +263,10 @@ public:
     bool setCell(int col, int row, const QString &text);
     bool contains(int col, int row) const;
 
+    bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
+
+    // 0 for a hidden row. Setting 0 hides the row; a positive height shows it.
+    // Rows outside the grid read 0 and are ignored when set.
     int rowHeightOf(int row) const;
     void setRowHeightOf(int row, int height);
 
@@ -218,10 +274,17 @@ public:
     void setSelectedColor(int colorValue);
     int selectedColor() const { return m_selectedColor; }
 
+    void setEditable(bool editable);
+    bool isEditable() const;
+
+    // Empties every cell; the size stays.
     void clearCells();
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
 private:
-    void styleFixedCell(int col, int row);
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_selectedColor = 0xD77800;

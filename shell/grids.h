@@ -1,0 +1,31 @@
+#pragma once
+
+// Tidying of the editors' string grids: one item per row, row 0 normally the
+// title row. Deleting an item empties its row's cells; these close the gap,
+// sort the items or hide the blank rows.
+
+namespace formkit {
+class StringGrid;
+}
+
+namespace shell {
+
+// Moves every non-empty row up over the empty rows above it (a row is empty
+// when all its cells are). Row 0 takes part: an empty row 0 receives the first
+// non-empty row. Marks the activity unsaved before anything else.
+void CompactGridRows(formkit::StringGrid &grid);
+
+// The same judged on the cell of the given column and moving only the cells
+// from that column to the last, in rows 1 and below. Marks the activity
+// unsaved before anything else.
+void CompactGridFromColumn(formkit::StringGrid &grid, int column);
+
+// Sorts rows 1 and below by the given column, ignoring letter case, in the
+// collation of the user's locale; rows that tie are ordered by their whole text.
+void SortGridByColumn(formkit::StringGrid &grid, int column);
+
+// Shows rows 1 and below at a height of 18 when their first cell holds more
+// than blanks, hides them otherwise.
+void HideEmptyGridRows(formkit::StringGrid &grid);
+
+} // namespace shell

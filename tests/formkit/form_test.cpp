@@ -1,0 +1,107 @@
+#include "formkit/form.h"
+#include "support/qt_printers.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace formkit;
+
+namespace {
+
+QStringList namesOf(const std::vector<Component> &components)
+{
+    QStringList names;
+    for (const Component &c : components)
+        names.append(c.name);
+    return names;
+}
+
+} // namespace
+
+TEST(Form, ListsComponentsInCreationOrderWhateverTheirParents)
+{
+    Form form(QStringLiteral("ATestW"));
+    auto *tabs = form.add<QTabWidget>(QStringLiteral("Pages"), Kind::Other, &form);
+    auto *page = form.add<QWidget>(QStringLiteral("Page1"), Kind::TabSheet, tabs);
+    auto *panel = form.add<QWidget>(QStringLiteral("Panel1"), Kind::Panel, page);
+    form.add<QLineEdit>(QStringLiteral("Iniciais"), Kind::Edit, panel);
+    form.add<QTimer>(QStringLiteral("Timer1"), Kind::Timer, &form);
+    auto *late = form.add<QLabel>(QStringLiteral("Label1"), Kind::Label, &form);
+    // Laying out and moving widgets (which reorders Qt's child lists) leaves
+    // the component order alone.
+    tabs->addTab(page, QStringLiteral("One"));
+    auto *row = new QHBoxLayout(panel);
+    row->addWidget(late);
+
+    EXPECT_EQ(namesOf(form.components()),
+              (QStringList{"Pages", "Page1", "Panel1", "Iniciais", "Timer1", "Label1"}));
+    EXPECT_EQ(form.components()[4].kind, Kind::Timer);
+    EXPECT_EQ(form.find<QLineEdit>(QStringLiteral("Iniciais"))->objectName(),
+              QStringLiteral("Iniciais"));
+}
+
+TEST(Form, FindsByNameIgnoringTheCaseOfAsciiLettersOnly)
+{
+    Form form(QStringLiteral("ATestW"));
+    auto *edit = form.add<QLineEdit>(QStringLiteral("Iniciais"), Kind::Edit, &form);
+    auto *accented = form.add<QLineEdit>(QStringLiteral("A\u00f1oX"), Kind::Edit, &form);
+
+    EXPECT_EQ(form.findComponent(QStringLiteral("INICIAIS")), edit);
+    EXPECT_EQ(form.findComponent(QStringLiteral("iniciais")), edit);
+    EXPECT_EQ(form.findComponent(QStringLiteral("a\u00f1ox")), accented);
+    // Ñ is not ñ: only A-Z fold.
+    EXPECT_EQ(form.findComponent(QStringLiteral("A\u00d1OX")), nullptr);
+    EXPECT_EQ(form.findComponent(QStringLiteral("Inicial")), nullptr);
+    EXPECT_EQ(form.find<QLabel>(QStringLiteral("Iniciais")), nullptr); // wrong class
+    EXPECT_EQ(form.componentList().find(QStringLiteral("iniciais"))->kind, Kind::Edit);
+
+    EXPECT_TRUE(sameNameIgnoringAsciiCase(QStringLiteral("abc[z"), QStringLiteral("ABC[Z")));
+    // '{' and '[' are 32 apart like 'a' and 'A', yet are not letters.
+    EXPECT_FALSE(sameNameIgnoringAsciiCase(QStringLiteral("a{"), QStringLiteral("a[")));
+    EXPECT_FALSE(sameNameIgnoringAsciiCase(QStringLiteral("\u00e9"), QStringLiteral("\u00c9")));
+}
+
+TEST(Form, AFrameKeepsItsInnerControlsToItself)
+{
+    Form form(QStringLiteral("ATestW"));
+    form.add<QLineEdit>(QStringLiteral("Before"), Kind::Edit, &form);
+    auto *frame = form.add<Frame>(QStringLiteral("Enunciado"), Kind::Frame, &form);
+    auto *inner = frame->add<QLineEdit>(QStringLiteral("RichEnunciado"), Kind::Edit, frame);
+    form.add<QLineEdit>(QStringLiteral("After"), Kind::Edit, &form);
+
+    EXPECT_EQ(namesOf(form.components()), (QStringList{"Before", "Enunciado", "After"}));
+    EXPECT_EQ(form.findComponent(QStringLiteral("RichEnunciado")), nullptr);
+    EXPECT_EQ(frame->componentList().findObject(QStringLiteral("richenunciado")), inner);
+}
+
+TEST(Form, ADeletedComponentIsNoLongerFound)
+{
+    Form form(QStringLiteral("ATestW"));
+    auto *edit = form.add<QLineEdit>(QStringLiteral("Gone"), Kind::Edit, &form);
+    delete edit;
+    EXPECT_EQ(form.findComponent(QStringLiteral("Gone")), nullptr);
+}
+
+TEST(Forms, KeepsTheApplicationsFormsInCreationOrderAndForgetsDeletedOnes)
+{
+    const std::size_t before = forms::all().size();
+    auto first = std::make_unique<Form>(QStringLiteral("FirstW"));
+    auto second = std::make_unique<Form>(QStringLiteral("SecondW"));
+    {
+        // A form owned by another form's widget tree is listed too.
+        auto *third = new Form(QStringLiteral("ThirdW"), second.get());
+        const std::vector<Form *> all(forms::all().begin() + long(before), forms::all().end());
+        EXPECT_EQ(all, (std::vector<Form *>{first.get(), second.get(), third}));
+        EXPECT_EQ(forms::find(QStringLiteral("thirdw")), third);
+    }
+    second.reset(); // deletes its child form as well
+    const std::vector<Form *> all(forms::all().begin() + long(before), forms::all().end());
+    EXPECT_EQ(all, (std::vector<Form *>{first.get()}));
+    EXPECT_EQ(forms::find(QStringLiteral("ThirdW")), nullptr);
+    EXPECT_EQ(forms::find(QStringLiteral("SecondW")), nullptr);
+}

@@ -1,0 +1,133 @@
+#include "formkit/services.h"
+#include "support/doubles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+
+using namespace formkit;
+
+namespace {
+
+bool processExists(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+TEST(ProcessLauncher, StartsAProgramAndStopEndsIt)
+{
+    auto launcher = makeQtProcessLauncher();
+    QString error;
+    auto child = launcher->start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")},
+                                 QDir::tempPath(), &error);
+    ASSERT_NE(child, nullptr) << error.toStdString();
+    EXPECT_TRUE(child->isRunning());
+    const qint64 pid = child->processId();
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(processExists(pid));
+
+    QElapsedTimer timer;
+    timer.start();
+    child->stop();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(child->isRunning());
+    EXPECT_FALSE(processExists(pid));
+}
+
+TEST(ProcessLauncher, DestroyingARunningChildEndsIt)
+{
+    auto launcher = makeQtProcessLauncher();
+    auto child = launcher->start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}, nullptr);
+    ASSERT_NE(child, nullptr);
+    const qint64 pid = child->processId();
+    child.reset();
+    EXPECT_FALSE(processExists(pid));
+}
+
+TEST(ProcessLauncher, PassesArgumentsLiterallyInTheWorkingFolder)
+{
+    QTemporaryDir dir;
+    // A shell would split this name and run the part after ";".
+    const QString name = QStringLiteral("a b;touch injected");
+    auto launcher = makeQtProcessLauncher();
+    auto child = launcher->start(QStringLiteral("/usr/bin/touch"), {name}, dir.path(), nullptr);
+    ASSERT_NE(child, nullptr);
+    for (int i = 0; i < 100 && child->isRunning(); ++i)
+        QThread::msleep(20);
+    EXPECT_FALSE(child->isRunning());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+}
+
+TEST(ProcessLauncher, AProgramThatCannotStartIsReportedThroughTheErrorText)
+{
+    auto launcher = makeQtProcessLauncher();
+    QString error;
+    auto child = launcher->start(QStringLiteral("/nonexistent/php"), {QStringLiteral("-S")},
+                                 QDir::tempPath(), &error);
+    EXPECT_EQ(child, nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("/nonexistent/php"))) << error.toStdString();
+
+    QTemporaryDir dir;
+    child = launcher->start(QStringLiteral("/bin/sleep"), {QStringLiteral("1")},
+                            dir.filePath(QStringLiteral("no-such-folder")), &error);
+    EXPECT_EQ(child, nullptr);
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Services, SettingAServiceReturnsTheOneItReplaced)
+{
+    auto mine =
+        std::make_unique<testsupport::FixedClock>(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+    testsupport::FixedClock *raw = mine.get();
+    std::unique_ptr<Clock> previous = setClock(std::move(mine));
+    EXPECT_EQ(&formkit::clock(), raw);
+    EXPECT_EQ(formkit::clock().now().date(), QDate(2001, 2, 3));
+    std::unique_ptr<Clock> back = setClock(std::move(previous));
+    EXPECT_EQ(back.get(), raw);
+    EXPECT_EQ(&formkit::clock(), &testsupport::fixedClock());
+
+    // Nothing installed: the real clock.
+    std::unique_ptr<Clock> fixed = setClock(nullptr);
+    EXPECT_LE(qAbs(formkit::clock().now().secsTo(QDateTime::currentDateTime())), 2);
+    setClock(std::move(fixed));
+}
+
+// The real file dialog takes the request's folder, filter and extension and
+// gives back the chosen path.
+TEST(QtDialogs, TheSaveDialogHonoursTheRequest)
+{
+    QTemporaryDir dir;
+    auto real = makeQtDialogs();
+    FileDialog request;
+    request.name = QStringLiteral("Gravar");
+    request.mode = FileDialog::Mode::Save;
+    request.title = QStringLiteral("Save");
+    request.filter = QStringLiteral("Plexon (*.plx)");
+    request.defaultExtension = QStringLiteral("plx");
+    request.initialDir = dir.path();
+    request.fileName = QStringLiteral("proxecto");
+
+    testsupport::AllowModalWindows allow;
+    QString seenFolder;
+    QStringList seenFilters;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seenFolder = dialog->directory().path();
+        seenFilters = dialog->nameFilters();
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+    });
+    EXPECT_TRUE(real->runFileDialog(request));
+    EXPECT_EQ(seenFolder, QDir(dir.path()).path());
+    EXPECT_EQ(seenFilters, QStringList{QStringLiteral("Plexon (*.plx)")});
+    EXPECT_EQ(request.fileName, QDir(dir.path()).filePath(QStringLiteral("proxecto.plx")));
+    EXPECT_EQ(request.initialDir, QDir(dir.path()).path());
+}
