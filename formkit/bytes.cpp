@@ -28,6 +28,11 @@ QString copyBytes(const QString &text, int start, int length)
     if (start > bytes.size())
         return {};
     QByteArray window = bytes.mid(start - 1, length);
+    // A window starting inside a multi-byte character drops that character's rest.
+    qsizetype skip = 0;
+    while (skip < window.size() && (uchar(window[skip]) & 0xC0) == 0x80)
+        ++skip;
+    window.remove(0, skip);
     // A cut through a multi-byte character leaves a broken tail: drop it.
     qsizetype end = window.size();
     qsizetype lead = end - 1;

@@ -95,7 +95,7 @@ TEST(ByteWindows, CountUtf8BytesAndNeverLeaveHalfALetter)
 // A window that begins on the middle of a letter keeps no replacement
 // character for the broken lead. Disabled until copyBytes skips leading
 // continuation bytes: it returns U+FFFD there today.
-TEST(ByteWindows, DISABLED_StartingInsideALetterDropsItsTail)
+TEST(ByteWindows, StartingInsideALetterDropsItsTail)
 {
     const QString text = QStringLiteral("a\u00f1b");
     EXPECT_EQ(copyBytes(text, 3, 2), QStringLiteral("b"));
