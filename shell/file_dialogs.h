@@ -24,4 +24,19 @@ QStringList SoundDialogNames();   // AbreMp3, AbreOgg
 QStringList ProjectDialogNames(); // Abrir, Gravar
 QStringList PageDialogNames();    // AbreHTM, GravarHtml
 
+// Every dialog name, in the order the main window declares them.
+QStringList MainFileDialogNames();
+
+// Makes folder (trimmed) the initial folder of the named dialogs when it is
+// not empty and names an existing folder; otherwise the dialogs keep theirs.
+// True when the folder was taken.
+bool ApplyStartFolder(const QStringList &names, const QString &folder);
+// Empties the initial folder of every dialog that takes one from the settings.
+void ClearStartFolders();
+
+// A filter as the main window declares it ("Audio (*.mp3)|*.mp3; *.MP3",
+// description and pattern list in turns) as a Qt filter text
+// ("Audio (*.mp3 *.MP3)", entries joined by ";;"). "*.*" stands for every file.
+QString QtFileFilter(const QString &pairs);
+
 } // namespace shell

@@ -1,0 +1,108 @@
+#include "about_window.h"
+
+#include "formkit/widgets.h"
+#include "globals.h"
+#include "product.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace shell {
+
+using formkit::Kind;
+
+namespace {
+constexpr int formWidth = 508;
+constexpr int formHeight = 341;
+} // namespace
+
+TpresentaW::TpresentaW(QWidget *owner)
+    : ModalForm(QStringLiteral("presentaW"), owner)
+{
+    if (window()) {
+        window()->setWindowFlags(window()->windowFlags() | Qt::FramelessWindowHint);
+        window()->setFixedSize(formWidth, formHeight);
+    }
+    setFixedSize(formWidth, formHeight);
+
+    auto *panel1 = add<QFrame>(QStringLiteral("Panel1"), Kind::Panel, this);
+    panel1->setGeometry(0, 0, formWidth, formHeight);
+    panel1->setFrameShape(QFrame::Box);
+    panel1->setAutoFillBackground(true);
+    QPalette white = panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel1->setPalette(white);
+
+    auto *image2 = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel1);
+    image2->setGeometry(1, 1, formWidth - 2, 110);
+    image2->setImage(BannerPicture(formWidth - 2, 110));
+    auto *image1 = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel1);
+    image1->setGeometry(formWidth - 120, formHeight - 90, 100, 70);
+
+    m_textVersion = add<QLabel>(QStringLiteral("textVersion"), Kind::Label, panel1);
+    QFont bold = m_textVersion->font();
+    bold.setBold(true);
+    m_textVersion->setFont(bold);
+    m_textVersion->setGeometry(24, 120, 200, 20);
+    m_dv = add<QLabel>(QStringLiteral("DV"), Kind::Label, panel1);
+    QPalette dateColour = m_dv->palette();
+    dateColour.setColor(QPalette::WindowText, formkit::toQColor(3118737));
+    m_dv->setPalette(dateColour);
+    m_dv->setGeometry(24, 142, 200, 20);
+
+    auto *close =
+        add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), Kind::SpeedButton, panel1);
+    close->setHint(QStringLiteral("Cancelar"));
+    StyleSpeedButton(close, QStyle::SP_DialogCloseButton, QRect(formWidth - 34, 116, 26, 26));
+    connect(close, &QToolButton::clicked, this, [this] { PalabraCancelarClick(); });
+
+    const QString credits[] = {
+        QStringLiteral("Plexon: interactive web activities for the classroom"),
+        QStringLiteral("Design and development: the Plexon team"),
+        QStringLiteral("https://") + MakerHost,
+        QStringLiteral("Free software for teachers and their pupils"),
+    };
+    int top = 180;
+    int number = 1;
+    for (const QString &credit : credits) {
+        auto *text = add<formkit::StaticText>(
+            QStringLiteral("StaticText") + QString::number(number++), Kind::StaticText, panel1);
+        text->setText(credit);
+        text->setGeometry(24, top, formWidth - 170, 20);
+        top += 26;
+    }
+    FormCreate();
+}
+
+void TpresentaW::FormCreate()
+{
+    m_textVersion->setText(QStringLiteral("V.") + ProgramVersion);
+    m_dv->setText(ProgramDate);
+}
+
+QString TpresentaW::versionText() const
+{
+    return m_textVersion->text();
+}
+
+QString TpresentaW::dateText() const
+{
+    return m_dv->text();
+}
+
+void TpresentaW::PalabraCancelarClick()
+{
+    closeForm(QDialog::Rejected);
+}
+
+int TpresentaW::showOver(const QWidget *mainWindow)
+{
+    if (window() && mainWindow) {
+        const QRect main = mainWindow->geometry();
+        window()->move(main.x() + main.width() / 2 - formWidth / 2,
+                       main.y() + main.height() / 2 - formHeight / 2);
+    }
+    return runModal();
+}
+
+} // namespace shell

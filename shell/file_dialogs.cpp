@@ -1,0 +1,195 @@
+#include "file_dialogs.h"
+
+#include "formkit/bytes.h"
+#include "formkit/guard.h"
+
+#include <QFileInfo>
+#include <map>
+
+namespace shell {
+
+namespace {
+
+using Mode = formkit::FileDialog::Mode;
+
+struct DialogDeclaration
+{
+    const char *name;
+    Mode mode;
+    const char *filter; // in the main window's "description|patterns|..." form
+    const char *defaultExtension;
+    bool multiSelect;
+};
+
+// The main window's dialogs. Every save dialog asks before it replaces a file.
+constexpr DialogDeclaration declarations[] = {
+    {"Abrir", Mode::Open, "PLX|*.plx", "", false},
+    {"Gravar", Mode::Save, "Plexon actividades|*.plx", "plx", false},
+    {"AbreHTM", Mode::Open, "HTM / HTML|*.htm; *.html", "", true},
+    {"GravarHtml", Mode::Save, "HTML|*.htm", "htm", false},
+    {"GardaZIP", Mode::Save, "zip|*.zip", "", false},
+    {"AbreJPG", Mode::Open, "JPEG Image File (*.jpg)|*.jpg; *.jpeg", "", false},
+    {"AbreJPGMulti", Mode::Open, "JPEG Image File (*.jpg)|*.jpg; *.jpeg", "", true},
+    {"AbreVarios", Mode::Open,
+     "Image|*.jpg;*.jpeg;*.png|JPEG Image File (*.jpg)|*.jpg;*.jpeg|PNG Image File "
+     "(*.png)|*.png",
+     "", true},
+    {"AbreImaxes", Mode::Open,
+     "Image File|*.jpg; *.jpeg; *.png;|JPEG Image File (*.jpg)|*.jpg; *.jpeg;|PNG Image File "
+     "(*.png)|*.png",
+     "", false},
+    {"AbreJpgPng", Mode::Open,
+     "Image File|*.jpg;*.jpeg; *.png;|JPEG Image File (*.jpg)|*.jpg;*.jpeg;|PNG Image File "
+     "(*.png)|*.png",
+     "", false},
+    {"AbreJPGpngMulti", Mode::Open,
+     "Image File|*.jpg;*.jpeg; *.png;|JPEG Image File (*.jpg)|*.jpg;*.jpeg;|PNG Image File "
+     "(*.png)|*.png",
+     "", true},
+    {"AbreMp3", Mode::Open, "Audio (*.mp3)|*.mp3; *.MP3", "", true},
+    {"AbreMp3Multi", Mode::Open, "Audio (*.mp3)|*.mp3; *.MP3", "", true},
+    {"AbreOgg", Mode::Open, "Audio (*.ogg) |*.ogg; *.OGG", "", false},
+    {"AbreOggMulti", Mode::Open, "Audio (*.ogg) |*.ogg; *.OGG", "", true},
+    {"AbreVariosAudio", Mode::Open, "Audio (*.mp3, *ogg)|*.mp3; *.MP3; *.ogg; *.OGG", "", true},
+    {"AbreMp4", Mode::Open, "Video (*.mp4)|*.mp4; *.MP4", "", true},
+    {"AbreOggVideo", Mode::Open, "Video (*.ogg *.ogv) |*.ogg; *.OGG; *.ogv; *.OGV", "", false},
+    {"AbreVariosVideo", Mode::Open, "Video (*.mp4, *ogv)|*.mp4; *.MP4; *.ogg; *.OGG; *.ogv ;*.OGV",
+     "", true},
+    {"AbreVariosVideo1", Mode::Open,
+     "Video (*.mp4, *.ogv, *.webm )|*.mp4; *.MP4; *.ogg; *.OGG; *.ogv ;*.OGV; *.webm; *.WEBM", "",
+     true},
+    {"AbreFLV", Mode::Open, "Flash Video (*.flv)|*.flv; *.FLV", "", false},
+    {"AbreSVG", Mode::Open, "SVG|*.svg", "", true},
+    {"AbreDeTodo", Mode::Open,
+     "HTM|*.htm|HTML|*.html|PDF|*.pdf|JPG|*.jpg|PNG|*.png|GIF|*.gif|*.*|*.*", "", true},
+};
+
+std::map<QString, formkit::FileDialog> makeDialogs()
+{
+    std::map<QString, formkit::FileDialog> dialogs;
+    for (const DialogDeclaration &declaration : declarations) {
+        formkit::FileDialog dialog;
+        dialog.name = QString::fromLatin1(declaration.name);
+        dialog.mode = declaration.mode;
+        dialog.filter = QtFileFilter(QString::fromLatin1(declaration.filter));
+        dialog.defaultExtension = QString::fromLatin1(declaration.defaultExtension);
+        dialog.multiSelect = declaration.multiSelect;
+        dialog.overwritePrompt = declaration.mode == Mode::Save;
+        dialogs.emplace(dialog.name, dialog);
+    }
+    return dialogs;
+}
+
+std::map<QString, formkit::FileDialog> &dialogTable()
+{
+    static std::map<QString, formkit::FileDialog> dialogs = makeDialogs();
+    return dialogs;
+}
+
+// The description without a pattern list of its own at its end, which Qt adds
+// again: "Audio (*.mp3, *ogg)" gives "Audio".
+QString bareDescription(const QString &description)
+{
+    QString text = description.trimmed();
+    if (text.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+        if (open > 0)
+            text = text.left(open).trimmed();
+    }
+    return text;
+}
+
+} // namespace
+
+QString QtFileFilter(const QString &pairs)
+{
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString &raw : parts[i + 1].split(QLatin1Char(';'))) {
+            QString pattern = raw.trimmed();
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+            if (!pattern.isEmpty() && !patterns.contains(pattern))
+                patterns << pattern;
+        }
+        if (patterns.isEmpty())
+            continue;
+        entries << bareDescription(parts[i]) + QStringLiteral(" (") +
+                       patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+formkit::FileDialog &MainFileDialog(const QString &name)
+{
+    auto &dialogs = dialogTable();
+    const auto found = dialogs.find(name);
+    if (found == dialogs.end())
+        throw formkit::Error(QStringLiteral("Unknown file dialog: ") + name);
+    return found->second;
+}
+
+bool RunMainFileDialog(const QString &name)
+{
+    formkit::FileDialog &dialog = MainFileDialog(name);
+    // The dialog keeps its state only from a run that ends with a choice.
+    formkit::FileDialog request = dialog;
+    request.files.clear();
+    if (!formkit::dialogs().runFileDialog(request))
+        return false;
+    if (request.files.isEmpty() && !request.fileName.isEmpty())
+        request.files << request.fileName;
+    dialog = request;
+    return true;
+}
+
+QStringList PictureDialogNames()
+{
+    return {QStringLiteral("AbreJPG"), QStringLiteral("AbreJPGMulti"), QStringLiteral("AbreJpgPng"),
+            QStringLiteral("AbreJPGpngMulti"), QStringLiteral("AbreVarios")};
+}
+
+QStringList SoundDialogNames()
+{
+    return {QStringLiteral("AbreMp3"), QStringLiteral("AbreOgg")};
+}
+
+QStringList ProjectDialogNames()
+{
+    return {QStringLiteral("Abrir"), QStringLiteral("Gravar")};
+}
+
+QStringList PageDialogNames()
+{
+    return {QStringLiteral("AbreHTM"), QStringLiteral("GravarHtml")};
+}
+
+QStringList MainFileDialogNames()
+{
+    QStringList names;
+    for (const DialogDeclaration &declaration : declarations)
+        names << QString::fromLatin1(declaration.name);
+    return names;
+}
+
+bool ApplyStartFolder(const QStringList &names, const QString &folder)
+{
+    const QString trimmed = formkit::trimControl(folder);
+    if (trimmed.isEmpty() || !QFileInfo(trimmed).isDir())
+        return false;
+    for (const QString &name : names)
+        MainFileDialog(name).initialDir = trimmed;
+    return true;
+}
+
+void ClearStartFolders()
+{
+    for (const QStringList &names :
+         {PictureDialogNames(), SoundDialogNames(), ProjectDialogNames(), PageDialogNames()})
+        for (const QString &name : names)
+            MainFileDialog(name).initialDir.clear();
+}
+
+} // namespace shell

@@ -1,0 +1,306 @@
+#include "media.h"
+
+#include "file_dialogs.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "globals.h"
+#include "language.h"
+#include "paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+#include <mutex>
+
+namespace shell {
+
+namespace {
+
+constexpr qint64 copyChunk = 1 << 20;
+
+QString workFolder()
+{
+    return ProgramFolder + QStringLiteral("Temp");
+}
+
+QString messageWithPath(const QString &text, const QString &path)
+{
+    return text + QStringLiteral(": ") + path;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        if (first.read(copyChunk) != second.read(copyChunk))
+            return false;
+    }
+    return true;
+}
+
+// A name for the picked media folder: never empty, "." or "..".
+QString pickedName(const QString &source)
+{
+    const QString name = SanitizeFileName(FileNamePart(source));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("media");
+    return name;
+}
+
+QString numberedName(const QString &name, int number)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QLatin1Char('-') + QString::number(number);
+    return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+}
+
+bool writeImage(const QImage &image, const QString &path, const QByteArray &format)
+{
+    QImage output = image;
+    const bool jpeg = format == "jpg" || format == "jpeg";
+    if (jpeg && image.hasAlphaChannel()) {
+        // JPEG has no transparency: what was see-through would come out black.
+        output = QImage(image.size(), QImage::Format_RGB32);
+        output.fill(Qt::white);
+        QPainter painter(&output);
+        painter.drawImage(0, 0, image);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    return writer.write(output) && file.commit();
+}
+
+bool looksLikeAddress(const QString &text)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+://"));
+    return scheme.match(text).hasMatch();
+}
+
+} // namespace
+
+QString PickedMediaFolder()
+{
+    return workFolder() + PathSeparator + QStringLiteral("tmpFiM");
+}
+
+bool CopyFileReplacing(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(copyChunk);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+            return false;
+        if (target.write(chunk) != chunk.size())
+            return false;
+    }
+    return source.error() == QFileDevice::NoError && target.commit();
+}
+
+QString CopyToPickedMedia(const QString &source)
+{
+    const QString folder = PickedMediaFolder();
+    if (!QFileInfo(source).isFile() || !QDir().mkpath(folder))
+        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroCopia")), source));
+    const QString name = pickedName(source);
+    for (int number = 0;; ++number) {
+        const QString candidate =
+            folder + PathSeparator + (number == 0 ? name : numberedName(name, number));
+        if (!QFileInfo::exists(candidate)) {
+            if (!QFile::copy(source, candidate)) {
+                QFile::remove(candidate);
+                throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroCopia")), source));
+            }
+            return candidate;
+        }
+        // The same file picked again keeps its one copy.
+        if (sameFile(source, candidate) || sameBytes(source, candidate))
+            return candidate;
+    }
+}
+
+bool PickMediaFile(const QString &dialogName, QLineEdit *edit)
+{
+    bool picked = false;
+    if (RunMainFileDialog(dialogName)) {
+        const QString chosen = MainFileDialog(dialogName).fileName;
+        try {
+            const QString copy = CopyToPickedMedia(chosen);
+            if (edit) {
+                edit->setText(copy);
+                edit->setToolTip(FileNamePart(chosen));
+            }
+            picked = true;
+        } catch (const formkit::Error &error) {
+            formkit::dialogs().error(error.message());
+        }
+    }
+    ProjectSaved = 0;
+    return picked;
+}
+
+bool PickSoundFile(const QString &kind, QLineEdit *edit)
+{
+    if (kind == QLatin1String("mp3"))
+        return PickMediaFile(QStringLiteral("AbreMp3"), edit);
+    if (kind == QLatin1String("ogg"))
+        return PickMediaFile(QStringLiteral("AbreOgg"), edit);
+    ProjectSaved = 0;
+    return false;
+}
+
+bool PickVideoFile(const QString &kind, QLineEdit *edit)
+{
+    if (kind == QLatin1String("mp4"))
+        return PickMediaFile(QStringLiteral("AbreMp4"), edit);
+    if (kind == QLatin1String("ogv"))
+        return PickMediaFile(QStringLiteral("AbreOggVideo"), edit);
+    ProjectSaved = 0;
+    return false;
+}
+
+QImage LoadPicture(const QString &path)
+{
+    // Qt refuses pictures above a small memory budget; photographs from
+    // today's cameras need more.
+    static std::once_flag raised;
+    std::call_once(raised, [] {
+        if (QImageReader::allocationLimit() < 2048)
+            QImageReader::setAllocationLimit(2048);
+    });
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
+    return image;
+}
+
+QSize FitToBox(QSize picture, int maxWidth, int maxHeight)
+{
+    const qint64 pictureWidth = qMax(1, picture.width());
+    const qint64 pictureHeight = qMax(1, picture.height());
+    qint64 width = qMax(1, maxWidth);
+    qint64 height = width * pictureHeight / pictureWidth;
+    while (height > maxHeight && width > 1) {
+        --width;
+        height = width * pictureHeight / pictureWidth;
+    }
+    const qint64 highest = qMax(1, maxHeight);
+    return QSize(int(width), int(qBound(qint64(1), height, highest)));
+}
+
+QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight)
+{
+    if (path.isEmpty())
+        return QString();
+    const QImage image = LoadPicture(path);
+    QDir().mkpath(workFolder());
+    const QString name = FileNamePart(path);
+    QString target = workFolder() + PathSeparator + name;
+
+    if (image.width() <= maxWidth && image.height() <= maxHeight) {
+        if (!sameFile(path, target) && !CopyFileReplacing(path, target))
+            throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target));
+        return name;
+    }
+
+    const QImage scaled = image.scaled(FitToBox(image.size(), maxWidth, maxHeight),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
+        // Qt writes no GIF: the copy becomes a PNG that says so in its name.
+        format = "png";
+        target += QStringLiteral(".png");
+    }
+    if (!writeImage(scaled, target, format))
+        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target));
+    return FileNamePart(target);
+}
+
+void ShowProgress(formkit::Form &form, int n)
+{
+    auto *bar = form.find<QWidget>(QStringLiteral("progreso"));
+    auto *label = form.find<QLabel>(QStringLiteral("labelProgreso"));
+    FORMKIT_ASSERT(bar && label, return );
+    bar->setFixedWidth(qMax(0, n));
+    label->setText(QString::number(n / 2) + QLatin1Char('%'));
+    bar->repaint();
+    label->repaint();
+    form.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void OpenInBrowser(const QString &addressOrPath)
+{
+    const QUrl url = looksLikeAddress(addressOrPath) ? QUrl(addressOrPath, QUrl::TolerantMode)
+                                                     : QUrl::fromLocalFile(addressOrPath);
+    formkit::browser().open(url);
+}
+
+void PngSize(const QString &path, quint16 &width, quint16 &height)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
+    QByteArray head = file.read(24);
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    head.resize(24, '\0'); // missing bytes count as 0
+    if (!head.startsWith(signature))
+        return;
+    auto bigEndian16 = [&head](int offset) {
+        return quint16((quint8(head[offset]) << 8) | quint8(head[offset + 1]));
+    };
+    width = bigEndian16(18);
+    height = bigEndian16(22);
+}
+
+QImage RecolourTwoTone(const QString &path, int light, int dark)
+{
+    QImage image = LoadPicture(path).convertToFormat(QImage::Format_ARGB32);
+    const QColor lightColor = formkit::toQColor(light);
+    const QColor darkColor = formkit::toQColor(dark);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+            if (r < 80 && g < 80 && b < 80)
+                line[x] =
+                    qRgba(darkColor.red(), darkColor.green(), darkColor.blue(), qAlpha(pixel));
+            else if (r > 170 && g > 170 && b > 170)
+                line[x] =
+                    qRgba(lightColor.red(), lightColor.green(), lightColor.blue(), qAlpha(pixel));
+        }
+    }
+    return image;
+}
+
+} // namespace shell

@@ -1,0 +1,85 @@
+#pragma once
+
+// Routines every editor calls for its media and its progress display:
+// picking a sound, video or picture into the working folder, copying a
+// picture shrunk to fit a box, the progress bar of a generation, opening the
+// browser, and two small picture routines (PNG size, two-tone recolouring).
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QLineEdit;
+
+namespace formkit {
+class Form;
+}
+
+namespace shell {
+
+// ProgramFolder + "Temp" + "/" + "tmpFiM": where picked media are copied.
+QString PickedMediaFolder();
+
+// Copies source into the picked media folder under its sanitised file name
+// and returns the copy's path. A file of that name that holds other bytes is
+// never replaced: the copy gets the first free name with "-1", "-2", ...
+// before its extension ("audio-1.mp3"); a file with the same bytes is reused.
+// Throws formkit::Error when the copy cannot be made.
+QString CopyToPickedMedia(const QString &source);
+
+// Runs the main window's file dialog of that name and copies the chosen file
+// (the dialog's main file) into the picked media folder: the edit's text
+// becomes the copy's path and its hint the chosen file's own name. A failed
+// copy is reported and leaves the edit as it was. Chosen or not, the activity
+// counts as modified. True when the edit received a file.
+bool PickMediaFile(const QString &dialogName, QLineEdit *edit);
+// Kind "mp3" (AbreMp3) or "ogg" (AbreOgg); any other kind opens no dialog.
+bool PickSoundFile(const QString &kind, QLineEdit *edit);
+// Kind "mp4" (AbreMp4) or "ogv" (AbreOggVideo); any other kind opens no dialog.
+bool PickVideoFile(const QString &kind, QLineEdit *edit);
+
+// Reads a picture in any format the image library knows, whatever its size
+// (large photographs included). Throws formkit::Error when it cannot be read.
+QImage LoadPicture(const QString &path);
+
+// The size a picture of size picture is shrunk to for a box: the largest
+// width not above maxWidth whose proportional height (rounded down) is not
+// above maxHeight; never below 1 x 1.
+QSize FitToBox(QSize picture, int maxWidth, int maxHeight);
+
+// Copies the picture into ProgramFolder + "Temp" under its own file name,
+// shrunk with FitToBox when it does not fit maxWidth x maxHeight (a picture
+// that fits is copied byte for byte, and left alone when it already is that
+// file), and returns the copy's file name. The empty path gives the empty
+// name. JPEG copies get a white background where the picture was transparent.
+// A format the image library cannot write (GIF) is written as PNG under the
+// name + ".png" ("anim.gif" gives "anim.gif.png"). Throws formkit::Error when
+// the picture cannot be read or the copy cannot be written.
+QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight);
+
+// Copies a file over to, replacing it only once the whole copy is written.
+// False (to untouched) on failure.
+bool CopyFileReplacing(const QString &from, const QString &to);
+
+// The progress display of an editor form: the shape "Progreso" gets width n
+// (0 to 200), the label "labelProgreso" the text n div 2 followed by "%".
+// Then the screen is brought up to date; input events wait until the
+// generation is over, so no click can reach a half-written activity.
+void ShowProgress(formkit::Form &form, int n);
+
+// Hands a web address ("http://...", "https://...", "file://...") or the path
+// of a local page to the desktop's browser; reports nothing.
+void OpenInBrowser(const QString &addressOrPath);
+
+// Width and height of a PNG picture (the lower 16 bits of its header's
+// values). A file that is no PNG leaves both unchanged. Throws formkit::Error
+// when the file cannot be opened.
+void PngSize(const QString &path, quint16 &width, quint16 &height);
+
+// The picture with every pixel whose red, green and blue are all below 80
+// set to dark and every one whose channels are all above 170 set to light
+// (colours as red + green*256 + blue*65536); transparency is kept. Throws
+// formkit::Error when the picture cannot be read.
+QImage RecolourTwoTone(const QString &path, int light, int dark);
+
+} // namespace shell

@@ -1,0 +1,92 @@
+#include "modal_form.h"
+
+#include "formkit/services.h"
+
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+ModalWindow::ModalWindow(ModalForm *form, QWidget *parent)
+    : QDialog(parent)
+    , m_form(form)
+{}
+
+ModalWindow::~ModalWindow()
+{
+    // The form is a child and goes with this window; it must not delete us again.
+    if (m_form)
+        m_form->m_window = nullptr;
+}
+
+void ModalWindow::reject()
+{
+    if (m_form)
+        m_form->closeRequested();
+    else
+        QDialog::reject();
+}
+
+ModalForm::ModalForm(const QString &name, QWidget *owner)
+    : formkit::Form(name)
+    , m_window(new ModalWindow(this, owner))
+{
+    m_window->setObjectName(name);
+    m_window->setModal(true);
+    auto *layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(this);
+}
+
+ModalForm::~ModalForm()
+{
+    if (ModalWindow *window = m_window) {
+        m_window = nullptr;
+        window->detach();
+        setParent(nullptr);
+        delete window;
+    }
+}
+
+int ModalForm::runModal()
+{
+    m_closeResult.reset();
+    if (!m_window)
+        return QDialog::Rejected;
+    return formkit::dialogs().runModal(*m_window);
+}
+
+void ModalForm::closeForm(int result)
+{
+    m_closeResult = result;
+    if (m_window)
+        m_window->done(result);
+}
+
+QImage BannerPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor(145, 150, 47));
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPointSize(22);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(picture.rect().adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Plexon"));
+    return picture;
+}
+
+void StyleSpeedButton(QAbstractButton *button, QStyle::StandardPixmap picture,
+                      const QRect &geometry)
+{
+    button->setIcon(button->style()->standardIcon(picture));
+    if (auto *tool = qobject_cast<QToolButton *>(button))
+        tool->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setGeometry(geometry);
+}
+
+} // namespace shell

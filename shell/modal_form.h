@@ -1,0 +1,69 @@
+#pragma once
+
+// A form shown as a modal window of its own (the configuration dialog, the
+// about window, the Moodle module export). The form keeps its name and its
+// component list like any other; a dialog window around it gives the
+// modality, run through the dialog service so that tests never block in
+// exec(). Closing the window by Escape or the window manager asks the form
+// (closeRequested), so a form can undo what it must on every way out.
+
+#include "formkit/form.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QStyle>
+#include <optional>
+
+class QAbstractButton;
+
+namespace shell {
+
+class ModalForm;
+
+class ModalWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    ModalWindow(ModalForm *form, QWidget *parent);
+    ~ModalWindow() override;
+    void reject() override;
+    void detach() { m_form = nullptr; }
+
+private:
+    ModalForm *m_form;
+};
+
+class ModalForm : public formkit::Form
+{
+    Q_OBJECT
+public:
+    // owner: the window this one stays above (the main window), or null.
+    ModalForm(const QString &name, QWidget *owner);
+    ~ModalForm() override;
+
+    // The top-level window that shows the form (null once it is gone).
+    QDialog *window() const { return m_window; }
+    // Runs the window modally through the dialog service; its result code.
+    int runModal();
+    // Ends a modal run (or hides the window) with result.
+    void closeForm(int result = QDialog::Rejected);
+    // The result the form last closed with since it was last shown; none
+    // while it stays open.
+    std::optional<int> closeResult() const { return m_closeResult; }
+    // The window was asked to close without one of the form's own buttons.
+    virtual void closeRequested() { closeForm(QDialog::Rejected); }
+
+private:
+    friend class ModalWindow;
+    ModalWindow *m_window;
+    std::optional<int> m_closeResult;
+};
+
+// The strip along the top of the shell's own windows: the product's name on
+// its colour.
+QImage BannerPicture(int width, int height);
+// A flat speed button at geometry showing one of the style's standard pictures.
+void StyleSpeedButton(QAbstractButton *button, QStyle::StandardPixmap picture,
+                      const QRect &geometry);
+
+} // namespace shell

@@ -1,0 +1,393 @@
+// Media picking into the working folder, pictures shrunk to a box, the
+// progress display, the browser launch and the two small picture routines.
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "shell/file_dialogs.h"
+#include "shell/globals.h"
+#include "shell/media.h"
+#include "support/doubles.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::Ask;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class MediaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid());
+        shell::ProgramFolder = m_program.path();
+        QDir().mkpath(m_program.file(QStringLiteral("Temp")));
+        shell::ProjectSaved = 1;
+        for (const QString &name : shell::MainFileDialogNames())
+            shell::MainFileDialog(name).fileName.clear();
+    }
+
+    QString source(const QString &relative) const { return m_sources.path() + '/' + relative; }
+    QString picked(const QString &name) const
+    {
+        return m_program.file(QStringLiteral("Temp/tmpFiM/") + name);
+    }
+    QString temp(const QString &name) const
+    {
+        return m_program.file(QStringLiteral("Temp/") + name);
+    }
+
+    static void writePicture(const QString &path, int width, int height, const char *format,
+                             QColor colour = QColor(30, 90, 200))
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QImage picture(width, height, QImage::Format_ARGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(path, format)) << path.toStdString();
+    }
+
+    testsupport::ProgramFolderCopy m_program;
+    QTemporaryDir m_sources;
+};
+
+TEST_F(MediaTest, PickedSoundIsCopiedUnderItsSanitisedNameAndTheEditNamesTheCopy)
+{
+    const QString chosen = source(QStringLiteral("Canción 1.mp3"));
+    ASSERT_TRUE(writeFile(chosen, "ID3 song"));
+    testsupport::scriptedDialogs().answerFile(chosen, QStringLiteral("AbreMp3"));
+    QLineEdit edit;
+
+    EXPECT_TRUE(shell::PickSoundFile(QStringLiteral("mp3"), &edit));
+
+    const QString copy = picked(QStringLiteral("Canci__n_1.mp3"));
+    EXPECT_EQ(edit.text(), copy);
+    EXPECT_EQ(edit.toolTip(), QStringLiteral("Canción 1.mp3"));
+    EXPECT_EQ(readFile(copy), QByteArray("ID3 song"));
+    EXPECT_EQ(shell::ProjectSaved, 0);
+}
+
+TEST_F(MediaTest, EachKindRunsItsOwnDialog)
+{
+    const struct
+    {
+        const char *kind;
+        const char *dialog;
+        bool video;
+    } cases[] = {{"mp3", "AbreMp3", false},
+                 {"ogg", "AbreOgg", false},
+                 {"mp4", "AbreMp4", true},
+                 {"ogv", "AbreOggVideo", true}};
+    for (const auto &c : cases) {
+        const QString chosen = source(QStringLiteral("clip.") + c.kind);
+        ASSERT_TRUE(writeFile(chosen, c.kind));
+        testsupport::scriptedDialogs().answerFile(chosen, QString::fromLatin1(c.dialog));
+        QLineEdit edit;
+        const QString kind = QString::fromLatin1(c.kind);
+        EXPECT_TRUE(c.video ? shell::PickVideoFile(kind, &edit) : shell::PickSoundFile(kind, &edit))
+            << c.kind;
+        EXPECT_EQ(edit.text(), picked(QStringLiteral("clip.") + c.kind));
+    }
+}
+
+TEST_F(MediaTest, TwoDifferentFilesOfOneNameGetTwoCopiesAndOneFileTwiceKeepsOne)
+{
+    const QString first = source(QStringLiteral("a/audio.mp3"));
+    const QString second = source(QStringLiteral("b/audio.mp3"));
+    ASSERT_TRUE(writeFile(first, "first song"));
+    ASSERT_TRUE(writeFile(second, "second song"));
+    testsupport::scriptedDialogs()
+        .answerFile(first, QStringLiteral("AbreMp3"))
+        .answerFile(second, QStringLiteral("AbreMp3"))
+        .answerFile(first, QStringLiteral("AbreMp3"));
+    QLineEdit one, two, again;
+
+    ASSERT_TRUE(shell::PickSoundFile(QStringLiteral("mp3"), &one));
+    ASSERT_TRUE(shell::PickSoundFile(QStringLiteral("mp3"), &two));
+    ASSERT_TRUE(shell::PickSoundFile(QStringLiteral("mp3"), &again));
+
+    EXPECT_EQ(one.text(), picked(QStringLiteral("audio.mp3")));
+    EXPECT_EQ(two.text(), picked(QStringLiteral("audio-1.mp3")));
+    EXPECT_EQ(again.text(), one.text());
+    EXPECT_EQ(readFile(one.text()), QByteArray("first song"));
+    EXPECT_EQ(readFile(two.text()), QByteArray("second song"));
+    EXPECT_EQ(QDir(shell::PickedMediaFolder()).entryList(QDir::Files).size(), 2);
+    // Both keep their own name as hint.
+    EXPECT_EQ(two.toolTip(), QStringLiteral("audio.mp3"));
+}
+
+TEST_F(MediaTest, CancelOrUnknownKindLeavesTheEditButCountsAsAChange)
+{
+    testsupport::scriptedDialogs().cancelFile(QStringLiteral("AbreOgg"));
+    QLineEdit edit(QStringLiteral("before.ogg"));
+
+    EXPECT_FALSE(shell::PickSoundFile(QStringLiteral("ogg"), &edit));
+    EXPECT_EQ(edit.text(), QStringLiteral("before.ogg"));
+    EXPECT_EQ(shell::ProjectSaved, 0);
+
+    shell::ProjectSaved = 1;
+    testsupport::scriptedDialogs().clearAsked();
+    EXPECT_FALSE(shell::PickSoundFile(QStringLiteral("MP3"), &edit));
+    EXPECT_FALSE(shell::PickVideoFile(QStringLiteral("webm"), &edit));
+    EXPECT_TRUE(testsupport::scriptedDialogs().asked().isEmpty());
+    EXPECT_EQ(shell::ProjectSaved, 0);
+}
+
+TEST_F(MediaTest, FailedCopyIsReportedAndLeavesTheEdit)
+{
+    // A file where the picked media folder should be: no copy can be made.
+    ASSERT_TRUE(writeFile(shell::PickedMediaFolder(), "in the way"));
+    const QString chosen = source(QStringLiteral("song.mp3"));
+    ASSERT_TRUE(writeFile(chosen, "song"));
+    testsupport::scriptedDialogs().answerFile(chosen, QStringLiteral("AbreMp3"));
+    QLineEdit edit(QStringLiteral("old.mp3"));
+
+    EXPECT_FALSE(shell::PickSoundFile(QStringLiteral("mp3"), &edit));
+
+    EXPECT_EQ(edit.text(), QStringLiteral("old.mp3"));
+    const QStringList errors = testsupport::scriptedDialogs().texts(Ask::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].endsWith(chosen)) << errors[0].toStdString();
+}
+
+TEST(FitToBox, TakesTheWidestWidthWhoseRoundedDownHeightFits)
+{
+    const struct
+    {
+        QSize picture;
+        int maxWidth, maxHeight;
+        QSize expected;
+    } cases[] = {
+        {{1000, 500}, 400, 400, {400, 200}}, {{300, 900}, 400, 400, {133, 399}},
+        {{640, 480}, 100, 100, {100, 75}},   {{3, 1000}, 400, 400, {1, 333}},
+        {{1, 100000}, 400, 400, {1, 400}}, // never narrower than one pixel
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shell::FitToBox(c.picture, c.maxWidth, c.maxHeight), c.expected)
+            << c.picture.width() << "x" << c.picture.height();
+}
+
+TEST_F(MediaTest, ScaleImageToTempShrinksToTheBoxKeepingTheName)
+{
+    const struct
+    {
+        const char *name;
+        const char *format;
+        QSize picture;
+        QSize expected;
+    } cases[] = {
+        {"foto.png", "PNG", {1000, 500}, {400, 200}},
+        {"alta.jpg", "JPG", {300, 900}, {133, 399}},
+        {"plano.bmp", "BMP", {800, 800}, {400, 400}},
+    };
+    for (const auto &c : cases) {
+        const QString path = source(QString::fromLatin1(c.name));
+        writePicture(path, c.picture.width(), c.picture.height(), c.format);
+        const QString name = shell::ScaleImageToTemp(path, 400, 400);
+        EXPECT_EQ(name, QString::fromLatin1(c.name));
+        EXPECT_EQ(QImageReader(temp(name)).size(), c.expected) << c.name;
+        EXPECT_EQ(QImageReader(temp(name)).format(), QImageReader(path).format()) << c.name;
+    }
+}
+
+TEST_F(MediaTest, APictureThatFitsIsCopiedByteForByteAndLeftAloneWhenAlreadyThere)
+{
+    const QString path = source(QStringLiteral("small.png"));
+    writePicture(path, 200, 100, "PNG");
+    EXPECT_EQ(shell::ScaleImageToTemp(path, 400, 400), QStringLiteral("small.png"));
+    EXPECT_EQ(readFile(temp(QStringLiteral("small.png"))), readFile(path));
+
+    const QString inPlace = temp(QStringLiteral("here.png"));
+    writePicture(inPlace, 50, 50, "PNG");
+    const QByteArray before = readFile(inPlace);
+    EXPECT_EQ(shell::ScaleImageToTemp(inPlace, 400, 400), QStringLiteral("here.png"));
+    EXPECT_EQ(readFile(inPlace), before);
+
+    EXPECT_EQ(shell::ScaleImageToTemp(QString(), 400, 400), QString());
+}
+
+TEST_F(MediaTest, ShrunkJpegIsWhiteWhereThePictureWasTransparent)
+{
+    const QString path = source(QStringLiteral("clear.png"));
+    writePicture(path, 800, 800, "PNG", QColor(0, 0, 0, 0));
+    // The same picture under a JPEG name: the copy is written as JPEG.
+    const QString jpegName = source(QStringLiteral("clear.jpg"));
+    ASSERT_TRUE(QFile::copy(path, jpegName));
+
+    const QString name = shell::ScaleImageToTemp(jpegName, 100, 100);
+
+    ASSERT_EQ(name, QStringLiteral("clear.jpg"));
+    QImageReader reader(temp(name));
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    const QImage copy = reader.read();
+    EXPECT_GT(qGray(copy.pixel(50, 50)), 240);
+}
+
+TEST_F(MediaTest, ShrunkGifBecomesAPngThatSaysSoInItsName)
+{
+    const QString path = source(QStringLiteral("anim.gif"));
+    // Qt writes no GIF either, so the test picture is a PNG under a GIF name;
+    // the reader goes by content, the writer by the name.
+    writePicture(path, 1000, 500, "PNG");
+
+    const QString name = shell::ScaleImageToTemp(path, 400, 400);
+
+    EXPECT_EQ(name, QStringLiteral("anim.gif.png"));
+    QImageReader reader(temp(name));
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    EXPECT_EQ(reader.size(), QSize(400, 200));
+}
+
+TEST_F(MediaTest, PicturesAboveQtsDefaultBudgetStillLoad)
+{
+    // 6000 x 6000 at four bytes a pixel is above the 128 MB Qt grants by default.
+    const QString path = source(QStringLiteral("huge.png"));
+    {
+        QImage picture(6000, 6000, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(path, "PNG"));
+    }
+    EXPECT_EQ(shell::ScaleImageToTemp(path, 400, 300), QStringLiteral("huge.png"));
+    EXPECT_EQ(QImageReader(temp(QStringLiteral("huge.png"))).size(), QSize(300, 300));
+}
+
+TEST_F(MediaTest, UnreadablePictureFailsAndWritesNothing)
+{
+    const QString path = source(QStringLiteral("broken.png"));
+    ASSERT_TRUE(writeFile(path, "not a picture"));
+    EXPECT_THROW(shell::ScaleImageToTemp(path, 400, 400), formkit::Error);
+    EXPECT_FALSE(QFileInfo::exists(temp(QStringLiteral("broken.png"))));
+    EXPECT_THROW(shell::RecolourTwoTone(path, 0xFFFFFF, 0), formkit::Error);
+}
+
+TEST(PngSize, ReadsTheHeaderAndIgnoresOtherFiles)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("p.png"));
+    const QString jpeg = dir.filePath(QStringLiteral("p.jpg"));
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(png, "PNG"));
+    ASSERT_TRUE(picture.save(jpeg, "JPG"));
+
+    quint16 width = 1, height = 2;
+    shell::PngSize(png, width, height);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 200);
+
+    width = 7;
+    height = 9;
+    shell::PngSize(jpeg, width, height);
+    EXPECT_EQ(width, 7);
+    EXPECT_EQ(height, 9);
+
+    // A cut-off header reads its missing bytes as 0.
+    const QString stub = dir.filePath(QStringLiteral("stub.png"));
+    ASSERT_TRUE(writeFile(stub, QByteArray("\x89PNG\r\n\x1a\n", 8)));
+    shell::PngSize(stub, width, height);
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(height, 0);
+
+    EXPECT_THROW(shell::PngSize(dir.filePath(QStringLiteral("none.png")), width, height),
+                 formkit::Error);
+}
+
+TEST(RecolourTwoTone, DarkAndLightPixelsTakeTheTwoColoursOthersStay)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tones.png"));
+    QImage picture(4, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(10, 79, 30, 255));    // dark
+    picture.setPixel(1, 0, qRgba(171, 200, 255, 255)); // light
+    picture.setPixel(2, 0, qRgba(80, 10, 10, 255));    // one channel at 80: stays
+    picture.setPixel(3, 0, qRgba(0, 0, 0, 0));         // transparent stays transparent
+    ASSERT_TRUE(picture.save(path, "PNG"));
+
+    const int light = 0x0000FF; // red
+    const int dark = 0xFF0000;  // blue
+    const QImage result = shell::RecolourTwoTone(path, light, dark);
+
+    EXPECT_EQ(result.pixel(0, 0), qRgba(0, 0, 255, 255));
+    EXPECT_EQ(result.pixel(1, 0), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(result.pixel(2, 0), qRgba(80, 10, 10, 255));
+    EXPECT_EQ(qAlpha(result.pixel(3, 0)), 0);
+}
+
+// An editor form with the progress components every editor has.
+class ProgressForm : public formkit::Form
+{
+public:
+    ProgressForm()
+        : formkit::Form(QStringLiteral("ProgressTestW"))
+    {
+        auto *panel = add<QWidget>(QStringLiteral("PanelProgreso"), formkit::Kind::Panel, this);
+        panel->setGeometry(0, 0, 220, 30);
+        bar = add<formkit::Shape>(QStringLiteral("Progreso"), formkit::Kind::Shape, panel);
+        bar->setGeometry(0, 0, 0, 10);
+        label = add<QLabel>(QStringLiteral("labelProgreso"), formkit::Kind::Label, panel);
+        label->setGeometry(0, 12, 60, 16);
+    }
+    formkit::Shape *bar;
+    QLabel *label;
+};
+
+TEST(ShowProgress, SetsTheBarWidthAndHalfOfItAsPercentage)
+{
+    ProgressForm form;
+    const struct
+    {
+        int n;
+        const char *text;
+    } cases[] = {{72, "36%"}, {200, "100%"}, {5, "2%"}, {1, "0%"}, {0, "0%"}};
+    for (const auto &c : cases) {
+        shell::ShowProgress(form, c.n);
+        EXPECT_EQ(form.bar->width(), c.n);
+        EXPECT_EQ(form.label->text(), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(ShowProgress, LetsTheEventLoopRunSoTheScreenFollows)
+{
+    ProgressForm form;
+    bool timerRan = false;
+    QTimer::singleShot(0, &form, [&timerRan] { timerRan = true; });
+
+    shell::ShowProgress(form, 100);
+
+    EXPECT_TRUE(timerRan);
+}
+
+TEST(OpenInBrowser, AddressesStayAddressesAndPathsBecomeFileUrls)
+{
+    const struct
+    {
+        const char *given;
+        QUrl expected;
+    } cases[] = {
+        {"http://localhost:8437/TempPlexon/chat/index.php",
+         QUrl(QStringLiteral("http://localhost:8437/TempPlexon/chat/index.php"))},
+        {"https://plexon.example/axuda/axuda_gal.htm",
+         QUrl(QStringLiteral("https://plexon.example/axuda/axuda_gal.htm"))},
+        {"/tmp/Temp Plexon/sopa#1/index.htm",
+         QUrl::fromLocalFile(QStringLiteral("/tmp/Temp Plexon/sopa#1/index.htm"))},
+    };
+    for (const auto &c : cases)
+        shell::OpenInBrowser(QString::fromUtf8(c.given));
+    const QList<QUrl> opened = testsupport::recordingBrowser().opened();
+    ASSERT_EQ(opened.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(opened[i], cases[i].expected) << cases[i].given;
+}
+
+} // namespace
