@@ -1,12 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/startup.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral(".:: Plexon ::."));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    return shell::RunProgram(argc, argv);
 }

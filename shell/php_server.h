@@ -15,6 +15,8 @@ void StartPhpServer();
 // Stops the server when this program started it; no effect otherwise.
 void StopPhpServer();
 bool PhpServerRunning();
+// The process id of the running server; 0 when none runs.
+qint64 PhpServerProcessId();
 // ProgramFolder + "/" + "www" + "/": the folder text that marks the built-in server.
 QString BuiltInServerFolder();
 

@@ -1,0 +1,317 @@
+// The current activity: creating a new one of a type, ending it, and
+// dispatching save and generate to the type's operations.
+
+#include "activity_types.h"
+#include "editor_form.h"
+#include "escaping.h"
+#include "file_dialogs.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "globals.h"
+#include "language.h"
+#include "long_operation.h"
+#include "main_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <map>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+// One default a type's menu command gives its new editor.
+enum class Step {
+    Uncheck,        // check box
+    Check,          // check box
+    Option,         // radio group: option `number`
+    Item,           // combo box: item `number`
+    Clear,          // edit emptied
+    Text,           // edit := a
+    Value,          // spin edit := number
+    ClearFeedback,  // the eight feedback edits emptied
+    Translate,      // TranslateForms at this point
+    MenuCaption,    // label := caption(a) (without "&" when number is 1) + b + caption(c)
+    CopyCaption,    // label := caption of label a
+    Heading,        // grid cell (number, 0) := UiText(a)
+    LiteralHeading, // grid cell (number, 0) := a
+    ClearColumns,   // grid columns 0 to number of rows 1 to the last emptied
+    NumberRows,     // grid column 0 of rows 1 to the last := the row number
+    RunComboChange, // the combo box's change handler runs
+};
+
+struct DefaultStep
+{
+    Step step;
+    const char *component = "";
+    int number = 0;
+    const char *a = "";
+    const char *b = "";
+    const char *c = "";
+};
+
+const char *const feedbackEdits[] = {
+    "MensaxeFelicitacion", "MensaxeIntentos", "MensaxeTempo", "MErro_1",
+    "URLFelicitacion",     "URLIntentos",     "URLTempo",     "URLErro"};
+
+std::vector<DefaultStep> join(std::initializer_list<std::vector<DefaultStep>> parts)
+{
+    std::vector<DefaultStep> steps;
+    for (const auto &part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+const std::vector<DefaultStep> fourChoices = {
+    {Step::Option, "FacerSiErro", 0},
+    {Step::Option, "FacerSiFeita", 0},
+    {Step::Option, "SCORMBen_ptos", 0},
+    {Step::Option, "SCORMMal_ptos", 0},
+};
+
+const std::vector<DefaultStep> sopaSteps = join({
+    {{Step::Uncheck, "PanelTempo"},
+     {Step::Option, "PanelOpcionTempo", 0},
+     {Step::Clear, "EditTitulo"},
+     {Step::Text, "SCORMB_puntuacion", 0, "10"}},
+    fourChoices,
+});
+
+std::vector<DefaultStep> packageHeadings()
+{
+    std::vector<DefaultStep> steps;
+    int column = 0;
+    for (const char *key : {"Numero", "SCORMDescri", "Archivo", "Indice", "PanelAxuda", "Segui",
+                            "Avance", "MP", "ML", "Recarga", "alto"})
+        steps.push_back({Step::Heading, "TablaArquivos", column++, key});
+    for (const char *grid : {"TablaMenuPri", "TablaMenuLat"}) {
+        steps.push_back({Step::Heading, grid, 0, "Ligazon"});
+        steps.push_back({Step::LiteralHeading, grid, 1, "URL"});
+        steps.push_back({Step::Heading, grid, 2, "Destino"});
+    }
+    return steps;
+}
+
+// The defaults of the types that have any, in the order they are set.
+const std::map<QString, std::vector<DefaultStep>> &menuDefaults()
+{
+    static const std::map<QString, std::vector<DefaultStep>> table = {
+        {QStringLiteral("SOPA"), sopaSteps},
+        {QStringLiteral("PANEL"), join({{{Step::ClearFeedback}}, sopaSteps})},
+        {QStringLiteral("COMPLETAR"),
+         join({{{Step::ClearFeedback},
+                {Step::MenuCaption, "LabelActividade", 1, "Clasificar", " - ", "Texto"}},
+               sopaSteps})},
+        {QStringLiteral("ALBUM"), join({{{Step::ClearFeedback},
+                                         {Step::ClearColumns, "PanelPalabras", 1},
+                                         {Step::Uncheck, "PanelTempo"},
+                                         {Step::Value, "tempoInicial", 360},
+                                         {Step::Option, "PanelOpcionTempo", 0},
+                                         {Step::Clear, "EditTitulo"},
+                                         {Step::Value, "acertosPuntos", 1},
+                                         {Step::Text, "SCORMB_puntuacion", 0, "10"}},
+                                        fourChoices,
+                                        {{Step::Translate},
+                                         {Step::Heading, "PanelPalabras", 0, "SPal3"},
+                                         {Step::Heading, "PanelPalabras", 1, "SIma2"}}})},
+        {QStringLiteral("MGALERIA"), {{Step::Clear, "EditTitulo"}}},
+        {QStringLiteral("SELIMA"),
+         {{Step::MenuCaption, "SelImaAudio", 0, "Sel1", ": ", "imaxesSon"}}},
+        {QStringLiteral("RELACIONAR"),
+         {{Step::MenuCaption, "LRelacionar", 1, "Relacionar", ": ", "MenuFraIma"}}},
+        {QStringLiteral("CORRPAL"),
+         {{Step::Heading, "Grupo1", 0, "Texto"}, {Step::Heading, "Grupo1", 1, "Correcto"}}},
+        {QStringLiteral("MORFERI"), {{Step::MenuCaption, "LMortos", 0, "MortosFeridos"}}},
+        {QStringLiteral("PAQUETE"), join({{{Step::Translate}},
+                                          packageHeadings(),
+                                          {{Step::NumberRows, "TablaArquivos"},
+                                           {Step::Item, "ComboTema", 0},
+                                           {Step::CopyCaption, "Cabe2", 0, "Cabeceira"},
+                                           {Step::RunComboChange, "ComboTema"},
+                                           {Step::Check, "haiFonte"}}})},
+    };
+    return table;
+}
+
+// The component of that name when it is of that kind; editors that lack it
+// (the empty editor lacks most) are simply not changed.
+template<class T>
+T *component(const formkit::Form &form, const char *name, formkit::Kind kind)
+{
+    const formkit::Component *found = form.componentList().find(QString::fromLatin1(name));
+    return found && found->kind == kind ? found->as<T>() : nullptr;
+}
+
+void applyStep(formkit::Form &form, const DefaultStep &step)
+{
+    using formkit::Kind;
+    switch (step.step) {
+    case Step::Uncheck:
+    case Step::Check:
+        if (auto *box = component<QCheckBox>(form, step.component, Kind::CheckBox))
+            box->setChecked(step.step == Step::Check);
+        break;
+    case Step::Option:
+        if (auto *group = component<formkit::RadioGroup>(form, step.component, Kind::RadioGroup);
+            group && step.number < group->count())
+            group->setItemIndex(step.number);
+        break;
+    case Step::Item:
+        if (auto *combo = component<QComboBox>(form, step.component, Kind::ComboBox))
+            combo->setCurrentIndex(step.number);
+        break;
+    case Step::Clear:
+    case Step::Text:
+        if (auto *edit = component<QLineEdit>(form, step.component, Kind::Edit))
+            edit->setText(QString::fromUtf8(step.a));
+        break;
+    case Step::Value:
+        if (auto *spin = component<QSpinBox>(form, step.component, Kind::SpinEdit))
+            spin->setValue(step.number);
+        break;
+    case Step::ClearFeedback:
+        for (const char *name : feedbackEdits)
+            if (auto *edit = component<QLineEdit>(form, name, Kind::Edit))
+                edit->clear();
+        break;
+    case Step::Translate:
+        TranslateForms();
+        break;
+    case Step::MenuCaption:
+        if (auto *label = component<QLabel>(form, step.component, Kind::Label)) {
+            QString first = MenuItemCaption(QString::fromLatin1(step.a));
+            if (step.number == 1)
+                first = RemoveAmpersands(first);
+            const QString second =
+                *step.c ? MenuItemCaption(QString::fromLatin1(step.c)) : QString();
+            label->setText(first + QString::fromUtf8(step.b) + second);
+        }
+        break;
+    case Step::CopyCaption: {
+        auto *label = component<QLabel>(form, step.component, Kind::Label);
+        auto *source = component<QLabel>(form, step.a, Kind::Label);
+        if (label && source)
+            label->setText(source->text());
+        break;
+    }
+    case Step::Heading:
+    case Step::LiteralHeading:
+        if (auto *grid = component<formkit::StringGrid>(form, step.component, Kind::StringGrid))
+            grid->setCell(step.number, 0,
+                          step.step == Step::Heading ? UiText(QString::fromLatin1(step.a))
+                                                     : QString::fromUtf8(step.a));
+        break;
+    case Step::ClearColumns:
+        if (auto *grid = component<formkit::StringGrid>(form, step.component, Kind::StringGrid))
+            for (int row = 1; row < grid->rowCount(); ++row)
+                for (int col = 0; col <= step.number; ++col)
+                    grid->setCell(col, row, QString());
+        break;
+    case Step::NumberRows:
+        if (auto *grid = component<formkit::StringGrid>(form, step.component, Kind::StringGrid))
+            for (int row = 1; row < grid->rowCount(); ++row)
+                grid->setCell(0, row, QString::number(row));
+        break;
+    case Step::RunComboChange:
+        if (auto *combo = component<QComboBox>(form, step.component, Kind::ComboBox))
+            Q_EMIT combo->activated(combo->currentIndex());
+        break;
+    }
+}
+
+// The type's own defaults, then the interface texts for the types that apply
+// them again (unless a default step already placed them).
+void applyMenuDefaults(formkit::Form &form, const ActivityType &type)
+{
+    bool translated = false;
+    const auto &table = menuDefaults();
+    if (const auto found = table.find(type.codeText()); found != table.end()) {
+        for (const DefaultStep &step : found->second) {
+            applyStep(form, step);
+            translated = translated || step.step == Step::Translate;
+        }
+    }
+    if (type.texts && !translated)
+        TranslateForms();
+}
+
+// Sets the default cursor when it goes out of scope, whatever happened.
+struct DefaultCursorAtEnd
+{
+    ~DefaultCursorAtEnd() { SetDefaultCursor(); }
+};
+
+} // namespace
+
+void TPrincipalW::NewActivity(const ActivityType &type)
+{
+    if (LongOperation::running() || !askToDropUnsavedWork())
+        return;
+    CloseActivityEditor();
+    const TypeOperations &operations = OperationsOf(type);
+    formkit::Form *editor =
+        operations.createEditor ? operations.createEditor() : CreateEmptyEditor(type);
+    FORMKIT_ASSERT(editor, return );
+    m_editor = editor;
+    CurrentActivityType = type.codeText();
+    setStatusText(0, QStringLiteral("* ") + UiText(QStringLiteral("SG")));
+    ProjectSaved = 0;
+    applyMenuDefaults(*editor, type);
+    editor->show();
+}
+
+void TPrincipalW::CloseActivityEditor()
+{
+    // The editor is freed here and now: nothing of it may run afterwards, and
+    // the commands that reach this are off while its code is on the stack.
+    if (formkit::Form *editor = m_editor.data()) {
+        m_editor = nullptr;
+        delete editor;
+    }
+    ResetWorkFolders();
+    CurrentActivityType.clear();
+    ProjectSaved = 1;
+    MainFileDialog(QStringLiteral("Gravar")).fileName.clear();
+    setStatusText(0, QString());
+    try {
+        PaintBackground();
+    } catch (const formkit::Error &error) {
+        if (!m_backgroundFailureShown)
+            formkit::dialogs().error(error.message());
+        m_backgroundFailureShown = true;
+    }
+    SetDefaultCursor();
+}
+
+void TPrincipalW::SaveActivity(const QString &saveAs)
+{
+    DefaultCursorAtEnd cursor;
+    const ActivityType *type = FindInOrder(SaveOrder(), CurrentActivityType);
+    if (!type || !m_editor)
+        return;
+    const TypeOperations &operations = OperationsOf(*type);
+    if (operations.saveProjectMedia)
+        operations.saveProjectMedia(*m_editor, saveAs);
+}
+
+void TPrincipalW::GenerateActivity(const QString &mode)
+{
+    QDir().mkpath(ProgramFolder + QStringLiteral("Temp/"));
+    const ActivityType *type = FindInOrder(GenerateOrder(), CurrentActivityType);
+    if (!type || !m_editor)
+        return;
+    const TypeOperations &operations = OperationsOf(*type);
+    if (!operations.generatePages)
+        return;
+    const LongOperation running;
+    operations.generatePages(*m_editor, mode, type->generateTakesSiteFlag);
+}
+
+} // namespace shell

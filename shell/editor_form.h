@@ -1,0 +1,82 @@
+#pragma once
+
+// The part every activity editor shares: the controls the shell, the project
+// file and the language layer find by name (progress display, publishing
+// fields, tabs, page fields, colours, feedback messages, time and attempts,
+// SCORM course data), the steps of an editor's creation, and the defaults a
+// new editor takes from the settings file.
+//
+// An editor declares which groups of shared controls it has
+// (SharedControlOptions) and BuildSharedControls creates them on its form
+// with their names, kinds and design values, registered in one fixed order.
+// Until a type's own editor exists, its menu command opens the empty editor:
+// a form with the shared controls of its family and nothing else.
+
+#include <QString>
+
+namespace formkit {
+class Form;
+}
+
+namespace shell {
+
+struct ActivityType;
+
+struct SharedControlOptions
+{
+    // Tabs of PageControl1. The content tab "Actividade" holds the
+    // publishing fields and is always there.
+    bool contourTab = false; // "Contorno": colours, messages, time and attempts
+    bool pageTab = false;    // "PWeb": statement and page fields
+    bool scormTab = false;   // SCORM course data
+    QString scormTabName = QStringLiteral("tabScorm");
+
+    bool statement = false;  // GroupEnunciado, chivataFontEnunciado (PWeb)
+    bool pageFields = false; // title, author, separation, alignment, sounds (PWeb)
+    bool colours = false;    // the four colour buttons (Contorno)
+    // The feedback messages (Contorno), in the order success, time out,
+    // attempts used up, error; 0 for none.
+    int messageCount = 0;
+    bool timeAndAttempts = false; // time, attempts, score check boxes (Contorno)
+    bool score = false;           // points per answer (Actividade)
+    bool activityFont = false;    // FonteActividade, tamaTexto (Contorno)
+
+    int initialsMaxLength = 30;
+};
+
+// The shared controls of a type's family: the activity editors have them all;
+// the page, server and site editors the content tab with the publishing
+// fields, and the server pages with a page look (sticky notes, photo wall,
+// recorder) the page and contour tabs besides.
+SharedControlOptions SharedControlsFor(const ActivityType &type);
+
+// Creates the shared controls on form (which must not have them yet) and
+// registers them in their fixed order. GroupEnunciado stays empty: the
+// statement frame is created in it by the editor.
+void BuildSharedControls(formkit::Form &form, const SharedControlOptions &options);
+
+// The creation steps every editor runs once its controls exist: Panel5 takes
+// the size of the main window's base panel and the main window becomes the
+// form's parent (a borderless child); the interface texts are applied; the
+// form takes the size of the background image and the place top 31, left 1;
+// then, for the types that take them, the settings' defaults. Showing the
+// form later switches on the package commands of its type. Without a main
+// window only the texts and defaults are applied.
+void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults);
+
+// The empty editor of a type whose own editor does not exist yet: a form named
+// after the type's form name with the shared controls of its family, set up
+// as above. Throws formkit::Error when a creation step fails; the form is
+// then deleted.
+formkit::Form *CreateEmptyEditor(const ActivityType &type);
+
+// The defaults of the settings file for a new editor: colour buttons, the
+// statement alignment, the SCORM identifier (ID_Curso "PLX" + ddMMyyyyhhmmss
+// of the clock service) and version, the start button's text, the fonts, the
+// publish folder and the selected-cell colour of the word grids. A component
+// takes its default only when both its name (exact case) and its kind match.
+// A settings file that cannot be read, or a line without a usable value,
+// leaves the components that depend on it at their design values.
+void ApplyEditorDefaults(formkit::Form &form);
+
+} // namespace shell

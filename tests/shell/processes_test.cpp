@@ -1,0 +1,219 @@
+// The program as real processes: the single-instance guard between two
+// starts, the built-in PHP server serving the www folder, and a start under
+// an X server that shows the main window.
+
+#include "formkit/bytes.h"
+#include "formkit/services.h"
+#include "shell/globals.h"
+#include "shell/main_window.h"
+#include "shell/php_server.h"
+#include "shell/settings.h"
+#include "support/doubles.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUuid>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using testsupport::ProgramFolderCopy;
+
+QString programPath()
+{
+    return testsupport::installedProgramFolder() + QStringLiteral("plexon");
+}
+
+QString uniqueInstanceId()
+{
+    return QStringLiteral("plexon-test-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+QProcessEnvironment environmentFor(const ProgramFolderCopy &folder, const QString &instanceId)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PLEXON_PROGRAM_FOLDER"), folder.path());
+    environment.insert(QStringLiteral("PLEXON_INSTANCE_ID"), instanceId);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+// The installed settings with the server lines given.
+void writeServerSettings(const ProgramFolderCopy &folder, const QString &type, int port)
+{
+    QStringList lines = shell::SettingsFileLines(shell::SettingsValues(), {});
+    lines[37] = QStringLiteral("serverType:") + type;
+    lines[38] = QStringLiteral("serverPort:") + QString::number(port);
+    ASSERT_TRUE(formkit::writeLines(folder.file(QStringLiteral("plexon.cfg")), lines));
+}
+
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// The whole answer to a plain HTTP request, or empty when nobody answers.
+QByteArray httpGet(int port, const QByteArray &path)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    if (!socket.waitForConnected(2000))
+        return {};
+    socket.write("GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray answer;
+    while (socket.waitForReadyRead(2000))
+        answer += socket.readAll();
+    return answer;
+}
+
+bool accepts(int port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    return socket.waitForConnected(500);
+}
+
+TEST(Processes, ASecondStartEndsAtOnceAndLeavesTheFirstOnesFilesAlone)
+{
+    ProgramFolderCopy folder;
+    const QString id = uniqueInstanceId();
+    ASSERT_TRUE(testsupport::writeFile(folder.file(QStringLiteral("Temp/before.txt")), "x"));
+
+    QProcess first;
+    first.setProcessEnvironment(environmentFor(folder, id));
+    first.start(programPath(), {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    // The first start empties "Temp" once it holds the instance lock.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !QFile::exists(folder.file(QStringLiteral("Temp/before.txt"))); }, 15000));
+    ASSERT_EQ(first.state(), QProcess::Running);
+    ASSERT_TRUE(testsupport::writeFile(folder.file(QStringLiteral("Temp/work.txt")), "x"));
+
+    QProcess second;
+    second.setProcessEnvironment(environmentFor(folder, id));
+    QElapsedTimer took;
+    took.start();
+    second.start(programPath(), {});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_LT(took.elapsed(), 5000);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Temp/work.txt"))));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished(5000);
+}
+
+TEST(Processes, AStartUnderAnXServerShowsTheMainWindowAndEndsCleanly)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    ProgramFolderCopy folder;
+    QProcessEnvironment environment = environmentFor(folder, uniqueInstanceId());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("PLEXON_SMOKE_EXIT_MS"), QStringLiteral("1500"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), programPath()});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(QDir(folder.file(QStringLiteral("Temp"))).isEmpty());
+}
+
+// The server for real, started by a main window in this process.
+class PhpServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
+            GTEST_SKIP() << "php is not installed";
+        shell::ProgramFolder = m_folder.path();
+        formkit::setProcessLauncher(formkit::makeQtProcessLauncher());
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        shell::StopPhpServer();
+        shell::ProgramFolder.clear();
+    }
+
+    shell::TPrincipalW &startWindow()
+    {
+        m_window = std::make_unique<shell::TPrincipalW>();
+        m_window->show();
+        return *m_window;
+    }
+
+    ProgramFolderCopy m_folder;
+    std::unique_ptr<shell::TPrincipalW> m_window;
+};
+
+TEST_F(PhpServer, ServesTheWwwFolderAndEndsWithTheMainWindow)
+{
+    const int port = freePort();
+    writeServerSettings(m_folder, QStringLiteral("1"), port);
+    ASSERT_TRUE(testsupport::writeFile(m_folder.file(QStringLiteral("www/ola.txt")), "Ola, aula"));
+    shell::TPrincipalW &window = startWindow();
+    ASSERT_EQ(window.startupErrors(), QStringList());
+    ASSERT_TRUE(shell::PhpServerRunning());
+    const qint64 pid = shell::PhpServerProcessId();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(shell::ServerHost, QStringLiteral("localhost:") + QString::number(port));
+
+    const QByteArray answer = httpGet(port, "/ola.txt");
+    EXPECT_TRUE(answer.startsWith("HTTP/1.")) << answer.toStdString();
+    EXPECT_TRUE(answer.contains(" 200 ")) << answer.toStdString();
+    EXPECT_TRUE(answer.endsWith("Ola, aula")) << answer.toStdString();
+
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(shell::PhpServerRunning());
+    EXPECT_NE(::kill(pid_t(pid), 0), 0);
+    EXPECT_FALSE(accepts(port));
+}
+
+TEST_F(PhpServer, APortInUseIsReportedAtOnce)
+{
+    QTcpServer occupier;
+    ASSERT_TRUE(occupier.listen(QHostAddress::LocalHost, 0));
+    writeServerSettings(m_folder, QStringLiteral("1"), occupier.serverPort());
+    QElapsedTimer took;
+    took.start();
+    shell::TPrincipalW &window = startWindow();
+    EXPECT_LT(took.elapsed(), 5000);
+    ASSERT_EQ(window.startupErrors().size(), 1);
+    EXPECT_TRUE(window.startupErrors().first().contains(QString::number(occupier.serverPort())));
+    EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error).size(), 1);
+    EXPECT_FALSE(shell::PhpServerRunning());
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(PhpServer, AServerThatEndsAtOnceIsReportedAtOnce)
+{
+    // A file where the document folder should be: php refuses to serve it.
+    ASSERT_TRUE(testsupport::writeFile(m_folder.file(QStringLiteral("www")), "not a folder"));
+    writeServerSettings(m_folder, QStringLiteral("1"), freePort());
+    QElapsedTimer took;
+    took.start();
+    shell::TPrincipalW &window = startWindow();
+    EXPECT_LT(took.elapsed(), 5000);
+    ASSERT_EQ(window.startupErrors().size(), 1);
+    EXPECT_TRUE(window.startupErrors().first().contains(QLatin1String("php ended at once")))
+        << window.startupErrors().first().toStdString();
+    EXPECT_FALSE(shell::PhpServerRunning());
+}
+
+} // namespace
