@@ -484,30 +484,37 @@ void setEditText(const formkit::Component &component, const QString &text)
 
 SharedControlOptions SharedControlsFor(const ActivityType &type)
 {
+    // The editors that differ from the rest of their family.
+    struct Exception
+    {
+        const char *code;
+        int messageCount;         // activity editors: fewer feedback messages
+        const char *scormTabName; // activity editors: another spelling
+        bool pageLook;            // server pages: page and contour tabs
+    };
+    static constexpr Exception exceptions[] = {
+        {"SOPA", 2, "tabScorm", false},     {"MEMORIA", 3, "tabScorm", false},
+        {"ALBUM", 4, "tabSCORM", false},    {"PUZLE", 4, "tabSCORM", false},
+        {"STICKY", 0, "tabScorm", true},    {"POLAROID2", 0, "tabScorm", true},
+        {"GRAVADORA", 0, "tabScorm", true},
+    };
+    const Exception *exception = nullptr;
+    for (const Exception &candidate : exceptions)
+        if (type.codeText() == QLatin1String(candidate.code))
+            exception = &candidate;
+
     SharedControlOptions options;
     options.initialsMaxLength = type.initialsMaxLength;
-    const QString code = type.codeText();
-    switch (type.family) {
-    case TypeFamily::Activity:
+    if (type.family == TypeFamily::Activity) {
         options.contourTab = options.pageTab = options.scormTab = true;
         options.statement = options.pageFields = options.colours = true;
         options.timeAndAttempts = options.score = options.activityFont = true;
-        options.messageCount = code == QLatin1String("SOPA")      ? 2
-                               : code == QLatin1String("MEMORIA") ? 3
-                                                                  : 4;
-        if (code == QLatin1String("ALBUM") || code == QLatin1String("PUZLE"))
-            options.scormTabName = QStringLiteral("tabSCORM");
-        break;
-    case TypeFamily::Server:
-        if (code == QLatin1String("STICKY") || code == QLatin1String("POLAROID2") ||
-            code == QLatin1String("GRAVADORA")) {
-            options.contourTab = options.pageTab = true;
-            options.statement = options.pageFields = options.colours = true;
-        }
-        break;
-    case TypeFamily::Multimedia:
-    case TypeFamily::Site:
-        break;
+        options.messageCount = exception ? exception->messageCount : 4;
+        if (exception)
+            options.scormTabName = QString::fromLatin1(exception->scormTabName);
+    } else if (type.family == TypeFamily::Server && exception && exception->pageLook) {
+        options.contourTab = options.pageTab = true;
+        options.statement = options.pageFields = options.colours = true;
     }
     return options;
 }

@@ -193,20 +193,20 @@ void TPrincipalW::buildToolBar()
         {"BVer", 240, 22, 22, "icons/view.svg", "", &TPrincipalW::BVerClick},
         {"PanelAxuda", 280, 22, 22, "icons/help.svg", "", &TPrincipalW::VeraxudaClick},
     };
-    for (const Button &spec : buttons) {
-        auto *button = add<formkit::SpeedButton>(QString::fromLatin1(spec.name),
+    for (const Button &declared : buttons) {
+        auto *button = add<formkit::SpeedButton>(QString::fromLatin1(declared.name),
                                                  formkit::Kind::SpeedButton, m_toolBar);
         button->setFlat(true);
-        button->setGeometry(spec.left, 3, spec.width, spec.height);
+        button->setGeometry(declared.left, 5, declared.width, declared.height);
         button->setCursor(Qt::PointingHandCursor);
-        button->setHint(QString::fromLatin1(spec.hint));
-        const QPixmap glyph =
-            svgPicture(QString::fromLatin1(spec.glyph), QSize(spec.width - 4, spec.height - 4));
+        button->setHint(QString::fromLatin1(declared.hint));
+        const QPixmap glyph = svgPicture(QString::fromLatin1(declared.glyph),
+                                         QSize(declared.width - 4, declared.height - 4));
         if (!glyph.isNull()) {
             button->setIcon(glyph);
             button->setIconSize(glyph.size());
         }
-        const auto handler = spec.handler;
+        const auto handler = declared.handler;
         connect(button, &QToolButton::clicked, this,
                 [this, handler] { run([this, handler] { (this->*handler)(); }); });
     }
