@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/php_server.h"
 #include "shell/settings.h"
+#include "shell/single_instance.h"
 #include "support/doubles.h"
 #include "support/test_support.h"
 
@@ -114,6 +115,11 @@ TEST(Processes, ASecondStartEndsAtOnceAndLeavesTheFirstOnesFilesAlone)
 
     first.kill();
     first.waitForFinished(5000);
+    // The killed instance left its lock behind: the next start takes it over
+    // (and, ending here, removes it).
+    shell::SingleInstance next(id);
+    EXPECT_TRUE(QFile::exists(next.lockFilePath()));
+    EXPECT_TRUE(next.tryAcquire());
 }
 
 TEST(Processes, AStartUnderAnXServerShowsTheMainWindowAndEndsCleanly)
