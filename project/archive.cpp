@@ -1,0 +1,395 @@
+#include "archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <sys/stat.h>
+#include <vector>
+#include <zip.h>
+
+namespace project {
+
+namespace {
+
+QString zipErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+QString archiveErrorText(zip_t *archive)
+{
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+}
+
+bool isBadPart(const QString &part)
+{
+    return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..") ||
+           part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\'));
+}
+
+// Unix file type bits of an entry written on a Unix system; 0 when unknown.
+unsigned entryFileType(zip_t *archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return 0;
+    if (system != ZIP_OPSYS_UNIX)
+        return 0;
+    return (attributes >> 16) & S_IFMT;
+}
+
+} // namespace
+
+bool IsSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return false;
+    if (name.size() >= 2 && name[1] == QLatin1Char(':') && name[0].isLetter())
+        return false;
+    for (const QChar c : name)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    QString path = name;
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (const QString &part : parts)
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+std::optional<MediaName> ParseMediaName(const QString &name)
+{
+    if (!name.startsWith(QLatin1Char('#')))
+        return std::nullopt;
+    const qsizetype second = name.indexOf(QLatin1Char('#'), 1);
+    if (second < 0)
+        return std::nullopt;
+    MediaName media;
+    media.key = name.mid(1, second - 1);
+    const QString rest = name.mid(second + 1);
+    const qsizetype third = rest.indexOf(QLatin1Char('#'));
+    if (third >= 0) {
+        media.subKey = rest.left(third);
+        media.fileName = rest.mid(third + 1);
+        if (isBadPart(media.subKey))
+            return std::nullopt;
+    } else {
+        media.fileName = rest;
+    }
+    if (isBadPart(media.key) || isBadPart(media.fileName))
+        return std::nullopt;
+    return media;
+}
+
+ArchiveReader::~ArchiveReader()
+{
+    if (m_zip)
+        zip_discard(m_zip);
+}
+
+ArchiveProblem ArchiveReader::open(const QString &path, const ArchiveLimits &limits)
+{
+    const ArchiveProblem problem = openChecked(path, limits);
+    if (problem != ArchiveProblem::None) {
+        // A refused archive offers nothing to read or unpack.
+        if (m_zip)
+            zip_discard(m_zip);
+        m_zip = nullptr;
+        m_entries.clear();
+    }
+    return problem;
+}
+
+ArchiveProblem ArchiveReader::openChecked(const QString &path, const ArchiveLimits &limits)
+{
+    if (m_zip) {
+        zip_discard(m_zip);
+        m_zip = nullptr;
+    }
+    m_entries.clear();
+    m_detail.clear();
+
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        m_detail = path;
+        return ArchiveProblem::NotArchive;
+    }
+    int code = 0;
+    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!m_zip) {
+        m_detail = zipErrorText(code);
+        return ArchiveProblem::NotArchive;
+    }
+    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    if (count < 0) {
+        m_detail = archiveErrorText(m_zip);
+        return ArchiveProblem::NotArchive;
+    }
+    if (count > limits.maxEntries) {
+        m_detail = QString::number(count);
+        return ArchiveProblem::TooLarge;
+    }
+
+    const qint64 allowed =
+        std::min(limits.maxTotalBytes, info.size() * limits.ratio + limits.floorBytes);
+    qint64 total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) {
+            m_detail = archiveErrorText(m_zip);
+            return ArchiveProblem::NotArchive;
+        }
+        ArchiveEntry entry;
+        entry.index = zip_uint64_t(i);
+        // libzip gives UTF-8, converting names that are not valid UTF-8 from
+        // code page 437 as ZIP readers do.
+        entry.name = QString::fromUtf8(stat.name);
+        entry.size =
+            qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(limits.maxTotalBytes) + 1));
+        entry.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
+        entry.directory = entry.name.endsWith(QLatin1Char('/'));
+        if (!IsSafeEntryName(entry.name)) {
+            m_detail = entry.name;
+            return ArchiveProblem::UnsafeEntry;
+        }
+        const unsigned type = entryFileType(m_zip, entry.index);
+        if (type != 0 && type != S_IFREG && type != S_IFDIR) {
+            m_detail = entry.name;
+            return ArchiveProblem::UnsafeEntry;
+        }
+        if (entry.name.startsWith(QLatin1Char('#')) && !entry.name.contains(QLatin1Char('/')) &&
+            entry.name.indexOf(QLatin1Char('#'), 1) >= 0 && !ParseMediaName(entry.name)) {
+            m_detail = entry.name;
+            return ArchiveProblem::UnsafeEntry;
+        }
+        total += entry.size;
+        if (total > allowed) {
+            m_detail = entry.name;
+            return ArchiveProblem::TooLarge;
+        }
+        m_entries.append(entry);
+    }
+    return ArchiveProblem::None;
+}
+
+const ArchiveEntry *ArchiveReader::find(const QString &name) const
+{
+    for (const ArchiveEntry &entry : m_entries)
+        if (entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
+qint64 ArchiveReader::totalSize() const
+{
+    qint64 total = 0;
+    for (const ArchiveEntry &entry : m_entries)
+        total += entry.size;
+    return total;
+}
+
+bool ArchiveReader::readEntry(const ArchiveEntry &entry,
+                              const std::function<bool(const char *, qint64)> &sink)
+{
+    zip_file_t *file = zip_fopen_index(m_zip, entry.index, 0);
+    if (!file) {
+        m_detail = entry.name + QStringLiteral(": ") + archiveErrorText(m_zip);
+        return false;
+    }
+    std::vector<char> buffer(1 << 20);
+    qint64 done = 0;
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t got = zip_fread(file, buffer.data(), buffer.size());
+        if (got < 0) {
+            m_detail = entry.name + QStringLiteral(": ") +
+                       QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)));
+            ok = false;
+            break;
+        }
+        if (got == 0)
+            break;
+        done += got;
+        // Never more than the directory promised, whatever the data says.
+        if (done > entry.size || !sink(buffer.data(), got)) {
+            m_detail = entry.name;
+            ok = false;
+            break;
+        }
+    }
+    zip_fclose(file);
+    if (ok && done != entry.size) {
+        m_detail = entry.name;
+        ok = false;
+    }
+    return ok;
+}
+
+std::optional<QByteArray> ArchiveReader::read(const QString &name, qint64 maxBytes)
+{
+    const ArchiveEntry *entry = find(name);
+    if (!m_zip || !entry || entry->directory || entry->size > maxBytes)
+        return std::nullopt;
+    QByteArray content;
+    content.reserve(entry->size);
+    if (!readEntry(*entry, [&content](const char *data, qint64 size) {
+            content.append(data, size);
+            return true;
+        }))
+        return std::nullopt;
+    return content;
+}
+
+ArchiveProblem ArchiveReader::extractAll(const QString &folder,
+                                         const std::function<void(int)> &entryDone)
+{
+    if (!m_zip)
+        return ArchiveProblem::NotArchive;
+    const QString base = QDir(folder).absolutePath() + QLatin1Char('/');
+    int done = 0;
+    for (const ArchiveEntry &entry : std::as_const(m_entries)) {
+        const QString target = base + entry.name;
+        if (entry.directory) {
+            if (!QDir().mkpath(target)) {
+                m_detail = target;
+                return ArchiveProblem::WriteFailed;
+            }
+        } else {
+            const QString parent = QFileInfo(target).path();
+            if (!QDir().mkpath(parent) || QFileInfo(target).isSymLink() ||
+                QFileInfo(target).isDir()) {
+                m_detail = target;
+                return ArchiveProblem::WriteFailed;
+            }
+            QFile file(target);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                m_detail = target;
+                return ArchiveProblem::WriteFailed;
+            }
+            bool written = true;
+            const bool read = readEntry(entry, [&](const char *data, qint64 size) {
+                written = file.write(data, size) == size;
+                return written;
+            });
+            file.close();
+            if (!read || !written || file.error() != QFileDevice::NoError) {
+                file.remove();
+                if (written)
+                    return ArchiveProblem::NotArchive;
+                m_detail = target;
+                return ArchiveProblem::WriteFailed;
+            }
+        }
+        ++done;
+        if (entryDone)
+            entryDone(done);
+    }
+    return ArchiveProblem::None;
+}
+
+bool StoredUncompressed(const QString &archiveName)
+{
+    static const QStringList packed = {
+        QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("mp3"),
+        QStringLiteral("ogg"), QStringLiteral("oga"),  QStringLiteral("ogv"),
+        QStringLiteral("mp4"), QStringLiteral("m4a"),  QStringLiteral("webm"),
+        QStringLiteral("zip"), QStringLiteral("woff"), QStringLiteral("woff2")};
+    const qsizetype dot = archiveName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || archiveName.indexOf(QLatin1Char('/'), dot) >= 0)
+        return false;
+    return packed.contains(archiveName.mid(dot + 1).toLower());
+}
+
+bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QString *error)
+{
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isDir())
+        return fail(target);
+
+    // A fresh name beside the target, so that the final rename stays on one
+    // file system and replaces the old project in one step.
+    QTemporaryFile temporary(targetInfo.absolutePath() + QStringLiteral("/.") +
+                             targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return fail(temporary.errorString());
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+    auto discard = [&temporaryPath](zip_t *archive) {
+        if (archive)
+            zip_discard(archive);
+        QFile::remove(temporaryPath);
+    };
+
+    int code = 0;
+    zip_t *archive =
+        zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        discard(nullptr);
+        return fail(zipErrorText(code));
+    }
+    for (const ArchiveInput &input : inputs) {
+        if (!QFileInfo(input.sourcePath).isFile()) {
+            discard(archive);
+            return fail(input.sourcePath);
+        }
+        zip_source_t *source =
+            zip_source_file(archive, QFile::encodeName(input.sourcePath).constData(), 0, -1);
+        if (!source) {
+            const QString text =
+                input.sourcePath + QStringLiteral(": ") + archiveErrorText(archive);
+            discard(archive);
+            return fail(text);
+        }
+        const QByteArray name = input.archiveName.toUtf8();
+        const zip_int64_t index =
+            zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            const QString text =
+                input.archiveName + QStringLiteral(": ") + archiveErrorText(archive);
+            discard(archive);
+            return fail(text);
+        }
+        const zip_int32_t method =
+            StoredUncompressed(input.archiveName) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        zip_set_file_compression(archive, zip_uint64_t(index), method, 0);
+    }
+    if (zip_close(archive) != 0) {
+        const QString text = archiveErrorText(archive);
+        discard(archive);
+        return fail(text);
+    }
+    // The temporary file was made private; the project gets the old file's
+    // permissions, or the usual ones for a new file.
+    const QFileDevice::Permissions permissions =
+        targetInfo.exists() ? QFile::permissions(target)
+                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(temporaryPath, permissions);
+    if (std::rename(QFile::encodeName(temporaryPath).constData(),
+                    QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0) {
+        QFile::remove(temporaryPath);
+        return fail(target);
+    }
+    return true;
+}
+
+} // namespace project
