@@ -62,6 +62,9 @@ public:
         if (!request.defaultExtension.isEmpty())
             dialog.setDefaultSuffix(request.defaultExtension);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+        if (const QStringList filters = request.filter.split(QStringLiteral(";;"));
+            request.filterIndex > 0 && request.filterIndex < filters.size())
+            dialog.selectNameFilter(filters[request.filterIndex]);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted)

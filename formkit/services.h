@@ -34,6 +34,7 @@ struct FileDialog
     QStringList files; // out: all chosen paths (multi-select)
     bool multiSelect = false;
     bool overwritePrompt = false;
+    int filterIndex = 0; // the filter entry shown first (0-based)
 };
 
 class Dialogs

@@ -19,6 +19,7 @@ struct DialogDeclaration
     const char *filter; // in the main window's "description|patterns|..." form
     const char *defaultExtension;
     bool multiSelect;
+    int filterIndex = 0;
 };
 
 // The main window's dialogs. Every save dialog asks before it replaces a file.
@@ -61,7 +62,7 @@ constexpr DialogDeclaration declarations[] = {
     {"AbreFLV", Mode::Open, "Flash Video (*.flv)|*.flv; *.FLV", "", false},
     {"AbreSVG", Mode::Open, "SVG|*.svg", "", true},
     {"AbreDeTodo", Mode::Open,
-     "HTM|*.htm|HTML|*.html|PDF|*.pdf|JPG|*.jpg|PNG|*.png|GIF|*.gif|*.*|*.*", "", true},
+     "HTM|*.htm|HTML|*.html|PDF|*.pdf|JPG|*.jpg|PNG|*.png|GIF|*.gif|*.*|*.*", "", true, 6},
 };
 
 std::map<QString, formkit::FileDialog> makeDialogs()
@@ -74,6 +75,7 @@ std::map<QString, formkit::FileDialog> makeDialogs()
         dialog.filter = QtFileFilter(QString::fromLatin1(declaration.filter));
         dialog.defaultExtension = QString::fromLatin1(declaration.defaultExtension);
         dialog.multiSelect = declaration.multiSelect;
+        dialog.filterIndex = declaration.filterIndex;
         dialog.overwritePrompt = declaration.mode == Mode::Save;
         dialogs.emplace(dialog.name, dialog);
     }

@@ -58,6 +58,9 @@ TEST(MainFileDialogs, EveryDialogHasItsKind)
     EXPECT_EQ(shell::MainFileDialog(QStringLiteral("Gravar")).defaultExtension, "plx");
     EXPECT_EQ(shell::MainFileDialog(QStringLiteral("GravarHtml")).defaultExtension, "htm");
     EXPECT_EQ(shell::MainFileDialog(QStringLiteral("Abrir")).filter, "PLX (*.plx)");
+    // "Every file" is the entry shown first when picking any document.
+    const formkit::FileDialog &any = shell::MainFileDialog(QStringLiteral("AbreDeTodo"));
+    EXPECT_EQ(any.filter.split(QStringLiteral(";;")).value(any.filterIndex), "*.* (*)");
     EXPECT_THROW(shell::MainFileDialog(QStringLiteral("abrir")), formkit::Error);
 }
 
