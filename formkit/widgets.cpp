@@ -30,29 +30,36 @@ struct SystemColor
 };
 
 constexpr SystemColor systemColors[] = {
-    {0, QPalette::Active, QPalette::Button},           // scroll bar
+    {0, QPalette::Active, QPalette::Mid},              // scroll bar
+    {1, QPalette::Active, QPalette::Window},           // desktop
     {2, QPalette::Active, QPalette::Highlight},        // active caption
-    {5, QPalette::Active, QPalette::Base},             // window background
-    {6, QPalette::Active, QPalette::Shadow},           // window frame
+    {3, QPalette::Inactive, QPalette::Mid},            // inactive caption
+    {4, QPalette::Active, QPalette::Window},           // menu
+    {5, QPalette::Active, QPalette::Base},             // window
+    {6, QPalette::Active, QPalette::WindowText},       // window frame
     {7, QPalette::Active, QPalette::WindowText},       // menu text
     {8, QPalette::Active, QPalette::Text},             // window text
     {9, QPalette::Active, QPalette::HighlightedText},  // caption text
-    {12, QPalette::Active, QPalette::Mid},             // application workspace
+    {10, QPalette::Active, QPalette::Window},          // active border
+    {11, QPalette::Inactive, QPalette::Window},        // inactive border
+    {12, QPalette::Active, QPalette::Dark},            // application workspace
     {13, QPalette::Active, QPalette::Highlight},       // highlight
-    {14, QPalette::Active, QPalette::HighlightedText}, // highlighted text
+    {14, QPalette::Active, QPalette::HighlightedText}, // highlight text
     {15, QPalette::Active, QPalette::Button},          // button face
     {16, QPalette::Active, QPalette::Dark},            // button shadow
     {17, QPalette::Disabled, QPalette::Text},          // grey text
     {18, QPalette::Active, QPalette::ButtonText},      // button text
-    {19, QPalette::Active, QPalette::WindowText},      // inactive caption text
+    {19, QPalette::Inactive, QPalette::WindowText},    // inactive caption text
     {20, QPalette::Active, QPalette::Light},           // button highlight
-    {21, QPalette::Active, QPalette::Shadow},          // 3-D dark shadow
-    {22, QPalette::Active, QPalette::Midlight},        // 3-D light
-    {23, QPalette::Active, QPalette::ToolTipText},     // hint text
-    {24, QPalette::Active, QPalette::ToolTipBase},     // hint background
+    {21, QPalette::Active, QPalette::Shadow},          // 3D dark shadow
+    {22, QPalette::Active, QPalette::Midlight},        // 3D light
+    {23, QPalette::Active, QPalette::ToolTipText},     // info text
+    {24, QPalette::Active, QPalette::ToolTipBase},     // info background
     {26, QPalette::Active, QPalette::Link},            // hot light
     {27, QPalette::Active, QPalette::Highlight},       // gradient active caption
+    {28, QPalette::Inactive, QPalette::Mid},           // gradient inactive caption
     {29, QPalette::Active, QPalette::Highlight},       // menu highlight
+    {30, QPalette::Active, QPalette::Window},          // menu bar
 };
 
 QColor systemColor(int index)

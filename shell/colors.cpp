@@ -2,57 +2,15 @@
 
 #include "formkit/bytes.h"
 #include "formkit/guard.h"
+#include "formkit/widgets.h"
 #include "globals.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QPalette>
 #include <optional>
 
 namespace shell {
 
 namespace {
-
-struct SystemColorRole
-{
-    int index;
-    QPalette::ColorGroup group;
-    QPalette::ColorRole role;
-};
-
-// The library's system colour slots and the palette roles that play their part.
-constexpr SystemColorRole systemColorRoles[] = {
-    {0, QPalette::Active, QPalette::Mid},              // scroll bar
-    {1, QPalette::Active, QPalette::Window},           // desktop
-    {2, QPalette::Active, QPalette::Highlight},        // active caption
-    {3, QPalette::Inactive, QPalette::Mid},            // inactive caption
-    {4, QPalette::Active, QPalette::Window},           // menu
-    {5, QPalette::Active, QPalette::Base},             // window
-    {6, QPalette::Active, QPalette::WindowText},       // window frame
-    {7, QPalette::Active, QPalette::WindowText},       // menu text
-    {8, QPalette::Active, QPalette::Text},             // window text
-    {9, QPalette::Active, QPalette::HighlightedText},  // caption text
-    {10, QPalette::Active, QPalette::Window},          // active border
-    {11, QPalette::Inactive, QPalette::Window},        // inactive border
-    {12, QPalette::Active, QPalette::Dark},            // application workspace
-    {13, QPalette::Active, QPalette::Highlight},       // highlight
-    {14, QPalette::Active, QPalette::HighlightedText}, // highlight text
-    {15, QPalette::Active, QPalette::Button},          // button face
-    {16, QPalette::Active, QPalette::Dark},            // button shadow
-    {17, QPalette::Disabled, QPalette::Text},          // grey text
-    {18, QPalette::Active, QPalette::ButtonText},      // button text
-    {19, QPalette::Inactive, QPalette::WindowText},    // inactive caption text
-    {20, QPalette::Active, QPalette::Light},           // button highlight
-    {21, QPalette::Active, QPalette::Shadow},          // 3D dark shadow
-    {22, QPalette::Active, QPalette::Midlight},        // 3D light
-    {23, QPalette::Active, QPalette::ToolTipText},     // info text
-    {24, QPalette::Active, QPalette::ToolTipBase},     // info background
-    {26, QPalette::Active, QPalette::Link},            // hot light
-    {27, QPalette::Active, QPalette::Highlight},       // gradient active caption
-    {28, QPalette::Inactive, QPalette::Mid},           // gradient inactive caption
-    {29, QPalette::Active, QPalette::Highlight},       // menu highlight
-    {30, QPalette::Active, QPalette::Window},          // menu bar
-};
 
 // ".ui-state-default,.ui-widget-content.ui-state-default", the rule whose
 // first colours are the default state's border, background and text.
@@ -74,17 +32,7 @@ int ColorToRgb(int color)
 {
     if ((color & SystemColorBase) == 0)
         return color;
-    const int index = color & 0xFF;
-    const QPalette palette = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                                 ? QGuiApplication::palette()
-                                 : QPalette();
-    for (const SystemColorRole &slot : systemColorRoles) {
-        if (slot.index == index) {
-            const QColor c = palette.color(slot.group, slot.role);
-            return RgbToColor(c.red(), c.green(), c.blue());
-        }
-    }
-    return clBlack;
+    return formkit::colorToRgb(color);
 }
 
 int RgbToColor(int red, int green, int blue)

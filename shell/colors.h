@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formkit/widgets.h"
+
 // Colour values and their texts.
 //
 // A colour value is the component library's integer: red in the lowest byte,
@@ -20,7 +22,7 @@
 
 namespace shell {
 
-inline constexpr int SystemColorBase = int(0x80000000u);
+inline constexpr int SystemColorBase = formkit::SystemColorBase;
 
 inline constexpr int clBlack = 0x000000;
 inline constexpr int clWhite = 0xFFFFFF;

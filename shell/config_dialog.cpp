@@ -1,5 +1,7 @@
 #include "config_dialog.h"
 
+#include "font_picker.h"
+
 #include "file_dialogs.h"
 #include "formkit/bytes.h"
 #include "formkit/guard.h"
@@ -47,22 +49,7 @@ QString TConfigurarW::TimeZoneReferenceAddress()
 
 QStringList TConfigurarW::FontLists()
 {
-    return {QStringLiteral("'Arial Black', Gadget, sans-serif"),
-            QStringLiteral("'Arial Narrow', sans-serif"),
-            QStringLiteral("Arial, Helvetica, sans-serif"),
-            QStringLiteral("Century Gothic, sans-serif"),
-            QStringLiteral("Copperplate / Copperplate Gothic Light, sans-serif"),
-            QStringLiteral("'Courier New', Courier, mono"),
-            QStringLiteral("Georgia, Serif"),
-            QStringLiteral("Gill Sans / Gill Sans MT, sans-serif"),
-            QStringLiteral("Impact, Charcoal, sans-serif"),
-            QStringLiteral("'Lucida Console', Monaco, monospace"),
-            QStringLiteral("'Lucida Sans Unicode', 'Lucida Grande', sans-serif"),
-            QStringLiteral("'Palatino Linotype', 'Book Antiqua', Palatino, serif"),
-            QStringLiteral("Tahoma, Geneva, sans-serif"),
-            QStringLiteral("'Times New Roman', Times, serif"),
-            QStringLiteral("'Trebuchet MS', Helvetica, sans-serif"),
-            QStringLiteral("Verdana, Geneva, sans-serif")};
+    return QStringList(WebSafeFonts.begin(), WebSafeFonts.end());
 }
 
 void TConfigurarW::build()
