@@ -1,0 +1,180 @@
+#include "project_writer.h"
+
+#include "archive.h"
+#include "form_dump.h"
+#include "formkit/bytes.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/rich_memo.h"
+#include "formkit/services.h"
+#include "project_host.h"
+#include "shell/file_dialogs.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/main_window.h"
+#include "shell/paths.h"
+#include "shell/settings.h"
+#include "shell/statement_frame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace project {
+
+namespace {
+
+struct DefaultCursorAtEnd
+{
+    ~DefaultCursorAtEnd() { shell::SetDefaultCursor(); }
+};
+
+QString workFolder()
+{
+    return shell::ProgramFolder + QStringLiteral("Temp");
+}
+
+void reportError(const QString &key, const QString &detail)
+{
+    formkit::dialogs().error(shell::UiText(key) + QStringLiteral("\n") + detail);
+}
+
+// A hard link when source and staging share a file system (the media an
+// editor refers to live in the working folder already), a copy otherwise.
+bool stage(const QString &source, const QString &staged)
+{
+    QFile::remove(staged);
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(staged).constData()) == 0)
+        return true;
+    return QFile::copy(source, staged);
+}
+
+// The target chosen in the save dialog, its file name sanitised; empty when
+// the author cancels or declines to replace the file of the sanitised name.
+QString chooseTarget()
+{
+    if (!shell::RunMainFileDialog(QStringLiteral("Gravar")))
+        return {};
+    const QString chosen = shell::MainFileDialog(QStringLiteral("Gravar")).fileName;
+    const QString name = shell::SanitizeFileName(shell::FileNamePart(chosen));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        reportError(QStringLiteral("MErroGravar"), chosen);
+        return {};
+    }
+    const QString target = shell::FolderPart(chosen) + shell::PathSeparator + name;
+    // The dialog asked about the name typed; the name written may be another file.
+    if (target != chosen && QFileInfo::exists(target) &&
+        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("ProxSobrescribir")) +
+                                    QStringLiteral("\n") + target))
+        return {};
+    return target;
+}
+
+} // namespace
+
+void WriteRichTexts(const formkit::Form &editor, const QString &folder, QStringList &sourcePaths,
+                    QStringList &archiveNames)
+{
+    auto add = [&](const formkit::RichMemo *memo, const QString &name) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (!memo->saveRtfFile(path))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) +
+                                 QStringLiteral("\n") + path);
+        sourcePaths << path;
+        archiveNames << name;
+    };
+    bool statement = false;
+    bool second = false;
+    for (const formkit::Component &component : editor.components()) {
+        if (auto *frame = qobject_cast<const shell::TKMemoFr2 *>(component.object.data())) {
+            if (!second)
+                add(frame->RichEnunciado, QStringLiteral("richEdit1.rtf"));
+            second = true;
+        } else if (auto *frame =
+                       qobject_cast<const shell::TKMemoFrame *>(component.object.data())) {
+            if (!statement)
+                add(frame->RichEnunciado, QStringLiteral("enunciado.rtf"));
+            statement = true;
+        } else if (auto *memo = qobject_cast<const formkit::RichMemo *>(component.object.data())) {
+            for (int i = 1; i <= 4; ++i)
+                if (component.name == QStringLiteral("Texto%1").arg(i))
+                    add(memo, QStringLiteral("T%1.rtf").arg(i));
+        }
+    }
+}
+
+bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
+                         const QStringList &archiveNames, const QString &saveAs)
+{
+    DefaultCursorAtEnd cursor;
+    FORMKIT_ASSERT(sourcePaths.size() == archiveNames.size(), return false);
+
+    // Each source once, at its first place and with the name it had there.
+    QList<ArchiveInput> inputs;
+    QStringList seen;
+    for (qsizetype i = 0; i < sourcePaths.size(); ++i) {
+        if (seen.contains(sourcePaths[i]))
+            continue;
+        seen << sourcePaths[i];
+        inputs.append({sourcePaths[i], archiveNames[i]});
+    }
+    // Two different files under one name would leave one of them out.
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        if (!IsSafeEntryName(inputs[i].archiveName) || inputs[i].archiveName == ProjectFileName)
+            throw formkit::Error(QStringLiteral("Not a name for a project entry: ") +
+                                 inputs[i].archiveName);
+        for (qsizetype j = 0; j < i; ++j) {
+            if (inputs[j].archiveName == inputs[i].archiveName) {
+                reportError(QStringLiteral("ProxNomeRepetido"),
+                            inputs[j].sourcePath + QStringLiteral("\n") + inputs[i].sourcePath);
+                return false;
+            }
+        }
+    }
+
+    const QString work = workFolder();
+    QDir().mkpath(work);
+    const QString dumpPath = work + QLatin1Char('/') + ProjectFileName;
+    if (!formkit::writeLines(dumpPath, SerializeForm(editor))) {
+        reportError(QStringLiteral("MErroGravar"), dumpPath);
+        return false;
+    }
+    QList<ArchiveInput> entries = {{dumpPath, ProjectFileName}};
+    const QString staging = work + QLatin1Char('/') + StagingFolderName;
+    for (const ArchiveInput &input : std::as_const(inputs)) {
+        const QString staged = staging + QLatin1Char('/') + input.archiveName;
+        if (!QDir().mkpath(QFileInfo(staged).path()) || !stage(input.sourcePath, staged)) {
+            reportError(QStringLiteral("MErroCopia"), input.sourcePath);
+            return false;
+        }
+        entries.append({staged, input.archiveName});
+    }
+
+    const QString status = Host().statusText();
+    const bool ask = status.isEmpty() || status.startsWith(QLatin1Char('*')) || !saveAs.isEmpty();
+    const QString target = ask ? chooseTarget() : status;
+    if (target.isEmpty())
+        return false;
+
+    QString error;
+    if (!WriteArchive(target, entries, &error)) {
+        reportError(QStringLiteral("MErroGravar"), target + QStringLiteral("\n") + error);
+        return false;
+    }
+    shell::ProjectSaved = 1;
+    if (ask)
+        Host().setStatusText(target);
+    shell::AddRecentProject(target);
+    return true;
+}
+
+void SaveEditorProject(formkit::Form &editor, const QString &saveAs)
+{
+    QStringList sources;
+    QStringList names;
+    WriteRichTexts(editor, workFolder(), sources, names);
+    WriteProjectArchive(editor, sources, names, saveAs);
+}
+
+} // namespace project
