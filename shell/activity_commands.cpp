@@ -280,13 +280,7 @@ void TPrincipalW::CloseActivityEditor()
     ProjectSaved = 1;
     MainFileDialog(QStringLiteral("Gravar")).fileName.clear();
     setStatusText(0, QString());
-    try {
-        PaintBackground();
-    } catch (const formkit::Error &error) {
-        if (!m_backgroundFailureShown)
-            formkit::dialogs().error(error.message());
-        m_backgroundFailureShown = true;
-    }
+    PaintBackgroundReporting();
     SetDefaultCursor();
 }
 

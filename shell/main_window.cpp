@@ -402,13 +402,7 @@ void TPrincipalW::FormShow()
         setStatusText(0, QString());
     }
     m_base->setGeometry(m_basePanel->contentsRect());
-    try {
-        PaintBackground();
-    } catch (const formkit::Error &error) {
-        if (!m_backgroundFailureShown)
-            formkit::dialogs().error(error.message());
-        m_backgroundFailureShown = true;
-    }
+    PaintBackgroundReporting();
     const QString phrases = UiText(QStringLiteral("Frases1"));
     const QString pictures = UiText(QStringLiteral("imaxes"));
     if (!phrases.isEmpty() || !pictures.isEmpty())
@@ -436,14 +430,7 @@ void TPrincipalW::resizeEvent(QResizeEvent *event)
 void TPrincipalW::FormResize()
 {
     m_base->setGeometry(m_basePanel->contentsRect());
-    try {
-        PaintBackground();
-    } catch (const formkit::Error &error) {
-        // Reported once: a resize repeats many times a second.
-        if (!m_backgroundFailureShown)
-            formkit::dialogs().error(error.message());
-        m_backgroundFailureShown = true;
-    }
+    PaintBackgroundReporting();
 }
 
 void TPrincipalW::PaintBackground()
@@ -572,6 +559,17 @@ void TPrincipalW::MenuScormClick()
 void TPrincipalW::buMoodleClick()
 {
     GenerateActivity(QStringLiteral("moodle"));
+}
+
+void TPrincipalW::PaintBackgroundReporting()
+{
+    try {
+        PaintBackground();
+    } catch (const formkit::Error &error) {
+        if (!m_backgroundFailureShown)
+            formkit::dialogs().error(error.message());
+        m_backgroundFailureShown = true;
+    }
 }
 
 void TPrincipalW::PecharClick()

@@ -98,6 +98,8 @@ public:
     void DisablePackageCommands();
     // Paints the tiled background into Base; throws when the picture is missing.
     void PaintBackground();
+    // Paints the background; a missing picture is reported once, not at every resize.
+    void PaintBackgroundReporting();
     void BuildRecentMenu();
 
 protected:
