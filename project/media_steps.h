@@ -1,0 +1,69 @@
+#pragma once
+
+// What opening a project does per activity type once every component value is
+// restored: re-point the editor's media references into the unpack folder,
+// re-point the feedback-message and statement sounds, adjust a few components
+// and call the editor's refresh routines. Kept as tables, one row per type.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace formkit {
+class Form;
+}
+
+namespace project {
+
+// Runs the media and refresh steps of typeCode on the restored editor.
+// unpackFolder has no trailing "/". A code without steps does nothing.
+// The project's version text (the value of its "Ver" line, which decides
+// whether an old test project's answer separators are converted) is read from
+// the unpack folder's "parametros.cfg". A picture that a step has to read and
+// cannot raises formkit::Error, which ends the opening.
+void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QString &unpackFolder);
+// The same with the version text given by the caller.
+void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QString &unpackFolder,
+                       const QString &versionText);
+
+// Re-points the editor's message-sound and statement-sound edits (found by
+// name) into folder, which ends with "/".
+void RestoreMessageSounds(formkit::Form &editor, const QString &folder);
+
+// The value of the last "Ver" line of <unpackFolder>/parametros.cfg; empty
+// when the file or the line is missing.
+QString ProjectVersionText(const QString &unpackFolder);
+
+// True for the codes the tables know (all 69 activity types).
+bool HasTypeMediaSteps(const QString &typeCode);
+QStringList TypeCodesWithMediaSteps();
+
+// Refresh routines: routines of an editor that redraw previews and enable
+// controls from the restored values. Each editor registers its own under the
+// names the opening steps call, for its form name ("APuzleW"). A routine the
+// editor has not registered is skipped. A few routines receive a value:
+//   "PreviewPicturePath" (APuzleW)  the path of the 240 x 240 preview copy;
+//   "LastThemeIndex" (APaqueteW)     the restored ComboTema item index;
+//   "PanelFrases1SelectCell" (MGaleriaW) the cell QPoint(column 0, row 1).
+using RefreshRoutine = std::function<void(formkit::Form &editor, const QVariant &value)>;
+void RegisterRefresh(const QString &formName, const QString &routineName,
+                     std::function<void(formkit::Form &editor)> routine);
+void RegisterRefreshWithValue(const QString &formName, const QString &routineName,
+                              RefreshRoutine routine);
+void UnregisterRefresh(const QString &formName, const QString &routineName);
+void ClearRefreshRoutines(const QString &formName);
+
+// One refresh call of the last RunTypeMediaSteps, in call order; ran is false
+// when the editor had not registered the routine.
+struct RefreshCall
+{
+    QString formName;
+    QString routine;
+    QVariant value;
+    bool ran = false;
+};
+const std::vector<RefreshCall> &LastRefreshCalls();
+
+} // namespace project
