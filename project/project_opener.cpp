@@ -1,0 +1,467 @@
+#include "project_opener.h"
+
+#include "archive.h"
+#include "formkit/component_values.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/rich_memo.h"
+#include "formkit/services.h"
+#include "media_steps.h"
+#include "project_host.h"
+#include "project_writer.h"
+#include "shell/activity_types.h"
+#include "shell/editor_form.h"
+#include "shell/file_dialogs.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/long_operation.h"
+#include "shell/main_window.h"
+#include "shell/paths.h"
+#include "shell/settings.h"
+#include "shell/statement_frame.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <memory>
+
+namespace project {
+
+namespace {
+
+inline constexpr qint64 MaxProjectFileBytes = 64 * 1024 * 1024;
+
+const QStringList richTextNames = {QStringLiteral("enunciado.rtf"), QStringLiteral("richEdit1.rtf"),
+                                   QStringLiteral("T1.rtf"),        QStringLiteral("T2.rtf"),
+                                   QStringLiteral("T3.rtf"),        QStringLiteral("T4.rtf")};
+
+// An opening that ends before the current activity is touched: the interface
+// text to show and what it is about.
+struct Refusal
+{
+    QString key;
+    QString detail;
+};
+
+void letEventsRun()
+{
+    // Input stays queued: no click can reach a command while opening runs.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void showWaitCursor()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        shell::SetDefaultCursor();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+struct DefaultCursorAtEnd
+{
+    ~DefaultCursorAtEnd() { shell::SetDefaultCursor(); }
+};
+
+QString workFolder()
+{
+    return shell::ProgramFolder + QStringLiteral("Temp");
+}
+
+// Form names compare exactly here: "asopaw" names no editor.
+const shell::ActivityType *typeOfForm(const QString &formName)
+{
+    for (const shell::ActivityType &type : shell::ActivityTypes())
+        if (type.formName() == formName)
+            return &type;
+    return nullptr;
+}
+
+formkit::Form *createEditor(const shell::ActivityType &type)
+{
+    const shell::TypeOperations &operations = shell::OperationsOf(type);
+    return operations.createEditor ? operations.createEditor() : shell::CreateEmptyEditor(type);
+}
+
+void loadRichText(formkit::RichMemo *memo, const QMap<QString, QByteArray> &richTexts,
+                  const QString &name)
+{
+    if (!memo)
+        return;
+    const auto found = richTexts.constFind(name);
+    if (found == richTexts.constEnd()) {
+        memo->clearAll();
+        return;
+    }
+    if (!memo->loadRtf(*found).usable())
+        throw formkit::Error(name);
+}
+
+void setComboIndex(QComboBox *combo, int index, const QString &name)
+{
+    if (index < -1 || index >= combo->count())
+        throw formkit::ConversionError(QStringLiteral("%1: no item %2").arg(name).arg(index));
+    combo->setCurrentIndex(index);
+}
+
+// Lines of older editors that name a component the form may lack.
+void restoreOldName(formkit::Form &editor, const ProjectRecord &record,
+                    const QMap<QString, QByteArray> &richTexts)
+{
+    auto frameMemo = [&editor](const char *name) -> formkit::RichMemo * {
+        auto *frame = editor.find<shell::TKMemoFrame>(QString::fromLatin1(name));
+        return frame ? frame->RichEnunciado : nullptr;
+    };
+    if (record.name == QLatin1String("RichEnunciado")) {
+        loadRichText(frameMemo("KMemoFrame"), richTexts, QStringLiteral("enunciado.rtf"));
+    } else if (record.name == QLatin1String("RichEdit1")) {
+        loadRichText(frameMemo("KMemoFrame2"), richTexts, QStringLiteral("richEdit1.rtf"));
+    } else if (record.name == QLatin1String("FonteEnunciado")) {
+        if (auto *edit = editor.find<QLineEdit>(QStringLiteral("chivataFontEnunciado")))
+            edit->setText(record.value);
+    } else if (record.name == QLatin1String("FonteTexto")) {
+        if (auto *edit = editor.find<QLineEdit>(QStringLiteral("chivataFonteTexto")))
+            edit->setText(record.value);
+    }
+}
+
+void restoreComponent(const formkit::Component &component, const ProjectRecord &record,
+                      const ProjectFileContent &content, const QMap<QString, QByteArray> &richTexts)
+{
+    QObject *object = component.object.data();
+    if (auto *second = qobject_cast<shell::TKMemoFr2 *>(object)) {
+        loadRichText(second->RichEnunciado, richTexts, QStringLiteral("richEdit1.rtf"));
+        return;
+    }
+    if (auto *frame = qobject_cast<shell::TKMemoFrame *>(object)) {
+        loadRichText(frame->RichEnunciado, richTexts, QStringLiteral("enunciado.rtf"));
+        return;
+    }
+    if (component.kind == formkit::Kind::RichMemo) {
+        for (int i = 1; i <= 4; ++i)
+            if (component.name == QStringLiteral("Texto%1").arg(i))
+                loadRichText(qobject_cast<formkit::RichMemo *>(object), richTexts,
+                             QStringLiteral("T%1.rtf").arg(i));
+        return;
+    }
+    // A grid the editor fills itself is written for the record but never read.
+    if (component.kind == formkit::Kind::StringGrid &&
+        component.name.startsWith(QLatin1String("var_")))
+        return;
+    formkit::restoreValue(component, record.value);
+    if (component.kind == formkit::Kind::ComboBox && content.themeIndexShift() &&
+        (component.name == QLatin1String("ListaTemas") ||
+         component.name == QLatin1String("ComboTema"))) {
+        auto *combo = component.as<QComboBox>();
+        if (combo && combo->currentIndex() > 1)
+            setComboIndex(combo, combo->currentIndex() + 1, component.name);
+    }
+}
+
+void applyThemeTexts(formkit::Form &editor, const QString &typeCode,
+                     const RestoredProject &restored)
+{
+    if (typeCode == QLatin1String("PAQUETE") && !restored.packageTheme.isEmpty()) {
+        if (auto *combo = editor.find<QComboBox>(QStringLiteral("ComboTema")))
+            combo->setCurrentText(restored.packageTheme);
+    }
+    if (typeCode == QLatin1String("EWMENU")) {
+        auto *combo = editor.find<QComboBox>(QStringLiteral("ListaTemas"));
+        if (!combo)
+            return;
+        if (!restored.webTheme.isEmpty())
+            combo->setCurrentText(restored.webTheme);
+        else if (combo->currentIndex() + 3 < combo->count())
+            combo->setCurrentIndex(combo->currentIndex() + 3); // older files named no theme
+    }
+}
+
+// The language stored in the file, chosen as the language menu does; combo
+// boxes whose items the texts refill keep their restored choice.
+void switchLanguage(formkit::Form &editor, const QString &letter)
+{
+    if (letter.isEmpty() || !shell::FindLanguage(letter))
+        return; // an unknown letter keeps the interface as it is
+    QList<std::pair<QComboBox *, int>> choices;
+    for (const formkit::Component &component : editor.components())
+        if (auto *combo = component.as<QComboBox>();
+            combo && component.kind == formkit::Kind::ComboBox)
+            choices.append({combo, combo->currentIndex()});
+    shell::ChooseLanguage(letter);
+    for (const auto &[combo, index] : choices)
+        if (index < combo->count())
+            combo->setCurrentIndex(index);
+}
+
+struct PreparedProject
+{
+    const shell::ActivityType *type = nullptr;
+    ProjectFileContent content;
+    QMap<QString, QByteArray> richTexts;
+};
+
+// The first half: nothing outside this function changes, whatever it finds.
+PreparedProject prepare(ArchiveReader &reader, const QString &path)
+{
+    switch (reader.open(path)) {
+    case ArchiveProblem::None:
+        break;
+    case ArchiveProblem::UnsafeEntry:
+        throw Refusal{QStringLiteral("ProxPerigoso"), reader.detail()};
+    case ArchiveProblem::TooLarge:
+        throw Refusal{QStringLiteral("ProxGrande"), path};
+    default:
+        throw Refusal{QStringLiteral("ProxNonValido"), path};
+    }
+    const std::optional<QByteArray> dump = reader.read(ProjectFileName, MaxProjectFileBytes);
+    if (!dump)
+        throw Refusal{QStringLiteral("ProxNonValido"), path};
+    ProjectFileParse parse = ParseProjectFile(*dump);
+    if (parse.problem != ProjectFileParse::Problem::None)
+        throw Refusal{QStringLiteral("ProxDanado"),
+                      ProjectFileName + QStringLiteral(": ") + QString::number(parse.badLine)};
+
+    PreparedProject prepared;
+    prepared.content = std::move(parse.content);
+    prepared.type = typeOfForm(prepared.content.formName);
+    if (!prepared.type)
+        throw Refusal{QStringLiteral("ProxTipo"), prepared.content.formName};
+    for (const QString &name : richTextNames) {
+        if (!reader.find(name))
+            continue;
+        const std::optional<QByteArray> text = reader.read(name, formkit::RtfMaxInputBytes);
+        if (!text)
+            throw Refusal{QStringLiteral("ProxDanado"), name};
+        prepared.richTexts.insert(name, *text);
+    }
+
+    // Every value must go into an editor of the type before the current one goes.
+    std::unique_ptr<formkit::Form> scratch(createEditor(*prepared.type));
+    if (!scratch)
+        throw Refusal{QStringLiteral("ProxTipo"), prepared.content.formName};
+    scratch->hide();
+    try {
+        RestoreValues(*scratch, prepared.type->codeText(), prepared.content, prepared.richTexts);
+    } catch (const formkit::Error &error) {
+        throw Refusal{QStringLiteral("ProxDanado"), error.message()};
+    }
+    return prepared;
+}
+
+void unpack(ArchiveReader &reader, const QString &unpackFolder)
+{
+    if (QFileInfo::exists(unpackFolder))
+        shell::DeleteFolderTree(unpackFolder);
+    if (!QDir().mkpath(unpackFolder))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QStringLiteral("\n") +
+                             unpackFolder);
+    QProgressBar *bar = Host().progressBar();
+    if (bar) {
+        bar->setRange(0, int(reader.entries().size()));
+        bar->setValue(0);
+        bar->show();
+        bar->raise();
+        bar->repaint();
+    }
+    const ArchiveProblem problem = reader.extractAll(unpackFolder, [bar](int done) {
+        if (bar) {
+            bar->setValue(done);
+            bar->repaint();
+        }
+        letEventsRun();
+    });
+    if (bar)
+        bar->hide();
+    if (problem != ArchiveProblem::None)
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QStringLiteral("\n") +
+                             reader.detail());
+}
+
+void openFile(const QString &path)
+{
+    ArchiveReader reader;
+    const QString previousStatus = Host().statusText();
+    Host().setStatusText(shell::UiText(QStringLiteral("Cargando")));
+    letEventsRun();
+    PreparedProject prepared;
+    try {
+        prepared = prepare(reader, path);
+    } catch (const Refusal &refusal) {
+        Host().setStatusText(previousStatus);
+        formkit::dialogs().error(shell::UiText(refusal.key) + QStringLiteral("\n") +
+                                 refusal.detail);
+        return;
+    }
+
+    // The second half: the current activity gives way.
+    const shell::ActivityType &type = *prepared.type;
+    formkit::Form *editor = Host().replaceEditor(type);
+    if (!editor)
+        return;
+    const shell::LongOperation opening;
+    showWaitCursor();
+    Host().setStatusText(shell::UiText(QStringLiteral("Cargando")));
+    const QPointer<formkit::Form> guard(editor);
+    try {
+        const RestoredProject restored =
+            RestoreValues(*editor, type.codeText(), prepared.content, prepared.richTexts);
+        const QString name = UnpackFolderName(path);
+        const QString unpackFolder = workFolder() + QLatin1Char('/') + name;
+        unpack(reader, unpackFolder);
+        shell::AddRecentProject(path);
+        RestoreProjectMedia(name);
+        switchLanguage(*editor, restored.languageLetter);
+        RunTypeMediaSteps(*editor, type.codeText(), unpackFolder, restored.versionText);
+        if (const auto &refresh = shell::OperationsOf(type).refresh)
+            refresh(*editor);
+    } catch (...) {
+        // What was restored stays in the shown editor, which is marked unsaved so
+        // that it is not dropped without a question; the error is reported above.
+        if (QProgressBar *bar = Host().progressBar())
+            bar->hide();
+        if (guard) {
+            Host().setStatusText(path);
+            shell::ProjectSaved = 0;
+            guard->show();
+        }
+        throw;
+    }
+    Host().setStatusText(path);
+    letEventsRun();
+    shell::ProjectSaved = 1;
+    if (guard)
+        guard->show();
+    shell::SetDefaultCursor();
+    letEventsRun();
+}
+
+} // namespace
+
+QString UnpackFolderName(const QString &projectPath)
+{
+    static const QStringList taken = {StagingFolderName,
+                                      QStringLiteral("tmpFiM"),
+                                      ProjectFileName,
+                                      QStringLiteral("enunciado.rtf"),
+                                      QStringLiteral("richEdit1.rtf"),
+                                      QStringLiteral("T1.rtf"),
+                                      QStringLiteral("T2.rtf"),
+                                      QStringLiteral("T3.rtf"),
+                                      QStringLiteral("T4.rtf")};
+    QString name = shell::FileNamePart(projectPath);
+    name.chop(4);
+    name = shell::SanitizeFileName(name);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("proxecto");
+    if (taken.contains(name))
+        name += QLatin1Char('_');
+    return name;
+}
+
+void RestoreProjectMedia(const QString &folderName)
+{
+    const QString folder = workFolder() + QLatin1Char('/') + folderName;
+    for (const QString &file : shell::ListFiles(folder)) {
+        const std::optional<MediaName> media = ParseMediaName(file);
+        if (!media)
+            continue;
+        QString keyFolder = folder + QLatin1Char('/') + media->key;
+        if (!media->subKey.isEmpty())
+            keyFolder += QLatin1Char('/') + media->subKey;
+        if (!QDir().mkpath(keyFolder))
+            continue;
+        const QString source = folder + QLatin1Char('/') + file;
+        const QString target = keyFolder + QLatin1Char('/') + media->fileName;
+        if (QFileInfo(target).isDir())
+            continue;
+        QFile::remove(target);
+        if (!QFile::rename(source, target) && QFile::copy(source, target))
+            QFile::remove(source);
+    }
+}
+
+RestoredProject RestoreValues(formkit::Form &editor, const QString &typeCode,
+                              const ProjectFileContent &content,
+                              const QMap<QString, QByteArray> &richTexts)
+{
+    RestoredProject restored;
+    for (const ProjectRecord &record : content.records) {
+        try {
+            if (record.name == QLatin1String("Ver"))
+                restored.versionText = record.value;
+            else if (record.name == QLatin1String("ComboTemaTXT"))
+                restored.packageTheme = record.value;
+            else if (record.name == QLatin1String("ListaTemasTXT"))
+                restored.webTheme = record.value;
+            else if (record.name == QLatin1String("plx_idi"))
+                restored.languageLetter = record.value.left(1);
+            if (const formkit::Component *component = editor.componentList().find(record.name))
+                restoreComponent(*component, record, content, richTexts);
+            else
+                restoreOldName(editor, record, richTexts);
+        } catch (const formkit::Error &error) {
+            throw formkit::Error(QStringLiteral("%1 (%2 %3): %4")
+                                     .arg(ProjectFileName)
+                                     .arg(record.line)
+                                     .arg(record.name, error.message()));
+        }
+    }
+    applyThemeTexts(editor, typeCode, restored);
+    return restored;
+}
+
+void OpenProject(const QString &path)
+{
+    if (shell::LongOperation::running())
+        return;
+    DefaultCursorAtEnd cursor;
+    showWaitCursor();
+    letEventsRun();
+    if (shell::ProjectSaved == 0 && !shell::CurrentActivityType.isEmpty() &&
+        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa9"))))
+        return;
+    QString file = path;
+    formkit::FileDialog &dialog = shell::MainFileDialog(QStringLiteral("Abrir"));
+    if (file.isEmpty()) {
+        if (!shell::RunMainFileDialog(QStringLiteral("Abrir")))
+            return;
+        file = dialog.fileName;
+    }
+    dialog.fileName = file;
+    openFile(file);
+}
+
+void InstallProjectFile()
+{
+    for (const shell::ActivityType &type : shell::ActivityTypes()) {
+        shell::TypeOperations operations = shell::OperationsOf(type);
+        if (operations.saveProjectMedia)
+            continue;
+        operations.saveProjectMedia = SaveEditorProject;
+        shell::SetTypeOperations(type.codeText(), operations);
+    }
+    static const auto connect = [] {
+        if (shell::PrincipalW)
+            shell::PrincipalW->setOpenProjectHandler(
+                [](const QString &file) { formkit::guarded([&file] { OpenProject(file); }); });
+    };
+    if (shell::PrincipalW) {
+        connect();
+    } else if (QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), connect, Qt::QueuedConnection);
+    } else {
+        // The main window is made after the application object: look for it
+        // once the event loop starts.
+        qAddPreRoutine([] {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), connect, Qt::QueuedConnection);
+        });
+    }
+}
+
+} // namespace project

@@ -1,0 +1,239 @@
+// Saving and reopening through the main window's own commands, as an author
+// does: every one of the 69 types, from its (empty) editor to a project file
+// and back, with every stored value equal.
+
+#include "every_kind_form.h"
+#include "formkit/bytes.h"
+#include "project/project_host.h"
+#include "project/project_opener.h"
+#include "shell/activity_types.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/main_window.h"
+#include "shell/php_server.h"
+#include "shell/settings.h"
+#include "support/doubles.h"
+#include "support/test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+
+// The edits opening re-points into the unpack folder: they keep their empty
+// value here, since a re-pointed path is not the stored one.
+bool repointed(const QString &name)
+{
+    static const QStringList names = {
+        QStringLiteral("felicitacionAudioMP3"), QStringLiteral("felicitacionAudioOgg"),
+        QStringLiteral("tempoAudioMP3"),        QStringLiteral("tempoAudioOgg"),
+        QStringLiteral("intentosAudioMP3"),     QStringLiteral("intentosAudioOgg"),
+        QStringLiteral("erroAudioMP3"),         QStringLiteral("erroAudioOgg"),
+        QStringLiteral("enunciadoMP3"),         QStringLiteral("enunciadoOgg")};
+    for (const QString &known : names)
+        if (formkit::sameNameIgnoringAsciiCase(known, name))
+            return true;
+    return false;
+}
+
+// Gives every component that keeps a value a value other than its default.
+void fillEveryValue(formkit::Form &form)
+{
+    using formkit::Kind;
+    for (const formkit::Component &component : form.components()) {
+        QObject *object = component.object.data();
+        switch (component.kind) {
+        case Kind::Edit:
+            if (auto *edit = qobject_cast<QLineEdit *>(object); edit && !repointed(component.name))
+                edit->setText(QStringLiteral("v#%1@}{%").arg(component.name));
+            break;
+        case Kind::CheckBox:
+        case Kind::RadioButton:
+            if (auto *box = qobject_cast<QAbstractButton *>(object))
+                box->setChecked(!box->isChecked());
+            break;
+        case Kind::SpeedButton:
+            if (auto *button = qobject_cast<formkit::SpeedButton *>(object))
+                button->setFlat(!button->isFlat());
+            break;
+        case Kind::UpDown:
+        case Kind::SpinEdit:
+            if (auto *spin = qobject_cast<QSpinBox *>(object))
+                spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1
+                                                               : spin->minimum());
+            break;
+        case Kind::FloatSpinEdit:
+            if (auto *spin = qobject_cast<QDoubleSpinBox *>(object))
+                spin->setValue(spin->minimum() + (spin->maximum() - spin->minimum()) / 4);
+            break;
+        case Kind::ComboBox:
+            if (auto *combo = qobject_cast<QComboBox *>(object))
+                combo->setCurrentIndex(combo->count() - 1);
+            break;
+        case Kind::RadioGroup:
+            if (auto *group = qobject_cast<formkit::RadioGroup *>(object))
+                group->setItemIndex(group->count() - 1);
+            break;
+        case Kind::ColorButton:
+            if (auto *button = qobject_cast<formkit::ColorButton *>(object))
+                button->setButtonColor(0x123456);
+            break;
+        case Kind::Memo:
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(object))
+                memo->setPlainText(QStringLiteral("memo # @ }"));
+            break;
+        case Kind::StringGrid:
+            if (auto *grid = qobject_cast<formkit::StringGrid *>(object))
+                grid->setCell(grid->colCount() - 1, grid->rowCount() - 1, QStringLiteral("x#}@y"));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+std::map<QString, QString> valuesKept(const formkit::Form &form)
+{
+    auto values = projecttest::storedValues(form);
+    std::erase_if(values,
+                  [](const auto &entry) { return entry.first.startsWith(QLatin1String("var_")); });
+    return values;
+}
+
+class ProjectThroughMainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        shell::ProgramFolder = m_folder.path();
+        shell::ServerFolder.clear();
+        shell::ServerType.clear();
+        shell::CurrentActivityType.clear();
+        shell::ProjectSaved = 1;
+        QStringList settings = shell::SettingsFileLines(shell::SettingsValues(), {});
+        settings[2] = QStringLiteral("Idioma=G");
+        settings[37] = QStringLiteral("serverType:0");
+        ASSERT_TRUE(formkit::writeLines(m_folder.file(QStringLiteral("plexon.cfg")), settings));
+        m_window = std::make_unique<shell::TPrincipalW>();
+        m_window->show();
+        project::InstallProjectFile();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        for (const shell::ActivityType &type : shell::ActivityTypes())
+            shell::ClearTypeOperations(type.codeText());
+        shell::StopPhpServer();
+        shell::SetCurrentLanguage(QString());
+        shell::ProgramFolder.clear();
+    }
+
+    QString outside(const QString &name) const
+    {
+        return m_outside.path() + QLatin1Char('/') + name;
+    }
+
+    testsupport::ProgramFolderCopy m_folder;
+    QTemporaryDir m_outside;
+    std::unique_ptr<shell::TPrincipalW> m_window;
+};
+
+TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
+{
+    shell::TPrincipalW &window = *m_window;
+    for (const shell::ActivityType &type : shell::ActivityTypes()) {
+        SCOPED_TRACE(type.code);
+        window.NewActivity(type);
+        formkit::Form *editor = window.currentEditor();
+        ASSERT_TRUE(editor);
+        fillEveryValue(*editor);
+        const auto saved = valuesKept(*editor);
+        EXPECT_GE(std::count_if(saved.begin(), saved.end(),
+                                [](const auto &entry) { return !entry.second.isEmpty(); }),
+                  1);
+        const QString path = outside(type.codeText() + QStringLiteral(".plx"));
+        {
+            DialogScript script;
+            script->answerFile(path, QStringLiteral("Gravar"));
+            window.BGardarClick();
+        }
+        ASSERT_TRUE(QFileInfo(path).isFile());
+        EXPECT_EQ(window.statusText(0), path);
+        EXPECT_EQ(shell::ProjectSaved, 1);
+
+        // Another activity in between, then the project through the open command.
+        window.NewActivity(*shell::FindActivityType(QStringLiteral("SOPA")));
+        {
+            DialogScript script;
+            script->answerYes(); // the new activity is unsaved
+            script->answerFile(path, QStringLiteral("Abrir"));
+            window.BAbrirClick();
+        }
+        formkit::Form *opened = window.currentEditor();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(shell::CurrentActivityType, type.codeText());
+        EXPECT_EQ(opened->objectName(), type.formName());
+        EXPECT_EQ(valuesKept(*opened), saved);
+        EXPECT_EQ(window.statusText(0), path);
+        EXPECT_EQ(shell::ProjectSaved, 1);
+        EXPECT_TRUE(opened->isVisible());
+    }
+}
+
+TEST_F(ProjectThroughMainWindow, DroppedAndRecentProjectsOpenAndAHostileOneIsRefused)
+{
+    shell::TPrincipalW &window = *m_window;
+    window.NewActivity(*shell::FindActivityType(QStringLiteral("ALBUM")));
+    fillEveryValue(*window.currentEditor());
+    const auto saved = valuesKept(*window.currentEditor());
+    const QString path = outside(QStringLiteral("album.plx"));
+    {
+        DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        window.BGardarClick();
+    }
+    window.NewActivity(*shell::FindActivityType(QStringLiteral("TEST")));
+    {
+        DialogScript script;
+        script->answerYes();
+        window.FormDropFiles({path});
+    }
+    EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("ALBUM"));
+    EXPECT_EQ(valuesKept(*window.currentEditor()), saved);
+
+    // A file that is not a project: a message, and the album stays.
+    const QString bad = outside(QStringLiteral("bad.plx"));
+    ASSERT_TRUE(testsupport::writeFile(bad, "not a zip"));
+    formkit::Form *album = window.currentEditor();
+    {
+        DialogScript script;
+        window.FormDropFiles({bad});
+        EXPECT_EQ(script->texts(Ask::Error).size(), 1);
+    }
+    EXPECT_EQ(window.currentEditor(), album);
+    EXPECT_EQ(window.statusText(0), path);
+
+    window.NewActivity(*shell::FindActivityType(QStringLiteral("SOPA")));
+    {
+        DialogScript script;
+        script->answerYes();
+        window.RecentItemClick(2); // the first recent entry
+    }
+    EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("ALBUM"));
+    EXPECT_EQ(window.statusText(0), path);
+}
+
+} // namespace

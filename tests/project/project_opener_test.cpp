@@ -1,0 +1,304 @@
+// Project opening: a saved project comes back whole; damaged and hostile files
+// are refused before the current activity, the program folder or the disk
+// outside the unpack folder change.
+
+#include "project/project_opener.h"
+#include "project/project_writer.h"
+#include "project_fixture.h"
+#include "shell/file_dialogs.h"
+#include "shell/long_operation.h"
+#include "shell/settings.h"
+#include "zip_fixtures.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+
+QByteArray dump(const QStringList &records, const char *form = "ASopaW",
+                const char *version = "Ver#10.1@")
+{
+    QStringList lines = {QStringLiteral("PLEXON CONFIGURACION"),
+                         QStringLiteral("=======x==x========="), QString::fromLatin1(form),
+                         QString::fromLatin1(version)};
+    lines << records;
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+class ProjectOpenerTest : public projecttest::ProjectFixture
+{
+protected:
+    QString project(const char *name, const QList<projecttest::RawEntry> &entries)
+    {
+        const QString path = outside(name);
+        EXPECT_TRUE(projecttest::writeRawZip(path, entries));
+        return path;
+    }
+};
+
+TEST_F(ProjectOpenerTest, ASavedProjectComesBackWithEveryValueItsTextsMediaAndLanguage)
+{
+    formkit::Form &saved = newActivity("SOPA");
+    projecttest::fillEveryKind(saved);
+    saved.find<QComboBox>(QStringLiteral("ComboFelicitacion"))->setCurrentIndex(2);
+    saved.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))
+        ->RichEnunciado->setPlainText(QStringLiteral("Busca #as@ palabras"));
+    saved.find<formkit::RichMemo>(QStringLiteral("Texto1"))->setPlainText(QStringLiteral("T1"));
+    const QString sound = outside("sons/ok.mp3");
+    ASSERT_TRUE(testsupport::writeFile(sound, "mp3"));
+    ASSERT_TRUE(testsupport::writeFile(outside("fotos/a.png"), "png"));
+    saved.find<QLineEdit>(QStringLiteral("felicitacionAudioMP3"))->setText(sound);
+    const auto values = projecttest::storedValues(saved);
+    shell::SelectLanguage(QStringLiteral("I"));
+    const QString path = outside("quiz.plx");
+    {
+        DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        QStringList sources, names;
+        project::WriteRichTexts(saved, file("Temp"), sources, names);
+        sources << outside("fotos/a.png") << sound;
+        names << QStringLiteral("#sopaIma#a.png") << QStringLiteral("#sopaSon#ok.mp3");
+        ASSERT_TRUE(project::WriteProjectArchive(saved, sources, names, QString()));
+    }
+    shell::SelectLanguage(QStringLiteral("G"));
+    newActivity("ALBUM");
+    shell::ProjectSaved = 1;
+
+    {
+        DialogScript script;
+        project::OpenProject(path);
+    }
+    ASSERT_TRUE(m_editor);
+    formkit::Form &opened = *m_editor;
+    EXPECT_EQ(opened.objectName(), QStringLiteral("ASopaW"));
+    EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("SOPA"));
+    auto expected = values;
+    const QString unpack = file("Temp/quiz");
+    expected[QStringLiteral("felicitacionAudioMP3")] = unpack + QStringLiteral("/sopaSon/ok.mp3");
+    expected[QStringLiteral("var_tabla")] = QStringLiteral("##}##}"); // written, never read back
+    EXPECT_EQ(projecttest::storedValues(opened), expected);
+    EXPECT_EQ(
+        opened.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))->RichEnunciado->toPlainText(),
+        QStringLiteral("Busca #as@ palabras"));
+    EXPECT_EQ(opened.find<formkit::RichMemo>(QStringLiteral("Texto1"))->toPlainText(),
+              QStringLiteral("T1"));
+    EXPECT_EQ(shell::CurrentLanguageLetter(), QStringLiteral("I"));
+    // Refilled in English by the language switch, with its choice kept.
+    EXPECT_EQ(opened.find<QComboBox>(QStringLiteral("ComboFelicitacion"))->currentIndex(), 2);
+    EXPECT_TRUE(QFileInfo(unpack + QStringLiteral("/sopaIma/a.png")).isFile());
+    EXPECT_TRUE(QFileInfo(unpack + QStringLiteral("/sopaSon/ok.mp3")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(unpack + QStringLiteral("/#sopaIma#a.png")));
+    EXPECT_EQ(m_status, path);
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    EXPECT_EQ(shell::RecentEntries().first(), path);
+    EXPECT_EQ(shell::MainFileDialog(QStringLiteral("Abrir")).fileName, path);
+}
+
+TEST_F(ProjectOpenerTest, VersionSevenShiftsThemeIndexesAboveOne)
+{
+    const struct
+    {
+        const char *version;
+        const char *stored;
+        int combo;
+        int list;
+    } cases[] = {
+        {"Ver#7.2@", "2", 3, 6},
+        {"Ver#7.2@", "1", 1, 6},
+        {"Ver#8.0@", "2", 2, 5},
+        {"Ver#7@", "0", 0, 6},
+    };
+    for (const auto &c : cases) {
+        const QString path = project(
+            "themes.plx",
+            {projecttest::entry("parametros.cfg",
+                                dump({QStringLiteral("ComboTema#%1@").arg(QLatin1String(c.stored)),
+                                      QStringLiteral("ListaTemas#5@")},
+                                     "ASopaW", c.version))});
+        DialogScript script;
+        project::OpenProject(path);
+        ASSERT_TRUE(m_editor) << c.version << c.stored;
+        EXPECT_EQ(m_editor->find<QComboBox>(QStringLiteral("ComboTema"))->currentIndex(), c.combo)
+            << c.version << " " << c.stored;
+        EXPECT_EQ(m_editor->find<QComboBox>(QStringLiteral("ListaTemas"))->currentIndex(), c.list)
+            << c.version;
+    }
+}
+
+TEST_F(ProjectOpenerTest, BadAndHostileFilesAreRefusedAndChangeNothing)
+{
+    using projecttest::entry;
+    using projecttest::RawEntry;
+    const QByteArray good = dump({QStringLiteral("EditTitulo#novo@")});
+    const struct
+    {
+        const char *label;
+        QList<RawEntry> entries; // empty: the file is written as it is below
+        QByteArray raw;
+    } cases[] = {
+        {"not a zip", {}, good},
+        {"truncated", {}, QByteArray()},
+        {"no parametros.cfg", {entry("enunciado.rtf", "{\\rtf1 x}")}, {}},
+        {"too short", {entry("parametros.cfg", "PLEXON CONFIGURACION\n")}, {}},
+        {"unknown form", {entry("parametros.cfg", dump({}, "NonExisteW"))}, {}},
+        {"form name case", {entry("parametros.cfg", dump({}, "asopaw"))}, {}},
+        {"line without #",
+         {entry("parametros.cfg", dump({QStringLiteral("EditTitulo novo@")}))},
+         {}},
+        {"line without @",
+         {entry("parametros.cfg", dump({QStringLiteral("EditTitulo#novo")}))},
+         {}},
+        {"grid cell beyond the grid",
+         {entry("parametros.cfg", dump({QStringLiteral("PanelPalabras#a#b#c#d#e#}@")}))},
+         {}},
+        {"not a number",
+         {entry("parametros.cfg", dump({QStringLiteral("tempoInicial#dez@")}))},
+         {}},
+        {"not a colour",
+         {entry("parametros.cfg", dump({QStringLiteral("FondoMostra#verde@")}))},
+         {}},
+        {"not rich text",
+         {entry("parametros.cfg", dump({QStringLiteral("KMemoFrame#@")})),
+          entry("enunciado.rtf", "plain text")},
+         {}},
+        {"zip bomb",
+         {entry("parametros.cfg", good), RawEntry{"#sopaIma#big.bmp", {}, false, 300 << 20}},
+         {}},
+        {"parent entry", {entry("parametros.cfg", good), entry("../x", "evil")}, {}},
+        {"absolute entry", {entry("parametros.cfg", good), entry("/etc/x", "evil")}, {}},
+        {"backslash entry", {entry("parametros.cfg", good), entry("a\\..\\b", "evil")}, {}},
+        {"link entry", {entry("parametros.cfg", good), RawEntry{"x", "/etc/passwd", true}}, {}},
+        {"media key", {entry("parametros.cfg", good), entry("#..#..#plexon.cfg", "evil")}, {}},
+    };
+
+    formkit::Form &current = newActivity("SOPA");
+    current.find<QLineEdit>(QStringLiteral("EditTitulo"))->setText(QStringLiteral("unsaved work"));
+    ASSERT_TRUE(testsupport::writeFile(file("Temp/tmpFiM/picked.png"), "png"));
+    const QString status = m_status;
+    const int replacements = m_replacements;
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = outside("bad.plx");
+        if (c.entries.isEmpty()) {
+            const QString whole = outside("whole.plx");
+            ASSERT_TRUE(projecttest::writeRawZip(whole, {entry("parametros.cfg", good)}));
+            ASSERT_TRUE(testsupport::writeFile(
+                path, c.raw.isEmpty() ? testsupport::readFile(whole).left(40) : c.raw));
+        } else {
+            ASSERT_TRUE(projecttest::writeRawZip(path, c.entries));
+        }
+        const QStringList program = projecttest::treeBelow(m_folder.path());
+        const QStringList disk = projecttest::treeBelow(m_outside.path());
+        {
+            DialogScript script;
+            script->answerYes(); // to "MPa9": the current work is unsaved
+            project::OpenProject(path);
+            EXPECT_EQ(script->texts(Ask::Confirm).size(), 1);
+            EXPECT_EQ(script->texts(Ask::Error).size(), 1);
+        }
+        EXPECT_EQ(m_editor.data(), &current);
+        EXPECT_EQ(m_replacements, replacements);
+        EXPECT_EQ(current.find<QLineEdit>(QStringLiteral("EditTitulo"))->text(),
+                  QStringLiteral("unsaved work"));
+        EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("SOPA"));
+        EXPECT_EQ(shell::ProjectSaved, 0);
+        EXPECT_EQ(m_status, status);
+        EXPECT_EQ(projecttest::treeBelow(m_folder.path()), program);
+        EXPECT_EQ(projecttest::treeBelow(m_outside.path()), disk);
+    }
+}
+
+TEST_F(ProjectOpenerTest, UnsavedWorkCancelAndBusyEditorsKeepTheCurrentActivity)
+{
+    const QString path = project(
+        "p.plx",
+        {projecttest::entry("parametros.cfg", dump({QStringLiteral("EditTitulo#aberto@")}))});
+    formkit::Form &current = newActivity("SOPA");
+    {
+        DialogScript script;
+        script->answerNo();
+        project::OpenProject(path);
+    }
+    EXPECT_EQ(m_editor.data(), &current);
+    {
+        DialogScript script;
+        script->answerYes().cancelFile(QStringLiteral("Abrir"));
+        project::OpenProject(QString());
+    }
+    EXPECT_EQ(m_editor.data(), &current);
+    {
+        const shell::LongOperation generating;
+        DialogScript script;
+        project::OpenProject(path);
+    }
+    EXPECT_EQ(m_editor.data(), &current);
+    {
+        DialogScript script;
+        script->answerYes().answerFile(path, QStringLiteral("Abrir"));
+        project::OpenProject(QString());
+    }
+    ASSERT_TRUE(m_editor);
+    EXPECT_NE(m_editor.data(), &current);
+    EXPECT_EQ(m_editor->find<QLineEdit>(QStringLiteral("EditTitulo"))->text(),
+              QStringLiteral("aberto"));
+    EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+TEST_F(ProjectOpenerTest, OlderNamesAndLinesForNoComponentAreTakenOrIgnored)
+{
+    const QString path = project(
+        "old.plx",
+        {projecttest::entry("parametros.cfg",
+                            dump({QStringLiteral("RichEnunciado#@"), QStringLiteral("NonHai#x@"),
+                                  QStringLiteral("#sen nome@"), QStringLiteral("FonteTexto#x@")})),
+         projecttest::entry("enunciado.rtf", "{\\rtf1\\ansi Vello}")});
+    DialogScript script;
+    project::OpenProject(path);
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(m_editor->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))
+                  ->RichEnunciado->toPlainText()
+                  .trimmed(),
+              QStringLiteral("Vello"));
+}
+
+TEST(UnpackFolder, NamesAreSafeAndNeverTheWorkingFolderOwn)
+{
+    const struct
+    {
+        const char *path;
+        const char *name;
+    } cases[] = {
+        {"/home/u/quiz.plx", "quiz"},
+        {"/home/u/Mi proxecto.plx", "Mi_proxecto"},
+        {"/home/u/...plx", "proxecto"},
+        {"/home/u/.plx", "proxecto"},
+        {"/home/u/....plx", "proxecto"},
+        {"/home/u/tmpFilesPLX.plx", "tmpFilesPLX_"},
+        {"/home/u/parametros.cfg.plx", "parametros.cfg_"},
+        {"x", "proxecto"},
+        {"C:\\u\\a.plx", "a"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(project::UnpackFolderName(QString::fromUtf8(c.path)), QString::fromUtf8(c.name))
+            << c.path;
+}
+
+TEST_F(ProjectOpenerTest, MediaMoveIntoTheirKeyFoldersAndDamagedNamesStay)
+{
+    const QString folder = file("Temp/quiz/");
+    for (const char *name :
+         {"#sopaIma#a.png", "#pesFiles#tab1#b.mp3", "#roto", "#k#", "parametros.cfg"})
+        ASSERT_TRUE(testsupport::writeFile(folder + QString::fromLatin1(name), name));
+    project::RestoreProjectMedia(QStringLiteral("quiz"));
+    EXPECT_EQ(testsupport::readFile(folder + QStringLiteral("sopaIma/a.png")), "#sopaIma#a.png");
+    EXPECT_EQ(testsupport::readFile(folder + QStringLiteral("pesFiles/tab1/b.mp3")),
+              "#pesFiles#tab1#b.mp3");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("#k#"), QStringLiteral("#roto"),
+                           QStringLiteral("parametros.cfg")}));
+}
+
+} // namespace
