@@ -54,36 +54,4 @@ QStringList SerializeForm(const formkit::Form &form)
     return lines;
 }
 
-ProjectFileParse ParseProjectFile(const QByteArray &bytes)
-{
-    ProjectFileParse parse;
-    const QStringList lines = formkit::splitLines(QString::fromUtf8(bytes));
-    if (lines.size() < 4) {
-        parse.problem = ProjectFileParse::Problem::TooShort;
-        return parse;
-    }
-    QString formName = lines[2];
-    if (formName.endsWith(QLatin1String("_1")))
-        formName.chop(2);
-    parse.content.formName = formName;
-    parse.content.versionLine = lines[3];
-    for (qsizetype i = 3; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line.isEmpty())
-            continue;
-        const qsizetype hash = line.indexOf(QLatin1Char('#'));
-        if (hash < 0 || !line.endsWith(QLatin1Char('@'))) {
-            parse.problem = ProjectFileParse::Problem::BadLine;
-            parse.badLine = int(i + 1);
-            parse.content.records.clear();
-            return parse;
-        }
-        if (hash == 0)
-            continue;
-        parse.content.records.append(
-            {line.left(hash), line.mid(hash + 1, line.size() - hash - 2), int(i + 1)});
-    }
-    return parse;
-}
-
 } // namespace project
