@@ -370,7 +370,10 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
         }
         const zip_int32_t method =
             StoredUncompressed(input.archiveName) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        zip_set_file_compression(archive, zip_uint64_t(index), method, 0);
+        // Level 6, as zip and zlib choose by default: libzip's own default is 9,
+        // which takes twice as long for a file a few bytes shorter.
+        zip_set_file_compression(archive, zip_uint64_t(index), method,
+                                 method == ZIP_CM_DEFLATE ? 6 : 0);
     }
     if (zip_close(archive) != 0) {
         const QString text = archiveErrorText(archive);
