@@ -37,8 +37,6 @@ ProjectHost withDefaults(ProjectHost host)
         host.statusText = [] { return shell::StatusText(); };
     if (!host.setStatusText)
         host.setStatusText = [](const QString &text) { shell::SetStatusText(text); };
-    if (!host.currentEditor)
-        host.currentEditor = [] { return shell::CurrentEditor(); };
     if (!host.replaceEditor)
         host.replaceEditor = replaceInMainWindow;
     if (!host.progressBar)

@@ -24,8 +24,6 @@ struct ProjectHost
     // Status panel 0: the project file of the current activity.
     std::function<QString()> statusText;
     std::function<void(const QString &)> setStatusText;
-    // The current activity's editor, or null.
-    std::function<formkit::Form *()> currentEditor;
     // Ends the current activity without a question and makes a new editor of
     // type the current one; returns it, or null when none could be made.
     std::function<formkit::Form *(const shell::ActivityType &)> replaceEditor;

@@ -263,6 +263,8 @@ void unpack(ArchiveReader &reader, const QString &unpackFolder)
                              unpackFolder);
     QProgressBar *bar = Host().progressBar();
     if (bar) {
+        if (QWidget *panel = bar->parentWidget())
+            bar->setGeometry(0, panel->height() - 10, panel->width(), 10);
         bar->setRange(0, int(reader.entries().size()));
         bar->setValue(0);
         bar->show();
@@ -304,6 +306,15 @@ void openFile(const QString &path)
     formkit::Form *editor = Host().replaceEditor(type);
     if (!editor)
         return;
+    // These editors are on screen while they fill, so that their folder
+    // handlers, which act only while the form shows, run.
+    static const QStringList shownAtOnce = {QStringLiteral("XARQUIVOS"), QStringLiteral("PAQUETE"),
+                                            QStringLiteral("EWMENU"), QStringLiteral("DESKTOP")};
+    if (shownAtOnce.contains(type.codeText()))
+        editor->show();
+    // The graphic panel asks before a new picture replaces the opened one's points.
+    if (type.codeText() == QLatin1String("PANEL"))
+        editor->setProperty("PictureLoaded", true);
     const shell::LongOperation opening;
     showWaitCursor();
     Host().setStatusText(shell::UiText(QStringLiteral("Cargando")));

@@ -140,7 +140,6 @@ int main(int argc, char **argv)
     project::ProjectHost host;
     host.statusText = [&status] { return status; };
     host.setStatusText = [&status](const QString &text) { status = text; };
-    host.currentEditor = [&current] { return current.data(); };
     host.replaceEditor = [&current](const shell::ActivityType &type) {
         delete current.data();
         current = shell::OperationsOf(type).createEditor();

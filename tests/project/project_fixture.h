@@ -66,7 +66,6 @@ protected:
         project::ProjectHost host;
         host.statusText = [this] { return m_status; };
         host.setStatusText = [this](const QString &text) { m_status = text; };
-        host.currentEditor = [this] { return m_editor.data(); };
         host.replaceEditor = [this](const shell::ActivityType &type) {
             ++m_replacements;
             closeEditor();

@@ -9,17 +9,21 @@
 #include "shell/activity_types.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/long_operation.h"
 #include "shell/main_window.h"
 #include "shell/php_server.h"
 #include "shell/settings.h"
 #include "support/doubles.h"
 #include "support/test_support.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -234,6 +238,53 @@ TEST_F(ProjectThroughMainWindow, DroppedAndRecentProjectsOpenAndAHostileOneIsRef
     }
     EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("ALBUM"));
     EXPECT_EQ(window.statusText(0), path);
+}
+
+TEST_F(ProjectThroughMainWindow, NoCommandCanReplaceTheEditorWhileItOpens)
+{
+    shell::TPrincipalW &window = *m_window;
+    window.NewActivity(*shell::FindActivityType(QStringLiteral("SOPA")));
+    const QString path = outside(QStringLiteral("sopa.plx"));
+    {
+        DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        window.BGardarClick();
+    }
+    // The type's refresh runs late in the opening, with the event loop turning.
+    bool running = false;
+    QStringList enabled;
+    QPointer<formkit::Form> refreshed;
+    shell::TypeOperations operations =
+        shell::OperationsOf(*shell::FindActivityType(QStringLiteral("SOPA")));
+    operations.refresh = [&](formkit::Form &editor) {
+        running = shell::LongOperation::running();
+        for (const char *name : {"Abrir1", "Pechar", "NovaA", "Gardar", "BAbrir"}) {
+            QObject *item = window.findComponent(QString::fromLatin1(name));
+            if (auto *menu = qobject_cast<QMenu *>(item))
+                item = menu->menuAction();
+            const bool on =
+                qobject_cast<QAction *>(item)
+                    ? static_cast<QAction *>(item)->isEnabled()
+                    : qobject_cast<QWidget *>(item) && static_cast<QWidget *>(item)->isEnabled();
+            if (on || !item)
+                enabled << QString::fromLatin1(name);
+        }
+        window.PecharClick();
+        window.NewActivity(*shell::FindActivityType(QStringLiteral("ALBUM")));
+        refreshed = &editor;
+    };
+    shell::SetTypeOperations(QStringLiteral("SOPA"), operations);
+    {
+        DialogScript script;
+        window.FormDropFiles({path});
+    }
+    EXPECT_TRUE(running);
+    EXPECT_EQ(enabled, QStringList());
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(window.currentEditor(), refreshed.data());
+    EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("SOPA"));
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    EXPECT_TRUE(window.find<QAction>(QStringLiteral("Abrir1"))->isEnabled());
 }
 
 } // namespace

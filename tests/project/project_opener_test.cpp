@@ -2,6 +2,7 @@
 // are refused before the current activity, the program folder or the disk
 // outside the unpack folder change.
 
+#include "formkit/guard.h"
 #include "project/project_opener.h"
 #include "project/project_writer.h"
 #include "project_fixture.h"
@@ -262,6 +263,28 @@ TEST_F(ProjectOpenerTest, OlderNamesAndLinesForNoComponentAreTakenOrIgnored)
                   ->RichEnunciado->toPlainText()
                   .trimmed(),
               QStringLiteral("Vello"));
+}
+
+TEST_F(ProjectOpenerTest, AFailureAfterTheEditorIsReplacedLeavesItShownAndUnsaved)
+{
+    shell::TypeOperations operations;
+    operations.createEditor = projecttest::makeTestEditor;
+    operations.refresh = [](formkit::Form &) {
+        throw formkit::Error(QStringLiteral("a picture could not be read"));
+    };
+    shell::SetTypeOperations(QStringLiteral("SOPA"), operations);
+    const QString path = project(
+        "p.plx",
+        {projecttest::entry("parametros.cfg", dump({QStringLiteral("EditTitulo#aberto@")}))});
+    DialogScript script;
+    EXPECT_THROW(project::OpenProject(path), formkit::Error);
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(m_editor->find<QLineEdit>(QStringLiteral("EditTitulo"))->text(),
+              QStringLiteral("aberto"));
+    EXPECT_TRUE(m_editor->isVisible());
+    EXPECT_EQ(m_status, path);
+    EXPECT_EQ(shell::ProjectSaved, 0); // nothing is dropped without a question
+    EXPECT_FALSE(shell::LongOperation::running());
 }
 
 TEST(UnpackFolder, NamesAreSafeAndNeverTheWorkingFolderOwn)
