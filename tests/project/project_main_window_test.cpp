@@ -145,6 +145,15 @@ protected:
         shell::ProgramFolder.clear();
     }
 
+    // A menu command, as a click on its item.
+    void choose(const char *itemName)
+    {
+        auto *item = m_window->find<QAction>(QString::fromLatin1(itemName));
+        ASSERT_TRUE(item) << itemName;
+        ASSERT_TRUE(item->isEnabled()) << itemName;
+        item->trigger();
+    }
+
     QString outside(const QString &name) const
     {
         return m_outside.path() + QLatin1Char('/') + name;
@@ -160,7 +169,7 @@ TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
     shell::TPrincipalW &window = *m_window;
     for (const shell::ActivityType &type : shell::ActivityTypes()) {
         SCOPED_TRACE(type.code);
-        window.NewActivity(type);
+        choose(type.menuItem);
         formkit::Form *editor = window.currentEditor();
         ASSERT_TRUE(editor);
         fillEveryValue(*editor);
@@ -172,19 +181,19 @@ TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
         {
             DialogScript script;
             script->answerFile(path, QStringLiteral("Gravar"));
-            window.BGardarClick();
+            choose("Gardar");
         }
         ASSERT_TRUE(QFileInfo(path).isFile());
         EXPECT_EQ(window.statusText(0), path);
         EXPECT_EQ(shell::ProjectSaved, 1);
 
         // Another activity in between, then the project through the open command.
-        window.NewActivity(*shell::FindActivityType(QStringLiteral("SOPA")));
+        choose("Sopa");
         {
             DialogScript script;
             script->answerYes(); // the new activity is unsaved
             script->answerFile(path, QStringLiteral("Abrir"));
-            window.BAbrirClick();
+            choose("Abrir1");
         }
         formkit::Form *opened = window.currentEditor();
         ASSERT_TRUE(opened);
