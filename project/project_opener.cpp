@@ -331,6 +331,8 @@ void openFile(const QString &path)
         RunTypeMediaSteps(*editor, type.codeText(), unpackFolder, restored.versionText);
         if (const auto &refresh = shell::OperationsOf(type).refresh)
             refresh(*editor);
+        // The editor is already on screen, so its show step does not run again.
+        shell::ShowStatementFont(*editor);
     } catch (...) {
         // What was restored stays in the shown editor, which is marked unsaved so
         // that it is not dropped without a question; the error is reported above.

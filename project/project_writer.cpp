@@ -1,5 +1,7 @@
 #include "project_writer.h"
 
+#include "shell/editor_form.h"
+
 #include "archive.h"
 #include "form_dump.h"
 #include "formkit/bytes.h"
@@ -173,6 +175,7 @@ void SaveEditorProject(formkit::Form &editor, const QString &saveAs)
 {
     QStringList sources;
     QStringList names;
+    shell::StoreStatementFont(editor);
     WriteRichTexts(editor, workFolder(), sources, names);
     WriteProjectArchive(editor, sources, names, saveAs);
 }

@@ -11,6 +11,7 @@
 #include "language.h"
 #include "main_window.h"
 #include "settings.h"
+#include "statement_frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -413,6 +414,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Show)
+            if (auto *form = qobject_cast<formkit::Form *>(watched))
+                ShowStatementFont(*form);
         if (event->type() == QEvent::Show && PrincipalW) {
             if (const ActivityType *type = FindActivityTypeByFormName(watched->objectName()))
                 PrincipalW->EnablePackageCommands(type->package);
@@ -632,9 +636,41 @@ void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults)
         progress->setGeometry(4, std::max(0, form.height() - 34), 268, 30);
         progress->raise();
     }
+    EmbedStatementFrame(form);
     if (applyEditorDefaults)
         ApplyEditorDefaults(form);
     form.installEventFilter(new EditorShowWatcher(&form));
+}
+
+TKMemoFrame *EmbedStatementFrame(formkit::Form &form)
+{
+    auto *group = form.find<QWidget>(QStringLiteral("GroupEnunciado"));
+    if (!group || form.findComponent(QStringLiteral("KMemoFrame")))
+        return nullptr;
+    // Created at run time, so it follows the layout's components on the form's list.
+    auto *frame = new TKMemoFrame(group);
+    form.registerComponent(frame, QStringLiteral("KMemoFrame"), Kind::Frame);
+    auto *layout = group->layout() ? group->layout() : new QVBoxLayout(group);
+    layout->addWidget(frame);
+    group->setMinimumHeight(std::max(group->minimumHeight(), 260));
+    frame->RichEnunciado->setPageColor(StatementBackground);
+    return frame;
+}
+
+void StoreStatementFont(formkit::Form &form)
+{
+    auto *frame = form.find<TKMemoFrame>(QStringLiteral("KMemoFrame"));
+    auto *hidden = form.find<QLineEdit>(QStringLiteral("chivataFontEnunciado"));
+    if (frame && hidden)
+        hidden->setText(frame->FonteEnunciado->text());
+}
+
+void ShowStatementFont(formkit::Form &form)
+{
+    auto *frame = form.find<TKMemoFrame>(QStringLiteral("KMemoFrame"));
+    auto *hidden = form.find<QLineEdit>(QStringLiteral("chivataFontEnunciado"));
+    if (frame && hidden && !hidden->text().isEmpty())
+        frame->FonteEnunciado->setText(hidden->text());
 }
 
 formkit::Form *CreateEmptyEditor(const ActivityType &type)

@@ -64,6 +64,17 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
 // window only the texts and defaults are applied.
 void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults);
 
+class TKMemoFrame;
+// The page colour of the statement (red 249, green 255, blue 225).
+inline constexpr int StatementBackground = 14811129;
+// Creates the statement frame "KMemoFrame" filling GroupEnunciado, when the
+// form has that group and no frame yet; SetUpEditorForm calls it.
+TKMemoFrame *EmbedStatementFrame(formkit::Form &form);
+// The statement's page font travels in the hidden edit chivataFontEnunciado:
+// saving copies it there from the frame, showing copies it back.
+void StoreStatementFont(formkit::Form &form);
+void ShowStatementFont(formkit::Form &form);
+
 // The empty editor of a type whose own editor does not exist yet: a form named
 // after the type's form name with the shared controls of its family, set up
 // as above. Throws formkit::Error when a creation step fails; the form is

@@ -7,12 +7,14 @@
 #include "project/project_host.h"
 #include "project/project_opener.h"
 #include "shell/activity_types.h"
+#include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
 #include "shell/main_window.h"
 #include "shell/php_server.h"
 #include "shell/settings.h"
+#include "shell/statement_frame.h"
 #include "support/doubles.h"
 #include "support/test_support.h"
 
@@ -173,6 +175,7 @@ TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
         formkit::Form *editor = window.currentEditor();
         ASSERT_TRUE(editor);
         fillEveryValue(*editor);
+        shell::ShowStatementFont(*editor); // the frame shows the stored statement font
         const auto saved = valuesKept(*editor);
         EXPECT_GE(std::count_if(saved.begin(), saved.end(),
                                 [](const auto &entry) { return !entry.second.isEmpty(); }),
@@ -206,11 +209,40 @@ TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
     }
 }
 
+TEST_F(ProjectThroughMainWindow, TheStatementAndItsPageFontComeBack)
+{
+    shell::TPrincipalW &window = *m_window;
+    choose("Sopa");
+    auto *frame = window.currentEditor()->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"));
+    ASSERT_TRUE(frame); // every editor with a statement group carries the frame
+    frame->RichEnunciado->setPlainText(QStringLiteral("Atopa os animais: ñu, óso & <can>"));
+    frame->FonteEnunciado->setText(QStringLiteral("Georgia, Serif"));
+    const QString path = outside(QStringLiteral("enunciado.plx"));
+    {
+        DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        choose("Gardar");
+    }
+    choose("Texto");
+    {
+        DialogScript script;
+        script->answerYes();
+        script->answerFile(path, QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    auto *opened = window.currentEditor()->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->RichEnunciado->toPlainText(),
+              QStringLiteral("Atopa os animais: ñu, óso & <can>"));
+    EXPECT_EQ(opened->FonteEnunciado->text(), QStringLiteral("Georgia, Serif"));
+}
+
 TEST_F(ProjectThroughMainWindow, DroppedAndRecentProjectsOpenAndAHostileOneIsRefused)
 {
     shell::TPrincipalW &window = *m_window;
     window.NewActivity(*shell::FindActivityType(QStringLiteral("ALBUM")));
     fillEveryValue(*window.currentEditor());
+    shell::ShowStatementFont(*window.currentEditor());
     const auto saved = valuesKept(*window.currentEditor());
     const QString path = outside(QStringLiteral("album.plx"));
     {
