@@ -1,0 +1,76 @@
+function showMessage(typeMessage) {
+  var oldTypeGame = typeGame; typeGame = 99; isShowMessage = true;
+  var text = ''; var url = ''; var target = ''; var border = '';
+  if (typeMessage == 'Ok') { text = messageOk; url = urlOk; target = goURLOk; border = borderOk;{{OK_EXTRA}} }
+  if (typeMessage == 'scoMessage') { text = scoMessage; url = ''; target = ''; border = borderAttempts; }
+  if (typeMessage == 'Time') { text = messageTime; url = urlTime; target = goURLTime; border = borderTime; }
+  if (typeMessage == 'Error') { text = messageError; url = urlError; target = goURLError; border = borderError; }
+  if (typeMessage == 'Attempts') {
+    if (tiTime || tiAttempts || tiScore || tiSuccesses) { clearInterval(timeInterval); }
+    text = messageAttempts; url = urlAttempts; target = goURLAttempts; border = borderAttempts;
+  }
+  var canvas = document.getElementById('plexonActCanvas');
+  $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible'});
+  var ctx = canvas.getContext('2d');
+  var W = canvas.width; var H = canvas.height;
+  ctx.clearRect(0, 0, W, H);
+  ctx.globalAlpha = 0.50; ctx.fillStyle = colorBack; ctx.fillRect(0, 0, W, H);
+  ctx.font = '{{MESSAGE_FONT_SIZE}}px ' + fMenssage;
+  var w = ctx.measureText(text).width;
+  var x = W / 2 - w / 2; var y = H / 2;
+  var xAnim = W / 2; var wAnim = 0;
+  ctx.globalAlpha = 1; ctx.lineWidth = 2; ctx.strokeStyle = border;
+  if (w < W - 20) {
+    interval = setInterval(function() {
+      roundedRect(ctx, xAnim, y - 20, wAnim, 30, 5, 'white');
+      xAnim = xAnim - 1; wAnim = wAnim + 2;
+      if (wAnim > w + 30) {
+        clearInterval(interval);
+        ctx.shadowColor = 'black'; ctx.shadowBlur = 20; ctx.shadowOffsetX = 10; ctx.shadowOffsetY = 10;
+        ctx.stroke();
+        ctx.fillStyle = 'black'; ctx.textAlign = 'left';
+        ctx.fillText(text, x, y);
+        messagePlayAudio(typeMessage);
+        goURL(url, timeOnMessage, target, typeMessage, tiTimeType);
+      }
+    }, 1);
+  } else {
+    outLines = printJustify(ctx, text, 50, H / 2, 30, W - 100);
+    var n = outLines.length; var top = H / 2 - 30 * n / 2;
+    interval = setInterval(function() {
+      roundedRect(ctx, xAnim, top, wAnim, 30 * n + 20, 5, 'white');
+      xAnim = xAnim - 1; wAnim = wAnim + 2;
+      if (wAnim > W - 80) {
+        clearInterval(interval);
+        ctx.shadowColor = 'black'; ctx.shadowBlur = 20; ctx.shadowOffsetX = 10; ctx.shadowOffsetY = 10;
+        ctx.stroke();
+        ctx.fillStyle = 'black'; ctx.textAlign = 'left';
+        for (var l = 0; l < n; l++) { ctx.fillText(outLines[l], 50, top + 30 * (l + 1)); }
+        messagePlayAudio(typeMessage);
+        goURL(url, timeOnMessage, target, typeMessage, tiTimeType);
+      }
+    }, 1);
+  }
+  if (typeMessage == 'Error') { backAct(timeOnMessage, oldTypeGame); }
+  if (typeMessage == 'Time' && tiTimeType == 1) { timeAct = timeIni; backTime(timeOnMessage); backAct(timeOnMessage, oldTypeGame); }
+  if (typeMessage == 'Time' && tiTimeType == 2) { backSol(timeOnMessage, oldTypeGame); }{{SEND_MOODLE}}
+}
+function goURL(url, seg, tar, tM, tT) {
+  var state;
+  if (tM == 'Ok') { state = 'ok'; }
+  if (tM == 'Attempts' || tM == 'Error') { state = 'erro'; }
+  if (tM == 'Time') { state = 'temp'; }
+  if (tiAval) { parent.actualizaInfoAct(score, attempts, state); }
+  newWin = setTimeout(function() { opURL(url, seg, tar, tM, tT); }, seg * 1000);
+}
+function opURL(url, seg, tar, tM, tT) {
+  if (url != '') { window.open(url, tar); }
+  if (tM == 'Ok' && goURLNext) { parent.avanza(); }
+  if (tM == 'Attempts' && goURLRepeat) { parent.recarga(); }
+  if (tM == 'Time' && tT == 0 && goURLRepeat) { parent.recarga(); }
+  if (tM == 'Time' && tT == 2 && goURLRepeat) { parent.recarga(); }
+}
+function messagePlayAudio(typeMessage) {{{AUDIO_BRANCHES}} }
+function backAct(seg, oldTypeGame) { setTimeout(function() { paintBack(); isShowMessage = false; $('#plexonActCanvas').css({'z-index': 0, 'visibility': 'hidden'}); typeGame = oldTypeGame; }, seg * 1000); }
+function backTime(seg) { setTimeout(function() { timeInterval = setInterval("paintTab()", 1000); isShowMessage = false; }, seg * 1000); }
+function backSol(seg, oldTypeGame) { setTimeout(function() { showSol(oldTypeGame); }, seg * 1000); }

@@ -1,0 +1,155 @@
+#include "page_text.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QSpinBox>
+
+// The texts live in a static library, so their registration must be pulled
+// in explicitly.
+static void InitPagekitResources()
+{
+    Q_INIT_RESOURCE(pagekit);
+}
+
+namespace pagekit {
+
+QString AssetText(const QString &asset)
+{
+    static const bool registered = (InitPagekitResources(), true);
+    Q_UNUSED(registered);
+    QFile file(asset);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(QStringLiteral("Missing page-kit text: ") + asset);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString FillTemplate(const QString &asset, const QHash<QString, QString> &values)
+{
+    const QString text = AssetText(asset);
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{([A-Za-z0-9_]+)\\}\\}"));
+    QString result;
+    QSet<QString> used;
+    qsizetype from = 0;
+    auto matches = placeholder.globalMatch(text);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        const QString name = match.captured(1);
+        const auto value = values.constFind(name);
+        if (value == values.constEnd())
+            throw formkit::Error(QStringLiteral("Unfilled placeholder %1 in %2").arg(name, asset));
+        used.insert(name);
+        result += text.mid(from, match.capturedStart() - from);
+        result += *value;
+        from = match.capturedEnd();
+    }
+    result += text.mid(from);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (!used.contains(it.key()))
+            throw formkit::Error(
+                QStringLiteral("Unknown placeholder %1 for %2").arg(it.key(), asset));
+    }
+    return result;
+}
+
+QString ScriptString(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\'': out += QStringLiteral("\\'"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case 0x2028: out += QStringLiteral("\\u2028"); break;
+        case 0x2029: out += QStringLiteral("\\u2029"); break;
+        case '/':
+            out += (i > 0 && text[i - 1] == QLatin1Char('<')) ? QStringLiteral("\\/")
+                                                               : QStringLiteral("/");
+            break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString XmlText(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&apos;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QStringList TextLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void WriteLines(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw formkit::Error(QStringLiteral("Cannot write ") + path);
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw formkit::Error(QStringLiteral("Cannot write ") + path);
+}
+
+QString FieldText(const formkit::Form &form, const QString &name)
+{
+    QObject *object = form.findComponent(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return edit->text();
+    if (auto *spin = qobject_cast<QSpinBox *>(object))
+        return QString::number(spin->value());
+    if (auto *combo = qobject_cast<QComboBox *>(object))
+        return combo->currentText();
+    if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(object))
+        return folder->text();
+    return {};
+}
+
+bool FieldChecked(const formkit::Form &form, const QString &name)
+{
+    auto *button = qobject_cast<QAbstractButton *>(form.findComponent(name));
+    return button && button->isChecked();
+}
+
+int FieldIndex(const formkit::Form &form, const QString &name)
+{
+    QObject *object = form.findComponent(name);
+    if (auto *group = qobject_cast<formkit::RadioGroup *>(object))
+        return group->itemIndex();
+    if (auto *combo = qobject_cast<QComboBox *>(object))
+        return combo->currentIndex();
+    return -1;
+}
+
+} // namespace pagekit
