@@ -1,0 +1,20 @@
+#include "canvas_draw.h"
+
+#include "page_text.h"
+#include "shell/product.h"
+
+namespace pagekit {
+
+QStringList CanvasDrawScript()
+{
+    return TextLines(AssetText(QStringLiteral(":/pagekit/canvas_draw.js")));
+}
+
+void WriteCanvasDrawFile(const QString &jsFolder)
+{
+    QStringList lines{QStringLiteral("//") + shell::CreditLine};
+    lines += CanvasDrawScript();
+    WriteLines(jsFolder + QStringLiteral("plexonCanvasDraw.js"), lines);
+}
+
+} // namespace pagekit

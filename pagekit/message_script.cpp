@@ -1,0 +1,83 @@
+#include "message_script.h"
+
+#include "formkit/guard.h"
+
+namespace pagekit {
+
+namespace {
+
+struct AudioBranch
+{
+    const char *type;
+    const char *element;
+    const char *mp3Field;
+    const char *oggField;
+};
+
+constexpr AudioBranch audioBranches[] = {
+    {"Ok", "audioFelicitacion", "felicitacionAudioMP3", "felicitacionAudioOgg"},
+    {"Time", "audioTempo", "tempoAudioMP3", "tempoAudioOgg"},
+    {"Error", "audioErro", "erroAudioMP3", "erroAudioOgg"},
+    {"Attempts", "audioIntentos", "IntentosAudioMP3", "intentosAudioOgg"},
+};
+
+QString MessageFontSize(const formkit::Form &form)
+{
+    const QString text = FieldText(form, QStringLiteral("tamaMensaxe")).trimmed();
+    bool ok = false;
+    const int size = text.toInt(&ok);
+    if (!ok)
+        throw formkit::Error(QStringLiteral("Message size is not a whole number: ") + text);
+    return QString::number(size);
+}
+
+} // namespace
+
+QStringList MessageScript(const formkit::Form &form, const QString &mode, Family family)
+{
+    const QString fontSize = MessageFontSize(form);
+
+    QString audio;
+    for (const AudioBranch &branch : audioBranches) {
+        const QString type = QString::fromLatin1(branch.type);
+        if (family == Family::WordSearch && type != "Ok" && type != "Time")
+            continue;
+        if (FieldText(form, QString::fromLatin1(branch.mp3Field)).isEmpty() &&
+            FieldText(form, QString::fromLatin1(branch.oggField)).isEmpty())
+            continue;
+        audio += QStringLiteral(" if (typeMessage == '%1') { document.getElementById('%2').play(); }")
+                     .arg(type, QString::fromLatin1(branch.element));
+    }
+
+    QStringList lines = TextLines(FillTemplate(
+        QStringLiteral(":/pagekit/message_script.js"),
+        {{"OK_EXTRA", family == Family::WordSearch ? QStringLiteral(" $('#plexonActCanvas').off();")
+                                                   : QString()},
+         {"MESSAGE_FONT_SIZE", fontSize},
+         {"AUDIO_BRANCHES", audio},
+         {"SEND_MOODLE", mode == QLatin1String("moodle") ? QStringLiteral("\n  sendMoodle(typeMessage);")
+                                                         : QString()}}));
+
+    if (FieldChecked(form, QStringLiteral("EComenzar"))) {
+        lines += TextLines(FillTemplate(QStringLiteral(":/pagekit/paint_button_time.js"),
+                                        {{"MESSAGE_FONT_SIZE", fontSize}}));
+    }
+
+    if (family == Family::WordSearch) {
+        lines += TextLines(AssetText(QStringLiteral(":/pagekit/css_colors_wordsearch.js")));
+    } else {
+        QString extra;
+        if (family == Family::Hangman) {
+            const int gameMode = FieldIndex(form, QStringLiteral("TipoAforcado"));
+            if (gameMode == 0 || gameMode == 1) {
+                extra = QStringLiteral("\n  $('%1').css({'background-color': colorButton, 'color': "
+                                       "colorBack});")
+                            .arg(gameMode == 0 ? QStringLiteral(".bLetter") : QStringLiteral(".bGame"));
+            }
+        }
+        lines += TextLines(FillTemplate(QStringLiteral(":/pagekit/css_colors.js"), {{"EXTRA", extra}}));
+    }
+    return lines;
+}
+
+} // namespace pagekit

@@ -1,0 +1,74 @@
+#include "tab_script.h"
+
+#include "canvas_draw.h"
+#include "message_script.h"
+#include "shell/language.h"
+#include "shell/product.h"
+
+namespace pagekit {
+
+namespace {
+
+QString Caption(const char *key)
+{
+    return ScriptString(shell::UiText(QString::fromLatin1(key)));
+}
+
+bool HasCheckButton(const PageContext &context)
+{
+    switch (context.family) {
+    case Family::WordSearch: return false;
+    case Family::Hangman: return FieldIndex(context.form, QStringLiteral("TipoAforcado")) == 1;
+    default: return true;
+    }
+}
+
+} // namespace
+
+QStringList TabScriptLines(const PageContext &context)
+{
+    const formkit::Form &form = context.form;
+    const bool checkButton = HasCheckButton(context);
+    const bool reference = context.family == Family::Reference || context.family == Family::Crossword;
+
+    QString sound;
+    if (!FieldText(form, QStringLiteral("enunciadoMP3")).isEmpty() ||
+        !FieldText(form, QStringLiteral("enunciadoOgg")).isEmpty()) {
+        if (FieldChecked(form, QStringLiteral("audioClic")))
+            sound += AssetText(QStringLiteral(":/pagekit/tab_sound_click.js")).chopped(1);
+        if (FieldChecked(form, QStringLiteral("audioOver")))
+            sound += AssetText(QStringLiteral(":/pagekit/tab_sound_over.js")).chopped(1);
+    }
+
+    QString panels;
+    if (context.family != Family::WordSearch) {
+        panels = FillTemplate(QStringLiteral(":/pagekit/tab_panels.js"),
+                              {{"CAPTION_SUCCESSES", Caption("Acertos")},
+                               {"CAPTION_ATTEMPTS", Caption("Intentos")},
+                               {"CAPTION_SCORE", Caption("Puntos")}})
+                     .chopped(1);
+    }
+
+    QStringList lines{QStringLiteral("//") + shell::CreditLine};
+    lines += TextLines(FillTemplate(
+        QStringLiteral(":/pagekit/plexonTab.js"),
+        {{"PAINT_OK_CALL", reference ? QStringLiteral("paintOk();") : QString()},
+         {"CHECK_BUTTON_HANDLERS",
+          checkButton ? AssetText(QStringLiteral(":/pagekit/tab_check_button.js")).chopped(1)
+                      : QString()},
+         {"STATEMENT_SOUND_HANDLERS", sound},
+         {"PAINT_OK_FUNCTIONS",
+          checkButton ? AssetText(QStringLiteral(":/pagekit/tab_paint_ok.js")) : QString()},
+         {"CAPTION_TIME", Caption("Tempo")},
+         {"OTHER_PANELS", panels}}));
+    lines += CanvasDrawScript();
+    lines += MessageScript(form, context.mode, context.family);
+    return lines;
+}
+
+void WriteTabScript(const PageContext &context)
+{
+    WriteLines(context.folder + QStringLiteral("plexonTab.js"), TabScriptLines(context));
+}
+
+} // namespace pagekit

@@ -1,0 +1,293 @@
+//Creado con Plexon - plexon.example
+var timeInterval; $(document).ready(function() {paintOk();randomSort();timeInterval=setInterval("paintTab()",1000);
+  var actWidth = $('#plexonAct').css('width').replace('px', ''); var actHeight = $('#plexonAct').css('height').replace('px', '');
+  $('#plexonActCanvas').attr({'width': actWidth, 'height': actHeight});
+  if ($('#plexonActCanvasAnim').length > 0) { $('#plexonActCanvasAnim').attr({'width': actWidth, 'height': actHeight}); }
+  $('#buttonOk').on('mouseenter', function() { $(this).css({'box-shadow': '0px 0px 0px', '-webkit-box-shadow': '0px 0px 0px'}); removeOk(); });
+  $('#buttonOk').on('mouseleave', function() { $(this).css({'box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)', '-webkit-box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)', '-moz-box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)'}); paintOk(); });
+  $('#buttonOk').on('mousedown', function() { if (typeGame != 99) { isCorrect(); } });
+  $('#plexonEnu').on('click', function() { var audio = document.getElementById('audioEnu'); if (!isPlayEnu) { audio.play(); isPlayEnu = true; } else { audio.pause(); isPlayEnu = false; } });
+  $('#plexonEnu').on('touchstart mouseover', function() { var audio = document.getElementById('audioEnu'); if (audio.paused) { audio.play(); } });
+initAct();})
+function paintCheckButton(outer, inner) {
+  var canvas = document.getElementById('buttonOkCanvas');
+  if (canvas == null) { return; }
+  var ctx = canvas.getContext('2d'); var w = canvas.width; var h = canvas.height;
+  ctx.clearRect(0, 0, w, h);
+  ctx.fillStyle = outer; ctx.fillRect(1, 1, w - 2, h - 2);
+  var grd = ctx.createRadialGradient((w - 2) / 2, (w - 2) / 2, 1, (w - 2) / 2, (w - 2) / 2, 30);
+  grd.addColorStop(0, colorBack); grd.addColorStop(1, inner);
+  ctx.fillStyle = grd; ctx.fillRect(10, 10, w - 20, h - 20);
+  ctx.lineWidth = 1; ctx.strokeStyle = colorText; ctx.strokeRect(10, 10, w - 20, h - 20);
+  ctx.fillStyle = colorText; ctx.font = 'bold 36px Verdana'; ctx.textAlign = 'left'; ctx.fillText('?', 25, 48);
+}
+function paintOk() { paintCheckButton(colorButton, colorSele); }
+function removeOk() { paintCheckButton(colorSele, colorButton); }
+function paintTab() {
+  var canvas = document.getElementById('plexonTabCanvas');
+  if (canvas == null) { return; }
+  var ctx = canvas.getContext('2d');
+  ctx.clearRect(0, 0, canvas.width, canvas.height);
+  if (!isShowMessage) { timeAct = timeAct - 1; }
+  var depth = 1; var x = canvas.width / 2; var y = canvas.width / 2 + 19;
+  ctx.font = '8px Verdana';
+  if (tiTime) {
+    depth = 19;
+    ctx.fillStyle = colorButton; ctx.fillRect(1, 1, 68, 85);
+    ctx.fillStyle = colorBack; ctx.fillRect(3, 3, 64, 18); ctx.strokeStyle = colorBack; ctx.lineWidth = 1; ctx.strokeRect(3, 3, 64, 18);
+    ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText("Time \"left\"", 8, 15);
+    var grd = ctx.createRadialGradient(x, y, 4, x, y, 25); grd.addColorStop(0, colorBack); grd.addColorStop(1, colorButton);
+    ctx.beginPath(); ctx.arc(x, y, 25, 0, 2 * Math.PI); ctx.fillStyle = grd; ctx.fill();
+    ctx.lineWidth = 5; ctx.strokeStyle = (timeAct > timeIni / 4) ? colorSele : 'red'; ctx.stroke();
+    if (timeAct < timeIni) {
+      ctx.beginPath(); ctx.arc(x, y, 25, (2 * timeAct / timeIni + 1.5) * Math.PI, 1.5 * Math.PI);
+      ctx.lineWidth = 2; ctx.strokeStyle = (timeAct > timeIni / 4) ? colorButton : colorSele; ctx.stroke();
+    }
+    ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'center'; ctx.fillText(timeAct, x, y + 4);
+    depth = canvas.width + 19;
+    if (timeAct == 0) { goTime(); }
+  }
+  if (tiSuccesses) {
+    ctx.fillStyle = colorButton; ctx.fillRect(1, depth, 68, 45);
+    ctx.fillStyle = colorBack; ctx.fillRect(3, depth + 2, 64, 18); ctx.strokeStyle = colorSele; ctx.lineWidth = 1; ctx.strokeRect(3, depth + 2, 64, 18);
+    ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText("Succ<\/script>", 8, depth + 14);
+    ctx.font = 'bold 14px Verdana'; ctx.fillStyle = colorBack; ctx.textAlign = 'center'; ctx.fillText(successes + '/' + successesMax, x, depth + 40);
+    depth = depth + 48;
+  }
+  if (tiAttempts) {
+    ctx.fillStyle = colorButton; ctx.fillRect(1, depth, 68, 45);
+    ctx.fillStyle = colorBack; ctx.fillRect(3, depth + 2, 64, 18); ctx.strokeStyle = colorSele; ctx.lineWidth = 1; ctx.strokeRect(3, depth + 2, 64, 18);
+    ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText("Att\'empts", 8, depth + 14);
+    ctx.font = 'bold 14px Verdana'; ctx.fillStyle = (attemptsMax - attempts > 1) ? colorBack : 'red'; ctx.textAlign = 'center'; ctx.fillText(attempts + '/' + attemptsMax, x, depth + 40);
+    depth = depth + 48;
+  }
+  if (tiScore) {
+    ctx.fillStyle = colorButton; ctx.fillRect(1, depth, 68, 45);
+    ctx.fillStyle = colorBack; ctx.fillRect(3, depth + 2, 64, 18); ctx.strokeStyle = colorSele; ctx.lineWidth = 1; ctx.strokeRect(3, depth + 2, 64, 18);
+    ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText("Points", 8, depth + 14);
+    ctx.font = 'bold 14px Verdana'; ctx.fillStyle = colorBack; ctx.textAlign = 'center'; ctx.fillText(score + '/' + scoreMax, x, depth + 40);
+  }
+}
+function printJustify(context, text, x, y, lineHeight, fitWidth) {
+  fitWidth = fitWidth || 0; lineHeight = lineHeight || 20;
+  var lines = []; var counter = 0;
+  var sourceLines = text.split(/\r\n|\r|\n/);
+  if (fitWidth <= 0) {
+    for (var s = 0; s < sourceLines.length; s++) { context.fillText(sourceLines[s], x, y + lineHeight * counter); counter++; }
+    return lines;
+  }
+  for (var s = 0; s < sourceLines.length; s++) {
+    var words = sourceLines[s].split(' ');
+    var n = 1;
+    while (words.length > 0 && n <= words.length) {
+      var str = words.slice(0, n).join(' ');
+      if (context.measureText(str).width <= fitWidth) {
+        if (n == words.length) { lines.push(str); words = []; break; }
+        n++;
+      } else {
+        if (n == 1) { n = 2; }
+        lines.push(words.slice(0, n - 1).join(' '));
+        words = words.slice(n - 1);
+        n = 1;
+      }
+    }
+  }
+  var maxW = 0;
+  for (i = 0; i < lines.length; i++) { maxW = Math.max(maxW, context.measureText(lines[i]).width); }
+  for (i = 0; i < lines.length - 1; i++) {
+    var lineWords = lines[i].split(' ');
+    if (lineWords.length < 2 || context.measureText(lines[i]).width >= maxW) continue;
+    var done = false;
+    for (var gap = 2; !done; gap++) {
+      for (j = 1; j <= lineWords.length; j++) {
+        var trial = '';
+        for (var k = 0; k < lineWords.length; k++) {
+          trial += lineWords[k] + (k < j ? new Array(gap + 1).join(' ') : ' ');
+        }
+        trial = trial.trim();
+        if (i == lines.length - 2 || context.measureText(trial).width >= maxW) { lines[i] = trial; done = true; break; }
+      }
+    }
+  }
+  return lines;
+}
+function roundedRect(ctx, x, y, width, height, radius, color) {
+  ctx.beginPath();
+  ctx.moveTo(x, y + radius);
+  ctx.lineTo(x, y + height - radius);
+  ctx.quadraticCurveTo(x, y + height, x + radius, y + height);
+  ctx.lineTo(x + width - radius, y + height);
+  ctx.quadraticCurveTo(x + width, y + height, x + width, y + height - radius);
+  ctx.lineTo(x + width, y + radius);
+  ctx.quadraticCurveTo(x + width, y, x + width - radius, y);
+  ctx.lineTo(x + radius, y);
+  ctx.quadraticCurveTo(x, y, x, y + radius);
+  ctx.closePath();
+  ctx.stroke();
+  if (color != '') {
+    if (color.indexOf('gradient_') == 0) {
+      var grd = ctx.createLinearGradient(x + width / 2, y, x + width / 2, y + height);
+      grd.addColorStop(0, color.substr(9, 20));
+      grd.addColorStop(1, 'white');
+      ctx.fillStyle = grd;
+    } else {
+      ctx.fillStyle = color;
+    }
+    ctx.fill();
+  }
+}
+function drawDashedLine(context, fromX, fromY, toX, toY, dashPattern) {
+  context.beginPath();
+  var dx = toX - fromX; var dy = toY - fromY;
+  var angle = Math.atan2(dy, dx);
+  var x = fromX; var y = fromY;
+  context.moveTo(fromX, fromY);
+  var idx = 0; var draw = true;
+  while (!((dx < 0 ? x <= toX : x >= toX) && (dy < 0 ? y <= toY : y >= toY))) {
+    var dashLength = dashPattern[idx++ % dashPattern.length];
+    var nx = x + (Math.cos(angle) * dashLength);
+    x = dx < 0 ? Math.max(toX, nx) : Math.min(toX, nx);
+    var ny = y + (Math.sin(angle) * dashLength);
+    y = dy < 0 ? Math.max(toY, ny) : Math.min(toY, ny);
+    if (draw) { context.lineTo(x, y); } else { context.moveTo(x, y); }
+    draw = !draw;
+  }
+  context.closePath();
+  context.stroke();
+}
+function paintBubble(ctx, x, y, w, h, xPointer, radius) {
+  var xP = xPointer;
+  if (xPointer == 0) { xP = x + w / 2; }
+  ctx.fillStyle = colorSele; ctx.strokeStyle = colorSele;
+  ctx.globalAlpha = 0.7; ctx.lineWidth = 2;
+  roundedRect(ctx, x, y, w, h - 10, 10, colorSele);
+  ctx.moveTo(xP, y + h - 10);
+  ctx.lineTo(xP + 10, y + h - 10);
+  ctx.lineTo(xP + 5, y + h);
+  ctx.lineTo(xP, y + h - 10);
+  ctx.shadowColor = '#999'; ctx.shadowBlur = 5; ctx.shadowOffsetX = 3; ctx.shadowOffsetY = 3;
+  ctx.fill();
+  ctx.stroke();
+}
+function showMessage(typeMessage) {
+  var oldTypeGame = typeGame; typeGame = 99; isShowMessage = true;
+  var text = ''; var url = ''; var target = ''; var border = '';
+  if (typeMessage == 'Ok') { text = messageOk; url = urlOk; target = goURLOk; border = borderOk; }
+  if (typeMessage == 'scoMessage') { text = scoMessage; url = ''; target = ''; border = borderAttempts; }
+  if (typeMessage == 'Time') { text = messageTime; url = urlTime; target = goURLTime; border = borderTime; }
+  if (typeMessage == 'Error') { text = messageError; url = urlError; target = goURLError; border = borderError; }
+  if (typeMessage == 'Attempts') {
+    if (tiTime || tiAttempts || tiScore || tiSuccesses) { clearInterval(timeInterval); }
+    text = messageAttempts; url = urlAttempts; target = goURLAttempts; border = borderAttempts;
+  }
+  var canvas = document.getElementById('plexonActCanvas');
+  $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible'});
+  var ctx = canvas.getContext('2d');
+  var W = canvas.width; var H = canvas.height;
+  ctx.clearRect(0, 0, W, H);
+  ctx.globalAlpha = 0.50; ctx.fillStyle = colorBack; ctx.fillRect(0, 0, W, H);
+  ctx.font = '24px ' + fMenssage;
+  var w = ctx.measureText(text).width;
+  var x = W / 2 - w / 2; var y = H / 2;
+  var xAnim = W / 2; var wAnim = 0;
+  ctx.globalAlpha = 1; ctx.lineWidth = 2; ctx.strokeStyle = border;
+  if (w < W - 20) {
+    interval = setInterval(function() {
+      roundedRect(ctx, xAnim, y - 20, wAnim, 30, 5, 'white');
+      xAnim = xAnim - 1; wAnim = wAnim + 2;
+      if (wAnim > w + 30) {
+        clearInterval(interval);
+        ctx.shadowColor = 'black'; ctx.shadowBlur = 20; ctx.shadowOffsetX = 10; ctx.shadowOffsetY = 10;
+        ctx.stroke();
+        ctx.fillStyle = 'black'; ctx.textAlign = 'left';
+        ctx.fillText(text, x, y);
+        messagePlayAudio(typeMessage);
+        goURL(url, timeOnMessage, target, typeMessage, tiTimeType);
+      }
+    }, 1);
+  } else {
+    outLines = printJustify(ctx, text, 50, H / 2, 30, W - 100);
+    var n = outLines.length; var top = H / 2 - 30 * n / 2;
+    interval = setInterval(function() {
+      roundedRect(ctx, xAnim, top, wAnim, 30 * n + 20, 5, 'white');
+      xAnim = xAnim - 1; wAnim = wAnim + 2;
+      if (wAnim > W - 80) {
+        clearInterval(interval);
+        ctx.shadowColor = 'black'; ctx.shadowBlur = 20; ctx.shadowOffsetX = 10; ctx.shadowOffsetY = 10;
+        ctx.stroke();
+        ctx.fillStyle = 'black'; ctx.textAlign = 'left';
+        for (var l = 0; l < n; l++) { ctx.fillText(outLines[l], 50, top + 30 * (l + 1)); }
+        messagePlayAudio(typeMessage);
+        goURL(url, timeOnMessage, target, typeMessage, tiTimeType);
+      }
+    }, 1);
+  }
+  if (typeMessage == 'Error') { backAct(timeOnMessage, oldTypeGame); }
+  if (typeMessage == 'Time' && tiTimeType == 1) { timeAct = timeIni; backTime(timeOnMessage); backAct(timeOnMessage, oldTypeGame); }
+  if (typeMessage == 'Time' && tiTimeType == 2) { backSol(timeOnMessage, oldTypeGame); }
+  sendMoodle(typeMessage);
+}
+function goURL(url, seg, tar, tM, tT) {
+  var state;
+  if (tM == 'Ok') { state = 'ok'; }
+  if (tM == 'Attempts' || tM == 'Error') { state = 'erro'; }
+  if (tM == 'Time') { state = 'temp'; }
+  if (tiAval) { parent.actualizaInfoAct(score, attempts, state); }
+  newWin = setTimeout(function() { opURL(url, seg, tar, tM, tT); }, seg * 1000);
+}
+function opURL(url, seg, tar, tM, tT) {
+  if (url != '') { window.open(url, tar); }
+  if (tM == 'Ok' && goURLNext) { parent.avanza(); }
+  if (tM == 'Attempts' && goURLRepeat) { parent.recarga(); }
+  if (tM == 'Time' && tT == 0 && goURLRepeat) { parent.recarga(); }
+  if (tM == 'Time' && tT == 2 && goURLRepeat) { parent.recarga(); }
+}
+function messagePlayAudio(typeMessage) { if (typeMessage == 'Time') { document.getElementById('audioTempo').play(); } }
+function backAct(seg, oldTypeGame) { setTimeout(function() { paintBack(); isShowMessage = false; $('#plexonActCanvas').css({'z-index': 0, 'visibility': 'hidden'}); typeGame = oldTypeGame; }, seg * 1000); }
+function backTime(seg) { setTimeout(function() { timeInterval = setInterval("paintTab()", 1000); isShowMessage = false; }, seg * 1000); }
+function backSol(seg, oldTypeGame) { setTimeout(function() { showSol(oldTypeGame); }, seg * 1000); }
+function paintButtonTime() {
+  var canvas = document.getElementById('plexonActCanvas');
+  var ctx = canvas.getContext('2d');
+  var W = canvas.width; var H = canvas.height;
+  var anyPanel = tiTime || tiAttempts || tiScore || tiSuccesses;
+  $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible', 'cursor': 'pointer'});
+  $('#plexonTab').hide();
+  if (anyPanel) { clearInterval(timeInterval); }
+  ctx.clearRect(0, 0, W, H);
+  ctx.globalAlpha = 0.98; ctx.fillStyle = colorButton; ctx.fillRect(0, 0, W, H);
+  ctx.globalAlpha = 1; ctx.lineWidth = 2; ctx.strokeStyle = colorSele; ctx.strokeRect(5, 5, W - 10, H - 10);
+  ctx.font = '24px ' + fMenssage;
+  var w = ctx.measureText(textButtonTime).width;
+  var x = W / 2 - w / 2; var y = H / 2;
+  var xAnim = W / 2; var wAnim = 0;
+  ctx.strokeStyle = colorText;
+  interval = setInterval(function() {
+    roundedRect(ctx, xAnim, y - 20, wAnim, 30, 5, colorBack);
+    xAnim = xAnim - 1; wAnim = wAnim + 2;
+    if (wAnim > w + 30) {
+      clearInterval(interval);
+      ctx.shadowColor = 'black'; ctx.shadowBlur = 20; ctx.shadowOffsetX = 10; ctx.shadowOffsetY = 10;
+      ctx.stroke();
+      ctx.fillStyle = colorText; ctx.textAlign = 'left';
+      ctx.fillText(textButtonTime, x, y);
+    }
+  }, 1);
+  $('#plexonActCanvas').on('mousedown', function() {
+    if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
+    $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
+    $('#plexonActCanvas').off('mousedown');
+    $('#plexonTab').show();
+    paintBack();
+  });
+}
+function cssColors() {
+  $('body').css('background-color', colorBack); $('#plexonMain').css({'color': colorText, 'font-family': fEnun}); $('#plexonAct').css('font-family', fActi); $('#plexonTag').css('font-family', fActi);
+  var sheet = document.styleSheets[0];
+  if (sheet) {
+    try {
+      sheet.insertRule('label:before {background-color: ' + colorButton + ';}', 0);
+      sheet.insertRule('input[type=checkbox]:checked + label:before {color: ' + colorBack + ';}', 0);
+    } catch (e) {}
+  }
+}
