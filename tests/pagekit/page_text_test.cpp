@@ -4,6 +4,10 @@
 #include "formkit/guard.h"
 #include "shell/language.h"
 
+#include "support/test_support.h"
+
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace pagekit;
@@ -78,4 +82,35 @@ TEST(PageHead, NormalizeCssIsTheFullRuleSetOneRuleALine)
     EXPECT_EQ(lines.size(), 44);
     for (const QString &line : lines.mid(0, lines.size() - 1))
         EXPECT_TRUE(line.endsWith('}')) << line.toStdString();
+}
+
+TEST(PageHead, NormalizeCssHoldsTheRulesOfTheRealStylesheet)
+{
+    const QString path =
+        testsupport::installedProgramFolder() + "Arquivos/normalize/normalize.css";
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "normalize.css is not installed";
+    // The published file, its comments removed and each rule on one line
+    // without spaces after ":" or ",", and ".67" written as in ours.
+    QString css = QString::fromUtf8(testsupport::readFile(path));
+    css.remove(QRegularExpression("/\\*.*?\\*/", QRegularExpression::DotMatchesEverythingOption));
+    QStringList rules;
+    auto matches = QRegularExpression("([^{}]+)\\{([^}]*)\\}").globalMatch(css);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        QStringList selectors;
+        for (const QString &s : match.captured(1).split(','))
+            selectors << s.trimmed();
+        QStringList declarations;
+        for (const QString &d : match.captured(2).split(';')) {
+            if (!d.trimmed().isEmpty())
+                declarations << d.trimmed().replace(": ", ":").replace(", ", ",");
+        }
+        rules << selectors.join(',') + '{' + declarations.join(';') + '}';
+    }
+    QStringList ours = NormalizeCss();
+    ours.removeLast();
+    for (QString &rule : ours)
+        rule.replace(QRegularExpression("([ :-])\\."), "\\10.");
+    EXPECT_EQ(ours, rules);
 }
