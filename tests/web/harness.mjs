@@ -1,0 +1,175 @@
+// Browser test harness: one headless Chromium per run (shared through run.mjs), a static HTTP
+// server on 127.0.0.1, and helpers for the fake clock, key input and a SCORM 1.2 host page.
+import { after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { harnessDir, sourceDir, buildDir, installDir, chromiumPath, chromiumArgs, launchOptions }
+    from './config.mjs';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+
+export { harnessDir, sourceDir, buildDir, installDir, chromiumPath, chromiumArgs, launchOptions };
+
+let browserPromise = null;
+after(async () => browserPromise && (await browserPromise).close());
+
+// The run's browser: run.mjs starts one and hands its endpoint down; a test file run on its own
+// launches its own.
+export function browser() {
+    if (!browserPromise) {
+        const ws = process.env.PLEXON_BROWSER_WS;
+        browserPromise = ws ? chromium.connect(ws) : chromium.launch(launchOptions);
+    }
+    return browserPromise;
+}
+
+// A fresh context and page for one test, closed when the test ends. Uncaught page errors and
+// console errors are collected in page.errors (see assertNoPageErrors).
+export async function openPage(t, contextOptions = {}) {
+    const context = await (await browser()).newContext(contextOptions);
+    t.after(() => context.close());
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));
+    page.on('console', (m) => {
+        if (m.type() === 'error') page.errors.push(`console: ${m.text()} (${m.location().url})`);
+    });
+    return page;
+}
+
+export function assertNoPageErrors(page) {
+    assert.deepEqual(page.errors, [], 'the page reported errors');
+}
+
+const mimeTypes = {
+    '.htm': 'text/html; charset=utf-8', '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
+    '.json': 'application/json', '.xml': 'application/xml', '.txt': 'text/plain; charset=utf-8',
+    '.png': 'image/png', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg', '.gif': 'image/gif',
+    '.svg': 'image/svg+xml', '.bmp': 'image/bmp', '.ico': 'image/x-icon',
+    '.mp3': 'audio/mpeg', '.ogg': 'audio/ogg', '.wav': 'audio/wav', '.mp4': 'video/mp4',
+    '.woff': 'font/woff', '.woff2': 'font/woff2', '.ttf': 'font/ttf',
+    '.eot': 'application/vnd.ms-fontobject',
+};
+
+// Serves `root` at "/" on 127.0.0.1 (a free port); `mounts` maps further URL prefixes such as
+// "/Arquivos/" to folders (a prefix without the final "/" maps one file). "/__harness/" always
+// serves the harness's own host files.
+// Returns { origin, url(pathname), close() }. Called at the top of a test file, the server
+// closes when the file's tests end.
+export async function serveFolder(root, mounts = {}) {
+    const table = Object.entries({
+        ...mounts,
+        '/__harness/scorm12.min.js':
+            path.join(sourceDir, 'node_modules/scorm-again/dist/scorm12.min.js'),
+        '/__harness/': path.join(harnessDir, 'host'),
+        '/': root,
+    }).sort((a, b) => b[0].length - a[0].length);
+
+    const server = http.createServer((req, res) => {
+        let pathname;
+        try {
+            pathname = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        } catch {
+            res.writeHead(400).end();
+            return;
+        }
+        const [prefix, target] = table.find(([p]) => pathname.startsWith(p)) || [];
+        let file = target;
+        if (prefix.endsWith('/')) {
+            const base = path.resolve(target);
+            const rest = path.posix.normalize('/' + pathname.slice(prefix.length));
+            file = path.resolve(base, '.' + rest);
+            if (file !== base && !file.startsWith(base + path.sep)) file = null;
+        } else if (pathname !== prefix) {
+            file = null;
+        }
+        if (file && fs.existsSync(file) && fs.statSync(file).isDirectory())
+            file = path.join(file, 'index.html');
+        if ((!file || !fs.existsSync(file)) && pathname === '/favicon.ico') {
+            res.writeHead(204).end(); // browsers ask for it on their own
+            return;
+        }
+        if (!file || !fs.existsSync(file)) {
+            res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+            return;
+        }
+        res.writeHead(200, {
+            'Content-Type':
+                mimeTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
+            'Cache-Control': 'no-store',
+        });
+        fs.createReadStream(file).pipe(res);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    const close = () => new Promise((resolve) => {
+        server.closeAllConnections();
+        server.close(resolve);
+    });
+    after(close);
+    return { origin, url: (p = '/') => origin + (p.startsWith('/') ? p : '/' + p), close };
+}
+
+// Playwright's fake clock, installed before the page loads so timers, Date and
+// requestAnimationFrame follow it; drive it with clock.runFor(ms) / clock.fastForward(ms).
+// It still flows with real time (jQuery's ready handlers need timers to run) until
+// freezeClock, called once the page has started.
+export async function installFakeClock(page, time = new Date('2024-03-05T10:20:30')) {
+    await page.clock.install({ time });
+    return page.clock;
+}
+
+// Stops the fake clock's flow, so only runFor/fastForward move it and a slow machine cannot
+// fire a timer early.
+export async function freezeClock(page) {
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1);
+    return page.clock;
+}
+
+// Types `text` into the focused element with real key events for every character, accented
+// and other non-ASCII letters included (keyboard.type sends those without key events).
+export async function typeKeys(page, text) {
+    let cdp = null;
+    for (const ch of text) {
+        if (/^[\x20-\x7e]$/.test(ch)) {
+            await page.keyboard.type(ch);
+            continue;
+        }
+        cdp ??= await page.context().newCDPSession(page);
+        await cdp.send('Input.dispatchKeyEvent',
+                       { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+    }
+    if (cdp) await cdp.detach();
+}
+
+// Inserts `text` as one input event without key events (what an input method does).
+export function insertText(page, text) {
+    return page.keyboard.insertText(text);
+}
+
+// Opens the SCORM 1.2 host page of `server` (a frame parent whose window.API is scorm-again's
+// Scorm12API) and loads the activity page `scoPath` into its frame. `initial` is cmi data set
+// before the activity loads, e.g. { core: { lesson_status: 'passed', student_name: 'Doe, Jane' } }
+// for a returning learner. Returns:
+//   frame      the activity's frame
+//   cmi()      the run-time's cmi data as plain JSON
+//   calls()    every API call the activity made: { fn, args, result, error }
+//   leave()    navigates the frame away (fires the activity's unload handlers)
+export async function openScormHost(page, server, scoPath, initial = null) {
+    await page.goto(server.url('/__harness/scorm_host.html'));
+    await page.evaluate(({ src, data }) => window.loadSco(src, data),
+                        { src: scoPath, data: initial });
+    const frame = page.frame({ name: 'sco' });
+    return {
+        frame,
+        cmi: () => page.evaluate(() => JSON.parse(JSON.stringify(window.API.cmi))),
+        calls: () => page.evaluate(() => window.scormCalls),
+        leave: () => page.evaluate(() => window.leaveSco()),
+    };
+}

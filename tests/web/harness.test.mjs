@@ -1,0 +1,66 @@
+// Proves the harness on small pages of our own: the installed jQuery UI under real mouse
+// drags, the fake clock, key input of accented letters, and the SCORM 1.2 host.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { assertNoPageErrors, freezeClock, harnessDir, installDir, installFakeClock, openPage,
+         openScormHost, serveFolder, typeKeys } from './harness.mjs';
+
+const server = await serveFolder(path.join(harnessDir, 'fixtures'),
+                                 { '/Arquivos/': path.join(installDir, 'Arquivos') });
+
+async function centre(page, selector) {
+    const b = await page.locator(selector).boundingBox();
+    return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+}
+
+test('installed jQuery UI drags a box onto its target; the fake clock drives timers', async (t) => {
+    const page = await openPage(t);
+    const clock = await installFakeClock(page);
+    await page.goto(server.url('/drag.html'));
+    assert.equal(await page.evaluate(() => [jQuery.fn.jquery, jQuery.ui.version].join(' ')),
+                 '3.7.0 1.13.2');
+    assert.equal(await page.evaluate(() => jQuery.support.touch !== undefined), true,
+                 'Touch Punch is loaded');
+
+    await page.click('#box');
+    const from = await centre(page, '#box');
+    const to = await centre(page, '#goal');
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 8 });
+    await page.mouse.up();
+    assert.deepEqual(await page.evaluate(() => [clicks, dropped]), [1, 'box']);
+
+    await freezeClock(page);
+    const before = await page.evaluate(() => ticks);
+    await clock.runFor(5000);
+    assert.equal(await page.evaluate(() => ticks) - before, 5);
+    assertNoPageErrors(page);
+});
+
+test('accented letters arrive with key events', async (t) => {
+    const page = await openPage(t);
+    await page.goto(server.url('/drag.html'));
+    await page.focus('#word');
+    await typeKeys(page, 'año');
+    assert.equal(await page.inputValue('#word'), 'AÑO');
+    assert.deepEqual(await page.evaluate(() => keys), ['a', 'ñ', 'o']);
+});
+
+test('an activity in the host frame reports through the SCORM 1.2 run-time', async (t) => {
+    const page = await openPage(t);
+    const host = await openScormHost(page, server, '/sco.html',
+                                     { core: { student_name: 'Doe, Jane' } });
+    await host.frame.click('#done');
+    const cmi = await host.cmi();
+    assert.equal(cmi.core.score.raw, '85');
+    assert.equal(cmi.core.lesson_status, 'passed');
+    assert.equal(cmi.core.student_name, 'Doe, Jane');
+    assert.deepEqual((await host.calls()).map((c) => [c.fn, c.result]), [
+        ['LMSInitialize', 'true'], ['LMSSetValue', 'true'], ['LMSSetValue', 'true'],
+        ['LMSCommit', 'true'], ['LMSFinish', 'true'],
+    ]);
+    await host.leave();
+    assertNoPageErrors(page);
+});
