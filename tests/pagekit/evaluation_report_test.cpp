@@ -43,3 +43,50 @@ TEST_F(PageKitTest, EvaluationReportFilesWithAuthorTextsKeptInert)
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     }
 }
+
+TEST_F(PageKitTest, EvaluationReportInABrowser)
+{
+    const QString jquery = testsupport::sourceFolder() + "node_modules/jquery/dist/jquery.min.js";
+    if (!pagekittest::HasNode() || !QFile::exists("/usr/bin/chromium") || !QFile::exists(jquery))
+        GTEST_SKIP() << "node, Chromium or jQuery is missing";
+    edit("EditTitulo", "Report");
+    edit("Iniciais", "sopa");
+    writeLanguage("parametro.idi", {"ActividadeTex", "Intentos", "Puntos", "Estado"});
+    writeLanguage("english.idi", {"Activity", "Attempts", "Points", "State"});
+    shell::LoadUiKeys();
+    shell::SelectLanguage("I");
+    QTemporaryDir out;
+    const QString folder = out.path() + "/avalia/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteEvaluationReport(*m_form, folder, out.path() + "/sopa", "sopa01022026100000");
+
+    const auto run = pagekittest::RunNode(
+        {testsupport::sourceFolder() + "tests/pagekit/report_driver.mjs", folder, jquery});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QString result = run.output.trimmed();
+    const struct
+    {
+        const char *part;
+        const char *why;
+    } expected[] = {
+        {"\"title\":\"Course - Sopa\"", "course and activity names"},
+        {"\"boldNames\":[\"Cid\",\"<b>Bold</b>\",\"Abad\"]", "sorted by group, then surname; as text"},
+        {"\"injected\":0", "no markup from the platform"},
+        {"\"groups\":[\"B team\",\"Group 1\"]", "one row a group"},
+        {"\"1.- 01/02/2026 10:00🗙\",\"2.- 02/02/2026 11:00🗙\"", "numbered attempts"},
+        {"\"↺ 2|✅ 1 / 1|➜ ∑ 80\"", "best points of the activity"},
+        {"\"images/accept.png\",\"images/exclamation.png\"", "state of the last record"},
+        {"\"headers\":[\"Nº\",\"Activity\",\"\",\"State\",\"attempts\",\"points\"]",
+         "lower-case headings"},
+        {"\"visibleUsers\":1", "a group with a blank toggles its own learners"},
+        {"\"afterFailedDelete\":0", "a refused deletion keeps the rows"},
+        {"\"alert\":\"\"", "and tells the teacher"},
+        {"\"afterDelete\":-1", "a confirmed one removes them"},
+        {"{\"action\":\"get_eval\",\"type\":\"ACT\",\"father\":\"none\",\"paq_name\":\"sopa\","
+         "\"plexon_id\":\"sopa01022026100000\"}",
+         "the report request"},
+        {"{\"action\":\"del_job\",\"user_id\":\"7\"", "deletion names the learner"},
+    };
+    for (const auto &e : expected)
+        EXPECT_TRUE(result.contains(QString::fromUtf8(e.part))) << e.why << "\n" << result.toStdString();
+}

@@ -45,8 +45,13 @@ inline NodeRun RunNode(const QStringList &arguments, const QByteArray &input = {
     node.start(QStringLiteral("node"), arguments);
     node.write(input);
     node.closeWriteChannel();
-    node.waitForFinished(30000);
-    return {node.exitCode(), QString::fromUtf8(node.readAll())};
+    if (!node.waitForFinished(60000)) {
+        node.kill();
+        node.waitForFinished();
+        return {-1, QStringLiteral("node did not finish: ") + QString::fromUtf8(node.readAll())};
+    }
+    return {node.exitStatus() == QProcess::NormalExit ? node.exitCode() : -1,
+            QString::fromUtf8(node.readAll())};
 }
 
 } // namespace pagekittest
