@@ -275,3 +275,57 @@ console.log(JSON.stringify(out));
               "[\"a     b     c\",\"dddddd\",\"eeeeeeeeeeee\"],"
               "[],[\"a  b\",\"cccccc\"],[[\"one\",5,7],[\"two\",5,27]]]");
 }
+
+TEST_F(ScriptsTest, MessageFollowUpsByType)
+{
+    if (!m_hasNode)
+        GTEST_SKIP() << "node is not installed";
+    QStringList script = CanvasDrawScript();
+    script += MessageScript(*m_form, "index");
+    // Timers run in order at once; the animation runs until it stops itself.
+    const char *driver = R"JS(
+var queue = [];
+setInterval = function(f, ms) { var t = {f: f, repeat: true, on: true}; queue.push(t); return t; };
+setTimeout = function(f, ms) { var t = {f: f, repeat: false, on: true, ms: ms}; queue.push(t); return t; };
+clearInterval = function(t) { if (t) t.on = false; };
+function runTimers() {
+  for (var n = 0; n < 100000 && queue.length; n++) {
+    var t = queue[0];
+    if (!t.on || typeof t.f != 'function') { queue.shift(); continue; }
+    t.f(); if (!t.repeat) { t.on = false; }
+  }
+}
+var log = [];
+function paintBack() { log.push('paintBack'); }
+function showSol(t) { log.push('showSol ' + t); }
+window.open = function(u, t) { log.push('open ' + u + ' ' + t); };
+var parent = { avanza: function() { log.push('avanza'); }, recarga: function() { log.push('recarga'); },
+               actualizaInfoAct: function(s, a, st) { log.push('info ' + st); } };
+var typeGame, isShowMessage, timeAct, timeIni = 60, tiTimeType, tiTime = true, tiSuccesses = false, tiScore = false;
+var messageOk = 'Well', messageTime = 'Late', messageError = 'No', messageAttempts = 'Out', urlOk = 'http://next', goURLOk = '_blank';
+var urlTime = '', goURLTime = '', urlError = '', goURLError = '', urlAttempts = '', goURLAttempts = '';
+var borderOk = '#000000', borderTime = '#000000', borderError = '#000000', borderAttempts = '#000000';
+var timeOnMessage = 2, tiAval = true, goURLNext = true, goURLRepeat = true, fMenssage = 'Verdana', colorBack = '#fff';
+var outLines, newWin, timeInterval;
+var results = {};
+[['Ok', 0], ['Error', 0], ['Time', 1], ['Time', 2], ['Time', 0], ['Attempts', 0]].forEach(function(c) {
+  log = []; queue = []; typeGame = 3; timeAct = 0; tiTimeType = c[1];
+  showMessage(c[0]); runTimers();
+  results[c[0] + c[1]] = [typeGame, isShowMessage, timeAct].concat(log).join(',');
+});
+messageOk = new Array(60).join('word ');
+log = []; queue = []; showMessage('Ok'); runTimers();
+results.lines = outLines.length;
+console.log(JSON.stringify(results));
+)JS";
+    const auto run = RunScript(script, QString::fromLatin1(driver));
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_EQ(run.output.trimmed().toStdString(),
+              "{\"Ok0\":\"99,true,0,info ok,open http://next _blank,avanza\","
+              "\"Error0\":\"3,false,0,info erro,paintBack\","
+              "\"Time1\":\"3,false,60,info temp,paintBack\","
+              "\"Time2\":\"99,true,0,info temp,showSol 3,recarga\","
+              "\"Time0\":\"99,true,0,info temp,recarga\","
+              "\"Attempts0\":\"99,true,0,info erro,recarga\","
+              "\"lines\":10}");
+}
