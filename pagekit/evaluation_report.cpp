@@ -48,11 +48,11 @@ void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolde
 
     WriteLines(reportFolder + QStringLiteral("avalia.css"),
                TextLines(AssetText(QStringLiteral(":/pagekit/avalia.css"))));
-    WriteLines(reportFolder + QStringLiteral("avalia.htm"),
-               TextLines(FillTemplate(QStringLiteral(":/pagekit/avalia.htm"),
-                                      {{"MAKER_HOST", shell::MakerHost},
-                                       {"TITLE", title},
-                                       {"PAGE", page.toHtmlEscaped()}})));
+    WriteLines(
+        reportFolder + QStringLiteral("avalia.htm"),
+        TextLines(FillTemplate(
+            QStringLiteral(":/pagekit/avalia.htm"),
+            {{"MAKER_HOST", shell::MakerHost}, {"TITLE", title}, {"PAGE", page.toHtmlEscaped()}})));
     WriteLines(reportFolder + QStringLiteral("avalia.js"),
                TextLines(FillTemplate(
                    QStringLiteral(":/pagekit/avalia.js"),

@@ -45,8 +45,9 @@ QStringList MessageScript(const formkit::Form &form, const QString &mode, Family
         if (FieldText(form, QString::fromLatin1(branch.mp3Field)).isEmpty() &&
             FieldText(form, QString::fromLatin1(branch.oggField)).isEmpty())
             continue;
-        audio += QStringLiteral(" if (typeMessage == '%1') { document.getElementById('%2').play(); }")
-                     .arg(type, QString::fromLatin1(branch.element));
+        audio +=
+            QStringLiteral(" if (typeMessage == '%1') { document.getElementById('%2').play(); }")
+                .arg(type, QString::fromLatin1(branch.element));
     }
 
     QStringList lines = TextLines(FillTemplate(
@@ -55,8 +56,9 @@ QStringList MessageScript(const formkit::Form &form, const QString &mode, Family
                                                    : QString()},
          {"MESSAGE_FONT_SIZE", fontSize},
          {"AUDIO_BRANCHES", audio},
-         {"SEND_MOODLE", mode == QLatin1String("moodle") ? QStringLiteral("\n  sendMoodle(typeMessage);")
-                                                         : QString()}}));
+         {"SEND_MOODLE", mode == QLatin1String("moodle")
+                             ? QStringLiteral("\n  sendMoodle(typeMessage);")
+                             : QString()}}));
 
     if (FieldChecked(form, QStringLiteral("EComenzar"))) {
         lines += TextLines(FillTemplate(QStringLiteral(":/pagekit/paint_button_time.js"),
@@ -70,12 +72,14 @@ QStringList MessageScript(const formkit::Form &form, const QString &mode, Family
         if (family == Family::Hangman) {
             const int gameMode = FieldIndex(form, QStringLiteral("TipoAforcado"));
             if (gameMode == 0 || gameMode == 1) {
-                extra = QStringLiteral("\n  $('%1').css({'background-color': colorButton, 'color': "
-                                       "colorBack});")
-                            .arg(gameMode == 0 ? QStringLiteral(".bLetter") : QStringLiteral(".bGame"));
+                extra =
+                    QStringLiteral("\n  $('%1').css({'background-color': colorButton, 'color': "
+                                   "colorBack});")
+                        .arg(gameMode == 0 ? QStringLiteral(".bLetter") : QStringLiteral(".bGame"));
             }
         }
-        lines += TextLines(FillTemplate(QStringLiteral(":/pagekit/css_colors.js"), {{"EXTRA", extra}}));
+        lines +=
+            TextLines(FillTemplate(QStringLiteral(":/pagekit/css_colors.js"), {{"EXTRA", extra}}));
     }
     return lines;
 }

@@ -8,9 +8,8 @@ namespace pagekit {
 QString HtmlLangCode(const QString &letter)
 {
     static const QHash<QString, QString> codes = {
-        {"G", "gl"}, {"C", "es"}, {"A", "ca"}, {"E", "eu"}, {"P", "pt"},
-        {"I", "en"}, {"F", "fr"}, {"S", "an"}, {"B", "BR"}, {"R", "ru"},
-        {"U", "ro"}, {"T", "ast"}, {"L", "it"}};
+        {"G", "gl"}, {"C", "es"}, {"A", "ca"}, {"E", "eu"}, {"P", "pt"},  {"I", "en"}, {"F", "fr"},
+        {"S", "an"}, {"B", "BR"}, {"R", "ru"}, {"U", "ro"}, {"T", "ast"}, {"L", "it"}};
     return codes.value(letter);
 }
 

@@ -55,18 +55,18 @@ QStringList ScormManifestLines(const formkit::Form &form, const QString &pageNam
     auto xml = [](const QString &text) {
         return XmlText(text).replace(QStringLiteral("&amp;#39;"), QStringLiteral("&#39;"));
     };
-    const QString text = FillTemplate(
-        QStringLiteral(":/pagekit/imsmanifest.xml"),
-        {{"MAKER_ADDRESS", QStringLiteral("https://") + shell::MakerHost},
-         {"ID", ManifestIdentifier(id)},
-         {"VERSION", XmlText(version)},
-         {"TITLE", xml(title)},
-         {"LANG", ManifestLangCode(shell::CurrentLanguageLetter())},
-         {"DESCRIPTION", xml(converted("Descri_curso"))},
-         {"KEYWORD", xml(converted("Clave_Curso"))},
-         {"ORGANIZATION_TITLE", xml(organization)},
-         {"ITEM_TITLE", xml(item)},
-         {"PAGE", XmlText(pageName)}});
+    const QString text =
+        FillTemplate(QStringLiteral(":/pagekit/imsmanifest.xml"),
+                     {{"MAKER_ADDRESS", QStringLiteral("https://") + shell::MakerHost},
+                      {"ID", ManifestIdentifier(id)},
+                      {"VERSION", XmlText(version)},
+                      {"TITLE", xml(title)},
+                      {"LANG", ManifestLangCode(shell::CurrentLanguageLetter())},
+                      {"DESCRIPTION", xml(converted("Descri_curso"))},
+                      {"KEYWORD", xml(converted("Clave_Curso"))},
+                      {"ORGANIZATION_TITLE", xml(organization)},
+                      {"ITEM_TITLE", xml(item)},
+                      {"PAGE", XmlText(pageName)}});
     return TextLines(text);
 }
 

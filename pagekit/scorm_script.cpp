@@ -12,8 +12,10 @@ QStringList ScormScriptLines(Family family)
     lines += TextLines(FillTemplate(
         QStringLiteral(":/pagekit/plexonScorm.js"),
         {{"REMOVE_BUTTON_OK", wordSearch ? QString() : QStringLiteral(" $('#buttonOk').remove();")},
-         {"STOP_ANIMATION", keepsAnimation ? QString() : QStringLiteral("\n    clearInterval(interval);")},
-         {"HIDE_SELECTION", wordSearch ? QStringLiteral("\n  $('#plexonActSel').hide();") : QString()}}));
+         {"STOP_ANIMATION",
+          keepsAnimation ? QString() : QStringLiteral("\n    clearInterval(interval);")},
+         {"HIDE_SELECTION",
+          wordSearch ? QStringLiteral("\n  $('#plexonActSel').hide();") : QString()}}));
     return lines;
 }
 

@@ -17,9 +17,12 @@ QString Caption(const char *key)
 bool HasCheckButton(const PageContext &context)
 {
     switch (context.family) {
-    case Family::WordSearch: return false;
-    case Family::Hangman: return FieldIndex(context.form, QStringLiteral("TipoAforcado")) == 1;
-    default: return true;
+    case Family::WordSearch:
+        return false;
+    case Family::Hangman:
+        return FieldIndex(context.form, QStringLiteral("TipoAforcado")) == 1;
+    default:
+        return true;
     }
 }
 
@@ -29,7 +32,8 @@ QStringList TabScriptLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const bool checkButton = HasCheckButton(context);
-    const bool reference = context.family == Family::Reference || context.family == Family::Crossword;
+    const bool reference =
+        context.family == Family::Reference || context.family == Family::Crossword;
 
     QString sound;
     if (!FieldText(form, QStringLiteral("enunciadoMP3")).isEmpty() ||

@@ -1,7 +1,6 @@
-#include "pagekit/evaluation_report.h"
-
 #include "fixture.h"
 #include "golden.h"
+#include "pagekit/evaluation_report.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -70,7 +69,8 @@ TEST_F(PageKitTest, EvaluationReportInABrowser)
         const char *why;
     } expected[] = {
         {"\"title\":\"Course - Sopa\"", "course and activity names"},
-        {"\"boldNames\":[\"Cid\",\"<b>Bold</b>\",\"Abad\"]", "sorted by group, then surname; as text"},
+        {"\"boldNames\":[\"Cid\",\"<b>Bold</b>\",\"Abad\"]",
+         "sorted by group, then surname; as text"},
         {"\"injected\":0", "no markup from the platform"},
         {"\"groups\":[\"B team\",\"Group 1\"]", "one row a group"},
         {"\"1.- 01/02/2026 10:00🗙\",\"2.- 02/02/2026 11:00🗙\"", "numbered attempts"},
@@ -88,5 +88,6 @@ TEST_F(PageKitTest, EvaluationReportInABrowser)
         {"{\"action\":\"del_job\",\"user_id\":\"7\"", "deletion names the learner"},
     };
     for (const auto &e : expected)
-        EXPECT_TRUE(result.contains(QString::fromUtf8(e.part))) << e.why << "\n" << result.toStdString();
+        EXPECT_TRUE(result.contains(QString::fromUtf8(e.part))) << e.why << "\n"
+                                                                << result.toStdString();
 }

@@ -1,6 +1,5 @@
-#include "pagekit/media_copy.h"
-
 #include "fixture.h"
+#include "pagekit/media_copy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,7 @@
+#include "formkit/guard.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
-
-#include "formkit/guard.h"
 #include "shell/language.h"
-
 #include "support/test_support.h"
 
 #include <QFile>
@@ -58,8 +56,12 @@ TEST(PageHead, HtmlLangLineFollowsTheInterfaceLanguage)
         const char *letter;
         const char *line;
     } cases[] = {
-        {"G", "<html lang=\"gl\">"}, {"B", "<html lang=\"BR\">"}, {"T", "<html lang=\"ast\">"},
-        {"I", "<html lang=\"en\">"}, {"S", "<html lang=\"an\">"}, {"L", "<html lang=\"it\">"},
+        {"G", "<html lang=\"gl\">"},
+        {"B", "<html lang=\"BR\">"},
+        {"T", "<html lang=\"ast\">"},
+        {"I", "<html lang=\"en\">"},
+        {"S", "<html lang=\"an\">"},
+        {"L", "<html lang=\"it\">"},
         {"X", ""},
     };
     for (const auto &c : cases) {
@@ -86,8 +88,7 @@ TEST(PageHead, NormalizeCssIsTheFullRuleSetOneRuleALine)
 
 TEST(PageHead, NormalizeCssHoldsTheRulesOfTheRealStylesheet)
 {
-    const QString path =
-        testsupport::installedProgramFolder() + "Arquivos/normalize/normalize.css";
+    const QString path = testsupport::installedProgramFolder() + "Arquivos/normalize/normalize.css";
     if (!QFile::exists(path))
         GTEST_SKIP() << "normalize.css is not installed";
     // The published file, its comments removed and each rule on one line

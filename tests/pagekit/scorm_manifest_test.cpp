@@ -1,7 +1,6 @@
-#include "pagekit/scorm_manifest.h"
-
 #include "fixture.h"
 #include "golden.h"
+#include "pagekit/scorm_manifest.h"
 
 #include <QXmlStreamReader>
 
@@ -50,8 +49,7 @@ TEST_F(PageKitTest, ManifestDefaultsForAnUntouchedTab)
     EXPECT_TRUE(text.contains("<title> Activity</title>")) << "the \"1.-\" is removed";
     EXPECT_TRUE(text.contains("<title>sopa1.htm</title>"));
     EXPECT_TRUE(text.contains("<langstring xml:lang=\"en\"></langstring>"));
-    EXPECT_TRUE(text.contains(
-        "href=\"sopa1.htm\"  adlcp:scormtype=\"sco\">"));
+    EXPECT_TRUE(text.contains("href=\"sopa1.htm\"  adlcp:scormtype=\"sco\">"));
     EXPECT_TRUE(WellFormed(lines));
 }
 
@@ -90,8 +88,8 @@ TEST(ManifestLang, CodesDifferFromThePageLanguage)
     {
         const char *letter;
         const char *code;
-    } cases[] = {{"G", "ga"}, {"L", "es"}, {"S", "es"}, {"T", "es"},
-                 {"B", "pt-BR"}, {"I", "en"}, {"", "es"}, {"Z", "es"}};
+    } cases[] = {{"G", "ga"},    {"L", "es"}, {"S", "es"}, {"T", "es"},
+                 {"B", "pt-BR"}, {"I", "en"}, {"", "es"},  {"Z", "es"}};
     for (const auto &c : cases)
         EXPECT_EQ(ManifestLangCode(c.letter), c.code) << c.letter;
 }

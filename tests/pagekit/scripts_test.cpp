@@ -1,10 +1,9 @@
+#include "fixture.h"
+#include "golden.h"
 #include "pagekit/canvas_draw.h"
 #include "pagekit/message_script.h"
 #include "pagekit/scorm_script.h"
 #include "pagekit/tab_script.h"
-
-#include "fixture.h"
-#include "golden.h"
 
 #include <QTemporaryDir>
 
@@ -106,7 +105,8 @@ TEST_F(ScriptsTest, EveryVariantIsValidScript)
     m_form->find<QLineEdit>("felicitacionAudioMP3")->setText("/x/ok.mp3");
     m_form->find<QLineEdit>("erroAudioOgg")->setText("/x/e.ogg");
     m_form->find<QLineEdit>("enunciadoMP3")->setText("/x/s.mp3");
-    for (Family family : {Family::Reference, Family::WordSearch, Family::Hangman, Family::Crossword}) {
+    for (Family family :
+         {Family::Reference, Family::WordSearch, Family::Hangman, Family::Crossword}) {
         for (const char *mode : {"index", "moodle"}) {
             for (bool start : {false, true}) {
                 m_form->find<QCheckBox>("EComenzar")->setChecked(start);
@@ -151,8 +151,9 @@ TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
     const QStringList moodle = MessageScript(*m_form, "moodle");
     const QString text = moodle.join('\n');
     EXPECT_TRUE(text.contains("function paintButtonTime()"));
-    EXPECT_TRUE(text.contains("if (typeMessage == 'Error') { document.getElementById('audioErro').play(); }"
-                              " if (typeMessage == 'Attempts')"));
+    EXPECT_TRUE(
+        text.contains("if (typeMessage == 'Error') { document.getElementById('audioErro').play(); }"
+                      " if (typeMessage == 'Attempts')"));
     const qsizetype send = moodle.indexOf("  sendMoodle(typeMessage);");
     ASSERT_GE(send, 0);
     EXPECT_EQ(moodle.at(send + 1), "}") << "the report is the last statement of showMessage";
@@ -168,8 +169,9 @@ TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
 TEST_F(ScriptsTest, TabScriptVariantsAndCaptions)
 {
     const QStringList reference = TabScriptLines(context(Family::Reference));
-    EXPECT_EQ(reference.at(1), "var timeInterval; $(document).ready(function() {paintOk();randomSort();"
-                               "timeInterval=setInterval(\"paintTab()\",1000);");
+    EXPECT_EQ(reference.at(1),
+              "var timeInterval; $(document).ready(function() {paintOk();randomSort();"
+              "timeInterval=setInterval(\"paintTab()\",1000);");
     const QString text = reference.join('\n');
     // Interface texts with quotes and "</" stay inside their strings.
     EXPECT_TRUE(text.contains("ctx.fillText(\"Time \\\"left\\\"\", 8, 15);"));
@@ -236,13 +238,14 @@ TEST_F(ScriptsTest, ScormReturnVisits)
         // Both choices 0: a fresh attempt; a negative score is reported as 0.
         {"connect('passed'); score = -5; successes = 1; tiAttempts = false;",
          "[[[\"cmi.core.lesson_status\",\"failed\"],[\"cmi.core.session_time\",\"0000:00:00\"],"
-         "[\"cmi.core.lesson_location\",\"  (*) ACERTOS: 1/2\"],[\"cmi.core.score.raw\",\"0\"]],1,[]]"},
+         "[\"cmi.core.lesson_location\",\"  (*) ACERTOS: "
+         "1/2\"],[\"cmi.core.score.raw\",\"0\"]],1,[]]"},
         // Outside a platform nothing happens at all.
         {"", "[[],0,[]]"},
     };
     for (const auto &c : cases) {
-        const auto run = RunScript(ScormScriptLines(Family::Reference),
-                                   QString::fromLatin1(c.setup) + R"JS(
+        const auto run =
+            RunScript(ScormScriptLines(Family::Reference), QString::fromLatin1(c.setup) + R"JS(
 loadPage(); startTime = new Date().getTime();
 unloadPage();
 console.log(JSON.stringify([lms.sets, lms.finishes, shown]));
