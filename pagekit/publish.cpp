@@ -1,0 +1,350 @@
+#include "publish.h"
+
+#include "evaluation_report.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "media_copy.h"
+#include "project/archive.h"
+#include "scorm_manifest.h"
+#include "scorm_script.h"
+#include "shell/file_dialogs.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/long_operation.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+#include "tab_script.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace pagekit {
+
+namespace {
+
+const QString WoffPrefix = QStringLiteral("[woff]_");
+
+void progress(formkit::Form &form, int n)
+{
+    if (form.find<QWidget>(QStringLiteral("progreso")) &&
+        form.find<QWidget>(QStringLiteral("labelProgreso")))
+        shell::ShowProgress(form, n);
+}
+
+void showPanel(formkit::Form &form, bool visible)
+{
+    if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
+        panel->setVisible(visible);
+}
+
+// The error box plus the blinking frame around the field to fill in.
+void refuse(formkit::Form &form, const QString &key, const QString &fieldName)
+{
+    if (auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
+        if (auto *tab = form.find<QWidget>(QStringLiteral("Actividade")))
+            pages->setCurrentWidget(tab);
+    }
+    showPanel(form, false);
+    formkit::dialogs().error(shell::UiText(key));
+    auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName);
+    auto *frame = form.find<QWidget>(QStringLiteral("Chivato"));
+    if (field && frame) {
+        frame->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
+        frame->setVisible(true);
+        frame->raise();
+    }
+    if (auto *timer = form.find<QTimer>(QStringLiteral("Reloxo")))
+        timer->start();
+}
+
+void makeFolder(const QString &path)
+{
+    QDir().mkdir(path);
+}
+
+void writeParameters(const QString &path, const QString &id)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(QByteArray("PLEXON MODULE FOR MOODLE\n") + id.toUtf8()) < 0)
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                             path);
+}
+
+void copyWebFonts(const formkit::Form &form, const ActivityType &type, const QString &cssFolder)
+{
+    QStringList names;
+    bool any = false;
+    for (const QString &field : type.fontFields) {
+        const QString value = FieldText(form, field);
+        if (!value.startsWith(WoffPrefix))
+            continue;
+        any = true;
+        const QString name = value.mid(7, 100).trimmed();
+        if (IsSafePageName(name)) // never a path into or above the font store
+            names << name;
+    }
+    if (!any)
+        return;
+    makeFolder(cssFolder + QStringLiteral("fonts"));
+    for (const QString &name : names)
+        shell::CopyFolder(shell::ProgramFolder + QStringLiteral("Arquivos/woff/") + name,
+                          cssFolder + QStringLiteral("fonts"));
+}
+
+void copyLibraries(const QString &jsFolder)
+{
+    const QString lib = shell::ProgramFolder + QStringLiteral("Arquivos/");
+    shell::CopyFileReplacing(lib + QStringLiteral("jquery_3/jquery-3.7.0.min.js"),
+                             jsFolder + QStringLiteral("jquery.js"));
+    shell::CopyFileReplacing(lib + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"),
+                             jsFolder + QStringLiteral("jquery-ui.min.js"));
+    shell::CopyFileReplacing(lib +
+                                 QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),
+                             jsFolder + QStringLiteral("jquery.ui.touch-punch.min.js"));
+}
+
+QString withoutSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+}
+
+// Puts the finished staging folder in target's place. The old activity is
+// moved aside first and restored when the new one cannot take its place.
+void swapIn(const QString &staging, const QString &target, const QString &aside)
+{
+    QDir dir;
+    const QString t = withoutSlash(target);
+    const bool hadOld = QFileInfo::exists(t);
+    if (hadOld) {
+        shell::DeleteFolderTree(withoutSlash(aside));
+        if (!dir.rename(t, withoutSlash(aside)))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                                 target);
+    }
+    if (!dir.rename(withoutSlash(staging), t)) {
+        if (hadOld)
+            dir.rename(withoutSlash(aside), t);
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                             target);
+    }
+    if (hadOld)
+        shell::DeleteFolderTree(withoutSlash(aside));
+}
+
+} // namespace
+
+QString TimeStamp(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("ddMMyyyyHHmmss"));
+}
+
+bool IsSafePageName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+QString ActivityFolderFor(const QString &outputFolder, const QString &pageName)
+{
+    if (!IsSafePageName(pageName))
+        return {};
+    const QString base = QDir::cleanPath(outputFolder);
+    const QString folder = QDir::cleanPath(base + QLatin1Char('/') + pageName);
+    if (QFileInfo(folder).fileName() != pageName ||
+        !folder.startsWith(base + (base.endsWith(QLatin1Char('/')) ? "" : "/")))
+        return {};
+    return folder + QLatin1Char('/');
+}
+
+bool ZipFolder(const QString &folder, const QString &packagePath, QString *error)
+{
+    QList<project::ArchiveInput> inputs;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        inputs.append({path, root.relativeFilePath(path)});
+    }
+    std::sort(inputs.begin(), inputs.end(),
+              [](const auto &a, const auto &b) { return a.archiveName < b.archiveName; });
+    return project::WriteArchive(packagePath, inputs, error);
+}
+
+bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString &mode)
+{
+    shell::LongOperation operation;
+    if (type.moodleActivityId)
+        type.moodleActivityId->clear();
+    progress(form, 0);
+    showPanel(form, true);
+    progress(form, 5);
+
+    const bool package = mode == QLatin1String("scorm") || mode == QLatin1String("moodle");
+    const QString temp = shell::ProgramFolder + QStringLiteral("Temp");
+    QString pageName;
+    QString outputFolder; // parent of the activity folder
+    QString packagePath;
+    QString fieldForName = QStringLiteral("Iniciais");
+
+    if (package) {
+        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
+            showPanel(form, false);
+            return false;
+        }
+        packagePath = shell::MainFileDialog(QStringLiteral("GardaZIP")).fileName;
+        pageName =
+            shell::NameWithoutExtension(shell::SanitizeFileName(shell::FileNamePart(packagePath)));
+        outputFolder = temp;
+        fieldForName.clear(); // the editor's name field plays no part here
+    } else if (mode == QLatin1String("index")) {
+        pageName = QStringLiteral("in") + type.stem + TimeStamp(formkit::clock().now());
+        outputFolder = temp;
+        if (!shell::ServerFolder.isEmpty()) {
+            // Only the latest preview is kept on the server.
+            const QString previews = shell::ServerFolder + QStringLiteral("/TempPlexon");
+            if (QFileInfo::exists(previews))
+                shell::DeleteFolderTree(previews);
+            makeFolder(previews);
+            outputFolder = previews;
+        }
+    } else {
+        const QString output = FieldText(form, QStringLiteral("DirectorioGardar"));
+        if (output.isEmpty()) {
+            refuse(form, QStringLiteral("MDirectorio"), QStringLiteral("DirectorioGardar"));
+            return false;
+        }
+        const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
+        pageName = typed.isEmpty() ? QString() : shell::SanitizeFileName(typed);
+        if (!typed.isEmpty()) {
+            if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
+                edit->setText(pageName);
+        }
+        outputFolder = output;
+    }
+    makeFolder(temp);
+
+    const QString activityFolder = ActivityFolderFor(outputFolder, pageName);
+    if (activityFolder.isEmpty()) {
+        refuse(form, QStringLiteral("EscribaDatos"), fieldForName);
+        return false;
+    }
+    if (mode == QLatin1String("publica") && QFileInfo::exists(withoutSlash(activityFolder))) {
+        if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
+                                        QLatin1Char(' ') + activityFolder)) {
+            showPanel(form, false);
+            return false;
+        }
+    }
+    progress(form, 10);
+
+    // Built beside its final place under names no page can have (a page name
+    // never starts with "."), so the rename at the end stays on one disk.
+    const QString parent = QFileInfo(withoutSlash(activityFolder)).path() + QLatin1Char('/');
+    const QString staging = parent + QLatin1Char('.') + pageName + QStringLiteral(".new/");
+    const QString aside = parent + QLatin1Char('.') + pageName + QStringLiteral(".old/");
+    try {
+        if (type.checkInputs)
+            type.checkInputs(form);
+        if (QFileInfo::exists(withoutSlash(staging)))
+            shell::DeleteFolderTree(withoutSlash(staging));
+        if (!QDir().mkdir(withoutSlash(staging)))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                                 activityFolder);
+        const QString resources = staging + pageName + QStringLiteral("_resources/");
+        const QString js = resources + QStringLiteral("js/");
+        const QString css = resources + QStringLiteral("css/");
+        const QString media = resources + QStringLiteral("media/");
+        makeFolder(resources);
+        makeFolder(js);
+        makeFolder(css);
+        copyWebFonts(form, type, css);
+        makeFolder(media);
+
+        QString moodleId;
+        if (mode == QLatin1String("moodle")) {
+            moodleId = pageName + TimeStamp(formkit::clock().now());
+            if (type.moodleActivityId)
+                *type.moodleActivityId = moodleId;
+            makeFolder(staging + QStringLiteral("avalia"));
+            makeFolder(staging + QStringLiteral("menuFiles"));
+            writeParameters(staging + QStringLiteral("menuFiles/parameters.txt"), moodleId);
+        }
+        if (type.makeExtraFolders)
+            type.makeExtraFolders(staging);
+        progress(form, 20);
+        CopyMessageMedia(form, media, type.family);
+        if (type.copyItemMedia)
+            type.copyItemMedia(form, media);
+        copyLibraries(js);
+        progress(form, 30);
+        progress(form, 100);
+
+        const QString packageStem =
+            packagePath.isEmpty() ? QString() : shell::NameWithoutExtension(packagePath);
+        auto context = [&](const QString &folder) {
+            return PageContext{form, folder, pageName, mode, type.family};
+        };
+        if (type.writePageHtml)
+            type.writePageHtml(context(staging));
+        if (type.writePageCss)
+            type.writePageCss(context(css));
+        progress(form, 120);
+        if (type.writeSettingsScript)
+            type.writeSettingsScript(context(js));
+        if (type.writeGameScript)
+            type.writeGameScript(context(js), packageStem);
+        progress(form, 140);
+        progress(form, 170);
+        WriteTabScript(context(js));
+        progress(form, 180);
+        WriteScormScript(context(js));
+        progress(form, 190);
+
+        if (mode == QLatin1String("moodle"))
+            WriteEvaluationReport(form, staging + QStringLiteral("avalia/"), packageStem, moodleId);
+        if (mode == QLatin1String("scorm"))
+            WriteLines(staging + QStringLiteral("imsmanifest.xml"),
+                       ScormManifestLines(form, pageName));
+        swapIn(staging, activityFolder, aside);
+
+        if (package) {
+            progress(form, 192);
+            QString error;
+            if (!ZipFolder(activityFolder, packagePath, &error))
+                throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) +
+                                     QLatin1Char(' ') + packagePath + QLatin1Char('\n') + error);
+            progress(form, 196);
+            // Both packages end with the same notice until the language files
+            // carry the Moodle-specific one.
+            formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
+                                           QLatin1Char('\n') + packagePath);
+        } else {
+            QString address = activityFolder + pageName + QStringLiteral(".htm");
+            if (mode == QLatin1String("index") && !shell::ServerFolder.isEmpty())
+                address = QStringLiteral("http://") + shell::ServerHost +
+                          QStringLiteral("/TempPlexon/") + pageName + QLatin1Char('/') + pageName +
+                          QStringLiteral(".htm");
+            shell::OpenInBrowser(address);
+        }
+        progress(form, 200);
+    } catch (const formkit::Error &e) {
+        if (QFileInfo::exists(withoutSlash(staging)))
+            shell::DeleteFolderTree(withoutSlash(staging));
+        showPanel(form, false);
+        formkit::dialogs().error(e.message());
+        return false;
+    }
+    showPanel(form, false);
+    return true;
+}
+
+} // namespace pagekit

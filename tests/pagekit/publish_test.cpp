@@ -1,0 +1,313 @@
+// The shared generation flow, driven by a small fake activity type.
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "pagekit/publish.h"
+#include "project/archive.h"
+#include "shell/file_dialogs.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/long_operation.h"
+#include "support/doubles.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using testsupport::Ask;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList zipEntries(const QString &path)
+{
+    project::ArchiveReader reader;
+    if (reader.open(path) != project::ArchiveProblem::None)
+        return {QStringLiteral("<unreadable>")};
+    QStringList names;
+    for (const auto &e : reader.entries())
+        names << e.name;
+    return names;
+}
+
+class PublishTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid() && m_out.isValid());
+        shell::ProgramFolder = m_program.path();
+        shell::ServerFolder.clear();
+        shell::LoadUiKeys();
+        shell::SelectLanguage(QStringLiteral("I"));
+        m_form = std::make_unique<formkit::Form>(QStringLiteral("TestEditorW"));
+        m_folder = m_form->add<QLineEdit>(QStringLiteral("DirectorioGardar"), formkit::Kind::Edit,
+                                          m_form.get());
+        m_name =
+            m_form->add<QLineEdit>(QStringLiteral("Iniciais"), formkit::Kind::Edit, m_form.get());
+        m_font = m_form->add<QLineEdit>(QStringLiteral("FonteMensaxes"), formkit::Kind::Edit,
+                                        m_form.get());
+        m_form->add<QLineEdit>(QStringLiteral("tamaMensaxe"), formkit::Kind::Edit, m_form.get())
+            ->setText(QStringLiteral("16"));
+        m_panel = m_form->add<QWidget>(QStringLiteral("PanelProgreso"), formkit::Kind::Panel,
+                                       m_form.get());
+        m_form->add<QWidget>(QStringLiteral("progreso"), formkit::Kind::Shape, m_panel);
+        m_form->add<QLabel>(QStringLiteral("labelProgreso"), formkit::Kind::Label, m_panel);
+        m_panel->setVisible(false);
+        m_folder->setText(m_out.path());
+
+        m_type.stem = QStringLiteral("Test");
+        m_type.marker = QStringLiteral("<!--PlexonTest-->");
+        m_type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes")};
+        m_type.moodleActivityId = &m_moodleId;
+        m_type.writePageHtml = [this](const pagekit::PageContext &c) {
+            m_panelShownWhileWriting = m_panel->isVisibleTo(m_form.get());
+            m_busyWhileWriting = shell::LongOperation::running();
+            pagekit::WriteLines(c.folder + c.pageName + ".htm",
+                                {"<html>", "<head>", m_type.marker, "</html>"});
+        };
+        m_type.writePageCss = [](const pagekit::PageContext &c) {
+            pagekit::WriteLines(c.folder + "plexonTest.css", {"body{}"});
+        };
+        m_type.writeSettingsScript = [](const pagekit::PageContext &c) {
+            pagekit::WriteLines(c.folder + "plexonTestCFG.js", {"var a=1;"});
+        };
+        m_type.writeGameScript = [this](const pagekit::PageContext &c, const QString &stem) {
+            m_packageStem = stem;
+            if (m_failGame)
+                throw formkit::Error(QStringLiteral("game script failed"));
+            pagekit::WriteLines(c.folder + "plexonTest.js", {"var b=2;"});
+        };
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        shell::SetCurrentLanguage(QString());
+    }
+
+    QString out(const QString &rel = {}) const { return m_out.path() + "/" + rel; }
+    bool generate(const QString &mode)
+    {
+        const bool done = pagekit::GeneratePages(*m_form, m_type, mode);
+        m_errors = testsupport::scriptedDialogs().texts(Ask::Error);
+        return done;
+    }
+    void expectPageLayout(const QString &folder, const QString &page)
+    {
+        EXPECT_TRUE(readAll(folder + page + ".htm").contains("<!--PlexonTest-->"));
+        const QString res = folder + page + "_resources/";
+        for (const char *f : {"css/plexonTest.css", "js/plexonTestCFG.js", "js/plexonTest.js",
+                              "js/plexonTab.js", "js/plexonScorm.js", "js/jquery.js",
+                              "js/jquery-ui.min.js", "js/jquery.ui.touch-punch.min.js"})
+            EXPECT_TRUE(QFileInfo::exists(res + f)) << qPrintable(res + f);
+        EXPECT_TRUE(QFileInfo(res + "media").isDir());
+    }
+
+    testsupport::ProgramFolderCopy m_program;
+    QTemporaryDir m_out;
+    std::unique_ptr<formkit::Form> m_form;
+    QLineEdit *m_folder = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_font = nullptr;
+    QWidget *m_panel = nullptr;
+    pagekit::ActivityType m_type;
+    QString m_moodleId;
+    QString m_packageStem;
+    QStringList m_errors;
+    bool m_failGame = false;
+    bool m_panelShownWhileWriting = false;
+    bool m_busyWhileWriting = false;
+};
+
+TEST_F(PublishTest, PreviewIsTimeStampedUnderTempAndOpened)
+{
+    ASSERT_TRUE(generate("index")) << m_errors.join("; ").toStdString();
+    const QString page = QStringLiteral("inTest15052024103015");
+    const QString folder = m_program.path() + "Temp/" + page + "/";
+    expectPageLayout(folder, page);
+    ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
+    EXPECT_EQ(QFileInfo(testsupport::recordingBrowser().opened()[0].toLocalFile()),
+              QFileInfo(folder + page + ".htm"));
+    EXPECT_TRUE(m_panelShownWhileWriting);
+    EXPECT_TRUE(m_busyWhileWriting);
+    EXPECT_FALSE(m_panel->isVisibleTo(m_form.get()));
+    EXPECT_FALSE(shell::LongOperation::running());
+}
+
+TEST_F(PublishTest, PreviewOnServerKeepsOnlyTheLatest)
+{
+    QTemporaryDir server;
+    shell::ServerFolder = server.path();
+    shell::ServerHost = QStringLiteral("localhost:8080");
+    ASSERT_TRUE(testsupport::writeFile(server.path() + "/TempPlexon/old/x.htm", "x"));
+    ASSERT_TRUE(generate("index")) << m_errors.join("; ").toStdString();
+    const QString page = QStringLiteral("inTest15052024103015");
+    EXPECT_FALSE(QFileInfo::exists(server.path() + "/TempPlexon/old"));
+    expectPageLayout(server.path() + "/TempPlexon/" + page + "/", page);
+    ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
+    EXPECT_EQ(testsupport::recordingBrowser().opened()[0].toString(),
+              "http://localhost:8080/TempPlexon/" + page + "/" + page + ".htm");
+    shell::ServerFolder.clear();
+}
+
+TEST_F(PublishTest, FolderModeSanitisesNameWritesItBackAndCopiesWebFont)
+{
+    m_name->setText(QStringLiteral("  my page "));
+    m_font->setText(QStringLiteral("[woff]_Nice Font"));
+    ASSERT_TRUE(testsupport::writeFile(m_program.file("Arquivos/woff/Nice Font/n.woff"), "w"));
+    ASSERT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
+    EXPECT_EQ(m_name->text(), "my_page");
+    expectPageLayout(out("my_page/"), "my_page");
+    EXPECT_TRUE(QFileInfo::exists(out("my_page/my_page_resources/css/fonts/Nice Font/n.woff")));
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"my_page"}); // no staging folder left behind
+    ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
+    EXPECT_EQ(QFileInfo(testsupport::recordingBrowser().opened()[0].toLocalFile()),
+              QFileInfo(out("my_page/my_page.htm")));
+}
+
+TEST_F(PublishTest, RefusesUnsafeOrMissingNamesWithoutTouchingAnything)
+{
+    ASSERT_TRUE(testsupport::writeFile(out("keep.txt"), "k"));
+    const struct
+    {
+        QString folder, name, key;
+    } cases[] = {
+        {out(), "", "EscribaDatos"},        {out(), "   ", "EscribaDatos"},
+        {out(), ".", "EscribaDatos"},       {out(), "..", "EscribaDatos"},
+        {out(), ".hidden", "EscribaDatos"}, {"", "page", "MDirectorio"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable("name '" + c.name + "'"));
+        m_folder->setText(c.folder);
+        m_name->setText(c.name);
+        m_panel->setVisible(true);
+        EXPECT_FALSE(generate("publica"));
+        EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Error),
+                  QStringList{shell::UiText(c.key)});
+        testsupport::scriptedDialogs().clearAsked();
+        EXPECT_FALSE(m_panel->isVisibleTo(m_form.get()));
+        EXPECT_EQ(
+            QDir(m_out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"keep.txt"});
+        EXPECT_TRUE(QFileInfo::exists(m_out.path()));
+    }
+    EXPECT_TRUE(testsupport::recordingBrowser().opened().isEmpty());
+}
+
+TEST_F(PublishTest, ExistingFolderIsReplacedOnlyAfterYes)
+{
+    m_name->setText(QStringLiteral("act"));
+    ASSERT_TRUE(testsupport::writeFile(out("act/old.txt"), "old"));
+    testsupport::scriptedDialogs().answerNo();
+    EXPECT_FALSE(generate("publica"));
+    EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Confirm),
+              QStringList{shell::UiText("Reemplazar") + " " + QDir::cleanPath(out("act")) + "/"});
+    EXPECT_TRUE(QFileInfo::exists(out("act/old.txt")));
+    EXPECT_FALSE(QFileInfo::exists(out("act/act.htm")));
+
+    testsupport::scriptedDialogs().answerYes();
+    ASSERT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out("act/old.txt")));
+    expectPageLayout(out("act/"), "act");
+}
+
+TEST_F(PublishTest, FailureKeepsTheOldActivityAndReports)
+{
+    m_name->setText(QStringLiteral("act"));
+    ASSERT_TRUE(testsupport::writeFile(out("act/old.txt"), "old"));
+    m_failGame = true;
+    testsupport::scriptedDialogs().answerYes();
+    EXPECT_FALSE(generate("publica"));
+    EXPECT_EQ(readAll(out("act/old.txt")), "old");
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"act"});
+    EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Error), QStringList{"game script failed"});
+    EXPECT_FALSE(m_panel->isVisibleTo(m_form.get()));
+    EXPECT_TRUE(testsupport::recordingBrowser().opened().isEmpty());
+
+    // An input check runs before the old activity is touched.
+    m_failGame = false;
+    m_type.checkInputs = [](const formkit::Form &) {
+        throw formkit::Error(QStringLiteral("bad picture"));
+    };
+    testsupport::scriptedDialogs().answerYes();
+    EXPECT_FALSE(generate("publica"));
+    EXPECT_EQ(readAll(out("act/old.txt")), "old");
+}
+
+TEST_F(PublishTest, ScormPackageHoldsManifestAndRelativeEntries)
+{
+    const QString zip = out("my pack.zip");
+    testsupport::scriptedDialogs().answerFile(zip, "GardaZIP");
+    ASSERT_TRUE(generate("scorm")) << m_errors.join("; ").toStdString();
+    const QStringList entries = zipEntries(zip);
+    for (const char *e : {"imsmanifest.xml", "my_pack.htm", "my_pack_resources/js/plexonScorm.js",
+                          "my_pack_resources/js/jquery.js"})
+        EXPECT_TRUE(entries.contains(e)) << e << " in " << entries.join(", ").toStdString();
+    EXPECT_TRUE(QFileInfo(m_program.path() + "Temp/my_pack").isDir());
+    EXPECT_EQ(m_packageStem, out("my pack"));
+    EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Information),
+              QStringList{shell::UiText("MCreado01") + "\n" + zip});
+    EXPECT_TRUE(testsupport::recordingBrowser().opened().isEmpty());
+}
+
+TEST_F(PublishTest, MoodlePackageHoldsParametersAndReport)
+{
+    m_moodleId = QStringLiteral("stale");
+    const QString zip = out("pk.zip");
+    testsupport::scriptedDialogs().answerFile(zip, "GardaZIP");
+    ASSERT_TRUE(generate("moodle")) << m_errors.join("; ").toStdString();
+    EXPECT_EQ(m_moodleId, "pk15052024103015");
+    project::ArchiveReader reader;
+    ASSERT_EQ(reader.open(zip), project::ArchiveProblem::None);
+    EXPECT_EQ(reader.read("menuFiles/parameters.txt", 1000).value_or("<missing>"),
+              QByteArray("PLEXON MODULE FOR MOODLE\npk15052024103015"));
+    EXPECT_TRUE(reader.find("avalia/avalia.htm"));
+    EXPECT_TRUE(reader.find("pk.htm"));
+    EXPECT_FALSE(reader.find("imsmanifest.xml"));
+    EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Information),
+              QStringList{shell::UiText("MCreado01") + "\n" + zip});
+}
+
+TEST_F(PublishTest, PackageNamedOnlyByDotsIsRefused)
+{
+    ASSERT_TRUE(testsupport::writeFile(m_program.file("Temp/other/keep.txt"), "k"));
+    testsupport::scriptedDialogs().answerFile(out("..zip"), "GardaZIP");
+    EXPECT_FALSE(generate("scorm"));
+    EXPECT_EQ(m_errors, QStringList{shell::UiText("EscribaDatos")});
+    EXPECT_TRUE(QFileInfo::exists(m_program.file("Temp/other/keep.txt")));
+    EXPECT_FALSE(QFileInfo::exists(out("..zip")));
+}
+
+TEST_F(PublishTest, CancelledPackageDialogWritesNothing)
+{
+    m_moodleId = QStringLiteral("stale");
+    testsupport::scriptedDialogs().cancelFile("GardaZIP");
+    m_panel->setVisible(true);
+    EXPECT_FALSE(generate("moodle"));
+    EXPECT_TRUE(m_moodleId.isEmpty());
+    EXPECT_FALSE(m_panel->isVisibleTo(m_form.get()));
+    EXPECT_TRUE(testsupport::scriptedDialogs().texts(Ask::Information).isEmpty());
+}
+
+TEST(PublishNames, SafeNamesAndFolders)
+{
+    EXPECT_EQ(pagekit::TimeStamp(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))), "02012024030405");
+    for (const char *bad : {"", ".", "..", ".x", "a/b"})
+        EXPECT_TRUE(pagekit::ActivityFolderFor("/tmp/out", bad).isEmpty()) << bad;
+    EXPECT_EQ(pagekit::ActivityFolderFor("/tmp/out", "a..b"), "/tmp/out/a..b/");
+    EXPECT_EQ(pagekit::ActivityFolderFor("/tmp/out/", "x"), "/tmp/out/x/");
+}
+
+} // namespace
