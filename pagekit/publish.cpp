@@ -336,11 +336,12 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
             shell::OpenInBrowser(address);
         }
         progress(form, 200);
-    } catch (const formkit::Error &e) {
+    } catch (const std::exception &e) {
         if (QFileInfo::exists(withoutSlash(staging)))
             shell::DeleteFolderTree(withoutSlash(staging));
         showPanel(form, false);
-        formkit::dialogs().error(e.message());
+        const auto *error = dynamic_cast<const formkit::Error *>(&e);
+        formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));
         return false;
     }
     showPanel(form, false);
