@@ -323,10 +323,13 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
                 throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) +
                                      QLatin1Char(' ') + packagePath + QLatin1Char('\n') + error);
             progress(form, 196);
-            // Both packages end with the same notice until the language files
-            // carry the Moodle-specific one.
-            formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
-                                           QLatin1Char('\n') + packagePath);
+            if (mode == QLatin1String("moodle"))
+                formkit::dialogs().information(
+                    shell::UiText(QStringLiteral("ArquivoMoodle"))
+                        .replace(QStringLiteral("xxx"), packagePath, Qt::CaseInsensitive));
+            else
+                formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
+                                               QLatin1Char('\n') + packagePath);
         } else {
             QString address = activityFolder + pageName + QStringLiteral(".htm");
             if (mode == QLatin1String("index") && !shell::ServerFolder.isEmpty())

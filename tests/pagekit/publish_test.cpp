@@ -276,8 +276,10 @@ TEST_F(PublishTest, MoodlePackageHoldsParametersAndReport)
     EXPECT_TRUE(reader.find("avalia/avalia.htm"));
     EXPECT_TRUE(reader.find("pk.htm"));
     EXPECT_FALSE(reader.find("imsmanifest.xml"));
-    EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Information),
-              QStringList{shell::UiText("MCreado01") + "\n" + zip});
+    const QStringList notices = testsupport::scriptedDialogs().texts(Ask::Information);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(zip)) << notices[0].toStdString();
+    EXPECT_FALSE(notices[0].contains("xxx", Qt::CaseInsensitive));
 }
 
 TEST_F(PublishTest, PackageNamedOnlyByDotsIsRefused)
