@@ -161,26 +161,6 @@ void decodeGrid(StringGrid &grid, const QString &code)
     }
 }
 
-QString colorToHexText(int colorValue)
-{
-    const int rgb = colorToRgb(colorValue);
-    return QStringLiteral("#%1%2%3")
-        .arg(rgb & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((rgb >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((rgb >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-int hexTextToColor(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    const QByteArray digits = bytes.mid(5, 2) + bytes.mid(3, 2) + bytes.mid(1, 2);
-    const std::optional<int> value = parseInt(QLatin1Char('$') + QString::fromLatin1(digits));
-    if (digits.isEmpty() || !value)
-        throw ConversionError(QStringLiteral("\"%1\" is not a hexadecimal colour").arg(text));
-    return *value;
-}
-
 QString floatValueText(double value)
 {
     return QString::number(value, 'g', 15);

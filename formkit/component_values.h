@@ -35,6 +35,7 @@
 // reference and does not occur in practice.
 
 #include "component.h"
+#include "widgets.h" // colorToHexText, hexTextToColor
 
 #include <QString>
 
@@ -62,11 +63,6 @@ void decodeGrid(StringGrid &grid, const QString &code);
 QString encodeGridCell(const QString &text);
 QString decodeGridCell(const QString &code);
 
-// "#RRGGBB" of a colour value (system colours resolved through the palette).
-QString colorToHexText(int colorValue);
-// Characters 2-3, 4-5 and 6-7 of text as red, green and blue; a shorter text
-// gives fewer digits. Throws ConversionError when a digit is not hexadecimal.
-int hexTextToColor(const QString &text);
 
 // A float spin edit's value: general format, at most 15 significant digits,
 // "." as the decimal separator whatever the locale.

@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include "bytes.h"
 #include "guard.h"
 #include "services.h"
 
@@ -80,6 +81,26 @@ int colorToRgb(int colorValue)
     if ((quint32(colorValue) & 0xFF000000u) == quint32(SystemColorBase))
         return fromQColor(systemColor(colorValue & 0xFF));
     return colorValue & 0xFFFFFF;
+}
+
+QString colorToHexText(int colorValue)
+{
+    const int rgb = colorToRgb(colorValue);
+    return QStringLiteral("#%1%2%3")
+        .arg(rgb & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((rgb >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((rgb >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+int hexTextToColor(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const QByteArray digits = bytes.mid(5, 2) + bytes.mid(3, 2) + bytes.mid(1, 2);
+    const std::optional<int> value = parseInt(QLatin1Char('$') + QString::fromLatin1(digits));
+    if (digits.isEmpty() || !value)
+        throw ConversionError(QStringLiteral("\"%1\" is not a hexadecimal colour").arg(text));
+    return *value;
 }
 
 QColor toQColor(int colorValue)

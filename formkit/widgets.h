@@ -36,6 +36,12 @@ inline constexpr int ColorHighlight = SystemColorBase | 13;
 // matching colour of the application palette; every value keeps only its
 // lowest 24 bits.
 int colorToRgb(int colorValue);
+// "#RRGGBB" with upper-case digits (system colours resolved through the palette).
+QString colorToHexText(int colorValue);
+// Characters 2-3, 4-5 and 6-7 of text as red, green and blue, whatever the
+// first character; a shorter text gives fewer digits. Throws ConversionError
+// when a digit is not hexadecimal or none is read.
+int hexTextToColor(const QString &text);
 QColor toQColor(int colorValue);
 int fromQColor(const QColor &color);
 

@@ -42,12 +42,7 @@ int RgbToColor(int red, int green, int blue)
 
 QString ColorToHtml(int color)
 {
-    const int rgb = ColorToRgb(color);
-    return QStringLiteral("#%1%2%3")
-        .arg(rgb & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((rgb >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((rgb >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return formkit::colorToHexText(color);
 }
 
 QString ColorToRgbText(int color)
@@ -61,15 +56,7 @@ QString ColorToRgbText(int color)
 
 int HtmlToColor(const QString &text)
 {
-    // Byte positions, as the first character is skipped whatever it is.
-    const QByteArray bytes = text.toUtf8();
-    const QByteArray digits = bytes.mid(5, 2) + bytes.mid(3, 2) + bytes.mid(1, 2);
-    const std::optional<int> value =
-        formkit::parseInt(QLatin1Char('$') + QString::fromLatin1(digits));
-    if (!value)
-        throw formkit::ConversionError(
-            QStringLiteral("\"%1\" is not a hexadecimal colour").arg(text));
-    return *value;
+    return formkit::hexTextToColor(text);
 }
 
 int ParseInBase(const QString &text, int base)
