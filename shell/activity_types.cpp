@@ -244,6 +244,12 @@ std::map<QString, TypeOperations> &runtimeOperations()
     return operations;
 }
 
+std::map<QString, TypeOperations> &builtInOperations()
+{
+    static std::map<QString, TypeOperations> operations;
+    return operations;
+}
+
 } // namespace
 
 QStringList ActivityType::mediaKeyList() const
@@ -306,6 +312,9 @@ const TypeOperations &OperationsOf(const ActivityType &type)
     const auto &operations = runtimeOperations();
     if (const auto found = operations.find(type.codeText()); found != operations.end())
         return found->second;
+    const auto &builtIn = builtInOperations();
+    if (const auto found = builtIn.find(type.codeText()); found != builtIn.end())
+        return found->second;
     return type.operations ? *type.operations : none;
 }
 
@@ -314,6 +323,15 @@ bool SetTypeOperations(const QString &code, TypeOperations operations)
     if (!FindActivityType(code))
         return false;
     runtimeOperations()[code] = std::move(operations);
+    return true;
+}
+
+bool RegisterBuiltInOperations(const char *code, TypeOperations operations)
+{
+    const QString name = QString::fromLatin1(code);
+    if (!FindActivityType(name))
+        return false;
+    builtInOperations()[name] = std::move(operations);
     return true;
 }
 

@@ -89,9 +89,13 @@ const ActivityType *FindActivityTypeByMenuItem(const QString &menuItem);
 // The type's operations: those registered at run time, else its built-in
 // ones, else an empty set (every member null).
 const TypeOperations &OperationsOf(const ActivityType &type);
-// Replaces the operations of a type at run time (a type folder registering
-// itself, or a test recording calls). Returns false for an unknown code.
+// Replaces the operations of a type at run time (a test recording calls).
+// Returns false for an unknown code.
 bool SetTypeOperations(const QString &code, TypeOperations operations);
+// The operations a type's folder supplies, registered once while the program
+// starts (a static initialiser in the type's own source file); they are what
+// ClearTypeOperations goes back to. Returns false for an unknown code.
+bool RegisterBuiltInOperations(const char *code, TypeOperations operations);
 // Back to the built-in operations.
 void ClearTypeOperations(const QString &code);
 

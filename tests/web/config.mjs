@@ -8,6 +8,8 @@ export const sourceDir = path.resolve(harnessDir, '../..');
 // CTest passes the build folder and its installation; run by hand, the default build is used.
 export const buildDir = process.env.PLEXON_BUILD_DIR || path.join(sourceDir, 'build');
 export const installDir = process.env.PLEXON_INSTALL_DIR || path.join(buildDir, 'plexon');
+// Pages the C++ tests of the activity types publish for these tests to play.
+export const webPagesDir = process.env.PLEXON_WEB_PAGES_DIR || path.join(buildDir, 'web-pages');
 export const chromiumPath = process.env.PLEXON_CHROMIUM || '/usr/bin/chromium';
 
 // Kept off the network and free to play sounds unprompted; Playwright adds --headless,

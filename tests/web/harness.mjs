@@ -6,13 +6,15 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { harnessDir, sourceDir, buildDir, installDir, chromiumPath, chromiumArgs, launchOptions }
+import { harnessDir, sourceDir, buildDir, installDir, webPagesDir, chromiumPath, chromiumArgs,
+         launchOptions }
     from './config.mjs';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
 
-export { harnessDir, sourceDir, buildDir, installDir, chromiumPath, chromiumArgs, launchOptions };
+export { harnessDir, sourceDir, buildDir, installDir, webPagesDir, chromiumPath, chromiumArgs,
+         launchOptions };
 
 let browserPromise = null;
 after(async () => browserPromise && (await browserPromise).close());
