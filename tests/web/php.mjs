@@ -1,0 +1,99 @@
+// PHP's built-in server for the browser and HTTP tests: started on 127.0.0.1 at a free port over a
+// folder, with several workers so that a long poll does not hold up other requests. Its error
+// output is kept so that a test can require answers free of warnings and notices.
+import { after } from 'node:test';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { harnessDir } from './config.mjs';
+
+export const phpPath = process.env.PLEXON_PHP || '/usr/bin/php';
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const probe = net.createServer();
+        probe.on('error', reject);
+        probe.listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+function canConnect(port) {
+    return new Promise((resolve) => {
+        const socket = net.connect(port, '127.0.0.1');
+        socket.once('connect', () => { socket.destroy(); resolve(true); });
+        socket.once('error', () => resolve(false));
+    });
+}
+
+// Starts `php -S 127.0.0.1:<port> -t root [router]`.
+// options: router (a PHP file), workers (default 4), env (added to the environment),
+//          ini (an object of -d settings).
+// Returns { origin, url(pathname), output(), problems(), close() }; problems() lists the lines
+// of PHP's output that report a warning, notice, deprecation or error.
+export async function startPhpServer(root, options = {}) {
+    const port = await freePort();
+    const args = ['-S', `127.0.0.1:${port}`, '-t', root];
+    for (const [key, value] of Object.entries({ display_errors: 'stderr', error_reporting: '-1',
+                                                 ...(options.ini || {}) }))
+        args.unshift('-d', `${key}=${value}`);
+    if (options.router) args.push(options.router);
+    const child = spawn(phpPath, args, {
+        cwd: root,
+        env: { ...process.env, PHP_CLI_SERVER_WORKERS: String(options.workers ?? 4),
+               ...(options.env || {}) },
+        stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    let output = '';
+    child.stdout.on('data', (d) => { output += d; });
+    child.stderr.on('data', (d) => { output += d; });
+    let exited = false;
+    child.on('exit', () => { exited = true; });
+
+    const deadline = Date.now() + 10000;
+    while (!(await canConnect(port))) {
+        if (exited || Date.now() > deadline) {
+            child.kill('SIGKILL');
+            throw new Error(`PHP's server did not start on port ${port}:\n${output}`);
+        }
+        await new Promise((resolve) => setImmediate(resolve));
+    }
+    const origin = `http://127.0.0.1:${port}`;
+    const close = () => new Promise((resolve) => {
+        if (exited) return resolve();
+        child.once('exit', resolve);
+        child.kill('SIGTERM');
+    });
+    after(close);
+    return {
+        origin,
+        url: (p = '/') => origin + (p.startsWith('/') ? p : '/' + p),
+        output: () => output,
+        problems: () => output.split('\n').filter((line) =>
+            /PHP (Warning|Notice|Deprecated|Fatal error|Parse error)|\b(Warning|Notice|Deprecated):/
+                .test(line)),
+        close,
+    };
+}
+
+// PHP's server over root that records every request to a path starting with one of `prefixes`
+// (e.g. the Moodle plug-in's address) and answers it with `reply`; other paths serve files.
+// Returns the server plus records(): the recorded requests, oldest first, each
+// { method, path, query, post, body }.
+export async function startRecordingPhpServer(root, prefixes, reply = 'ok', options = {}) {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-record-')), 'log.jsonl');
+    fs.writeFileSync(file, '');
+    const server = await startPhpServer(root, {
+        ...options,
+        router: path.join(harnessDir, 'host', 'record.php'),
+        env: { ...(options.env || {}), PLEXON_RECORD_FILE: file,
+               PLEXON_RECORD_PREFIXES: prefixes.join(','), PLEXON_RECORD_REPLY: reply },
+    });
+    const records = () => fs.readFileSync(file, 'utf8').split('\n').filter(Boolean)
+        .map((line) => JSON.parse(line));
+    return { ...server, records };
+}
