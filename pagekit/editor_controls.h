@@ -5,6 +5,18 @@
 // "PWeb", the SCORM course data, the output group, the corner and gradient
 // buttons, the progress display and the blinking warning frame. The shared
 // code finds them by name, so their names are part of every such editor.
+//
+// Not shared, so left to each editor: its content controls, among them
+// FonteActividade, tamaTexto, the points group GroupPun and the hangman's
+// FontePista or the crossword's FonteDefs. The font buttons of those fields
+// are shared (they find their field by name when clicked); like the corner
+// and gradient buttons and SombraIma they are created on the content tab, and
+// an editor may move them into its own groups (adding a widget to a layout
+// moves it there). A font button the editor leaves where it is gets placed
+// beside its field when the editor is shown.
+
+#include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -32,5 +44,61 @@ void ShowWordGameEditor(formkit::Form &form, WordGame game);
 // Frames field with the warning frame "Chivato" and lets it blink for five
 // seconds (timer "Reloxo").
 void StartWarningFlash(formkit::Form &form, QWidget *field);
+
+// The widget that holds the controls of the tab page named tabName (inside
+// the page's scroll area); null when the form has no such page.
+QWidget *TabContent(formkit::Form &form, const QString &tabName);
+
+// The shared handlers of a word-game editor, a child of the form made by
+// BuildWordGameControls. Each runs guarded when its control fires; they can
+// also be called directly (tests, an editor's own handlers).
+class WordGameHandlers : public QObject
+{
+    Q_OBJECT
+public:
+    WordGameHandlers(formkit::Form &form, WordGame game);
+
+    WordGame game() const { return m_game; }
+
+    // Border colour choice of each feedback message.
+    void bordeFeliMouseUp();
+    void bordeTempoMouseUp();
+    void bordeIntentosMouseUp();
+    void bordeErroMouseUp();
+    void bordeTempoChangeBounds();
+
+    // A sound button: picks a sound of kind ("mp3", "ogg") into the field,
+    // or empties the field when kind is empty.
+    void soundButtonClick(const QString &field, const QString &kind);
+    // A font button: the font picker for the field.
+    void fontButtonClick(const QString &field);
+
+    void enunciadoMP3Change();
+    void esquinaRectaClick();
+    void esquinaCurvaClick();
+    void Ima_degradadoNonClick();
+    void Ima_degradadoLinealClick();
+    void Ima_degradadoRadialClick();
+    void FacerSiErroClick();
+    void DirectorioGardarChange();
+    void b_gardaDestinoClick();
+    void ReloxoTimer();
+    // The form is closing: the working folders are reset and the form is
+    // released once its close has been handled.
+    void FormClose();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void chooseBorderColour(const QString &message);
+    void raiseOnly(const QString &chosen, std::initializer_list<const char *> group);
+
+    formkit::Form &m_form;
+    WordGame m_game;
+};
+
+// The handlers of a form built by BuildWordGameControls; null otherwise.
+WordGameHandlers *HandlersOf(formkit::Form &form);
 
 } // namespace pagekit

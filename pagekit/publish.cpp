@@ -1,5 +1,6 @@
 #include "publish.h"
 
+#include "editor_controls.h"
 #include "evaluation_report.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -53,15 +54,8 @@ void refuse(formkit::Form &form, const QString &key, const QString &fieldName)
     }
     showPanel(form, false);
     formkit::dialogs().error(shell::UiText(key));
-    auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName);
-    auto *frame = form.find<QWidget>(QStringLiteral("Chivato"));
-    if (field && frame) {
-        frame->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
-        frame->setVisible(true);
-        frame->raise();
-    }
-    if (auto *timer = form.find<QTimer>(QStringLiteral("Reloxo")))
-        timer->start();
+    if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
+        StartWarningFlash(form, field);
 }
 
 void makeFolder(const QString &path)

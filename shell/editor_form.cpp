@@ -53,6 +53,7 @@ enum class Group {
     Message3,
     Message4,
     TimeAndAttempts,
+    Attempts,
     Score,
     ActivityFont,
     Scorm,
@@ -82,6 +83,8 @@ struct ControlRow
 };
 
 constexpr const char *ScormTab = "@scorm";
+// The statement sounds' group, also spelt per editor.
+constexpr const char *StatementSounds = "@sounds";
 
 // The shared controls in the order they are registered on the form (the
 // order of the project file and of the language layer's walk).
@@ -121,9 +124,9 @@ const ControlRow sharedControls[] = {
     {"haiBorde", Kind::CheckBox, "GroupBox2", Group::PageFields, "Bordo"},
     {"AlineaEnunciado", Kind::RadioGroup, "GroupBox2", Group::PageFields,
      "Ali\u00f1amento|Esquerda|Centro|Dereita|Xustificado"},
-    {"Sons", Kind::GroupBox, "PWeb", Group::PageFields, "Sons"},
-    {"enunciadoMP3", Kind::Edit, "Sons", Group::PageFields},
-    {"enunciadoOgg", Kind::Edit, "Sons", Group::PageFields},
+    {StatementSounds, Kind::GroupBox, "PWeb", Group::PageFields, "Sons"},
+    {"enunciadoMP3", Kind::Edit, StatementSounds, Group::PageFields},
+    {"enunciadoOgg", Kind::Edit, StatementSounds, Group::PageFields},
     {"audioClic", Kind::CheckBox, "PWeb", Group::PageFields, "", Hidden | Free},
     {"audioEnter", Kind::CheckBox, "PWeb", Group::PageFields, "", Hidden | Free},
     {"audioOver", Kind::CheckBox, "PWeb", Group::PageFields, "", Hidden | Free},
@@ -193,11 +196,11 @@ const ControlRow sharedControls[] = {
      "Ao rematar o tempo|Non contin\u00faa|Comeza de novo|Mostra a soluci\u00f3n"},
     {"EComenzar", Kind::CheckBox, "GroupTempo", Group::TimeAndAttempts, "Bot\u00f3n de comezo"},
     {"EtiquetaComenzar", Kind::Edit, "GroupTempo", Group::TimeAndAttempts},
-    {"GroupIntentos", Kind::GroupBox, "Contorno", Group::TimeAndAttempts, "Intentos"},
-    {"PanelIntentos", Kind::CheckBox, "GroupIntentos", Group::TimeAndAttempts, "Acertos"},
-    {"MaxIntentos", Kind::SpinEdit, "GroupIntentos", Group::TimeAndAttempts, "", NoFlag, 3},
-    {"PanelIntentosRematar", Kind::CheckBox, "GroupIntentos", Group::TimeAndAttempts, "Intentos"},
-    {"PanelFallidos", Kind::Label, "GroupIntentos", Group::TimeAndAttempts, "fallos"},
+    {"GroupIntentos", Kind::GroupBox, "Contorno", Group::Attempts, "Intentos"},
+    {"PanelIntentos", Kind::CheckBox, "GroupIntentos", Group::Attempts, "Acertos"},
+    {"MaxIntentos", Kind::SpinEdit, "GroupIntentos", Group::Attempts, "", NoFlag, 3},
+    {"PanelIntentosRematar", Kind::CheckBox, "GroupIntentos", Group::Attempts, "Intentos"},
+    {"PanelFallidos", Kind::Label, "GroupIntentos", Group::Attempts, "fallos"},
     {"PanelPuntuacion", Kind::CheckBox, "Contorno", Group::TimeAndAttempts, "Puntuaci\u00f3n"},
 
     {"GroupPun", Kind::GroupBox, "Actividade", Group::Score, "Puntos"},
@@ -267,6 +270,8 @@ bool wanted(Group group, const SharedControlOptions &options)
         return options.messageCount >= 4 && options.contourTab;
     case Group::TimeAndAttempts:
         return options.timeAndAttempts && options.contourTab;
+    case Group::Attempts:
+        return options.timeAndAttempts && options.attemptsGroup && options.contourTab;
     case Group::Score:
         return options.score;
     case Group::ActivityFont:
@@ -277,14 +282,23 @@ bool wanted(Group group, const SharedControlOptions &options)
     return false;
 }
 
+QString spelt(const char *name, const SharedControlOptions &options)
+{
+    if (name == ScormTab)
+        return options.scormTabName;
+    if (name == StatementSounds)
+        return options.statementSoundsName;
+    return QString::fromUtf8(name);
+}
+
 QString rowName(const ControlRow &row, const SharedControlOptions &options)
 {
-    return row.name == ScormTab ? options.scormTabName : QString::fromUtf8(row.name);
+    return spelt(row.name, options);
 }
 
 QString rowParent(const ControlRow &row, const SharedControlOptions &options)
 {
-    return row.parent == ScormTab ? options.scormTabName : QString::fromUtf8(row.parent);
+    return spelt(row.parent, options);
 }
 
 QObject *createControl(const ControlRow &row, const SharedControlOptions &options)

@@ -30,6 +30,9 @@ struct SharedControlOptions
     bool pageTab = false;    // "PWeb": statement and page fields
     bool scormTab = false;   // SCORM course data
     QString scormTabName = QStringLiteral("tabScorm");
+    // The group of the statement sounds (PWeb); the word search spells it
+    // "Sons1" because its content tab has a check box "Sons".
+    QString statementSoundsName = QStringLiteral("Sons");
 
     bool statement = false;  // GroupEnunciado, chivataFontEnunciado (PWeb)
     bool pageFields = false; // title, author, separation, alignment, sounds (PWeb)
@@ -38,8 +41,11 @@ struct SharedControlOptions
     // attempts used up, error; 0 for none.
     int messageCount = 0;
     bool timeAndAttempts = false; // time, attempts, score check boxes (Contorno)
-    bool score = false;           // points per answer (Actividade)
-    bool activityFont = false;    // FonteActividade, tamaTexto (Contorno)
+    // With timeAndAttempts: the attempt limit group GroupIntentos (the word
+    // search has none).
+    bool attemptsGroup = true;
+    bool score = false;        // points per answer (Actividade)
+    bool activityFont = false; // FonteActividade, tamaTexto (Contorno)
 
     int initialsMaxLength = 30;
 };

@@ -1,0 +1,840 @@
+#include "editor_controls.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "shell/activity_types.h"
+#include "shell/colors.h"
+#include "shell/editor_form.h"
+#include "shell/file_dialogs.h"
+#include "shell/font_picker.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/main_window.h"
+#include "shell/media.h"
+#include "shell/settings.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTimer>
+#include <functional>
+
+namespace pagekit {
+
+int WarningFlashCount = 0;
+
+namespace {
+
+using formkit::Kind;
+
+const QString DefaultFont = QStringLiteral("Verdana, Geneva, sans-serif");
+// The warning frame's two colours: orange (red 255, green 128, blue 0) and black.
+constexpr int WarningOrange = 255 + 128 * 256;
+constexpr int WarningTicks = 10;
+// Marks a timer whose ticks already drive the warning flash.
+constexpr const char *FlashConnected = "warningFlashConnected";
+// The unregistered holder of the shared buttons that belong in the editor's
+// own groups, until the editor moves them there.
+const QString StyleHolderName = QStringLiteral("wordGameSharedButtons");
+
+// Which editors have a control.
+enum Games : unsigned {
+    WS = 1, // word search
+    HG = 2, // hangman
+    CW = 4, // crossword
+    HC = HG | CW,
+    All = WS | HG | CW,
+};
+
+unsigned bitOf(WordGame game)
+{
+    switch (game) {
+    case WordGame::WordSearch:
+        return WS;
+    case WordGame::Hangman:
+        return HG;
+    case WordGame::Crossword:
+        return CW;
+    }
+    return 0;
+}
+
+bool in(unsigned games, WordGame game)
+{
+    return (games & bitOf(game)) != 0;
+}
+
+QString typeCode(WordGame game)
+{
+    switch (game) {
+    case WordGame::WordSearch:
+        return QStringLiteral("SOPA");
+    case WordGame::Hangman:
+        return QStringLiteral("AFORCADO");
+    case WordGame::Crossword:
+        return QStringLiteral("ENCRUCILLADOS");
+    }
+    return {};
+}
+
+// The feedback messages' border shapes with their default colours; the hidden
+// red, green and blue fields are named after the shape.
+struct Border
+{
+    const char *shape;
+    int red, green, blue;
+    unsigned games;
+};
+
+const Border borders[] = {
+    {"bordeFeli", 0, 128, 0, All},
+    {"bordeTempo", 255, 0, 0, All},
+    {"bordeIntentos", 255, 0, 0, HC},
+    {"bordeErro", 255, 0, 0, HC},
+};
+
+enum class Action { Mp3, Ogg, Empty, Font };
+
+struct Button
+{
+    const char *name;
+    Action action;
+    const char *field;
+    unsigned games;
+};
+
+// The sound and font buttons; the names differ between the word search and
+// the other two.
+const Button buttons[] = {
+    {"ImaxenVEscolle", Action::Mp3, "felicitacionAudioMP3", All},
+    {"ImaxenVEscolle1", Action::Ogg, "felicitacionAudioOgg", All},
+    {"ImaxenVEscolle2", Action::Mp3, "tempoAudioMP3", All},
+    {"ImaxenVEscolle3", Action::Ogg, "tempoAudioOgg", All},
+    {"SpeedButton4", Action::Mp3, "IntentosAudioMP3", HC},
+    {"ImaxenVEscolle4", Action::Ogg, "intentosAudioOgg", HC},
+    {"SpeedButton6", Action::Mp3, "erroAudioMP3", HC},
+    {"ImaxenVEscolle5", Action::Ogg, "erroAudioOgg", HC},
+    {"ImaxenVEscolle7", Action::Mp3, "enunciadoMP3", All},
+    {"ImaxenVEscolle6", Action::Ogg, "enunciadoOgg", All},
+    {"SpeedButton10", Action::Empty, "felicitacionAudioMP3", WS},
+    {"SpeedButton9", Action::Empty, "felicitacionAudioOgg", WS},
+    {"SpeedButton11", Action::Empty, "tempoAudioMP3", WS},
+    {"SpeedButton12", Action::Empty, "tempoAudioOgg", WS},
+    {"SpeedButton11", Action::Empty, "felicitacionAudioMP3", HC},
+    {"SpeedButton10", Action::Empty, "felicitacionAudioOgg", HC},
+    {"SpeedButton12", Action::Empty, "tempoAudioMP3", HC},
+    {"SpeedButton13", Action::Empty, "tempoAudioOgg", HC},
+    {"SpeedButton14", Action::Empty, "intentosAudioOgg", HC},
+    {"SpeedButton15", Action::Empty, "IntentosAudioMP3", HC},
+    {"SpeedButton16", Action::Empty, "erroAudioMP3", HC},
+    {"SpeedButton20", Action::Empty, "erroAudioOgg", HC},
+    {"SpeedButton17", Action::Empty, "enunciadoMP3", All},
+    {"SpeedButton18", Action::Empty, "enunciadoOgg", All},
+    {"SpeedButton20", Action::Font, "FonteMensaxes", WS},
+    {"SpeedButton21", Action::Font, "FonteActividade", WS},
+    {"SpeedButton21", Action::Font, "FonteMensaxes", HC},
+    {"SpeedButton22", Action::Font, "FonteActividade", HC},
+    {"SpeedButton26", Action::Font, "FontePista", HG},
+    {"SpeedButton26", Action::Font, "FonteDefs", CW},
+};
+
+// The style buttons: raised (chosen) in the games of chosenIn, flat elsewhere.
+struct StyleButton
+{
+    const char *name;
+    unsigned games;
+    unsigned chosenIn;
+    const char *glyph;
+};
+
+const StyleButton styleButtons[] = {
+    {"esquinaRecta", All, 0, "\u250C"},         {"esquinaCurva", All, All, "\u256D"},
+    {"Ima_degradadoNon", WS | HG, 0, "\u25A1"}, {"Ima_degradadoLineal", WS | HG, WS, "\u25A4"},
+    {"Ima_degradadoRadial", HG, HG, "\u25C9"},
+};
+
+struct Spin
+{
+    const char *name;
+    int minimum, maximum, value;
+};
+
+const Spin spins[] = {
+    {"tamaMensaxe", 4, 50, 14},       {"TempoMensaxe", 2, 600, 5}, {"tempoInicial", 10, 360, 360},
+    {"tempoBonificacion", 0, 360, 0}, {"MaxIntentos", 0, 100, 1},  {"tamaFonteAutor", 4, 200, 10},
+};
+
+// The statement sound options, each with its picture.
+const char *const soundOptions[] = {"audioClic", "imaAu1",     "audioOver",
+                                    "imaAu2",    "audioEnter", "ImaAu3"};
+
+// The type's title and description labels of the top panel.
+struct Titles
+{
+    const char *title;
+    const char *description;
+};
+
+Titles titlesOf(WordGame game)
+{
+    switch (game) {
+    case WordGame::WordSearch:
+        return {"Sopa", "DescribeSopa"};
+    case WordGame::Hangman:
+        return {"Aforcado", "DescribeAforcado"};
+    case WordGame::Crossword:
+        return {"Encrucillados", "DescribeEncrucillados"};
+    }
+    return {"", ""};
+}
+
+template<class T>
+T *part(const formkit::Form &form, const char *name)
+{
+    return form.find<T>(QString::fromLatin1(name));
+}
+
+template<class T>
+T *part(const formkit::Form &form, const QString &name)
+{
+    return form.find<T>(name);
+}
+
+// Puts widget in the row of field, in the first free column after it, when
+// field's parent lays its children out; otherwise just to its right.
+void placeBeside(QWidget *widget, QWidget *field)
+{
+    QWidget *parent = field->parentWidget();
+    if (!parent)
+        return;
+    if (auto *grid = qobject_cast<QGridLayout *>(parent->layout())) {
+        const int index = grid->indexOf(field);
+        if (index >= 0) {
+            int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            int free = column + columnSpan;
+            while (grid->itemAtPosition(row, free))
+                ++free;
+            grid->addWidget(widget, row, free);
+            return;
+        }
+    }
+    if (auto *box = qobject_cast<QBoxLayout *>(parent->layout())) {
+        const int index = box->indexOf(field);
+        if (index >= 0) {
+            box->insertWidget(index + 1, widget);
+            return;
+        }
+    }
+    widget->setParent(parent);
+    widget->move(field->geometry().topRight() + QPoint(4, 0));
+    widget->show();
+}
+
+// Adds widget under the last column of a tab page's content.
+void addToPage(QWidget *content, QWidget *widget)
+{
+    auto *columns = qobject_cast<QBoxLayout *>(content->layout());
+    if (!columns) {
+        widget->setParent(content);
+        return;
+    }
+    QBoxLayout *column = nullptr;
+    for (int i = 0; i < columns->count(); ++i)
+        if (auto *each = qobject_cast<QBoxLayout *>(columns->itemAt(i)->layout()))
+            column = each;
+    if (column)
+        column->insertWidget(std::max(0, column->count() - 1), widget);
+    else
+        columns->addWidget(widget);
+}
+
+formkit::SpeedButton *newSpeedButton(formkit::Form &form, const QString &name, QWidget *parent)
+{
+    auto *button = form.add<formkit::SpeedButton>(name, Kind::SpeedButton, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void setIcon(formkit::SpeedButton *button, QStyle::StandardPixmap picture)
+{
+    button->setIcon(button->style()->standardIcon(picture));
+}
+
+void setText(const formkit::Form &form, const char *name, const QString &text)
+{
+    if (auto *edit = part<QLineEdit>(form, name))
+        edit->setText(text);
+}
+
+void setReadOnly(const formkit::Form &form, const QString &name)
+{
+    if (auto *edit = form.find<QLineEdit>(name))
+        edit->setReadOnly(true);
+}
+
+void setItemIndex(const formkit::Form &form, const char *name, int index)
+{
+    if (auto *group = part<formkit::RadioGroup>(form, name); group && index < group->count())
+        group->setItemIndex(index);
+}
+
+// One tick of the warning frame: it changes colour nine times and disappears
+// at the tenth tick.
+void tickWarningFlash(formkit::Form &form)
+{
+    ++WarningFlashCount;
+    auto *outline = part<formkit::Shape>(form, "Chivato");
+    if (WarningFlashCount >= WarningTicks) {
+        if (auto *timer = part<QTimer>(form, "Reloxo"))
+            timer->stop();
+        if (outline)
+            outline->hide();
+        return;
+    }
+    if (outline)
+        outline->setPenColor(outline->penColor() == shell::clBlack ? WarningOrange
+                                                                   : shell::clBlack);
+}
+
+// A number 0 to 255 written in decimal, or none.
+std::optional<int> colourPart(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok || value < 0 || value > 255)
+        return std::nullopt;
+    return value;
+}
+
+void buildControls(formkit::Form &form, WordGame game)
+{
+    const shell::ActivityType *type = shell::FindActivityType(typeCode(game));
+    FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No word game ") + typeCode(game)));
+    shell::SharedControlOptions options = shell::SharedControlsFor(*type);
+    options.contourTab = options.pageTab = options.scormTab = true;
+    options.statement = options.pageFields = options.colours = true;
+    options.timeAndAttempts = true;
+    options.attemptsGroup = game != WordGame::WordSearch;
+    options.messageCount = game == WordGame::WordSearch ? 2 : 4;
+    options.statementSoundsName =
+        game == WordGame::WordSearch ? QStringLiteral("Sons1") : QStringLiteral("Sons");
+    // Points and the activity's font are content of each editor.
+    options.score = false;
+    options.activityFont = false;
+    shell::BuildSharedControls(form, options);
+
+    // The top panel's texts.
+    if (auto *top = part<QWidget>(form, "Panel1")) {
+        const Titles titles = titlesOf(game);
+        // The main window's status bar names the activity; the labels only
+        // carry their interface texts.
+        form.add<QLabel>(QString::fromLatin1(titles.title), Kind::Label, top)->hide();
+        form.add<QLabel>(QString::fromLatin1(titles.description), Kind::Label, top)->hide();
+    }
+    if (auto *label = part<QLabel>(form, "labelProgreso"))
+        label->setText(QStringLiteral("1%"));
+
+    // Feedback messages: texts, sounds, borders.
+    for (const char *name : {"MensaxeFelicitacion", "MensaxeTempo", "MensaxeIntentos", "MErro_1"})
+        if (auto *edit = part<QLineEdit>(form, name))
+            edit->setMaxLength(160);
+    for (const Button &button : buttons)
+        if (button.action != Action::Font)
+            setReadOnly(form, QString::fromLatin1(button.field));
+    for (const Border &border : borders) {
+        if (!in(border.games, game))
+            continue;
+        const QString shape = QString::fromLatin1(border.shape);
+        const int parts[3] = {border.red, border.green, border.blue};
+        const char *suffixes[3] = {"R", "G", "B"};
+        for (int k = 0; k < 3; ++k) {
+            if (auto *edit = form.find<QLineEdit>(shape + QLatin1String(suffixes[k]))) {
+                edit->setText(QString::number(parts[k]));
+                edit->setReadOnly(true);
+            }
+        }
+        if (auto *square = form.find<formkit::Shape>(shape)) {
+            square->setPenColor(shell::RgbToColor(border.red, border.green, border.blue));
+            square->setPenWidth(3);
+            square->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    setText(form, "FonteMensaxes", DefaultFont);
+    setReadOnly(form, QStringLiteral("FonteMensaxes"));
+    setText(form, "chivataFontEnunciado", DefaultFont);
+
+    for (const Spin &spin : spins) {
+        if (auto *box = part<QSpinBox>(form, spin.name)) {
+            box->setRange(spin.minimum, spin.maximum);
+            box->setValue(spin.value);
+        }
+    }
+    if (game == WordGame::Crossword) {
+        for (const char *name : {"tempoBonificacion", "Bonificacion"})
+            if (auto *widget = part<QWidget>(form, name))
+                widget->hide();
+    }
+    if (auto *start = part<QCheckBox>(form, "EComenzar"))
+        start->setChecked(true);
+    if (auto *caption = part<QLineEdit>(form, "EtiquetaComenzar"))
+        caption->setMaxLength(40);
+    setItemIndex(form, "PanelOpcionTempo", 0);
+    setItemIndex(form, "AlineaEnunciado", 0);
+
+    // SCORM course data.
+    for (const char *name : {"SCORMBen_ptos", "SCORMMal_ptos"})
+        if (auto *group = part<formkit::RadioGroup>(form, name))
+            group->setItems({QStringLiteral("1"), QStringLiteral("2")});
+    for (const char *name : {"FacerSiFeita", "FacerSiErro", "SCORMBen_ptos", "SCORMMal_ptos"})
+        setItemIndex(form, name, 0);
+    setText(form, "SCORMB_puntuacion", QStringLiteral("10"));
+    for (const char *name : {"scoMensaxe", "MError"})
+        if (auto *widget = part<QWidget>(form, name))
+            widget->setEnabled(false);
+
+    // The statement sound options and their pictures, in the sounds' group.
+    if (auto *sounds = form.find<QWidget>(options.statementSoundsName)) {
+        auto *grid = qobject_cast<QGridLayout *>(sounds->layout());
+        const QImage picture =
+            sounds->style()->standardIcon(QStyle::SP_MediaVolume).pixmap(16, 16).toImage();
+        for (int k = 0; k < 3; ++k) {
+            auto *image = form.add<formkit::ImageView>(QString::fromLatin1(soundOptions[2 * k + 1]),
+                                                       Kind::Image, sounds);
+            image->setImage(picture);
+            auto *option = part<QCheckBox>(form, soundOptions[2 * k]);
+            if (grid) {
+                const int row = grid->rowCount();
+                grid->addWidget(image, row, 0);
+                if (option)
+                    grid->addWidget(option, row, 1);
+            }
+            image->hide();
+            if (option)
+                option->hide();
+        }
+    }
+    if (auto *click = part<QCheckBox>(form, "audioClic"))
+        click->setChecked(true);
+
+    // Sound and font buttons beside their fields; those of fields the editor
+    // creates itself wait on the content tab with the style buttons.
+    QWidget *content = TabContent(form, QStringLiteral("Actividade"));
+    auto *holder = new QWidget(content);
+    holder->setObjectName(StyleHolderName);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    addToPage(content, holder);
+    for (const Button &button : buttons) {
+        if (!in(button.games, game))
+            continue;
+        const QString name = QString::fromLatin1(button.name);
+        QWidget *field = part<QWidget>(form, button.field);
+        auto *speed = newSpeedButton(form, name, field ? field->parentWidget() : holder);
+        switch (button.action) {
+        case Action::Mp3:
+        case Action::Ogg:
+            setIcon(speed, QStyle::SP_DialogOpenButton);
+            break;
+        case Action::Empty:
+            setIcon(speed, QStyle::SP_DialogDiscardButton);
+            break;
+        case Action::Font:
+            speed->setText(QStringLiteral("F"));
+            break;
+        }
+        if (field)
+            placeBeside(speed, field);
+        else
+            row->addWidget(speed);
+    }
+
+    // Corner and gradient buttons, the shadow and the decoration.
+    for (const StyleButton &style : styleButtons) {
+        if (!in(style.games, game))
+            continue;
+        auto *speed = newSpeedButton(form, QString::fromLatin1(style.name), holder);
+        speed->setText(QString::fromUtf8(style.glyph));
+        speed->setFlat(!in(style.chosenIn, game));
+        row->addWidget(speed);
+    }
+    auto *decoration =
+        newSpeedButton(form,
+                       game == WordGame::WordSearch ? QStringLiteral("esquinaRecta1")
+                                                    : QStringLiteral("esquinaRecta2"),
+                       holder);
+    decoration->setText(QStringLiteral("\u25A2"));
+    decoration->setEnabled(false);
+    row->addWidget(decoration);
+    auto *shadow = form.add<QCheckBox>(QStringLiteral("SombraIma"), Kind::CheckBox, holder,
+                                       QStringLiteral("Sombra"));
+    shadow->setChecked(true);
+    row->addWidget(shadow);
+    row->addStretch(1);
+}
+
+} // namespace
+
+QWidget *TabContent(formkit::Form &form, const QString &tabName)
+{
+    auto *tab = form.find<formkit::TabSheet>(tabName);
+    if (!tab)
+        return nullptr;
+    auto *scroll = tab->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    return scroll && scroll->widget() ? scroll->widget() : tab;
+}
+
+WordGameHandlers::WordGameHandlers(formkit::Form &form, WordGame game)
+    : QObject(&form)
+    , m_form(form)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("wordGameHandlers"));
+}
+
+WordGameHandlers *HandlersOf(formkit::Form &form)
+{
+    return form.findChild<WordGameHandlers *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void WordGameHandlers::chooseBorderColour(const QString &message)
+{
+    auto *shape = m_form.find<formkit::Shape>(message);
+    if (!shape)
+        return;
+    const std::optional<int> chosen = formkit::dialogs().chooseColor(shape->penColor());
+    if (!chosen)
+        return;
+    const QString html = shell::ColorToHtml(*chosen);
+    const int red = shell::ParseInBase(html.mid(1, 2), 16);
+    const int green = shell::ParseInBase(html.mid(3, 2), 16);
+    const int blue = shell::ParseInBase(html.mid(5, 2), 16);
+    const int parts[3] = {red, green, blue};
+    const char *suffixes[3] = {"R", "G", "B"};
+    for (int k = 0; k < 3; ++k)
+        if (auto *edit = m_form.find<QLineEdit>(message + QLatin1String(suffixes[k])))
+            edit->setText(QString::number(parts[k]));
+    shape->setPenColor(shell::RgbToColor(red, green, blue));
+    shell::ProjectSaved = 0;
+}
+
+void WordGameHandlers::bordeFeliMouseUp()
+{
+    chooseBorderColour(QStringLiteral("bordeFeli"));
+}
+
+void WordGameHandlers::bordeTempoMouseUp()
+{
+    chooseBorderColour(QStringLiteral("bordeTempo"));
+}
+
+void WordGameHandlers::bordeIntentosMouseUp()
+{
+    chooseBorderColour(QStringLiteral("bordeIntentos"));
+}
+
+void WordGameHandlers::bordeErroMouseUp()
+{
+    chooseBorderColour(QStringLiteral("bordeErro"));
+}
+
+void WordGameHandlers::bordeTempoChangeBounds()
+{
+    // The shape's size means nothing to the page.
+}
+
+void WordGameHandlers::soundButtonClick(const QString &field, const QString &kind)
+{
+    auto *edit = m_form.find<QLineEdit>(field);
+    if (!edit)
+        return;
+    if (kind.isEmpty())
+        edit->clear();
+    else
+        shell::PickSoundFile(kind, edit);
+    if (field.startsWith(QLatin1String("enunciado")))
+        enunciadoMP3Change();
+}
+
+void WordGameHandlers::fontButtonClick(const QString &field)
+{
+    auto *edit = m_form.find<QLineEdit>(field);
+    if (!edit)
+        return;
+    edit->setText(shell::PickFont(edit->text(), &m_form));
+}
+
+void WordGameHandlers::enunciadoMP3Change()
+{
+    auto filled = [this](const char *name) {
+        auto *edit = part<QLineEdit>(m_form, name);
+        return edit && !edit->text().trimmed().isEmpty();
+    };
+    const bool shown = filled("enunciadoMP3") || filled("enunciadoOgg");
+    for (const char *name : soundOptions)
+        if (auto *widget = part<QWidget>(m_form, name))
+            widget->setVisible(shown);
+}
+
+void WordGameHandlers::raiseOnly(const QString &chosen, std::initializer_list<const char *> group)
+{
+    for (const char *name : group)
+        if (auto *button = part<formkit::SpeedButton>(m_form, name))
+            button->setFlat(chosen != QLatin1String(name));
+}
+
+void WordGameHandlers::esquinaRectaClick()
+{
+    raiseOnly(QStringLiteral("esquinaRecta"), {"esquinaRecta", "esquinaCurva"});
+}
+
+void WordGameHandlers::esquinaCurvaClick()
+{
+    raiseOnly(QStringLiteral("esquinaCurva"), {"esquinaRecta", "esquinaCurva"});
+}
+
+void WordGameHandlers::Ima_degradadoNonClick()
+{
+    raiseOnly(QStringLiteral("Ima_degradadoNon"),
+              {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
+}
+
+void WordGameHandlers::Ima_degradadoLinealClick()
+{
+    raiseOnly(QStringLiteral("Ima_degradadoLineal"),
+              {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
+}
+
+void WordGameHandlers::Ima_degradadoRadialClick()
+{
+    raiseOnly(QStringLiteral("Ima_degradadoRadial"),
+              {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
+}
+
+void WordGameHandlers::FacerSiErroClick()
+{
+    auto *choice = part<formkit::RadioGroup>(m_form, "FacerSiErro");
+    const bool message = choice && choice->itemIndex() == 1;
+    for (const char *name : {"scoMensaxe", "MError"})
+        if (auto *widget = part<QWidget>(m_form, name))
+            widget->setEnabled(message);
+}
+
+void WordGameHandlers::DirectorioGardarChange()
+{
+    auto *folder = part<formkit::DirectoryEdit>(m_form, "DirectorioGardar");
+    auto *remember = part<QWidget>(m_form, "b_gardaDestino");
+    if (!folder || !remember)
+        return;
+    const QString text = folder->text();
+    remember->setVisible(!text.isEmpty() &&
+                         text != shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir);
+}
+
+void WordGameHandlers::b_gardaDestinoClick()
+{
+    if (auto *folder = part<formkit::DirectoryEdit>(m_form, "DirectorioGardar")) {
+        if (shell::RememberPublishFolder(folder->text()))
+            shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir = folder->text();
+    }
+    if (auto *remember = part<QWidget>(m_form, "b_gardaDestino"))
+        remember->hide();
+}
+
+void WordGameHandlers::ReloxoTimer()
+{
+    tickWarningFlash(m_form);
+}
+
+void WordGameHandlers::FormClose()
+{
+    shell::ResetWorkFolders();
+    m_form.deleteLater();
+}
+
+bool WordGameHandlers::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_form && event->type() == QEvent::Close) {
+        formkit::guarded([this] { FormClose(); });
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QString name = watched->objectName();
+        using Handler = void (WordGameHandlers::*)();
+        const std::pair<const char *, Handler> shapes[] = {
+            {"bordeFeli", &WordGameHandlers::bordeFeliMouseUp},
+            {"bordeTempo", &WordGameHandlers::bordeTempoMouseUp},
+            {"bordeIntentos", &WordGameHandlers::bordeIntentosMouseUp},
+            {"bordeErro", &WordGameHandlers::bordeErroMouseUp},
+        };
+        for (const auto &[shape, handler] : shapes)
+            if (name == QLatin1String(shape)) {
+                formkit::guarded([this, handler = handler] { (this->*handler)(); });
+                return true;
+            }
+    }
+    if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("bordeTempo") &&
+        m_game != WordGame::WordSearch)
+        bordeTempoChangeBounds();
+    return QObject::eventFilter(watched, event);
+}
+
+void BuildWordGameControls(formkit::Form &form, WordGame game)
+{
+    buildControls(form, game);
+    auto *handlers = new WordGameHandlers(form, game);
+    auto run = [handlers](void (WordGameHandlers::*handler)()) {
+        return [handlers, handler] { formkit::guarded([=] { (handlers->*handler)(); }); };
+    };
+
+    form.installEventFilter(handlers);
+    for (const Border &border : borders)
+        if (auto *shape = part<formkit::Shape>(form, border.shape); shape && in(border.games, game))
+            shape->installEventFilter(handlers);
+
+    for (const Button &button : buttons) {
+        if (!in(button.games, game))
+            continue;
+        auto *speed = part<formkit::SpeedButton>(form, button.name);
+        if (!speed)
+            continue;
+        const QString field = QString::fromLatin1(button.field);
+        QString kind;
+        if (button.action == Action::Mp3)
+            kind = QStringLiteral("mp3");
+        else if (button.action == Action::Ogg)
+            kind = QStringLiteral("ogg");
+        if (button.action == Action::Font)
+            QObject::connect(speed, &QToolButton::clicked, handlers, [handlers, field] {
+                formkit::guarded([&] { handlers->fontButtonClick(field); });
+            });
+        else
+            QObject::connect(speed, &QToolButton::clicked, handlers, [handlers, field, kind] {
+                formkit::guarded([&] { handlers->soundButtonClick(field, kind); });
+            });
+    }
+    for (const char *name : {"enunciadoMP3", "enunciadoOgg"})
+        if (auto *edit = part<QLineEdit>(form, name))
+            QObject::connect(edit, &QLineEdit::textChanged, handlers,
+                             run(&WordGameHandlers::enunciadoMP3Change));
+
+    const std::pair<const char *, void (WordGameHandlers::*)()> clicks[] = {
+        {"esquinaRecta", &WordGameHandlers::esquinaRectaClick},
+        {"esquinaCurva", &WordGameHandlers::esquinaCurvaClick},
+        {"Ima_degradadoNon", &WordGameHandlers::Ima_degradadoNonClick},
+        {"Ima_degradadoLineal", &WordGameHandlers::Ima_degradadoLinealClick},
+        {"Ima_degradadoRadial", &WordGameHandlers::Ima_degradadoRadialClick},
+        {"b_gardaDestino", &WordGameHandlers::b_gardaDestinoClick},
+    };
+    for (const auto &[name, handler] : clicks)
+        if (auto *speed = part<formkit::SpeedButton>(form, name))
+            QObject::connect(speed, &QToolButton::clicked, handlers, run(handler));
+    if (auto *choice = part<formkit::RadioGroup>(form, "FacerSiErro"))
+        QObject::connect(choice, &formkit::RadioGroup::clicked, handlers,
+                         run(&WordGameHandlers::FacerSiErroClick));
+    if (auto *folder = part<formkit::DirectoryEdit>(form, "DirectorioGardar"))
+        QObject::connect(folder, &formkit::DirectoryEdit::textChanged, handlers,
+                         run(&WordGameHandlers::DirectorioGardarChange));
+    if (auto *timer = part<QTimer>(form, "Reloxo")) {
+        timer->setProperty(FlashConnected, true);
+        QObject::connect(timer, &QTimer::timeout, handlers, run(&WordGameHandlers::ReloxoTimer));
+    }
+}
+
+void ShowWordGameEditor(formkit::Form &form, WordGame game)
+{
+    // "... (Container):" gives "Container".
+    if (auto *label = part<QLabel>(form, "laContenedor")) {
+        const QString text = shell::UiText(QStringLiteral("SCORMSelApa")).trimmed();
+        const int open = text.indexOf(QLatin1Char('('));
+        const int length = text.size() - 2 - (open + 1);
+        label->setText(open >= 0 && length > 0 ? text.mid(open + 1, length) : QString());
+    }
+    if (auto *label = part<QLabel>(form, "laActividade"))
+        label->setText(shell::UiText(QStringLiteral("Actividade")).mid(4, 30));
+    if (game != WordGame::WordSearch)
+        setText(form, "EtiquetaComenzar", shell::UiText(QStringLiteral("Comenzar")));
+
+    for (const Border &border : borders) {
+        if (!in(border.games, game))
+            continue;
+        const QString shape = QString::fromLatin1(border.shape);
+        std::optional<int> parts[3];
+        bool filled = true;
+        const char *suffixes[3] = {"R", "G", "B"};
+        for (int k = 0; k < 3; ++k) {
+            auto *edit = form.find<QLineEdit>(shape + QLatin1String(suffixes[k]));
+            filled = filled && edit && !edit->text().trimmed().isEmpty();
+            if (edit)
+                parts[k] = colourPart(edit->text());
+        }
+        // Only the colour choice writes these fields; anything that is not a
+        // colour part leaves the border as it is.
+        auto *square = form.find<formkit::Shape>(shape);
+        if (filled && square && parts[0] && parts[1] && parts[2])
+            square->setPenColor(shell::RgbToColor(*parts[0], *parts[1], *parts[2]));
+    }
+
+    if (auto *hidden = part<QWidget>(form, "chivataFontEnunciado"))
+        hidden->move(hidden->x(), -50);
+    shell::ShowStatementFont(form);
+
+    // Font buttons the editor left on the content tab go beside their fields.
+    for (const Button &button : buttons) {
+        if (button.action != Action::Font || !in(button.games, game))
+            continue;
+        auto *speed = part<QWidget>(form, button.name);
+        auto *field = part<QWidget>(form, button.field);
+        if (speed && field && speed->parentWidget() &&
+            speed->parentWidget()->objectName() == StyleHolderName)
+            placeBeside(speed, field);
+    }
+
+    if (shell::PrincipalW) {
+        if (const shell::ActivityType *type = shell::FindActivityType(typeCode(game)))
+            shell::PrincipalW->EnablePackageCommands(type->package);
+    }
+}
+
+void StartWarningFlash(formkit::Form &form, QWidget *field)
+{
+    auto *outline = part<formkit::Shape>(form, "Chivato");
+    if (!outline || !field)
+        return;
+    // The page that holds the field comes to the front.
+    for (QWidget *up = field->parentWidget(); up; up = up->parentWidget())
+        if (auto *tab = qobject_cast<formkit::TabSheet *>(up)) {
+            if (QTabWidget *tabs = tab->tabWidget())
+                tabs->setCurrentWidget(tab);
+            break;
+        }
+    // The frame lives beside the field, so it shows on the field's page.
+    QWidget *parent = field->parentWidget() ? field->parentWidget() : &form;
+    if (outline->parentWidget() != parent)
+        outline->setParent(parent);
+    outline->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
+    outline->setPenColor(WarningOrange);
+    outline->show();
+    outline->raise();
+    WarningFlashCount = 0;
+    if (auto *timer = part<QTimer>(form, "Reloxo")) {
+        if (!timer->property(FlashConnected).toBool()) {
+            timer->setProperty(FlashConnected, true);
+            formkit::Form *owner = &form;
+            QObject::connect(timer, &QTimer::timeout, owner,
+                             [owner] { formkit::guarded([owner] { tickWarningFlash(*owner); }); });
+        }
+        timer->start();
+    }
+}
+
+} // namespace pagekit
