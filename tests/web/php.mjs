@@ -47,27 +47,37 @@ export async function startPhpServer(root, options = {}) {
         env: { ...process.env, PHP_CLI_SERVER_WORKERS: String(options.workers ?? 4),
                ...(options.env || {}) },
         stdio: ['ignore', 'pipe', 'pipe'],
+        // Its own process group: with workers, PHP forks children that must end with it.
+        detached: true,
     });
     let output = '';
     child.stdout.on('data', (d) => { output += d; });
     child.stderr.on('data', (d) => { output += d; });
     let exited = false;
     child.on('exit', () => { exited = true; });
+    const killGroup = (signal) => {
+        try { process.kill(-child.pid, signal); } catch { /* already gone */ }
+    };
 
     const deadline = Date.now() + 10000;
     while (!(await canConnect(port))) {
         if (exited || Date.now() > deadline) {
-            child.kill('SIGKILL');
+            killGroup('SIGKILL');
             throw new Error(`PHP's server did not start on port ${port}:\n${output}`);
         }
         await new Promise((resolve) => setImmediate(resolve));
     }
     const origin = `http://127.0.0.1:${port}`;
-    const close = () => new Promise((resolve) => {
-        if (exited) return resolve();
-        child.once('exit', resolve);
-        child.kill('SIGTERM');
-    });
+    // Resolves once the workers, which hold PHP's output open, are gone too.
+    const finished = new Promise((resolve) => child.once('close', resolve));
+    // Detached, it would outlive a test process that ends abruptly.
+    const onExit = () => killGroup('SIGKILL');
+    process.once('exit', onExit);
+    finished.then(() => process.removeListener('exit', onExit));
+    const close = () => {
+        killGroup('SIGTERM');
+        return finished;
+    };
     after(close);
     return {
         origin,
