@@ -1,0 +1,30 @@
+<?php
+{{COMMENT_LINES}}
+session_cache_limiter("nocache,private");session_set_cookie_params(["httponly" => true, "samesite" => "Lax"]);ini_set("session.use_strict_mode", "1");session_start();$slogin_noauthpage = 0;$slogin_pagetitle = "";
+include_once(__DIR__ . "/cfg.php");
+include_once(__DIR__ . "/para.php");
+include_once(__DIR__ . "/../" . profUname . uName . "/" . uName . "_lib.php");
+date_default_timezone_set("Europe/Madrid");
+header("Content-Type: application/json; charset=utf-8");
+header("X-Content-Type-Options: nosniff");
+if (($_POST["action"] ?? "") === "logout") {
+    if (!fslogin_same_origin()) {
+        http_response_code(403);
+        exit;
+    }
+    $_SESSION["Username"] = null;
+    fslogin_end_session();
+    echo json_encode(["status" => "logout"]);
+    exit;
+}
+if (($_GET["action"] ?? "") === "login") {
+    echo json_encode([
+        "usu" => $slogin_Username,
+        "nom" => dameValor($slogin_Username, "NOM"),
+        "cur" => dameValor($slogin_Username, "CUR"),
+        "gru" => dameValor($slogin_Username, "GRU"),
+        "typ" => dameValor($slogin_Username, "TIP"),
+    ]);
+    exit;
+}
+?>

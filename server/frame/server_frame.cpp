@@ -1,0 +1,607 @@
+#include "server_frame.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_text.h"
+#include "shell/editor_form.h"
+#include "shell/escaping.h"
+#include "shell/file_dialogs.h"
+#include "shell/folders.h"
+#include "shell/font_picker.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+#include "shell/statement_frame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace server {
+
+namespace {
+
+constexpr int OutlineColor = 33023; // red 255, green 128, blue 0
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString fieldText(const formkit::Form &form, const char *name)
+{
+    return pagekit::FieldText(form, latin(name));
+}
+
+void showPanel(formkit::Form &form, bool visible)
+{
+    if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
+        panel->setVisible(visible);
+}
+
+void placeAround(formkit::Shape *shape, QWidget *field)
+{
+    if (!shape || !field)
+        return;
+    QWidget *parent = shape->parentWidget();
+    const QPoint topLeft = parent ? field->mapTo(parent->window(), QPoint(0, 0)) : QPoint();
+    const QPoint local = parent ? parent->mapFrom(parent->window(), topLeft) : topLeft;
+    shape->setGeometry(local.x() - 1, local.y() - 1, field->width() + 2, field->height() + 2);
+    shape->raise();
+}
+
+int &flashTicks()
+{
+    static int ticks = 0;
+    return ticks;
+}
+
+QHBoxLayout *row(QFormLayout *layout, const QString &caption)
+{
+    auto *line = new QHBoxLayout;
+    layout->addRow(caption, line);
+    return line;
+}
+
+} // namespace
+
+QStringList CommentTexts()
+{
+    return {shell::CreditLine, QStringLiteral("Licencia: GNU GPL v2 o posterior"),
+            QStringLiteral("https://") + shell::MakerHost};
+}
+
+QStringList PhpCommentLines()
+{
+    QStringList lines;
+    for (const QString &text : CommentTexts())
+        lines.append(QStringLiteral("// ") + text);
+    return lines;
+}
+
+static QString withoutBreaks(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
+            c = QLatin1Char(' ');
+    return out;
+}
+
+QString PhpString(const QString &text)
+{
+    QString out;
+    for (const QChar c : withoutBreaks(text)) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString PhpSingleQuoted(const QString &text)
+{
+    QString out;
+    for (const QChar c : withoutBreaks(text)) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString RandomToken(int byteCount)
+{
+    QByteArray bytes(byteCount, 0);
+    for (char &b : bytes)
+        b = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QString SessionStartPhp()
+{
+    return QStringLiteral(
+        "session_cache_limiter(\"nocache,private\");"
+        "session_set_cookie_params([\"httponly\" => true, \"samesite\" => \"Lax\"]);"
+        "ini_set(\"session.use_strict_mode\", \"1\");session_start();"
+        "$slogin_noauthpage = 0;$slogin_pagetitle = \"\";");
+}
+
+bool IsUsersSiteFolder(const QString &folder)
+{
+    if (folder.trimmed().isEmpty())
+        return false;
+    const QString name = shell::FileNamePart(folder);
+    if (name.isEmpty())
+        return false;
+    for (const QString &file : {QStringLiteral("index.php"), name + QStringLiteral(".php"),
+                                name + QStringLiteral("_lib.php"), name + QStringLiteral("_para.php"),
+                                name + QStringLiteral("_slogin.php")})
+        if (!QFileInfo(folder + QLatin1Char('/') + file).isFile())
+            return false;
+    return true;
+}
+
+void SetUnsaved()
+{
+    shell::ProjectSaved = 0;
+}
+
+void CheckUsersFolder(formkit::Form &form)
+{
+    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
+    auto *timer = form.find<QTimer>(QStringLiteral("Timer2"));
+    auto *copy = form.find<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"));
+    if (!field)
+        return;
+    if (IsUsersSiteFolder(field->text())) {
+        if (outline)
+            outline->hide();
+        if (timer)
+            timer->stop();
+    } else {
+        if (!field->text().isEmpty()) {
+            const QSignalBlocker block(field);
+            field->setText(QString());
+        }
+        if (outline) {
+            placeAround(outline, field);
+            outline->setPenColor(OutlineColor);
+            outline->show();
+        }
+        if (timer)
+            timer->start();
+    }
+    if (copy)
+        copy->setText(field->text());
+    SetUnsaved();
+}
+
+void BlinkUsersFolder(formkit::Form &form)
+{
+    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
+    if (!field || !outline || !field->text().isEmpty())
+        return;
+    outline->setPenColor(outline->penColor() == OutlineColor ? 0 : OutlineColor);
+    outline->update();
+}
+
+void FlagField(formkit::Form &form, const QString &fieldName)
+{
+    auto *marker = form.find<formkit::Shape>(QStringLiteral("Chivato"));
+    auto *field = form.find<QWidget>(fieldName);
+    auto *timer = form.find<QTimer>(QStringLiteral("Reloxo"));
+    if (!marker || !field)
+        return;
+    placeAround(marker, field);
+    marker->setPenColor(OutlineColor);
+    marker->show();
+    showPanel(form, false);
+    flashTicks() = 0;
+    if (timer && !timer->property("plexonFlag").toBool()) {
+        timer->setProperty("plexonFlag", true);
+        QObject::connect(timer, &QTimer::timeout, marker, [marker, timer] {
+            if (++flashTicks() >= 10) {
+                timer->stop();
+                marker->hide();
+                return;
+            }
+            marker->setPenColor(marker->penColor() == 0 ? OutlineColor : 0);
+        });
+    }
+    if (timer)
+        timer->start();
+}
+
+QString UsersSiteName(const formkit::Form &form)
+{
+    return shell::FileNamePart(fieldText(form, "DirectorioUsuarios"));
+}
+
+void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions &options)
+{
+    using formkit::Kind;
+    auto *box = new QVBoxLayout(parent);
+
+    auto *users = form.add<QGroupBox>(QStringLiteral("Usuarios"), Kind::GroupBox, parent,
+                                      QStringLiteral("Usuarios"));
+    box->addWidget(users);
+    auto *usersLayout = new QHBoxLayout(users);
+    auto *folder = form.add<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"),
+                                                    Kind::DirectoryEdit, users);
+    usersLayout->addWidget(folder);
+    auto *copy = form.add<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"), Kind::Edit, users);
+    copy->hide();
+    auto *outline = form.add<formkit::Shape>(QStringLiteral("bordeUsuarios"), Kind::Shape, users);
+    outline->setPenColor(OutlineColor);
+    outline->setBrushColor(-1);
+    outline->hide();
+    auto *blink = form.add<QTimer>(QStringLiteral("Timer2"), Kind::Timer, &form);
+    blink->setInterval(500);
+
+    auto *page = form.add<QGroupBox>(QStringLiteral("GrupoPaxina2"), Kind::GroupBox, parent,
+                                     QStringLiteral("Páxina"));
+    box->addWidget(page);
+    auto *pageLayout = new QFormLayout(page);
+    auto *title = form.add<QLineEdit>(QStringLiteral("Tit_paxinas"), Kind::Edit, page);
+    title->setMaxLength(100);
+    pageLayout->addRow(QStringLiteral("Título"), title);
+    auto *fontLine = row(pageLayout, QStringLiteral("Fonte"));
+    auto *titleFont = form.add<QLineEdit>(QStringLiteral("TitFont"), Kind::Edit, page,
+                                          QStringLiteral("Verdana, Geneva, sans-serif"));
+    titleFont->setReadOnly(true);
+    fontLine->addWidget(titleFont);
+    auto *fontButton =
+        form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton22"), Kind::SpeedButton, page);
+    fontButton->setText(QStringLiteral("..."));
+    fontLine->addWidget(fontButton);
+    auto *backLine = row(pageLayout, QStringLiteral("Fondo"));
+    auto *background = form.add<QLineEdit>(QStringLiteral("FondoPaxina"), Kind::Edit, page);
+    background->setReadOnly(true);
+    backLine->addWidget(background);
+    auto *pick = form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton5"), Kind::SpeedButton, page);
+    pick->setText(QStringLiteral("..."));
+    backLine->addWidget(pick);
+    auto *clear = form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton6"), Kind::SpeedButton, page);
+    clear->setText(QStringLiteral("x"));
+    backLine->addWidget(clear);
+    auto *position = form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, page);
+    position->addItems({QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
+                        QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top")});
+    position->setCurrentIndex(1);
+    backLine->addWidget(position);
+    auto *repeat = form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, page);
+    repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"), QStringLiteral("repeat"),
+                      QStringLiteral("repeat-x"), QStringLiteral("repeat-y")});
+    repeat->setCurrentIndex(2);
+    backLine->addWidget(repeat);
+    auto *colour = form.add<formkit::ColorButton>(QStringLiteral("ColorPaxina"), Kind::ColorButton, page);
+    colour->setButtonColor(0xFFFFFF);
+    backLine->addWidget(colour);
+
+    if (options.heading) {
+        auto *headingLine = row(pageLayout, QStringLiteral("Cabeceira"));
+        auto *heading = form.add<QLineEdit>(QStringLiteral("Tit"), Kind::Edit, page);
+        heading->setMaxLength(100);
+        headingLine->addWidget(heading);
+        auto *size = form.add<QSpinBox>(QStringLiteral("titTama"), Kind::SpinEdit, page);
+        size->setRange(4, 2000);
+        size->setValue(20);
+        headingLine->addWidget(size);
+        auto *headingColour =
+            form.add<formkit::ColorButton>(QStringLiteral("TitColor"), Kind::ColorButton, page);
+        headingColour->setButtonColor(0);
+        headingLine->addWidget(headingColour);
+        auto *shadow = form.add<QCheckBox>(QStringLiteral("TitSombra"), Kind::CheckBox, page,
+                                           QStringLiteral("Sombra"));
+        shadow->setChecked(true);
+        headingLine->addWidget(shadow);
+        auto *underline = form.add<QCheckBox>(QStringLiteral("TitLinea"), Kind::CheckBox, page,
+                                              QStringLiteral("Liña"));
+        headingLine->addWidget(underline);
+        auto *curved = form.add<formkit::SpeedButton>(QStringLiteral("esquinaCurva"),
+                                                      Kind::SpeedButton, page);
+        curved->setText(QStringLiteral("("));
+        curved->setFlat(false);
+        headingLine->addWidget(curved);
+        auto *straight = form.add<formkit::SpeedButton>(QStringLiteral("esquinaRecta"),
+                                                        Kind::SpeedButton, page);
+        straight->setText(QStringLiteral("["));
+        straight->setFlat(true);
+        headingLine->addWidget(straight);
+        QObject::connect(curved, &QToolButton::clicked, &form, [curved, straight] {
+            straight->setFlat(true);
+            curved->setFlat(false);
+            SetUnsaved();
+        });
+        QObject::connect(straight, &QToolButton::clicked, &form, [curved, straight] {
+            straight->setFlat(false);
+            curved->setFlat(true);
+            SetUnsaved();
+        });
+        QObject::connect(heading, &QLineEdit::textEdited, &form, [] { SetUnsaved(); });
+
+        auto *statement = form.add<QGroupBox>(QStringLiteral("GroupEnunciado"), Kind::GroupBox,
+                                              parent, QStringLiteral("Enunciado"));
+        box->addWidget(statement);
+        auto *fontCopy = form.add<QLineEdit>(QStringLiteral("chivataFontEnunciado"), Kind::Edit,
+                                             parent, QStringLiteral("Verdana, Geneva, sans-serif"));
+        fontCopy->setReadOnly(true);
+        fontCopy->hide();
+    }
+
+    QObject::connect(title, &QLineEdit::textEdited, &form, [] { SetUnsaved(); });
+    QObject::connect(folder, &formkit::DirectoryEdit::textChanged, &form,
+                     [&form] { formkit::guarded([&form] { CheckUsersFolder(form); }); });
+    QObject::connect(blink, &QTimer::timeout, &form, [&form] { BlinkUsersFolder(form); });
+    QObject::connect(fontButton, &QToolButton::clicked, &form, [&form, titleFont] {
+        formkit::guarded([&] {
+            titleFont->setText(shell::PickFont(titleFont->text(), &form));
+            SetUnsaved();
+        });
+    });
+    QObject::connect(pick, &QToolButton::clicked, &form, [background] {
+        formkit::guarded([&] {
+            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
+                background->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
+            SetUnsaved();
+        });
+    });
+    QObject::connect(clear, &QToolButton::clicked, &form, [background] {
+        background->clear();
+        SetUnsaved();
+    });
+}
+
+QString PageFolder::path() const
+{
+    return base + QLatin1Char('/') + name + QLatin1Char('/');
+}
+
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString &mode,
+                                              const QString &previewName)
+{
+    shell::ShowProgress(form, 0);
+    showPanel(form, true);
+    shell::ShowProgress(form, 5);
+    if (auto *frame = form.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame")))
+        if (auto *copy = form.find<QLineEdit>(QStringLiteral("chivataFontEnunciado")))
+            copy->setText(frame->FonteEnunciado->text());
+
+    if (fieldText(form, "DirectorioUsuarios").isEmpty()) {
+        formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
+        CheckUsersFolder(form);
+        if (auto *timer = form.find<QTimer>(QStringLiteral("Timer2")))
+            timer->start();
+        if (auto *field = form.find<QWidget>(QStringLiteral("DirectorioUsuarios")))
+            field->setFocus();
+        showPanel(form, false);
+        return std::nullopt;
+    }
+
+    PageFolder page;
+    if (mode == QLatin1String("index")) {
+        page.base = shell::ServerFolder + QStringLiteral("/TempPlexon");
+        page.name = previewName;
+        // Only the latest preview of a server page is kept.
+        if (QFileInfo(page.base).isDir())
+            shell::DeleteFolderTree(page.base);
+    } else {
+        page.base = fieldText(form, "DirectorioGardar");
+        if (page.base.isEmpty()) {
+            formkit::dialogs().error(shell::UiText(QStringLiteral("MDirectorio")));
+            FlagField(form, QStringLiteral("DirectorioGardar"));
+            return std::nullopt;
+        }
+        // Sanitised like the users site: the address of the page needs no
+        // escaping and the name can never leave the destination folder.
+        const QString typed = fieldText(form, "Iniciais").trimmed();
+        page.name = typed.isEmpty() ? QString() : shell::SanitizeFileName(typed);
+        if (page.name.isEmpty() || page.name.startsWith(QLatin1Char('.'))) {
+            formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
+            FlagField(form, QStringLiteral("Iniciais"));
+            return std::nullopt;
+        }
+        if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
+            edit->setText(page.name);
+        const QString target = page.base + QLatin1Char('/') + page.name;
+        if (QFileInfo::exists(target)) {
+            if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
+                                            QLatin1Char(' ') + target)) {
+                showPanel(form, false);
+                return std::nullopt;
+            }
+            if (!shell::DeleteFolderTree(target)) {
+                showPanel(form, false);
+                throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) +
+                                     QLatin1Char(' ') + target);
+            }
+        }
+    }
+    shell::ShowProgress(form, 20);
+    QDir().mkpath(page.base);
+    if (!QDir().mkpath(page.base + QLatin1Char('/') + page.name)) {
+        showPanel(form, false);
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                             page.path());
+    }
+    return page;
+}
+
+void FinishPageGeneration(formkit::Form &form, const QString &mode, const PageFolder &page)
+{
+    if (mode == QLatin1String("index")) {
+        shell::OpenInBrowser(QStringLiteral("http://") + shell::ServerHost + QLatin1Char('/') +
+                             QStringLiteral("TempPlexon/") + page.name +
+                             QStringLiteral("/index.php"));
+    } else {
+        formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
+                                       QLatin1Char(' ') + page.base + QLatin1Char('/') + page.name);
+    }
+    showPanel(form, false);
+}
+
+void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLink link)
+{
+    const QString users = fieldText(form, "DirectorioUsuarios");
+    const QString name = shell::FileNamePart(users);
+    shell::CopyFolderContents(users, pageFolder.endsWith(QLatin1Char('/')) ? pageFolder.chopped(1)
+                                                                          : pageFolder);
+    const QString copied = pageFolder + shell::SanitizeFileName(name) + QLatin1Char('/') + name +
+                           QStringLiteral("_slogin.php");
+    QFile file(copied);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QStringList lines = pagekit::TextLines(QString::fromUtf8(file.readAll()));
+    file.close();
+    const QString wanted =
+        QStringLiteral("<link type=\"text/css\" href=\"css/plexonLogin.css\" rel=\"stylesheet\"/>");
+    const QString prefix = link == LoginLink::PhpFolder ? QStringLiteral("../") : QString();
+    for (QString &line : lines) {
+        if (line.trimmed() == wanted) {
+            line = QStringLiteral("<link type=\"text/css\" href=\"") + prefix + name +
+                   QStringLiteral("/css/plexonLogin.css\" rel=\"stylesheet\"/>");
+            pagekit::WriteLines(copied, lines);
+            return;
+        }
+    }
+}
+
+void WriteConstantsFile(const QString &path, const QString &usersSiteName, bool withProf2)
+{
+    QStringList lines{QStringLiteral("<?php")};
+    lines += PhpCommentLines();
+    lines.append(QStringLiteral("define(\"profUname\",\"\");"));
+    if (withProf2)
+        lines.append(QStringLiteral("define(\"prof2\",\"\");"));
+    lines.append(QStringLiteral("define (\"uName\",\"") + PhpString(usersSiteName) +
+                 QStringLiteral("\");"));
+    lines.append(QStringLiteral("?>"));
+    pagekit::WriteLines(path, lines);
+}
+
+static void writeFromAsset(const QString &asset, const QString &path)
+{
+    const QString text = pagekit::FillTemplate(
+        asset, {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))}});
+    pagekit::WriteLines(path, pagekit::TextLines(text));
+}
+
+void WriteLoginEndpoint(const QString &phpFolder)
+{
+    writeFromAsset(QStringLiteral(":/server/frame/plexonAjaxLogin.php"),
+                   phpFolder + QStringLiteral("plexonAjaxLogin.php"));
+}
+
+void WriteLoginFrame(const QString &phpFolder)
+{
+    writeFromAsset(QStringLiteral(":/server/frame/plexonLogin.php"),
+                   phpFolder + QStringLiteral("plexonLogin.php"));
+}
+
+void WriteDataFolderGuard(const QString &folder, const QString &marker)
+{
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    QDir().mkpath(base);
+    pagekit::WriteLines(base + QStringLiteral("index.php"),
+                        {QStringLiteral("<?php"),
+                         QStringLiteral("// Created by Plexon https://") + shell::MakerHost,
+                         QStringLiteral("//") + marker + QStringLiteral("-dummy php"),
+                         QStringLiteral("?>")});
+    pagekit::WriteLines(base + QStringLiteral(".htaccess"),
+                        {QStringLiteral("<FilesMatch \"\\.(xml|txt|db)$\">"),
+                         QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")});
+}
+
+QString DataFolderName(const QString &pageName)
+{
+    return pageName + QLatin1Char('_') + RandomToken();
+}
+
+bool IsWebFont(const QString &setting)
+{
+    return setting.startsWith(QStringLiteral("[woff]_"));
+}
+
+QString WebFontNameOf(const QString &setting)
+{
+    return IsWebFont(setting) ? setting.mid(7, 100).trimmed() : QString();
+}
+
+QStringList FontFaceRule(const QString &alias, const QString &setting)
+{
+    const QString name = WebFontNameOf(setting);
+    if (name.isEmpty() || !shell::IsValidWebFontName(name))
+        return {};
+    const QString store = shell::WebFontStore() + QLatin1Char('/') + name + QLatin1Char('/') + name;
+    const QString address = QStringLiteral("fonts/") + name + QLatin1Char('/') + name;
+    QStringList lines{QStringLiteral("@font-face { font-family: \"") + alias +
+                      QStringLiteral("\";")};
+    if (QFileInfo::exists(store + QStringLiteral(".eot")))
+        lines.append(QStringLiteral("src: url(\"") + address + QStringLiteral(".eot\");"));
+    QStringList sources;
+    const auto add = [&](const char *extension, const QString &suffix, const char *format) {
+        if (QFileInfo::exists(store + latin(extension)))
+            sources.append(QStringLiteral("url(\"") + address + latin(extension) + suffix +
+                           QStringLiteral("\") format(\"") + latin(format) + QStringLiteral("\")"));
+    };
+    add(".eot", QStringLiteral("?#iefix"), "embedded-opentype");
+    add(".woff", QString(), "woff");
+    add(".ttf", QString(), "truetype");
+    add(".svg", QLatin1Char('#') + alias + QLatin1Char('+'), "svg");
+    lines.append(QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QLatin1Char(';'));
+    lines.append(QStringLiteral("font-weight: normal;font-style: normal;}"));
+    return lines;
+}
+
+QString FontFamily(const QString &alias, const QString &setting)
+{
+    return IsWebFont(setting) ? alias : setting;
+}
+
+void CopyWebFonts(const QString &pageFolder, const QStringList &settings)
+{
+    bool any = false;
+    for (const QString &setting : settings) {
+        const QString name = WebFontNameOf(setting);
+        if (name.isEmpty() || !shell::IsValidWebFontName(name))
+            continue;
+        if (!any) {
+            QDir().mkpath(pageFolder + QStringLiteral("css/fonts"));
+            any = true;
+        }
+        shell::CopyFolder(shell::WebFontStore() + QLatin1Char('/') + name,
+                          pageFolder + QStringLiteral("css/fonts"));
+    }
+}
+
+void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
+{
+    const QString picture = fieldText(form, "FondoPaxina");
+    if (picture.isEmpty())
+        return;
+    QDir().mkpath(pageFolder + QStringLiteral("img"));
+    shell::CopyFileReplacing(picture,
+                             pageFolder + QStringLiteral("img/") + shell::FileNamePart(picture));
+}
+
+} // namespace server

@@ -1,0 +1,152 @@
+#pragma once
+
+// What the chat, comments and messenger editors share: the users-folder
+// field with its check and blinking outline, the page and heading settings,
+// the publication checks, the preview folder on the local server, the copy of
+// the users site into the page folder (the login hand-off), the PHP files that
+// name the users site, the web-font face rule and the closing message.
+//
+// PHP interface of a published page (see also the header of the users site's
+// login library, <I>/<I>_lib.php):
+//   - a page starts the session with HttpOnly, SameSite=Lax cookies and
+//     strict mode (SessionStartPhp), sets $slogin_noauthpage = 0 and
+//     includes the copied login library; a visitor gets the login page;
+//   - afterwards $slogin_Username (also $_SESSION["Username"]) is the acting
+//     user, dameValor($name, "NOM"|"CUR"|"GRU"|"TIP") reads the user list,
+//     fslogin_same_origin() must be true before any change of data, and
+//     fslogin_end_session() logs out;
+//   - php/para.php defines profUname, prof2 and uName; a file of the php
+//     folder reaches the library as
+//     __DIR__ . "/../" . profUname . uName . "/" . uName . "_lib.php".
+//   - private data lie in a folder whose name carries a random token
+//     (DataFolderName); each data folder holds a placeholder index.php
+//     (WriteDataFolderGuard) and a deny rule for servers that read one.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace formkit {
+class Form;
+}
+
+namespace server {
+
+// The three creator comment lines of a generated PHP file, each beginning
+// with "//".
+QStringList PhpCommentLines();
+// The same three texts for the inside of a block comment (no "//").
+QStringList CommentTexts();
+
+// The text as the inside of a double-quoted PHP string literal: backslash,
+// double quote and "$" escaped; CR, LF and NUL become blanks, so a value
+// always stays on its line (other programs read these files line by line).
+QString PhpString(const QString &text);
+// The inside of a single-quoted PHP literal: backslash and apostrophe
+// escaped; CR, LF and NUL become blanks.
+QString PhpSingleQuoted(const QString &text);
+
+// Lower-case hexadecimal of byteCount random bytes from the system's
+// cryptographic generator.
+QString RandomToken(int byteCount = 16);
+
+// The statements every page runs before it includes the login library:
+// no-cache headers, session cookies HttpOnly and SameSite=Lax, strict
+// session ids, session_start(), $slogin_noauthpage = 0, $slogin_pagetitle = "".
+QString SessionStartPhp();
+
+// A folder is a users site when it holds index.php, N.php, N_lib.php,
+// N_para.php and N_slogin.php, N being its last path part.
+bool IsUsersSiteFolder(const QString &folder);
+
+// Which heading settings an editor has (the chat and comments have them,
+// the messenger not).
+struct FrameOptions
+{
+    bool heading = true;
+};
+
+// Creates the shared components of a server page editor inside parent (a
+// widget of form) with their names and initial values, and connects their
+// handlers: the users folder with its outline and blink timer, the page
+// title, title font, background, and with options.heading the heading,
+// statement frame and corner buttons. Also creates the "Timer2" timer and
+// hides what starts hidden.
+void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions &options);
+
+// The users-folder check, run on every change of DirectorioUsuarios.
+void CheckUsersFolder(formkit::Form &form);
+// One blink of the users-folder outline (Timer2's tick).
+void BlinkUsersFolder(formkit::Form &form);
+// The input-check marker "Chivato" placed around the named field and
+// flashed by "Reloxo" for ten ticks.
+void FlagField(formkit::Form &form, const QString &fieldName);
+
+// The users-site name: the last part of the DirectorioUsuarios path.
+QString UsersSiteName(const formkit::Form &form);
+
+// A page folder being generated: base folder and page folder name.
+struct PageFolder
+{
+    QString base;
+    QString name;
+    // base + "/" + name + "/".
+    QString path() const;
+};
+
+// Steps 1 to 6 of every server page generation: progress, the users-folder
+// test, the preview folder (mode "index", the page named previewName under
+// ServerFolder/TempPlexon, emptied first) or the publication checks (folder,
+// name, "Reemplazar" question), then the base and page folders are made.
+// The page folder name of a publication is the sanitised name field, so its
+// address needs no escaping. Empty when the generation must stop (after its
+// message); the progress panel is then hidden.
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString &mode,
+                                              const QString &previewName);
+// The last steps: the preview opens in the browser, a publication is
+// announced with "MCreado01"; the progress panel is hidden.
+void FinishPageGeneration(formkit::Form &form, const QString &mode, const PageFolder &page);
+
+// Where the copied login page finds its stylesheet: the chat and messenger
+// show it from the page folder, the comments page from its php folder.
+enum class LoginLink { PageFolder, PhpFolder };
+// Copies the users site into pageFolder (ending in "/") and re-points the
+// copied login page's stylesheet link.
+void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLink link);
+
+// php/para.php (withProf2) or php/paraUsu.php: the constants that name the
+// users site.
+void WriteConstantsFile(const QString &path, const QString &usersSiteName, bool withProf2);
+// php/plexonAjaxLogin.php and php/plexonLogin.php of the comments page.
+void WriteLoginEndpoint(const QString &phpFolder);
+void WriteLoginFrame(const QString &phpFolder);
+
+// Placeholder index.php of a data folder (four lines, the marker followed by
+// "-dummy php") and a deny rule for *.xml, *.txt and *.db.
+void WriteDataFolderGuard(const QString &folder, const QString &marker);
+// The private data folder's name for a page: name + "_" + a fresh token.
+QString DataFolderName(const QString &pageName);
+
+// A font setting is a web font when it begins with "[woff]_"; its name is
+// the text from the eighth character on, trimmed.
+bool IsWebFont(const QString &setting);
+QString WebFontNameOf(const QString &setting);
+// The four lines of the @font-face rule of a web font under alias (empty
+// for a setting that is no web font).
+QStringList FontFaceRule(const QString &alias, const QString &setting);
+// The font-family value that uses the setting: the alias for a web font,
+// else the setting's text.
+QString FontFamily(const QString &alias, const QString &setting);
+// Creates css/fonts when any setting is a web font and copies each web
+// font's files into css/fonts/N/.
+void CopyWebFonts(const QString &pageFolder, const QStringList &settings);
+// Copies the background picture (FondoPaxina) into pageFolder + "img/".
+void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder);
+
+// The frame's handlers, created by BuildFrameControls as a child of the form.
+void SetUnsaved();
+
+} // namespace server

@@ -1,0 +1,319 @@
+<?php
+/*
+ * Login library of a users site.
+ *
+ * Derived from SiTeFiLo, the Simple Text-File Login script. This is a
+ * modified version: reduced to what the users site needs, with hashed
+ * passwords, sessions bound to one users site, same-origin checks and a
+ * login log that is not readable by address.
+ *
+ * This program is free software; you can redistribute it and/or modify it
+ * under the terms of the GNU General Public License as published by the Free
+ * Software Foundation; either version 2 of the License, or (at your option)
+ * any later version. It is distributed in the hope that it will be useful,
+ * but WITHOUT ANY WARRANTY; without even the implied warranty of
+ * MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General
+ * Public License (license.txt beside this file) for more details.
+ *
+ * How a page uses it:
+ *   session_cache_limiter("nocache,private");
+ *   session_set_cookie_params(["httponly" => true, "samesite" => "Lax"]);
+ *   ini_set("session.use_strict_mode", "1");
+ *   session_start();
+ *   $slogin_noauthpage = 0;
+ *   $slogin_pagetitle = "";
+ *   include_once("<users folder>/<initials>_lib.php");
+ * A visitor who is not logged in gets the login page and the request ends
+ * here. After the include:
+ *   $slogin_Username             login name of the logged-in user (<= 32 characters)
+ *   $_SESSION["Username"]        the same name, for the user's later requests
+ *   $_SESSION["slogin_site"]     key of the users site the session belongs to
+ *   $slogin_user, $slogin_pass, $slogin_name, $slogin_curs, $slogin_grup,
+ *   $slogin_profe                the user list, entries numbered from 1
+ *   dameValor($user, $key)       "NOM" full name, "CUR" course, "GRU" group,
+ *                                "TIP" "admin", "profe" or the pupil's teacher
+ *   fslogin_same_origin()        false when a request names another origin;
+ *                                pages test it before every change of data
+ *   fslogin_end_session()        logs the session out (unset and destroy)
+ */
+include_once(__DIR__ . "/" . "{{PARA_FILE}}");
+
+if (session_status() !== PHP_SESSION_ACTIVE) {
+    session_set_cookie_params(["httponly" => true, "samesite" => "Lax"]);
+    ini_set("session.use_strict_mode", "1");
+    session_start();
+}
+
+$slogin_usehashes = 1;
+$slogin_default_redirect = "";
+$slogin_allowuser_redirect = 0;
+$estado = 0;
+$slogin_lang = "es";
+if (!isset($slogin_path)) {
+    $slogin_path = "";
+}
+if (!isset($slogin_noauthpage)) {
+    $slogin_noauthpage = 0;
+}
+if (isset($slogin_redirect)) {
+    $slogin_redirect = substr(trim((string)$slogin_redirect), 0, 255);
+} else {
+    $slogin_redirect = $slogin_default_redirect;
+}
+if (!isset($slogin_logoutredirect)) {
+    $slogin_logoutredirect = "";
+}
+date_default_timezone_set("Europe/Madrid");
+error_reporting(E_ALL & ~E_NOTICE);
+
+$slogin_text = [];
+$slogin_text["es"]["UserLoggedIn"] = "Usuario inici&oacute; sesi&oacute;n";
+$slogin_text["es"]["UserLoggedOut"] = "Usuario termin&oacute; sesi&oacute;n";
+$slogin_text["es"]["LoginFailed"] = "Inicio de sesión fállido para";
+
+if (!defined("SLOGIN_LOG_PREFIX")) {
+    define("SLOGIN_LOG_PREFIX", "slog_");
+    define("SLOGIN_LOG_SUFFIX", "_log");
+    define("SLOGIN_TIMEZONE_SHIFT", 0);
+    define("SLOGIN_MAXLEN_USERNAME", 32);
+    define("SLOGIN_MAXLEN_PASSWORD", 32);
+    define("SLOGIN_ADMIN_USERNAME", "ADMIN");
+}
+// The log is a PHP file that ends at once when asked for by address.
+$slogin_log_file = __DIR__ . "/" . $slogin_path . SLOGIN_LOG_PREFIX
+    . date("Ym", time() + SLOGIN_TIMEZONE_SHIFT * 3600) . SLOGIN_LOG_SUFFIX . ".php";
+
+$slogin_php_self = isset($_SERVER["PHP_SELF"]) ? (string)$_SERVER["PHP_SELF"] : "";
+
+$slogin_user = [];
+$slogin_pass = [];
+$slogin_name = [];
+$slogin_curs = [];
+$slogin_grup = [];
+$slogin_profe = [];
+include(__DIR__ . "/" . $slogin_path . $arquiUsr);
+
+if (!function_exists("fslogin_curdate_string")) {
+    function fslogin_curdate_string()
+    {
+        return date("Y-m-d H:i:s", time() + SLOGIN_TIMEZONE_SHIFT * 3600);
+    }
+
+    function fslogin_logprefix()
+    {
+        return date("Ym", time() + SLOGIN_TIMEZONE_SHIFT * 3600);
+    }
+
+    function fslogin_log_user($loguserline)
+    {
+        global $slogin_log_file;
+        $fresh = !file_exists($slogin_log_file);
+        $handle = @fopen($slogin_log_file, "a");
+        if ($handle === false) {
+            return;
+        }
+        $line = fslogin_curdate_string() . ": " . str_replace(["\r", "\n"], " ", $loguserline) . "\n";
+        @fwrite($handle, ($fresh ? "<?php exit; ?>\n" : "") . $line);
+        @fclose($handle);
+    }
+
+    // Letters, digits, "_", ".", "@" and "-" (a sanitised login name keeps
+    // "-"), trimmed and cut.
+    function fslogin_filter($value, $length)
+    {
+        $value = is_string($value) ? $value : "";
+        return substr(trim(preg_replace("/[^A-Za-z0-9_.@-]/", "", $value)), 0, $length);
+    }
+
+    function fslogin_is_hash($stored)
+    {
+        $info = password_get_info($stored);
+        return isset($info["algo"]) && $info["algo"] !== null && $info["algo"] !== 0;
+    }
+
+    // The entry number of the user whose stored password the typed one
+    // matches; 0 when none. Empty names and passwords never match.
+    function fslogin_find_user($username, $password)
+    {
+        global $slogin_user, $slogin_pass;
+        $username = trim((string)$username);
+        $password = trim((string)$password);
+        if ($username === "" || $password === "") {
+            return 0;
+        }
+        foreach ($slogin_user as $n => $user) {
+            if (trim((string)$user) !== $username) {
+                continue;
+            }
+            $stored = trim((string)($slogin_pass[$n] ?? ""));
+            if ($stored === "") {
+                continue;
+            }
+            if (fslogin_is_hash($stored)) {
+                if (password_verify($password, $stored)) {
+                    return $n;
+                }
+            } elseif (hash_equals($stored, $password)) {
+                return $n;
+            }
+        }
+        return 0;
+    }
+
+    function fslogin_check_user($username, $password)
+    {
+        return fslogin_find_user($username, $password) > 0 ? [$username, $password] : null;
+    }
+
+    function fslogin_php_literal($text)
+    {
+        return addcslashes($text, "\\\"\$");
+    }
+
+    // A password stored in clear by an older site is replaced by its hash
+    // once it has logged in.
+    function fslogin_upgrade_password($n, $clear)
+    {
+        global $arquiUsr, $slogin_path, $slogin_pass;
+        $file = __DIR__ . "/" . $slogin_path . $arquiUsr;
+        $handle = @fopen($file, "c+");
+        if ($handle === false) {
+            return;
+        }
+        if (flock($handle, LOCK_EX)) {
+            $text = stream_get_contents($handle);
+            $old = "\$slogin_pass[" . $n . "]=\"" . fslogin_php_literal($clear) . "\";";
+            $hash = password_hash($clear, PASSWORD_DEFAULT);
+            $new = "\$slogin_pass[" . $n . "]=\"" . fslogin_php_literal($hash) . "\";";
+            $lines = explode("\n", (string)$text);
+            $changed = false;
+            foreach ($lines as $i => $line) {
+                if (rtrim($line, "\r") === $old) {
+                    $lines[$i] = $new;
+                    $changed = true;
+                    break;
+                }
+            }
+            if ($changed) {
+                rewind($handle);
+                ftruncate($handle, 0);
+                fwrite($handle, implode("\n", $lines));
+                fflush($handle);
+                $slogin_pass[$n] = $hash;
+            }
+            flock($handle, LOCK_UN);
+        }
+        fclose($handle);
+    }
+
+    function fslogin_end_session()
+    {
+        $_SESSION = [];
+        @session_unset();
+        @session_destroy();
+    }
+
+    // A request that changes data must come from a page of this server:
+    // its Origin (or, without one, its Referer) names this host and port.
+    function fslogin_same_origin()
+    {
+        $host = isset($_SERVER["HTTP_HOST"]) ? strtolower((string)$_SERVER["HTTP_HOST"]) : "";
+        $origin = "";
+        if (isset($_SERVER["HTTP_ORIGIN"])) {
+            $origin = (string)$_SERVER["HTTP_ORIGIN"];
+        } elseif (isset($_SERVER["HTTP_REFERER"])) {
+            $origin = (string)$_SERVER["HTTP_REFERER"];
+        }
+        if ($origin === "") {
+            return true;
+        }
+        $parts = parse_url($origin);
+        if ($parts === false || !isset($parts["host"])) {
+            return false;
+        }
+        $named = strtolower($parts["host"]) . (isset($parts["port"]) ? ":" . $parts["port"] : "");
+        return $named === $host;
+    }
+
+    function dameValor($username, $tipo)
+    {
+        global $slogin_user, $slogin_name, $slogin_curs, $slogin_grup, $slogin_profe;
+        $wanted = strtoupper(trim((string)$username));
+        $key = strtoupper(trim((string)$tipo));
+        foreach ($slogin_user as $n => $user) {
+            if (strtoupper(trim((string)$user)) !== $wanted) {
+                continue;
+            }
+            switch ($key) {
+                case "NOM":
+                    return $slogin_name[$n] ?? null;
+                case "CUR":
+                    return $slogin_curs[$n] ?? null;
+                case "GRU":
+                    return $slogin_grup[$n] ?? null;
+                case "TIP":
+                    return $slogin_profe[$n] ?? null;
+                default:
+                    return null;
+            }
+        }
+        return null;
+    }
+}
+
+$slogin_logout = isset($_GET["logout"]) && $_GET["logout"] !== "";
+$slogin_explicit = isset($_POST["slogin_POST_explicitauth"]) && $_POST["slogin_POST_explicitauth"] !== "";
+$slogin_posted = fslogin_same_origin();
+$slogin_loginname = $slogin_posted
+    ? fslogin_filter($_POST["slogin_POST_username"] ?? "", SLOGIN_MAXLEN_USERNAME) : "";
+$slogin_loginpass = $slogin_posted
+    ? fslogin_filter($_POST["slogin_POST_password"] ?? "", SLOGIN_MAXLEN_PASSWORD) : "";
+
+// A session counts only for this users site and for a user it still lists.
+$slogin_Username = "";
+if (isset($_SESSION["Username"]) && is_string($_SESSION["Username"])
+    && ($_SESSION["slogin_site"] ?? "") === $slogin_sitekey
+    && in_array($_SESSION["Username"], array_map("strval", $slogin_user), true)) {
+    $slogin_Username = substr($_SESSION["Username"], 0, SLOGIN_MAXLEN_USERNAME);
+}
+
+if ($slogin_logout) {
+    fslogin_log_user($slogin_text[$slogin_lang]["UserLoggedOut"] . " " . $slogin_loginname);
+    fslogin_end_session();
+    if ($slogin_logoutredirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
+        header("Location: " . $slogin_logoutredirect);
+        exit;
+    }
+    include(__DIR__ . "/" . $slogin_path . $arquiPass);
+    exit;
+}
+
+if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
+    if ($slogin_loginname === "" && $slogin_loginpass === "") {
+        include(__DIR__ . "/" . $slogin_path . $arquiPass);
+        exit;
+    }
+    $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
+    if ($slogin_entry > 0) {
+        if (!fslogin_is_hash(trim((string)$slogin_pass[$slogin_entry]))) {
+            fslogin_upgrade_password($slogin_entry, trim((string)$slogin_pass[$slogin_entry]));
+        }
+        fslogin_log_user($slogin_text[$slogin_lang]["UserLoggedIn"] . " " . $slogin_loginname);
+        @session_regenerate_id(true);
+        $slogin_Username = $slogin_loginname;
+        $_SESSION["Username"] = $slogin_loginname;
+        $_SESSION["slogin_site"] = $slogin_sitekey;
+        if ($slogin_redirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
+            header("Location: " . $slogin_redirect
+                . ($slogin_allowuser_redirect == 1 ? $slogin_loginname : ""));
+            exit;
+        }
+    } else {
+        $estado = 1;
+        fslogin_log_user($slogin_text[$slogin_lang]["LoginFailed"] . " " . $slogin_loginname);
+        fslogin_end_session();
+        include(__DIR__ . "/" . $slogin_path . $arquiPass);
+        exit;
+    }
+}
+?>

@@ -1,0 +1,25 @@
+<!--
+{{COMMENT_LINES}}
+-->
+{{HTML_LANG}}
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>{{PAGE_TITLE}}</title>
+<link type="text/css" href="css/plexonLogin.css" rel="stylesheet"/>
+</head>
+<body>
+<div id="cabeceira"><h1>{{HEADING}}</h1><p>{{STATEMENT}}</p></div>
+<div id="dialog">
+<form id="entraUsu" name="entraUsu" method="post" class="formLogin" action="<?php echo htmlspecialchars($slogin_php_self, ENT_QUOTES); ?>">
+<p id="validateTips">{{PROMPT}}</p>
+<div class="iconForm" title="{{USER_TITLE}}"><p>U</p></div>
+<input type="text" name="slogin_POST_username" id="name" placeholder="{{NAME_PLACEHOLDER}}" required value="<?php echo $slogin_loginname; ?>"/>
+<div class="iconForm" title="{{PASSWORD_TITLE}}"><p>c</p></div>
+<input type="password" name="slogin_POST_password" id="password" placeholder="{{PASSWORD_PLACEHOLDER}}" required value="" class="text ui-widget-content ui-corner-all"/>
+<p><input type="submit" name="submit" value="{{SUBMIT}}"/></p>
+<div id="mensaxe"><?php if ($estado==1) { echo '<div class="iconForm" id="warning_i"><p>a</p></div><div id="warning_m"><p>' . htmlspecialchars($erroLogin, ENT_QUOTES) . '</p></div>'; } ?></div>
+</form>
+</div>
+</body>
+</html>

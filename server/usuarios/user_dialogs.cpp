@@ -1,0 +1,374 @@
+#include "user_dialogs.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/paths.h"
+#include "usuarios_editor.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace server {
+
+namespace {
+
+QString ui(const char *key)
+{
+    return shell::UiText(QString::fromLatin1(key));
+}
+
+QString captionOr(const char *key, const char *fallback)
+{
+    const QString text = ui(key);
+    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
+}
+
+int highestNumber(const formkit::StringGrid &grid)
+{
+    int highest = 0;
+    for (int row = 1; row < grid.rowCount(); ++row)
+        highest = std::max(highest, grid.cell(0, row).toInt());
+    return highest;
+}
+
+QString asciiLower(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    return out;
+}
+
+} // namespace
+
+PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
+    : QDialog(parent), m_editor(editor)
+{
+    setObjectName(QStringLiteral("PonUsuariosW"));
+    auto *layout = new QVBoxLayout(this);
+    auto *fileLine = new QHBoxLayout;
+    layout->addLayout(fileLine);
+    Alter1Escolle = new QPushButton(QStringLiteral("..."), this);
+    Alter1Escolle->setObjectName(QStringLiteral("Alter1Escolle"));
+    fileLine->addWidget(Alter1Escolle);
+    ArquivoDatos = new QLineEdit(this);
+    ArquivoDatos->setObjectName(QStringLiteral("ArquivoDatos"));
+    ArquivoDatos->setReadOnly(true);
+    fileLine->addWidget(ArquivoDatos);
+
+    auto *mapping = new QHBoxLayout;
+    layout->addLayout(mapping);
+    const QStringList roles = {captionOr("Contrasinal", "Contrasinal"), captionOr("Cursos", "Cursos"),
+                               captionOr("Grupos", "Grupos"), captionOr("Profes", "Profes")};
+    QComboBox **lists[] = {&cb3, &cb4, &cb5, &cb6};
+    for (int i = 0; i < 4; ++i) {
+        auto *list = new QComboBox(this);
+        list->setObjectName(QStringLiteral("cb%1").arg(i + 3));
+        list->addItems(roles);
+        list->setCurrentIndex(i);
+        mapping->addWidget(list);
+        *lists[i] = list;
+        connect(list, &QComboBox::currentIndexChanged, this,
+                [this] { formkit::guarded([this] { CheckColumnMapping(); }); });
+    }
+    TablaDatos = new formkit::StringGrid(this);
+    TablaDatos->setObjectName(QStringLiteral("TablaDatos"));
+    TablaDatos->setColCount(7);
+    TablaDatos->setRowCount(1);
+    TablaDatos->setFixedCols(0);
+    TablaDatos->setEditable(false);
+    TablaDatos->setCell(0, 0, QStringLiteral("Nº"));
+    TablaDatos->setCell(1, 0, captionOr("NomeCompleto", "Nome"));
+    TablaDatos->setCell(2, 0, captionOr("NomeUsu", "Usuario"));
+    layout->addWidget(TablaDatos);
+
+    auto *choices = new QHBoxLayout;
+    layout->addLayout(choices);
+    Contrasinal = new QComboBox(this);
+    Contrasinal->setObjectName(QStringLiteral("Contrasinal"));
+    Contrasinal->addItems({QStringLiteral("aleatoria"), QStringLiteral("nome + nº"),
+                           QStringLiteral("nº + nome"), QStringLiteral("todos igual")});
+    // Random passwords first: a derived one (number and login name) is easy
+    // to guess for every other pupil.
+    Contrasinal->setCurrentIndex(0);
+    choices->addWidget(Contrasinal);
+    contraIgual = new QLineEdit(this);
+    contraIgual->setObjectName(QStringLiteral("contraIgual"));
+    choices->addWidget(contraIgual);
+    cbCurso = new QComboBox(this);
+    cbCurso->setObjectName(QStringLiteral("cbCurso"));
+    cbGrupo = new QComboBox(this);
+    cbGrupo->setObjectName(QStringLiteral("cbGrupo"));
+    cbProfe = new QComboBox(this);
+    cbProfe->setObjectName(QStringLiteral("cbProfe"));
+    for (QComboBox *list : {cbCurso, cbGrupo, cbProfe})
+        choices->addWidget(list);
+
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    PalabraAceptar = new QPushButton(QStringLiteral("OK"), this);
+    PalabraAceptar->setObjectName(QStringLiteral("PalabraAceptar"));
+    PalabraCancelar = new QPushButton(QStringLiteral("X"), this);
+    PalabraCancelar->setObjectName(QStringLiteral("PalabraCancelar"));
+    buttons->addWidget(PalabraAceptar);
+    buttons->addWidget(PalabraCancelar);
+    connect(Alter1Escolle, &QPushButton::clicked, this,
+            [this] { formkit::guarded([this] { Alter1EscolleClick(); }); });
+    connect(PalabraAceptar, &QPushButton::clicked, this,
+            [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
+    connect(PalabraCancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    // At first only the file line shows.
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             PalabraAceptar, cb3, cb4, cb5, cb6, TablaDatos, Contrasinal, contraIgual, cbCurso,
+             cbGrupo, cbProfe})
+        widget->hide();
+    resize(450, 110);
+}
+
+QString PonUsuariosDialog::RandomPassword(int n)
+{
+    static const QString characters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString out;
+    for (int i = 0; i < n; ++i)
+        out += characters[QRandomGenerator::system()->bounded(characters.size())];
+    return out;
+}
+
+void PonUsuariosDialog::Alter1EscolleClick()
+{
+    formkit::FileDialog dialog;
+    dialog.name = QStringLiteral("OpenDialog1");
+    dialog.mode = formkit::FileDialog::Mode::Open;
+    if (!formkit::dialogs().runFileDialog(dialog))
+        return;
+    ReadFile(dialog.fileName);
+}
+
+void PonUsuariosDialog::ReadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(path);
+    QString content = QString::fromUtf8(file.readAll());
+    if (content.startsWith(QChar(0xFEFF)))
+        content.remove(0, 1);
+    ArquivoDatos->setText(path);
+    QStringList lines;
+    for (const QString &line : content.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(trimmed);
+    }
+    TablaDatos->setRowCount(1);
+    TablaDatos->setRowCount(static_cast<int>(lines.size()) + 1);
+    for (int i = 0; i < lines.size(); ++i) {
+        const int row = i + 1;
+        TablaDatos->setCell(0, row, QString::number(row));
+        // Fields past the sixth have no column and are left out.
+        const QStringList fields = lines[i].split(QLatin1Char(','));
+        for (int col = 1; col <= 6 && col - 1 < fields.size(); ++col)
+            TablaDatos->setCell(col, row, fields[col - 1]);
+        TablaDatos->setCell(2, row, shell::SanitizeFileName(TablaDatos->cell(2, row)));
+    }
+    for (QWidget *widget : std::initializer_list<QWidget *>{cb3, cb4, cb5, cb6, TablaDatos})
+        widget->show();
+    resize(986, 570);
+    CheckColumnMapping();
+}
+
+int PonUsuariosDialog::columnOf(int role) const
+{
+    const QComboBox *lists[] = {cb3, cb4, cb5, cb6};
+    for (int i = 0; i < 4; ++i)
+        if (lists[i]->currentIndex() == role)
+            return i + 3;
+    return -1;
+}
+
+void PonUsuariosDialog::CheckColumnMapping()
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{Contrasinal, contraIgual, cbCurso,
+                                                            cbGrupo, cbProfe, PalabraAceptar})
+        widget->hide();
+    for (int role = 0; role < 4; ++role)
+        if (columnOf(role) < 0)
+            return;
+    for (QComboBox *list : {cbCurso, cbGrupo, cbProfe})
+        list->setCurrentIndex(0);
+    for (QWidget *widget : std::initializer_list<QWidget *>{Contrasinal, contraIgual, cbCurso,
+                                                            cbGrupo, cbProfe, PalabraAceptar})
+        widget->show();
+}
+
+void PonUsuariosDialog::PalabraAceptarClick()
+{
+    const int choice = Contrasinal->currentIndex();
+    if (choice == 3 && contraIgual->text().trimmed().isEmpty()) {
+        formkit::dialogs().error(ui("Contrasinal") + QStringLiteral(" - ") + ui("EEtiqueta"));
+        return;
+    }
+    auto *records = m_editor.find<formkit::StringGrid>(QStringLiteral("GridUnions"));
+    auto *teachers = m_editor.find<formkit::StringGrid>(QStringLiteral("GridProfes"));
+    auto *handlers = UsuariosEditor::of(m_editor);
+    if (!records || !teachers)
+        return;
+    const int P = columnOf(0), C = columnOf(1), G = columnOf(2), T = columnOf(3);
+    m_generated.clear();
+    QString lastRandom = QStringLiteral("000000");
+
+    // The number of the entry named value in a reference grid, created when
+    // the grid does not have it; the default list's choice for an empty cell.
+    const auto reference = [&](const char *gridName, const char *listName, const QString &cell,
+                               const QComboBox *fallback) -> QString {
+        auto *table = m_editor.find<formkit::StringGrid>(QString::fromLatin1(gridName));
+        if (!table)
+            return QStringLiteral("0");
+        const QString value = cell.trimmed();
+        const QString wanted = value.isEmpty() ? fallback->currentText() : value;
+        for (int row = 1; row < table->rowCount(); ++row)
+            if (!table->cell(1, row).isEmpty() && table->cell(1, row) == wanted)
+                return table->cell(0, row);
+        if (value.isEmpty())
+            return QStringLiteral("0");
+        const int n = highestNumber(*table) + 1;
+        if (n >= table->rowCount())
+            throw formkit::Error(ui("TaboaChea"));
+        table->setCell(0, n, QString::number(n));
+        table->setCell(1, n, value);
+        if (auto *list = m_editor.find<QComboBox>(QString::fromLatin1(listName)))
+            list->addItem(value);
+        return QString::number(n);
+    };
+    const auto used = [&](const QString &login) {
+        if (login.isEmpty())
+            return true;
+        for (const auto *table : {records, teachers})
+            for (int row = 1; row < table->rowCount(); ++row)
+                if (table->cell(2, row) == login)
+                    return true;
+        const auto *admin = m_editor.find<QLineEdit>(QStringLiteral("Edit2"));
+        return admin && admin->text() == login;
+    };
+
+    for (int i = 1; i < TablaDatos->rowCount(); ++i) {
+        const int n = highestNumber(*records) + 1;
+        if (n >= records->rowCount())
+            throw formkit::Error(ui("TaboaChea"));
+        const QString tableLogin = TablaDatos->cell(2, i).trimmed();
+        QString login = asciiLower(tableLogin);
+        while (used(login))
+            login += QString::number(n);
+        records->setCell(0, n, QString::number(n));
+        records->setCell(1, n, TablaDatos->cell(1, i));
+        records->setCell(2, n, login);
+        QString password = TablaDatos->cell(P, i);
+        if (password.trimmed().isEmpty()) {
+            const QString number = TablaDatos->cell(0, i);
+            switch (choice) {
+            case 0:
+                do
+                    password = RandomPassword(6);
+                while (password == lastRandom);
+                lastRandom = password;
+                m_generated.append(login + QStringLiteral(": ") + password);
+                break;
+            case 1:
+                password = tableLogin + number;
+                break;
+            case 2:
+                password = number + tableLogin;
+                break;
+            default:
+                password = contraIgual->text().trimmed();
+                break;
+            }
+        }
+        records->setCell(3, n, password);
+        records->setCell(4, n, reference("GridCursos", "cCursoEdit", TablaDatos->cell(C, i), cbCurso));
+        records->setCell(5, n, reference("GridGrupos", "cGrupoEdit", TablaDatos->cell(G, i), cbGrupo));
+        records->setCell(6, n,
+                         reference("GridProfes", "ComboProfeEdit", TablaDatos->cell(T, i), cbProfe));
+        if (handlers)
+            handlers->RefreshStudentsGrid();
+    }
+    shell::ProjectSaved = 0;
+    accept();
+}
+
+QStringList PupilListLines(const formkit::Form &editor)
+{
+    QStringList lines;
+    const auto *pupils = editor.find<formkit::StringGrid>(QStringLiteral("GridAlumnos"));
+    if (!pupils)
+        return lines;
+    const QString h2 = pupils->cell(2, 0), h3 = pupils->cell(3, 0), h4 = pupils->cell(4, 0),
+                  h6 = pupils->cell(6, 0);
+    for (int row = 1; row < pupils->rowCount(); ++row) {
+        if (pupils->cell(0, row).isEmpty())
+            continue;
+        lines += {QString(), pupils->cell(0, row), pupils->cell(1, row), QString(),
+                  h2 + QStringLiteral(": ") + pupils->cell(2, row),
+                  h3 + QStringLiteral(": ") + pupils->cell(3, row), QString(),
+                  h4 + QStringLiteral(": ") + pupils->cell(4, row) + QStringLiteral(" - ") +
+                      pupils->cell(5, row),
+                  h6 + QStringLiteral(": ") + pupils->cell(6, row), QString(), QString(62, QLatin1Char('_'))};
+    }
+    return lines;
+}
+
+PonRTFDialog::PonRTFDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PonRTFW"));
+    auto *layout = new QVBoxLayout(this);
+    RichEdit1 = new QPlainTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(RichEdit1);
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    SpeedButton1 = new QPushButton(QStringLiteral("Gardar"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    PalabraCancelar = new QPushButton(QStringLiteral("X"), this);
+    PalabraCancelar->setObjectName(QStringLiteral("PalabraCancelar"));
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(PalabraCancelar);
+    connect(SpeedButton1, &QPushButton::clicked, this,
+            [this] { formkit::guarded([this] { SpeedButton1Click(); }); });
+    connect(PalabraCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    resize(600, 500);
+}
+
+void PonRTFDialog::SpeedButton1Click()
+{
+    formkit::FileDialog dialog;
+    dialog.name = QStringLiteral("SaveDialog1");
+    dialog.mode = formkit::FileDialog::Mode::Save;
+    dialog.defaultExtension = QStringLiteral("rtf");
+    dialog.filter = QStringLiteral("Rich text (*.rtf)");
+    dialog.overwritePrompt = true;
+    if (!formkit::dialogs().runFileDialog(dialog))
+        return;
+    QSaveFile file(dialog.fileName);
+    QByteArray bytes;
+    for (const QString &line : RichEdit1->toPlainText().split(QLatin1Char('\n')))
+        bytes += line.toUtf8() + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw formkit::Error(ui("MErroGravar") + QLatin1Char(' ') + dialog.fileName);
+}
+
+} // namespace server

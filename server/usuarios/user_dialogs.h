@@ -1,0 +1,86 @@
+#pragma once
+
+// The two dialogs of the pupils page: the import of pupils from a
+// comma-separated text file ("PonUsuariosW") and the pupil list as plain
+// text ("PonRTFW").
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace formkit {
+class Form;
+class StringGrid;
+} // namespace formkit
+
+namespace server {
+
+class PonUsuariosDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // editor: the users site editor the import writes into.
+    PonUsuariosDialog(formkit::Form &editor, QWidget *parent = nullptr);
+
+    QLineEdit *ArquivoDatos;
+    formkit::StringGrid *TablaDatos;
+    QComboBox *cb3;
+    QComboBox *cb4;
+    QComboBox *cb5;
+    QComboBox *cb6;
+    // "aleatoria", "nome + nº", "nº + nome", "todos igual".
+    QComboBox *Contrasinal;
+    QLineEdit *contraIgual;
+    QComboBox *cbCurso;
+    QComboBox *cbGrupo;
+    QComboBox *cbProfe;
+    QPushButton *Alter1Escolle;
+    QPushButton *PalabraAceptar;
+    QPushButton *PalabraCancelar;
+
+    // Runs the file dialog "OpenDialog1" and reads the chosen file.
+    void Alter1EscolleClick();
+    // Reads the lines of a file into the table.
+    void ReadFile(const QString &path);
+    // Shows the password choice, default lists and accept button when each
+    // role is chosen in exactly one mapping list; hides them otherwise.
+    void CheckColumnMapping();
+    // Imports the table's rows into the editor, then closes the dialog.
+    void PalabraAceptarClick();
+
+    // n random characters from A-Z, a-z and 0-9 (the system's generator).
+    static QString RandomPassword(int n);
+
+    // The generated passwords of the last import, as "login: password".
+    const QStringList &generatedPasswords() const { return m_generated; }
+
+private:
+    int columnOf(int role) const;
+
+    formkit::Form &m_editor;
+    QStringList m_generated;
+};
+
+class PonRTFDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PonRTFDialog(QWidget *parent = nullptr);
+
+    QPlainTextEdit *RichEdit1;
+    QPushButton *SpeedButton1;
+    QPushButton *PalabraCancelar;
+
+    // Saves the text as plain lines through the file dialog "SaveDialog1".
+    void SpeedButton1Click();
+};
+
+// The pupil list text of the pupils grid as it shows now.
+QStringList PupilListLines(const formkit::Form &editor);
+
+} // namespace server

@@ -1,0 +1,601 @@
+#include "users_site.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "project/project_writer.h"
+#include "server/frame/server_frame.h"
+#include "shell/colors.h"
+#include "shell/editor_form.h"
+#include "shell/escaping.h"
+#include "shell/folders.h"
+#include "shell/font_picker.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+#include "shell/rich_text_html.h"
+#include "shell/statement_frame.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <vector>
+
+namespace server {
+
+namespace {
+
+QString text(const formkit::Form &form, const char *name)
+{
+    return pagekit::FieldText(form, QString::fromLatin1(name));
+}
+
+bool checked(const formkit::Form &form, const char *name)
+{
+    return pagekit::FieldChecked(form, QString::fromLatin1(name));
+}
+
+int number(const formkit::Form &form, const char *name)
+{
+    if (auto *spin = form.find<QSpinBox>(QString::fromLatin1(name)))
+        return spin->value();
+    return text(form, name).toInt();
+}
+
+QString colour(const formkit::Form &form, const char *name)
+{
+    if (auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name)))
+        return shell::ColorToHtml(button->buttonColor());
+    return QStringLiteral("#000000");
+}
+
+QString rgb(const formkit::Form &form, const char *name)
+{
+    if (auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name)))
+        return shell::ColorToRgbText(button->buttonColor());
+    return QStringLiteral("0,0,0");
+}
+
+formkit::StringGrid *grid(const formkit::Form &form, const char *name)
+{
+    return form.find<formkit::StringGrid>(QString::fromLatin1(name));
+}
+
+shell::TKMemoFrame *statementFrame(const formkit::Form &form)
+{
+    return form.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"));
+}
+
+QString statementHtml(const formkit::Form &form)
+{
+    auto *frame = statementFrame(form);
+    return frame ? shell::RichTextToHtml(*frame->RichEnunciado).trimmed() : QString();
+}
+
+QString statementFont(const formkit::Form &form)
+{
+    auto *frame = statementFrame(form);
+    return frame ? frame->FonteEnunciado->text() : text(form, "chivataFontEnunciado");
+}
+
+int statementSize(const formkit::Form &form)
+{
+    auto *frame = statementFrame(form);
+    return frame ? frame->tamaEnunciado->currentText().toInt() : 16;
+}
+
+// The name in column 1 of the row of a reference grid whose number
+// (column 0) is the given text; empty when none.
+QString nameOfNumber(const formkit::StringGrid *table, const QString &numberText)
+{
+    if (!table || numberText.isEmpty())
+        return {};
+    for (int row = 1; row < table->rowCount(); ++row)
+        if (table->cell(0, row) == numberText)
+            return table->cell(1, row);
+    return {};
+}
+
+QStringList headerLines()
+{
+    QStringList lines{QStringLiteral("<?php")};
+    lines += PhpCommentLines();
+    return lines;
+}
+
+QString htmlText(const QString &value)
+{
+    return value.toHtmlEscaped();
+}
+
+using CryptGensalt = char *(*)(const char *, unsigned long, const char *, int, char *, int);
+using CryptRn = char *(*)(const char *, const char *, void *, int);
+
+} // namespace
+
+QString PasswordHash(const QString &password)
+{
+    static QLibrary library(QStringLiteral("crypt"), 1);
+    static const bool loaded = library.load();
+    if (!loaded)
+        return {};
+    static auto gensalt = reinterpret_cast<CryptGensalt>(library.resolve("crypt_gensalt_rn"));
+    static auto crypt = reinterpret_cast<CryptRn>(library.resolve("crypt_rn"));
+    if (!gensalt || !crypt)
+        return {};
+    QByteArray random(16, 0);
+    for (char &b : random)
+        b = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    QByteArray setting(128, 0);
+    if (!gensalt("$2y$", 10, random.constData(), random.size(), setting.data(), setting.size()))
+        return {};
+    std::vector<char> data(1 << 16, 0);
+    const QByteArray phrase = password.toUtf8();
+    const char *hash =
+        crypt(phrase.constData(), setting.constData(), data.data(), static_cast<int>(data.size()));
+    if (!hash || hash[0] != '$')
+        return {};
+    return QString::fromLatin1(hash);
+}
+
+bool IsLoginText(const QString &value)
+{
+    if (value.isEmpty() || value.size() > 32)
+        return false;
+    for (const QChar c : value) {
+        const ushort u = c.unicode();
+        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                        u == '_' || u == '.' || u == '@' || u == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QString SiteInitials(const formkit::Form &form)
+{
+    return shell::HtmlEntities(text(form, "Iniciais").trimmed());
+}
+
+QList<UserEntry> UserEntries(const formkit::Form &form)
+{
+    QList<UserEntry> entries;
+    const QString admin = text(form, "Edit2");
+    if (!admin.isEmpty())
+        entries.append({admin, text(form, "Edit3"), text(form, "Edit1"), QStringLiteral("-"),
+                        QStringLiteral("-"), QStringLiteral("admin")});
+    const auto *teachers = grid(form, "GridProfes");
+    if (teachers) {
+        for (int row = 1; row < teachers->rowCount(); ++row) {
+            if (teachers->cell(2, row).isEmpty())
+                continue;
+            entries.append({teachers->cell(2, row), teachers->cell(3, row), teachers->cell(1, row),
+                            QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("profe")});
+        }
+    }
+    // Every pupil record, whatever filter the pupils grid shows: a filter in
+    // the editor must not lock pupils out of the site.
+    const auto *records = grid(form, "GridUnions");
+    if (records) {
+        for (int row = 1; row < records->rowCount(); ++row) {
+            if (records->cell(0, row).isEmpty() || records->cell(2, row).isEmpty())
+                continue;
+            entries.append({records->cell(2, row), records->cell(3, row), records->cell(1, row),
+                            nameOfNumber(grid(form, "GridCursos"), records->cell(4, row)),
+                            nameOfNumber(grid(form, "GridGrupos"), records->cell(5, row)),
+                            nameOfNumber(teachers, records->cell(6, row))});
+        }
+    }
+    return entries;
+}
+
+void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
+{
+    const QString initials = SiteInitials(form);
+    QStringList index = headerLines();
+    index += {QStringLiteral("    ") + SessionStartPhp(),
+              QStringLiteral("    include_once(__DIR__ . \"/") + PhpString(initials) +
+                  QStringLiteral("_lib.php\");"),
+              QStringLiteral("?>")};
+    pagekit::WriteLines(folder + QStringLiteral("index.php"), index);
+
+    const auto assign = [](const char *variable, const QString &value) {
+        return QStringLiteral("   $") + QString::fromLatin1(variable) + QStringLiteral("=\"") +
+               PhpString(value) + QStringLiteral("\";");
+    };
+    QStringList para = headerLines();
+    para.append(QStringLiteral("   $presentaLogin='") + PhpSingleQuoted(statementHtml(form)) +
+                QStringLiteral("';"));
+    para.append(assign("tituloLogin", QString()));
+    para.append(assign("subtituloLogin", text(form, "Edit5").trimmed()));
+    para.append(assign("nomeLogin", text(form, "Edit6").trimmed()));
+    para.append(assign("contrasinalLogin", text(form, "Edit7").trimmed()));
+    para.append(assign("entrarLogin", text(form, "Edit8").trimmed()));
+    para.append(assign("erroLogin", text(form, "Edit9").trimmed()));
+    para.append(assign("arquiUsr", initials + QStringLiteral(".php")));
+    para.append(assign("arquiPass", initials + QStringLiteral("_slogin.php")));
+    para.append(assign("arquiLib", initials + QStringLiteral("_lib.php")));
+    // Binds a session to this users site (and its copies in the pages).
+    para.append(assign("slogin_sitekey", RandomToken()));
+    para.append(QStringLiteral("?>"));
+    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_para.php"), para);
+}
+
+void WriteUserList(const formkit::Form &form, const QString &folder)
+{
+    QStringList lines = headerLines();
+    int n = 0;
+    for (const UserEntry &entry : UserEntries(form)) {
+        ++n;
+        const QString hash = PasswordHash(entry.password);
+        const std::pair<const char *, QString> values[] = {
+            {"slogin_user", entry.login},
+            {"slogin_pass", hash.isEmpty() ? entry.password : hash},
+            {"slogin_name", entry.name},
+            {"slogin_curs", entry.course},
+            {"slogin_grup", entry.group},
+            {"slogin_profe", entry.type}};
+        for (const auto &[array, value] : values)
+            lines.append(QLatin1Char('$') + QString::fromLatin1(array) + QLatin1Char('[') +
+                         QString::number(n) + QStringLiteral("]=\"") + PhpString(value) +
+                         QStringLiteral("\";"));
+    }
+    lines.append(QStringLiteral("?>"));
+    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), lines);
+}
+
+void WriteLoginPage(const formkit::Form &form, const QString &folder)
+{
+    const QString page = pagekit::FillTemplate(
+        QStringLiteral(":/server/usuarios/slogin.php"),
+        {{QStringLiteral("COMMENT_LINES"), CommentTexts().join(QLatin1Char('\n'))},
+         {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine().isEmpty()
+                                           ? QStringLiteral("<html>")
+                                           : pagekit::HtmlLangLine()},
+         {QStringLiteral("PAGE_TITLE"), htmlText(text(form, "Tit_paxinas").trimmed())},
+         {QStringLiteral("HEADING"), htmlText(text(form, "Tit").trimmed())},
+         {QStringLiteral("STATEMENT"), statementHtml(form)},
+         {QStringLiteral("PROMPT"), htmlText(text(form, "Edit5").trimmed())},
+         {QStringLiteral("USER_TITLE"), htmlText(text(form, "userTitle").trimmed())},
+         {QStringLiteral("NAME_PLACEHOLDER"), htmlText(text(form, "Edit6").trimmed())},
+         {QStringLiteral("PASSWORD_TITLE"), htmlText(text(form, "PasswordTitle").trimmed())},
+         {QStringLiteral("PASSWORD_PLACEHOLDER"), htmlText(text(form, "Edit7").trimmed())},
+         {QStringLiteral("SUBMIT"), htmlText(text(form, "Edit8"))}});
+    pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_slogin.php"),
+                        pagekit::TextLines(page));
+}
+
+void WriteLoginLibrary(const formkit::Form &form, const QString &folder)
+{
+    const QString initials = SiteInitials(form);
+    const QString library = pagekit::FillTemplate(
+        QStringLiteral(":/server/usuarios/login_lib.php"),
+        {{QStringLiteral("PARA_FILE"), PhpString(initials + QStringLiteral("_para.php"))}});
+    pagekit::WriteLines(folder + initials + QStringLiteral("_lib.php"),
+                        pagekit::TextLines(library));
+}
+
+void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
+{
+    QStringList css{QStringLiteral("/*")};
+    css += CommentTexts();
+    css.last() += QStringLiteral("*/");
+    css += {QStringLiteral("@font-face { font-family: \"Plexon_arrows\";"),
+            QStringLiteral("src: url(\"fonts/plexonArrows/Plexon_arrows.eot\");"),
+            QStringLiteral("src: local(\"?\"), url(\"fonts/plexonArrows/Plexon_arrows.woff\") "
+                           "format(\"woff\"), url(\"fonts/plexonArrows/Plexon_arrows.ttf\") "
+                           "format(\"truetype\"), url(\"fonts/plexonArrows/Plexon_arrows.svg\") "
+                           "format(\"svg\");"),
+            QStringLiteral("font-weight: normal;font-style: normal;}")};
+    const QString titleFont = text(form, "TitFont");
+    const QString statement = statementFont(form);
+    const QString formFont = text(form, "FonteForm");
+    const QString itemsFont = text(form, "FonteItems");
+    css += FontFaceRule(QStringLiteral("fontTit"), titleFont);
+    css += FontFaceRule(QStringLiteral("fontEnun"), statement);
+    css += FontFaceRule(QStringLiteral("fontForm"), formFont);
+    css += FontFaceRule(QStringLiteral("fontItems"), itemsFont);
+
+    static const char *const alignments[] = {"left", "center", "right", "justify"};
+    const int alignment = std::clamp(pagekit::FieldIndex(form, QStringLiteral("AlineaEnunciado")), 0, 3);
+    const QString px = QStringLiteral("px;");
+    QString h1 = QStringLiteral("#cabeceira h1 { font-size: ") + QString::number(number(form, "titTama")) +
+                 px + QStringLiteral(" font-family: ") + FontFamily(QStringLiteral("fontTit"), titleFont) +
+                 QLatin1Char(';');
+    if (checked(form, "TitSombra"))
+        h1 += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
+    if (checked(form, "TitLinea"))
+        h1 += QStringLiteral(" border-bottom: 1px solid black;");
+    h1 += QStringLiteral(" color: ") + colour(form, "TitColor") + QStringLiteral("; }");
+    QString body = QStringLiteral("body { background-color: ") + colour(form, "ColorPaxina") +
+                   QLatin1Char(';');
+    const QString picture = text(form, "FondoPaxina");
+    if (!picture.isEmpty())
+        body += QStringLiteral(" background-image: url(\"../") + shell::FileNamePart(picture) +
+                QStringLiteral("\"); background-position: ") + text(form, "backPositionPaxina") +
+                QStringLiteral("; background-repeat: ") + text(form, "backRepeatPaxina") +
+                QLatin1Char(';');
+    body += QStringLiteral(" }");
+    QString p = QStringLiteral(".formLogin p { padding: 0 0 10px 0; font-size: ") +
+                QString::number(number(form, "FonteUsu")) + px;
+    if (checked(form, "TitSombra1"))
+        p += QStringLiteral(" text-shadow: 3px 4px 5px rgba(0,0,0,0.4);");
+    p += QStringLiteral(" color: ") + colour(form, "TitColor1") + QStringLiteral("; }");
+    const bool fieldShadow = checked(form, "TitSombra2");
+    QString inputs = QStringLiteral(
+                         ".formLogin input[type=\"text\"], .formLogin input[type=\"password\"] { "
+                         "width: calc(100% - 30px); padding: 8px 4px 8px 10px; margin-bottom: "
+                         "15px; border: 1px solid; border-radius: 4px; float: left; border-color: ") +
+                     colour(form, "DatosCor2") + QStringLiteral("; color: ") + colour(form, "DatosCor2") +
+                     QLatin1Char(';');
+    if (fieldShadow)
+        inputs += QStringLiteral(" box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, 0.75);");
+    inputs += QStringLiteral(" font-size: ") + QString::number(number(form, "DatosFonteTama")) + px +
+              QStringLiteral(" background-color: ") + colour(form, "DatosFondoCor") +
+              QStringLiteral("; }");
+    css += {QStringLiteral("#cabeceira { padding: 5px; }"), h1,
+            QStringLiteral("#cabeceira p { text-align: ") + QString::fromLatin1(alignments[alignment]) +
+                QStringLiteral("; font-family: ") + FontFamily(QStringLiteral("fontEnun"), statement) +
+                QStringLiteral("; font-size: ") + QString::number(statementSize(form)) +
+                QStringLiteral("px; }"),
+            body,
+            QStringLiteral("*, *:after, *:before { box-sizing: border-box; padding: 0; margin: 0; }"),
+            QStringLiteral(".clearfix:after { content: \"\"; display: table; clear: both; }"),
+            QStringLiteral(".formLogin { margin: 60px auto 30px; padding: 10px; position: relative; "
+                           "width: ") +
+                QString::number(number(form, "PantaX")) + QStringLiteral("px; font-family: ") +
+                FontFamily(QStringLiteral("fontForm"), formFont) + QStringLiteral("; }"),
+            p, inputs};
+    for (const char *placeholder : {"::-webkit-input-placeholder", "::-moz-placeholder",
+                                    ":-moz-placeholder", "::-ms-input-placeholder"}) {
+        QString rule = QStringLiteral(".formLogin ") + QString::fromLatin1(placeholder) +
+                       QStringLiteral(" { color: ") + colour(form, "DatosCor2") + QLatin1Char(';');
+        if (fieldShadow)
+            rule += QStringLiteral(" text-shadow: 0 1px 0 rgba(255,255,255,0.15);");
+        css.append(rule + QStringLiteral(" }"));
+    }
+    const QString link1 = colour(form, "CorLink1");
+    const QString link2 = colour(form, "CorLink2");
+    css += {QStringLiteral(".formLogin input[type=\"text\"]:hover, .formLogin "
+                           "input[type=\"password\"]:hover { border-color: ") +
+                colour(form, "DatosCor1") + QStringLiteral("; }"),
+            QStringLiteral(".formLogin input[type=\"text\"]:focus, .formLogin "
+                           "input[type=\"password\"]:focus, .formLogin input[type=\"submit\"]:focus "
+                           "{ outline: none; box-shadow: inset 2px 2px 10px 0px rgba(50, 50, 50, "
+                           "0.75); border-color: ") +
+                link1 + QStringLiteral("; color: ") + colour(form, "DatosCor1") + QStringLiteral("; }"),
+            QStringLiteral(".no-boxshadow .formLogin input[type=\"text\"]:focus, .no-boxshadow "
+                           ".formLogin input[type=\"password\"]:focus { outline: 1px solid white; }"),
+            QStringLiteral(".formLogin input[type=\"submit\"] { width: 100%; padding: 8px 5px; "
+                           "border-radius: 5px; box-shadow: inset 0 1px rgba(255,255,255,0.4), 0 "
+                           "2px 1px rgba(0,0,0,0.1); cursor: pointer; transition: all 0.3s "
+                           "ease-out; color: black; text-shadow: 0 1px 0 rgba(0,0,0,0.3); "
+                           "font-weight: bold; border: 1px solid ") +
+                colour(form, "DatosCor1") + QStringLiteral("; font-size: ") +
+                QString::number(number(form, "FonteUsu2")) +
+                QStringLiteral("px; background: linear-gradient(to bottom, rgba(") +
+                rgb(form, "CorLink1") + QStringLiteral(",1) 0%, rgba(") + rgb(form, "CorLink2") +
+                QStringLiteral(",1) 100%); filter: progid:DXImageTransform.Microsoft.gradient( "
+                               "startColorstr='") +
+                link1 + QStringLiteral("', endColorstr='") + link2 +
+                QStringLiteral("',GradientType=0 ); }"),
+            QStringLiteral(".formLogin input[type=\"submit\"]:hover { box-shadow: inset 0 1px "
+                           "rgba(10,10,10,0.2), inset 0 20px 30px rgba(0,0,0,0.5); color: ") +
+                colour(form, "DatosFondoCor") + QStringLiteral("; }"),
+            QStringLiteral(".no-boxshadow .formLogin input[type=\"submit\"]:hover { background: ") +
+                colour(form, "DatosCor1") + QStringLiteral("; }"),
+            QStringLiteral(".formLogin label { visibility: hidden; }"),
+            QStringLiteral(".no-placeholder .formLogin label { display: block; }"),
+            QStringLiteral("#mensaxe { padding: 4px 0 4px 0; text-align: justify; }"),
+            QStringLiteral(".iconForm { font-family: \"Plexon_arrows\"; float: left; width: 28px; "
+                           "margin: 0; padding: 0; }"),
+            QStringLiteral(".iconForm p { margin-top: 10px; font-size: 18px; }"),
+            QStringLiteral("#warning_i p { color: red; font-size: 38px; margin-top: 0; }"),
+            QStringLiteral("#warning_m { color: red; margin-left: 48px; }"),
+            QStringLiteral("#warning_m p { color: red; font-size: ") +
+                QString::number(number(form, "IncorrectoTama")) + QStringLiteral("px; }"),
+            QStringLiteral("#name, #password { font-family: ") +
+                FontFamily(QStringLiteral("fontItems"), itemsFont) + QStringLiteral("; }")};
+    pagekit::WriteLines(cssFolder + QStringLiteral("plexonLogin.css"), css);
+}
+
+namespace {
+
+void showPanel(formkit::Form &form, bool visible)
+{
+    if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
+        panel->setVisible(visible);
+}
+
+void showFirstTab(formkit::Form &form)
+{
+    auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"));
+    auto *first = form.find<QWidget>(QStringLiteral("TabSheet1"));
+    if (pages && first)
+        pages->setCurrentWidget(first);
+}
+
+// The users the site could never log in: the same name twice across admin,
+// teachers and pupil records, an empty password, or characters the login
+// form drops. One message per finding.
+bool checkUsers(formkit::Form &form)
+{
+    QStringList messages;
+    const QString admin = text(form, "Edit2").trimmed();
+    QStringList teacherNames;
+    if (const auto *teachers = grid(form, "GridProfes"))
+        for (int row = 1; row < teachers->rowCount(); ++row)
+            teacherNames.append(teachers->cell(2, row));
+    QStringList pupilNames;
+    if (const auto *records = grid(form, "GridUnions"))
+        for (int row = 1; row < records->rowCount(); ++row)
+            pupilNames.append(records->cell(2, row));
+    const QString repeated = QStringLiteral(": ") + shell::UiText(QStringLiteral("UsuarioRepe"));
+    if (!admin.isEmpty()) {
+        for (const QString &name : teacherNames)
+            if (name == admin)
+                messages.append(admin + repeated);
+        for (const QString &name : pupilNames)
+            if (name == admin)
+                messages.append(admin + repeated);
+    }
+    for (const QString &teacher : teacherNames) {
+        if (teacher.isEmpty())
+            continue;
+        for (const QString &pupil : pupilNames)
+            if (pupil == teacher)
+                messages.append(teacher + repeated);
+    }
+    for (const UserEntry &entry : UserEntries(form)) {
+        if (entry.password.isEmpty())
+            messages.append(entry.login + QStringLiteral(": ") +
+                            shell::UiText(QStringLiteral("Contrasinal")) + QStringLiteral(" - ") +
+                            shell::UiText(QStringLiteral("EEtiqueta")));
+        else if (!IsLoginText(entry.login) || !IsLoginText(entry.password))
+            messages.append(entry.login + QStringLiteral(": ") +
+                            shell::UiText(QStringLiteral("CaracteresLogin")));
+    }
+    for (const QString &message : messages)
+        formkit::dialogs().error(message);
+    return messages.isEmpty();
+}
+
+} // namespace
+
+void GenerateUsersSite(formkit::Form &form, const QString &mode)
+{
+    shell::ShowProgress(form, 0);
+    showPanel(form, true);
+    shell::ShowProgress(form, 5);
+    QString folder;
+    if (mode == QLatin1String("index")) {
+        if (shell::ServerFolder.trimmed().isEmpty()) {
+            showPanel(form, false);
+            return;
+        }
+        folder = shell::ServerFolder + QStringLiteral("/TempPlexon/xestUsr");
+    } else {
+        const QString output = text(form, "DirectorioGardar");
+        if (output.isEmpty()) {
+            showFirstTab(form);
+            formkit::dialogs().error(shell::UiText(QStringLiteral("MDirectorio")));
+            FlagField(form, QStringLiteral("DirectorioGardar"));
+            return;
+        }
+        const QString initials = shell::SanitizeFileName(text(form, "Iniciais").trimmed());
+        if (initials.isEmpty() || initials.startsWith(QLatin1Char('.'))) {
+            showFirstTab(form);
+            formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
+            FlagField(form, QStringLiteral("Iniciais"));
+            return;
+        }
+        if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
+            edit->setText(initials);
+        folder = output + QLatin1Char('/') + initials;
+    }
+    shell::ShowProgress(form, 20);
+    const bool valid = checkUsers(form);
+    shell::ShowProgress(form, 30);
+    if (!valid) {
+        showPanel(form, false);
+        return;
+    }
+    if (!shell::ServerFolder.trimmed().isEmpty())
+        QDir().mkpath(shell::ServerFolder + QStringLiteral("/TempPlexon"));
+    if (QFileInfo::exists(folder)) {
+        // A published site holds its users' log and upgraded passwords: it is
+        // replaced only when the author says so.
+        if (mode != QLatin1String("index") &&
+            !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
+                                        QLatin1Char(' ') + folder)) {
+            showPanel(form, false);
+            return;
+        }
+        if (!shell::DeleteFolderTree(folder)) {
+            showPanel(form, false);
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                                 folder);
+        }
+    }
+    const QString base = folder + QLatin1Char('/');
+    if (!QDir().mkpath(base + QStringLiteral("css/fonts"))) {
+        showPanel(form, false);
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                             folder);
+    }
+    try {
+        shell::CopyFolder(shell::ProgramFolder + QStringLiteral("Arquivos/plexonFonts/plexonArrows"),
+                          base + QStringLiteral("css/fonts"));
+        shell::ShowProgress(form, 40);
+        const QString picture = text(form, "FondoPaxina");
+        if (!picture.isEmpty())
+            shell::CopyFileReplacing(picture, base + shell::FileNamePart(picture));
+        for (const QString &font :
+             {text(form, "TitFont"), statementFont(form), text(form, "FonteForm"),
+              text(form, "FonteItems")}) {
+            const QString name = WebFontNameOf(font);
+            if (!name.isEmpty() && shell::IsValidWebFontName(name))
+                shell::CopyFolder(shell::WebFontStore() + QLatin1Char('/') + name,
+                                  base + QStringLiteral("css/fonts"));
+        }
+        WriteLoginCss(form, base + QStringLiteral("css/"));
+        shell::ShowProgress(form, 60);
+        WriteIndexAndParams(form, base);
+        shell::ShowProgress(form, 100);
+        WriteUserList(form, base);
+        shell::ShowProgress(form, 140);
+        WriteLoginPage(form, base);
+        shell::ShowProgress(form, 170);
+        WriteLoginLibrary(form, base);
+        shell::ShowProgress(form, 190);
+        shell::ShowProgress(form, 200);
+        const QString licence = shell::ProgramFolder + QStringLiteral("Arquivos/sitefilo/license.txt");
+        if (!QFileInfo::exists(licence) ||
+            !shell::CopyFileReplacing(licence, base + QStringLiteral("license.txt")))
+            pagekit::WriteLines(base + QStringLiteral("license.txt"),
+                                pagekit::TextLines(pagekit::AssetText(
+                                    QStringLiteral(":/server/usuarios/license.txt"))));
+    } catch (...) {
+        showPanel(form, false);
+        throw;
+    }
+    if (mode == QLatin1String("index"))
+        shell::OpenInBrowser(QStringLiteral("http://") + shell::ServerHost +
+                             QStringLiteral("/TempPlexon/xestUsr/index.php"));
+    else
+        formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
+                                       QLatin1Char(' ') + folder);
+    showPanel(form, false);
+}
+
+void SaveUsersProject(formkit::Form &form, const QString &saveAs)
+{
+    QStringList sources;
+    QStringList names;
+    const QString temp = shell::ProgramFolder + QStringLiteral("Temp/");
+    QDir().mkpath(temp);
+    try {
+        project::WriteRichTexts(form, temp, sources, names);
+    } catch (const formkit::Error &) {
+        // The statement is kept in the form dump's frame fields all the same.
+    }
+    shell::StoreStatementFont(form);
+    const QString picture = text(form, "FondoPaxina");
+    if (!picture.isEmpty()) {
+        sources.append(picture);
+        names.append(QStringLiteral("#imaUsu#") + shell::FileNamePart(picture));
+    }
+    project::WriteProjectArchive(form, sources, names, saveAs);
+}
+
+} // namespace server

@@ -1,0 +1,61 @@
+#pragma once
+
+// The users site: the small PHP site that holds the users of the server pages
+// (one admin, the teachers, the pupils) and logs them in. These routines
+// write it from the users site editor's components, found by name.
+//
+// Files of a users folder {I} (the initials): index.php, {I}_para.php (login
+// texts, companion file names and the site key that binds sessions to this
+// site), {I}.php (the user list, six lines per user, passwords as
+// password_hash hashes), {I}_slogin.php (login page), {I}_lib.php (login
+// library), css/plexonLogin.css, css/fonts/, the background picture and
+// license.txt.
+
+#include <QString>
+#include <QStringList>
+
+namespace formkit {
+class Form;
+}
+
+namespace server {
+
+// One entry of the user list.
+struct UserEntry
+{
+    QString login;
+    QString password;
+    QString name;
+    QString course;
+    QString group;
+    QString type; // "admin", "profe", or the pupil's teacher's full name
+};
+
+// The entries the user list holds, in order: the admin (when Edit2 is set),
+// the teachers of GridProfes and the pupils of GridAlumnos with a login name.
+QList<UserEntry> UserEntries(const formkit::Form &form);
+
+// A bcrypt hash in PHP's password_hash format ("$2y$10$..."); empty when the
+// system's crypt library is not available (the site then stores the clear
+// password, which the login library replaces by its hash at the first login).
+QString PasswordHash(const QString &password);
+
+// True when a login name or password holds only the characters the login
+// form keeps (ASCII letters, digits, "_", ".", "@", "-") and at most 32.
+bool IsLoginText(const QString &text);
+
+// The initials as file names use them.
+QString SiteInitials(const formkit::Form &form);
+
+// The writers; folder ends with "/".
+void WriteIndexAndParams(const formkit::Form &form, const QString &folder);
+void WriteUserList(const formkit::Form &form, const QString &folder);
+void WriteLoginPage(const formkit::Form &form, const QString &folder);
+void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
+void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);
+
+// The generate operation ("index" or "publica"); the project save.
+void GenerateUsersSite(formkit::Form &form, const QString &mode);
+void SaveUsersProject(formkit::Form &form, const QString &saveAs);
+
+} // namespace server

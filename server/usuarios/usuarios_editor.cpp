@@ -1,0 +1,1053 @@
+#include "usuarios_editor.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "server/frame/server_frame.h"
+#include "shell/activity_types.h"
+#include "shell/colors.h"
+#include "shell/editor_form.h"
+#include "shell/file_dialogs.h"
+#include "shell/font_picker.h"
+#include "shell/globals.h"
+#include "shell/grids.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+#include "shell/settings.h"
+#include "shell/statement_frame.h"
+#include "user_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace server {
+
+namespace {
+
+using formkit::Kind;
+
+QString ui(const char *key)
+{
+    return shell::UiText(QString::fromLatin1(key));
+}
+
+QLineEdit *edit(formkit::Form &form, const char *name)
+{
+    return form.find<QLineEdit>(QString::fromLatin1(name));
+}
+
+QComboBox *combo(formkit::Form &form, const char *name)
+{
+    return form.find<QComboBox>(QString::fromLatin1(name));
+}
+
+void error(const QString &text)
+{
+    formkit::dialogs().error(text);
+}
+
+int highestNumber(const formkit::StringGrid &grid)
+{
+    int highest = 0;
+    for (int row = 1; row < grid.rowCount(); ++row)
+        highest = std::max(highest, grid.cell(0, row).toInt());
+    return highest;
+}
+
+void clearRow(formkit::StringGrid &grid, int row)
+{
+    for (int col = 0; col < grid.colCount(); ++col)
+        grid.setCell(col, row, QString());
+}
+
+formkit::StringGrid *makeGrid(formkit::Form &form, const char *name, QWidget *parent, int cols,
+                              int rows, bool heading)
+{
+    auto *grid = form.add<formkit::StringGrid>(QString::fromLatin1(name), Kind::StringGrid, parent);
+    grid->setColCount(cols);
+    grid->setRowCount(rows);
+    grid->setFixedCols(0);
+    grid->setFixedRows(heading ? 1 : 0);
+    grid->setEditable(false);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
+QLineEdit *makeEdit(formkit::Form &form, const char *name, QWidget *parent, int maxLength = 0,
+                    const QString &initial = {})
+{
+    auto *line = form.add<QLineEdit>(QString::fromLatin1(name), Kind::Edit, parent, initial);
+    if (maxLength > 0)
+        line->setMaxLength(maxLength);
+    return line;
+}
+
+formkit::SpeedButton *makeButton(formkit::Form &form, const char *name, QWidget *parent,
+                                 const QString &caption)
+{
+    auto *button = form.add<formkit::SpeedButton>(QString::fromLatin1(name), Kind::SpeedButton, parent);
+    button->setText(caption);
+    return button;
+}
+
+QSpinBox *makeSpin(formkit::Form &form, const char *name, QWidget *parent, int low, int high,
+                   int value)
+{
+    auto *spin = form.add<QSpinBox>(QString::fromLatin1(name), Kind::SpinEdit, parent);
+    spin->setRange(low, high);
+    spin->setValue(value);
+    return spin;
+}
+
+QCheckBox *makeCheck(formkit::Form &form, const char *name, QWidget *parent, bool on)
+{
+    auto *box = form.add<QCheckBox>(QString::fromLatin1(name), Kind::CheckBox, parent,
+                                    QString::fromLatin1(name));
+    box->setChecked(on);
+    return box;
+}
+
+formkit::ColorButton *makeColour(formkit::Form &form, const char *name, QWidget *parent, int value)
+{
+    auto *button = form.add<formkit::ColorButton>(QString::fromLatin1(name), Kind::ColorButton, parent);
+    button->setButtonColor(value);
+    return button;
+}
+
+QComboBox *makeList(formkit::Form &form, const char *name, QWidget *parent)
+{
+    auto *list = form.add<QComboBox>(QString::fromLatin1(name), Kind::ComboBox, parent);
+    list->addItem(NoneItem);
+    list->setCurrentIndex(0);
+    return list;
+}
+
+// "$00BBGGRR" in the component library's colour notation.
+int colourOfNotation(const QString &text)
+{
+    QString digits = text.trimmed();
+    if (digits.startsWith(QLatin1Char('$')))
+        digits.remove(0, 1);
+    bool ok = false;
+    const int value = digits.toInt(&ok, 16);
+    return ok ? (value & 0xFFFFFF) : 0xFFFFFF;
+}
+
+void fontButton(formkit::Form &form, formkit::SpeedButton *button, QLineEdit *field)
+{
+    QObject::connect(button, &QToolButton::clicked, &form, [&form, field] {
+        formkit::guarded([&] {
+            field->setText(shell::PickFont(field->text(), &form));
+            shell::ProjectSaved = 0;
+        });
+    });
+}
+
+void sanitiseOnExit(formkit::Form &form, QLineEdit *field)
+{
+    QObject::connect(field, &QLineEdit::editingFinished, &form,
+                     [field] { field->setText(shell::SanitizeFileName(field->text())); });
+}
+
+} // namespace
+
+UsuariosEditor::UsuariosEditor(formkit::Form &form) : QObject(&form), m_form(form)
+{
+    setObjectName(QStringLiteral("UsuariosEditorHandlers"));
+}
+
+UsuariosEditor *UsuariosEditor::of(formkit::Form &form)
+{
+    return form.findChild<UsuariosEditor *>(QStringLiteral("UsuariosEditorHandlers"),
+                                            Qt::FindDirectChildrenOnly);
+}
+
+formkit::StringGrid *UsuariosEditor::grid(const char *name) const
+{
+    return m_form.find<formkit::StringGrid>(QString::fromLatin1(name));
+}
+
+bool UsuariosEditor::loginUsed(const QString &login, const QString &skipGrid, int skipRow) const
+{
+    // Every teacher and every pupil record, whatever the pupils grid shows,
+    // so that no filter lets a name in twice.
+    for (const char *name : {"GridProfes", "GridUnions"}) {
+        const auto *table = grid(name);
+        if (!table)
+            continue;
+        for (int row = 1; row < table->rowCount(); ++row) {
+            if (skipGrid == QLatin1String(name) && row == skipRow)
+                continue;
+            if (!table->cell(2, row).isEmpty() && table->cell(2, row) == login)
+                return true;
+        }
+    }
+    const auto *admin = m_form.find<QLineEdit>(QStringLiteral("Edit2"));
+    return admin && !admin->text().isEmpty() && admin->text() == login;
+}
+
+void UsuariosEditor::RefreshStudentsGrid()
+{
+    auto *pupils = grid("GridAlumnos");
+    auto *records = grid("GridUnions");
+    if (!pupils || !records)
+        return;
+    for (int row = 1; row < pupils->rowCount(); ++row)
+        clearRow(*pupils, row);
+    const auto nameOf = [](const formkit::StringGrid *table, const QString &number) {
+        if (!table)
+            return QString();
+        for (int row = 1; row < table->rowCount(); ++row)
+            if (table->cell(0, row) == number)
+                return table->cell(1, row);
+        return QString();
+    };
+    for (int row = 1; row < records->rowCount() && row < pupils->rowCount(); ++row) {
+        if (records->cell(0, row).isEmpty())
+            continue;
+        for (int col = 0; col < 4; ++col)
+            pupils->setCell(col, row, records->cell(col, row));
+        pupils->setCell(4, row, nameOf(grid("GridCursos"), records->cell(4, row)));
+        pupils->setCell(5, row, nameOf(grid("GridGrupos"), records->cell(5, row)));
+        pupils->setCell(6, row, nameOf(grid("GridProfes"), records->cell(6, row)));
+    }
+    const std::pair<const char *, int> filters[] = {
+        {"cCursoFilter", 4}, {"cGrupoFilter", 5}, {"ComboProfeFiltro", 6}};
+    for (const auto &[name, column] : filters) {
+        auto *filter = combo(m_form, name);
+        if (!filter || filter->currentIndex() <= 0)
+            continue;
+        const QString wanted = filter->currentText();
+        for (int row = 1; row < pupils->rowCount(); ++row)
+            if (!pupils->cell(0, row).isEmpty() && pupils->cell(column, row) != wanted)
+                clearRow(*pupils, row);
+    }
+    shell::CompactGridRows(*pupils);
+    for (int row = 1; row < pupils->rowCount(); ++row) {
+        if (pupils->cell(1, row).isEmpty()) {
+            pupils->setCurrentCell(row, 0);
+            break;
+        }
+    }
+}
+
+void UsuariosEditor::PageControl1Change()
+{
+    const std::tuple<const char *, const char *, const char *> lists[] = {
+        {"GridProfes", "ComboProfeEdit", "ComboProfeFiltro"},
+        {"GridCursos", "cCursoEdit", "cCursoFilter"},
+        {"GridGrupos", "cGrupoEdit", "cGrupoFilter"}};
+    bool allNamed = true;
+    for (const auto &[gridName, editName, filterName] : lists) {
+        auto *table = grid(gridName);
+        for (const char *listName : {editName, filterName}) {
+            auto *list = combo(m_form, listName);
+            if (!list)
+                continue;
+            const QSignalBlocker block(list);
+            list->clear();
+            list->addItem(NoneItem);
+            if (table)
+                for (int row = 1; row < table->rowCount(); ++row)
+                    if (!table->cell(1, row).isEmpty())
+                        list->addItem(table->cell(1, row));
+            list->setCurrentIndex(0);
+        }
+        if (!table || table->cell(1, 1).isEmpty())
+            allNamed = false;
+    }
+    if (auto *import = m_form.find<QWidget>(QStringLiteral("bCargaArquivo")))
+        import->setVisible(allNamed);
+}
+
+void UsuariosEditor::GridProfesMouseUp()
+{
+    auto *table = grid("GridProfes");
+    const int row = table ? table->currentRow() : -1;
+    if (table && row > 0 && !table->cell(1, row).isEmpty()) {
+        edit(m_form, "NomeCoProfe")->setText(table->cell(1, row));
+        edit(m_form, "NomeUsuProfe")->setText(table->cell(2, row));
+        edit(m_form, "ContraProfe")->setText(table->cell(3, row));
+        m_teacherRow = row;
+    } else {
+        for (const char *name : {"NomeCoProfe", "NomeUsuProfe", "ContraProfe"})
+            edit(m_form, name)->clear();
+        m_teacherRow = -1;
+    }
+}
+
+void UsuariosEditor::selectNamed(Table table)
+{
+    const bool courses = table == Table::Courses;
+    auto *names = grid(courses ? "GridCursos" : "GridGrupos");
+    auto *field = edit(m_form, courses ? "NomeCurso" : "NomeGrupo");
+    int &remembered = courses ? m_courseRow : m_groupRow;
+    const int row = names ? names->currentRow() : -1;
+    if (names && row > 0 && !names->cell(1, row).isEmpty()) {
+        field->setText(names->cell(1, row));
+        remembered = row;
+    } else {
+        field->clear();
+        remembered = -1;
+    }
+    if (auto *group = m_form.find<QWidget>(courses ? QStringLiteral("GroupCurso")
+                                                   : QStringLiteral("GroupGrupo")))
+        group->setVisible(true);
+}
+
+void UsuariosEditor::GridCursosMouseUp()
+{
+    selectNamed(Table::Courses);
+}
+
+void UsuariosEditor::GridGruposMouseUp()
+{
+    selectNamed(Table::Groups);
+}
+
+void UsuariosEditor::SpeedButton18Click()
+{
+    auto *pupils = grid("GridAlumnos");
+    auto *records = grid("GridUnions");
+    const int row = pupils ? pupils->currentRow() : -1;
+    m_pupilRow = -1;
+    if (pupils && records && row > 0 && !pupils->cell(1, row).isEmpty()) {
+        edit(m_form, "NomeCoAlumnos")->setText(pupils->cell(1, row));
+        edit(m_form, "NomeUsuAlumnos")->setText(pupils->cell(2, row));
+        edit(m_form, "contraAlumnos")->setText(pupils->cell(3, row));
+        for (int record = 1; record < records->rowCount(); ++record) {
+            if (records->cell(0, record) != pupils->cell(0, row))
+                continue;
+            const std::pair<const char *, int> lists[] = {
+                {"cCursoEdit", 4}, {"cGrupoEdit", 5}, {"ComboProfeEdit", 6}};
+            for (const auto &[name, column] : lists) {
+                auto *list = combo(m_form, name);
+                const int index = records->cell(column, record).toInt();
+                if (list && index >= 0 && index < list->count())
+                    list->setCurrentIndex(index);
+            }
+            m_pupilRow = record;
+            break;
+        }
+    } else {
+        for (const char *name : {"NomeCoAlumnos", "NomeUsuAlumnos", "contraAlumnos"})
+            edit(m_form, name)->clear();
+    }
+}
+
+void UsuariosEditor::GridAlumnosMouseUp()
+{
+    SpeedButton18Click();
+    if (auto *group = m_form.find<QWidget>(QStringLiteral("GroupAlumnos")))
+        group->setVisible(true);
+}
+
+void UsuariosEditor::PalabraCancelarClick()
+{
+    auto *table = grid("GridProfes");
+    const int row = table ? table->currentRow() : -1;
+    const bool filled = table && row > 0 && !table->cell(0, row).isEmpty();
+    edit(m_form, "NomeCoProfe")->setText(filled ? table->cell(1, row) : QString());
+    edit(m_form, "NomeUsuProfe")->setText(filled ? table->cell(2, row) : QString());
+    edit(m_form, "ContraProfe")->setText(filled ? table->cell(3, row) : QString());
+}
+
+void UsuariosEditor::revertNamed(Table table)
+{
+    const bool courses = table == Table::Courses;
+    auto *names = grid(courses ? "GridCursos" : "GridGrupos");
+    const int row = names ? names->currentRow() : -1;
+    const bool filled = names && row > 0 && !names->cell(0, row).isEmpty();
+    edit(m_form, courses ? "NomeCurso" : "NomeGrupo")->setText(filled ? names->cell(1, row) : QString());
+}
+
+void UsuariosEditor::SpeedButton16Click()
+{
+    revertNamed(Table::Courses);
+}
+
+void UsuariosEditor::SpeedButton17Click()
+{
+    revertNamed(Table::Groups);
+}
+
+void UsuariosEditor::PalabraAceptarClick()
+{
+    auto *table = grid("GridProfes");
+    QLineEdit *fields[] = {edit(m_form, "NomeCoProfe"), edit(m_form, "NomeUsuProfe"),
+                           edit(m_form, "ContraProfe")};
+    const char *labels[] = {"Label1", "Label2", "Label3"};
+    bool missing = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!fields[i]->text().trimmed().isEmpty())
+            continue;
+        missing = true;
+        const auto *label = m_form.find<QLabel>(QString::fromLatin1(labels[i]));
+        error(QLatin1Char('"') + (label ? label->text() : QString()) + QStringLiteral("\" - ") +
+              ui("EEtiqueta"));
+        fields[i]->setFocus();
+    }
+    if (!missing && table) {
+        const QString login = fields[1]->text();
+        if (loginUsed(login, QStringLiteral("GridProfes"), m_teacherRow)) {
+            error(ui("UsuarioRepe"));
+            fields[1]->setFocus();
+        } else if (m_teacherRow == -1) {
+            const int n = highestNumber(*table) + 1;
+            if (n >= table->rowCount()) {
+                error(ui("TaboaChea"));
+            } else {
+                table->setCell(0, n, QString::number(n));
+                for (int col = 1; col < 4; ++col)
+                    table->setCell(col, n, fields[col - 1]->text());
+                if (table->currentRow() < table->rowCount() - 1 && n + 1 < table->rowCount())
+                    table->setCurrentCell(n + 1, 0);
+                for (QLineEdit *field : fields)
+                    field->clear();
+            }
+        } else {
+            for (int col = 1; col < 4; ++col)
+                table->setCell(col, m_teacherRow, fields[col - 1]->text());
+        }
+    }
+    m_teacherRow = -1;
+    shell::ProjectSaved = 0;
+}
+
+void UsuariosEditor::acceptNamed(Table table)
+{
+    const bool courses = table == Table::Courses;
+    auto *names = grid(courses ? "GridCursos" : "GridGrupos");
+    auto *field = edit(m_form, courses ? "NomeCurso" : "NomeGrupo");
+    int &remembered = courses ? m_courseRow : m_groupRow;
+    const QString typed = field->text().trimmed();
+    if (typed.isEmpty()) {
+        error(ui(courses ? "NomeCurso" : "NomeGrupo") + QStringLiteral(" - ") + ui("EEtiqueta"));
+        field->setFocus();
+    } else if (names) {
+        const QString name = shell::SanitizeFileName(typed);
+        field->setText(name);
+        bool clash = false;
+        for (int row = 1; row < names->rowCount(); ++row)
+            if (row != remembered && !names->cell(1, row).isEmpty() && names->cell(1, row) == name)
+                clash = true;
+        if (clash) {
+            error(ui("UsuarioRepe"));
+            field->setFocus();
+        } else if (remembered == -1) {
+            const int n = highestNumber(*names) + 1;
+            if (n >= names->rowCount()) {
+                error(ui("TaboaChea"));
+            } else {
+                names->setCell(0, n, QString::number(n));
+                names->setCell(1, n, name);
+                if (names->currentRow() < names->rowCount() - 1 && n + 1 < names->rowCount())
+                    names->setCurrentCell(n + 1, 0);
+                field->clear();
+            }
+        } else {
+            names->setCell(1, remembered, name);
+        }
+    }
+    remembered = -1;
+    shell::ProjectSaved = 0;
+}
+
+void UsuariosEditor::SpeedButton8Click()
+{
+    acceptNamed(Table::Courses);
+}
+
+void UsuariosEditor::SpeedButton9Click()
+{
+    acceptNamed(Table::Groups);
+}
+
+void UsuariosEditor::SpeedButton6Click()
+{
+    auto *records = grid("GridUnions");
+    QLineEdit *fields[] = {edit(m_form, "NomeCoAlumnos"), edit(m_form, "NomeUsuAlumnos"),
+                           edit(m_form, "contraAlumnos")};
+    const char *keys[] = {"NomeCompleto", "NomeUsu", "Contrasinal"};
+    bool missing = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!fields[i]->text().trimmed().isEmpty())
+            continue;
+        missing = true;
+        error(ui(keys[i]) + QStringLiteral(" - ") + ui("EEtiqueta"));
+        fields[i]->setFocus();
+    }
+    if (!missing && records) {
+        const QString login = fields[1]->text();
+        const auto writeRecord = [&](int row) {
+            records->setCell(0, row, QString::number(row));
+            for (int col = 1; col < 4; ++col)
+                records->setCell(col, row, fields[col - 1]->text());
+            int col = 4;
+            for (const char *name : {"cCursoEdit", "cGrupoEdit", "ComboProfeEdit"}) {
+                auto *list = combo(m_form, name);
+                records->setCell(col++, row,
+                                 QString::number(list ? std::max(0, list->currentIndex()) : 0));
+            }
+        };
+        if (loginUsed(login, QStringLiteral("GridUnions"), m_pupilRow)) {
+            error(ui("UsuarioRepe"));
+            fields[1]->setFocus();
+        } else if (m_pupilRow == -1) {
+            const int n = highestNumber(*records) + 1;
+            if (n >= records->rowCount()) {
+                error(ui("TaboaChea"));
+            } else {
+                writeRecord(n);
+                for (QLineEdit *field : fields)
+                    field->clear();
+            }
+        } else {
+            const QString number = records->cell(0, m_pupilRow);
+            writeRecord(m_pupilRow);
+            records->setCell(0, m_pupilRow, number);
+        }
+    }
+    RefreshStudentsGrid();
+    m_pupilRow = -1;
+    shell::ProjectSaved = 0;
+}
+
+void UsuariosEditor::deleteReference(const QString &gridName, int recordColumn,
+                                     const QString &fieldName)
+{
+    auto *table = m_form.find<formkit::StringGrid>(gridName);
+    auto *records = grid("GridUnions");
+    const int row = table ? table->currentRow() : -1;
+    if (!table || !records || row <= 0 || table->cell(0, row).isEmpty())
+        return;
+    const QString name = table->cell(1, row);
+    if (!formkit::dialogs().confirm(ui("MBorraT") + QLatin1Char(' ') + name + QLatin1Char('?')))
+        return;
+    const int n = table->cell(0, row).toInt();
+    for (int record = 1; record < records->rowCount(); ++record) {
+        const QString value = records->cell(recordColumn, record);
+        if (value.isEmpty())
+            continue;
+        const int reference = value.toInt();
+        if (reference == n)
+            records->setCell(recordColumn, record, QStringLiteral("0"));
+        else if (reference > n)
+            records->setCell(recordColumn, record, QString::number(reference - 1));
+    }
+    for (int other = 1; other < table->rowCount(); ++other) {
+        if (table->cell(0, other).isEmpty())
+            continue;
+        const int number = table->cell(0, other).toInt();
+        if (number == n)
+            clearRow(*table, other);
+        else if (number > n)
+            table->setCell(0, other, QString::number(number - 1));
+    }
+    shell::CompactGridRows(*table);
+    RefreshStudentsGrid();
+    // The entry that moved into the edited row must not be overwritten by
+    // the next accept: the edit group starts a new entry.
+    for (const QString &field : fieldName.split(QLatin1Char(',')))
+        if (auto *line = m_form.find<QLineEdit>(field))
+            line->clear();
+}
+
+void UsuariosEditor::PalabraBorrarClick()
+{
+    deleteReference(QStringLiteral("GridProfes"), 6,
+                    QStringLiteral("NomeCoProfe,NomeUsuProfe,ContraProfe"));
+    m_teacherRow = -1;
+}
+
+void UsuariosEditor::SpeedButton12Click()
+{
+    deleteReference(QStringLiteral("GridCursos"), 4, QStringLiteral("NomeCurso"));
+    m_courseRow = -1;
+}
+
+void UsuariosEditor::SpeedButton15Click()
+{
+    deleteReference(QStringLiteral("GridGrupos"), 5, QStringLiteral("NomeGrupo"));
+    m_groupRow = -1;
+}
+
+void UsuariosEditor::SpeedButton5Click()
+{
+    auto *pupils = grid("GridAlumnos");
+    auto *records = grid("GridUnions");
+    const int row = pupils ? pupils->currentRow() : -1;
+    if (!pupils || !records || row <= 0 || pupils->cell(0, row).isEmpty())
+        return;
+    if (!formkit::dialogs().confirm(ui("MBorraT") + QLatin1Char(' ') + pupils->cell(1, row) +
+                                    QLatin1Char('?')))
+        return;
+    const int n = pupils->cell(0, row).toInt();
+    for (int record = 1; record < records->rowCount(); ++record) {
+        if (records->cell(0, record).isEmpty())
+            continue;
+        const int number = records->cell(0, record).toInt();
+        if (number == n)
+            clearRow(*records, record);
+        else if (number > n)
+            records->setCell(0, record, QString::number(number - 1));
+    }
+    shell::CompactGridRows(*records);
+    RefreshStudentsGrid();
+    for (const char *name : {"NomeCoAlumnos", "NomeUsuAlumnos", "contraAlumnos"})
+        edit(m_form, name)->clear();
+    m_pupilRow = -1;
+    shell::ProjectSaved = 0;
+}
+
+void UsuariosEditor::bCargaArquivoClick()
+{
+    PonUsuariosDialog dialog(m_form);
+    const std::tuple<const char *, QComboBox *> lists[] = {
+        {"GridProfes", dialog.cbProfe}, {"GridCursos", dialog.cbCurso}, {"GridGrupos", dialog.cbGrupo}};
+    for (const auto &[gridName, list] : lists) {
+        if (auto *table = grid(gridName))
+            for (int row = 1; row < table->rowCount(); ++row)
+                if (!table->cell(1, row).trimmed().isEmpty())
+                    list->addItem(table->cell(1, row));
+    }
+    formkit::dialogs().runModal(dialog);
+    PageControl1Change();
+    if (!dialog.generatedPasswords().isEmpty())
+        formkit::dialogs().information(ui("Contrasinal") + QStringLiteral(":\n") +
+                                       dialog.generatedPasswords().join(QLatin1Char('\n')));
+}
+
+void UsuariosEditor::SpeedButton20Click()
+{
+    PonRTFDialog dialog;
+    dialog.RichEdit1->setPlainText(PupilListLines(m_form).join(QLatin1Char('\n')));
+    formkit::dialogs().runModal(dialog);
+}
+
+void UsuariosEditor::FormShow()
+{
+    shell::TranslateForms();
+    const std::pair<const char *, QStringList> headings[] = {
+        {"GridProfes", {{}, ui("NomeCompleto"), ui("NomeUsu"), ui("Contrasinal")}},
+        {"GridCursos", {{}, ui("Cursos")}},
+        {"GridGrupos", {{}, ui("Grupos")}},
+        {"GridAlumnos",
+         {{}, ui("NomeCompleto"), ui("NomeUsu"), ui("Contrasinal"), ui("Cursos"), ui("Grupos"),
+          ui("Profes")}}};
+    for (const auto &[name, texts] : headings) {
+        auto *table = grid(name);
+        if (!table)
+            continue;
+        table->setSelectedColor(shell::RgbToColor(0xCC, 0xCC, 0x99));
+        for (int col = 0; col < texts.size(); ++col)
+            table->setCell(col, 0, texts[col]);
+    }
+    const std::pair<const char *, const char *> labels[] = {
+        {"Label1", "NomeCompleto"}, {"Label2", "NomeUsu"}, {"Label3", "Contrasinal"},
+        {"Label4", "NomeCompleto"}, {"Label5", "NomeUsu"}, {"Label6", "Contrasinal"},
+        {"Label7", "Cursos"},       {"Label8", "Grupos"},  {"Label9", "Profes"}};
+    for (const auto &[name, key] : labels)
+        if (auto *label = m_form.find<QLabel>(QString::fromLatin1(name)))
+            if (!ui(key).isEmpty())
+                label->setText(ui(key));
+    m_teacherRow = m_courseRow = m_groupRow = m_pupilRow = -1;
+    if (auto *pages = m_form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
+        if (auto *first = m_form.find<formkit::TabSheet>(QStringLiteral("TabSheet1"))) {
+            if (!ui("EscribaDatos").isEmpty())
+                first->setCaption(ui("EscribaDatos"));
+            pages->setCurrentWidget(first);
+        }
+    }
+    if (auto *inner = m_form.find<QTabWidget>(QStringLiteral("PageControl2")))
+        if (auto *teachers = m_form.find<QWidget>(QStringLiteral("Profes")))
+            inner->setCurrentWidget(teachers);
+    if (auto *box = m_form.find<QGroupBox>(QStringLiteral("GroupBox2")))
+        if (!ui("Fondo").isEmpty())
+            box->setTitle(ui("Fondo"));
+    shell::ShowStatementFont(m_form);
+}
+
+namespace {
+
+class ShowWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *form = qobject_cast<formkit::Form *>(watched))
+                if (auto *handlers = UsuariosEditor::of(*form))
+                    formkit::guarded([handlers] { handlers->FormShow(); });
+        return false;
+    }
+};
+
+formkit::TabSheet *addTab(formkit::Form &form, const char *name, QTabWidget *tabs,
+                          const QString &caption)
+{
+    auto *tab = form.add<formkit::TabSheet>(QString::fromLatin1(name), Kind::TabSheet, tabs);
+    tab->attach(tabs, caption);
+    return tab;
+}
+
+QGroupBox *addGroup(formkit::Form &form, const char *name, QWidget *parent, const QString &title)
+{
+    return form.add<QGroupBox>(QString::fromLatin1(name), Kind::GroupBox, parent, title);
+}
+
+QLabel *addLabel(formkit::Form &form, const char *name, QWidget *parent, const QString &caption)
+{
+    return form.add<QLabel>(QString::fromLatin1(name), Kind::Label, parent, caption);
+}
+
+void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSheet *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    if (auto *publish = form.find<QWidget>(QStringLiteral("BPublicar"))) {
+        publish->setParent(tab);
+        layout->addWidget(publish);
+        publish->show();
+    }
+    auto *coordinator = addGroup(form, "CoorBox", tab, QStringLiteral("Coordinador"));
+    layout->addWidget(coordinator);
+    auto *coordinatorLayout = new QHBoxLayout(coordinator);
+    coordinatorLayout->addWidget(makeEdit(form, "Edit1", coordinator, 40));
+    coordinatorLayout->addWidget(makeEdit(form, "Edit2", coordinator, 8));
+    coordinatorLayout->addWidget(makeEdit(form, "Edit3", coordinator, 8));
+
+    auto *inner = form.add<QTabWidget>(QStringLiteral("PageControl2"), Kind::Other, tab);
+    layout->addWidget(inner);
+
+    // Teachers.
+    auto *teachers = addTab(form, "Profes", inner, QStringLiteral("Profes"));
+    auto *teachersLayout = new QVBoxLayout(teachers);
+    auto *teacherGrid = makeGrid(form, "GridProfes", teachers, 4, 100, true);
+    teachersLayout->addWidget(teacherGrid);
+    auto *teacherGroup = addGroup(form, "GroupProfe", teachers, QString());
+    teachersLayout->addWidget(teacherGroup);
+    auto *teacherForm = new QHBoxLayout(teacherGroup);
+    teacherForm->addWidget(addLabel(form, "Label1", teacherGroup, QStringLiteral("Nome completo")));
+    teacherForm->addWidget(makeEdit(form, "NomeCoProfe", teacherGroup, 40));
+    teacherForm->addWidget(addLabel(form, "Label2", teacherGroup, QStringLiteral("Usuario")));
+    auto *teacherLogin = makeEdit(form, "NomeUsuProfe", teacherGroup, 8);
+    teacherForm->addWidget(teacherLogin);
+    teacherForm->addWidget(addLabel(form, "Label3", teacherGroup, QStringLiteral("Contrasinal")));
+    auto *teacherPassword = makeEdit(form, "ContraProfe", teacherGroup, 8);
+    teacherForm->addWidget(teacherPassword);
+    auto *teacherAccept = makeButton(form, "PalabraAceptar", teacherGroup, QStringLiteral("OK"));
+    teacherForm->addWidget(teacherAccept);
+    auto *teacherRevert = makeButton(form, "PalabraCancelar", teacherGroup, QStringLiteral("<"));
+    teacherForm->addWidget(teacherRevert);
+    auto *teacherDelete = makeButton(form, "PalabraBorrar", teachers, QStringLiteral("X"));
+    teachersLayout->addWidget(teacherDelete);
+
+    // Courses and groups.
+    auto *courses = addTab(form, "Cursos", inner, QStringLiteral("Cursos"));
+    auto *coursesLayout = new QHBoxLayout(courses);
+    struct Named
+    {
+        const char *grid, *group, *field, *accept, *revert, *remove;
+    };
+    const Named named[] = {
+        {"GridCursos", "GroupCurso", "NomeCurso", "SpeedButton8", "SpeedButton16", "SpeedButton12"},
+        {"GridGrupos", "GroupGrupo", "NomeGrupo", "SpeedButton9", "SpeedButton17", "SpeedButton15"}};
+    QList<formkit::SpeedButton *> namedButtons;
+    QList<formkit::StringGrid *> namedGrids;
+    for (const Named &entry : named) {
+        auto *column = new QVBoxLayout;
+        coursesLayout->addLayout(column);
+        auto *table = makeGrid(form, entry.grid, courses, 2, 30, true);
+        column->addWidget(table);
+        namedGrids.append(table);
+        auto *group = addGroup(form, entry.group, courses, QString());
+        column->addWidget(group);
+        auto *groupLayout = new QHBoxLayout(group);
+        groupLayout->addWidget(makeEdit(form, entry.field, group, 8));
+        auto *accept = makeButton(form, entry.accept, group, QStringLiteral("OK"));
+        groupLayout->addWidget(accept);
+        auto *revert = makeButton(form, entry.revert, group, QStringLiteral("<"));
+        groupLayout->addWidget(revert);
+        auto *remove = makeButton(form, entry.remove, courses, QStringLiteral("X"));
+        column->addWidget(remove);
+        namedButtons += {accept, revert, remove};
+    }
+
+    // Pupils.
+    auto *pupils = addTab(form, "PanelAlumnos", inner, QStringLiteral("Alumnos"));
+    auto *pupilsLayout = new QVBoxLayout(pupils);
+    auto *filterLine = new QHBoxLayout;
+    pupilsLayout->addLayout(filterLine);
+    auto *courseFilter = makeList(form, "cCursoFilter", pupils);
+    auto *groupFilter = makeList(form, "cGrupoFilter", pupils);
+    auto *teacherFilter = makeList(form, "ComboProfeFiltro", pupils);
+    filterLine->addWidget(courseFilter);
+    filterLine->addWidget(groupFilter);
+    filterLine->addWidget(teacherFilter);
+    auto *import = makeButton(form, "bCargaArquivo", pupils, QStringLiteral("CSV"));
+    filterLine->addWidget(import);
+    auto *list = makeButton(form, "SpeedButton20", pupils, QStringLiteral("="));
+    filterLine->addWidget(list);
+    auto *pupilGrid = makeGrid(form, "GridAlumnos", pupils, 7, 200, true);
+    pupilsLayout->addWidget(pupilGrid);
+    auto *pupilGroup = addGroup(form, "GroupAlumnos", pupils, QString());
+    pupilsLayout->addWidget(pupilGroup);
+    auto *pupilForm = new QHBoxLayout(pupilGroup);
+    pupilForm->addWidget(addLabel(form, "Label4", pupilGroup, QStringLiteral("Nome completo")));
+    pupilForm->addWidget(makeEdit(form, "NomeCoAlumnos", pupilGroup, 40));
+    pupilForm->addWidget(addLabel(form, "Label5", pupilGroup, QStringLiteral("Usuario")));
+    auto *pupilLogin = makeEdit(form, "NomeUsuAlumnos", pupilGroup, 15);
+    pupilForm->addWidget(pupilLogin);
+    pupilForm->addWidget(addLabel(form, "Label6", pupilGroup, QStringLiteral("Contrasinal")));
+    auto *pupilPassword = makeEdit(form, "contraAlumnos", pupilGroup, 15);
+    pupilForm->addWidget(pupilPassword);
+    pupilForm->addWidget(addLabel(form, "Label7", pupilGroup, QStringLiteral("Curso")));
+    pupilForm->addWidget(makeList(form, "cCursoEdit", pupilGroup));
+    pupilForm->addWidget(addLabel(form, "Label8", pupilGroup, QStringLiteral("Grupo")));
+    pupilForm->addWidget(makeList(form, "cGrupoEdit", pupilGroup));
+    pupilForm->addWidget(addLabel(form, "Label9", pupilGroup, QStringLiteral("Profe")));
+    pupilForm->addWidget(makeList(form, "ComboProfeEdit", pupilGroup));
+    auto *pupilAccept = makeButton(form, "SpeedButton6", pupilGroup, QStringLiteral("OK"));
+    pupilForm->addWidget(pupilAccept);
+    auto *pupilRevert = makeButton(form, "SpeedButton18", pupilGroup, QStringLiteral("<"));
+    pupilForm->addWidget(pupilRevert);
+    auto *pupilDelete = makeButton(form, "SpeedButton5", pupils, QStringLiteral("X"));
+    pupilsLayout->addWidget(pupilDelete);
+
+    auto *records = makeGrid(form, "GridUnions", tab, 7, 200, false);
+    records->hide();
+    for (int col = 0; col < 7; ++col)
+        records->setCell(col, 0, QStringLiteral("-"));
+
+    for (QLineEdit *field : {teacherLogin, teacherPassword, pupilLogin, pupilPassword})
+        sanitiseOnExit(form, field);
+
+    const auto bind = [handlers](QAbstractButton *button, void (UsuariosEditor::*method)()) {
+        QObject::connect(button, &QAbstractButton::clicked, handlers,
+                         [handlers, method] { formkit::guarded([&] { (handlers->*method)(); }); });
+    };
+    bind(teacherAccept, &UsuariosEditor::PalabraAceptarClick);
+    bind(teacherRevert, &UsuariosEditor::PalabraCancelarClick);
+    bind(teacherDelete, &UsuariosEditor::PalabraBorrarClick);
+    bind(namedButtons[0], &UsuariosEditor::SpeedButton8Click);
+    bind(namedButtons[1], &UsuariosEditor::SpeedButton16Click);
+    bind(namedButtons[2], &UsuariosEditor::SpeedButton12Click);
+    bind(namedButtons[3], &UsuariosEditor::SpeedButton9Click);
+    bind(namedButtons[4], &UsuariosEditor::SpeedButton17Click);
+    bind(namedButtons[5], &UsuariosEditor::SpeedButton15Click);
+    bind(pupilAccept, &UsuariosEditor::SpeedButton6Click);
+    bind(pupilRevert, &UsuariosEditor::SpeedButton18Click);
+    bind(pupilDelete, &UsuariosEditor::SpeedButton5Click);
+    bind(import, &UsuariosEditor::bCargaArquivoClick);
+    bind(list, &UsuariosEditor::SpeedButton20Click);
+    const auto bindGrid = [handlers](formkit::StringGrid *table, void (UsuariosEditor::*method)()) {
+        QObject::connect(table, &QTableWidget::cellClicked, handlers,
+                         [handlers, method] { formkit::guarded([&] { (handlers->*method)(); }); });
+    };
+    bindGrid(teacherGrid, &UsuariosEditor::GridProfesMouseUp);
+    bindGrid(namedGrids[0], &UsuariosEditor::GridCursosMouseUp);
+    bindGrid(namedGrids[1], &UsuariosEditor::GridGruposMouseUp);
+    bindGrid(pupilGrid, &UsuariosEditor::GridAlumnosMouseUp);
+    for (QComboBox *filter : {courseFilter, groupFilter, teacherFilter})
+        QObject::connect(filter, &QComboBox::activated, handlers, [handlers] {
+            formkit::guarded([handlers] { handlers->RefreshStudentsGrid(); });
+        });
+    QObject::connect(inner, &QTabWidget::currentChanged, handlers,
+                     [handlers] { formkit::guarded([handlers] { handlers->PageControl1Change(); }); });
+}
+
+void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
+{
+    auto *layout = new QVBoxLayout(tab);
+    auto *texts = addGroup(form, "GroupBox1", tab, QStringLiteral("Textos"));
+    layout->addWidget(texts);
+    auto *textsLayout = new QFormLayout(texts);
+    textsLayout->addRow(QStringLiteral("Título"), makeEdit(form, "Tit_paxinas", texts, 100));
+    textsLayout->addRow(QStringLiteral("Cabeceira"), makeEdit(form, "Tit", texts, 100));
+    auto *alignment = form.add<formkit::RadioGroup>(QStringLiteral("AlineaEnunciado"),
+                                                    Kind::RadioGroup, texts);
+    alignment->setItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                         QStringLiteral("4")});
+    alignment->setItemIndex(3);
+    textsLayout->addRow(alignment);
+    textsLayout->addRow(QStringLiteral("Edit5"), makeEdit(form, "Edit5", texts, 0, QStringLiteral("Data")));
+    textsLayout->addRow(QStringLiteral("Edit6"), makeEdit(form, "Edit6", texts));
+    textsLayout->addRow(QStringLiteral("Edit7"), makeEdit(form, "Edit7", texts));
+    textsLayout->addRow(QStringLiteral("Edit8"), makeEdit(form, "Edit8", texts, 0, QStringLiteral("Enter")));
+    textsLayout->addRow(QStringLiteral("Edit9"), makeEdit(form, "Edit9", texts));
+    textsLayout->addRow(QStringLiteral("User"), makeEdit(form, "userTitle", texts, 0, QStringLiteral("User")));
+    textsLayout->addRow(QStringLiteral("Pass"),
+                        makeEdit(form, "PasswordTitle", texts, 0, QStringLiteral("Pass")));
+
+    auto *statement = addGroup(form, "GroupEnunciado", tab, QStringLiteral("Enunciado"));
+    layout->addWidget(statement);
+    auto *fontCopy = makeEdit(form, "chivataFontEnunciado", tab, 0,
+                              QStringLiteral("Verdana, Geneva, sans-serif"));
+    fontCopy->setReadOnly(true);
+    fontCopy->hide();
+
+    auto *look = addGroup(form, "GroupBox3", tab, QStringLiteral("Aspecto"));
+    layout->addWidget(look);
+    auto *lookLayout = new QFormLayout(look);
+    const QString verdana = QStringLiteral("Verdana, Geneva, sans-serif");
+    const std::tuple<const char *, const char *> fonts[] = {
+        {"TitFont", "SpeedButton22"}, {"FonteForm", "SpeedButton26"}, {"FonteItems", "SpeedButton27"}};
+    for (const auto &[fieldName, buttonName] : fonts) {
+        auto *line = new QHBoxLayout;
+        auto *field = makeEdit(form, fieldName, look, 0, verdana);
+        field->setReadOnly(true);
+        line->addWidget(field);
+        auto *button = makeButton(form, buttonName, look, QStringLiteral("..."));
+        line->addWidget(button);
+        fontButton(form, button, field);
+        lookLayout->addRow(QString::fromLatin1(fieldName), line);
+    }
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(makeSpin(form, "titTama", look, 4, 2000, 12));
+    heading->addWidget(makeColour(form, "TitColor", look, 0));
+    heading->addWidget(makeCheck(form, "TitSombra", look, true));
+    heading->addWidget(makeCheck(form, "TitLinea", look, true));
+    lookLayout->addRow(QStringLiteral("h1"), heading);
+    auto *formLine = new QHBoxLayout;
+    formLine->addWidget(makeSpin(form, "FonteUsu", look, 4, 2000, 14));
+    formLine->addWidget(makeColour(form, "TitColor1", look, 0));
+    formLine->addWidget(makeCheck(form, "TitSombra1", look, true));
+    formLine->addWidget(makeSpin(form, "FonteUsu2", look, 4, 2000, 14));
+    formLine->addWidget(makeSpin(form, "DatosFonteTama", look, 4, 2000, 14));
+    formLine->addWidget(makeSpin(form, "IncorrectoTama", look, 4, 2000, 14));
+    lookLayout->addRow(QStringLiteral("form"), formLine);
+    auto *colours = new QHBoxLayout;
+    colours->addWidget(makeColour(form, "DatosCor1", look, 0));
+    colours->addWidget(makeColour(form, "DatosCor2", look, shell::RgbToColor(128, 128, 128)));
+    colours->addWidget(makeColour(form, "DatosFondoCor", look, 0xFFFFFF));
+    colours->addWidget(makeColour(form, "CorLink1", look, shell::RgbToColor(0x91, 0x96, 0x2F)));
+    colours->addWidget(makeColour(form, "CorLink2", look, shell::RgbToColor(0xCA, 0xCF, 0x67)));
+    colours->addWidget(makeCheck(form, "TitSombra2", look, true));
+    auto *width = makeSpin(form, "PantaX", look, 100, 10000, 300);
+    width->setSingleStep(10);
+    colours->addWidget(width);
+    lookLayout->addRow(QStringLiteral("colours"), colours);
+
+    auto *background = addGroup(form, "GroupBox2", tab, QStringLiteral("Fondo"));
+    layout->addWidget(background);
+    auto *backLine = new QHBoxLayout(background);
+    auto *pageColour = makeColour(form, "ColorPaxina", background, 0xFFFFFF);
+    backLine->addWidget(pageColour);
+    auto *picture = makeEdit(form, "FondoPaxina", background);
+    picture->setReadOnly(true);
+    backLine->addWidget(picture);
+    auto *pick = makeButton(form, "SpeedButton7", background, QStringLiteral("..."));
+    backLine->addWidget(pick);
+    auto *clear = makeButton(form, "SpeedButton19", background, QStringLiteral("x"));
+    backLine->addWidget(clear);
+    auto *repeat = form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, background);
+    repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"), QStringLiteral("repeat"),
+                      QStringLiteral("repeat-x"), QStringLiteral("repeat-y")});
+    repeat->setCurrentIndex(2);
+    backLine->addWidget(repeat);
+    auto *position = form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, background);
+    position->addItems({QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
+                        QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top")});
+    position->setCurrentIndex(1);
+    backLine->addWidget(position);
+    QObject::connect(pick, &QToolButton::clicked, &form, [picture] {
+        formkit::guarded([&] {
+            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
+                picture->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
+            shell::ProjectSaved = 0;
+        });
+    });
+    QObject::connect(clear, &QToolButton::clicked, &form, [picture] {
+        picture->clear();
+        shell::ProjectSaved = 0;
+    });
+
+    for (const char *name : {"FondoR", "FondoG", "FondoB", "SeleccionR", "SeleccionG", "SeleccionB",
+                             "BotonR", "BotonG", "BotonB", "FonteR", "FonteG", "FonteB"}) {
+        auto *hidden = makeEdit(form, name, tab);
+        hidden->setReadOnly(true);
+        hidden->hide();
+    }
+    auto *letter = makeEdit(form, "comodinLetra", tab, 0, QStringLiteral("$00000000"));
+    letter->hide();
+    auto *pageWildcard = makeEdit(form, "ComodinPaxina", tab, 0, QStringLiteral("$00FFFFFF"));
+    pageWildcard->hide();
+    QObject::connect(pageWildcard, &QLineEdit::textChanged, pageColour,
+                     [pageColour](const QString &text) {
+                         pageColour->setButtonColor(colourOfNotation(text));
+                     });
+    for (const char *name : {"Label20", "Label28"}) {
+        auto *label = addLabel(form, name, tab, QStringLiteral("SiTeFiLo"));
+        layout->addWidget(label);
+    }
+}
+
+// The twelve colour carriers: the defaults, or lines 4 to 15 of the
+// settings file when it has more than 5 lines.
+void fillColourCarriers(formkit::Form &form)
+{
+    const char *names[] = {"FondoR", "FondoG", "FondoB", "SeleccionR", "SeleccionG", "SeleccionB",
+                           "BotonR", "BotonG", "BotonB", "FonteR", "FonteG", "FonteB"};
+    QStringList values = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"),
+                          QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("64"),
+                          QStringLiteral("204"), QStringLiteral("204"), QStringLiteral("255"),
+                          QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0")};
+    QFile settings(shell::ProgramFolder + QStringLiteral("plexon.cfg"));
+    if (settings.open(QIODevice::ReadOnly)) {
+        const QStringList lines = QString::fromUtf8(settings.readAll()).split(QLatin1Char('\n'));
+        if (lines.size() > 5) {
+            for (int i = 0; i < 12 && 4 + i < lines.size(); ++i) {
+                const int line = 4 + i;
+                const int start = (line >= 7 && line <= 9) ? 12 : 8;
+                values[i] = lines[line].mid(start, 3).trimmed();
+            }
+        }
+    }
+    for (int i = 0; i < 12; ++i)
+        if (auto *field = edit(form, names[i]))
+            field->setText(values[i]);
+}
+
+} // namespace
+
+formkit::Form *CreateUsuariosEditor()
+{
+    const auto *type = shell::FindActivityType(QStringLiteral("USUARIOS"));
+    auto form = std::make_unique<formkit::Form>(QStringLiteral("SusuariosW"));
+    shell::BuildSharedControls(*form, type ? shell::SharedControlsFor(*type)
+                                           : shell::SharedControlOptions{});
+    auto *handlers = new UsuariosEditor(*form);
+    auto *pages = form->find<QTabWidget>(QStringLiteral("PageControl1"));
+    if (auto *activity = form->find<formkit::TabSheet>(QStringLiteral("Actividade")))
+        activity->setTabVisible(false);
+    auto *users = addTab(*form, "TabSheet1", pages, QStringLiteral("Usuarios"));
+    auto *look = addTab(*form, "Mensaxe", pages, QStringLiteral("Mensaxe"));
+    buildUsersTab(*form, handlers, users);
+    buildLookTab(*form, look);
+    if (auto *title = form->find<QWidget>(QStringLiteral("Panel1")))
+        addLabel(*form, "Usuarios", title, QStringLiteral("Usuarios"));
+    shell::SetUpEditorForm(*form, false);
+    if (auto *frame = form->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame")))
+        frame->RichEnunciado->setPageColor(shell::RgbToColor(0xF9, 0xFF, 0xE1));
+    fillColourCarriers(*form);
+    edit(*form, "Edit9")->setText(ui("UsuarioIncorrecto"));
+    edit(*form, "Edit6")->setText(ui("NomeUsu"));
+    edit(*form, "Edit7")->setText(ui("Contrasinal"));
+    form->installEventFilter(new ShowWatcher(form.get()));
+    return form.release();
+}
+
+} // namespace server

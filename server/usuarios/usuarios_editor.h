@@ -1,0 +1,88 @@
+#pragma once
+
+// The users site editor "SusuariosW": the coordinator account, the teachers,
+// courses and groups (reference tables), the hidden pupil records that refer
+// to them by number, the filtered pupils grid, and the look of the login
+// page. Every change of a table goes through the edit group below its grid.
+
+#include <QObject>
+#include <QString>
+
+namespace formkit {
+class Form;
+class StringGrid;
+} // namespace formkit
+
+namespace server {
+
+// Creates the editor form with every component, its creation steps done.
+formkit::Form *CreateUsuariosEditor();
+
+// The handlers of the editor, a child of the form.
+class UsuariosEditor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UsuariosEditor(formkit::Form &form);
+
+    static UsuariosEditor *of(formkit::Form &form);
+
+    formkit::Form &form() const { return m_form; }
+
+    // Rebuilds the pupils grid from the records under the current filters.
+    void RefreshStudentsGrid();
+    // Rebuilds the six lists and shows the import button when there is a
+    // teacher, a course and a group.
+    void PageControl1Change();
+
+    void GridProfesMouseUp();
+    void GridCursosMouseUp();
+    void GridGruposMouseUp();
+    void GridAlumnosMouseUp();
+
+    void PalabraAceptarClick(); // teacher
+    void SpeedButton8Click();   // course
+    void SpeedButton9Click();   // group
+    void SpeedButton6Click();   // pupil
+
+    void PalabraCancelarClick(); // teacher
+    void SpeedButton16Click();   // course
+    void SpeedButton17Click();   // group
+    void SpeedButton18Click();   // pupil
+
+    void PalabraBorrarClick(); // teacher
+    void SpeedButton12Click(); // course
+    void SpeedButton15Click(); // group
+    void SpeedButton5Click();  // pupil
+
+    void bCargaArquivoClick(); // import dialog
+    void SpeedButton20Click(); // pupil list dialog
+
+    void FormShow();
+
+    // The remembered rows (-1: the edit group holds a new entry).
+    int teacherRow() const { return m_teacherRow; }
+    int courseRow() const { return m_courseRow; }
+    int groupRow() const { return m_groupRow; }
+    int pupilRow() const { return m_pupilRow; }
+
+private:
+    enum class Table { Courses, Groups };
+    void acceptNamed(Table table);
+    void revertNamed(Table table);
+    void deleteReference(const QString &gridName, int recordColumn, const QString &nameColumnText);
+    void selectNamed(Table table);
+    formkit::StringGrid *grid(const char *name) const;
+    bool loginUsed(const QString &login, const QString &skipGrid, int skipRow) const;
+
+    formkit::Form &m_form;
+    int m_teacherRow = -1;
+    int m_courseRow = -1;
+    int m_groupRow = -1;
+    int m_pupilRow = -1;
+};
+
+// The hyphens item that stands for no course, group or teacher.
+inline const QString NoneItem = QStringLiteral("-----------------");
+
+} // namespace server
