@@ -25,7 +25,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
-#include <functional>
+#include <optional>
 
 namespace pagekit {
 

@@ -175,6 +175,24 @@ TEST(SharedControls, FollowTheFamilyAndTheTypesOwnExceptions)
     }
 }
 
+TEST(SharedControls, AnEditorMayDropTheAttemptGroupAndRenameTheStatementSounds)
+{
+    shell::SharedControlOptions options = shell::SharedControlsFor(type("TEST"));
+    options.attemptsGroup = false;
+    options.statementSoundsName = QStringLiteral("Sons1");
+    formkit::Form form(QStringLiteral("ATestW"));
+    shell::BuildSharedControls(form, options);
+    for (const char *name : {"GroupIntentos", "PanelIntentos", "MaxIntentos",
+                             "PanelIntentosRematar", "PanelFallidos", "Sons"})
+        EXPECT_FALSE(form.findComponent(QString::fromLatin1(name))) << name;
+    for (const char *name : {"GroupTempo", "tempoInicial", "PanelPuntuacion", "MensaxeIntentos"})
+        EXPECT_TRUE(form.findComponent(QString::fromLatin1(name))) << name;
+    auto *sounds = form.find<QWidget>(QStringLiteral("Sons1"));
+    ASSERT_TRUE(sounds);
+    EXPECT_EQ(form.find<QWidget>(QStringLiteral("enunciadoMP3"))->parentWidget(), sounds);
+    EXPECT_EQ(form.find<QWidget>(QStringLiteral("enunciadoOgg"))->parentWidget(), sounds);
+}
+
 TEST(EmptyEditor, IsNamedAfterTheTypeWithoutAMainWindow)
 {
     testsupport::ProgramFolderCopy folder;
