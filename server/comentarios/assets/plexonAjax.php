@@ -1,0 +1,264 @@
+<?php
+// {{CREDIT}}
+// Data endpoint of the comments page: reads the entries, and for logged-in users writes,
+// edits and deletes them and stores avatars. The acting user and the rights come from the
+// session of the users site, never from request fields.
+require_once __DIR__ . '/plexonGuard.php';
+plx_start_session();
+include_once __DIR__ . '/para.php';
+include_once __DIR__ . '/cfg.php';
+date_default_timezone_set('Europe/Madrid');
+
+$action = plx_post('action');
+$queryAction = plx_get('action');
+if ($queryAction === 'login' || $queryAction === 'saveAvatar') $action = $queryAction;
+
+$writes = ['saveComment', 'editComment', 'deleComment', 'saveAvatar', 'logout'];
+$private = defined('privateComments') && privateComments === true;
+$needsLogin = in_array($action, $writes, true) || $action === 'login' || ($action === 'all' && $private);
+if (in_array($action, $writes, true)) plx_require_same_origin();
+
+$slogin_Username = '';
+if ($needsLogin) {
+    $slogin_noauthpage = 0;
+    $slogin_pagetitle = "";
+    include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
+}
+
+$dataFile = __DIR__ . '/../' . xmlFile;
+$dataFolder = __DIR__ . '/../' . xmlDir;
+
+// What summernote's toolbar can produce, and nothing that runs.
+$commentRules = [
+    'tags' => [
+        'p' => ['style' => 'style'], 'br' => [], 'span' => ['style' => 'style'],
+        'div' => ['style' => 'style'], 'b' => [], 'strong' => [], 'i' => [], 'em' => [], 'u' => [],
+        's' => [], 'strike' => [], 'sup' => [], 'sub' => [], 'font' => ['color' => 'text', 'face' => 'text'],
+        'ul' => ['style' => 'style'], 'ol' => ['style' => 'style'], 'li' => ['style' => 'style'],
+        'table' => ['class' => 'class', 'style' => 'style'], 'thead' => [], 'tbody' => [], 'tr' => [],
+        'td' => ['style' => 'style', 'colspan' => 'number', 'rowspan' => 'number'],
+        'th' => ['style' => 'style', 'colspan' => 'number', 'rowspan' => 'number'],
+        'hr' => [], 'h1' => ['style' => 'style'], 'h2' => ['style' => 'style'], 'h3' => ['style' => 'style'],
+        'h4' => ['style' => 'style'], 'h5' => ['style' => 'style'], 'h6' => ['style' => 'style'],
+        'blockquote' => ['style' => 'style'], 'pre' => ['style' => 'style'], 'code' => [],
+        'a' => ['href' => 'url', 'target' => 'target', 'title' => 'text'],
+        'img' => ['src' => 'url', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
+                  'width' => 'number', 'height' => 'number'],
+        'iframe' => ['src' => 'frame', 'width' => 'number', 'height' => 'number',
+                     'frameborder' => 'number', 'allowfullscreen' => 'text'],
+    ],
+    'drop' => ['script', 'style', 'object', 'embed', 'applet', 'form', 'input', 'button', 'select',
+               'textarea', 'template', 'noscript', 'title', 'head', 'meta', 'link', 'base', 'svg',
+               'math', 'frame', 'frameset'],
+    'styles' => ['color', 'background-color', 'font-family', 'font-size', 'font-weight', 'font-style',
+                 'text-align', 'text-decoration', 'width', 'height', 'float', 'line-height'],
+    'schemes' => ['http', 'https', 'mailto', 'data-image'],
+    'relative' => true,
+    'frames' => ['#^(https:)?//(www\.)?(youtube\.com|youtube-nocookie\.com)/embed/[A-Za-z0-9_\-]+([?][A-Za-z0-9_=&;\-]*)?$#',
+                 '#^(https:)?//player\.vimeo\.com/video/[0-9]+$#'],
+    'classes' => ['table' => '/^[A-Za-z0-9 _\-]*$/'],
+];
+
+function comment_html($html)
+{
+    global $commentRules;
+    $rules = $commentRules;
+    return plx_filter_html($html, $rules);
+}
+
+// Today: the time alone; another day: the English date with the time.
+function waveTime($stored)
+{
+    $date = DateTime::createFromFormat('!j-n-Y H:i:s', trim($stored));
+    if ($date === false) return '';
+    $today = new DateTime('now');
+    if ($date->format('Y-m-d') === $today->format('Y-m-d')) return $date->format('h:i A');
+    return $date->format('F jS Y h:i A');
+}
+
+function digits_only($text)
+{
+    return preg_match('/^[0-9]{1,9}$/', $text) === 1;
+}
+
+function may_change($author)
+{
+    global $slogin_Username;
+    if ($slogin_Username === '') return false;
+    if ($author !== '' && $author === $slogin_Username) return true;
+    $type = plx_user_type($slogin_Username);
+    return $type === 'profe' || $type === 'admin';
+}
+
+function load_entries()
+{
+    global $dataFile;
+    $doc = plx_load_xml($dataFile);
+    if ($doc === null) {
+        $doc = new DOMDocument('1.0', 'UTF-8');
+        $doc->appendChild($doc->createElement('comentarios'));
+    }
+    return $doc;
+}
+
+function entry_elements(DOMDocument $doc)
+{
+    $list = [];
+    foreach ($doc->documentElement->childNodes as $node)
+        if ($node instanceof DOMElement && $node->tagName === 'entrada') $list[] = $node;
+    return $list;
+}
+
+function new_entry(DOMDocument $doc, $id, $father, $user, $comment)
+{
+    $entry = $doc->createElement('entrada');
+    plx_add_child($doc, $entry, 'id', $id);
+    plx_add_child($doc, $entry, 'father', $father);
+    plx_add_child($doc, $entry, 'usr', $user);
+    plx_add_child($doc, $entry, 'comment', $comment, true);
+    plx_add_child($doc, $entry, 'dt', date('d-m-Y H:i:s'));
+    return $entry;
+}
+
+if ($action === 'all') {
+    $lock = plx_lock($dataFolder, false);
+    $doc = load_entries();
+    plx_unlock($lock);
+    $answer = [];
+    foreach (entry_elements($doc) as $entry) {
+        $answer[] = [
+            'id' => plx_child_text($entry, 'id'),
+            'father' => plx_child_text($entry, 'father'),
+            'usr' => plx_child_text($entry, 'usr'),
+            'comment' => comment_html(plx_child_text($entry, 'comment')),
+            'dt' => waveTime(plx_child_text($entry, 'dt')),
+        ];
+    }
+    plx_json($answer);
+    exit;
+}
+
+if ($action === 'saveComment') {
+    $parent = plx_post('parent');
+    $comment = comment_html(trim(plx_post('comment')));
+    if ($slogin_Username === '' || !digits_only($parent) || trim(strip_tags($comment, '<img><iframe><hr>')) === ''
+        || strlen($comment) > 8000000) {
+        plx_text('0');
+        exit;
+    }
+    $lock = plx_lock($dataFolder, true);
+    $doc = load_entries();
+    $largest = 0;
+    $parentFound = $parent === '0';
+    foreach (entry_elements($doc) as $entry) {
+        $id = plx_child_text($entry, 'id');
+        $largest = max($largest, (int) $id);
+        if ($id === $parent) $parentFound = true;
+    }
+    if (!$parentFound) {
+        plx_unlock($lock);
+        plx_text('0');
+        exit;
+    }
+    $id = (string) ($largest + 1);
+    $doc->documentElement->appendChild(new_entry($doc, $id, $parent, $slogin_Username, $comment));
+    $saved = plx_save_xml($doc, $dataFile);
+    plx_unlock($lock);
+    plx_text($saved ? $id : '0');
+    exit;
+}
+
+if ($action === 'editComment') {
+    $id = plx_post('id');
+    if (!digits_only($id)) exit;
+    $comment = comment_html(plx_post('comment'));
+    $lock = plx_lock($dataFolder, true);
+    $doc = load_entries();
+    $changed = false;
+    foreach (entry_elements($doc) as $entry) {
+        if (plx_child_text($entry, 'id') !== $id || !may_change(plx_child_text($entry, 'usr'))) continue;
+        $replacement = new_entry($doc, $id, plx_child_text($entry, 'father'), $slogin_Username, $comment);
+        $doc->documentElement->replaceChild($replacement, $entry);
+        $changed = true;
+    }
+    if ($changed) {
+        $doc->formatOutput = true;
+        plx_save_xml($doc, $dataFile);
+    }
+    plx_unlock($lock);
+    exit;
+}
+
+if ($action === 'deleComment') {
+    $id = plx_post('id');
+    if (digits_only($id)) {
+        $lock = plx_lock($dataFolder, true);
+        $doc = load_entries();
+        $allowed = false;
+        foreach (entry_elements($doc) as $entry)
+            if (plx_child_text($entry, 'id') === $id && may_change(plx_child_text($entry, 'usr'))) $allowed = true;
+        if ($allowed) {
+            foreach (entry_elements($doc) as $entry)
+                if (plx_child_text($entry, 'father') === $id) $doc->documentElement->removeChild($entry);
+            foreach (entry_elements($doc) as $entry)
+                if (plx_child_text($entry, 'id') === $id) $doc->documentElement->removeChild($entry);
+            // An answer always follows what it answers, so one pass in file order finds every
+            // entry left without its parent, at any depth.
+            $present = [];
+            foreach (entry_elements($doc) as $entry) {
+                $father = plx_child_text($entry, 'father');
+                if ($father !== '0' && !isset($present[$father])) {
+                    $doc->documentElement->removeChild($entry);
+                    continue;
+                }
+                $present[plx_child_text($entry, 'id')] = true;
+            }
+            plx_save_xml($doc, $dataFile);
+        }
+        plx_unlock($lock);
+    }
+    plx_text('0');
+    exit;
+}
+
+if ($action === 'saveAvatar') {
+    $user = plx_get('user');
+    $type = plx_user_type($slogin_Username);
+    $allowed = plx_valid_login($user) && $slogin_Username !== ''
+        && ($user === $slogin_Username || $type === 'profe' || $type === 'admin');
+    $file = isset($_FILES['file']) && is_array($_FILES['file']) ? $_FILES['file'] : null;
+    if (!$allowed || $file === null || !is_string($file['name'] ?? null) || $file['name'] === ''
+        || (int) ($file['size'] ?? 0) <= 0 || (int) ($file['error'] ?? 1) !== UPLOAD_ERR_OK
+        || !is_uploaded_file($file['tmp_name'])) {
+        plx_json(['item' => 0]);
+        exit;
+    }
+    $declared = is_string($file['type'] ?? null) ? $file['type'] : '';
+    if ($declared !== 'image/jpeg' && $declared !== 'image/pjpeg') {
+        @unlink($file['tmp_name']);
+        plx_text('Foto non válida');
+        exit;
+    }
+    $image = plx_read_jpeg($file['tmp_name']);
+    $stored = false;
+    if ($image !== null) {
+        $stored = plx_write_avatar($image, __DIR__ . '/../plexonWorkFiles/avatars/' . $user . '.jpg');
+        imagedestroy($image);
+    }
+    @unlink($file['tmp_name']);
+    plx_json(['item' => $stored ? 1 : 0]);
+    exit;
+}
+
+if ($action === 'logout') {
+    $_SESSION['Username'] = null;
+    session_destroy();
+    plx_json(['status' => 'logout']);
+    exit;
+}
+
+if ($action === 'login') {
+    plx_text('2');
+    exit;
+}
+?>

@@ -1,0 +1,297 @@
+<?php
+// {{CREDIT}}
+// Shared safeguards of the server scripts of this page: the session cookie, the same-origin test
+// of requests that change data, request fields read without notices, a lock per data folder,
+// JSON answers, login-name checks, an allow-list filter for stored HTML and the avatar writer.
+
+function plx_start_session()
+{
+    if (session_status() === PHP_SESSION_ACTIVE) return;
+    ini_set('session.use_strict_mode', '1');
+    session_set_cookie_params(['path' => '/', 'httponly' => true, 'samesite' => 'Lax',
+                               'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
+    session_cache_limiter('nocache,private');
+    session_start();
+}
+
+function plx_post($name)
+{
+    return isset($_POST[$name]) && is_string($_POST[$name]) ? $_POST[$name] : '';
+}
+
+function plx_get($name)
+{
+    return isset($_GET[$name]) && is_string($_GET[$name]) ? $_GET[$name] : '';
+}
+
+// A browser names the page that sent a request in Origin (or at least Referer); a request from a
+// page of another host or port must not change anything here.
+function plx_same_origin()
+{
+    $host = isset($_SERVER['HTTP_HOST']) ? strtolower($_SERVER['HTTP_HOST']) : '';
+    $from = isset($_SERVER['HTTP_ORIGIN']) ? $_SERVER['HTTP_ORIGIN'] : '';
+    if ($from === '' || $from === 'null') {
+        if ($from === 'null') return false;
+        $from = isset($_SERVER['HTTP_REFERER']) ? $_SERVER['HTTP_REFERER'] : '';
+        if ($from === '') return true;
+    }
+    $parts = parse_url($from);
+    if (!is_array($parts) || !isset($parts['host'])) return false;
+    $origin = strtolower($parts['host']) . (isset($parts['port']) ? ':' . $parts['port'] : '');
+    $scheme = isset($parts['scheme']) ? strtolower($parts['scheme']) : '';
+    $default = $scheme === 'https' ? ':443' : ':80';
+    return $origin === $host || $origin . $default === $host || $origin === $host . $default;
+}
+
+function plx_require_same_origin()
+{
+    if (plx_same_origin()) return;
+    http_response_code(403);
+    header('Content-Type: text/plain; charset=utf-8');
+    echo 'Forbidden';
+    exit;
+}
+
+function plx_json($value)
+{
+    header('Content-Type: application/json; charset=utf-8');
+    header('X-Content-Type-Options: nosniff');
+    echo json_encode($value);
+}
+
+function plx_text($text)
+{
+    header('Content-Type: text/plain; charset=utf-8');
+    header('X-Content-Type-Options: nosniff');
+    echo $text;
+}
+
+// One request at a time reads, changes and writes the files of a data folder.
+function plx_lock($folder, $exclusive)
+{
+    $handle = @fopen(rtrim($folder, '/\\') . DIRECTORY_SEPARATOR . '.lock.php', 'c');
+    if ($handle === false) return null;
+    flock($handle, $exclusive ? LOCK_EX : LOCK_SH);
+    return $handle;
+}
+
+function plx_unlock($handle)
+{
+    if ($handle === null) return;
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
+// Writes through a temporary file so that a reader never sees half a file.
+function plx_save_xml(DOMDocument $doc, $path)
+{
+    $temporary = $path . '.' . bin2hex(random_bytes(6)) . '.tmp';
+    if ($doc->save($temporary) === false) return false;
+    if (!@rename($temporary, $path)) {
+        @unlink($temporary);
+        return false;
+    }
+    return true;
+}
+
+function plx_load_xml($path)
+{
+    if (!is_file($path)) return null;
+    $doc = new DOMDocument('1.0', 'UTF-8');
+    $doc->preserveWhiteSpace = false;
+    $previous = libxml_use_internal_errors(true);
+    $ok = $doc->load($path, LIBXML_NONET);
+    libxml_clear_errors();
+    libxml_use_internal_errors($previous);
+    return $ok ? $doc : null;
+}
+
+function plx_child_text(DOMElement $element, $name)
+{
+    foreach ($element->childNodes as $child)
+        if ($child instanceof DOMElement && $child->tagName === $name) return $child->textContent;
+    return '';
+}
+
+function plx_add_child(DOMDocument $doc, DOMElement $parent, $name, $text, $cdata = false)
+{
+    $child = $doc->createElement($name);
+    $child->appendChild($cdata ? $doc->createCDATASection($text) : $doc->createTextNode($text));
+    $parent->appendChild($child);
+    return $child;
+}
+
+// A name the login library could have logged in: letters, digits, "_", ".", "@" and "-".
+function plx_valid_login($name)
+{
+    return is_string($name) && preg_match('/^[A-Za-z0-9_.@-]{1,32}$/', $name) === 1;
+}
+
+function plx_user_exists($name)
+{
+    global $slogin_user;
+    if (!plx_valid_login($name) || !is_array($slogin_user)) return false;
+    foreach ($slogin_user as $user)
+        if (is_string($user) && trim($user) === $name) return true;
+    return false;
+}
+
+function plx_user_type($name)
+{
+    if (!function_exists('dameValor')) return '';
+    $type = dameValor($name, 'TIP');
+    return is_string($type) ? $type : '';
+}
+
+// ---- stored HTML through an allow-list ----
+
+function plx_url_allowed($url, $schemes, $relative)
+{
+    $url = preg_replace('/[\x00-\x20\x7f]+/', '', $url);
+    if ($url === '') return false;
+    if (preg_match('/^([a-z][a-z0-9+.\-]*):/i', $url, $m)) {
+        $scheme = strtolower($m[1]);
+        if ($scheme === 'data')
+            return in_array('data-image', $schemes, true)
+                && preg_match('#^data:image/(png|jpeg|gif|webp);base64,[A-Za-z0-9+/=]+$#i', $url) === 1;
+        return in_array($scheme, $schemes, true);
+    }
+    if (substr($url, 0, 2) === '//') return in_array('https', $schemes, true);
+    return $relative === true || (is_string($relative) && preg_match($relative, $url) === 1);
+}
+
+function plx_clean_style($style, $properties)
+{
+    $kept = [];
+    foreach (explode(';', $style) as $declaration) {
+        $pair = explode(':', $declaration, 2);
+        if (count($pair) !== 2) continue;
+        $property = strtolower(trim($pair[0]));
+        $value = trim($pair[1]);
+        if (!in_array($property, $properties, true) || $value === '') continue;
+        if (!preg_match('/^[#a-zA-Z0-9 ,.%\'"()\-]*$/', $value)) continue;
+        if (preg_match_all('/([a-z\-]+)\s*\(/i', $value, $all))
+            foreach ($all[1] as $function)
+                if (!preg_match('/^(rgb|rgba|hsl|hsla)$/i', $function)) continue 2;
+        $kept[] = $property . ': ' . $value;
+    }
+    return implode('; ', $kept);
+}
+
+// $rules: 'tags' => [tag => [attribute => kind]], 'drop' => [tags removed with their content],
+// 'styles' => [CSS properties kept], 'schemes' => [URL schemes of links and pictures],
+// 'relative' => true, false or a pattern that a relative address must match,
+// 'frames' => [patterns of iframe addresses], 'classes' => [tag => pattern of class values].
+// Attribute kinds: 'text', 'url', 'style', 'number', 'class', 'target', 'frame'.
+function plx_filter_html($html, $rules)
+{
+    if (!is_string($html) || trim($html) === '') return '';
+    $doc = new DOMDocument('1.0', 'UTF-8');
+    $previous = libxml_use_internal_errors(true);
+    $doc->loadHTML('<meta http-equiv="Content-Type" content="text/html; charset=utf-8"><body>'
+                   . $html . '</body>', LIBXML_NONET | LIBXML_HTML_NODEFDTD);
+    libxml_clear_errors();
+    libxml_use_internal_errors($previous);
+    $body = $doc->getElementsByTagName('body')->item(0);
+    if ($body === null) return '';
+    plx_clean_children($body, $rules);
+    $out = '';
+    foreach ($body->childNodes as $child) $out .= $doc->saveHTML($child);
+    return $out;
+}
+
+function plx_clean_children(DOMNode $parent, $rules)
+{
+    for ($child = $parent->firstChild; $child !== null; $child = $next) {
+        $next = $child->nextSibling;
+        if ($child instanceof DOMText && !($child instanceof DOMCdataSection)) continue;
+        if (!($child instanceof DOMElement)) {
+            $parent->removeChild($child);
+            continue;
+        }
+        $tag = strtolower($child->tagName);
+        if (in_array($tag, $rules['drop'], true)) {
+            $parent->removeChild($child);
+            continue;
+        }
+        plx_clean_children($child, $rules);
+        if (!isset($rules['tags'][$tag])) {
+            while ($child->firstChild !== null) $parent->insertBefore($child->firstChild, $child);
+            $parent->removeChild($child);
+            continue;
+        }
+        if (!plx_clean_attributes($child, $tag, $rules)) $parent->removeChild($child);
+    }
+}
+
+// False when the element is useless without an attribute it lost (a picture without its
+// source, a frame without an allowed address).
+function plx_clean_attributes(DOMElement $element, $tag, $rules)
+{
+    $allowed = $rules['tags'][$tag];
+    $names = [];
+    foreach ($element->attributes as $attribute) $names[] = $attribute->nodeName;
+    foreach ($names as $name) {
+        $value = $element->getAttribute($name);
+        $kind = isset($allowed[strtolower($name)]) ? $allowed[strtolower($name)] : null;
+        $keep = false;
+        if ($kind === 'text') {
+            $keep = true;
+        } elseif ($kind === 'number') {
+            $keep = preg_match('/^\d{1,5}(%|px)?$/', trim($value)) === 1;
+        } elseif ($kind === 'url') {
+            $keep = plx_url_allowed($value, $rules['schemes'], $rules['relative']);
+        } elseif ($kind === 'frame') {
+            $keep = false;
+            foreach ($rules['frames'] as $pattern)
+                if (preg_match($pattern, trim($value)) === 1) $keep = true;
+        } elseif ($kind === 'style') {
+            $value = plx_clean_style($value, $rules['styles']);
+            $keep = $value !== '';
+            if ($keep) $element->setAttribute($name, $value);
+        } elseif ($kind === 'class') {
+            $pattern = isset($rules['classes'][$tag]) ? $rules['classes'][$tag] : '/^$/';
+            $keep = preg_match($pattern, $value) === 1;
+        } elseif ($kind === 'target') {
+            $keep = $value === '_blank';
+        }
+        if (!$keep) $element->removeAttribute($name);
+    }
+    if ($tag === 'a' && $element->hasAttribute('href')) $element->setAttribute('rel', 'noopener noreferrer');
+    if ($tag === 'img' && !$element->hasAttribute('src')) return false;
+    if ($tag === 'iframe' && !$element->hasAttribute('src')) return false;
+    return true;
+}
+
+// ---- pictures ----
+
+// Reads an uploaded JPEG by its content, not by the type the browser declares. Returns the GD
+// image, or null for anything else or for a picture too large to decode safely.
+function plx_read_jpeg($file)
+{
+    $info = @getimagesize($file);
+    if (!is_array($info) || $info[2] !== IMAGETYPE_JPEG) return null;
+    if ($info[0] < 1 || $info[1] < 1 || $info[0] * $info[1] > 40000000) return null;
+    $image = @imagecreatefromjpeg($file);
+    return $image === false ? null : $image;
+}
+
+// The picture resized (not resampled) to 40 pixels high, written as JPEG over target only once
+// the new file is complete.
+function plx_write_avatar($image, $target)
+{
+    $width = imagesx($image);
+    $height = imagesy($image);
+    $newWidth = max(1, (int) round(40 * $width / $height));
+    $avatar = imagecreatetruecolor($newWidth, 40);
+    imagecopyresized($avatar, $image, 0, 0, 0, 0, $newWidth, 40, $width, $height);
+    $temporary = $target . '.' . bin2hex(random_bytes(6)) . '.tmp';
+    $ok = imagejpeg($avatar, $temporary);
+    imagedestroy($avatar);
+    if (!$ok || !@rename($temporary, $target)) {
+        @unlink($temporary);
+        return false;
+    }
+    return true;
+}
+?>

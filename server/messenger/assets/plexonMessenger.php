@@ -1,0 +1,367 @@
+<?php
+// {{CREDIT}}
+// Server script of the messenger: conversations, settings, avatars and attachments. The
+// writer, the reader and the rights come from the session of the users site, never from
+// request fields.
+require_once __DIR__ . '/plexonGuard.php';
+plx_start_session();
+include_once __DIR__ . '/cfg.php';
+include_once __DIR__ . '/paraUsu.php';
+$slogin_noauthpage = 0;
+$slogin_pagetitle = "";
+include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
+date_default_timezone_set('{{TIME_ZONE}}');
+
+$folderN = __DIR__ . '/../' . xmlDir;
+$xmlPath = $folderN . xmlFile;
+$cfgPath = $folderN . 'messengercfg.xml';
+$me = $slogin_Username;
+$myType = plx_user_type($me);
+
+$action = plx_post('action');
+if ($action === '') $action = plx_get('action');
+if (in_array($action, ['savePost', 'delPosts', 'saveCFG', 'changeAvatar', 'saveFile', 'logout'], true))
+    plx_require_same_origin();
+
+$lock = plx_lock($folderN, in_array($action, ['savePost', 'delPosts', 'saveCFG'], true));
+
+function read_settings()
+{
+    global $cfgPath;
+    $settings = ['isOpen' => 'N', 'txt1' => '', 'txt2' => '', 'txt3' => ''];
+    $doc = plx_load_xml($cfgPath);
+    if ($doc === null) return $settings;
+    foreach ($doc->getElementsByTagName('item') as $item)
+        foreach (array_keys($settings) as $key) $settings[$key] = plx_child_text($item, $key);
+    return $settings;
+}
+$settings = read_settings();
+$isOpen = $settings['isOpen'];
+
+// The forms of posts the page writes: text with line breaks and one link, a picture
+// attachment with its comment, or a link to a document, sound or video with its icon.
+$mediaPattern = '#^plexonWorkFiles/media/[A-Za-z0-9_.@\-]+_[0-9]{14}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)$#';
+$svgAttributes = ['width' => 'number', 'height' => 'number', 'viewbox' => 'text', 'fill' => 'text',
+                  'stroke' => 'text', 'stroke-width' => 'text', 'd' => 'text', 'x' => 'text', 'y' => 'text',
+                  'rx' => 'text', 'cx' => 'text', 'cy' => 'text', 'r' => 'text', 'points' => 'text',
+                  'x1' => 'text', 'y1' => 'text', 'x2' => 'text', 'y2' => 'text', 'xmlns' => 'text'];
+$postRules = [
+    'tags' => [
+        'br' => [], 'a' => ['href' => 'url', 'target' => 'target'],
+        'img' => ['src' => 'url', 'class' => 'class'], 'span' => ['class' => 'class'],
+        'svg' => $svgAttributes, 'path' => $svgAttributes, 'rect' => $svgAttributes,
+        'circle' => $svgAttributes, 'polygon' => $svgAttributes, 'line' => $svgAttributes,
+        'g' => $svgAttributes,
+    ],
+    'drop' => ['script', 'style', 'iframe', 'object', 'embed', 'form', 'input', 'button', 'select',
+               'textarea', 'template', 'noscript', 'title', 'head', 'meta', 'link', 'base', 'math',
+               'foreignobject', 'use', 'animate', 'set', 'image'],
+    'styles' => [],
+    'schemes' => ['http', 'https'],
+    'relative' => $mediaPattern,
+    'frames' => [],
+    'classes' => ['img' => '/^imamessa$/', 'span' => '/^(a_clear|cusu_name)$/'],
+];
+
+function clean_post($text)
+{
+    global $postRules, $mediaPattern;
+    $html = plx_filter_html($text, $postRules);
+    // A picture is only ever an attachment of this messenger.
+    if (strpos($html, '<img') !== false) {
+        $doc = new DOMDocument('1.0', 'UTF-8');
+        $previous = libxml_use_internal_errors(true);
+        $doc->loadHTML('<meta http-equiv="Content-Type" content="text/html; charset=utf-8"><body>' . $html . '</body>',
+                       LIBXML_NONET | LIBXML_HTML_NODEFDTD);
+        libxml_clear_errors();
+        libxml_use_internal_errors($previous);
+        foreach (iterator_to_array($doc->getElementsByTagName('img')) as $img)
+            if (preg_match($mediaPattern, $img->getAttribute('src')) !== 1) $img->parentNode->removeChild($img);
+        $html = '';
+        foreach ($doc->getElementsByTagName('body')->item(0)->childNodes as $child) $html .= $doc->saveHTML($child);
+    }
+    return $html;
+}
+
+function load_posts($create)
+{
+    global $xmlPath;
+    $doc = plx_load_xml($xmlPath);
+    if ($doc === null && $create) {
+        $doc = new DOMDocument('1.0', 'UTF-8');
+        $doc->appendChild($doc->createElement('mensa'));
+    }
+    return $doc;
+}
+
+function post_items($doc)
+{
+    $items = [];
+    if ($doc === null) return $items;
+    foreach ($doc->documentElement->childNodes as $node)
+        if ($node instanceof DOMElement && $node->tagName === 'item') $items[] = $node;
+    return $items;
+}
+
+function messages_to_me($doc)
+{
+    global $me;
+    $to = [];
+    $ids = [];
+    foreach (post_items($doc) as $item) {
+        if (plx_child_text($item, 'to') !== $me) continue;
+        $to[] = plx_child_text($item, 'from');
+        $ids[] = plx_child_text($item, 'id');
+    }
+    return [$to, $ids];
+}
+
+function is_valid_date($value)
+{
+    if (!is_string($value) || strlen($value) < 6) return false;
+    if (!preg_match('#(0?[1-9]|[1-2][0-9]|3[0-1])/(0?[1-9]|1[0-2])/((19|20)?[0-9][0-9])$#', $value)) return false;
+    $parts = explode('/', $value);
+    if (count($parts) !== 3) return false;
+    return ctype_digit($parts[0]) && ctype_digit($parts[1]) && ctype_digit($parts[2])
+        && checkdate((int) $parts[1], (int) $parts[0], (int) $parts[2]);
+}
+
+function compararFechas($first, $second)
+{
+    $a = explode('/', $first);
+    $b = explode('/', $second);
+    if (count($a) !== 3 || count($b) !== 3) return 0;
+    foreach (array_merge($a, $b) as $part) if (!ctype_digit($part)) return 0;
+    if (!checkdate((int) $a[1], (int) $a[0], (int) $a[2]) || !checkdate((int) $b[1], (int) $b[0], (int) $b[2])) return 0;
+    return gregoriantojd((int) $a[1], (int) $a[0], (int) $a[2]) - gregoriantojd((int) $b[1], (int) $b[0], (int) $b[2]);
+}
+
+function uploaded_file()
+{
+    $file = isset($_FILES['file']) && is_array($_FILES['file']) ? $_FILES['file'] : null;
+    if ($file === null || !is_string($file['name'] ?? null) || $file['name'] === '' || (int) ($file['size'] ?? 0) <= 0
+        || (int) ($file['error'] ?? 1) !== UPLOAD_ERR_OK || !is_uploaded_file($file['tmp_name'])) return null;
+    return $file;
+}
+
+if ($action === 'isOpen') {
+    plx_json(['userType' => $myType, 'iduser' => $me, 'is_o' => $isOpen,
+              'txt1' => $settings['txt1'], 'txt2' => $settings['txt2'], 'txt3' => $settings['txt3']]);
+}
+
+if ($action === 'getIdUser') {
+    plx_json(['userType' => $myType, 'userName' => (string) dameValor($me, 'NOM'),
+              'userCur' => (string) dameValor($me, 'CUR'), 'userGru' => (string) dameValor($me, 'GRU'),
+              'iduser' => $me]);
+}
+
+if ($action === 'getuserlist') {
+    $names = [];
+    $ids = [];
+    foreach ($slogin_user as $n => $user) {
+        $user = trim((string) $user);
+        if ($user === '' || $user === $me || (string) ($slogin_profe[$n] ?? '') === 'admin') continue;
+        $names[] = (string) ($slogin_name[$n] ?? '');
+        $ids[] = $user;
+    }
+    list($to, $messageIds) = messages_to_me(load_posts(false));
+    plx_json(['listusername' => $names, 'listuserid' => $ids, 'lasmessageto' => $to, 'lasmessageid' => $messageIds]);
+}
+
+if ($action === 'getPosts') {
+    $with = plx_post('to');
+    $doc = load_posts(false);
+    if ($doc === null) {
+        plx_json(['listid' => null, 'listfrom' => [''], 'listto' => [''], 'liststart' => [''], 'listhour' => null,
+                  'listtext' => [''], 'lastid' => null, 'lasmessageto' => [], 'lasmessageid' => []]);
+    } else {
+        $lists = ['listid' => [], 'listfrom' => [], 'listto' => [], 'liststart' => [], 'listhour' => [], 'listtext' => []];
+        foreach (post_items($doc) as $item) {
+            $from = plx_child_text($item, 'from');
+            $to = plx_child_text($item, 'to');
+            $mine = $with === 'G' ? $to === 'G'
+                : ($with !== '' && (($from === $me && $to === $with) || ($from === $with && $to === $me)));
+            if (!$mine) continue;
+            $lists['listid'][] = plx_child_text($item, 'id');
+            $lists['listfrom'][] = $from;
+            $lists['listto'][] = $to;
+            $lists['liststart'][] = plx_child_text($item, 'start');
+            $lists['listhour'][] = plx_child_text($item, 'hour');
+            $lists['listtext'][] = clean_post(plx_child_text($item, 'text'));
+        }
+        $lists['lastid'] = count($lists['listid']) ? (int) end($lists['listid']) : 0;
+        list($lists['lasmessageto'], $lists['lasmessageid']) = messages_to_me($doc);
+        plx_json($lists);
+    }
+}
+
+if ($action === 'savePost') {
+    $type = plx_post('type');
+    $to = plx_post('to');
+    $start = plx_post('start');
+    $hour = plx_post('hour');
+    $text = clean_post(plx_post('text'));
+    $valid = preg_match('/^\d\d:\d\d:\d{4}$/', $start) === 1 && preg_match('/^\d{1,2}:\d\d$/', $hour) === 1
+        && (($type === 'G' && $to === 'G') || ($type === 'P' && $to !== $me && plx_user_exists($to)))
+        && trim(strip_tags($text, '<img><svg>')) !== '' && strlen($text) < 100000;
+    if ($isOpen === 'Y' && $valid) {
+        $doc = load_posts(true);
+        $largest = null;
+        foreach (post_items($doc) as $item) $largest = max($largest ?? 0, (int) plx_child_text($item, 'id'));
+        $id = $largest === null ? (is_file($xmlPath) ? 1 : 0) : $largest + 1;
+        $item = $doc->createElement('item');
+        plx_add_child($doc, $item, 'id', (string) $id);
+        plx_add_child($doc, $item, 'start', $start);
+        plx_add_child($doc, $item, 'hour', $hour);
+        plx_add_child($doc, $item, 'text', $text, true);
+        plx_add_child($doc, $item, 'type', $type);
+        plx_add_child($doc, $item, 'from', $me);
+        plx_add_child($doc, $item, 'to', $to);
+        $doc->documentElement->appendChild($item);
+        plx_save_xml($doc, $xmlPath);
+    }
+    plx_json(['id' => $isOpen]);
+}
+
+if ($action === 'delPosts') {
+    $id = plx_post('id');
+    $delefile = plx_post('delefile');
+    $doc = load_posts(false);
+    foreach (post_items($doc) as $item) {
+        if (plx_child_text($item, 'id') !== $id) continue;
+        $from = plx_child_text($item, 'from');
+        if ($from !== $me && $myType !== 'profe' && $myType !== 'admin') continue;
+        $text = plx_child_text($item, 'text');
+        $doc->documentElement->removeChild($item);
+        plx_save_xml($doc, $xmlPath);
+        // Only this post's own attachment, by its plain name inside the media folder.
+        $name = basename($delefile);
+        if ($delefile !== '' && $delefile === 'plexonWorkFiles/media/' . $name
+            && preg_match($mediaPattern, $delefile) === 1 && strpos($name, $from . '_') === 0
+            && strpos($text, $delefile) !== false) {
+            $media = realpath(__DIR__ . '/../plexonWorkFiles/media');
+            $target = realpath(__DIR__ . '/../' . $delefile);
+            if ($media !== false && $target !== false && dirname($target) === $media && is_file($target)) @unlink($target);
+        }
+        break;
+    }
+    plx_json(['id' => '1']);
+}
+
+if ($action === 'saveCFG') {
+    if ($myType !== 'profe') {
+        plx_json(['profundidade' => -1]);
+    } else {
+        $open = plx_post('is_o') === 'Y' ? 'Y' : 'N';
+        $doc = new DOMDocument('1.0');
+        $root = $doc->createElement('cfg');
+        $doc->appendChild($root);
+        $item = $doc->createElement('item');
+        $root->appendChild($item);
+        plx_add_child($doc, $item, 'isOpen', $open);
+        foreach (['txt1', 'txt2', 'txt3'] as $key) plx_add_child($doc, $item, $key, plx_post($key), true);
+        plx_save_xml($doc, $cfgPath);
+        $outcome = 1;
+        if (plx_post('delmes') === 'Y') {
+            $limit = plx_post('bdeldate');
+            if (!is_valid_date($limit)) {
+                $outcome = 2;
+            } else {
+                $outcome = 3;
+                $posts = load_posts(false);
+                if ($posts !== null) {
+                    $items = post_items($posts);
+                    for ($i = count($items) - 1; $i >= 0; $i--) {
+                        $start = str_replace(':', '/', plx_child_text($items[$i], 'start'));
+                        if (compararFechas($limit, $start) > 0) {
+                            $posts->documentElement->removeChild($items[$i]);
+                            $outcome = 4;
+                        }
+                    }
+                    if ($outcome === 4) plx_save_xml($posts, $xmlPath);
+                }
+            }
+        }
+        plx_json(['profundidade' => $outcome]);
+    }
+}
+
+if ($action === 'changeAvatar') {
+    $file = uploaded_file();
+    if ($file !== null) {
+        $declared = is_string($file['type'] ?? null) ? $file['type'] : '';
+        if ($declared !== 'image/jpeg' && $declared !== 'image/pjpeg') {
+            @unlink($file['tmp_name']);
+            plx_text('Foto non válida');
+            plx_unlock($lock);
+            exit;
+        }
+        $image = plx_read_jpeg($file['tmp_name']);
+        if ($image !== null && plx_valid_login($me)) {
+            plx_write_avatar($image, __DIR__ . '/../plexonWorkFiles/avatars/avatar_' . $me . '.jpg');
+            imagedestroy($image);
+        }
+        @unlink($file['tmp_name']);
+    }
+}
+
+//altomax={{ALTOMAX}}
+if ($action === 'saveFile') {
+    $altomax = {{ALTOMAX}};
+    $types = {{FILE_TYPES}};
+    $file = uploaded_file();
+    $answer = 'X';
+    if ($file !== null) {
+        $declared = is_string($file['type'] ?? null) ? $file['type'] : '';
+        if (!isset($types[$declared])) {
+            @unlink($file['tmp_name']);
+            plx_text('Foto non válida -->' . htmlspecialchars($declared, ENT_QUOTES, 'UTF-8'));
+            plx_unlock($lock);
+            exit;
+        }
+        list($extension, $contents) = $types[$declared];
+        $finfo = new finfo(FILEINFO_MIME_TYPE);
+        $real = (string) $finfo->file($file['tmp_name']);
+        $name = $me . '_' . date('YmdHis');
+        $target = __DIR__ . '/../plexonWorkFiles/media/' . $name . $extension;
+        if (plx_valid_login($me) && in_array($real, $contents, true)) {
+            if ($extension === '.jpg' || $extension === '.png') {
+                $info = @getimagesize($file['tmp_name']);
+                $wanted = $extension === '.jpg' ? IMAGETYPE_JPEG : IMAGETYPE_PNG;
+                if (is_array($info) && $info[2] === $wanted && $info[0] > 0 && $info[1] > 0 && $info[0] * $info[1] <= 40000000) {
+                    $image = $extension === '.jpg' ? @imagecreatefromjpeg($file['tmp_name']) : @imagecreatefrompng($file['tmp_name']);
+                    if ($image !== false) {
+                        $width = $info[0];
+                        $height = $info[1];
+                        if ($height >= $altomax) {
+                            $width = max(1, (int) round($altomax * $info[0] / $info[1]));
+                            $height = $altomax;
+                        }
+                        $canvas = imagecreatetruecolor($width, $height);
+                        imagecopyresampled($canvas, $image, 0, 0, 0, 0, $width, $height, $info[0], $info[1]);
+                        $written = $extension === '.jpg' ? imagejpeg($canvas, $target) : imagepng($canvas, $target);
+                        imagedestroy($canvas);
+                        imagedestroy($image);
+                        if ($written) $answer = 'plexonWorkFiles/media/' . $name . $extension;
+                    }
+                }
+            } elseif (move_uploaded_file($file['tmp_name'], $target)) {
+                $answer = 'plexonWorkFiles/media/' . $name . $extension;
+            }
+        }
+        @unlink($file['tmp_name']);
+    }
+    plx_json(['namefile' => $answer]);
+}
+
+if ($action === 'isLegal') {
+    plx_json(['ti_user' => plx_user_exists($me)]);
+}
+
+if ($action === 'logout') {
+    $_SESSION['Username'] = null;
+    session_destroy();
+    plx_json(['status' => 'logout']);
+}
+plx_unlock($lock);
+?>

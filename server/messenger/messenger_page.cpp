@@ -1,0 +1,351 @@
+#include "messenger_page.h"
+
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "server/comentarios/comentarios_page.h"
+#include "server/frame/server_frame.h"
+#include "shell/colors.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QSpinBox>
+
+namespace server::messenger {
+
+namespace {
+
+QString text(const formkit::Form &form, const char *name)
+{
+    return pagekit::FieldText(form, QString::fromLatin1(name));
+}
+
+QString colour(const formkit::Form &form, const char *name)
+{
+    auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
+    return shell::ColorToHtml(button ? button->buttonColor() : 0);
+}
+
+int number(const formkit::Form &form, const char *name, int fallback)
+{
+    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
+    return spin ? spin->value() : fallback;
+}
+
+struct AttachmentType
+{
+    const char *checkBox;
+    QStringList extensions; // as the page accepts them
+    QStringList mimeTypes;  // declared by the browser
+    QString stored;         // extension of the stored file
+    QStringList contents;   // what the file's content may be
+};
+
+const QList<AttachmentType> &attachmentTypes()
+{
+    static const QList<AttachmentType> types = {
+        {"CheckBox1", {"jpg", "jpeg"}, {"image/jpeg", "image/pjpeg"}, ".jpg", {"image/jpeg"}},
+        {"CheckBox2", {"png"}, {"image/png"}, ".png", {"image/png"}},
+        {"CheckBox3",
+         {"mp3"},
+         {"audio/mpeg"},
+         ".mp3",
+         {"audio/mpeg", "audio/mp3", "application/octet-stream"}},
+        {"CheckBox4",
+         {"ogg"},
+         {"audio/ogg"},
+         ".ogg",
+         {"audio/ogg", "application/ogg", "video/ogg"}},
+        {"CheckBox5",
+         {"mp4"},
+         {"video/mp4"},
+         ".mp4",
+         {"video/mp4", "audio/mp4", "video/quicktime"}},
+        {"CheckBox6",
+         {"ogv"},
+         {"video/ogg"},
+         ".ogv",
+         {"video/ogg", "application/ogg", "audio/ogg"}},
+        {"CheckBox7", {"webm"}, {"video/webm"}, ".webm", {"video/webm", "audio/webm"}},
+        {"CheckBox8", {"pdf"}, {"application/pdf"}, ".pdf", {"application/pdf"}}};
+    return types;
+}
+
+bool allowed(const formkit::Form &form, const AttachmentType &type)
+{
+    return pagekit::FieldChecked(form, QString::fromLatin1(type.checkBox));
+}
+
+QString quoted(const QString &value)
+{
+    return QLatin1Char('\'') + PhpSingleQuoted(value) + QLatin1Char('\'');
+}
+
+// Icons of the attachments that are no pictures, 70 pixels wide.
+const QString DocumentIcon = QStringLiteral("<svg width=\"70\" height=\"70\" viewBox=\"0 0 24 "
+                                            "24\"><path d=\"M6 2h9l5 5v15H6z\" fill=\"#ffffff\" "
+                                            "stroke=\"#333333\"></path><path d=\"M12 9v8M8 13l4 4 "
+                                            "4-4\" fill=\"none\" stroke=\"#333333\"></path></svg>");
+const QString SoundIcon = QStringLiteral(
+    "<svg width=\"70\" height=\"70\" viewBox=\"0 0 24 24\"><polygon points=\"3,9 7,9 12,5 12,19 "
+    "7,15 3,15\" "
+    "fill=\"#333333\"></polygon><path d=\"M15 9a4 4 0 0 1 0 6M17 6a8 8 0 0 1 0 12\" fill=\"none\" "
+    "stroke=\"#333333\"></path></svg>");
+const QString VideoIcon = QStringLiteral("<svg width=\"70\" height=\"70\" viewBox=\"0 0 24 "
+                                         "24\"><rect x=\"2\" y=\"6\" width=\"14\" height=\"12\" "
+                                         "rx=\"2\" fill=\"#333333\"></rect><polygon points=\"16,10 "
+                                         "22,6 22,18 16,14\" fill=\"#333333\"></polygon></svg>");
+
+QString linkBranch(const QStringList &kinds, const QString &icon)
+{
+    QStringList tests;
+    for (const QString &kind : kinds)
+        tests.append(QStringLiteral("kind === '") + kind + QLatin1Char('\''));
+    return QStringLiteral("    if (") + tests.join(QStringLiteral(" || ")) +
+           QStringLiteral(")\n        return '<a href=\"' + path + '\" target=\"_blank\">") + icon +
+           QStringLiteral("</a><a>' + comment + '</a>';\n");
+}
+
+} // namespace
+
+QStringList AllowedExtensions(const formkit::Form &form)
+{
+    QStringList extensions;
+    for (const AttachmentType &type : attachmentTypes())
+        if (allowed(form, type))
+            extensions += type.extensions;
+    return extensions;
+}
+
+void WriteServerScript(const formkit::Form &form, const QString &phpFolder)
+{
+    comentarios::WriteGuardScript(phpFolder);
+    QStringList entries;
+    for (const AttachmentType &type : attachmentTypes()) {
+        if (!allowed(form, type))
+            continue;
+        QStringList contents;
+        for (const QString &content : type.contents)
+            contents.append(quoted(content));
+        for (const QString &mime : type.mimeTypes)
+            entries.append(quoted(mime) + QStringLiteral(" => [") + quoted(type.stored) +
+                           QStringLiteral(", [") + contents.join(QStringLiteral(", ")) +
+                           QStringLiteral("]]"));
+    }
+    const int height = number(form, "botonSonsAncho2", 400);
+    pagekit::WriteLines(
+        phpFolder + QStringLiteral("plexonMessenger.php"),
+        pagekit::TextLines(pagekit::FillTemplate(
+            QStringLiteral(":/server/messenger/plexonMessenger.php"),
+            {{QStringLiteral("CREDIT"), shell::CreditLine},
+             {QStringLiteral("TIME_ZONE"),
+              PhpSingleQuoted(shell::TimeZone.isEmpty() ? QStringLiteral("Europe/Madrid")
+                                                        : shell::TimeZone)},
+             {QStringLiteral("ALTOMAX"), QString::number(height)},
+             {QStringLiteral("FILE_TYPES"),
+              QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']')}})));
+}
+
+void WriteSettingsFile(const QString &path, const QString &pageName, const QString &dataFolder)
+{
+    pagekit::WriteLines(
+        path, pagekit::TextLines(pagekit::FillTemplate(
+                  QStringLiteral(":/server/messenger/cfg.php"),
+                  {{QStringLiteral("CREDIT"), shell::CreditLine},
+                   {QStringLiteral("XML_FILE"), PhpString(pageName + QStringLiteral(".xml"))},
+                   {QStringLiteral("DATA_FOLDER"), PhpString(dataFolder)}})));
+}
+
+void WriteMessengerSettings(const formkit::Form &form, const QString &path)
+{
+    QStringList lines{QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<cfg><item>"),
+                      QStringLiteral("<isOpen>N</isOpen>")};
+    for (const char *name : {"txt1", "txt2", "txt3"})
+        lines.append(QStringLiteral("<%1><![CDATA[%2]]></%1>")
+                         .arg(QString::fromLatin1(name), comentarios::CdataText(text(form, name))));
+    lines.append(QStringLiteral("</item></cfg>"));
+    pagekit::WriteLines(path, lines);
+}
+
+void WritePageScript(const formkit::Form &form, const QString &pageFolder)
+{
+    QStringList quotedExtensions;
+    for (const QString &extension : AllowedExtensions(form))
+        quotedExtensions.append(QLatin1Char('\'') + extension + QLatin1Char('\''));
+    const auto on = [&form](std::initializer_list<const char *> boxes) {
+        for (const char *box : boxes)
+            if (pagekit::FieldChecked(form, QString::fromLatin1(box)))
+                return true;
+        return false;
+    };
+    QString branches;
+    if (on({"CheckBox1", "CheckBox2"}))
+        branches += QStringLiteral(
+            "    if (kind === 'jpg' || kind === 'png')\n        return '<img class=\"imamessa\" "
+            "src=\"' + path + '\"><br><span class=\"a_clear\">' + comment + '</span>';\n");
+    if (on({"CheckBox8"}))
+        branches += linkBranch({QStringLiteral("pdf")}, DocumentIcon);
+    if (on({"CheckBox3", "CheckBox4"}))
+        branches += linkBranch({QStringLiteral("mp3"), QStringLiteral("ogg")}, SoundIcon);
+    if (on({"CheckBox5", "CheckBox6", "CheckBox7"}))
+        branches += linkBranch(
+            {QStringLiteral("mp4"), QStringLiteral("ogv"), QStringLiteral("webm")}, VideoIcon);
+    QHash<QString, QString> values{
+        {QStringLiteral("CREDIT"), shell::CreditLine},
+        {QStringLiteral("ALLOWED"),
+         QLatin1Char('[') + quotedExtensions.join(QStringLiteral(", ")) + QLatin1Char(']')},
+        {QStringLiteral("ATTACHMENT_BRANCHES"), branches}};
+    for (const char *name : {"avatar3", "avatar4", "avatar7", "ConfiguracionText", "activada1",
+                             "activada2", "Tit1", "Tit2", "Tit3", "tit4"})
+        values.insert(QString::fromLatin1(name), pagekit::ScriptString(text(form, name)));
+    pagekit::WriteLines(pageFolder + QStringLiteral("js/plexonMessenger.js"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/server/messenger/plexonMessenger.js"), values)));
+}
+
+void WriteIndexPage(const formkit::Form &form, const QString &pageFolder)
+{
+    const auto attribute = [&form](const char *name) { return pagekit::XmlText(text(form, name)); };
+    const bool attachments = !AllowedExtensions(form).isEmpty();
+    const QString dialog =
+        attachments
+            ? pagekit::FillTemplate(QStringLiteral(":/server/messenger/attach_dialog.html"),
+                                    {{QStringLiteral("avatar6"), attribute("avatar6")},
+                                     {QStringLiteral("Comentario"), attribute("Comentario")}})
+            : QString();
+    pagekit::WriteLines(
+        pageFolder + QStringLiteral("index.php"),
+        pagekit::TextLines(pagekit::FillTemplate(
+            QStringLiteral(":/server/messenger/index.php"),
+            {{QStringLiteral("CREATOR"),
+              QStringLiteral("// Created by Plexon https://") + shell::MakerHost},
+             {QStringLiteral("SESSION_START"), SessionStartPhp()},
+             {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
+             {QStringLiteral("TITLE"), pagekit::XmlText(text(form, "Tit_paxinas").trimmed())},
+             {QStringLiteral("avatar1"), attribute("avatar1")},
+             {QStringLiteral("avatar2"), attribute("avatar2")},
+             {QStringLiteral("placeholder"), attribute("placeholder")},
+             {QStringLiteral("ATTACH_BUTTON"),
+              attachments
+                  ? QStringLiteral("<button id=\"attach\" title=\"&#128206;\">&#128206;</button>")
+                  : QString()},
+             {QStringLiteral("ATTACH_DIALOG"), dialog}})));
+}
+
+void WritePageCss(const formkit::Form &form, const QString &pageFolder)
+{
+    QStringList lines{QStringLiteral("/*")};
+    lines += CommentTexts();
+    lines.append(QStringLiteral("Chat interface layout after a freely licensed messenger design."));
+    lines.append(QStringLiteral("*/"));
+    const QString arrows = QStringLiteral("fonts/plexonArrows/Plexon_arrows");
+    lines.append(
+        QStringLiteral("@font-face { font-family: \"Plexon_arrows\"; src: url(\"") + arrows +
+        QStringLiteral(".eot\"); src: url(\"") + arrows +
+        QStringLiteral(".woff\") format(\"woff\"), url(\"") + arrows +
+        QStringLiteral(".ttf\") format(\"truetype\"), url(\"") + arrows +
+        QStringLiteral(
+            ".svg#Plexon_arrows\") format(\"svg\"); font-weight: normal; font-style: normal; }"));
+    lines += FontFaceRule(QStringLiteral("fontTit"), text(form, "TitFont"));
+    const QString background = text(form, "FondoPaxina");
+    lines += pagekit::TextLines(pagekit::FillTemplate(
+        QStringLiteral(":/server/messenger/plexonMessenger.css"),
+        {{QStringLiteral("FONT"), FontFamily(QStringLiteral("fontTit"), text(form, "TitFont"))},
+         {QStringLiteral("BACKGROUND"),
+          background.isEmpty()
+              ? QString()
+              : QStringLiteral("url(\"../img/") +
+                    pagekit::XmlText(shell::FileNamePart(background)) + QStringLiteral("\")")},
+         {QStringLiteral("ColorPaxina"), colour(form, "ColorPaxina")},
+         {QStringLiteral("corBackPrincipal"), colour(form, "corBackPrincipal")},
+         {QStringLiteral("corFontPrincipal"), colour(form, "corFontPrincipal")},
+         {QStringLiteral("corFondoSent"), colour(form, "corFondoSent")},
+         {QStringLiteral("corFonteSent"), colour(form, "corFonteSent")},
+         {QStringLiteral("corbacksp1"), colour(form, "corbacksp1")},
+         {QStringLiteral("corfontsp1"), colour(form, "corfontsp1")},
+         {QStringLiteral("corbacksp2"), colour(form, "corbacksp2")},
+         {QStringLiteral("corFontsp2"), colour(form, "corFontsp2")}}));
+    pagekit::WriteLines(pageFolder + QStringLiteral("css/plexonMessenger.css"), lines);
+}
+
+void GeneratePages(formkit::Form &form, const QString &mode)
+{
+    const std::optional<PageFolder> folder =
+        BeginPageGeneration(form, mode, QStringLiteral("messenger"));
+    if (!folder)
+        return;
+    const QString page = folder->path();
+    const QString data = DataFolderName(folder->name);
+    const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
+    const QString background = text(form, "FondoPaxina");
+    QStringList folders{QStringLiteral("js")};
+    if (!background.isEmpty())
+        folders.append(QStringLiteral("img"));
+    folders += {QStringLiteral("css"),
+                QStringLiteral("css/fonts"),
+                QStringLiteral("php"),
+                QStringLiteral("plexonWorkFiles"),
+                QStringLiteral("plexonWorkFiles/") + data,
+                QStringLiteral("plexonWorkFiles/avatars"),
+                QStringLiteral("plexonWorkFiles/media"),
+                QStringLiteral("plexonFiles"),
+                QStringLiteral("plexonFiles/bootstrap")};
+    for (const QString &sub : folders) {
+        QDir().mkpath(page + sub);
+        if (sub == QLatin1String("php"))
+            shell::ShowProgress(form, 50);
+    }
+    shell::ShowProgress(form, 60);
+
+    CopyBackgroundPicture(form, page);
+    comentarios::WriteAvatarPicture(text(form, "avatarArquivo"), number(form, "botonSonsAncho", 40),
+                                    number(form, "botonSonsAlto", 40), QStringLiteral("avatar.png"),
+                                    page + QStringLiteral("plexonWorkFiles/avatars/avatar.png"));
+    comentarios::WriteAvatarPicture(
+        text(form, "avatarGrupoArquivo"), number(form, "botonSonsAncho1", 40),
+        number(form, "botonSonsAlto1", 40), QStringLiteral("gavatar.png"),
+        page + QStringLiteral("plexonWorkFiles/avatars/gavatar.png"));
+    shell::ShowProgress(form, 80);
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery_3/jquery-3.6.1.min.js"),
+                             page + QStringLiteral("plexonFiles/jquery.js"));
+    const QString bootstrap = arquivos + QStringLiteral("bootstrap-4/");
+    comentarios::CopyFiles({bootstrap + QStringLiteral("js/bootstrap.min.js"),
+                            bootstrap + QStringLiteral("js/bootstrap.min.js.map"),
+                            bootstrap + QStringLiteral("css/bootstrap.min.css"),
+                            bootstrap + QStringLiteral("css/bootstrap.min.css.map")},
+                           page + QStringLiteral("plexonFiles/bootstrap"));
+    shell::ShowProgress(form, 90);
+    CopyWebFonts(page, {text(form, "TitFont")});
+    shell::CopyFolder(arquivos + QStringLiteral("plexonFonts/plexonArrows"),
+                      page + QStringLiteral("css/fonts"));
+    shell::ShowProgress(form, 100);
+    LoginHandOff(form, page, LoginLink::PageFolder);
+    shell::ShowProgress(form, 120);
+    WritePageCss(form, page);
+    shell::ShowProgress(form, 140);
+    WriteMessengerSettings(form, page + QStringLiteral("plexonWorkFiles/") + data +
+                                     QStringLiteral("/messengercfg.xml"));
+    WriteIndexPage(form, page);
+    WritePageScript(form, page);
+    WriteServerScript(form, page + QStringLiteral("php/"));
+    WriteConstantsFile(page + QStringLiteral("php/paraUsu.php"), UsersSiteName(form), false);
+    WriteSettingsFile(page + QStringLiteral("php/cfg.php"), folder->name, data);
+    shell::ShowProgress(form, 180);
+    WriteDataFolderGuard(page + QStringLiteral("plexonWorkFiles"), QStringLiteral("MESSENGER"));
+    WriteDataFolderGuard(page + QStringLiteral("plexonWorkFiles/") + data,
+                         QStringLiteral("MESSENGER"));
+    WriteDataFolderGuard(page + QStringLiteral("plexonWorkFiles/avatars"),
+                         QStringLiteral("MESSENGER"));
+    WriteDataFolderGuard(page + QStringLiteral("plexonWorkFiles/media"),
+                         QStringLiteral("MESSENGER"));
+    shell::ShowProgress(form, 198);
+    FinishPageGeneration(form, mode, *folder);
+}
+
+} // namespace server::messenger
