@@ -312,9 +312,11 @@ void TASopaW::buildContent()
             [this] { formkit::guarded([this] { PalabraBorrarClick(); }); });
     connect(SopaMetodo, &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { SopaMetodoClick(); }); });
-    connect(ancho, &QSpinBox::valueChanged, this,
+    // Only the author's own use runs them: restoring a project must not
+    // resize the board.
+    connect(ancho, &QSpinBox::editingFinished, this,
             [this] { formkit::guarded([this] { UpDown1Click(); }); });
-    connect(alto, &QSpinBox::valueChanged, this,
+    connect(alto, &QSpinBox::editingFinished, this,
             [this] { formkit::guarded([this] { UpDown2Click(); }); });
 }
 

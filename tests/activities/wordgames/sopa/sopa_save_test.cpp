@@ -293,4 +293,34 @@ TEST_F(SopaSaveTest, ACancelledOrFailedSaveLeavesTheActivityUnsaved)
     }
 }
 
+TEST_F(SopaSaveTest, SaveAsAsksForAFileEvenWhenTheProjectHasOne)
+{
+    TASopaW &sopa = newWordSearch();
+    sopa.PanelPuntos->setCell(0, 1, QStringLiteral("GATO"));
+    const QString first = outside(QStringLiteral("first.plx"));
+    save(first);
+    const QByteArray written = testsupport::readFile(first);
+
+    sopa.PanelPuntos->setCell(0, 1, QStringLiteral("RATO"));
+    shell::ProjectSaved = 0;
+    {
+        DialogScript script;
+        script->cancelFile(QStringLiteral("Gravar"));
+        choose("Gardarcomo");
+    }
+    EXPECT_EQ(testsupport::readFile(first), written);
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(m_window->statusText(0), first);
+
+    const QString second = outside(QStringLiteral("second.plx"));
+    {
+        DialogScript script;
+        script->answerFile(second, QStringLiteral("Gravar"));
+        choose("Gardarcomo");
+    }
+    EXPECT_EQ(m_window->statusText(0), second);
+    EXPECT_EQ(column(reopen(second), 0).first(), QStringLiteral("RATO"));
+    EXPECT_EQ(column(reopen(first), 0).first(), QStringLiteral("GATO"));
+}
+
 } // namespace
