@@ -174,6 +174,34 @@ TEST_F(SopaEditorTest, AcceptedWordsGoBackIntoTheirRowsWithEveryColumn)
                                   QStringLiteral("\u00d1U"), QString(), QString(), QString()}));
     EXPECT_EQ(sopa.PanelPuntos->cell(0, 1), QStringLiteral("GATO"));
     EXPECT_EQ(shell::ProjectSaved, 0); // opening the dialog counts as a change
+
+    // Editing: a word moved to another line takes what is typed there; the
+    // line it left keeps its definition and media until they are emptied too.
+    editWords(sopa, [](TSopaPalW &dialog) {
+        dialog.Pal[0]->clear();
+        dialog.Pal[9]->setText(QStringLiteral("gato"));
+        dialog.Def[9]->setText(dialog.Def[0]->text());
+        dialog.Def[0]->clear();
+        dialog.Pal[1]->setText(QStringLiteral("ñus"));
+    });
+    EXPECT_EQ(column(sopa, 0), (QStringList{{},
+                                            QStringLiteral("ÑUS"),
+                                            {},
+                                            {},
+                                            QStringLiteral("CAN"),
+                                            {},
+                                            {},
+                                            {},
+                                            {},
+                                            QStringLiteral("GATO"),
+                                            {},
+                                            {},
+                                            {},
+                                            {},
+                                            {}}));
+    EXPECT_EQ(sopa.PanelPuntos->cell(1, 10), QStringLiteral(" Mia e caza ratos"));
+    EXPECT_EQ(sopa.PanelPuntos->cell(1, 1), QString());
+    EXPECT_EQ(sopa.PanelPuntos->cell(4, 1), QStringLiteral("/w/i1_gato.png"));
 }
 
 TEST_F(SopaEditorTest, ARefusedListNamesItsLineAndChangesNothing)
