@@ -1,0 +1,140 @@
+var gameMode = {{GAME_MODE}};
+var cellFont = {{CELL_FONT}};
+var keyFont = {{KEY_FONT}};
+var pictureSpace = {{PICTURE_SPACE}};
+var nextFont = {{NEXT_FONT}};
+var nextButton = {{NEXT_BUTTON}};
+var cellColouring = '{{COLOURING}}';
+var startButton = {{START_BUTTON}};
+var statementSound = {{STATEMENT_SOUND}};
+var enterSound = {{ENTER_SOUND}};
+var soundIcon = "{{SOUND_ICON}}";
+var moodleMode = {{MOODLE}};
+var waitingNext = false;
+var isPlayEnu = false;
+Object.defineProperty(Array.prototype, 'in_array', { enumerable: false, configurable: true, writable: true,
+  value: function(item) { for (var k = 0; k < this.length; k++) { if (this[k] === item) { return true; } } return false; } });
+function aforWords(input) { return decodeURIComponent(escape(window.atob(input))); }
+function chars(text) { return Array.from(text); }
+function currentWord() { return aforWords(wordsG[indexG]).trim(); }
+function overlayLabel(text) { $('#plexonActCanvas').attr('aria-label', text); }
+function playAudio(element) {
+  if (element == null) { return; }
+  var played = element.play();
+  if (played && played.catch) { played.catch(function() {}); }
+}
+// No key, tile or button counts while a message, the start button or the
+// next-word button lies over the activity, or after the game has ended.
+function inputBlocked() {
+  return typeGame == 99 || waitingNext || $('#plexonActCanvas').css('visibility') == 'visible';
+}
+function randomSort() {
+  var rows = [];
+  for (var r = 0; r < words.length; r++) { if (words[r] != '') { rows.push(r); } }
+  var n = rows.length; var taken = [];
+  wordsG = []; wordsGL = []; imageW = []; questionW = []; audioW = []; alterW = [];
+  for (var e = 0; e < n; e++) { wordsG.push(''); wordsGL.push(''); imageW.push(''); questionW.push(''); audioW.push(''); alterW.push(''); }
+  for (var k = 0; k < n; k++) {
+    var p = Math.floor(Math.random() * n);
+    while (taken[p]) { p = (p + 1) % n; }
+    taken[p] = true;
+    var row = rows[k];
+    wordsG[p] = words[row]; wordsGL[p] = wordsL[row]; imageW[p] = imaW[row]; questionW[p] = queW[row];
+    audioW[p] = auW[row]; alterW[p] = altW[row];
+  }
+}
+function calcMaxWidth() {
+  for (var k = 0; k < wordsG.length; k++) {
+    var width = chars(aforWords(wordsG[k]).trim()).length * (cellFont + 12 + 9);
+    if (width > actMaxWidth) { actMaxWidth = width; }
+  }
+  var area = $('#plexonAct');
+  area.css('width', (actMaxWidth + 20) + 'px');
+  var canvas = document.getElementById('plexonActCanvas');
+  var width = Math.round(area.outerWidth()) + 20; var height = Math.round(area.outerHeight());
+  if (canvas.width != width) { canvas.width = width; }
+  if (canvas.height != height) { canvas.height = height; }
+}
+function paintQuest() {
+  var quest = $('#plexonQuest');
+  quest.empty();
+  if (audioW[indexG] != '') {
+    var icon = $('<img>', { id: 'playSound', 'class': 'imaLeft', alt: 'Sound', align: 'left', src: soundIcon });
+    var key = audioW[indexG];
+    icon.on('click', function() { playAudio(document.getElementById('audio' + key)); });
+    quest.append(icon);
+  }
+  quest.append($('<p>').text(questionW[indexG]));
+  profG = quest.outerHeight(true);
+  var image = $('#plexonImage');
+  image.empty();
+  if (imageW[indexG] != '') {
+    image.append($('<img>', { alt: alterW[indexG], src: dirMedia + imageW[indexG] }));
+  }
+  profG += pictureSpace;
+}
+function colourCell(element) {
+  if (cellColouring == 'radial') {
+    element.css('background-color', colorSele);
+    element.css('background-image', '-webkit-radial-gradient(center, circle, ' + colorBack + ', ' + colorSele + ')');
+    element.css('background-image', 'radial-gradient(circle, ' + colorBack + ', ' + colorSele + ')');
+  } else if (cellColouring == 'linear') {
+    element.css('background-color', colorSele);
+    element.css('background-image', '-webkit-linear-gradient(top, ' + colorBack + ', ' + colorSele + ')');
+    element.css('background-image', 'linear-gradient(to bottom, ' + colorBack + ', ' + colorSele + ')');
+  } else {
+    element.css({ 'background-image': 'none', 'background-color': colorSele });
+  }
+}
+function wordSolved() {
+  if (nextButton) { showButtonNext(); } else { moveOn(); }
+}
+function showButtonNext() {
+  waitingNext = true;
+  var overlay = $('#plexonActCanvas');
+  var canvas = document.getElementById('plexonActCanvas');
+  overlay.css({ 'z-index': 5, 'visibility': 'visible' });
+  var ctx = canvas.getContext('2d'); var W = canvas.width; var H = canvas.height;
+  ctx.clearRect(0, 0, W, H);
+  ctx.globalAlpha = 0.5; ctx.fillStyle = colorBack; ctx.fillRect(0, 0, W, H); ctx.globalAlpha = 1;
+  ctx.font = nextFont + 'px ' + fMenssage;
+  var m = ctx.measureText(textBNext).width;
+  var x = W - m - 50; var y = H - nextFont - 40;
+  ctx.save();
+  ctx.shadowColor = 'black'; ctx.shadowBlur = 15; ctx.shadowOffsetX = 4; ctx.shadowOffsetY = 4;
+  ctx.lineWidth = 2; ctx.strokeStyle = colorSele;
+  roundedRect(ctx, x, y, m + 45, nextFont + 20, 5, colorButton);
+  ctx.restore();
+  ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText(textBNext, x + 10, y + nextFont + 10);
+  overlay.attr('tabindex', 0).focus();
+  overlay.on('mousedown.next keydown.next', function(e) {
+    if (e.type == 'keydown' && e.keyCode == 9) { return; }
+    leaveButtonNext();
+    moveOn();
+  });
+}
+function leaveButtonNext() {
+  $('#plexonActCanvas').off('.next');
+  waitingNext = false;
+}
+function hideOverlay() { $('#plexonActCanvas').css({ 'z-index': 0, 'visibility': 'hidden' }); }
+function goTime() {
+  clearInterval(timeInterval);
+  if (waitingNext) { leaveButtonNext(); moveOn(); }
+  overlayLabel(messageTime);
+  showMessage('Time');
+}
+function paintBack() {}
+function initAct() {
+  if (statementSound) {
+    var enu = document.getElementById('audioEnu');
+    if (enterSound) { playAudio(enu); isPlayEnu = true; }
+    enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
+  }
+  calcMaxWidth();
+  paintQuest();
+  startGame();
+  if (tiAval) { parent.iniciaActividade(); }
+  if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
+  if (moodleMode) { startMoodle(); }
+}

@@ -1,0 +1,88 @@
+function paintbGame() {
+  var word = chars(currentWord());
+  var n = word.length; var slots = []; var taken = [];
+  for (var k = 0; k < n; k++) {
+    var p = Math.floor(Math.random() * n);
+    while (taken[p]) { p = (p + 1) % n; }
+    taken[p] = true; slots[p] = word[k];
+  }
+  var list = $('<ul>', { id: 'sortable' });
+  for (var t = 0; t < n; t++) {
+    list.append($('<li>', { id: 'cellG' + t, 'class': 'bGame', tabindex: 0 }).append($('<p>').text(slots[t])));
+  }
+  $('#plexonActSort').empty().append(list);
+  list.sortable({ revert: true });
+  list.disableSelection();
+  list.children().disableSelection();
+  calcMaxWidth();
+  var tiles = list.children('li');
+  tiles.on('mouseenter', function() {
+    $(this).css({ 'background-color': colorSele, 'color': colorText, 'border-color': colorButton,
+      'background-image': 'linear-gradient(to bottom, ' + colorBack + ', ' + colorSele + ')' });
+  });
+  tiles.on('mouseleave', function() {
+    $(this).css({ 'background-image': 'none', 'background-color': colorButton, 'color': colorBack, 'border-color': colorBack });
+  });
+  tiles.on('focus', function() {
+    $(this).css({ 'background-color': colorSele, 'color': colorText, 'border-color': colorButton,
+      'background-image': 'radial-gradient(circle, ' + colorBack + ', ' + colorSele + ')' });
+  });
+  tiles.on('blur', function() {
+    $(this).css({ 'background-image': 'none', 'background-color': colorButton, 'color': colorBack, 'border-color': colorBack });
+  });
+  tiles.on('keydown', function(e) { moveTile(this, e); });
+}
+function moveTile(tile, e) {
+  var code = e.keyCode;
+  if (code == 9 || inputBlocked()) { return; }
+  var item = $(tile); var list = item.parent();
+  if (code == 37 || code == 38) { item.insertBefore(item.prev()); }
+  else if (code == 39 || code == 40) { item.insertAfter(item.next()); }
+  else if (code == 84 || code == 33) { list.prepend(item); }
+  else if (code == 66 || code == 34) { list.append(item); }
+  else if (code == 82) { list.append(list.children().get().reverse()); }
+  else if (code == 83) {
+    list.children().each(function() { if (Math.random() < 0.5) { list.prepend(this); } else { list.append(this); } });
+  } else { return; }
+  e.preventDefault();
+  item.focus();
+}
+function startGame() {
+  paintbGame();
+  paintOk();
+  $('.bGame').css('background-color', colorButton);
+  $('#plexonActCanvas').attr('tabindex', 0);
+  $('#buttonOk').attr('tabindex', 0);
+  $('#buttonOk').on('keydown', function(e) { if (e.keyCode != 9) { e.preventDefault(); isCorrect(); } });
+  $('#buttonOk').on('focus', function() { removeOk(); });
+  $('#buttonOk').on('blur', function() { paintOk(); });
+}
+function isCorrect() {
+  if (inputBlocked()) { return; }
+  var answer = '';
+  $('#sortable li').each(function() { answer += $(this).text(); });
+  if (answer == currentWord()) {
+    score = score + scoreInc; timeAct = timeAct + timeBon; successes++; indexG++;
+    if (indexG == wordsG.length) {
+      overlayLabel(messageOk); showMessage('Ok'); $('#buttonOk').remove();
+    } else {
+      wordSolved();
+    }
+  } else {
+    attempts++; score = score - scoreDec;
+    if (tiAttempts && attempts > attemptsMax) {
+      overlayLabel(messageAttempts); showMessage('Attempts');
+    } else {
+      overlayLabel(messageError); showMessage('Error');
+    }
+  }
+}
+function moveOn() {
+  hideOverlay();
+  paintQuest(); paintbGame();
+  $('.bGame').css({ 'background-color': colorButton, 'color': colorBack });
+}
+function showSol(oldTypeGame) {
+  var word = chars(currentWord());
+  $('#sortable li').each(function(k) { $(this).empty().append($('<p>').text(word[k])); });
+}

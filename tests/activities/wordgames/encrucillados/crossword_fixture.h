@@ -1,0 +1,249 @@
+#pragma once
+
+// A test installation with a main window, the crossword's texts in Galician,
+// and helpers to drive the crossword editor and its clue dialog as an author
+// does: clicks on the grid, keys, double clicks and the dialog's buttons.
+
+#include "activities/wordgames/encrucillados/clue_dialog.h"
+#include "activities/wordgames/encrucillados/encrucillados_editor.h"
+#include "formkit/bytes.h"
+#include "formkit/component_values.h"
+#include "formkit/widgets.h"
+#include "project/project_opener.h"
+#include "shell/activity_types.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/main_window.h"
+#include "shell/php_server.h"
+#include "shell/settings.h"
+#include "support/doubles.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace crosswordtest {
+
+using activities::TAEncrucilladosW;
+using activities::TDefinicionsW;
+using testsupport::Ask;
+using testsupport::DialogScript;
+
+inline const std::pair<const char *, const char *> texts[] = {
+    {"H", "Horizontais"},
+    {"V", "Verticais"},
+    {"SG", "Sen gardar"},
+    {"MPa9", "Perder os cambios?"},
+    {"EncruMaxPistas", "Non caben m\u00e1is pistas"},
+    {"EncruSenPalabras", "O encrucillado non ten palabras"},
+    {"MErroGravar", "Non se puido gravar"},
+    {"Comenzar", "Comezar"},
+    {"Acertos", "Acertos"},
+    {"Intentos", "Intentos"},
+    {"Puntos", "Puntos"},
+    {"Tempo", "Tempo"},
+    {"MCreado01", "Creado"},
+    {"ArquivoMoodle", "Paquete xxx"},
+};
+
+inline QString text(const char *key)
+{
+    return shell::UiText(QString::fromLatin1(key));
+}
+
+class CrosswordFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_TRUE(m_outside.isValid());
+        shell::ProgramFolder = m_folder.path();
+        shell::ServerFolder.clear();
+        shell::ServerType.clear();
+        shell::CurrentActivityType.clear();
+        shell::ProjectSaved = 1;
+        QStringList keys, galician;
+        for (const auto &[key, value] : texts) {
+            keys << QString::fromLatin1(key);
+            galician << QString::fromUtf8(value);
+        }
+        ASSERT_TRUE(
+            formkit::writeLines(m_folder.file(QStringLiteral("BaseConfig/parametro.idi")), keys));
+        ASSERT_TRUE(
+            formkit::writeLines(m_folder.file(QStringLiteral("BaseConfig/galego.idi")), galician));
+        QStringList settings = shell::SettingsFileLines(shell::SettingsValues(), {});
+        settings[2] = QStringLiteral("Idioma=G");
+        settings[37] = QStringLiteral("serverType:0");
+        ASSERT_TRUE(formkit::writeLines(m_folder.file(QStringLiteral("plexon.cfg")), settings));
+        m_window = std::make_unique<shell::TPrincipalW>();
+        m_window->show();
+        project::InstallProjectFile();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        for (const shell::ActivityType &type : shell::ActivityTypes())
+            shell::ClearTypeOperations(type.codeText());
+        shell::StopPhpServer();
+        shell::SetCurrentLanguage(QString());
+        shell::ProgramFolder.clear();
+    }
+
+    void choose(const char *itemName)
+    {
+        auto *item = m_window->find<QAction>(QString::fromLatin1(itemName));
+        ASSERT_TRUE(item) << itemName;
+        ASSERT_TRUE(item->isEnabled()) << itemName;
+        item->trigger();
+    }
+
+    TAEncrucilladosW *editor() const
+    {
+        return qobject_cast<TAEncrucilladosW *>(m_window->currentEditor());
+    }
+
+    // A new crossword through its menu command.
+    TAEncrucilladosW &newCrossword()
+    {
+        shell::ProjectSaved = 1;
+        choose("Encrucillados");
+        TAEncrucilladosW *created = editor();
+        EXPECT_TRUE(created);
+        return *created;
+    }
+
+    // A press in the middle of cell (column, row), 1-based.
+    static void clickCell(TAEncrucilladosW &cw, int column, int row)
+    {
+        cw.baseMouseDown(QPoint(TAEncrucilladosW::GridOriginX + 24 * (column - 1) + 12,
+                                TAEncrucilladosW::GridOriginY + 24 * (row - 1) + 12));
+    }
+
+    // The keys an author presses to type text: letters A-Z with their key
+    // codes, a blank as the space bar, anything else as a key that types it.
+    static void typeKeys(TAEncrucilladosW &cw, const QString &text)
+    {
+        for (const QChar ch : text) {
+            const QChar upper = ch.toUpper();
+            int key = 0;
+            if (ch == QLatin1Char(' '))
+                key = Qt::Key_Space;
+            else if (upper >= QLatin1Char('A') && upper <= QLatin1Char('Z'))
+                key = upper.unicode();
+            else if (ch.isDigit())
+                key = ch.unicode();
+            cw.Memo2KeyDown(key, ch == QLatin1Char(' ') ? QStringLiteral(" ") : QString(ch));
+        }
+    }
+
+    // Types text from (column, row) in the direction "H" or "V".
+    static void typeAt(TAEncrucilladosW &cw, int column, int row, const QString &text,
+                       const QString &direction = QStringLiteral("H"))
+    {
+        cw.setWritingDirection(direction);
+        clickCell(cw, column, row);
+        typeKeys(cw, text);
+    }
+
+    // Runs the clue dialog that the next action opens: fill changes it, then
+    // OK (or Cancel) is pressed; m_lastResult receives the close result.
+    void onClueDialog(const std::function<void(TDefinicionsW &)> &fill, bool accept = true)
+    {
+        auto result = std::make_shared<std::optional<int>>();
+        testsupport::scriptedDialogs().answerModal([fill, accept, result](QDialog &window) {
+            auto *dialog = window.findChild<TDefinicionsW *>();
+            EXPECT_TRUE(dialog);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            fill(*dialog);
+            if (accept)
+                dialog->PalabraAceptarClick();
+            else
+                dialog->PalabraCancelarClick();
+            *result = dialog->closeResult();
+            return result->value_or(int(QDialog::Rejected));
+        });
+        m_lastResult = result;
+    }
+
+    // Double-clicks cell (column, row) in the direction and gives the word
+    // the clue through the dialog.
+    void giveClue(TAEncrucilladosW &cw, int column, int row, const QString &direction,
+                  const QString &clue)
+    {
+        cw.setWritingDirection(direction);
+        clickCell(cw, column, row);
+        onClueDialog([clue](TDefinicionsW &dialog) { dialog.definicion->setText(clue); });
+        cw.baseDblClick();
+    }
+
+    static formkit::StringGrid &grid(TAEncrucilladosW &cw, const char *name)
+    {
+        return *cw.find<formkit::StringGrid>(QString::fromLatin1(name));
+    }
+
+    // The used rows of Encru, each as its twelve cells joined by "|".
+    static QStringList clueRows(TAEncrucilladosW &cw)
+    {
+        QStringList rows;
+        formkit::StringGrid &entries = grid(cw, "Encru");
+        for (int row = 0; row < entries.rowCount(); ++row) {
+            if (entries.cell(0, row).isEmpty())
+                continue;
+            QStringList cells;
+            for (int c = 0; c < 12; ++c)
+                cells << entries.cell(c, row);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    // The letters of a row of the grid, "." for an empty cell.
+    static QString rowText(const TAEncrucilladosW &cw, int row)
+    {
+        QString text;
+        for (int c = 0; c < cw.gridColumns(); ++c) {
+            const QString cell = cw.letters()[c][row - 1];
+            text += cell.isEmpty() ? QStringLiteral(".") : cell;
+        }
+        return text;
+    }
+
+    static QString picked() { return shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/"); }
+    static QString pickedFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = picked() + name;
+        EXPECT_TRUE(testsupport::writeFile(path, bytes));
+        return path;
+    }
+    QString outside(const QString &name) const
+    {
+        return m_outside.path() + QLatin1Char('/') + name;
+    }
+
+    testsupport::ProgramFolderCopy m_folder;
+    QTemporaryDir m_outside;
+    std::unique_ptr<shell::TPrincipalW> m_window;
+    std::shared_ptr<std::optional<int>> m_lastResult;
+};
+
+// Every stored value of the form, by component name.
+inline std::map<QString, QString> storedValues(const formkit::Form &form)
+{
+    std::map<QString, QString> values;
+    for (const formkit::Component &component : form.components())
+        if (component.object)
+            values[component.name] = formkit::storedValue(component);
+    return values;
+}
+
+} // namespace crosswordtest
