@@ -1,0 +1,64 @@
+// Publishes the messenger sites that the HTTP and browser tests play, into
+// the web pages folder, each with a copy of its class's users site:
+//   server/messenger/mensaxes    class A (coord/c00rd admin, luis/lu1s and
+//                                marta/m4rta teachers, Ana/an4pass, berto/b3rto,
+//                                carla/c4rla pupils), every attachment type,
+//                                pictures at most 400 pixels high
+//   server/messenger/mensaxesB   class B, where Ana/outra1 is a teacher
+
+#include "../usuarios/users_fixture.h"
+#include "server/messenger/messenger_editor.h"
+#include "server/messenger/messenger_page.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+namespace {
+
+class MessengerPagesTest : public servertest::ServerFixture
+{
+public:
+    QString root() const
+    {
+        return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server/messenger");
+    }
+
+    QString publishMessenger(const QString &usersSite, const QString &name)
+    {
+        std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
+            ->setText(usersSite);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
+        setText(*page, "Iniciais", name);
+        setText(*page, "txt1", QStringLiteral("Pechado"));
+        setText(*page, "txt2", QStringLiteral("Volve máis tarde"));
+        setText(*page, "txt3", QStringLiteral("<b>O mestre</b> abrirao"));
+        setText(*page, "placeholder", QStringLiteral("Escribe"));
+        for (int i = 1; i <= 8; ++i)
+            page->find<QCheckBox>(QStringLiteral("CheckBox%1").arg(i))->setChecked(true);
+        testsupport::DialogScript script;
+        server::messenger::GeneratePages(*page, QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return root() + QLatin1Char('/') + name;
+    }
+};
+
+TEST_F(MessengerPagesTest, PublishesTheSitesTheBrowserTestsUse)
+{
+    QDir(root()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(root()));
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"), root());
+    const QString site = publishMessenger(aula, QStringLiteral("mensaxes"));
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile());
+    EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
+    m_users.reset();
+    setText(users(), "Edit2", QStringLiteral("bcoord"));
+    setText(users(), "Edit3", QStringLiteral("bc00rd"));
+    addTeacher(QStringLiteral("Ana Mestra"), QStringLiteral("Ana"), QStringLiteral("outra1"));
+    const QString outra = publishUsers(QStringLiteral("outra"), root());
+    EXPECT_TRUE(
+        QFileInfo(publishMessenger(outra, QStringLiteral("mensaxesB")) + "/index.php").isFile());
+}
+
+} // namespace

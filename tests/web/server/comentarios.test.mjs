@@ -1,0 +1,162 @@
+// The comments page: two logged-in pupils write and answer at once, markup stays inert, rights
+// come from the session of this page's users site, and the data file cannot be fetched.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { browser, assertNoPageErrors } from '../harness.mjs';
+import { phpPath } from '../php.mjs';
+import { Client, serveSites, sitesDir, isLoginForm } from './usuarios-client.mjs';
+
+const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
+             (!fs.existsSync(path.join(sitesDir, 'comentarios', 'debate', 'index.php')) &&
+              'the comments pages have not been published (server_comentarios_pages_test)');
+
+const page = '/comentarios/debate';
+
+async function openPage(t, php) {
+    const context = await (await browser()).newContext();
+    t.after(() => context.close());
+    const tab = await context.newPage();
+    tab.errors = [];
+    tab.on('pageerror', (e) => tab.errors.push(`pageerror: ${e.message}`));
+    tab.on('dialog', (d) => { tab.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
+    await tab.goto(php.url(`${page}/index.php`));
+    await tab.waitForSelector('#parent_1');
+    return tab;
+}
+
+// Logs in through the page's login frame, as a user would.
+async function logIn(tab, user, password) {
+    await tab.click('#bedit');
+    const frame = tab.frameLocator('#if_login');
+    await frame.locator('#name').fill(user);
+    await frame.locator('#password').fill(password);
+    await frame.locator('input[type=submit]').click();
+    await tab.waitForSelector('#plusNew');
+}
+
+async function write(tab, opener, text) {
+    await tab.click(opener);
+    await tab.click('#modal-content .note-editable');
+    await tab.keyboard.type(text);
+    await tab.click('#oKB');
+    await tab.waitForFunction(() => !document.querySelector('#modal-content.active'));
+}
+
+function entries(client) {
+    return client.request(`${page}/php/plexonAjax.php`, { form: { action: 'all' } })
+        .then((answer) => JSON.parse(answer.text));
+}
+
+test('two pupils write and answer at once; a typed script tag stays text', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const ana = await openPage(t, php);
+    const carla = await openPage(t, php);
+    // A visitor sees the threads collapsed and no buttons.
+    assert.equal(await ana.locator('#commentArea .delpost, #commentArea .replyLink').count(), 0);
+    await logIn(ana, 'Ana', 'an4pass');
+    await logIn(carla, 'carla', 'c4rla');
+    assert.equal(await ana.textContent('#n_user'), 'Ana Díaz');
+    const typed = '<script>window.__x=1</script><img src=x onerror=window.__x=2>Ola';
+    await write(ana, '#plusNew', typed);
+    await ana.waitForSelector('#parent_5');
+    await carla.click('#brecarga');
+    await carla.waitForSelector('#parent_5');
+    assert.match(await carla.locator('#parent_5 span.name').innerText(), /^Ana - \d\d:\d\d [AP]M$/);
+    assert.equal(await carla.locator('#parent_5 .commentText p').first().innerText(), typed);
+    assert.equal(await carla.locator('#parent_5 script, #parent_5 .commentText img').count(), 0);
+    // Only the author, a teacher or the admin may change an entry; anyone logged in may answer.
+    assert.equal(await carla.locator('#delpost_5_0, #editpost_5_0').count(), 0);
+    assert.equal(await ana.locator('#delpost_5_0, #editpost_5_0').count(), 2);
+    await write(carla, '#pluspost_5', 'Resposta de Carla');
+    await carla.waitForSelector('#parent_5 #son_6');
+    await write(ana, '#editpost_5_0', ' editado');
+    await ana.click('#brecarga');
+    await ana.waitForSelector('#parent_5 #son_6');
+    assert.match(await ana.locator('#parent_5 .commentText').first().innerText(), /editado/);
+    assert.equal(await ana.evaluate(() => window.__x ?? window.__seed), undefined);
+    assert.equal(await carla.evaluate(() => window.__x), undefined);
+    assertNoPageErrors(ana);
+    assertNoPageErrors(carla);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('stored markup is filtered, and only the rightful users change entries', { skip }, async () => {
+    const { php } = await serveSites();
+    const origin = { Origin: php.origin };
+    const ana = new Client(php.origin);
+    const berto = new Client(php.origin);
+    const luis = new Client(php.origin);
+    await ana.login(`${page}/php/plexonLogin.php`, 'Ana', 'an4pass');
+    await berto.login(`${page}/php/plexonLogin.php`, 'berto', 'b3rto');
+    await luis.login(`${page}/php/plexonLogin.php`, 'luis', 'lu1s');
+    const post = (client, form) =>
+        client.request(`${page}/php/plexonAjax.php`, { form, headers: origin });
+    const payload = '<p onclick="x()">Ola <b>ben</b><svg onload="x()"></svg>' +
+        '<a href="javascript:x()">a</a><a href="https://example.org/">b</a>' +
+        '<iframe srcdoc="<script>x()</script>"></iframe><img src="data:image/png;base64,iVBOR" alt="p">' +
+        '<table><tr><td style="color:red;background:url(x)">c</td></tr></table>]]></p>';
+    const id = (await post(ana, { action: 'saveComment', parent: '0', comment: payload })).text;
+    assert.equal(id, '5');
+    const stored = (await entries(ana)).find((e) => e.id === '5');
+    assert.equal(stored.usr, 'Ana');
+    assert.equal(stored.comment, '<p>Ola <b>ben</b><a>a</a><a href="https://example.org/" ' +
+        'rel="noopener noreferrer">b</a><img src="data:image/png;base64,iVBOR" alt="p"></p>' +
+        '<table><tr><td style="color: red">c</td></tr></table>]]&gt;');
+    assert.equal((await post(ana, { action: 'saveComment', parent: '1x', comment: 'a' })).text, '0');
+    assert.equal((await post(ana, { action: 'saveComment', parent: '77', comment: 'a' })).text, '0');
+    const answer = (await post(berto, { action: 'saveComment', parent: '5', comment: 'r' })).text;
+    const deeper = (await post(berto, { action: 'saveComment', parent: answer, comment: 'rr' })).text;
+    assert.deepEqual([answer, deeper], ['6', '7']);
+
+    // A pupil cannot change or delete another's entry, whatever the request says.
+    await post(berto, { action: 'editComment', id: '5', comment: 'x', user: 'Ana' });
+    await post(berto, { action: 'deleComment', id: '5', user: 'Ana' });
+    assert.equal((await entries(ana)).find((e) => e.id === '5').comment, stored.comment);
+    // Nor from a page of another site.
+    const forged = await post(ana, { action: 'deleComment', id: '5' });
+    assert.equal(forged.status, 200);
+    const crossSite = await ana.request(`${page}/php/plexonAjax.php`,
+        { form: { action: 'deleComment', id: '5' }, headers: { Origin: 'http://localhost:9' } });
+    assert.equal(crossSite.status, 403);
+    // The author deleted it above, with its whole thread; a teacher edits and deletes any entry.
+    assert.deepEqual((await entries(ana)).map((e) => e.id), ['1', '2', '4']);
+    await post(luis, { action: 'editComment', id: '1', comment: '<i>revisado</i>' });
+    const edited = (await entries(luis)).find((e) => e.id === '1');
+    assert.deepEqual([edited.usr, edited.comment], ['luis', '<i>revisado</i>']);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a session of another users site is refused, and private data cannot be fetched',
+     { skip }, async () => {
+    const { root, php } = await serveSites();
+    const ana = new Client(php.origin);
+    // Ana is a teacher in class B; that login means nothing on class A's page.
+    await ana.login('/comentarios/debateB/php/plexonLogin.php', 'Ana', 'outra1');
+    const typ = JSON.parse((await ana.request(
+        '/comentarios/debateB/php/plexonAjaxLogin.php?action=login')).text).typ;
+    assert.equal(typ, 'profe');
+    const refused = await ana.request(`${page}/php/plexonAjax.php`,
+        { form: { action: 'editComment', id: '1', comment: 'x' }, headers: { Origin: php.origin } });
+    assert.ok(isLoginForm(refused.text));
+    assert.equal((await entries(ana)).find((e) => e.id === '1').comment, 'Benvidos ao debate');
+
+    // The private page answers visitors with the login form only.
+    const visitor = new Client(php.origin);
+    assert.ok(isLoginForm((await visitor.request('/comentarios/privado/php/plexonAjax.php',
+                                                  { form: { action: 'all' } })).text));
+    // Data lie in a folder whose name no page gives away; guessed names find nothing.
+    const work = path.join(root, 'comentarios', 'debate', 'plexonWorkFiles');
+    assert.ok(fs.readdirSync(work).some((name) => /^debate_[0-9a-f]{32}$/.test(name)));
+    for (const guess of ['plexonWorkFiles/debate/debate.xml', 'plexonWorkFiles/debate.xml',
+                         'php/cfg.xml']) {
+        const answer = await visitor.request(`${page}/${guess}`);
+        assert.equal(answer.status, 404, guess);
+    }
+    const listing = await visitor.request(`${page}/plexonWorkFiles/`);
+    assert.equal(listing.text.trim(), '');
+    for (const file of ['index.php', 'js/plexonComentarios.js', 'php/plexonAjax.php'])
+        assert.ok(!(await visitor.request(`${page}/${file}`)).text.match(/debate_[0-9a-f]{32}/), file);
+    assert.deepEqual(php.problems(), []);
+});
