@@ -1,0 +1,90 @@
+// Publishes the crossword pages that the browser tests play, into
+// PLEXON_WEB_PAGES_DIR/encrucillados: "play" (a folder), "scorm" and "moodle"
+// (their packages unpacked).
+
+#include "activities/wordgames/encrucillados/encrucillados_pages.h"
+#include "crossword_fixture.h"
+#include "project/archive.h"
+#include "shell/folders.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+using namespace crosswordtest;
+namespace cw = activities::encrucillados;
+
+const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/encrucillados/");
+
+class CrosswordPagesTest : public CrosswordFixture
+{
+protected:
+    // CASA across in row 1 with a black square after it, SOÑO down in
+    // column 3 and UÑA across in row 3 crossing it; holes everywhere else.
+    TAEncrucilladosW &board()
+    {
+        TAEncrucilladosW &crossword = newCrossword();
+        crossword.find<QSpinBox>(QStringLiteral("subeColumnas"))->setValue(6);
+        crossword.find<QSpinBox>(QStringLiteral("subeFilas"))->setValue(5);
+        typeAt(crossword, 1, 1, "casa ");
+        typeAt(crossword, 3, 1, "soño", "V");
+        typeAt(crossword, 2, 3, "uña");
+        giveClue(crossword, 1, 1, "H", "Fogar <b>familiar</b>");
+        giveClue(crossword, 3, 2, "V", "Mentres dormimos");
+        giveClue(crossword, 2, 3, "H", "No dedo");
+        formkit::StringGrid &entries = grid(crossword, "Encru");
+        entries.setCell(8, 1, pickedFile(QStringLiteral("sono.mp3"), "not really mp3"));
+        crossword.find<QCheckBox>(QStringLiteral("PanelPuntuacion"))->setChecked(true);
+        crossword.find<QCheckBox>(QStringLiteral("PanelIntentosRematar"))->setChecked(true);
+        crossword.find<QSpinBox>(QStringLiteral("MaxIntentos"))->setValue(1);
+        crossword.find<QSpinBox>(QStringLiteral("acertosPuntos"))->setValue(10);
+        crossword.find<QSpinBox>(QStringLiteral("quitaPun"))->setValue(2);
+        crossword.find<QSpinBox>(QStringLiteral("TempoMensaxe"))->setValue(2);
+        crossword.find<QLineEdit>(QStringLiteral("MensaxeFelicitacion"))->setText("Moi ben!");
+        crossword.find<QLineEdit>(QStringLiteral("MErro_1"))->setText("Hai erros");
+        crossword.find<QLineEdit>(QStringLiteral("MensaxeIntentos"))->setText("Sen intentos");
+        return crossword;
+    }
+
+    void publishPackage(TAEncrucilladosW &crossword, const QString &mode, const QString &name)
+    {
+        const QString zip = outside(name + ".zip");
+        {
+            DialogScript script;
+            script->answerFile(zip, QStringLiteral("GardaZIP"));
+            ASSERT_TRUE(cw::GeneratePages(crossword, mode))
+                << script->texts(Ask::Error).join("; ").toStdString();
+        }
+        shell::DeleteFolderTree(Pages + name);
+        QDir().mkpath(Pages + name);
+        project::ArchiveReader reader;
+        ASSERT_EQ(reader.open(zip), project::ArchiveProblem::None);
+        ASSERT_EQ(reader.extractAll(Pages + name, [](int) {}), project::ArchiveProblem::None);
+    }
+};
+
+TEST_F(CrosswordPagesTest, PublishesThePagesTheBrowserTestsPlay)
+{
+    QDir().mkpath(Pages);
+    TAEncrucilladosW &crossword = board();
+    crossword.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(Pages);
+    crossword.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("play"));
+    shell::DeleteFolderTree(Pages + "play");
+    {
+        DialogScript script;
+        ASSERT_TRUE(cw::GeneratePages(crossword, "publica"))
+            << script->texts(Ask::Error).join("; ").toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(Pages + "play/play.htm"));
+
+    crossword.find<QCheckBox>(QStringLiteral("PanelIntentosRematar"))->setChecked(false);
+    publishPackage(crossword, "scorm", "scorm");
+    EXPECT_TRUE(QFileInfo::exists(Pages + "scorm/imsmanifest.xml"));
+    publishPackage(crossword, "moodle", "moodle");
+    EXPECT_TRUE(QFileInfo::exists(Pages + "moodle/moodle.htm"));
+}
+
+} // namespace
