@@ -1,5 +1,6 @@
 // The crossword's operations, registered while the program starts.
 #include "encrucillados_editor.h"
+#include "encrucillados_pages.h"
 #include "encrucillados_save.h"
 #include "shell/activity_types.h"
 
@@ -12,6 +13,11 @@ formkit::Form *createEditor()
     return new TAEncrucilladosW;
 }
 
+void generatePages(formkit::Form &form, const QString &mode, bool)
+{
+    GeneratePages(form, mode);
+}
+
 // After project opening has restored the components: the letter table is
 // rebuilt from Chivata, since the editor may already be on screen.
 void refresh(formkit::Form &form)
@@ -21,7 +27,7 @@ void refresh(formkit::Form &form)
 }
 
 const bool registered = shell::RegisterBuiltInOperations(
-    "ENCRUCILLADOS", shell::TypeOperations{createEditor, SaveProjectMedia, nullptr, refresh});
+    "ENCRUCILLADOS", shell::TypeOperations{createEditor, SaveProjectMedia, generatePages, refresh});
 
 } // namespace
 
