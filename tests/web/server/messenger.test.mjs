@@ -1,0 +1,203 @@
+// The messenger: two logged-in pupils talk in the group and in private while the page polls,
+// markup stays inert, posts and files are removed only by their rightful users, the settings
+// belong to teachers, and the conversations cannot be fetched by address.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { browser, assertNoPageErrors } from '../harness.mjs';
+import { phpPath } from '../php.mjs';
+import { Client, serveSites, sitesDir, isLoginForm } from './usuarios-client.mjs';
+
+const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
+             (!fs.existsSync(path.join(sitesDir, 'messenger', 'mensaxes', 'index.php')) &&
+              'the messenger has not been published (server_messenger_pages_test)');
+
+const page = '/messenger/mensaxes';
+const server = `${page}/php/plexonMessenger.php`;
+
+function ask(client, form, origin = client.origin) {
+    return client.request(server, { form, headers: { Origin: origin } });
+}
+
+async function json(client, form) {
+    const answer = await ask(client, form);
+    return JSON.parse(answer.text);
+}
+
+async function loggedIn(php, user, password, site = page) {
+    const client = new Client(php.origin);
+    await client.login(`${site}/index.php`, user, password);
+    return client;
+}
+
+async function openMessenger(php) {
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    assert.deepEqual(await json(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'Pechado', txt2: '',
+                                        txt3: '', delmes: 'N', bdeldate: '01/01/1900' }),
+                     { profundidade: 1 });
+    return luis;
+}
+
+function upload(client, query, file, type) {
+    const data = new FormData();
+    data.append('file', new Blob([fs.readFileSync(file)], { type }), path.basename(file));
+    return fetch(`${client.origin}${server}?action=${query}`, {
+        method: 'POST', body: data, headers: { Cookie: client.cookieHeader(), Origin: client.origin },
+    }).then((answer) => answer.text());
+}
+
+function picture(width, height, format = 'jpeg') {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-pic-')), `p.${format}`);
+    execFileSync(phpPath, ['-r', `$i = imagecreatetruecolor(${width}, ${height}); ` +
+                                 `image${format}($i, ${JSON.stringify(file)});`]);
+    return file;
+}
+
+async function messengerPage(t, php, user, password) {
+    const context = await (await browser()).newContext();
+    t.after(() => context.close());
+    const tab = await context.newPage();
+    tab.errors = [];
+    tab.on('pageerror', (e) => tab.errors.push(`pageerror: ${e.message}`));
+    tab.on('dialog', (d) => { tab.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
+    await tab.goto(php.url(`${page}/index.php`));
+    await tab.fill('#name', user);
+    await tab.fill('#password', password);
+    await tab.click('input[type=submit]');
+    await tab.waitForSelector('#frame');
+    return tab;
+}
+
+async function send(tab, text) {
+    await tab.fill('.message-input input[type=text]', text);
+    await tab.press('.message-input input[type=text]', 'Enter');
+}
+
+test('two pupils talk in the group and in private; markup stays text', { skip }, async (t) => {
+    const { php } = await serveSites();
+    // Closed at first: the notice, its texts as text, and no settings for a pupil.
+    const early = await messengerPage(t, php, 'berto', 'b3rto');
+    await early.waitForSelector('#notconect_m h1');
+    assert.equal(await early.textContent('#notconect_m h1'), 'Pechado');
+    assert.equal(await early.textContent('#notconect_m p'), '<b>O mestre</b> abrirao');
+    assert.equal(await early.locator('#divcfg').count(), 0);
+
+    await openMessenger(php);
+    const ana = await messengerPage(t, php, 'Ana', 'an4pass');
+    const carla = await messengerPage(t, php, 'carla', 'c4rla');
+    await ana.waitForSelector('#contact_carla');
+    await carla.waitForSelector('#contact_Ana');
+    const typed = '<img src=x onerror="window.__x=1">ola & adeus https://example.org/x y';
+    await send(ana, typed);
+    const bubble = '.messages li.replies p';
+    await carla.waitForFunction((s) => document.querySelector(s)?.textContent.includes('adeus'),
+                                bubble, { timeout: 10000 });
+    assert.equal(await carla.locator(`${bubble} .cusu_name`).textContent(), 'Ana');
+    assert.equal(await carla.locator(`${bubble} img`).count(), 0);
+    assert.equal(await carla.locator(`${bubble} a`).getAttribute('href'), 'https://example.org/x');
+    assert.match(await carla.locator(bubble).innerText(), /<img src=x onerror="window.__x=1">ola & adeus/);
+    // A pupil sees the delete mark on her own posts only.
+    await ana.waitForSelector('.messages li.sent .b_del');
+    assert.equal(await carla.locator('.messages .b_del').count(), 0);
+
+    await ana.click('#contact_carla');
+    await send(ana, 'só para ti');
+    await carla.waitForSelector('#contact_Ana .times', { timeout: 10000 });
+    await carla.click('#contact_Ana');
+    await carla.waitForFunction(() => document.querySelector('.messages')?.textContent.includes('só para ti'),
+                                null, { timeout: 10000 });
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    const seen = await json(berto, { action: 'getPosts', to: 'Ana', from: 'carla' });
+    assert.deepEqual(seen.listtext, []);
+    assert.equal(await carla.evaluate(() => window.__x), undefined);
+    assertNoPageErrors(ana);
+    assertNoPageErrors(carla);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('posts, files and settings change only for their rightful users', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const site = path.join(root, 'messenger', 'mensaxes');
+    const data = fs.readdirSync(path.join(site, 'plexonWorkFiles'))
+        .find((name) => /^mensaxes_[0-9a-f]{32}$/.test(name));
+    const posts = path.join(site, 'plexonWorkFiles', data, 'mensaxes.xml');
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    const post = (client, text, start = '14:03:2024') =>
+        json(client, { action: 'savePost', text, start, hour: '9:05', type: 'G', to: 'G' });
+
+    // Closed: nothing is stored.
+    assert.deepEqual(await post(ana, 'hola'), { id: 'N' });
+    assert.ok(!fs.existsSync(posts));
+    const luis = await openMessenger(php);
+    await post(ana, 'de Ana');
+    assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
+
+    // Another pupil's post stays; a path that climbs out of the media folder deletes nothing.
+    await json(berto, { action: 'delPosts', id: '0', delefile: '' });
+    assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
+    await post(berto, 'x plexonWorkFiles/media/../../php/cfg.php');
+    await json(berto, { action: 'delPosts', id: '1',
+                        delefile: 'plexonWorkFiles/media/../../php/cfg.php' });
+    assert.ok(fs.existsSync(path.join(site, 'php', 'cfg.php')));
+    assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
+
+    // An attachment: pictures are checked by content and scaled to the page's height.
+    const named = JSON.parse(await upload(berto, 'saveFile', picture(1000, 800), 'image/jpeg')).namefile;
+    assert.match(named, /^plexonWorkFiles\/media\/berto_\d{14}\.jpg$/);
+    const stored = path.join(site, named);
+    const size = execFileSync(phpPath, ['-r', `echo implode("x", array_slice(getimagesize(${JSON.stringify(stored)}), 0, 2));`]);
+    assert.equal(String(size), '500x400');
+    assert.deepEqual(JSON.parse(await upload(berto, 'saveFile', picture(20, 20, 'png'), 'image/jpeg')),
+                     { namefile: 'X' });
+    assert.match(await upload(berto, 'saveFile', picture(20, 20, 'png'), 'text/html'), /^Foto non válida -->text\/html$/);
+    await post(berto, `<img class="imamessa" src="${named}"><br><span class="a_clear">foto</span>`);
+    // Ana cannot remove it; berto removes the post and its file.
+    await json(ana, { action: 'delPosts', id: '1', delefile: named });
+    assert.ok(fs.existsSync(stored));
+    await json(berto, { action: 'delPosts', id: '1', delefile: named });
+    assert.ok(!fs.existsSync(stored));
+
+    // An avatar is always the session user's own; settings belong to teachers of this site.
+    await upload(berto, 'changeAvatar', picture(4000, 3000), 'image/jpeg');
+    const avatar = path.join(site, 'plexonWorkFiles', 'avatars', 'avatar_berto.jpg');
+    assert.equal(String(execFileSync(phpPath, ['-r', `echo getimagesize(${JSON.stringify(avatar)})[0];`])), '53');
+    assert.deepEqual(await json(berto, { action: 'saveCFG', is_o: 'N', txt1: '', txt2: '', txt3: '',
+                                         delmes: 'N', bdeldate: '' }), { profundidade: -1 });
+    const forged = await ask(luis, { action: 'saveCFG', is_o: 'N', txt1: '', txt2: '', txt3: '',
+                                     delmes: 'Y', bdeldate: '01/01/2100' }, 'http://localhost:9');
+    assert.equal(forged.status, 403);
+    assert.equal((await json(ana, { action: 'isOpen' })).is_o, 'Y');
+
+    // The teacher's removal by date keeps the posts of that day.
+    await post(ana, 'do día 15', '15:03:2024');
+    assert.deepEqual(await json(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'a', txt2: 'b', txt3: 'c',
+                                        delmes: 'Y', bdeldate: '15/03/2024' }), { profundidade: 4 });
+    assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext, ['do día 15']);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a session of another users site is refused, and conversations cannot be fetched',
+     { skip }, async () => {
+    const { php } = await serveSites();
+    await openMessenger(php);
+    // Ana is a teacher in class B; that login means nothing in class A's messenger.
+    const ana = await loggedIn(php, 'Ana', 'outra1', '/messenger/mensaxesB');
+    const own = await ana.request('/messenger/mensaxesB/php/plexonMessenger.php',
+                                  { form: { action: 'isOpen' } });
+    assert.equal(JSON.parse(own.text).userType, 'profe');
+    assert.ok(isLoginForm((await ask(ana, { action: 'isOpen' })).text));
+    assert.ok(isLoginForm((await ask(ana, { action: 'saveCFG', is_o: 'N' })).text));
+
+    const visitor = new Client(php.origin);
+    assert.ok(isLoginForm((await visitor.request(`${page}/index.php`)).text));
+    for (const guess of ['plexonWorkFiles/mensaxes/mensaxes.xml', 'plexonWorkFiles/mensaxes/messengercfg.xml',
+                         'plexonWorkFiles/mensaxes.xml'])
+        assert.equal((await visitor.request(`${page}/${guess}`)).status, 404, guess);
+    for (const folder of ['plexonWorkFiles/', 'plexonWorkFiles/media/', 'plexonWorkFiles/avatars/'])
+        assert.equal((await visitor.request(`${page}/${folder}`)).text.trim(), '', folder);
+    assert.deepEqual(php.problems(), []);
+});
