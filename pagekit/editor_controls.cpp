@@ -19,8 +19,11 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
@@ -152,14 +155,45 @@ struct StyleButton
     const char *name;
     unsigned games;
     unsigned chosenIn;
-    const char *glyph;
 };
 
 const StyleButton styleButtons[] = {
-    {"esquinaRecta", All, 0, "\u250C"},         {"esquinaCurva", All, All, "\u256D"},
-    {"Ima_degradadoNon", WS | HG, 0, "\u25A1"}, {"Ima_degradadoLineal", WS | HG, WS, "\u25A4"},
-    {"Ima_degradadoRadial", HG, HG, "\u25C9"},
+    {"esquinaRecta", All, 0},         {"esquinaCurva", All, All},
+    {"Ima_degradadoNon", WS | HG, 0}, {"Ima_degradadoLineal", WS | HG, WS},
+    {"Ima_degradadoRadial", HG, HG},
 };
+
+// A small picture of what a style button gives the page's boxes.
+QIcon styleIcon(const QString &name)
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(3.5, 3.5, 13, 13);
+    const QColor ink(50, 50, 50);
+    const QColor fill(0, 102, 204);
+    painter.setPen(QPen(ink, 1.5));
+    if (name.startsWith(QLatin1String("esquinaRecta"))) {
+        painter.drawRect(box);
+    } else if (name == QLatin1String("esquinaCurva")) {
+        painter.drawRoundedRect(box, 3.5, 3.5);
+    } else if (name == QLatin1String("Ima_degradadoNon")) {
+        painter.fillRect(box, fill);
+    } else if (name == QLatin1String("Ima_degradadoLineal")) {
+        QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, fill);
+        painter.fillRect(box, gradient);
+    } else if (name == QLatin1String("Ima_degradadoRadial")) {
+        QRadialGradient gradient(box.center(), box.width() / 2 + 2);
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, fill);
+        painter.fillRect(box, gradient);
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
 
 struct Spin
 {
@@ -449,7 +483,7 @@ void buildControls(formkit::Form &form, WordGame game)
             setIcon(speed, QStyle::SP_DialogDiscardButton);
             break;
         case Action::Font:
-            speed->setText(QStringLiteral("F"));
+            speed->setText(QStringLiteral("Aa"));
             break;
         }
         if (field)
@@ -462,8 +496,9 @@ void buildControls(formkit::Form &form, WordGame game)
     for (const StyleButton &style : styleButtons) {
         if (!in(style.games, game))
             continue;
-        auto *speed = newSpeedButton(form, QString::fromLatin1(style.name), holder);
-        speed->setText(QString::fromUtf8(style.glyph));
+        const QString name = QString::fromLatin1(style.name);
+        auto *speed = newSpeedButton(form, name, holder);
+        speed->setIcon(styleIcon(name));
         speed->setFlat(!in(style.chosenIn, game));
         row->addWidget(speed);
     }
@@ -472,7 +507,7 @@ void buildControls(formkit::Form &form, WordGame game)
                        game == WordGame::WordSearch ? QStringLiteral("esquinaRecta1")
                                                     : QStringLiteral("esquinaRecta2"),
                        holder);
-    decoration->setText(QStringLiteral("\u25A2"));
+    decoration->setIcon(styleIcon(QStringLiteral("esquinaRecta")));
     decoration->setEnabled(false);
     row->addWidget(decoration);
     auto *shadow = form.add<QCheckBox>(QStringLiteral("SombraIma"), Kind::CheckBox, holder,

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -387,22 +388,42 @@ QWidget *pageContent(formkit::TabSheet *tab)
 
 // Lays out the non-free children of each container: page contents in two
 // columns of groups, groups and panels as label-and-field rows.
-void layOut(QWidget *container, const QList<QWidget *> &children, bool isPage)
+void layOut(QWidget *container, const QList<QWidget *> &widgets, bool isPage)
 {
     if (isPage) {
         auto *columns = new QHBoxLayout(container);
         QVBoxLayout *column[2] = {new QVBoxLayout, new QVBoxLayout};
-        for (int i = 0; i < children.size(); ++i)
-            column[i % 2]->addWidget(children[i]);
+        for (int i = 0; i < widgets.size(); ++i)
+            column[i % 2]->addWidget(widgets[i]);
         for (QVBoxLayout *each : column) {
             each->addStretch(1);
             columns->addLayout(each, 1);
         }
         return;
     }
+    // Captions registered after the field they name go in front of it.
+    static constexpr std::pair<const char *, const char *> captions[] = {
+        {"PLetras", "Iniciais"},
+        {"Destino", "DirectorioGardar"},
+    };
+    QList<QWidget *> ordered = widgets;
+    for (const auto &[caption, field] : captions) {
+        auto named = [&](const char *name) {
+            return std::ranges::find_if(ordered, [name](QWidget *widget) {
+                return widget->objectName() == QLatin1String(name);
+            });
+        };
+        if (const auto label = named(caption);
+            label != ordered.end() && named(field) != ordered.end()) {
+            QWidget *moved = *label;
+            ordered.erase(label);
+            ordered.insert(named(field), moved);
+        }
+    }
     auto *grid = new QGridLayout(container);
     grid->setContentsMargins(6, 6, 6, 6);
     int row = 0;
+    const QList<QWidget *> &children = ordered;
     for (int i = 0; i < children.size(); ++i) {
         QWidget *child = children[i];
         const bool captionOfNext = qobject_cast<QLabel *>(child) && i + 1 < children.size() &&
@@ -624,6 +645,21 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
         outline->setPenColor(WarningOutlineColor);
         outline->setPenWidth(2);
         outline->setBrushColor(clNone);
+    }
+    // The remember button sits beside the folder it remembers.
+    auto *remember = form.find<formkit::SpeedButton>(QStringLiteral("b_gardaDestino"));
+    auto *folder = form.find<QWidget>(QStringLiteral("DirectorioGardar"));
+    if (remember && folder && folder->parentWidget()) {
+        remember->setIcon(remember->style()->standardIcon(QStyle::SP_DialogSaveButton));
+        if (auto *grid = qobject_cast<QGridLayout *>(folder->parentWidget()->layout())) {
+            int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+            const int index = grid->indexOf(folder);
+            if (index >= 0 && grid->indexOf(remember) >= 0) {
+                grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                grid->removeWidget(remember);
+                grid->addWidget(remember, row, column + columnSpan);
+            }
+        }
     }
     if (auto *fontEdit = form.find<QLineEdit>(QStringLiteral("chivataFontEnunciado")))
         fontEdit->move(-2000, 0);
