@@ -1,0 +1,30 @@
+//Creado con Plexon - plexon.example
+var timeAct=360;timeIni=360;timeBon=0;
+var successes=0;successesMax=3;attempts=0;attemptsMax=1;
+var score=0;scoreMax=15;scoreInc=5;scoreDec=0;
+var typeGame=0;
+var tiTime=true;
+var tiTimeType=0;
+var tiButtonTime=true;
+var textButtonTime="Start";
+var tiSuccesses=false;
+var tiAttempts=false;
+var tiScore=true;
+var startTime;
+var colorBack="#F0F8FF";colorButton="#0066CC";colorText="#000000";colorSele="#FFCC00";
+var goURLNext=false;goURLRepeat=false;tiAval=false;
+var scoOk=0;scoWrong=0;scoOkDo=0;scoWrongDo=0;scoMessage="It\'s over";scoPtos=10;
+var fMenssage="Verdana, Geneva, sans-serif";
+var fActi="Verdana, Geneva, sans-serif";
+var fEnun="Verdana, Geneva, sans-serif";
+var timeOnMessage=5;messageOk="Well \"done\"\\ \u2028<\/script>";messageTime="";messageError="No";messageErrorG="No";messageAttempts="";isShowMessage=false;
+var urlOk="http://x.example/?a=\"b\"";urlTime="";urlError="";urlAttempts="";
+var goURLOk="_blank";goURLTime="_blank";goURLAttempts="_blank";goURLError="_blank";
+var borderOk="#008000";borderTime="#FF0000";borderError="#FF0000";borderAttempts="#FF0000";
+var wordsGame="cGFnZQ==";wordsStr="ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+function giveZindex(typeElement) { var maxZ = 0; var all = document.getElementsByTagName(typeElement);
+  for (var k = 0; k < all.length; k++) { var z = parseInt(window.getComputedStyle(all[k]).zIndex, 10); if (z > maxZ) { maxZ = z; } } return maxZ; }
+var words=["U09M","","QcORTyBOT1ZP","TFVB","","","","","",""];imaW=["","","","moon.png","","","","","",""];queW=["","","Que \"dia\" é?","Night <\/script>","","","","","",""];wordsL=[3,"",8,3,"","","","","",""];altW=["","","it\'s new","moon\\light","","","","","",""];
+var auW=["","Mg==","","NA==","","","","","",""];
+var fillLetter="AEIOUSLÑ NV ";wordsG=[];wordsGL=[];indexG=0;actMaxWidth=550;indexWord=0;totalWord=0;
+var alterW=[];imageW=[];questionW=[];audioW=[];profG=0;dirMedia="page_resources/media/";textBNext="Next";
