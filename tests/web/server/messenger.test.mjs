@@ -63,6 +63,7 @@ async function messengerPage(t, php, user, password) {
     tab.errors = [];
     tab.on('pageerror', (e) => tab.errors.push(`pageerror: ${e.message}`));
     tab.on('dialog', (d) => { tab.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
+    await tab.clock.install(); // the page polls every 3 seconds; the tests move its clock
     await tab.goto(php.url(`${page}/index.php`));
     await tab.fill('#name', user);
     await tab.fill('#password', password);
@@ -92,6 +93,8 @@ test('two pupils talk in the group and in private; markup stays text', { skip },
     await carla.waitForSelector('#contact_Ana');
     const typed = '<img src=x onerror="window.__x=1">ola & adeus https://example.org/x y';
     await send(ana, typed);
+    await ana.waitForSelector('.messages li.sent');
+    await carla.clock.runFor(3000);
     const bubble = '.messages li.replies p';
     await carla.waitForFunction((s) => document.querySelector(s)?.textContent.includes('adeus'),
                                 bubble, { timeout: 10000 });
@@ -105,10 +108,11 @@ test('two pupils talk in the group and in private; markup stays text', { skip },
 
     await ana.click('#contact_carla');
     await send(ana, 'só para ti');
+    await ana.waitForFunction(() => document.querySelector('.messages')?.textContent.includes('só para ti'));
+    await carla.clock.runFor(3000);
     await carla.waitForSelector('#contact_Ana .times', { timeout: 10000 });
     await carla.click('#contact_Ana');
-    await carla.waitForFunction(() => document.querySelector('.messages')?.textContent.includes('só para ti'),
-                                null, { timeout: 10000 });
+    await carla.waitForFunction(() => document.querySelector('.messages')?.textContent.includes('só para ti'));
     const berto = await loggedIn(php, 'berto', 'b3rto');
     const seen = await json(berto, { action: 'getPosts', to: 'Ana', from: 'carla' });
     assert.deepEqual(seen.listtext, []);
