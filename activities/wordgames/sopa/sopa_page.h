@@ -13,19 +13,36 @@ class Form;
 
 namespace activities::sopa {
 
+// The page name and time stamp of the last Moodle package of the word
+// search (empty after any other generation); the game script reports it.
+extern QString MoodleActivityId;
+
 // Runs the whole generation of the editor's word search for the mode
-// ("index", "publica", "scorm", "moodle").
+// ("index", "publica", "scorm", "moodle"). A word search without words is
+// refused with a message and the warning frame around the word list.
 void GeneratePages(formkit::Form &form, const QString &mode);
 
 // The word search's differences from other activity types, as the shared
 // generation flow takes them.
 pagekit::ActivityType PageType();
 
+// Refuses (formkit::Error with the message to show) what would publish a
+// game that cannot be played to its end or a page that cannot be built:
+// repeated words, words that fit no enabled direction of the board, an
+// unreadable word picture, a fixed SCORM score that is no whole number.
+void CheckPageInputs(const formkit::Form &form);
+
+// The words' sounds (with "Sons") and pictures scaled to anchoIma x altoIma
+// (with "imaxes") into mediaFolder (ending in "/"), under the names the page
+// uses. A copy that fails is skipped.
+void CopyWordMedia(const formkit::Form &form, const QString &mediaFolder);
+
 // The page "<pageName>.htm" in context.folder.
 void WritePageHtml(const pagekit::PageContext &context);
 // "plexonSopa.css" in context.folder.
 void WritePageCss(const pagekit::PageContext &context);
-// "plexonSopaCFG.js" in context.folder.
+// "plexonSopaCFG.js" in context.folder. Completes the editor's fill letters
+// "Recheo" with every character of the words it lacks.
 void WriteSettingsScript(const pagekit::PageContext &context);
 // "plexonSopa.js" in context.folder; packagePath is the package's path
 // without its extension (SCORM and Moodle modes).

@@ -1,0 +1,412 @@
+// The word search's page writers over an editor form: the files of each
+// mode, the byte-exact page, stylesheet and settings script, and the
+// refusals that keep an unplayable game from being published.
+#include "activities/wordgames/sopa/sopa_page.h"
+#include "pagekit/publish.h"
+#include "project/archive.h"
+#include "shell/language.h"
+#include "sopa_page_fixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace sopapagetest {
+namespace {
+
+using testsupport::Ask;
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Compares a written file with its golden copy beside the tests; run with
+// SOPA_UPDATE_GOLDEN=1 to rewrite the golden copies (and review the diff).
+void expectGolden(const QString &name, const QString &path)
+{
+    const QByteArray actual = readAll(path);
+    const QString golden = QStringLiteral(PLEXON_TEST_DIR "/golden/") + name;
+    if (qEnvironmentVariableIsSet("SOPA_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(testsupport::writeFile(golden, actual));
+        return;
+    }
+    EXPECT_EQ(readAll(golden).toStdString(), actual.toStdString()) << name.toStdString();
+}
+
+// Every file below folder, relative to it, sorted.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QStringList zipEntries(const QString &path)
+{
+    project::ArchiveReader reader;
+    if (reader.open(path) != project::ArchiveProblem::None)
+        return {QStringLiteral("<unreadable>")};
+    QStringList names;
+    for (const auto &e : reader.entries())
+        names << e.name;
+    names.sort();
+    return names;
+}
+
+bool hasNode()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("node"), {QStringLiteral("--version")});
+    return probe.waitForFinished(10000) && probe.exitCode() == 0;
+}
+
+// Runs the settings script in node and returns the named globals as JSON.
+QJsonObject scriptValues(const QString &script, const QStringList &names)
+{
+    QString program = QStringLiteral("const vm = require('vm'); const fs = require('fs');"
+                                     "const c = {}; vm.createContext(c);"
+                                     "vm.runInContext(fs.readFileSync(process.argv[1], 'utf8'), c);"
+                                     "const out = {};");
+    for (const QString &name : names)
+        program += QStringLiteral("out['%1'] = c['%1'];").arg(name);
+    program += QStringLiteral("console.log(JSON.stringify(out));");
+    QProcess node;
+    node.start(QStringLiteral("node"), {QStringLiteral("-e"), program, script});
+    node.waitForFinished(30000);
+    const QByteArray output = node.readAllStandardOutput();
+    EXPECT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(output).object();
+}
+
+// The standard files of every word-search page named page.
+QStringList pageFiles(const QString &page)
+{
+    QStringList files;
+    for (const char *f : {"css/plexonSopa.css", "js/jquery-ui.min.js", "js/jquery.js",
+                          "js/jquery.ui.touch-punch.min.js", "js/plexonScorm.js",
+                          "js/plexonSopa.js", "js/plexonSopaCFG.js", "js/plexonTab.js"})
+        files << page + QStringLiteral("_resources/") + QString::fromLatin1(f);
+    files << page + QStringLiteral(".htm");
+    files.sort();
+    return files;
+}
+
+class SopaPageTest : public SopaPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        SopaPageFixture::SetUp();
+        ASSERT_TRUE(m_out.isValid());
+        setText("DirectorioGardar", m_out.path());
+        setText("Iniciais", QStringLiteral("sopa"));
+    }
+    bool generate(const QString &mode)
+    {
+        activities::sopa::GeneratePages(form(), mode);
+        m_errors = testsupport::scriptedDialogs().texts(Ask::Error);
+        return m_errors.isEmpty();
+    }
+    QString out(const QString &rel = {}) const { return m_out.path() + "/" + rel; }
+
+    // Every option that changes the page, with texts that could break it.
+    void fillEverything()
+    {
+        const QString woff = m_program.path() + QStringLiteral("Arquivos/woff/");
+        for (const char *f : {"Brush/Brush.eot", "Brush/Brush.woff", "Brush/Brush.ttf",
+                              "Brush/Brush.svg", "Plain/Plain.woff"})
+            ASSERT_TRUE(testsupport::writeFile(woff + QString::fromLatin1(f), "font"));
+        setText("FonteActividade", QStringLiteral("[woff]_Brush"));
+        setText("FonteMensaxes", QStringLiteral("[woff]_Plain"));
+        statement()->FonteEnunciado->setText(QStringLiteral("[woff]_Brush"));
+        statement()->tamaEnunciado->setCurrentText(QStringLiteral("20"));
+        setIndex("AlineaEnunciado", 3);
+        setChecked("PanelCheckSepara", true);
+        setText("enunciadoMP3", mediaFile(QStringLiteral("enun.mp3"), "m"));
+        setText("enunciadoOgg", mediaFile(QStringLiteral("enun.ogg"), "o"));
+        setChecked("audioClic", true);
+        setChecked("audioEnter", true);
+        setText("felicitacionAudioMP3", mediaFile(QStringLiteral("ok.mp3"), "m"));
+        setText("tempoAudioOgg", mediaFile(QStringLiteral("time.ogg"), "o"));
+        setText("EditTitulo", QStringLiteral("Fish & <chips>"));
+        setText("EditAutor", QStringLiteral("Ana <b>Lopez</b>"));
+        setChecked("CheckSeparaAutor", true);
+        setNumber("tamaFonteAutor", 11);
+        setChecked("haiBorde", true);
+        setChecked("haiSombra", true);
+        setChecked("PanelTempo", true);
+        setNumber("tempoInicial", 90);
+        setNumber("tempoBonificacion", 10);
+        setIndex("PanelOpcionTempo", 2);
+        setChecked("EComenzar", true);
+        setText("EtiquetaComenzar", QStringLiteral("Go \"now\""));
+        setText("MensaxeFelicitacion", QStringLiteral("Well \"done\" \\o/ </script>"));
+        setText("MensaxeTempo", QStringLiteral("Line one\nline two"));
+        setText("URLFelicitacion", QStringLiteral("http://example.org/?a=\"1\"&b='2'"));
+        setIndex("ComboFelicitacion", 1);
+        setIndex("ComboTempo", 2);
+        setIndex("FacerSiFeita", 1);
+        setIndex("SCORMBen_ptos", 1);
+        setText("SCORMB_puntuacion", QStringLiteral(" 55 "));
+        setText("scoMensaxe", QStringLiteral("Already \"failed\""));
+        setIndex("SopaMetodo", 1);
+        setNumber("anchoDef", 300);
+        setNumber("filas", 12);
+        setNumber("columnas", 14);
+        setNumber("tamaTexto", 18);
+        setNumber("acertosPuntos", 150);
+        setDirections({"H_D", "V_I", "X2_I"});
+        setText("Recheo", QString());
+        setChecked("Sons", true);
+        setChecked("imaxes", true);
+        setNumber("anchoIma", 60);
+        setNumber("altoIma", 40);
+        statement()->RichEnunciado->setPlainText(QStringLiteral("Find the fish."));
+        setWords({{QStringLiteral("SALMÓN"), QStringLiteral("A \"pink\" fish"),
+                   mediaFile(QStringLiteral("salmon.mp3"), "m"), QString(),
+                   pictureFile(QStringLiteral("salmon.png"), 120, 40), QStringLiteral("Salmon's")},
+                  {QString()},
+                  {QStringLiteral("TROITA"), QString(), QString(),
+                   mediaFile(QStringLiteral("troita.ogg"), "o")},
+                  {QStringLiteral("RE-BALO"), QStringLiteral("Sea bass")}});
+    }
+
+    QTemporaryDir m_out;
+    QStringList m_errors;
+};
+
+TEST_F(SopaPageTest, FolderPageHoldsItsFilesAndMatchesTheGoldenCopies)
+{
+    setWords({{QStringLiteral("GATO")},
+              {QStringLiteral("CAN")},
+              {QString()},
+              {QStringLiteral("PERDIZ")}});
+    testsupport::scriptedDialogs().answerYes();
+    ASSERT_TRUE(testsupport::writeFile(out("sopa/old.txt"), "old"));
+    ASSERT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
+    EXPECT_EQ(filesBelow(out("sopa")), pageFiles("sopa"));
+    for (const char *folder : {"plexonFiles/js", "plexonFiles/css", "sopa_resources/media"})
+        EXPECT_TRUE(QFileInfo(out("sopa/") + folder).isDir()) << folder;
+    expectGolden("plain.htm", out("sopa/sopa.htm"));
+    expectGolden("plain.css", out("sopa/sopa_resources/css/plexonSopa.css"));
+    expectGolden("plainCFG.js", out("sopa/sopa_resources/js/plexonSopaCFG.js"));
+    ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
+    EXPECT_EQ(QFileInfo(testsupport::recordingBrowser().opened()[0].toLocalFile()),
+              QFileInfo(out("sopa/sopa.htm")));
+}
+
+TEST_F(SopaPageTest, MoodlePackageWithEveryOptionMatchesTheGoldenCopies)
+{
+    fillEverything();
+    const QString zip = out("fish pack.zip");
+    testsupport::scriptedDialogs().answerFile(zip, "GardaZIP");
+    ASSERT_TRUE(generate("moodle")) << m_errors.join("; ").toStdString();
+    EXPECT_EQ(activities::sopa::MoodleActivityId, "fish_pack15052024103015");
+
+    QStringList expected = pageFiles("fish_pack");
+    for (const char *f :
+         {"css/fonts/Brush/Brush.eot", "css/fonts/Brush/Brush.svg", "css/fonts/Brush/Brush.ttf",
+          "css/fonts/Brush/Brush.woff", "css/fonts/Plain/Plain.woff", "media/enun.mp3",
+          "media/enun.ogg", "media/ok.mp3", "media/salmon.mp3", "media/salmon.png",
+          "media/time.ogg", "media/troita.ogg"})
+        expected << QStringLiteral("fish_pack_resources/") + QString::fromLatin1(f);
+    for (const char *f :
+         {"avalia/avalia.css", "avalia/avalia.htm", "avalia/avalia.js", "menuFiles/parameters.txt"})
+        expected << QString::fromLatin1(f);
+    QStringList entries = zipEntries(zip);
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const QString &e) { return e.startsWith("avalia/images/"); }),
+                  entries.end());
+    expected.sort();
+    EXPECT_EQ(entries, expected);
+
+    const QString staged = m_program.path() + QStringLiteral("Temp/fish_pack/");
+    EXPECT_EQ(readAll(staged + "menuFiles/parameters.txt"),
+              "PLEXON MODULE FOR MOODLE\nfish_pack15052024103015");
+    expectGolden("full.htm", staged + "fish_pack.htm");
+    expectGolden("full.css", staged + "fish_pack_resources/css/plexonSopa.css");
+    expectGolden("fullCFG.js", staged + "fish_pack_resources/js/plexonSopaCFG.js");
+    // The picture is shrunk to fit the page's picture box, keeping its shape.
+    EXPECT_EQ(QImageReader(staged + "fish_pack_resources/media/salmon.png").size(), QSize(60, 20));
+    // The fill letters take in every character of the words.
+    EXPECT_EQ(field<QLineEdit>("Recheo")->text(),
+              QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZÓ-"));
+}
+
+TEST_F(SopaPageTest, AuthorTextsReachTheScriptsUnchanged)
+{
+    if (!hasNode())
+        GTEST_SKIP() << "node is not installed";
+    fillEverything();
+    testsupport::scriptedDialogs().answerFile(out("pk.zip"), "GardaZIP");
+    ASSERT_TRUE(generate("moodle")) << m_errors.join("; ").toStdString();
+    const QString js = m_program.path() + QStringLiteral("Temp/pk/pk_resources/js/");
+    const QJsonObject values = scriptValues(
+        js + "plexonSopaCFG.js",
+        {"messageOk", "messageTime", "urlOk",       "textButtonTime", "scoMessage", "scoPtos",
+         "defs",      "words",       "c",           "direction",      "goURLOk",    "goURLTime",
+         "borderOk",  "borderTime",  "borderError", "fillLetter",     "boardGame",  "paintSolved",
+         "scoOk",     "scoOkDo",     "fEnun",       "fMenssage",      "sizeCell",   "typeGame"});
+    EXPECT_EQ(values["messageOk"].toString(), "Well \"done\" \\o/ </script>");
+    EXPECT_EQ(values["messageTime"].toString(), "Line one\nline two");
+    EXPECT_EQ(values["urlOk"].toString(), "http://example.org/?a=\"1\"&b='2'");
+    EXPECT_EQ(values["textButtonTime"].toString(), "Go \"now\"");
+    EXPECT_EQ(values["scoMessage"].toString(), "Already \"failed\"");
+    EXPECT_EQ(values["scoPtos"].toInt(), 55);
+    // One definition per word, an empty one included, so ticks stay on their words.
+    EXPECT_EQ(values["defs"].toVariant().toStringList(),
+              (QStringList{"A \"pink\" fish", "", "Sea bass"}));
+    EXPECT_EQ(values["words"].toVariant().toStringList(),
+              (QStringList{"U0FMTcOTTg==", "VFJPSVRB", "UkUtQkFMTw=="}));
+    EXPECT_EQ(values["c"].toVariant().toList(), (QVariantList{6, 6, 7}));
+    EXPECT_EQ(values["direction"].toVariant().toStringList(), (QStringList{"HD", "VI", "X2I"}));
+    EXPECT_EQ(values["goURLOk"].toString(), "_self");
+    EXPECT_EQ(values["goURLTime"].toString(), "_parent");
+    EXPECT_EQ(values["borderOk"].toString(), "#008000");
+    EXPECT_EQ(values["borderError"].toString(), "#FF0000");
+    EXPECT_EQ(values["fillLetter"].toString(), QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZÓ-"));
+    EXPECT_EQ(values["boardGame"].toArray().size(), 12);
+    EXPECT_EQ(values["boardGame"].toArray()[0].toArray().size(), 14);
+    EXPECT_EQ(values["paintSolved"].toVariant().toStringList(), (QStringList{"N", "N", "N"}));
+    EXPECT_EQ(values["fEnun"].toString(), "fontEnun");
+    EXPECT_EQ(values["fMenssage"].toString(), "fontMens");
+    EXPECT_EQ(values["sizeCell"].toInt(), 24);
+    EXPECT_EQ(values["typeGame"].toInt(), 1);
+    for (const char *script : {"plexonSopa.js", "plexonTab.js", "plexonScorm.js"}) {
+        QProcess node;
+        node.start("node", {"--check", js + script});
+        node.waitForFinished(30000);
+        EXPECT_EQ(node.exitCode(), 0) << script << node.readAllStandardError().toStdString();
+    }
+}
+
+TEST_F(SopaPageTest, FillLettersTakeInTheWordsOnce)
+{
+    const struct
+    {
+        QString fill;
+        QList<Word> words;
+        QString expected;
+    } cases[] = {
+        {"", {{"CASA"}}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"  ", {{"ÑU"}, {"AÑO"}}, "ABCDEFGHIJKLMNOPQRSTUVWXYZÑ"},
+        {"ABC", {{"CABALO"}, {"BOLO"}}, "ABCLO"},
+        {"АБВ", {{"ВОДА"}}, "АБВОД"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        setText("Recheo", c.fill);
+        setWords(c.words);
+        activities::sopa::WriteSettingsScript(
+            pagekit::PageContext{form(), out(), "p", "publica", pagekit::Family::WordSearch});
+        EXPECT_EQ(field<QLineEdit>("Recheo")->text(), c.expected);
+        EXPECT_TRUE(readAll(out("plexonSopaCFG.js"))
+                        .contains(("var fillLetter=\"" + c.expected + "\";").toUtf8()));
+    }
+}
+
+TEST_F(SopaPageTest, UnplayableOrBrokenInputIsRefusedBeforeTheOldPageIsTouched)
+{
+    const QString unreadable = mediaFile(QStringLiteral("broken.png"), "not a picture");
+    const struct
+    {
+        const char *name;
+        std::function<void()> arrange;
+        QString message;
+    } cases[] = {
+        {"repeated word",
+         [&] {
+             setWords({{"SOL"}, {"LUA"}, {"S-OL"}});
+         },
+         "(3) - " + shell::UiText("SopaRepetida")},
+        {"word longer than the board allows",
+         [&] {
+             setNumber("filas", 12);
+             setNumber("columnas", 5);
+             setDirections({"H_D", "X1_D"});
+             setWords({{"BOLBORETA"}});
+         },
+         "(1) - " + shell::UiText("SopaNonCabe")},
+        {"fixed score that is no number",
+         [&] {
+             setIndex("SCORMBen_ptos", 1);
+             setText("SCORMB_puntuacion", "ten");
+         },
+         shell::UiText("SopaPuntuacionSCORM")},
+        {"unreadable picture",
+         [&] {
+             setChecked("imaxes", true);
+             setWords({{"SOL", "", "", "", unreadable}});
+         },
+         shell::UiText("MErroImaxe") + "\n" + unreadable},
+    };
+    ASSERT_TRUE(testsupport::writeFile(out("sopa/old.txt"), "old"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setWords({{"SOL"}, {"LUA"}});
+        setNumber("filas", 10);
+        setNumber("columnas", 10);
+        setDirections({"H_D", "V_D"});
+        setIndex("SCORMBen_ptos", 0);
+        setChecked("imaxes", false);
+        c.arrange();
+        testsupport::scriptedDialogs().answerYes();
+        EXPECT_FALSE(generate("publica"));
+        EXPECT_EQ(m_errors, QStringList{c.message});
+        testsupport::scriptedDialogs().clearAsked();
+        EXPECT_EQ(filesBelow(out()), QStringList{"sopa/old.txt"});
+    }
+    // A fixed score that is not used need not be a number.
+    setText("SCORMB_puntuacion", "ten");
+    setWords({{"SOL"}});
+    testsupport::scriptedDialogs().answerYes();
+    EXPECT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
+}
+
+TEST_F(SopaPageTest, WordSearchWithoutWordsIsRefusedWithTheFrameOnTheList)
+{
+    // Refused before the package dialog: an unscripted dialog would fail the test.
+    setWords({{QString()}, {QString()}});
+    EXPECT_FALSE(generate("scorm"));
+    EXPECT_EQ(m_errors, QStringList{shell::UiText("SopaSenPalabras")});
+    EXPECT_TRUE(field<QWidget>("Chivato")->isVisibleTo(&form()));
+    EXPECT_TRUE(filesBelow(m_program.path() + "Temp").isEmpty());
+}
+
+TEST_F(SopaPageTest, ScormPackageAndPreviewHoldThePage)
+{
+    setWords({{QStringLiteral("GATO"), {}, mediaFile("gato.mp3", "m")}});
+    setChecked("Sons", false); // word sounds stay out of the page without "Sons"
+    const QString zip = out("sc.zip");
+    testsupport::scriptedDialogs().answerFile(zip, "GardaZIP");
+    ASSERT_TRUE(generate("scorm")) << m_errors.join("; ").toStdString();
+    QStringList expected = pageFiles("sc");
+    expected << "imsmanifest.xml";
+    expected.sort();
+    EXPECT_EQ(zipEntries(zip), expected);
+    EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Information),
+              QStringList{shell::UiText("MCreado01") + "\n" + zip});
+    EXPECT_FALSE(readAll(m_program.path() + "Temp/sc/sc.htm").contains("audio1"));
+
+    ASSERT_TRUE(generate("index")) << m_errors.join("; ").toStdString();
+    const QString preview = m_program.path() + QStringLiteral("Temp/inSopa15052024103015/");
+    EXPECT_EQ(filesBelow(preview), pageFiles("inSopa15052024103015"));
+    ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
+    EXPECT_EQ(QFileInfo(testsupport::recordingBrowser().opened()[0].toLocalFile()),
+              QFileInfo(preview + "inSopa15052024103015.htm"));
+}
+
+} // namespace
+} // namespace sopapagetest

@@ -1,0 +1,128 @@
+// Publishes the word searches that the browser tests play into the web pages
+// folder: pages of each help method, a time limit, and the SCORM and Moodle
+// packages unpacked as a platform would serve them.
+#include "activities/wordgames/sopa/sopa_page.h"
+#include "project/archive.h"
+#include "sopa_page_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace sopapagetest {
+namespace {
+
+const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/sopa/");
+
+void unpack(const QString &zip, const QString &folder)
+{
+    project::ArchiveReader reader;
+    ASSERT_EQ(reader.open(zip), project::ArchiveProblem::None) << zip.toStdString();
+    for (const auto &entry : reader.entries()) {
+        const auto bytes = reader.read(entry.name, 100 * 1024 * 1024);
+        ASSERT_TRUE(bytes.has_value()) << entry.name.toStdString();
+        ASSERT_TRUE(testsupport::writeFile(folder + entry.name, *bytes));
+    }
+}
+
+class SopaPagesTest : public SopaPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        SopaPageFixture::SetUp();
+        if (m_first) {
+            QDir(Pages).removeRecursively();
+            m_first = false;
+        }
+        ASSERT_TRUE(QDir().mkpath(Pages));
+        setText("DirectorioGardar", Pages);
+        setNumber("filas", 10);
+        setNumber("columnas", 10);
+        setDirections({"H_D", "H_I", "V_D", "V_I", "X1_D", "X1_I", "X2_D", "X2_I"});
+        setText("TxtCabeceira", QStringLiteral("Palabras"));
+        setText("URLFelicitacion", QString());
+    }
+    void publish(const QString &name)
+    {
+        setText("Iniciais", name);
+        activities::sopa::GeneratePages(form(), QStringLiteral("publica"));
+        EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
+        EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
+    }
+    void publishPackage(const QString &mode, const QString &zip)
+    {
+        testsupport::scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
+        activities::sopa::GeneratePages(form(), mode);
+        EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
+    }
+    QList<Word> words() const
+    {
+        return {{QStringLiteral("SALMÓN"), QStringLiteral("Peixe de río que remonta a corrente")},
+                {QStringLiteral("TROITA"), QString()},
+                {QStringLiteral("RE-BALO"), QStringLiteral("Peixe de mar")},
+                {QStringLiteral("POLBO"), QStringLiteral("Ten oito brazos")},
+                {QStringLiteral("CONGRO"), QStringLiteral("Longo e escuro")}};
+    }
+    // The words with a sound for the first and third and a picture for the first two.
+    QList<Word> wordsWithMedia()
+    {
+        QList<Word> list = words();
+        list[0].mp3 = mediaFile(QStringLiteral("salmon.mp3"), "not really a sound");
+        list[2].ogg = mediaFile(QStringLiteral("robalo.ogg"), "not really a sound");
+        list[0].picture = pictureFile(QStringLiteral("salmon.png"), 300, 100);
+        list[0].alt = QStringLiteral("Un salmón \"rosa\"");
+        list[1].picture = pictureFile(QStringLiteral("troita.png"), 80, 80);
+        list[1].alt = QStringLiteral("Unha troita");
+        return list;
+    }
+
+    static inline bool m_first = true;
+};
+
+TEST_F(SopaPagesTest, HelpMethodPages)
+{
+    setWords(words());
+    setIndex("SopaMetodo", 0);
+    publish(QStringLiteral("list"));
+
+    setWords(wordsWithMedia());
+    setChecked("Sons", true);
+    setChecked("imaxes", true);
+    setIndex("SopaMetodo", 1);
+    publish(QStringLiteral("defs"));
+
+    setIndex("SopaMetodo", 2);
+    publish(QStringLiteral("squares"));
+
+    setChecked("Sons", false);
+    setChecked("imaxes", false);
+    publish(QStringLiteral("nohelp"));
+}
+
+TEST_F(SopaPagesTest, TimeLimitPage)
+{
+    setWords(words());
+    setChecked("PanelTempo", true);
+    setNumber("tempoInicial", 10);
+    setNumber("tempoBonificacion", 5);
+    setIndex("PanelOpcionTempo", 0);
+    publish(QStringLiteral("time"));
+
+    setIndex("PanelOpcionTempo", 2);
+    publish(QStringLiteral("timesol"));
+}
+
+TEST_F(SopaPagesTest, ScormAndMoodlePackagesUnpacked)
+{
+    setWords(words());
+    setNumber("acertosPuntos", 40);
+    publishPackage(QStringLiteral("scorm"), Pages + QStringLiteral("scorm.zip"));
+    unpack(Pages + QStringLiteral("scorm.zip"), Pages + QStringLiteral("scorm/"));
+
+    publishPackage(QStringLiteral("moodle"), Pages + QStringLiteral("moodle.zip"));
+    unpack(Pages + QStringLiteral("moodle.zip"),
+           Pages + QStringLiteral("lms/moodle/pluginfile/7/mod_plexon/content/"));
+}
+
+} // namespace
+} // namespace sopapagetest

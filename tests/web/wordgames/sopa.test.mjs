@@ -1,0 +1,341 @@
+// The published word search played in headless Chromium: the board holds every word in an
+// enabled direction, a drag over a word's letters finds it and a wrong one does not, the last
+// find shows the success message, the time limit runs out on the fake clock, the help column
+// of each help method, and the SCORM and Moodle packages reporting to their platforms. The pages
+// come from tests/activities/wordgames/sopa/sopa_pages_test.cpp: SALMÓN, TROITA, RE-BALO, POLBO
+// and CONGRO on a 10 x 10 board with all eight directions, 40 points in the packages.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { openPage, serveFolder, installFakeClock, freezeClock, openScormHost, assertNoPageErrors,
+         webPagesDir } from '../harness.mjs';
+import { startRecordingPhpServer } from '../php.mjs';
+
+const pages = path.join(webPagesDir, 'sopa');
+const server = await serveFolder(pages);
+
+const steps = { HD: [0, 1], HI: [0, -1], VD: [1, 0], VI: [-1, 0],
+                X1D: [1, 1], X1I: [-1, -1], X2D: [1, -1], X2I: [-1, 1] };
+
+// What a word occupies on the board, worked out here independently of the page: its letters
+// and digits of any script, a combining mark staying with its letter.
+function boardLetters(word) {
+    const cells = [];
+    for (const ch of word.normalize('NFC')) {
+        if (/[\p{L}\p{N}]/u.test(ch)) cells.push(ch);
+        else if (/[\p{Mn}\p{Mc}]/u.test(ch) && cells.length) cells[cells.length - 1] += ch;
+    }
+    return cells;
+}
+
+// Every place where the cells read in order along a straight line, with the direction's code.
+function findOnBoard(board, cells, codes = Object.keys(steps)) {
+    const found = [];
+    for (const code of codes) {
+        const [dr, dc] = steps[code];
+        for (let r = 0; r < board.length; r++) {
+            for (let c = 0; c < board[r].length; c++) {
+                const fits = cells.every((cell, k) => board[r + k * dr]?.[c + k * dc] === cell);
+                if (fits) found.push({ code, from: [r, c],
+                                       to: [r + (cells.length - 1) * dr, c + (cells.length - 1) * dc] });
+            }
+        }
+    }
+    return found;
+}
+
+async function recordSounds(page) {
+    await page.addInitScript(() => {
+        window.played = [];
+        HTMLMediaElement.prototype.play = function () {
+            window.played.push(this.id);
+            return Promise.resolve();
+        };
+    });
+}
+
+const boardReady = (frame) => frame.waitForFunction(() => typeof boardDrawn !== 'undefined' && boardDrawn);
+
+async function openGame(t, name, { clock = false } = {}) {
+    const page = await openPage(t);
+    await recordSounds(page);
+    const fake = clock ? await installFakeClock(page) : null;
+    await page.goto(server.url(`/${name}/${name}.htm`));
+    await boardReady(page);
+    if (fake) await freezeClock(page);
+    return page;
+}
+
+const state = (frame) => frame.evaluate(() => ({
+    board: boardGame, words: words.map((w) => SopaWords(w)), direction, numRows, numCols,
+    sizeCell, answers: answers.slice(), placed: placed.slice(),
+}));
+
+// Where each word lies on the board (the first place found in an enabled direction).
+async function wordPlaces(frame) {
+    const s = await state(frame);
+    return s.words.map((word) => {
+        const places = findOnBoard(s.board, boardLetters(word), s.direction);
+        assert.ok(places.length > 0, `${word} is on the board`);
+        return { word, cells: boardLetters(word), ...places[0] };
+    });
+}
+
+// Drags over the cells from one cell to another, as a learner with a mouse does.
+async function drag(page, frame, from, to) {
+    const box = await frame.locator('#plexonActSel').boundingBox();
+    const size = await frame.evaluate(() => sizeCell);
+    const at = ([r, c]) => ({ x: box.x + c * size + size / 2, y: box.y + r * size + size / 2 });
+    const a = at(from); const b = at(to);
+    await page.mouse.move(a.x, a.y);
+    await page.mouse.down();
+    await page.mouse.move(b.x, b.y, { steps: 6 });
+    await page.mouse.up();
+}
+
+// The pixels of the board canvas at the middle of a cell, to see what was painted there.
+const cellPixels = (frame, [r, c]) => frame.evaluate(([r, c]) => {
+    const x = c * sizeCell + sizeCell / 2 - 1; const y = r * sizeCell + sizeCell / 2 - 1;
+    return Array.from(document.getElementById('plexonActBoard').getContext('2d')
+        .getImageData(x, y, 3, 3).data).join(',');
+}, [r, c]);
+
+test('every word lies on the board in an enabled direction and the rest is filled', async (t) => {
+    for (const name of ['list', 'defs', 'squares', 'nohelp']) {
+        for (let load = 0; load < 5; load++) {
+            const page = await openGame(t, name);
+            const s = await state(page);
+            assert.deepEqual(s.placed, s.words.map(() => true));
+            assert.equal(s.board.length, s.numRows);
+            for (const row of s.board) {
+                assert.equal(row.length, s.numCols);
+                for (const cell of row) assert.match(cell, /^\p{Lu}$/u, `cell ${cell} of ${name}`);
+            }
+            for (const word of s.words)
+                assert.ok(findOnBoard(s.board, boardLetters(word), s.direction).length > 0,
+                          `${word} of ${name}`);
+            assertNoPageErrors(page);
+            await page.close();
+        }
+    }
+});
+
+test('a drag from the first letter to the last finds the word; other drags find nothing', async (t) => {
+    const page = await openGame(t, 'list');
+    const places = await wordPlaces(page);
+    const target = places.find((p) => p.word === 'SALMÓN');
+    const before = await cellPixels(page, target.from);
+
+    await drag(page, page, target.to, target.from); // backwards
+    await drag(page, page, target.from, [target.from[0], target.from[1]]); // one cell
+    assert.deepEqual((await state(page)).answers, []);
+    assert.equal(await cellPixels(page, target.from), before);
+
+    await drag(page, page, target.from, target.to);
+    assert.deepEqual((await state(page)).answers, ['SALMÓN']);
+    assert.notEqual(await cellPixels(page, target.from), before, 'the word is banded');
+    await drag(page, page, target.from, target.to); // found again: counted once
+    assert.deepEqual((await state(page)).answers, ['SALMÓN']);
+    assert.equal(await page.evaluate(() => isShowMessage), false);
+
+    // The hyphenated word is found by its letters.
+    const hyphenated = places.find((p) => p.word === 'RE-BALO');
+    await drag(page, page, hyphenated.from, hyphenated.to);
+    assert.deepEqual((await state(page)).answers, ['SALMÓN', 'REBALO']);
+    assertNoPageErrors(page);
+});
+
+test('finding every word shows the success message and ends the input', async (t) => {
+    const page = await openGame(t, 'list');
+    const places = await wordPlaces(page);
+    for (const p of places) await drag(page, page, p.from, p.to);
+    await page.waitForFunction(() => isShowMessage && typeGame == 99);
+    assert.deepEqual(await page.evaluate(() => [score, scoreInc, successes,
+                                                $('#plexonActCanvas').attr('aria-label') == messageOk,
+                                                $('#plexonActCanvas').css('visibility')]),
+                     [1, 1, 1, true, 'visible']);
+    // Further drags change nothing.
+    const more = await page.evaluate(() => answers.length);
+    await drag(page, page, places[0].from, places[0].to);
+    assert.equal(await page.evaluate(() => answers.length), more);
+    assertNoPageErrors(page);
+});
+
+test('the time limit shows the time-out message; a find adds the bonus', async (t) => {
+    const page = await openGame(t, 'time', { clock: true });
+    await page.clock.runFor(3000);
+    assert.equal(await page.evaluate(() => timeAct), 7);
+    const places = await wordPlaces(page);
+    await drag(page, page, places[1].from, places[1].to);
+    assert.equal(await page.evaluate(() => timeAct), 12, 'five seconds of bonus');
+    await page.clock.runFor(12000);
+    assert.deepEqual(await page.evaluate(() => [timeAct, isShowMessage, typeGame]), [0, true, 99]);
+    assert.equal(await page.evaluate(() => $('#plexonActCanvas').css('visibility')), 'visible');
+    await page.clock.runFor(5000); // option 0: the message stays and input is ignored
+    await drag(page, page, places[0].from, places[0].to);
+    assert.equal(await page.evaluate(() => answers.length), 1);
+    assertNoPageErrors(page);
+});
+
+test('with the solution option every placed word is banded after the time-out', async (t) => {
+    const page = await openGame(t, 'timesol', { clock: true });
+    const places = await wordPlaces(page);
+    const before = await Promise.all(places.map((p) => cellPixels(page, p.to)));
+    await page.clock.runFor(11000 + 2000 + 500);
+    const after = await Promise.all(places.map((p) => cellPixels(page, p.to)));
+    places.forEach((p, i) => assert.notEqual(after[i], before[i], `${p.word} is shown`));
+    assertNoPageErrors(page);
+});
+
+test('help 0 lists the words and ticks a found one', async (t) => {
+    const page = await openGame(t, 'list');
+    const layout = await page.evaluate(() => ({
+        width: document.getElementById('plexonActBoard').width, board: numCols * sizeCell,
+        header: listHeader, size: sizeCell }));
+    assert.ok(layout.width > layout.board + 60, 'a column beside the board');
+    // Ink in the column on the row of each word.
+    const ink = await page.evaluate(() => words.map((w, n) => {
+        const y = (n + 2) * sizeCell - 8;
+        const data = document.getElementById('plexonActBoard').getContext('2d')
+            .getImageData(numCols * sizeCell + 10 + sizeCell, y, 60, 6).data;
+        let dark = 0;
+        for (let k = 0; k < data.length; k += 4) if (data[k + 3] > 0 && data[k] < 120) dark++;
+        return dark;
+    }));
+    ink.forEach((d, n) => assert.ok(d > 0, `word ${n} is written`));
+    const square = () => page.evaluate(() => Array.from(document.getElementById('plexonActBoard')
+        .getContext('2d').getImageData(numCols * sizeCell + 10 + 3, 3 * sizeCell - 8, 6, 4).data).join());
+    const before = await square();
+    const places = await wordPlaces(page);
+    await drag(page, page, places[1].from, places[1].to);
+    assert.notEqual(await square(), before, 'the second word is ticked');
+    assertNoPageErrors(page);
+});
+
+test('help 1 shows one definition per word and ticks the found word\'s own', async (t) => {
+    const page = await openGame(t, 'defs');
+    const posCheck = await page.evaluate(() => posCheck.slice());
+    assert.equal(posCheck.length, 5);
+    for (let n = 1; n < posCheck.length; n++) assert.ok(posCheck[n] > posCheck[n - 1]);
+    // TROITA has no definition: its tick still lands on its own square.
+    const tickPixels = (n) => page.evaluate((n) => Array.from(document.getElementById('plexonActBoard')
+        .getContext('2d').getImageData(numCols * sizeCell + 10 + 4, posCheck[n] + 4, 8, 8).data).join(), n);
+    const before = [await tickPixels(1), await tickPixels(2)];
+    const places = await wordPlaces(page);
+    await drag(page, page, places[1].from, places[1].to);
+    assert.notEqual(await tickPixels(1), before[0]);
+    assert.equal(await tickPixels(2), before[1]);
+    // A found word with a sound plays it.
+    await drag(page, page, places[0].from, places[0].to);
+    assert.deepEqual(await page.evaluate(() => played), ['audio1']);
+    assertNoPageErrors(page);
+});
+
+test('help 2 with media shows only squares: a picture on hover, a sound on click', async (t) => {
+    const page = await openGame(t, 'squares');
+    assert.equal(await page.locator('[id^=idDiv]').count(), 5);
+    await page.hover('#idDiv0');
+    await page.waitForFunction(() => $('#plexonActSel').attr('aria-label') == 'Un salmón "rosa"');
+    const painted = () => page.evaluate(() => {
+        const data = document.getElementById('plexonActSel').getContext('2d')
+            .getImageData(0, 0, document.getElementById('plexonActSel').width,
+                          document.getElementById('plexonActSel').height).data;
+        let n = 0;
+        for (let k = 3; k < data.length; k += 4) if (data[k] > 0) n++;
+        return n;
+    });
+    await page.waitForFunction(() => {
+        const c = document.getElementById('plexonActSel');
+        return c.getContext('2d').getImageData(0, 0, c.width, c.height).data.some((v, k) => k % 4 == 3 && v > 0);
+    });
+    // The 300 x 100 picture was stored shrunk into the 200 x 150 box.
+    assert.equal(await painted(), 200 * 66);
+    await page.mouse.move(1, 1);
+    assert.equal(await painted(), 0);
+    await page.click('#idDiv2');
+    await page.click('#idDiv1'); // a picture without a sound plays nothing
+    assert.deepEqual(await page.evaluate(() => played), ['audio3']);
+    assertNoPageErrors(page);
+});
+
+test('help 2 without media draws the board alone', async (t) => {
+    const page = await openGame(t, 'nohelp');
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('plexonActBoard').width,
+                                                numCols * sizeCell + 20]),
+                     await page.evaluate(() => [numCols * sizeCell + 20, numCols * sizeCell + 20]));
+    assert.equal(await page.locator('[id^=idDiv]').count(), 0);
+});
+
+async function scormRun(t, finish) {
+    const page = await openPage(t);
+    await recordSounds(page);
+    const host = await openScormHost(page, server, '/scorm/scorm.htm',
+                                     { core: { student_name: 'Doe, Jane' } });
+    await boardReady(host.frame);
+    if (finish) {
+        for (const p of await wordPlaces(host.frame)) await drag(page, host.frame, p.from, p.to);
+        await host.frame.waitForFunction(() => isShowMessage);
+    }
+    await host.leave();
+    const calls = await host.calls();
+    const set = Object.fromEntries(calls.filter((c) => c.fn === 'LMSSetValue')
+        .map((c) => [c.args[0], [c.args[1], c.result]]));
+    assertNoPageErrors(page);
+    return { cmi: await host.cmi(), set, calls };
+}
+
+test('the SCORM package reports a win: passed, the points, the location and the time', async (t) => {
+    const { cmi, set, calls } = await scormRun(t, true);
+    assert.equal(cmi.core.lesson_status, 'passed');
+    assert.equal(cmi.core.score.raw, '40');
+    assert.deepEqual(set['cmi.core.lesson_location'], ['  ( ) ACERTOS: 1/1', 'true']);
+    assert.match(set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
+    assert.equal(set['cmi.core.session_time'][1], 'true');
+    assert.equal(calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+});
+
+test('the SCORM package reports leaving early as failed with no points', async (t) => {
+    const { cmi, set } = await scormRun(t, false);
+    assert.equal(cmi.core.lesson_status, 'failed');
+    assert.equal(cmi.core.score.raw, '0');
+    assert.deepEqual(set['cmi.core.lesson_location'], ['  (*) ACERTOS: 0/1', 'true']);
+    assert.match(set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
+});
+
+test('the Moodle package reports its start and its success to the module', async (t) => {
+    const php = await startRecordingPhpServer(path.join(pages, 'lms'), ['/moodle/mod/plexon/']);
+    const page = await openPage(t);
+    await recordSounds(page);
+    const started = page.waitForResponse((r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php'));
+    await page.goto(php.url('/moodle/pluginfile/7/mod_plexon/content/moodle.htm'));
+    await boardReady(page);
+    await started;
+    const places = await wordPlaces(page);
+    const ended = page.waitForResponse((r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php'));
+    for (const p of places) await drag(page, page, p.from, p.to);
+    await ended;
+    const posts = php.records().map((r) => r.post);
+    assert.equal(posts.length, 2);
+    const common = { action: 'add_job', type: 'ACT', father: 'none', paq_name: 'moodle',
+                     plexon_id: 'moodle15052024103015', activity: '0', typegrade: 'points' };
+    for (const post of posts) {
+        for (const [key, value] of Object.entries(common)) assert.equal(post[key], value, key);
+        assert.match(post.hstart, /^\d{2}:\d{2}:\d{2} h$/);
+        assert.match(post.datajob, /^\d{1,2}\/\d{2}\/\d{4} \d{1,2}:\d{2}$/);
+        assert.equal(post.attemps, '1');
+    }
+    assert.deepEqual([posts[0].state, posts[0].hend, posts[0].points], ['exec', 'xx:xx', '0']);
+    assert.equal(posts[1].state, 'ok');
+    assert.equal(posts[1].points, '40');
+    assert.match(posts[1].hend, /^\d{2}:\d{2}:\d{2}$/);
+
+    // The report button shows at the right edge and opens the report.
+    assert.equal(await page.locator('#infoMenu').isVisible(), false);
+    const viewport = page.viewportSize();
+    await page.mouse.move(viewport.width - 10, viewport.height - 20);
+    assert.equal(await page.locator('#infoMenu').isVisible(), true);
+    const popup = page.waitForEvent('popup');
+    await page.click('#infoMenu');
+    assert.match((await popup).url(), /\/avalia\/avalia\.htm$/);
+    assert.deepEqual(php.problems(), []);
+});
