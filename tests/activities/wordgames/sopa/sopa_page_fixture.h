@@ -1,8 +1,8 @@
 #pragma once
-// A word-search editor form for the page tests: the shared word-game
-// controls, the statement frame and the content controls under the
-// editor's names, filled with a small known activity.
+// The word-search editor for the page tests, filled with a small known
+// activity whose values do not follow the settings of the machine.
 
+#include "activities/wordgames/sopa/sopa_editor.h"
 #include "activities/wordgames/sopa/sopa_page.h"
 #include "formkit/form.h"
 #include "formkit/rich_memo.h"
@@ -45,7 +45,7 @@ protected:
         shell::ServerFolder.clear();
         shell::LoadUiKeys();
         shell::SelectLanguage(QStringLiteral("G"));
-        m_form = std::make_unique<formkit::Form>(QStringLiteral("ASopaW"));
+        m_form = std::make_unique<activities::TASopaW>();
         buildForm(*m_form);
     }
     void TearDown() override
@@ -121,44 +121,14 @@ protected:
 private:
     static void buildForm(formkit::Form &form)
     {
-        using formkit::Kind;
-        pagekit::BuildWordGameControls(form, pagekit::WordGame::WordSearch);
-        shell::EmbedStatementFrame(form);
-        auto spin = [&form](const char *name, int minimum, int maximum, int value) {
-            auto *box = form.add<QSpinBox>(QString::fromLatin1(name), Kind::SpinEdit, &form);
-            box->setRange(minimum, maximum);
-            box->setValue(value);
-        };
-        auto *grid =
-            form.add<formkit::StringGrid>(QStringLiteral("PanelPuntos"), Kind::StringGrid, &form);
-        grid->setColCount(6);
-        grid->setRowCount(16);
-        grid->setFixedCols(0);
-        auto *method =
-            form.add<formkit::RadioGroup>(QStringLiteral("SopaMetodo"), Kind::RadioGroup, &form);
-        method->setItems(
-            {QStringLiteral("Lista"), QStringLiteral("Definicions"), QStringLiteral("Nada")});
-        method->setItemIndex(0);
-        spin("filas", 3, 50, 10);
-        spin("columnas", 3, 50, 10);
-        form.add<QLineEdit>(QStringLiteral("FonteActividade"), Kind::Edit, &form)
+        static_cast<activities::TASopaW &>(form).FormCreate();
+        form.find<QLineEdit>(QStringLiteral("FonteActividade"))
             ->setText(QStringLiteral("Verdana, Geneva, sans-serif"));
-        spin("tamaTexto", 4, 2000, 14);
-        form.add<QLineEdit>(QStringLiteral("Recheo"), Kind::Edit, &form)
+        form.find<QLineEdit>(QStringLiteral("Recheo"))
             ->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-        for (const char *box : {"H_D", "H_I", "V_D", "V_I", "X1_D", "X1_I", "X2_D", "X2_I"})
-            form.add<QCheckBox>(QString::fromLatin1(box), Kind::CheckBox, &form)
-                ->setChecked(QByteArray(box) == "H_D" || QByteArray(box) == "V_D");
-        spin("anchoDef", 100, 1000, 350);
-        spin("tamaDefi", 4, 2000, 12);
-        form.add<QCheckBox>(QStringLiteral("Cabeceira"), Kind::CheckBox, &form)->setChecked(true);
-        form.add<QLineEdit>(QStringLiteral("TxtCabeceira"), Kind::Edit, &form)
-            ->setText(QStringLiteral("Palabras"));
-        spin("acertosPuntos", 1, 1000, 1);
-        form.add<QCheckBox>(QStringLiteral("Sons"), Kind::CheckBox, &form);
-        form.add<QCheckBox>(QStringLiteral("imaxes"), Kind::CheckBox, &form);
-        spin("anchoIma", 40, 800, 200);
-        spin("altoIma", 40, 800, 150);
+        form.find<QLineEdit>(QStringLiteral("TxtCabeceira"))->setText(QStringLiteral("Palabras"));
+        for (const char *name : {"Cabeceira", "H_D", "V_D", "SombraIma"})
+            form.find<QCheckBox>(QString::fromLatin1(name))->setChecked(true);
 
         // Values every page reads, fixed so that the pages do not follow the
         // settings of the machine.
