@@ -1,0 +1,408 @@
+// The published hangman played in headless Chromium: the letter game won with the mouse and
+// with the keyboard, lost by attempts and by time on the fake clock, the solution after a
+// time-out, the next-word button, the unscramble game ordered by keys and by a drag, and the
+// SCORM and Moodle packages reporting to their platforms. The pages come from
+// tests/activities/wordgames/aforcado/aforcado_pages_test.cpp: SOL (picture, sound), BO DIA and
+// ÁRBORE in the letter game, SOL, LUA and "MAR " in the unscramble game, at most 2 failures
+// (3 in the unscramble game), 10 points a word and 1 taken a failure.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { openPage, serveFolder, installFakeClock, openScormHost, assertNoPageErrors, webPagesDir }
+    from '../harness.mjs';
+import { startRecordingPhpServer } from '../php.mjs';
+
+const pages = path.join(webPagesDir, 'aforcado');
+const server = await serveFolder(pages);
+
+async function recordSounds(page) {
+    await page.addInitScript(() => {
+        window.played = [];
+        HTMLMediaElement.prototype.play = function () {
+            window.played.push(this.id);
+            return Promise.resolve();
+        };
+    });
+}
+
+const started = (frame) => frame.waitForFunction(
+    () => typeof wordsG !== 'undefined' && wordsG.length > 0 && $('#plexonQuest p').length > 0);
+
+async function openGame(t, name, { clock = false } = {}) {
+    const page = await openPage(t);
+    await recordSounds(page);
+    const fake = clock ? await installFakeClock(page) : null;
+    await page.goto(server.url(`/${name}/${name}.htm`));
+    await started(page);
+    // Stopped a little ahead of the page's time, so that the clock cannot have passed it.
+    if (fake) await fake.pauseAt((await page.evaluate(() => Date.now())) + 200);
+    return page;
+}
+
+const state = (frame) => frame.evaluate(() => ({
+    word: indexG < wordsG.length ? currentWord() : '', index: indexG, count: wordsG.length, score, attempts, successes,
+    typeGame, message: isShowMessage, label: $('#plexonActCanvas').attr('aria-label') || '',
+    overlay: $('#plexonActCanvas').css('visibility'),
+}));
+
+// The ids of the letter keys that uncover `word`, one per distinct character, in order.
+async function keysFor(frame, word) {
+    const letters = await frame.evaluate(() => Array.from(fillLetter));
+    return [...new Set(Array.from(word))].map((ch) => {
+        const k = letters.indexOf(ch);
+        assert.ok(k >= 0, `a key for ${ch}`);
+        return `#let${k}`;
+    });
+}
+
+async function wrongKey(frame) {
+    const k = await frame.evaluate(() => {
+        const word = currentWord();
+        return Array.from(fillLetter).findIndex((ch, i) => ch !== ' ' && !word.includes(ch) &&
+            document.getElementById('let' + i).className === 'bLetter');
+    });
+    assert.ok(k >= 0);
+    return `#let${k}`;
+}
+
+// Uncovers the current word with clicks (or Enter on the focused key).
+async function solveWord(frame, { keyboard = false } = {}) {
+    const { word } = await state(frame);
+    for (const key of await keysFor(frame, word)) {
+        if (keyboard) {
+            await frame.press(key, 'Enter');
+        } else {
+            await frame.click(key);
+        }
+    }
+    return word;
+}
+
+test('letter game won with the mouse: every cell uncovered, the picture and sound of SOL',
+     async (t) => {
+    const page = await openGame(t, 'letters');
+    const first = await state(page);
+    assert.equal(first.count, 3);
+    // Cells for every character of the word, the blank of a two-word answer included.
+    const words = await page.evaluate(() => wordsG.map((w) => aforWords(w)));
+    assert.deepEqual([...words].sort(), ['BO DIA', 'SOL', 'ÁRBORE']);
+    assert.equal(await page.locator('.bGame').count(), Array.from(first.word).length);
+    // 26 letters, the Á and the blank of the answers, and the blank key that ends the set.
+    assert.equal(await page.locator('.bLetter').count(), 29);
+
+    for (let n = 0; n < 3; n++) {
+        const s = await state(page);
+        const question = await page.locator('#plexonQuest p').textContent();
+        if (s.word === 'SOL') {
+            assert.equal(question, 'Que brilla de día? <b>', 'the question is shown as text');
+            const img = page.locator('#plexonImage img');
+            assert.equal(await img.getAttribute('alt'), 'O sol "amarelo"');
+            await page.waitForFunction(() => $('#plexonImage img')[0].naturalWidth === 120);
+            await page.click('#playSound');
+            assert.deepEqual(await page.evaluate(() => window.played), ['audioMQ==']);
+        } else {
+            assert.equal(await page.locator('#playSound').count(), 0);
+            assert.equal(await page.locator('#plexonImage img').count(), 0);
+        }
+        await solveWord(page);
+        if (n < 2) await page.waitForFunction((i) => indexG === i, n + 1);
+    }
+    await page.waitForFunction(() => isShowMessage);
+    const end = await state(page);
+    assert.equal(end.label, 'Moi ben');
+    assert.equal(end.typeGame, 99);
+    assert.deepEqual([end.score, end.successes, end.attempts], [30, 3, 0]);
+    assertNoPageErrors(page);
+});
+
+test('letter game won with the keyboard, a repeated letter uncovering both cells', async (t) => {
+    const page = await openGame(t, 'letters');
+    let checked = false;
+    for (let n = 0; n < 3; n++) {
+        if ((await state(page)).word === 'ÁRBORE' && !checked) {
+            checked = true;
+            const [r] = await keysFor(page, 'R');
+            await page.press(r, 'Enter');
+            assert.equal(await page.evaluate(() => indexWord), 2, 'R uncovers two cells');
+            assert.equal(await page.locator('#cellG1 p').textContent(), 'R');
+            assert.equal(await page.locator('#cellG4 p').textContent(), 'R');
+            // An A is not the Á of the word.
+            const [a] = await keysFor(page, 'A');
+            await page.press(a, 'Enter');
+            assert.equal((await state(page)).attempts, 1);
+            await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+            // The arrow keys move between keys; a modifier key chooses nothing.
+            await page.focus('#let1');
+            await page.keyboard.press('ArrowRight');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'let2');
+            await page.keyboard.press('Shift');
+            assert.equal(await page.locator('#let2').getAttribute('class'), 'bLetter');
+        }
+        await solveWord(page, { keyboard: true });
+        if (n < 2) await page.waitForFunction((i) => indexG === i, n + 1);
+    }
+    assert.ok(checked);
+    await page.waitForFunction(() => isShowMessage && typeGame === 99);
+    assert.equal((await state(page)).label, 'Moi ben');
+    assert.equal((await state(page)).successes, 3);
+    assertNoPageErrors(page);
+});
+
+test('letter game lost by attempts: the error message, then no key counts any more', async (t) => {
+    const page = await openGame(t, 'letters', { clock: true });
+    const key1 = await wrongKey(page);
+    await page.click(key1);
+    let s = await state(page);
+    assert.deepEqual([s.attempts, s.score, s.label, s.typeGame], [1, -1, 'Non', 99]);
+    assert.equal(await page.locator(key1).getAttribute('class'), 'letterOk');
+    // While the message shows, a focused key does nothing.
+    const right = (await keysFor(page, s.word))[0];
+    await page.focus(right);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => indexWord), 0);
+    await page.clock.runFor(3000);
+    s = await state(page);
+    assert.deepEqual([s.message, s.overlay], [false, 'hidden']);
+
+    await page.click(await wrongKey(page));
+    await page.clock.runFor(3000);
+    await page.click(await wrongKey(page));
+    s = await state(page);
+    assert.deepEqual([s.attempts, s.label, s.typeGame], [3, 'Sen intentos', 99]);
+    await page.clock.runFor(10000);
+    // The game is over: keys, even by keyboard, change nothing.
+    await page.focus(right);
+    await page.keyboard.press('Enter');
+    s = await state(page);
+    assert.deepEqual([s.attempts, s.successes, s.typeGame, await page.evaluate(() => indexWord)],
+                     [3, 0, 99, 0]);
+    assertNoPageErrors(page);
+});
+
+test('letter game lost by time: the message, then nothing counts', async (t) => {
+    const page = await openGame(t, 'time', { clock: true });
+    await page.clock.runFor(9000);
+    assert.equal((await state(page)).message, false);
+    await page.clock.runFor(2000);
+    const s = await state(page);
+    assert.deepEqual([s.message, s.label, s.typeGame], [true, 'Sen tempo', 99]);
+    await page.clock.runFor(5000);
+    await page.evaluate(() => $('.bLetter').first().trigger('click'));
+    assert.equal(await page.evaluate(() => $('.letterOk').length), 0, 'nothing counts');
+    assertNoPageErrors(page);
+});
+
+test('letter game with the solution option shows the word after the time-out', async (t) => {
+    const page = await openGame(t, 'timesol', { clock: true });
+    await page.clock.runFor(11000);
+    const s = await state(page);
+    assert.equal(s.label, 'Sen tempo');
+    await page.clock.runFor(3000);
+    const cells = await page.evaluate(
+        () => $('.bGame').map(function () { return $(this).text(); }).get().join(''));
+    assert.equal(cells, s.word);
+    assertNoPageErrors(page);
+});
+
+test('the next-word button waits for a click, and the last word ends with no button',
+     async (t) => {
+    const page = await openGame(t, 'next');
+    const first = await solveWord(page);
+    await page.waitForFunction(() => waitingNext);
+    let s = await state(page);
+    assert.deepEqual([s.index, s.overlay, s.message], [0, 'visible', false]);
+    // Keys wait too.
+    await page.evaluate(() => checkLetter(document.getElementById('let0')));
+    assert.equal(await page.evaluate(() => $('.letterOk').length), new Set(first).size);
+    await page.click('#plexonActCanvas');
+    s = await state(page);
+    assert.deepEqual([s.index, s.overlay], [1, 'hidden']);
+    assert.equal(await page.locator('.letterOk').count(), 0);
+    await solveWord(page);
+    await page.waitForFunction(() => waitingNext);
+    await page.focus('#plexonActCanvas');
+    await page.keyboard.press('Enter');
+    assert.equal((await state(page)).index, 2);
+    await solveWord(page);
+    await page.waitForFunction(() => isShowMessage);
+    s = await state(page);
+    assert.deepEqual([s.label, await page.evaluate(() => waitingNext)], ['Moi ben', false]);
+    assertNoPageErrors(page);
+});
+
+// Orders the tiles by keyboard: each letter of the word in turn is sent to the end (B).
+async function orderTiles(frame, word) {
+    const letters = Array.from(word);
+    for (let i = 0; i < letters.length; i++) {
+        const k = await frame.evaluate(({ ch, free }) => {
+            const tiles = $('#sortable li').toArray().slice(0, free);
+            return $('#sortable li').index(tiles.find((li) => $(li).text() === ch));
+        }, { ch: letters[i], free: letters.length - i });
+        await frame.focus(`#sortable li:nth-child(${k + 1})`);
+        await frame.keyboard.press('b');
+    }
+}
+const tiles = (frame) => frame.evaluate(() => $('#sortable li').map(function () { return $(this).text(); }).get().join(''));
+
+test('unscramble game: keyboard order, a mouse drag, OK by click and by key, errors counted',
+     async (t) => {
+    const page = await openGame(t, 'tiles', { clock: true });
+    let s = await state(page);
+    assert.equal(await page.locator('#sortable li').count(), Array.from(s.word).length);
+    assert.deepEqual([...(await tiles(page))].sort(), [...s.word].sort());
+
+    // A real drag of the last tile to the front moves it there.
+    const before = await tiles(page);
+    const last = page.locator('#sortable li').last();
+    const firstBox = await page.locator('#sortable li').first().boundingBox();
+    const lastBox = await last.boundingBox();
+    await page.mouse.move(lastBox.x + lastBox.width / 2, lastBox.y + lastBox.height / 2);
+    await page.mouse.down();
+    for (let k = 1; k <= 10; k++) {
+        await page.mouse.move(lastBox.x + (firstBox.x - 10 - lastBox.x) * k / 10,
+                              lastBox.y + lastBox.height / 2);
+        await page.clock.runFor(20);
+    }
+    await page.mouse.up();
+    await page.clock.runFor(1000);
+    assert.equal(await tiles(page), before.slice(-1) + before.slice(0, -1));
+
+    // A wrong order is an error even with an empty error text.
+    if ((await tiles(page)) === s.word) await orderTiles(page, [...s.word].reverse().join(''));
+    await page.dispatchEvent('#buttonOk', 'mousedown');
+    s = await state(page);
+    assert.deepEqual([s.attempts, s.score, s.typeGame, s.message], [1, -1, 99, true]);
+    await page.clock.runFor(3000);
+
+    await orderTiles(page, s.word);
+    assert.equal(await tiles(page), s.word);
+    await page.dispatchEvent('#buttonOk', 'mousedown');
+    s = await state(page);
+    assert.deepEqual([s.index, s.successes, s.attempts], [1, 1, 1], 'attempts stay across words');
+
+    for (let n = 1; n < 3; n++) {
+        s = await state(page);
+        await orderTiles(page, s.word);
+        await page.focus('#buttonOk');
+        await page.keyboard.press('Enter');
+    }
+    s = await state(page);
+    assert.deepEqual([s.successes, s.label, s.typeGame], [3, 'Moi ben', 99]);
+    assert.equal(s.score, 29);
+    assert.equal(await page.locator('#buttonOk').count(), 0);
+    assertNoPageErrors(page);
+});
+
+test('unscramble game lost by attempts: OK does nothing afterwards', async (t) => {
+    const page = await openGame(t, 'tiles', { clock: true });
+    const { word } = await state(page);
+    const wrong = [...word].reverse().join('');
+    for (let n = 1; n <= 4; n++) {
+        if ((await tiles(page)) === word) await orderTiles(page, wrong);
+        await page.dispatchEvent('#buttonOk', 'mousedown');
+        const s = await state(page);
+        assert.equal(s.attempts, n);
+        assert.equal(s.label, n <= 3 ? '' : 'Sen intentos');
+        await page.clock.runFor(3000);
+    }
+    assert.equal((await state(page)).overlay, 'visible');
+    // Even the right order, put there behind the message, is refused.
+    await page.evaluate((w) => {
+        const list = $('#sortable');
+        for (const ch of Array.from(w)) {
+            list.append(list.children().filter(function () {
+                return $(this).text() === ch && !$(this).data('placed');
+            }).first().data('placed', true));
+        }
+    }, word);
+    assert.equal(await tiles(page), word);
+    await page.focus('#buttonOk');
+    await page.keyboard.press('Enter');
+    await page.dispatchEvent('#buttonOk', 'mousedown');
+    const s = await state(page);
+    assert.deepEqual([s.index, s.successes, s.attempts, s.typeGame], [0, 0, 4, 99]);
+    assertNoPageErrors(page);
+});
+
+test('unscramble game: the tiles show the solution after a time-out', async (t) => {
+    const page = await openGame(t, 'timesoltiles', { clock: true });
+    await page.clock.runFor(11000);
+    const { word } = await state(page);
+    await page.clock.runFor(3000);
+    assert.equal(await tiles(page), word);
+    assertNoPageErrors(page);
+});
+
+async function scormRun(t, finish) {
+    const page = await openPage(t);
+    await recordSounds(page);
+    const host = await openScormHost(page, server, '/scorm/scorm.htm',
+                                     { core: { student_name: 'Doe, Jane' } });
+    await started(host.frame);
+    if (finish) {
+        for (let n = 0; n < 2; n++) {
+            await solveWord(host.frame);
+            await host.frame.waitForFunction((i) => indexG === i || isShowMessage, n + 1);
+        }
+        await host.frame.waitForFunction(() => isShowMessage && typeGame === 99);
+    }
+    await host.leave();
+    const calls = await host.calls();
+    const set = Object.fromEntries(calls.filter((c) => c.fn === 'LMSSetValue')
+        .map((c) => [c.args[0], [c.args[1], c.result]]));
+    assertNoPageErrors(page);
+    return { cmi: await host.cmi(), set, calls };
+}
+
+test('the SCORM package reports a win: passed, the points, the location and the time', async (t) => {
+    const { cmi, set, calls } = await scormRun(t, true);
+    assert.equal(cmi.core.lesson_status, 'passed');
+    assert.equal(cmi.core.score.raw, '20');
+    assert.deepEqual(set['cmi.core.lesson_location'], ['( ) INTENTOS: 0/2  ( ) ACERTOS: 2/2', 'true']);
+    assert.match(set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
+    assert.equal(set['cmi.core.session_time'][1], 'true');
+    assert.equal(calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+});
+
+test('the SCORM package reports leaving early as failed with no points', async (t) => {
+    const { cmi, set } = await scormRun(t, false);
+    assert.equal(cmi.core.lesson_status, 'failed');
+    assert.equal(cmi.core.score.raw, '0');
+    assert.deepEqual(set['cmi.core.lesson_location'], ['( ) INTENTOS: 0/2  (*) ACERTOS: 0/2', 'true']);
+    assert.match(set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
+});
+
+test('the Moodle package reports its start and its success to the module', async (t) => {
+    const php = await startRecordingPhpServer(path.join(pages, 'lms'), ['/moodle/mod/plexon/']);
+    const page = await openPage(t);
+    await recordSounds(page);
+    const first = page.waitForResponse((r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php'));
+    await page.goto(php.url('/moodle/pluginfile/7/mod_plexon/content/moodle.htm'));
+    await started(page);
+    await first;
+    await page.click(await wrongKey(page));
+    await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+    const ended = page.waitForResponse((r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php')
+                                              && r.request().postData().includes('state=ok'));
+    for (let n = 0; n < 2; n++) {
+        await solveWord(page);
+        await page.waitForFunction((i) => indexG === i || isShowMessage, n + 1);
+    }
+    await ended;
+    const posts = php.records().map((r) => r.post);
+    assert.deepEqual(posts.map((p) => p.state), ['exec', 'erro', 'ok']);
+    const common = { action: 'add_job', type: 'ACT', father: 'none', paq_name: 'moodle',
+                     plexon_id: 'moodle15052024103015', activity: '0', typegrade: 'points' };
+    for (const post of posts) {
+        for (const [key, value] of Object.entries(common)) assert.equal(post[key], value, key);
+        assert.match(post.hstart, /^\d{2}:\d{2}:\d{2} h$/);
+        assert.match(post.datajob, /^\d{1,2}\/\d{2}\/\d{4} \d{1,2}:\d{2}$/);
+    }
+    assert.deepEqual([posts[0].hend, posts[0].points, posts[0].attemps], ['xx:xx', '0', '0']);
+    assert.deepEqual([posts[1].points, posts[1].attemps], ['-1', '1']);
+    assert.deepEqual([posts[2].points, posts[2].attemps], ['19', '0']);
+    assert.match(posts[2].hend, /^\d{2}:\d{2}:\d{2} h$/);
+    assert.deepEqual(php.problems(), []);
+    // PHP's server has no icon for the browser's own request.
+    assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
+});
