@@ -164,7 +164,9 @@ bool IsLoginText(const QString &value)
 
 QString SiteInitials(const formkit::Form &form)
 {
-    return shell::HtmlEntities(text(form, "Iniciais").trimmed());
+    // Publishing has already written the sanitised initials into the field;
+    // a preview takes them as typed, so they are made safe for file names here.
+    return shell::SanitizeFileName(text(form, "Iniciais").trimmed());
 }
 
 QList<UserEntry> UserEntries(const formkit::Form &form)

@@ -126,9 +126,11 @@ formkit::ColorButton *makeColour(formkit::Form &form, const char *name, QWidget 
     return button;
 }
 
+// The six course, group and teacher lists are rebuilt from the grids; their
+// items do not exist while a project is restored, so they are not stored.
 QComboBox *makeList(formkit::Form &form, const char *name, QWidget *parent)
 {
-    auto *list = form.add<QComboBox>(QString::fromLatin1(name), Kind::ComboBox, parent);
+    auto *list = form.add<QComboBox>(QString::fromLatin1(name), Kind::Other, parent);
     list->addItem(NoneItem);
     list->setCurrentIndex(0);
     return list;
@@ -637,9 +639,12 @@ void UsuariosEditor::SpeedButton20Click()
     formkit::dialogs().runModal(dialog);
 }
 
-void UsuariosEditor::FormShow()
+namespace {
+
+// The heading rows; a grid's row 0 is never empty, so compaction never moves
+// an entry into it.
+void setGridHeadings(formkit::Form &form)
 {
-    shell::TranslateForms();
     const std::pair<const char *, QStringList> headings[] = {
         {"GridProfes", {{}, ui("NomeCompleto"), ui("NomeUsu"), ui("Contrasinal")}},
         {"GridCursos", {{}, ui("Cursos")}},
@@ -648,13 +653,23 @@ void UsuariosEditor::FormShow()
          {{}, ui("NomeCompleto"), ui("NomeUsu"), ui("Contrasinal"), ui("Cursos"), ui("Grupos"),
           ui("Profes")}}};
     for (const auto &[name, texts] : headings) {
-        auto *table = grid(name);
+        auto *table = form.find<formkit::StringGrid>(QString::fromLatin1(name));
         if (!table)
             continue;
         table->setSelectedColor(shell::RgbToColor(0xCC, 0xCC, 0x99));
         for (int col = 0; col < texts.size(); ++col)
-            table->setCell(col, 0, texts[col]);
+            table->setCell(col, 0, texts[col].isEmpty() && col > 0 ? QStringLiteral("-") : texts[col]);
+        if (table->cell(0, 0).isEmpty())
+            table->setCell(0, 0, QStringLiteral("#"));
     }
+}
+
+} // namespace
+
+void UsuariosEditor::FormShow()
+{
+    shell::TranslateForms();
+    setGridHeadings(m_form);
     const std::pair<const char *, const char *> labels[] = {
         {"Label1", "NomeCompleto"}, {"Label2", "NomeUsu"}, {"Label3", "Contrasinal"},
         {"Label4", "NomeCompleto"}, {"Label5", "NomeUsu"}, {"Label6", "Contrasinal"},
@@ -1043,6 +1058,7 @@ formkit::Form *CreateUsuariosEditor()
     if (auto *frame = form->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame")))
         frame->RichEnunciado->setPageColor(shell::RgbToColor(0xF9, 0xFF, 0xE1));
     fillColourCarriers(*form);
+    setGridHeadings(*form);
     edit(*form, "Edit9")->setText(ui("UsuarioIncorrecto"));
     edit(*form, "Edit6")->setText(ui("NomeUsu"));
     edit(*form, "Edit7")->setText(ui("Contrasinal"));

@@ -1,0 +1,187 @@
+<?php
+// Created by Plexon https://{{MAKER_HOST}}
+//CHAT
+// El servidor PHP debe permitir set_time_limit e ignore_user_abort;
+// ignore_user_abort solo hace falta para las líneas de salida y reingreso.
+{{SESSION_START}}
+include_once ("{{USERS_LIB}}");
+set_time_limit(0);
+$chat_dir = __DIR__ . "/plexonWorkFiles/{{DATA_FOLDER}}";
+$chat_log = $chat_dir . "/log.txt";
+$chat_user = htmlspecialchars((string)$slogin_Username, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
+if (!file_exists($chat_log)) {
+    if (!is_dir($chat_dir)) {
+        @mkdir($chat_dir, 0775, true);
+    }
+    $chat_new = @fopen($chat_log, "x");
+    if ($chat_new !== false) {
+        if (flock($chat_new, LOCK_EX)) {
+            fwrite($chat_new, "1\n<span class=\"sistema\">" . date("d-n-y, H:i:s") . "</span>");
+            fflush($chat_new);
+            flock($chat_new, LOCK_UN);
+        }
+        fclose($chat_new);
+    }
+}
+
+// The whole log under a shared lock, so a reader never sees half a write.
+function chat_read()
+{
+    global $chat_log;
+    $handle = @fopen($chat_log, "r");
+    if ($handle === false) {
+        return "";
+    }
+    flock($handle, LOCK_SH);
+    $text = stream_get_contents($handle);
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return (string)$text;
+}
+
+// Adds a line; one exclusive lock covers the read and the rewrite, so two
+// writers never start from the same old log.
+function escribir($t)
+{
+    global $chat_log;
+    $numlineas = {{MAX_LINES}};
+    $handle = @fopen($chat_log, "c+");
+    if ($handle === false) {
+        return;
+    }
+    if (flock($handle, LOCK_EX)) {
+        $lines = explode("\n", (string)stream_get_contents($handle));
+        $index = (int)trim($lines[0]) + 1;
+        $kept = array_slice($lines, 0, ($numlineas - 1) * 2);
+        $text = $index . "\n" . $t . "\n" . implode("\n", $kept);
+        rewind($handle);
+        ftruncate($handle, 0);
+        fwrite($handle, rtrim($text, "\n"));
+        fflush($handle);
+        flock($handle, LOCK_UN);
+    }
+    fclose($handle);
+}
+
+function chat_system($text)
+{
+    return "<span class=\"sistema\">" . $text . "</span>";
+}
+
+function salidaAnunciada()
+{
+    global $chat_user;
+    $log = chat_read();
+    $s = strpos($log, chat_system($chat_user . " ha salido de la sala."));
+    if ($s === false) {
+        return false;
+    }
+    $e = strpos($log, chat_system($chat_user . " ha reingresado a la sala."));
+    $l = strpos($log, chat_system($chat_user . " ha ingresado en la sala."));
+    return ($e !== false && $s < $e) || ($l !== false && $s < $l);
+}
+
+function chat_refuse_foreign()
+{
+    if (!fslogin_same_origin()) {
+        http_response_code(403);
+        exit;
+    }
+}
+
+if (isset($_POST["Username"]) && $_POST["Username"] !== "") {
+    chat_refuse_foreign();
+    escribir(chat_system($chat_user . " ha ingresado en la sala."));
+    header("Location:index.php");
+    exit;
+}
+session_write_close();
+header("Cache-control: private");
+$rounds = 0;
+ignore_user_abort(true);
+if (isset($_POST["indice"])) {
+    header("Content-Type: text/plain; charset=utf-8");
+    $wanted = trim((string)$_POST["indice"]);
+    // A waiting poll answers within 25 seconds at the latest; the page then
+    // asks again, so no request waits without end.
+    $started = microtime(true);
+    while (true) {
+        echo "\n";
+        @ob_flush();
+        flush();
+        if (connection_status() != 0) {
+            if (!salidaAnunciada()) {
+                escribir(chat_system($chat_user . " ha salido de la sala."));
+            }
+            exit;
+        }
+        $log = chat_read();
+        $first = explode("\n", $log, 2)[0];
+        if ($wanted !== trim($first) || $slogin_Username === "" || microtime(true) - $started > 25) {
+            $lines = explode("\n", $log);
+            $last = count($lines) - 1;
+            foreach ($lines as $i => $line) {
+                if ($i < $last) {
+                    $lines[$i] = $line . "\n";
+                }
+            }
+            echo implode("<br />", $lines);
+            flush();
+            exit;
+        }
+        ++$rounds;
+        usleep(250000);
+    }
+}
+if (isset($_POST["w"])) {
+    chat_refuse_foreign();
+    $w = (string)$_POST["w"];
+    if (!preg_match("//u", $w)) {
+        $w = (string)iconv("ISO-8859-1", "UTF-8", $w);
+    }
+    $w = str_replace(["\r\n", "\r", "\n"], " ", $w);
+    $log = chat_read();
+    $s = strpos($log, chat_system($chat_user . " ha salido de la sala."));
+    if ($s !== false) {
+        $e = strpos($log, chat_system($chat_user . " ha reingresado a la sala."));
+        $l = strpos($log, chat_system($chat_user . " ha ingresado en la sala."));
+        if (($e === false || $e > $s) && ($l === false || $l > $s)) {
+            escribir(chat_system($chat_user . " ha reingresado a la sala."));
+        }
+    }
+    escribir("<span class=\"user\">" . $chat_user . "</span>: <span class=\"mensaje\">"
+        . htmlspecialchars($w, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8") . "</span>");
+    exit;
+}
+if (isset($_POST["out"])) {
+    chat_refuse_foreign();
+    if (!salidaAnunciada()) {
+        escribir(chat_system($chat_user . " ha salido de la sala."));
+    }
+    session_start();
+    fslogin_end_session();
+    exit;
+}
+?>
+<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
+<html xmlns="http://www.w3.org/1999/xhtml">
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=utf-8" />
+<!--CSS-->{{THEME_LINK}}<link type="text/css" href="css/plexonChat.css" rel="stylesheet" />
+<title>{{TITLE}}</title>
+<script type="text/javascript" src="js/plexonchat.js"></script>
+<?php if (isset($_SESSION["Username"])) { ?>
+<!--[if IE]><script type="text/javascript">window.onbeforeunload = function () { request("index.php", null, "out=1"); };</script><![endif]-->
+<?php } ?>
+</head>
+<body>
+<div id="cabeceira"><h1>{{HEADING}}</h1><p>{{STATEMENT}}</p></div>
+<div id="mse" class="ui-widget-content ui-corner-all"></div>
+<div class="fg-toolbar ui-widget-header ui-corner-all ui-helper-clearfix" style="width:{{TOOLBAR_WIDTH}}px; padding:2px;">
+<div class="fg-buttonset ui-helper-clearfix">
+<form action="#" onsubmit="return false;"><textarea id="a" cols="60" rows="{{ROWS}}" onkeydown="return ver(event);"></textarea></form>
+<a href="#" class="fg-button ui-state-default fg-button-icon-solo  ui-corner-all" title="{{SEND_TITLE}}" style="float:left; padding:5px; margin-left:5px;" onclick="request('index.php', null, 'w=' + encodeURIComponent($('a').value)); $('a').value = ''; return false;"><span class="ui-icon ui-icon-check"></span></a>
+</div>
+</div>
+</body>
+</html>

@@ -1,0 +1,55 @@
+// Publishes the users sites and chats that the HTTP and browser tests play,
+// into the web pages folder:
+//   server/aula, server/chatA      class A: coord/c00rd, luis/lu1s, Ana/an4pass,
+//                                  berto/b3rto, carla/c4rla; chat keeps 5 lines
+//   server/outra, server/chatB     class B: Ana/outra1 (a teacher there)
+//   server/chatBench               class A, a chat that keeps 2000 lines
+
+#include "server/chat/chat_page.h"
+#include "../usuarios/users_fixture.h"
+
+#include <QFileInfo>
+#include <QSpinBox>
+
+using testsupport::DialogScript;
+
+namespace {
+
+class ChatPagesTest : public servertest::ServerFixture
+{
+public:
+    QString root() const { return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server"); }
+
+    QString publishChat(const QString &usersSite, const QString &name, int lines)
+    {
+        std::unique_ptr<formkit::Form> chat(server::CreateChatEditor());
+        chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
+        chat->find<QSpinBox>(QStringLiteral("MaxPalabras"))->setValue(lines);
+        setText(*chat, "Iniciais", name);
+        setText(*chat, "Tit", QStringLiteral("Sala ") + name);
+        DialogScript script;
+        server::GenerateChat(*chat, QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return root() + QLatin1Char('/') + name;
+    }
+};
+
+TEST_F(ChatPagesTest, PublishesTheSitesTheBrowserTestsUse)
+{
+    QDir(root()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(root()));
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"), root());
+    EXPECT_TRUE(QFileInfo(publishChat(aula, QStringLiteral("chatA"), 5) + "/index.php").isFile());
+    EXPECT_TRUE(QFileInfo(publishChat(aula, QStringLiteral("chatBench"), 2000) + "/index.php").isFile());
+
+    m_users.reset();
+    setText(users(), "Edit2", QStringLiteral("bcoord"));
+    setText(users(), "Edit3", QStringLiteral("bc00rd"));
+    addTeacher(QStringLiteral("Ana Mestra"), QStringLiteral("Ana"), QStringLiteral("outra1"));
+    const QString outra = publishUsers(QStringLiteral("outra"), root());
+    EXPECT_TRUE(QFileInfo(publishChat(outra, QStringLiteral("chatB"), 5) + "/index.php").isFile());
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The frame the server page editors share: the users-folder check and its
+// outline, the checks before a page folder is written, the copy of the users
+// site with its re-pointed login page, the constants files and the web-font
+// face rule.
+
+#include "server/chat/chat_page.h"
+#include "server/frame/server_frame.h"
+#include "../usuarios/users_fixture.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+
+namespace {
+
+class ServerFrameTest : public servertest::ServerFixture
+{
+public:
+    formkit::Form &chat()
+    {
+        if (!m_chat)
+            m_chat.reset(server::CreateChatEditor());
+        return *m_chat;
+    }
+    formkit::DirectoryEdit &usersField()
+    {
+        return *chat().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    }
+    void TearDown() override
+    {
+        m_chat.reset();
+        ServerFixture::TearDown();
+    }
+    std::unique_ptr<formkit::Form> m_chat;
+};
+
+TEST_F(ServerFrameTest, AUsersFolderIsAcceptedOnlyWithItsFiveFiles)
+{
+    const QString folder = out(QStringLiteral("aula"));
+    const QStringList files = {"index.php", "aula.php", "aula_lib.php", "aula_para.php",
+                               "aula_slogin.php"};
+    for (const QString &file : files)
+        ASSERT_TRUE(testsupport::writeFile(folder + QLatin1Char('/') + file, "<?php ?>"));
+    EXPECT_TRUE(server::IsUsersSiteFolder(folder));
+    for (const QString &missing : files) {
+        QFile::rename(folder + QLatin1Char('/') + missing, folder + QStringLiteral("/moved"));
+        EXPECT_FALSE(server::IsUsersSiteFolder(folder)) << missing.toStdString();
+        QFile::rename(folder + QStringLiteral("/moved"), folder + QLatin1Char('/') + missing);
+    }
+
+    auto *outline = chat().find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
+    auto *timer = chat().find<QTimer>(QStringLiteral("Timer2"));
+    auto *copy = chat().find<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"));
+    QFile::remove(folder + QStringLiteral("/aula_para.php"));
+    shell::ProjectSaved = 1;
+    usersField().setText(folder);
+    EXPECT_EQ(usersField().text(), QString()) << "a refused folder never stays in the field";
+    EXPECT_FALSE(outline->isHidden());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(copy->text(), QString());
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    const int before = outline->penColor();
+    server::BlinkUsersFolder(chat());
+    EXPECT_NE(outline->penColor(), before);
+
+    ASSERT_TRUE(testsupport::writeFile(folder + QStringLiteral("/aula_para.php"), "<?php ?>"));
+    usersField().setText(folder);
+    EXPECT_EQ(usersField().text(), folder);
+    EXPECT_TRUE(outline->isHidden());
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(copy->text(), folder);
+    EXPECT_EQ(server::UsersSiteName(chat()), QStringLiteral("aula"));
+}
+
+TEST_F(ServerFrameTest, GenerationStopsBeforeWritingWhenAnInputIsMissing)
+{
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("aula"));
+    const QString destination = out(QStringLiteral("pub"));
+    struct Case
+    {
+        const char *label;
+        QString users, destination, name;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"no users folder", {}, destination, "chat", {shell::UiText(QStringLiteral("EscribaDatos"))}},
+        {"no destination", site, {}, "chat", {shell::UiText(QStringLiteral("MDirectorio"))}},
+        {"blank name", site, destination, "   ", {shell::UiText(QStringLiteral("EscribaDatos"))}},
+        {"hidden name", site, destination, ".x", {shell::UiText(QStringLiteral("EscribaDatos"))}},
+    };
+    for (const Case &c : cases) {
+        usersField().setText(c.users);
+        chat().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(c.destination);
+        setText(chat(), "Iniciais", c.name);
+        DialogScript script;
+        server::GenerateChat(chat(), QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
+        EXPECT_FALSE(QFileInfo::exists(destination)) << c.label;
+        EXPECT_TRUE(chat().find<QWidget>(QStringLiteral("PanelProgreso"))->isHidden()) << c.label;
+    }
+}
+
+TEST_F(ServerFrameTest, APageFolderIsReplacedOnlyAfterYesAndItsNameIsSanitised)
+{
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("aula"));
+    usersField().setText(site);
+    chat().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out());
+    setText(chat(), "Iniciais", QStringLiteral(" Física 2/../x "));
+    {
+        DialogScript script;
+        server::GenerateChat(chat(), QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(Ask::Information),
+                  QStringList{shell::UiText(QStringLiteral("MCreado01")) + QLatin1Char(' ') +
+                              out(QStringLiteral("F__sica_2_.._x"))});
+    }
+    const QString page = out(QStringLiteral("F__sica_2_.._x"));
+    ASSERT_TRUE(QFileInfo(page + QStringLiteral("/index.php")).isFile());
+    ASSERT_TRUE(testsupport::writeFile(page + QStringLiteral("/keep.txt"), "old"));
+    {
+        DialogScript script;
+        script->answerNo();
+        server::GenerateChat(chat(), QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(Ask::Confirm),
+                  QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + page});
+    }
+    EXPECT_TRUE(QFileInfo::exists(page + QStringLiteral("/keep.txt")));
+    {
+        DialogScript script;
+        script->answerYes();
+        server::GenerateChat(chat(), QStringLiteral("publica"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(page + QStringLiteral("/keep.txt")));
+    EXPECT_TRUE(QFileInfo::exists(page + QStringLiteral("/index.php")));
+}
+
+TEST_F(ServerFrameTest, TheCopiedLoginPageFindsItsStylesheetFromWhereItIsShown)
+{
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("aula"));
+    usersField().setText(site);
+    const struct
+    {
+        server::LoginLink link;
+        const char *href;
+    } cases[] = {{server::LoginLink::PageFolder, "aula/css/plexonLogin.css"},
+                 {server::LoginLink::PhpFolder, "../aula/css/plexonLogin.css"}};
+    for (const auto &c : cases) {
+        const QString page = out(QStringLiteral("page%1/").arg(int(c.link)));
+        QDir().mkpath(page);
+        server::LoginHandOff(chat(), page, c.link);
+        EXPECT_TRUE(server::IsUsersSiteFolder(page + QStringLiteral("aula")));
+        const QString login = servertest::readText(page + QStringLiteral("aula/aula_slogin.php"));
+        EXPECT_TRUE(login.contains(QStringLiteral("<link type=\"text/css\" href=\"") +
+                                   QString::fromLatin1(c.href) +
+                                   QStringLiteral("\" rel=\"stylesheet\"/>\n")))
+            << c.href;
+        EXPECT_EQ(servertest::readText(page + QStringLiteral("aula/aula.php")),
+                  servertest::readText(site + QStringLiteral("/aula.php")));
+    }
+}
+
+TEST_F(ServerFrameTest, ConstantsFilesNameTheUsersSiteAsAPhpLiteral)
+{
+    const QString para = out(QStringLiteral("para.php"));
+    server::WriteConstantsFile(para, QStringLiteral("a\"b$c\\d"), true);
+    const QStringList lines = servertest::readText(para).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.mid(4, 3), (QStringList{"define(\"profUname\",\"\");", "define(\"prof2\",\"\");",
+                                           "define (\"uName\",\"a\\\"b\\$c\\\\d\");"}));
+    if (!servertest::phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(servertest::runPhp({QStringLiteral("-r"),
+                                  QStringLiteral("include '%1'; echo uName, '|', prof2;").arg(para)}),
+              QStringLiteral("a\"b$c\\d|"));
+    server::WriteConstantsFile(para, QStringLiteral("aula"), false);
+    EXPECT_FALSE(servertest::readText(para).contains(QStringLiteral("prof2")));
+}
+
+TEST_F(ServerFrameTest, AWebFontRuleListsTheFilesTheStoreHolds)
+{
+    const QString store = m_program.file(QStringLiteral("Arquivos/woff/"));
+    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Full/Full.eot"), "e"));
+    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Full/Full.woff"), "w"));
+    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Full/Full.ttf"), "t"));
+    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Full/Full.svg"), "s"));
+    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Roboto/Roboto.woff"), "w"));
+    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Roboto/Roboto.ttf"), "t"));
+    QDir().mkpath(store + QStringLiteral("Empty"));
+    const struct
+    {
+        const char *setting;
+        QStringList rule;
+    } cases[] = {
+        {"Verdana, Geneva, sans-serif", {}},
+        {"[woff]_../x", {}},
+        {"[woff]_Roboto",
+         {"@font-face { font-family: \"fontTit\";",
+          "src: url(\"fonts/Roboto/Roboto.woff\") format(\"woff\"), url(\"fonts/Roboto/Roboto.ttf\") "
+          "format(\"truetype\");",
+          "font-weight: normal;font-style: normal;}"}},
+        {"[woff]_Empty",
+         {"@font-face { font-family: \"fontTit\";", "src: ;", "font-weight: normal;font-style: normal;}"}},
+        {"[woff]_Full",
+         {"@font-face { font-family: \"fontTit\";", "src: url(\"fonts/Full/Full.eot\");",
+          "src: url(\"fonts/Full/Full.eot?#iefix\") format(\"embedded-opentype\"), "
+          "url(\"fonts/Full/Full.woff\") format(\"woff\"), url(\"fonts/Full/Full.ttf\") "
+          "format(\"truetype\"), url(\"fonts/Full/Full.svg#fontTit+\") format(\"svg\");",
+          "font-weight: normal;font-style: normal;}"}},
+    };
+    for (const auto &c : cases) {
+        const QString setting = QString::fromUtf8(c.setting);
+        EXPECT_EQ(server::FontFaceRule(QStringLiteral("fontTit"), setting), c.rule) << c.setting;
+        EXPECT_EQ(server::FontFamily(QStringLiteral("fontTit"), setting),
+                  server::IsWebFont(setting) ? QStringLiteral("fontTit") : setting);
+    }
+    const QString page = out(QStringLiteral("fonts/"));
+    server::CopyWebFonts(page, {QStringLiteral("Arial"), QStringLiteral("[woff]_Roboto"),
+                                QStringLiteral("[woff]_../x")});
+    EXPECT_EQ(servertest::filesBelow(page),
+              (QStringList{"css/fonts/Roboto/Roboto.ttf", "css/fonts/Roboto/Roboto.woff"}));
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// The published users site: its files, the user list PHP reads back exactly
+// (hashed passwords, escaped names), and the refusals that keep a site from
+// holding users who could never log in or could log in without a password.
+
+#include "server/frame/server_frame.h"
+#include "shell/activity_types.h"
+#include "users_fixture.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+#include <functional>
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+
+namespace {
+
+class UsersSiteTest : public servertest::ServerFixture
+{
+};
+
+TEST_F(UsersSiteTest, PublishedSiteHoldsItsFilesAndAUserListOfHashedPasswords)
+{
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("aula 1"));
+    EXPECT_EQ(site, out(QStringLiteral("aula_1")));
+    EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("Iniciais"))->text(), QStringLiteral("aula_1"));
+    EXPECT_EQ(servertest::filesBelow(site),
+              (QStringList{QStringLiteral("aula_1.php"), QStringLiteral("aula_1_lib.php"),
+                           QStringLiteral("aula_1_para.php"), QStringLiteral("aula_1_slogin.php"),
+                           QStringLiteral("css/plexonLogin.css"), QStringLiteral("index.php"),
+                           QStringLiteral("license.txt")}));
+    EXPECT_TRUE(server::IsUsersSiteFolder(site));
+
+    const QString list = servertest::readText(site + QStringLiteral("/aula_1.php"));
+    EXPECT_FALSE(list.contains(QStringLiteral("an4pass"))) << "a clear password was published";
+    EXPECT_TRUE(list.contains(QStringLiteral("$slogin_user[1]=\"coord\";\n$slogin_pass[1]=\"\\$2y\\$")));
+    if (!servertest::phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
+    // Each entry verifies against its own password only.
+    const struct
+    {
+        const char *password;
+        const char *verifiedLine;
+    } cases[] = {
+        {"c00rd", "1|coord|Coordinación|-|-|admin|ok"},
+        {"lu1s", "2|luis|Luis Pena|-|-|profe|ok"},
+        {"an4pass", "4|Ana|Ana Díaz|1A|G1|Luis Pena|ok"},
+        {"b3rto", "5|berto|Berto Gil|2B|||ok"},
+        {"c4rla", "6|carla|Carla Vidal|1A||Marta Souto|ok"},
+    };
+    for (const auto &c : cases) {
+        const QString name = QFileInfo(site).fileName();
+        const QString answer = servertest::runPhp(
+            {QStringLiteral("-r"),
+             QStringLiteral("include '%1/%2.php'; foreach ($slogin_user as $n => $u) { if "
+                            "(password_verify('%3', $slogin_pass[$n])) echo $n, '|', $u, '|', "
+                            "$slogin_name[$n], '|', $slogin_curs[$n], '|', $slogin_grup[$n], "
+                            "'|', $slogin_profe[$n], '|ok'; }")
+                 .arg(site, name, QString::fromLatin1(c.password))});
+        EXPECT_EQ(answer, QString::fromUtf8(c.verifiedLine)) << c.password;
+    }
+}
+
+TEST_F(UsersSiteTest, NamesAndTextsWithPhpSyntaxStayTextInEveryFile)
+{
+    const QStringList awkward = {
+        QStringLiteral("O\"Brien $x {${phpinfo()}} \\ end"),
+        QStringLiteral("line\r\nbreak"),
+        QStringLiteral("apos'trophe ]]> & <b>"),
+    };
+    setText(users(), "Edit1", awkward[0]);
+    setText(users(), "Edit2", QStringLiteral("admin"));
+    setText(users(), "Edit3", QStringLiteral("s3cret"));
+    addTeacher(awkward[1], QStringLiteral("t1"), QStringLiteral("p1"));
+    addTeacher(awkward[2], QStringLiteral("t2"), QStringLiteral("p2"));
+    setText(users(), "Edit9", awkward[0]);
+    setText(users(), "Edit5", awkward[2]);
+    setText(users(), "Tit", awkward[2]);
+    const QString site = publishUsers(QStringLiteral("x"));
+    if (!servertest::phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
+    EXPECT_EQ(servertest::runPhp({QStringLiteral("-r"),
+                                  QStringLiteral("include '%1/x.php'; echo implode('#', $slogin_name);")
+                                      .arg(site)}),
+              QStringList({awkward[0], QStringLiteral("line  break"), awkward[2]}).join('#'));
+    EXPECT_EQ(servertest::runPhp({QStringLiteral("-r"),
+                                  QStringLiteral("include '%1/x_para.php'; echo $erroLogin, '#', "
+                                                 "$subtituloLogin;")
+                                      .arg(site)}),
+              awkward[0] + QLatin1Char('#') + awkward[2]);
+    // The login page shows the texts, never runs them as markup.
+    const QString page = servertest::readText(site + QStringLiteral("/x_slogin.php"));
+    EXPECT_TRUE(page.contains(QStringLiteral("apos'trophe ]]&gt; &amp; &lt;b&gt;")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<link type=\"text/css\" href=\"css/plexonLogin.css\" rel=\"stylesheet\"/>")));
+    for (const char *snippet : {"$slogin_php_self", "echo $slogin_loginname;", "$estado==1"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(snippet))) << snippet;
+}
+
+TEST_F(UsersSiteTest, SitesThatCouldNotLogEveryoneInSafelyAreRefused)
+{
+    struct Case
+    {
+        const char *label;
+        std::function<void(UsersSiteTest &)> arrange;
+        QStringList errors;
+    };
+    const QString repeated = QStringLiteral(": ") + shell::UiText(QStringLiteral("UsuarioRepe"));
+    const QString noPassword = QStringLiteral(": ") + shell::UiText(QStringLiteral("Contrasinal")) +
+                               QStringLiteral(" - ") + shell::UiText(QStringLiteral("EEtiqueta"));
+    const QString badText = QStringLiteral(": ") + shell::UiText(QStringLiteral("CaracteresLogin"));
+    const Case cases[] = {
+        {"admin shares a pupil's login",
+         [](UsersSiteTest &t) {
+             t.setText(t.users(), "Edit2", QStringLiteral("x"));
+             t.setText(t.users(), "Edit3", QStringLiteral("y"));
+             t.grid("GridUnions").setCell(0, 1, QStringLiteral("1"));
+             t.grid("GridUnions").setCell(2, 1, QStringLiteral("x"));
+             t.grid("GridUnions").setCell(3, 1, QStringLiteral("z"));
+         },
+         {QStringLiteral("x") + repeated}},
+        {"a teacher's login is a pupil's, admin's login a teacher's",
+         [](UsersSiteTest &t) {
+             t.setText(t.users(), "Edit2", QStringLiteral("luis"));
+             t.setText(t.users(), "Edit3", QStringLiteral("y"));
+             t.grid("GridProfes").setCell(2, 1, QStringLiteral("luis"));
+             t.grid("GridProfes").setCell(3, 1, QStringLiteral("p"));
+             t.grid("GridUnions").setCell(0, 1, QStringLiteral("1"));
+             t.grid("GridUnions").setCell(2, 1, QStringLiteral("luis"));
+             t.grid("GridUnions").setCell(3, 1, QStringLiteral("p"));
+         },
+         {QStringLiteral("luis") + repeated, QStringLiteral("luis") + repeated,
+          QStringLiteral("luis") + repeated}},
+        {"admin without a password",
+         [](UsersSiteTest &t) { t.setText(t.users(), "Edit2", QStringLiteral("boss")); },
+         {QStringLiteral("boss") + noPassword}},
+        {"a password the login form would cut",
+         [](UsersSiteTest &t) {
+             t.setText(t.users(), "Edit2", QStringLiteral("boss"));
+             t.setText(t.users(), "Edit3", QStringLiteral("pass word"));
+         },
+         {QStringLiteral("boss") + badText}},
+    };
+    for (const Case &c : cases) {
+        m_users.reset();
+        c.arrange(*this);
+        users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out());
+        setText(users(), "Iniciais", QStringLiteral("site"));
+        DialogScript script;
+        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
+        EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("site")))) << c.label;
+    }
+}
+
+TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
+{
+    fillClass();
+    {
+        DialogScript script;
+        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("MDirectorio"))});
+    }
+    users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out());
+    for (const char *name : {"", "   ", ".hidden"}) {
+        setText(users(), "Iniciais", QString::fromLatin1(name));
+        DialogScript script;
+        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("EscribaDatos"))})
+            << name;
+    }
+    EXPECT_EQ(servertest::filesBelow(out()), QStringList());
+
+    const QString site = publishUsers(QStringLiteral("aula"));
+    ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("/slog_202401_log.php"), "kept"));
+    {
+        DialogScript script;
+        script->answerNo();
+        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        EXPECT_EQ(script->texts(Ask::Confirm),
+                  QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + site});
+    }
+    EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/slog_202401_log.php")));
+    {
+        DialogScript script;
+        script->answerYes();
+        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/slog_202401_log.php")));
+    EXPECT_TRUE(server::IsUsersSiteFolder(site));
+}
+
+TEST_F(UsersSiteTest, EverySessionIsBoundToOneSiteByAFreshKey)
+{
+    fillClass();
+    const QString first = publishUsers(QStringLiteral("a"));
+    const QString second = publishUsers(QStringLiteral("b"));
+    const auto key = [](const QString &para) {
+        const QString text = servertest::readText(para);
+        const int at = text.indexOf(QStringLiteral("$slogin_sitekey=\""));
+        return at < 0 ? QString() : text.mid(at + 17, 32);
+    };
+    const QString a = key(first + QStringLiteral("/a_para.php"));
+    const QString b = key(second + QStringLiteral("/b_para.php"));
+    EXPECT_EQ(a.size(), 32);
+    EXPECT_NE(a, b);
+}
+
+TEST_F(UsersSiteTest, LoginStylesheetFollowsTheLookSettings)
+{
+    const QString store = m_program.file(QStringLiteral("Arquivos/woff/Roboto/"));
+    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Roboto.woff"), "w"));
+    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Roboto.ttf"), "t"));
+    setText(users(), "TitFont", QStringLiteral("[woff]_Roboto"));
+    for (const char *box : {"TitSombra", "TitLinea", "TitSombra1", "TitSombra2"})
+        users().find<QCheckBox>(QString::fromLatin1(box))->setChecked(false);
+    setText(users(), "Edit2", QStringLiteral("adm"));
+    setText(users(), "Edit3", QStringLiteral("pw"));
+    const QString site = publishUsers(QStringLiteral("look"));
+    const QString css = servertest::readText(site + QStringLiteral("/css/plexonLogin.css"));
+    EXPECT_TRUE(css.contains(QStringLiteral(
+        "@font-face { font-family: \"fontTit\";\nsrc: url(\"fonts/Roboto/Roboto.woff\") "
+        "format(\"woff\"), url(\"fonts/Roboto/Roboto.ttf\") format(\"truetype\");\n"
+        "font-weight: normal;font-style: normal;}")))
+        << css.toStdString();
+    EXPECT_TRUE(css.contains(QStringLiteral("font-family: fontTit;")));
+    for (const char *absent : {"text-shadow: 2px", "border-bottom", "rgba(0,0,0,0.4)",
+                               "box-shadow: 2px 2px 10px", "fontEnun\""})
+        EXPECT_FALSE(css.contains(QString::fromLatin1(absent))) << absent;
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/css/fonts/Roboto/Roboto.woff")).isFile());
+    EXPECT_TRUE(css.contains(QStringLiteral("body { background-color: #ffffff; }")) ||
+                css.contains(QStringLiteral("body { background-color: #FFFFFF; }")));
+}
+
+TEST_F(UsersSiteTest, TheTypeIsRegisteredWithItsOperations)
+{
+    const auto *type = shell::FindActivityType(QStringLiteral("USUARIOS"));
+    ASSERT_TRUE(type);
+    const auto &operations = shell::OperationsOf(*type);
+    ASSERT_TRUE(operations.createEditor && operations.saveProjectMedia && operations.generatePages);
+    std::unique_ptr<formkit::Form> form(operations.createEditor());
+    EXPECT_EQ(form->objectName(), QStringLiteral("SusuariosW"));
+    EXPECT_TRUE(server::UsuariosEditor::of(*form));
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// The users site editor: numbering of the tables, the references of the
+// pupil records through deletes, the filtered pupils grid, refusals, and a
+// project that comes back with every value.
+
+#include "formkit/guard.h"
+#include "project/project_host.h"
+#include "project/project_opener.h"
+#include "project/project_writer.h"
+#include "shell/activity_types.h"
+#include "shell/statement_frame.h"
+#include "users_fixture.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSpinBox>
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+
+namespace {
+
+class UsuariosEditorTest : public servertest::ServerFixture
+{
+public:
+    // Column c of rows 1..n of a grid, "|"-joined per row.
+    QStringList rows(const char *name, int columns)
+    {
+        QStringList out;
+        auto &table = grid(name);
+        for (int row = 1; row < table.rowCount(); ++row) {
+            QStringList cells;
+            bool any = false;
+            for (int col = 0; col < columns; ++col) {
+                cells << table.cell(col, row);
+                any = any || !table.cell(col, row).isEmpty();
+            }
+            if (any)
+                out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    void select(const char *gridName, int row)
+    {
+        grid(gridName).setCurrentCell(row, 0);
+    }
+};
+
+TEST_F(UsuariosEditorTest, EntriesAreNumberedByRowAndPupilsShowTheirReferencesByName)
+{
+    fillClass();
+    EXPECT_EQ(rows("GridProfes", 4),
+              (QStringList{"1|Luis Pena|luis|lu1s", "2|Marta Souto|marta|m4rta"}));
+    EXPECT_EQ(rows("GridCursos", 2), (QStringList{"1|1A", "2|2B"}));
+    EXPECT_EQ(rows("GridUnions", 7), (QStringList{"1|Ana Díaz|Ana|an4pass|1|1|1",
+                                                  "2|Berto Gil|berto|b3rto|2|0|0",
+                                                  "3|Carla Vidal|carla|c4rla|1|0|2"}));
+    EXPECT_EQ(rows("GridAlumnos", 7),
+              (QStringList{"1|Ana Díaz|Ana|an4pass|1A|G1|Luis Pena", "2|Berto Gil|berto|b3rto|2B||",
+                           "3|Carla Vidal|carla|c4rla|1A||Marta Souto"}));
+    // Entering a pupil keeps the lists' choice for the next one, empties the texts.
+    EXPECT_EQ(list("cCursoEdit").currentIndex(), 1);
+    EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("NomeUsuAlumnos"))->text(), QString());
+}
+
+TEST_F(UsuariosEditorTest, DeletingAReferenceRenumbersTheTableAndEveryPupilRecord)
+{
+    fillClass();
+    addCourse(QStringLiteral("3C"));
+    addPupil(QStringLiteral("Dora"), QStringLiteral("dora"), QStringLiteral("d"), 3, 1, 2);
+    const struct
+    {
+        const char *grid;
+        int row;
+        void (server::UsuariosEditor::*remove)();
+        QStringList table;
+        QStringList records;
+    } cases[] = {
+        {"GridCursos", 1, &server::UsuariosEditor::SpeedButton12Click,
+         {"1|2B", "2|3C"},
+         {"1|Ana Díaz|Ana|an4pass|0|1|1", "2|Berto Gil|berto|b3rto|1|0|0",
+          "3|Carla Vidal|carla|c4rla|0|0|2", "4|Dora|dora|d|2|1|2"}},
+        {"GridProfes", 1, &server::UsuariosEditor::PalabraBorrarClick,
+         {"1|Marta Souto|marta|m4rta"},
+         {"1|Ana Díaz|Ana|an4pass|0|1|0", "2|Berto Gil|berto|b3rto|1|0|0",
+          "3|Carla Vidal|carla|c4rla|0|0|1", "4|Dora|dora|d|2|1|1"}},
+        {"GridAlumnos", 2, &server::UsuariosEditor::SpeedButton5Click,
+         {"1|Ana Díaz|Ana|an4pass||G1|", "2|Carla Vidal|carla|c4rla|||Marta Souto",
+          "3|Dora|dora|d|3C|G1|Marta Souto"},
+         {"1|Ana Díaz|Ana|an4pass|0|1|0", "2|Carla Vidal|carla|c4rla|0|0|1", "3|Dora|dora|d|2|1|1"}},
+    };
+    for (const auto &c : cases) {
+        select(c.grid, c.row);
+        DialogScript script;
+        script->answerYes();
+        (handlers().*c.remove)();
+        const int columns = QByteArray(c.grid) == "GridCursos" ? 2 : QByteArray(c.grid) == "GridProfes" ? 4 : 7;
+        EXPECT_EQ(rows(c.grid, columns), c.table) << c.grid;
+        EXPECT_EQ(rows("GridUnions", 7), c.records) << c.grid;
+        EXPECT_EQ(shell::ProjectSaved, 0);
+    }
+    // A "No" changes nothing.
+    select("GridCursos", 1);
+    DialogScript script;
+    script->answerNo();
+    handlers().SpeedButton12Click();
+    EXPECT_EQ(rows("GridCursos", 2), (QStringList{"1|2B", "2|3C"}));
+    EXPECT_EQ(script->texts(Ask::Confirm),
+              QStringList{shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" 2B?")});
+}
+
+TEST_F(UsuariosEditorTest, AnEditInProgressEndsWhenItsEntryIsDeleted)
+{
+    fillClass();
+    select("GridProfes", 1);
+    handlers().GridProfesMouseUp();
+    EXPECT_EQ(handlers().teacherRow(), 1);
+    {
+        DialogScript script;
+        script->answerYes();
+        handlers().PalabraBorrarClick();
+    }
+    // Marta moved into row 1; accepting now must add, not overwrite her.
+    EXPECT_EQ(handlers().teacherRow(), -1);
+    addTeacher(QStringLiteral("Nuno"), QStringLiteral("nuno"), QStringLiteral("n"));
+    EXPECT_EQ(rows("GridProfes", 4), (QStringList{"1|Marta Souto|marta|m4rta", "2|Nuno|nuno|n"}));
+}
+
+TEST_F(UsuariosEditorTest, FiltersCombineAndAnEditChangesThePupilShownInThatRow)
+{
+    fillClass();
+    handlers().PageControl1Change();
+    list("cCursoFilter").setCurrentIndex(1); // 1A
+    handlers().RefreshStudentsGrid();
+    EXPECT_EQ(rows("GridAlumnos", 3), (QStringList{"1|Ana Díaz|Ana", "3|Carla Vidal|carla"}));
+    list("ComboProfeFiltro").setCurrentIndex(2); // Marta
+    handlers().RefreshStudentsGrid();
+    EXPECT_EQ(rows("GridAlumnos", 3), (QStringList{"3|Carla Vidal|carla"}));
+    list("ComboProfeFiltro").setCurrentIndex(0);
+    handlers().RefreshStudentsGrid();
+
+    select("GridAlumnos", 2);
+    handlers().GridAlumnosMouseUp();
+    EXPECT_EQ(handlers().pupilRow(), 3);
+    EXPECT_EQ(list("ComboProfeEdit").currentIndex(), 2);
+    setText(users(), "NomeCoAlumnos", QStringLiteral("Carla V. Vidal"));
+    handlers().SpeedButton6Click();
+    EXPECT_EQ(grid("GridUnions").cell(1, 3), QStringLiteral("Carla V. Vidal"));
+    EXPECT_EQ(grid("GridUnions").cell(1, 2), QStringLiteral("Berto Gil"));
+
+    // A new pupil of another course is stored and leaves the filtered view.
+    list("cCursoFilter").setCurrentIndex(1);
+    handlers().RefreshStudentsGrid();
+    setText(users(), "NomeCoAlumnos", QStringLiteral("Eva"));
+    setText(users(), "NomeUsuAlumnos", QStringLiteral("eva"));
+    setText(users(), "contraAlumnos", QStringLiteral("e"));
+    list("cCursoEdit").setCurrentIndex(2);
+    handlers().SpeedButton6Click();
+    EXPECT_EQ(grid("GridUnions").cell(2, 4), QStringLiteral("eva"));
+    EXPECT_FALSE(rows("GridAlumnos", 3).join(',').contains(QStringLiteral("eva")));
+}
+
+TEST_F(UsuariosEditorTest, RefusalsNameTheFieldAndStoreNothing)
+{
+    fillClass();
+    const QString required = QStringLiteral(" - ") + shell::UiText(QStringLiteral("EEtiqueta"));
+    const QString repeated = shell::UiText(QStringLiteral("UsuarioRepe"));
+    struct Case
+    {
+        const char *label;
+        std::function<void(UsuariosEditorTest &)> act;
+        QStringList errors;
+    };
+    const auto label = [this](const char *name) {
+        return QLatin1Char('"') + users().find<QLabel>(QString::fromLatin1(name))->text() +
+               QLatin1Char('"') + QStringLiteral(" - ") + shell::UiText(QStringLiteral("EEtiqueta"));
+    };
+    const Case cases[] = {
+        {"teacher with three empty fields",
+         [](UsuariosEditorTest &t) { t.addTeacher({}, {}, {}); },
+         {label("Label1"), label("Label2"), label("Label3")}},
+        {"teacher with a pupil's login",
+         [](UsuariosEditorTest &t) { t.addTeacher("X", "carla", "p"); }, {repeated}},
+        {"pupil with a teacher's login",
+         [](UsuariosEditorTest &t) { t.addPupil("X", "luis", "p"); }, {repeated}},
+        {"pupil with the coordinator's login",
+         [](UsuariosEditorTest &t) { t.addPupil("X", "coord", "p"); }, {repeated}},
+        {"pupil without a password",
+         [](UsuariosEditorTest &t) { t.addPupil("X", "x", ""); },
+         {shell::UiText(QStringLiteral("Contrasinal")) + required}},
+        {"course of blanks", [](UsuariosEditorTest &t) { t.addCourse("   "); },
+         {shell::UiText(QStringLiteral("NomeCurso")) + required}},
+        {"course typed again", [](UsuariosEditorTest &t) { t.addCourse("1A"); }, {repeated}},
+    };
+    for (const Case &c : cases) {
+        const QStringList before = rows("GridProfes", 4) + rows("GridUnions", 7) + rows("GridCursos", 2);
+        DialogScript script;
+        c.act(*this);
+        EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
+        EXPECT_EQ(rows("GridProfes", 4) + rows("GridUnions", 7) + rows("GridCursos", 2), before)
+            << c.label;
+    }
+    // A course name is stored in its sanitised form.
+    addCourse(QStringLiteral(" 1 B "));
+    EXPECT_EQ(grid("GridCursos").cell(1, 3), QStringLiteral("1_B"));
+}
+
+TEST_F(UsuariosEditorTest, ImportButtonWaitsForATeacherACourseAndAGroup)
+{
+    handlers().PageControl1Change();
+    auto *import = users().find<QWidget>(QStringLiteral("bCargaArquivo"));
+    EXPECT_TRUE(import->isHidden());
+    addTeacher(QStringLiteral("T"), QStringLiteral("t"), QStringLiteral("p"));
+    addCourse(QStringLiteral("C"));
+    handlers().PageControl1Change();
+    EXPECT_TRUE(import->isHidden());
+    addGroup(QStringLiteral("G"));
+    handlers().PageControl1Change();
+    EXPECT_FALSE(import->isHidden());
+    EXPECT_EQ(list("cGrupoFilter").count(), 2);
+    EXPECT_EQ(list("cGrupoFilter").itemText(0), server::NoneItem);
+}
+
+TEST_F(UsuariosEditorTest, ASavedProjectComesBackWithEveryValue)
+{
+    fillClass();
+    setText(users(), "Tit", QStringLiteral("Entrada #1 @ {aula} 100%"));
+    setText(users(), "Edit9", QStringLiteral("Non \"é\" así"));
+    users().find<QSpinBox>(QStringLiteral("PantaX"))->setValue(420);
+    users().find<QCheckBox>(QStringLiteral("TitSombra"))->setChecked(false);
+    grid("GridCursos").setCell(1, 2, QStringLiteral("2#B@}"));
+    handlers().RefreshStudentsGrid();
+    users().find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))
+        ->RichEnunciado->setPlainText(QStringLiteral("Benvidos"));
+
+    QPointer<formkit::Form> opened;
+    project::ProjectHost host;
+    QString status;
+    host.statusText = [&] { return status; };
+    host.setStatusText = [&](const QString &text) { status = text; };
+    host.replaceEditor = [&](const shell::ActivityType &type) {
+        delete opened.data();
+        opened = shell::OperationsOf(type).createEditor();
+        shell::CurrentActivityType = type.codeText();
+        return opened.data();
+    };
+    project::SetHost(host);
+    const QString path = out(QStringLiteral("usuarios.plx"));
+    std::map<QString, QString> before;
+    for (const auto &component : users().components())
+        if (auto *edit = component.as<QLineEdit>())
+            before[component.name] = edit->text();
+    {
+        DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        shell::CurrentActivityType = QStringLiteral("USUARIOS");
+        shell::OperationsOf(*shell::FindActivityType(QStringLiteral("USUARIOS")))
+            .saveProjectMedia(users(), QString());
+    }
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    {
+        DialogScript script;
+        project::OpenProject(path);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    }
+    ASSERT_TRUE(opened);
+    for (const char *name : {"GridProfes", "GridCursos", "GridGrupos", "GridUnions", "GridAlumnos"}) {
+        auto *a = users().find<formkit::StringGrid>(QString::fromLatin1(name));
+        auto *b = opened->find<formkit::StringGrid>(QString::fromLatin1(name));
+        for (int row = 1; row < a->rowCount(); ++row)
+            for (int col = 0; col < a->colCount(); ++col)
+                EXPECT_EQ(b->cell(col, row), a->cell(col, row)) << name << " " << col << "," << row;
+    }
+    for (const auto &[name, text] : before)
+        EXPECT_EQ(opened->find<QLineEdit>(name)->text(), text) << name.toStdString();
+    EXPECT_EQ(opened->find<QSpinBox>(QStringLiteral("PantaX"))->value(), 420);
+    EXPECT_FALSE(opened->find<QCheckBox>(QStringLiteral("TitSombra"))->isChecked());
+    EXPECT_EQ(opened->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))
+                  ->RichEnunciado->toPlainText(),
+              QStringLiteral("Benvidos"));
+    delete opened.data();
+    project::SetHost({});
+    shell::CurrentActivityType.clear();
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// The users site's login, played over HTTP and in the browser against the sites the C++ pages
+// test publishes: passwords, sessions bound to one site, and private files kept private.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { openPage, assertNoPageErrors } from '../harness.mjs';
+import { phpPath } from '../php.mjs';
+import { Client, serveSites, sitesDir, isLoginForm } from './usuarios-client.mjs';
+
+const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
+             (!fs.existsSync(path.join(sitesDir, 'aula', 'aula_lib.php')) &&
+              'the users sites have not been published (server_chat_pages_test)');
+
+test('a pupil logs in through the login page; wrong and empty passwords are refused',
+     { skip }, async (t) => {
+    const { php } = await serveSites();
+    const page = await openPage(t);
+    await page.goto(php.url('/aula/index.php'));
+    await page.fill('#name', 'Ana');
+    await page.fill('#password', 'wrong');
+    await page.click('input[type=submit]');
+    await page.waitForSelector('#warning_m');
+    assert.equal(await page.inputValue('#name'), 'Ana', 'the name typed stays in the form');
+
+    const cases = [
+        ['Ana', '', true], ['ana', 'an4pass', true], ['Ana', 'an4pass ', false],
+        ['Ana', 'an4pass', false],
+    ];
+    for (const [user, password, refused] of cases) {
+        const client = new Client(php.origin);
+        const answer = await client.login('/aula/index.php', user, password);
+        assert.equal(isLoginForm(answer.text), refused, `${user}/${password}`);
+        assert.equal(answer.text.includes('id="warning_m"'), refused, `${user}/${password}`);
+    }
+
+    await page.fill('#password', 'an4pass');
+    await page.click('input[type=submit]');
+    await page.waitForFunction(() => !document.querySelector('#entraUsu'));
+    const cookies = await page.context().cookies();
+    assert.ok(cookies.some((c) => c.httpOnly && c.sameSite === 'Lax'), JSON.stringify(cookies));
+    // The arrows icon font is not part of the installation yet, and PHP's server has no icon.
+    page.errors = page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e));
+    assertNoPageErrors(page);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('an empty password never logs anyone in, not even a user stored without one',
+     { skip }, async () => {
+    const { root, php } = await serveSites();
+    const list = path.join(root, 'aula', 'aula.php');
+    fs.writeFileSync(list, fs.readFileSync(list, 'utf8')
+        .replace(/\$slogin_pass\[5\]="[^\n]*";/, '$slogin_pass[5]="";'));
+    for (const password of ['', ' ', 'x']) {
+        const answer = await new Client(php.origin).login('/aula/index.php', 'berto', password);
+        assert.ok(isLoginForm(answer.text), JSON.stringify(password));
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a password stored in clear by an older site logs in once and is then kept as a hash',
+     { skip }, async () => {
+    const { root, php } = await serveSites();
+    const list = path.join(root, 'aula', 'aula.php');
+    fs.writeFileSync(list, fs.readFileSync(list, 'utf8')
+        .replace(/\$slogin_pass\[5\]="[^\n]*";/, '$slogin_pass[5]="b3rto";'));
+    const first = await new Client(php.origin).login('/aula/index.php', 'berto', 'b3rto');
+    assert.ok(!isLoginForm(first.text));
+    const stored = fs.readFileSync(list, 'utf8').match(/\$slogin_pass\[5\]="([^\n]*)";/)[1];
+    assert.match(stored, /^\\\$2y\\\$10\\\$/);
+    assert.ok(!fs.readFileSync(list, 'utf8').includes('"b3rto"'));
+    const again = await new Client(php.origin).login('/aula/index.php', 'berto', 'b3rto');
+    assert.ok(!isLoginForm(again.text));
+    const wrong = await new Client(php.origin).login('/aula/index.php', 'berto', 'b3rtO');
+    assert.ok(isLoginForm(wrong.text));
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a session of another class's users site is not accepted here", { skip }, async () => {
+    const { php } = await serveSites();
+    const client = new Client(php.origin);
+    // Ana is a teacher of class B; class A has a pupil of the same name.
+    assert.ok(!isLoginForm((await client.login('/chatB/index.php', 'Ana', 'outra1')).text));
+    assert.ok(!isLoginForm((await client.request('/chatB/index.php')).text));
+    for (const other of ['/chatA/index.php', '/aula/index.php'])
+        assert.ok(isLoginForm((await client.request(other)).text), other);
+    const post = await client.request('/chatA/index.php', { form: { w: 'intruso' },
+                                                            headers: { Origin: php.origin } });
+    assert.ok(isLoginForm(post.text));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('user lists, logs and chat logs are not served by address', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const client = new Client(php.origin);
+    await client.login('/chatA/index.php', 'Ana', 'an4pass');
+    await client.request('/chatA/index.php', { form: { w: 'segredo' }, headers: { Origin: php.origin } });
+    await new Client(php.origin).login('/chatA/index.php', 'Ana', 'nonsense');
+    const month = new Date().toISOString().slice(0, 7).replace('-', '');
+    const visitor = new Client(php.origin);
+    for (const address of ['/chatA/plexonWorkFiles/chatA/log.txt', '/chatA/log.txt',
+                           `/chatA/slog_${month}_log.txt`, `/chatA/aula/slog_${month}_log.txt`]) {
+        const answer = await visitor.request(address);
+        assert.ok([403, 404].includes(answer.status), `${address}: ${answer.status}`);
+    }
+    // The login log exists, but as a PHP file that answers nothing.
+    const logs = fs.readdirSync(path.join(root, 'chatA', 'aula')).filter((f) => f.startsWith('slog_'));
+    assert.deepEqual(logs, [`slog_${month}_log.php`]);
+    assert.match(fs.readFileSync(path.join(root, 'chatA', 'aula', logs[0]), 'utf8'), /fállido para Ana/);
+    for (const address of [`/chatA/aula/${logs[0]}`, '/chatA/aula/aula.php', '/chatA/plexonWorkFiles/',
+                           '/chatA/plexonWorkFiles/chatA/']) {
+        const answer = await visitor.request(address);
+        assert.equal(answer.text, '', address);
+    }
+    assert.deepEqual(php.problems(), []);
+});
