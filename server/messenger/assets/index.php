@@ -2,7 +2,7 @@
 {{CREATOR}}
 //MESSENGER
 {{SESSION_START}}
-include_once("php/cfg.php");include_once("php/paraUsu.php");include_once(uName . "/" . uName . "_lib.php");
+include_once(__DIR__ . "/php/cfg.php");include_once(__DIR__ . "/php/paraUsu.php");include_once(__DIR__ . "/" . uName . "/" . uName . "_lib.php");
 ?>
 <!DOCTYPE html><html class="">
 {{HTML_LANG}}

@@ -10,7 +10,7 @@ include_once __DIR__ . '/paraUsu.php';
 $slogin_noauthpage = 0;
 $slogin_pagetitle = "";
 include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
-date_default_timezone_set('{{TIME_ZONE}}');
+if (!@date_default_timezone_set('{{TIME_ZONE}}')) date_default_timezone_set('Europe/Madrid');
 
 $folderN = __DIR__ . '/../' . xmlDir;
 $xmlPath = $folderN . xmlFile;

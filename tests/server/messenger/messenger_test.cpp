@@ -154,7 +154,7 @@ TEST_F(MessengerTest, PublishingWritesAClosedMessengerWithItsMarkersAndSettings)
     EXPECT_EQ(index[2], QStringLiteral("//MESSENGER"));
     EXPECT_TRUE(index[3].contains(QStringLiteral("session_start();")));
     EXPECT_TRUE(
-        index[4].contains(QStringLiteral("include_once(uName . \"/\" . uName . \"_lib.php\");")));
+        index[4].contains(QStringLiteral("include_once(__DIR__ . \"/\" . uName . \"/\" . uName . \"_lib.php\");")));
     EXPECT_EQ(index[5], QStringLiteral("?>"));
     EXPECT_TRUE(
         readText(folder + QStringLiteral("index.php")).contains(QStringLiteral("id=\"attach\"")));
