@@ -188,6 +188,18 @@ void TAEncrucilladosW::buildContentTab()
         connect(box, &QSpinBox::valueChanged, this,
                 [this] { formkit::guarded([this] { subeFilasChange(); }); });
     }
+    // The author's changes to the content settings count as changes to the
+    // activity (a hidden editor is being filled by code).
+    auto changed = [this] {
+        if (isVisible())
+            shell::ProjectSaved = 0;
+    };
+    for (const char *name : {"subeFilas", "subeColumnas", "tamaDef", "anchoDef", "acertosPuntos",
+                             "quitaPun", "tamaTexto", "rad"})
+        connect(find<QSpinBox>(QString::fromLatin1(name)), &QSpinBox::valueChanged, this, changed);
+    for (const char *name : {"FonteDefs", "FonteActividade"})
+        connect(find<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::textChanged, this, changed);
+    connect(find<QCheckBox>(QStringLiteral("SombraIma")), &QCheckBox::toggled, this, changed);
 }
 
 void TAEncrucilladosW::showEvent(QShowEvent *event)

@@ -173,6 +173,20 @@ test('wrong checks cost points; past the attempt limit the game ends and the but
          assertNoPageErrors(page);
      });
 
+test('when the time runs out the solution is shown and the game ends', async (t) => {
+    const { page, clock } = await openBoard(t, server.url('/timed/timed.htm'));
+    await typeKeys(page, 'cas');
+    await clock.runFor(11000);
+    assert.equal(await page.evaluate(() => typeGame), 99);
+    await clock.runFor(6000);
+    const values = await cellValues(page);
+    assert.equal(['C0_0', 'C1_0', 'C2_0', 'C3_0', 'C2_1', 'C1_2', 'C2_2', 'C3_2', 'C2_3']
+        .map((id) => values[id]).join(''), 'CASAOUÑAO');
+    await check(page);
+    assert.deepEqual(await page.evaluate(() => [successes, attempts, typeGame]), [0, 0, 99]);
+    assertNoPageErrors(page);
+});
+
 test('SCORM: a win reports passed with the score; leaving early reports failed', async (t) => {
     const page = await openPage(t);
     await recordSounds(page);

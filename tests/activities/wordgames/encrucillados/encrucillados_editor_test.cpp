@@ -134,7 +134,9 @@ TEST_F(CrosswordEditorTest, ShrinkingKeepsTheSelectionInsideAndGrowingBackBrings
     rows->setValue(12);
     typeAt(cw, 1, 12, "abcdefghijkl");
     EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(12, 12));
+    shell::ProjectSaved = 1;
     columns->setValue(8);
+    EXPECT_EQ(shell::ProjectSaved, 0);
     rows->setValue(8);
     EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(8, 8));
     typeKeys(cw, "z");

@@ -1,6 +1,6 @@
 // Publishes the crossword pages that the browser tests play, into
-// PLEXON_WEB_PAGES_DIR/encrucillados: "play" (a folder), "scorm" and "moodle"
-// (their packages unpacked).
+// PLEXON_WEB_PAGES_DIR/encrucillados: "play" and "timed" (folders), "scorm"
+// and "moodle" (their packages unpacked).
 
 #include "activities/wordgames/encrucillados/encrucillados_pages.h"
 #include "crossword_fixture.h"
@@ -79,6 +79,21 @@ TEST_F(CrosswordPagesTest, PublishesThePagesTheBrowserTestsPlay)
             << script->texts(Ask::Error).join("; ").toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(Pages + "play/play.htm"));
+
+    // Ten seconds, then the solution.
+    crossword.find<QCheckBox>(QStringLiteral("PanelTempo"))->setChecked(true);
+    crossword.find<QCheckBox>(QStringLiteral("EComenzar"))->setChecked(false);
+    crossword.find<QSpinBox>(QStringLiteral("tempoInicial"))->setValue(10);
+    crossword.find<formkit::RadioGroup>(QStringLiteral("PanelOpcionTempo"))->setItemIndex(2);
+    crossword.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("timed"));
+    shell::DeleteFolderTree(Pages + "timed");
+    {
+        DialogScript script;
+        ASSERT_TRUE(cw::GeneratePages(crossword, "publica"))
+            << script->texts(Ask::Error).join("; ").toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(Pages + "timed/timed.htm"));
+    crossword.find<QCheckBox>(QStringLiteral("PanelTempo"))->setChecked(false);
 
     crossword.find<QCheckBox>(QStringLiteral("PanelIntentosRematar"))->setChecked(false);
     publishPackage(crossword, "scorm", "scorm");
