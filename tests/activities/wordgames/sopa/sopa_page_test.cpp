@@ -5,6 +5,7 @@
 #include "pagekit/publish.h"
 #include "project/archive.h"
 #include "shell/language.h"
+#include "sopa_fixture.h"
 #include "sopa_page_fixture.h"
 
 #include <QDir>
@@ -15,11 +16,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace sopapagetest {
-namespace {
 
 using testsupport::Ask;
 
@@ -102,6 +103,8 @@ QStringList pageFiles(const QString &page)
     files.sort();
     return files;
 }
+
+namespace {
 
 class SopaPageTest : public SopaPageFixture
 {
@@ -410,3 +413,138 @@ TEST_F(SopaPageTest, ScormPackageAndPreviewHoldThePage)
 
 } // namespace
 } // namespace sopapagetest
+
+using sopapagetest::filesBelow;
+using sopapagetest::pageFiles;
+using sopapagetest::readAll;
+using sopapagetest::zipEntries;
+
+// The whole path of an author through the main window: ten words with
+// pictures typed and picked in the word dialog, a preview, a folder, the two
+// packages, the project saved and opened again, and the same page published
+// from the opened project.
+namespace sopaauthor {
+
+using activities::TASopaW;
+using activities::TSopaPalW;
+using namespace sopatest;
+
+const QStringList TenWords = {"LEON", "TIGRE", "PUMA", "LINCE", "ZORRO",
+                              "LOBO", "OSO",   "GATO", "CABRA", "VACA"};
+
+class SopaAuthorTest : public SopaFixture
+{
+protected:
+    QString folder(const QString &name) const { return outside(name) + QLatin1Char('/'); }
+};
+
+TEST_F(SopaAuthorTest, TenWordsWithPicturesGoThroughEveryModeAndSurviveTheProject)
+{
+    TASopaW &sopa = newWordSearch();
+    QStringList pictures;
+    for (int k = 0; k < TenWords.size(); ++k) {
+        QImage image(400 + 10 * k, 300, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(36 * k, 200, 200));
+        pictures << outside(TenWords[k].toLower() + QStringLiteral(".png"));
+        ASSERT_TRUE(image.save(pictures.last()));
+    }
+    editWords(sopa, [&](TSopaPalW &dialog) {
+        for (int k = 0; k < TenWords.size(); ++k) {
+            dialog.Pal[k]->setText(TenWords[k]);
+            dialog.Alttxt[k]->setPlainText(QStringLiteral("Un ") + TenWords[k].toLower());
+        }
+        testsupport::scriptedDialogs().answerFiles(pictures, QStringLiteral("AbreJPGpngMulti"));
+        dialog.PickImageFiles(1);
+    });
+    ASSERT_EQ(column(sopa, 0).mid(0, 10), TenWords);
+    for (int k = 0; k < 10; ++k)
+        ASSERT_TRUE(QFileInfo(column(sopa, 4)[k]).isFile()) << k;
+    sopa.imaxes->setChecked(true);
+    sopa.anchoIma->setValue(100);
+    sopa.altoIma->setValue(100);
+    sopa.filas->setValue(12);
+    sopa.columnas->setValue(12);
+
+    // Preview.
+    m_window->BVerClick();
+    ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
+    const QString preview = testsupport::recordingBrowser().opened()[0].toLocalFile();
+    EXPECT_TRUE(preview.endsWith(QStringLiteral("/inSopa15052024103015.htm")))
+        << preview.toStdString();
+    EXPECT_TRUE(QFileInfo(preview).isFile());
+
+    // A folder.
+    QStringList media;
+    for (const QString &picture : column(sopa, 4).mid(0, 10))
+        media << QStringLiteral("animais_resources/media/") + QFileInfo(picture).fileName();
+    QStringList expected = pageFiles(QStringLiteral("animais")) + media;
+    expected.sort();
+    sopa.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+        ->setText(folder(QStringLiteral("web")));
+    ASSERT_TRUE(QDir().mkpath(folder(QStringLiteral("web"))));
+    sopa.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("animais"));
+    m_window->BPublicarClick();
+    const QString published = folder(QStringLiteral("web")) + QStringLiteral("animais/");
+    EXPECT_EQ(filesBelow(published), expected);
+    EXPECT_EQ(QImageReader(published + media[0]).size(), QSize(100, 75));
+
+    // The packages.
+    auto withPackageFiles = [&](const QString &page, QStringList extra) {
+        QStringList files = pageFiles(page);
+        for (const QString &m : media)
+            files << QString(m).replace(QStringLiteral("animais_"), page + QLatin1Char('_'));
+        files += extra;
+        files.sort();
+        return files;
+    };
+    {
+        DialogScript script;
+        script->answerFile(outside(QStringLiteral("scorm.zip")), QStringLiteral("GardaZIP"));
+        m_window->buScormClick();
+    }
+    EXPECT_EQ(zipEntries(outside(QStringLiteral("scorm.zip"))),
+              withPackageFiles(QStringLiteral("scorm"), {QStringLiteral("imsmanifest.xml")}));
+    {
+        DialogScript script;
+        script->answerFile(outside(QStringLiteral("moodle.zip")), QStringLiteral("GardaZIP"));
+        m_window->buMoodleClick();
+    }
+    QStringList moodleEntries = zipEntries(outside(QStringLiteral("moodle.zip")));
+    moodleEntries.erase(std::remove_if(moodleEntries.begin(), moodleEntries.end(),
+                                       [](const QString &e) {
+                                           return e.startsWith(QStringLiteral("avalia/images/"));
+                                       }),
+                        moodleEntries.end());
+    EXPECT_EQ(moodleEntries, withPackageFiles(QStringLiteral("moodle"),
+                                              {QStringLiteral("avalia/avalia.css"),
+                                               QStringLiteral("avalia/avalia.htm"),
+                                               QStringLiteral("avalia/avalia.js"),
+                                               QStringLiteral("menuFiles/parameters.txt")}));
+
+    // Saved, opened again and published beside the first folder.
+    const QString project = outside(QStringLiteral("animais.plx"));
+    {
+        DialogScript script;
+        script->answerFile(project, QStringLiteral("Gravar"));
+        choose("Gardar");
+    }
+    choose("Texto");
+    {
+        DialogScript script;
+        script->answerYes(); // the activity in between is unsaved
+        script->answerFile(project, QStringLiteral("Abrir"));
+        choose("Abrir1");
+    }
+    TASopaW *opened = editor();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(QDir().mkpath(folder(QStringLiteral("again"))));
+    opened->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+        ->setText(folder(QStringLiteral("again")));
+    m_window->BPublicarClick();
+    const QString republished = folder(QStringLiteral("again")) + QStringLiteral("animais/");
+    ASSERT_EQ(filesBelow(republished), expected);
+    for (const QString &file : expected)
+        EXPECT_EQ(readAll(republished + file), readAll(published + file)) << file.toStdString();
+}
+
+} // namespace sopaauthor
