@@ -240,6 +240,27 @@ void checkInputs(const formkit::Form &form)
     }
 }
 
+// The name of a clue picture in the media folder: its own file name, unless
+// an earlier clue already put another picture, or the same one at another
+// size, there under that name; then the row tells them apart.
+QString pictureMediaName(const formkit::StringGrid &entries, int row)
+{
+    const QString path = entries.cell(5, row);
+    const QString name = shell::FileNamePart(path);
+    for (int earlier = 0; earlier < row; ++earlier) {
+        if (shell::FileNamePart(entries.cell(5, earlier)) != name)
+            continue;
+        if (entries.cell(5, earlier) != path || entries.cell(6, earlier) != entries.cell(6, row) ||
+            entries.cell(7, earlier) != entries.cell(7, row)) {
+            const QString extension = shell::FileExtension(name);
+            return (extension.isEmpty() ? name : shell::NameWithoutExtension(name)) +
+                   QStringLiteral("_r") + QString::number(row) +
+                   (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
+        }
+    }
+    return name;
+}
+
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
     const formkit::StringGrid *entries = clueList(form);
@@ -257,7 +278,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
         const QString name = shell::ScaleImageToTemp(picture, entries->cell(6, row).toInt(),
                                                      entries->cell(7, row).toInt());
         shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Temp/") + name,
-                                 mediaFolder + name);
+                                 mediaFolder + pictureMediaName(*entries, row));
     }
 }
 
@@ -665,7 +686,9 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
             x2 << number(2);
             y2 << number(3);
             const QString picture = entries->cell(5, row);
-            images << quoted(picture.isEmpty() ? QString() : mediaReference(pageName, picture));
+            images << quoted(picture.isEmpty() ? QString()
+                                               : pageName + QStringLiteral("_resources/media/") +
+                                                     pictureMediaName(*entries, row));
             const bool sound = !entries->cell(8, row).isEmpty() || !entries->cell(9, row).isEmpty();
             sounds << quoted(sound ? QStringLiteral("audio") + QString::number(row) : QString());
             clues << quoted(entries->cell(10, row));

@@ -162,6 +162,7 @@ TEST_F(CrosswordPublishTest, EachModeLeavesItsFilesAndPackages)
     TAEncrucilladosW &crossword = demo();
     grid(crossword, "Encru").setCell(9, 1, QString()); // media that exist
     grid(crossword, "Encru").setCell(8, 2, pickedFile("sal.mp3", "mp3"));
+    QDir().mkpath(picked());
     QImage big(800, 600, QImage::Format_RGB32);
     big.fill(Qt::blue);
     ASSERT_TRUE(big.save(picked() + "sal.png"));
@@ -235,6 +236,46 @@ TEST_F(CrosswordPublishTest, EachModeLeavesItsFilesAndPackages)
                                "plexonCW.js"));
     EXPECT_FALSE(index.contains("sendMoodle"));
     EXPECT_FALSE(index.contains("serverdate"));
+}
+
+TEST_F(CrosswordPublishTest, OnePictureAtTwoSizesGivesTwoFilesEachWordShowingItsOwn)
+{
+    TAEncrucilladosW &crossword = demo();
+    QDir().mkpath(picked());
+    QImage big(800, 600, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    ASSERT_TRUE(big.save(picked() + "foto.png"));
+    QImage other(800, 600, QImage::Format_RGB32);
+    other.fill(Qt::green);
+    ASSERT_TRUE(other.save(outside("foto.png")));
+    formkit::StringGrid &entries = grid(crossword, "Encru");
+    const struct
+    {
+        int row;
+        QString path;
+        const char *width, *height;
+    } pictures[] = {{0, picked() + "foto.png", "150", "150"},
+                    {1, picked() + "foto.png", "300", "300"},
+                    {2, outside("foto.png"), "150", "150"}};
+    for (const auto &p : pictures) {
+        entries.setCell(5, p.row, p.path);
+        entries.setCell(6, p.row, QString::fromLatin1(p.width));
+        entries.setCell(7, p.row, QString::fromLatin1(p.height));
+    }
+    entries.setCell(8, 2, QString());
+    ASSERT_TRUE(generate(crossword, "index")) << m_errors.join("; ").toStdString();
+    const QString media = shell::ProgramFolder + "Temp/inCW15052024103015/"
+                                                 "inCW15052024103015_resources/media/";
+    EXPECT_EQ(QImage(media + "foto.png").size(), QSize(150, 112));
+    EXPECT_EQ(QImage(media + "foto_r1.png").size(), QSize(300, 225));
+    EXPECT_EQ(QImage(media + "foto_r2.png").pixelColor(5, 5), QColor(Qt::green));
+    const QString settings = QString::fromUtf8(testsupport::readFile(
+        shell::ProgramFolder +
+        "Temp/inCW15052024103015/inCW15052024103015_resources/js/plexonCWCFG.js"));
+    EXPECT_TRUE(settings.contains(
+        "var imaCW=[\"inCW15052024103015_resources/media/foto.png\",\"inCW15052024103015_"
+        "resources/media/foto_r1.png\",\"inCW15052024103015_resources/media/foto_r2.png\"];"))
+        << qPrintable(settings);
 }
 
 TEST_F(CrosswordPublishTest, ACrosswordWithoutWordsIsRefusedWithTheGridFramed)
