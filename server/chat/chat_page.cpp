@@ -77,9 +77,11 @@ QSpinBox *spin(formkit::Form &form, const char *name, QWidget *parent, int low, 
     return box;
 }
 
-formkit::ColorButton *colourButton(formkit::Form &form, const char *name, QWidget *parent, int value)
+formkit::ColorButton *colourButton(formkit::Form &form, const char *name, QWidget *parent,
+                                   int value)
 {
-    auto *button = form.add<formkit::ColorButton>(QString::fromLatin1(name), Kind::ColorButton, parent);
+    auto *button =
+        form.add<formkit::ColorButton>(QString::fromLatin1(name), Kind::ColorButton, parent);
     button->setButtonColor(value);
     return button;
 }
@@ -127,8 +129,8 @@ formkit::Form *CreateChatEditor()
     outer->addWidget(theme);
     auto *themeLine = new QHBoxLayout(theme);
     auto *themes = form->add<QComboBox>(QStringLiteral("ListaTemas"), Kind::ComboBox, theme);
-    QStringList names = shell::ListPlainSubfolders(shell::ProgramFolder +
-                                                   QStringLiteral("Arquivos/ui-themes/"));
+    QStringList names =
+        shell::ListPlainSubfolders(shell::ProgramFolder + QStringLiteral("Arquivos/ui-themes/"));
     names.sort();
     themes->addItems(names);
     if (!names.isEmpty())
@@ -146,7 +148,8 @@ formkit::Form *CreateChatEditor()
     outer->addWidget(look);
     auto *lookLayout = new QFormLayout(look);
     lookLayout->addRow(QStringLiteral("anchoChat"), spin(*form, "anchoChat", look, 100, 1200, 300));
-    lookLayout->addRow(QStringLiteral("MaxPalabras"), spin(*form, "MaxPalabras", look, 2, 2000, 10));
+    lookLayout->addRow(QStringLiteral("MaxPalabras"),
+                       spin(*form, "MaxPalabras", look, 2, 2000, 10));
     lookLayout->addRow(QStringLiteral("taFilas"), spin(*form, "taFilas", look, 1, 2000, 3));
     auto *send = form->add<QLineEdit>(QStringLiteral("aceptarText"), Kind::Edit, look,
                                       shell::UiText(QStringLiteral("Gardar")));
@@ -188,8 +191,8 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
     css += FontFaceRule(QStringLiteral("fontItems"), items);
     css += FontFaceRule(QStringLiteral("fontForm"), entry);
     const int width = number(form, "anchoChat");
-    QString body = QStringLiteral("body{background-color:") + colour(form, "ColorPaxina") +
-                   QLatin1Char(';');
+    QString body =
+        QStringLiteral("body{background-color:") + colour(form, "ColorPaxina") + QLatin1Char(';');
     const QString picture = text(form, "FondoPaxina");
     if (!picture.isEmpty())
         body += QStringLiteral("background-image:url(../img/") + shell::FileNamePart(picture) +
@@ -197,17 +200,18 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
                 QStringLiteral("; background-repeat:") + text(form, "backRepeatPaxina") +
                 QLatin1Char(';');
     css.append(body + QLatin1Char('}'));
-    css.append(QStringLiteral("#a{font-size:") + QString::number(number(form, "tamaForm")) +
-               QStringLiteral("px; float:left; width:") + QString::number(width - 24) +
-               QStringLiteral("px; border:1px solid #000; font-family:") +
-               FontFamily(QStringLiteral("fontForm"), entry) + QStringLiteral("; color:") +
-               colour(form, "colorEntrada") + QStringLiteral("; font-weight:") +
-               (pagekit::FieldChecked(form, QStringLiteral("negritaEntrada")) ? QStringLiteral("bold")
-                                                                              : QStringLiteral("normal")) +
-               QStringLiteral("; font-style:") +
-               (pagekit::FieldChecked(form, QStringLiteral("ItalicaEntrada")) ? QStringLiteral("italic")
-                                                                              : QStringLiteral("normal")) +
-               QStringLiteral(";}"));
+    css.append(
+        QStringLiteral("#a{font-size:") + QString::number(number(form, "tamaForm")) +
+        QStringLiteral("px; float:left; width:") + QString::number(width - 24) +
+        QStringLiteral("px; border:1px solid #000; font-family:") +
+        FontFamily(QStringLiteral("fontForm"), entry) + QStringLiteral("; color:") +
+        colour(form, "colorEntrada") + QStringLiteral("; font-weight:") +
+        (pagekit::FieldChecked(form, QStringLiteral("negritaEntrada")) ? QStringLiteral("bold")
+                                                                       : QStringLiteral("normal")) +
+        QStringLiteral("; font-style:") +
+        (pagekit::FieldChecked(form, QStringLiteral("ItalicaEntrada")) ? QStringLiteral("italic")
+                                                                       : QStringLiteral("normal")) +
+        QStringLiteral(";}"));
     css.append(QStringLiteral("#mse{border:1px solid #000; width:") + QString::number(width) +
                QStringLiteral("px; overflow:auto; padding:10px; font-family:") +
                FontFamily(QStringLiteral("fontItems"), items) + QStringLiteral("; font-size:") +
@@ -222,8 +226,9 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
                QString::number(width + 20) + QStringLiteral("px;}"));
     QString h1 = QStringLiteral("#cabeceira h1{font-family:") +
                  FontFamily(QStringLiteral("fontTit"), title) + QStringLiteral("; font-size:") +
-                 QString::number(number(form, "titTama")) + QStringLiteral("px; margin:0px; color:") +
-                 colour(form, "TitColor") + QLatin1Char(';');
+                 QString::number(number(form, "titTama")) +
+                 QStringLiteral("px; margin:0px; color:") + colour(form, "TitColor") +
+                 QLatin1Char(';');
     if (pagekit::FieldChecked(form, QStringLiteral("TitSombra")))
         h1 += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
     if (pagekit::FieldChecked(form, QStringLiteral("TitLinea")))
@@ -267,10 +272,12 @@ void GenerateChat(formkit::Form &form, const QString &mode)
         LoginHandOff(form, folder, LoginLink::PageFolder);
         shell::ShowProgress(form, 120);
         const QString theme = text(form, "ListaTemas");
-        const QString themeFolder = shell::ProgramFolder + QStringLiteral("Arquivos/ui-themes/") + theme;
+        const QString themeFolder =
+            shell::ProgramFolder + QStringLiteral("Arquivos/ui-themes/") + theme;
         const bool hasTheme = !theme.isEmpty() && QFileInfo(themeFolder).isDir();
         if (hasTheme)
-            shell::CopyFolderContents(themeFolder, folder + QStringLiteral("plexonFiles/ui-themes"));
+            shell::CopyFolderContents(themeFolder,
+                                      folder + QStringLiteral("plexonFiles/ui-themes"));
         WriteChatCss(form, folder);
         shell::ShowProgress(form, 140);
         const QString users = UsersSiteName(form);
@@ -281,10 +288,11 @@ void GenerateChat(formkit::Form &form, const QString &mode)
             QStringLiteral(":/server/chat/index.php"),
             {{QStringLiteral("MAKER_HOST"), shell::MakerHost},
              {QStringLiteral("SESSION_START"), SessionStartPhp()},
-             {QStringLiteral("USERS_LIB"), PhpString(users + QLatin1Char('/') + users) +
-                                               QStringLiteral("_lib.php")},
+             {QStringLiteral("USERS_LIB"),
+              PhpString(users + QLatin1Char('/') + users) + QStringLiteral("_lib.php")},
              {QStringLiteral("DATA_FOLDER"), PhpString(dataFolder)},
-             {QStringLiteral("MAX_LINES"), QString::number(std::max(2, number(form, "MaxPalabras")))},
+             {QStringLiteral("MAX_LINES"),
+              QString::number(std::max(2, number(form, "MaxPalabras")))},
              {QStringLiteral("THEME_LINK"),
               hasTheme ? QStringLiteral("<link type=\"text/css\" href=\"plexonFiles/ui-themes/") +
                              shell::SanitizeFileName(theme) +
@@ -297,8 +305,9 @@ void GenerateChat(formkit::Form &form, const QString &mode)
              {QStringLiteral("ROWS"), QString::number(number(form, "taFilas"))},
              {QStringLiteral("SEND_TITLE"), text(form, "aceptarText").toHtmlEscaped()}});
         pagekit::WriteLines(folder + QStringLiteral("index.php"), pagekit::TextLines(index));
-        pagekit::WriteLines(folder + QStringLiteral("js/plexonchat.js"),
-                            pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/chat/plexonchat.js"))));
+        pagekit::WriteLines(
+            folder + QStringLiteral("js/plexonchat.js"),
+            pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/chat/plexonchat.js"))));
         shell::ShowProgress(form, 180);
         shell::ShowProgress(form, 198);
     } catch (...) {

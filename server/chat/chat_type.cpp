@@ -9,11 +9,11 @@ namespace server {
 namespace {
 
 [[maybe_unused]] const bool registered = shell::RegisterBuiltInOperations(
-    "CHAT", shell::TypeOperations{
-                CreateChatEditor,
-                [](formkit::Form &form, const QString &saveAs) { SaveChatProject(form, saveAs); },
-                [](formkit::Form &form, const QString &mode, bool) { GenerateChat(form, mode); },
-                nullptr});
+    "CHAT",
+    shell::TypeOperations{
+        CreateChatEditor,
+        [](formkit::Form &form, const QString &saveAs) { SaveChatProject(form, saveAs); },
+        [](formkit::Form &form, const QString &mode, bool) { GenerateChat(form, mode); }, nullptr});
 
 } // namespace
 

@@ -151,9 +151,10 @@ bool IsUsersSiteFolder(const QString &folder)
     const QString name = shell::FileNamePart(folder);
     if (name.isEmpty())
         return false;
-    for (const QString &file : {QStringLiteral("index.php"), name + QStringLiteral(".php"),
-                                name + QStringLiteral("_lib.php"), name + QStringLiteral("_para.php"),
-                                name + QStringLiteral("_slogin.php")})
+    for (const QString &file :
+         {QStringLiteral("index.php"), name + QStringLiteral(".php"),
+          name + QStringLiteral("_lib.php"), name + QStringLiteral("_para.php"),
+          name + QStringLiteral("_slogin.php")})
         if (!QFileInfo(folder + QLatin1Char('/') + file).isFile())
             return false;
     return true;
@@ -249,7 +250,8 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
     auto *folder = form.add<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"),
                                                     Kind::DirectoryEdit, users);
     usersLayout->addWidget(folder);
-    auto *copy = form.add<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"), Kind::Edit, users);
+    auto *copy =
+        form.add<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"), Kind::Edit, users);
     copy->hide();
     auto *outline = form.add<formkit::Shape>(QStringLiteral("bordeUsuarios"), Kind::Shape, users);
     outline->setPenColor(OutlineColor);
@@ -278,23 +280,29 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
     auto *background = form.add<QLineEdit>(QStringLiteral("FondoPaxina"), Kind::Edit, page);
     background->setReadOnly(true);
     backLine->addWidget(background);
-    auto *pick = form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton5"), Kind::SpeedButton, page);
+    auto *pick =
+        form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton5"), Kind::SpeedButton, page);
     pick->setText(QStringLiteral("..."));
     backLine->addWidget(pick);
-    auto *clear = form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton6"), Kind::SpeedButton, page);
+    auto *clear =
+        form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton6"), Kind::SpeedButton, page);
     clear->setText(QStringLiteral("x"));
     backLine->addWidget(clear);
-    auto *position = form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, page);
-    position->addItems({QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
-                        QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top")});
+    auto *position =
+        form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, page);
+    position->addItems({QStringLiteral("bottom"), QStringLiteral("center"),
+                        QStringLiteral("inherit"), QStringLiteral("left"), QStringLiteral("right"),
+                        QStringLiteral("top")});
     position->setCurrentIndex(1);
     backLine->addWidget(position);
     auto *repeat = form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, page);
-    repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"), QStringLiteral("repeat"),
-                      QStringLiteral("repeat-x"), QStringLiteral("repeat-y")});
+    repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"),
+                      QStringLiteral("repeat"), QStringLiteral("repeat-x"),
+                      QStringLiteral("repeat-y")});
     repeat->setCurrentIndex(2);
     backLine->addWidget(repeat);
-    auto *colour = form.add<formkit::ColorButton>(QStringLiteral("ColorPaxina"), Kind::ColorButton, page);
+    auto *colour =
+        form.add<formkit::ColorButton>(QStringLiteral("ColorPaxina"), Kind::ColorButton, page);
     colour->setButtonColor(0xFFFFFF);
     backLine->addWidget(colour);
 
@@ -318,13 +326,13 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
         auto *underline = form.add<QCheckBox>(QStringLiteral("TitLinea"), Kind::CheckBox, page,
                                               QStringLiteral("Liña"));
         headingLine->addWidget(underline);
-        auto *curved = form.add<formkit::SpeedButton>(QStringLiteral("esquinaCurva"),
-                                                      Kind::SpeedButton, page);
+        auto *curved =
+            form.add<formkit::SpeedButton>(QStringLiteral("esquinaCurva"), Kind::SpeedButton, page);
         curved->setText(QStringLiteral("("));
         curved->setFlat(false);
         headingLine->addWidget(curved);
-        auto *straight = form.add<formkit::SpeedButton>(QStringLiteral("esquinaRecta"),
-                                                        Kind::SpeedButton, page);
+        auto *straight =
+            form.add<formkit::SpeedButton>(QStringLiteral("esquinaRecta"), Kind::SpeedButton, page);
         straight->setText(QStringLiteral("["));
         straight->setFlat(true);
         headingLine->addWidget(straight);
@@ -400,11 +408,26 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString
 
     PageFolder page;
     if (mode == QLatin1String("index")) {
+        if (shell::ServerFolder.trimmed().isEmpty()) {
+            // No server to preview on: nothing is written, least of all at "/".
+            showPanel(form, false);
+            return std::nullopt;
+        }
         page.base = shell::ServerFolder + QStringLiteral("/TempPlexon");
         page.name = previewName;
-        // Only the latest preview of a server page is kept.
-        if (QFileInfo(page.base).isDir())
-            shell::DeleteFolderTree(page.base);
+        // Only the latest preview of a server page is kept; a users site
+        // previewed there stays, since this page copies it.
+        const QString users = QFileInfo(fieldText(form, "DirectorioUsuarios")).absoluteFilePath();
+        const QDir previews(page.base);
+        for (const QFileInfo &entry :
+             previews.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entry.absoluteFilePath() == users)
+                continue;
+            if (entry.isDir() && !entry.isSymLink())
+                shell::DeleteFolderTree(entry.absoluteFilePath());
+            else
+                QFile::remove(entry.absoluteFilePath());
+        }
     } else {
         page.base = fieldText(form, "DirectorioGardar");
         if (page.base.isEmpty()) {
@@ -465,7 +488,7 @@ void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLin
     const QString users = fieldText(form, "DirectorioUsuarios");
     const QString name = shell::FileNamePart(users);
     shell::CopyFolderContents(users, pageFolder.endsWith(QLatin1Char('/')) ? pageFolder.chopped(1)
-                                                                          : pageFolder);
+                                                                           : pageFolder);
     const QString copied = pageFolder + shell::SanitizeFileName(name) + QLatin1Char('/') + name +
                            QStringLiteral("_slogin.php");
     QFile file(copied);

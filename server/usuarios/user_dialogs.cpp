@@ -55,7 +55,8 @@ QString asciiLower(const QString &text)
 } // namespace
 
 PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
-    : QDialog(parent), m_editor(editor)
+    : QDialog(parent)
+    , m_editor(editor)
 {
     setObjectName(QStringLiteral("PonUsuariosW"));
     auto *layout = new QVBoxLayout(this);
@@ -71,8 +72,9 @@ PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
 
     auto *mapping = new QHBoxLayout;
     layout->addLayout(mapping);
-    const QStringList roles = {captionOr("Contrasinal", "Contrasinal"), captionOr("Cursos", "Cursos"),
-                               captionOr("Grupos", "Grupos"), captionOr("Profes", "Profes")};
+    const QStringList roles = {captionOr("Contrasinal", "Contrasinal"),
+                               captionOr("Cursos", "Cursos"), captionOr("Grupos", "Grupos"),
+                               captionOr("Profes", "Profes")};
     QComboBox **lists[] = {&cb3, &cb4, &cb5, &cb6};
     for (int i = 0; i < 4; ++i) {
         auto *list = new QComboBox(this);
@@ -132,9 +134,9 @@ PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
     connect(PalabraCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     // At first only the file line shows.
-    for (QWidget *widget : std::initializer_list<QWidget *>{
-             PalabraAceptar, cb3, cb4, cb5, cb6, TablaDatos, Contrasinal, contraIgual, cbCurso,
-             cbGrupo, cbProfe})
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{PalabraAceptar, cb3, cb4, cb5, cb6, TablaDatos,
+                                          Contrasinal, contraIgual, cbCurso, cbGrupo, cbProfe})
         widget->hide();
     resize(450, 110);
 }
@@ -299,10 +301,12 @@ void PonUsuariosDialog::PalabraAceptarClick()
             }
         }
         records->setCell(3, n, password);
-        records->setCell(4, n, reference("GridCursos", "cCursoEdit", TablaDatos->cell(C, i), cbCurso));
-        records->setCell(5, n, reference("GridGrupos", "cGrupoEdit", TablaDatos->cell(G, i), cbGrupo));
-        records->setCell(6, n,
-                         reference("GridProfes", "ComboProfeEdit", TablaDatos->cell(T, i), cbProfe));
+        records->setCell(4, n,
+                         reference("GridCursos", "cCursoEdit", TablaDatos->cell(C, i), cbCurso));
+        records->setCell(5, n,
+                         reference("GridGrupos", "cGrupoEdit", TablaDatos->cell(G, i), cbGrupo));
+        records->setCell(
+            6, n, reference("GridProfes", "ComboProfeEdit", TablaDatos->cell(T, i), cbProfe));
         if (handlers)
             handlers->RefreshStudentsGrid();
     }
@@ -321,17 +325,24 @@ QStringList PupilListLines(const formkit::Form &editor)
     for (int row = 1; row < pupils->rowCount(); ++row) {
         if (pupils->cell(0, row).isEmpty())
             continue;
-        lines += {QString(), pupils->cell(0, row), pupils->cell(1, row), QString(),
+        lines += {QString(),
+                  pupils->cell(0, row),
+                  pupils->cell(1, row),
+                  QString(),
                   h2 + QStringLiteral(": ") + pupils->cell(2, row),
-                  h3 + QStringLiteral(": ") + pupils->cell(3, row), QString(),
+                  h3 + QStringLiteral(": ") + pupils->cell(3, row),
+                  QString(),
                   h4 + QStringLiteral(": ") + pupils->cell(4, row) + QStringLiteral(" - ") +
                       pupils->cell(5, row),
-                  h6 + QStringLiteral(": ") + pupils->cell(6, row), QString(), QString(62, QLatin1Char('_'))};
+                  h6 + QStringLiteral(": ") + pupils->cell(6, row),
+                  QString(),
+                  QString(62, QLatin1Char('_'))};
     }
     return lines;
 }
 
-PonRTFDialog::PonRTFDialog(QWidget *parent) : QDialog(parent)
+PonRTFDialog::PonRTFDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("PonRTFW"));
     auto *layout = new QVBoxLayout(this);

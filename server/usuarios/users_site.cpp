@@ -28,7 +28,6 @@
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTabWidget>
-
 #include <vector>
 
 namespace server {
@@ -154,8 +153,8 @@ bool IsLoginText(const QString &value)
         return false;
     for (const QChar c : value) {
         const ushort u = c.unicode();
-        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
-                        u == '_' || u == '.' || u == '@' || u == '-';
+        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
+                        (u >= '0' && u <= '9') || u == '_' || u == '.' || u == '@' || u == '-';
         if (!ok)
             return false;
     }
@@ -241,12 +240,9 @@ void WriteUserList(const formkit::Form &form, const QString &folder)
         ++n;
         const QString hash = PasswordHash(entry.password);
         const std::pair<const char *, QString> values[] = {
-            {"slogin_user", entry.login},
-            {"slogin_pass", hash.isEmpty() ? entry.password : hash},
-            {"slogin_name", entry.name},
-            {"slogin_curs", entry.course},
-            {"slogin_grup", entry.group},
-            {"slogin_profe", entry.type}};
+            {"slogin_user", entry.login}, {"slogin_pass", hash.isEmpty() ? entry.password : hash},
+            {"slogin_name", entry.name},  {"slogin_curs", entry.course},
+            {"slogin_grup", entry.group}, {"slogin_profe", entry.type}};
         for (const auto &[array, value] : values)
             lines.append(QLatin1Char('$') + QString::fromLatin1(array) + QLatin1Char('[') +
                          QString::number(n) + QStringLiteral("]=\"") + PhpString(value) +
@@ -261,9 +257,8 @@ void WriteLoginPage(const formkit::Form &form, const QString &folder)
     const QString page = pagekit::FillTemplate(
         QStringLiteral(":/server/usuarios/slogin.php"),
         {{QStringLiteral("COMMENT_LINES"), CommentTexts().join(QLatin1Char('\n'))},
-         {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine().isEmpty()
-                                           ? QStringLiteral("<html>")
-                                           : pagekit::HtmlLangLine()},
+         {QStringLiteral("HTML_LANG"),
+          pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine()},
          {QStringLiteral("PAGE_TITLE"), htmlText(text(form, "Tit_paxinas").trimmed())},
          {QStringLiteral("HEADING"), htmlText(text(form, "Tit").trimmed())},
          {QStringLiteral("STATEMENT"), statementHtml(form)},
@@ -309,11 +304,12 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
     css += FontFaceRule(QStringLiteral("fontItems"), itemsFont);
 
     static const char *const alignments[] = {"left", "center", "right", "justify"};
-    const int alignment = std::clamp(pagekit::FieldIndex(form, QStringLiteral("AlineaEnunciado")), 0, 3);
+    const int alignment =
+        std::clamp(pagekit::FieldIndex(form, QStringLiteral("AlineaEnunciado")), 0, 3);
     const QString px = QStringLiteral("px;");
-    QString h1 = QStringLiteral("#cabeceira h1 { font-size: ") + QString::number(number(form, "titTama")) +
-                 px + QStringLiteral(" font-family: ") + FontFamily(QStringLiteral("fontTit"), titleFont) +
-                 QLatin1Char(';');
+    QString h1 = QStringLiteral("#cabeceira h1 { font-size: ") +
+                 QString::number(number(form, "titTama")) + px + QStringLiteral(" font-family: ") +
+                 FontFamily(QStringLiteral("fontTit"), titleFont) + QLatin1Char(';');
     if (checked(form, "TitSombra"))
         h1 += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
     if (checked(form, "TitLinea"))
@@ -334,30 +330,33 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
         p += QStringLiteral(" text-shadow: 3px 4px 5px rgba(0,0,0,0.4);");
     p += QStringLiteral(" color: ") + colour(form, "TitColor1") + QStringLiteral("; }");
     const bool fieldShadow = checked(form, "TitSombra2");
-    QString inputs = QStringLiteral(
-                         ".formLogin input[type=\"text\"], .formLogin input[type=\"password\"] { "
-                         "width: calc(100% - 30px); padding: 8px 4px 8px 10px; margin-bottom: "
-                         "15px; border: 1px solid; border-radius: 4px; float: left; border-color: ") +
-                     colour(form, "DatosCor2") + QStringLiteral("; color: ") + colour(form, "DatosCor2") +
-                     QLatin1Char(';');
+    QString inputs =
+        QStringLiteral(".formLogin input[type=\"text\"], .formLogin input[type=\"password\"] { "
+                       "width: calc(100% - 30px); padding: 8px 4px 8px 10px; margin-bottom: "
+                       "15px; border: 1px solid; border-radius: 4px; float: left; border-color: ") +
+        colour(form, "DatosCor2") + QStringLiteral("; color: ") + colour(form, "DatosCor2") +
+        QLatin1Char(';');
     if (fieldShadow)
         inputs += QStringLiteral(" box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, 0.75);");
-    inputs += QStringLiteral(" font-size: ") + QString::number(number(form, "DatosFonteTama")) + px +
-              QStringLiteral(" background-color: ") + colour(form, "DatosFondoCor") +
+    inputs += QStringLiteral(" font-size: ") + QString::number(number(form, "DatosFonteTama")) +
+              px + QStringLiteral(" background-color: ") + colour(form, "DatosFondoCor") +
               QStringLiteral("; }");
-    css += {QStringLiteral("#cabeceira { padding: 5px; }"), h1,
-            QStringLiteral("#cabeceira p { text-align: ") + QString::fromLatin1(alignments[alignment]) +
-                QStringLiteral("; font-family: ") + FontFamily(QStringLiteral("fontEnun"), statement) +
-                QStringLiteral("; font-size: ") + QString::number(statementSize(form)) +
-                QStringLiteral("px; }"),
-            body,
-            QStringLiteral("*, *:after, *:before { box-sizing: border-box; padding: 0; margin: 0; }"),
-            QStringLiteral(".clearfix:after { content: \"\"; display: table; clear: both; }"),
-            QStringLiteral(".formLogin { margin: 60px auto 30px; padding: 10px; position: relative; "
-                           "width: ") +
-                QString::number(number(form, "PantaX")) + QStringLiteral("px; font-family: ") +
-                FontFamily(QStringLiteral("fontForm"), formFont) + QStringLiteral("; }"),
-            p, inputs};
+    css +=
+        {QStringLiteral("#cabeceira { padding: 5px; }"),
+         h1,
+         QStringLiteral("#cabeceira p { text-align: ") +
+             QString::fromLatin1(alignments[alignment]) + QStringLiteral("; font-family: ") +
+             FontFamily(QStringLiteral("fontEnun"), statement) + QStringLiteral("; font-size: ") +
+             QString::number(statementSize(form)) + QStringLiteral("px; }"),
+         body,
+         QStringLiteral("*, *:after, *:before { box-sizing: border-box; padding: 0; margin: 0; }"),
+         QStringLiteral(".clearfix:after { content: \"\"; display: table; clear: both; }"),
+         QStringLiteral(".formLogin { margin: 60px auto 30px; padding: 10px; position: relative; "
+                        "width: ") +
+             QString::number(number(form, "PantaX")) + QStringLiteral("px; font-family: ") +
+             FontFamily(QStringLiteral("fontForm"), formFont) + QStringLiteral("; }"),
+         p,
+         inputs};
     for (const char *placeholder : {"::-webkit-input-placeholder", "::-moz-placeholder",
                                     ":-moz-placeholder", "::-ms-input-placeholder"}) {
         QString rule = QStringLiteral(".formLogin ") + QString::fromLatin1(placeholder) +
@@ -368,46 +367,47 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
     }
     const QString link1 = colour(form, "CorLink1");
     const QString link2 = colour(form, "CorLink2");
-    css += {QStringLiteral(".formLogin input[type=\"text\"]:hover, .formLogin "
-                           "input[type=\"password\"]:hover { border-color: ") +
-                colour(form, "DatosCor1") + QStringLiteral("; }"),
-            QStringLiteral(".formLogin input[type=\"text\"]:focus, .formLogin "
-                           "input[type=\"password\"]:focus, .formLogin input[type=\"submit\"]:focus "
-                           "{ outline: none; box-shadow: inset 2px 2px 10px 0px rgba(50, 50, 50, "
-                           "0.75); border-color: ") +
-                link1 + QStringLiteral("; color: ") + colour(form, "DatosCor1") + QStringLiteral("; }"),
-            QStringLiteral(".no-boxshadow .formLogin input[type=\"text\"]:focus, .no-boxshadow "
-                           ".formLogin input[type=\"password\"]:focus { outline: 1px solid white; }"),
-            QStringLiteral(".formLogin input[type=\"submit\"] { width: 100%; padding: 8px 5px; "
-                           "border-radius: 5px; box-shadow: inset 0 1px rgba(255,255,255,0.4), 0 "
-                           "2px 1px rgba(0,0,0,0.1); cursor: pointer; transition: all 0.3s "
-                           "ease-out; color: black; text-shadow: 0 1px 0 rgba(0,0,0,0.3); "
-                           "font-weight: bold; border: 1px solid ") +
-                colour(form, "DatosCor1") + QStringLiteral("; font-size: ") +
-                QString::number(number(form, "FonteUsu2")) +
-                QStringLiteral("px; background: linear-gradient(to bottom, rgba(") +
-                rgb(form, "CorLink1") + QStringLiteral(",1) 0%, rgba(") + rgb(form, "CorLink2") +
-                QStringLiteral(",1) 100%); filter: progid:DXImageTransform.Microsoft.gradient( "
-                               "startColorstr='") +
-                link1 + QStringLiteral("', endColorstr='") + link2 +
-                QStringLiteral("',GradientType=0 ); }"),
-            QStringLiteral(".formLogin input[type=\"submit\"]:hover { box-shadow: inset 0 1px "
-                           "rgba(10,10,10,0.2), inset 0 20px 30px rgba(0,0,0,0.5); color: ") +
-                colour(form, "DatosFondoCor") + QStringLiteral("; }"),
-            QStringLiteral(".no-boxshadow .formLogin input[type=\"submit\"]:hover { background: ") +
-                colour(form, "DatosCor1") + QStringLiteral("; }"),
-            QStringLiteral(".formLogin label { visibility: hidden; }"),
-            QStringLiteral(".no-placeholder .formLogin label { display: block; }"),
-            QStringLiteral("#mensaxe { padding: 4px 0 4px 0; text-align: justify; }"),
-            QStringLiteral(".iconForm { font-family: \"Plexon_arrows\"; float: left; width: 28px; "
-                           "margin: 0; padding: 0; }"),
-            QStringLiteral(".iconForm p { margin-top: 10px; font-size: 18px; }"),
-            QStringLiteral("#warning_i p { color: red; font-size: 38px; margin-top: 0; }"),
-            QStringLiteral("#warning_m { color: red; margin-left: 48px; }"),
-            QStringLiteral("#warning_m p { color: red; font-size: ") +
-                QString::number(number(form, "IncorrectoTama")) + QStringLiteral("px; }"),
-            QStringLiteral("#name, #password { font-family: ") +
-                FontFamily(QStringLiteral("fontItems"), itemsFont) + QStringLiteral("; }")};
+    css += {
+        QStringLiteral(".formLogin input[type=\"text\"]:hover, .formLogin "
+                       "input[type=\"password\"]:hover { border-color: ") +
+            colour(form, "DatosCor1") + QStringLiteral("; }"),
+        QStringLiteral(".formLogin input[type=\"text\"]:focus, .formLogin "
+                       "input[type=\"password\"]:focus, .formLogin input[type=\"submit\"]:focus "
+                       "{ outline: none; box-shadow: inset 2px 2px 10px 0px rgba(50, 50, 50, "
+                       "0.75); border-color: ") +
+            link1 + QStringLiteral("; color: ") + colour(form, "DatosCor1") + QStringLiteral("; }"),
+        QStringLiteral(".no-boxshadow .formLogin input[type=\"text\"]:focus, .no-boxshadow "
+                       ".formLogin input[type=\"password\"]:focus { outline: 1px solid white; }"),
+        QStringLiteral(".formLogin input[type=\"submit\"] { width: 100%; padding: 8px 5px; "
+                       "border-radius: 5px; box-shadow: inset 0 1px rgba(255,255,255,0.4), 0 "
+                       "2px 1px rgba(0,0,0,0.1); cursor: pointer; transition: all 0.3s "
+                       "ease-out; color: black; text-shadow: 0 1px 0 rgba(0,0,0,0.3); "
+                       "font-weight: bold; border: 1px solid ") +
+            colour(form, "DatosCor1") + QStringLiteral("; font-size: ") +
+            QString::number(number(form, "FonteUsu2")) +
+            QStringLiteral("px; background: linear-gradient(to bottom, rgba(") +
+            rgb(form, "CorLink1") + QStringLiteral(",1) 0%, rgba(") + rgb(form, "CorLink2") +
+            QStringLiteral(",1) 100%); filter: progid:DXImageTransform.Microsoft.gradient( "
+                           "startColorstr='") +
+            link1 + QStringLiteral("', endColorstr='") + link2 +
+            QStringLiteral("',GradientType=0 ); }"),
+        QStringLiteral(".formLogin input[type=\"submit\"]:hover { box-shadow: inset 0 1px "
+                       "rgba(10,10,10,0.2), inset 0 20px 30px rgba(0,0,0,0.5); color: ") +
+            colour(form, "DatosFondoCor") + QStringLiteral("; }"),
+        QStringLiteral(".no-boxshadow .formLogin input[type=\"submit\"]:hover { background: ") +
+            colour(form, "DatosCor1") + QStringLiteral("; }"),
+        QStringLiteral(".formLogin label { visibility: hidden; }"),
+        QStringLiteral(".no-placeholder .formLogin label { display: block; }"),
+        QStringLiteral("#mensaxe { padding: 4px 0 4px 0; text-align: justify; }"),
+        QStringLiteral(".iconForm { font-family: \"Plexon_arrows\"; float: left; width: 28px; "
+                       "margin: 0; padding: 0; }"),
+        QStringLiteral(".iconForm p { margin-top: 10px; font-size: 18px; }"),
+        QStringLiteral("#warning_i p { color: red; font-size: 38px; margin-top: 0; }"),
+        QStringLiteral("#warning_m { color: red; margin-left: 48px; }"),
+        QStringLiteral("#warning_m p { color: red; font-size: ") +
+            QString::number(number(form, "IncorrectoTama")) + QStringLiteral("px; }"),
+        QStringLiteral("#name, #password { font-family: ") +
+            FontFamily(QStringLiteral("fontItems"), itemsFont) + QStringLiteral("; }")};
     pagekit::WriteLines(cssFolder + QStringLiteral("plexonLogin.css"), css);
 }
 
@@ -536,15 +536,15 @@ void GenerateUsersSite(formkit::Form &form, const QString &mode)
                              folder);
     }
     try {
-        shell::CopyFolder(shell::ProgramFolder + QStringLiteral("Arquivos/plexonFonts/plexonArrows"),
+        shell::CopyFolder(shell::ProgramFolder +
+                              QStringLiteral("Arquivos/plexonFonts/plexonArrows"),
                           base + QStringLiteral("css/fonts"));
         shell::ShowProgress(form, 40);
         const QString picture = text(form, "FondoPaxina");
         if (!picture.isEmpty())
             shell::CopyFileReplacing(picture, base + shell::FileNamePart(picture));
-        for (const QString &font :
-             {text(form, "TitFont"), statementFont(form), text(form, "FonteForm"),
-              text(form, "FonteItems")}) {
+        for (const QString &font : {text(form, "TitFont"), statementFont(form),
+                                    text(form, "FonteForm"), text(form, "FonteItems")}) {
             const QString name = WebFontNameOf(font);
             if (!name.isEmpty() && shell::IsValidWebFontName(name))
                 shell::CopyFolder(shell::WebFontStore() + QLatin1Char('/') + name,
@@ -561,7 +561,8 @@ void GenerateUsersSite(formkit::Form &form, const QString &mode)
         WriteLoginLibrary(form, base);
         shell::ShowProgress(form, 190);
         shell::ShowProgress(form, 200);
-        const QString licence = shell::ProgramFolder + QStringLiteral("Arquivos/sitefilo/license.txt");
+        const QString licence =
+            shell::ProgramFolder + QStringLiteral("Arquivos/sitefilo/license.txt");
         if (!QFileInfo::exists(licence) ||
             !shell::CopyFileReplacing(licence, base + QStringLiteral("license.txt")))
             pagekit::WriteLines(base + QStringLiteral("license.txt"),

@@ -97,7 +97,8 @@ QLineEdit *makeEdit(formkit::Form &form, const char *name, QWidget *parent, int 
 formkit::SpeedButton *makeButton(formkit::Form &form, const char *name, QWidget *parent,
                                  const QString &caption)
 {
-    auto *button = form.add<formkit::SpeedButton>(QString::fromLatin1(name), Kind::SpeedButton, parent);
+    auto *button =
+        form.add<formkit::SpeedButton>(QString::fromLatin1(name), Kind::SpeedButton, parent);
     button->setText(caption);
     return button;
 }
@@ -121,7 +122,8 @@ QCheckBox *makeCheck(formkit::Form &form, const char *name, QWidget *parent, boo
 
 formkit::ColorButton *makeColour(formkit::Form &form, const char *name, QWidget *parent, int value)
 {
-    auto *button = form.add<formkit::ColorButton>(QString::fromLatin1(name), Kind::ColorButton, parent);
+    auto *button =
+        form.add<formkit::ColorButton>(QString::fromLatin1(name), Kind::ColorButton, parent);
     button->setButtonColor(value);
     return button;
 }
@@ -165,7 +167,9 @@ void sanitiseOnExit(formkit::Form &form, QLineEdit *field)
 
 } // namespace
 
-UsuariosEditor::UsuariosEditor(formkit::Form &form) : QObject(&form), m_form(form)
+UsuariosEditor::UsuariosEditor(formkit::Form &form)
+    : QObject(&form)
+    , m_form(form)
 {
     setObjectName(QStringLiteral("UsuariosEditorHandlers"));
 }
@@ -372,7 +376,8 @@ void UsuariosEditor::revertNamed(Table table)
     auto *names = grid(courses ? "GridCursos" : "GridGrupos");
     const int row = names ? names->currentRow() : -1;
     const bool filled = names && row > 0 && !names->cell(0, row).isEmpty();
-    edit(m_form, courses ? "NomeCurso" : "NomeGrupo")->setText(filled ? names->cell(1, row) : QString());
+    edit(m_form, courses ? "NomeCurso" : "NomeGrupo")
+        ->setText(filled ? names->cell(1, row) : QString());
 }
 
 void UsuariosEditor::SpeedButton16Click()
@@ -617,8 +622,9 @@ void UsuariosEditor::SpeedButton5Click()
 void UsuariosEditor::bCargaArquivoClick()
 {
     PonUsuariosDialog dialog(m_form);
-    const std::tuple<const char *, QComboBox *> lists[] = {
-        {"GridProfes", dialog.cbProfe}, {"GridCursos", dialog.cbCurso}, {"GridGrupos", dialog.cbGrupo}};
+    const std::tuple<const char *, QComboBox *> lists[] = {{"GridProfes", dialog.cbProfe},
+                                                           {"GridCursos", dialog.cbCurso},
+                                                           {"GridGrupos", dialog.cbGrupo}};
     for (const auto &[gridName, list] : lists) {
         if (auto *table = grid(gridName))
             for (int row = 1; row < table->rowCount(); ++row)
@@ -650,7 +656,12 @@ void setGridHeadings(formkit::Form &form)
         {"GridCursos", {{}, ui("Cursos")}},
         {"GridGrupos", {{}, ui("Grupos")}},
         {"GridAlumnos",
-         {{}, ui("NomeCompleto"), ui("NomeUsu"), ui("Contrasinal"), ui("Cursos"), ui("Grupos"),
+         {{},
+          ui("NomeCompleto"),
+          ui("NomeUsu"),
+          ui("Contrasinal"),
+          ui("Cursos"),
+          ui("Grupos"),
           ui("Profes")}}};
     for (const auto &[name, texts] : headings) {
         auto *table = form.find<formkit::StringGrid>(QString::fromLatin1(name));
@@ -658,7 +669,8 @@ void setGridHeadings(formkit::Form &form)
             continue;
         table->setSelectedColor(shell::RgbToColor(0xCC, 0xCC, 0x99));
         for (int col = 0; col < texts.size(); ++col)
-            table->setCell(col, 0, texts[col].isEmpty() && col > 0 ? QStringLiteral("-") : texts[col]);
+            table->setCell(col, 0,
+                           texts[col].isEmpty() && col > 0 ? QStringLiteral("-") : texts[col]);
         if (table->cell(0, 0).isEmpty())
             table->setCell(0, 0, QStringLiteral("#"));
     }
@@ -779,7 +791,8 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     };
     const Named named[] = {
         {"GridCursos", "GroupCurso", "NomeCurso", "SpeedButton8", "SpeedButton16", "SpeedButton12"},
-        {"GridGrupos", "GroupGrupo", "NomeGrupo", "SpeedButton9", "SpeedButton17", "SpeedButton15"}};
+        {"GridGrupos", "GroupGrupo", "NomeGrupo", "SpeedButton9", "SpeedButton17",
+         "SpeedButton15"}};
     QList<formkit::SpeedButton *> namedButtons;
     QList<formkit::StringGrid *> namedGrids;
     for (const Named &entry : named) {
@@ -880,8 +893,9 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
         QObject::connect(filter, &QComboBox::activated, handlers, [handlers] {
             formkit::guarded([handlers] { handlers->RefreshStudentsGrid(); });
         });
-    QObject::connect(inner, &QTabWidget::currentChanged, handlers,
-                     [handlers] { formkit::guarded([handlers] { handlers->PageControl1Change(); }); });
+    QObject::connect(inner, &QTabWidget::currentChanged, handlers, [handlers] {
+        formkit::guarded([handlers] { handlers->PageControl1Change(); });
+    });
 }
 
 void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
@@ -892,18 +906,21 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     auto *textsLayout = new QFormLayout(texts);
     textsLayout->addRow(QStringLiteral("Título"), makeEdit(form, "Tit_paxinas", texts, 100));
     textsLayout->addRow(QStringLiteral("Cabeceira"), makeEdit(form, "Tit", texts, 100));
-    auto *alignment = form.add<formkit::RadioGroup>(QStringLiteral("AlineaEnunciado"),
-                                                    Kind::RadioGroup, texts);
-    alignment->setItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                         QStringLiteral("4")});
+    auto *alignment =
+        form.add<formkit::RadioGroup>(QStringLiteral("AlineaEnunciado"), Kind::RadioGroup, texts);
+    alignment->setItems(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     alignment->setItemIndex(3);
     textsLayout->addRow(alignment);
-    textsLayout->addRow(QStringLiteral("Edit5"), makeEdit(form, "Edit5", texts, 0, QStringLiteral("Data")));
+    textsLayout->addRow(QStringLiteral("Edit5"),
+                        makeEdit(form, "Edit5", texts, 0, QStringLiteral("Data")));
     textsLayout->addRow(QStringLiteral("Edit6"), makeEdit(form, "Edit6", texts));
     textsLayout->addRow(QStringLiteral("Edit7"), makeEdit(form, "Edit7", texts));
-    textsLayout->addRow(QStringLiteral("Edit8"), makeEdit(form, "Edit8", texts, 0, QStringLiteral("Enter")));
+    textsLayout->addRow(QStringLiteral("Edit8"),
+                        makeEdit(form, "Edit8", texts, 0, QStringLiteral("Enter")));
     textsLayout->addRow(QStringLiteral("Edit9"), makeEdit(form, "Edit9", texts));
-    textsLayout->addRow(QStringLiteral("User"), makeEdit(form, "userTitle", texts, 0, QStringLiteral("User")));
+    textsLayout->addRow(QStringLiteral("User"),
+                        makeEdit(form, "userTitle", texts, 0, QStringLiteral("User")));
     textsLayout->addRow(QStringLiteral("Pass"),
                         makeEdit(form, "PasswordTitle", texts, 0, QStringLiteral("Pass")));
 
@@ -918,8 +935,9 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     layout->addWidget(look);
     auto *lookLayout = new QFormLayout(look);
     const QString verdana = QStringLiteral("Verdana, Geneva, sans-serif");
-    const std::tuple<const char *, const char *> fonts[] = {
-        {"TitFont", "SpeedButton22"}, {"FonteForm", "SpeedButton26"}, {"FonteItems", "SpeedButton27"}};
+    const std::tuple<const char *, const char *> fonts[] = {{"TitFont", "SpeedButton22"},
+                                                            {"FonteForm", "SpeedButton26"},
+                                                            {"FonteItems", "SpeedButton27"}};
     for (const auto &[fieldName, buttonName] : fonts) {
         auto *line = new QHBoxLayout;
         auto *field = makeEdit(form, fieldName, look, 0, verdana);
@@ -968,14 +986,18 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     backLine->addWidget(pick);
     auto *clear = makeButton(form, "SpeedButton19", background, QStringLiteral("x"));
     backLine->addWidget(clear);
-    auto *repeat = form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, background);
-    repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"), QStringLiteral("repeat"),
-                      QStringLiteral("repeat-x"), QStringLiteral("repeat-y")});
+    auto *repeat =
+        form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, background);
+    repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"),
+                      QStringLiteral("repeat"), QStringLiteral("repeat-x"),
+                      QStringLiteral("repeat-y")});
     repeat->setCurrentIndex(2);
     backLine->addWidget(repeat);
-    auto *position = form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, background);
-    position->addItems({QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
-                        QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top")});
+    auto *position =
+        form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, background);
+    position->addItems({QStringLiteral("bottom"), QStringLiteral("center"),
+                        QStringLiteral("inherit"), QStringLiteral("left"), QStringLiteral("right"),
+                        QStringLiteral("top")});
     position->setCurrentIndex(1);
     backLine->addWidget(position);
     QObject::connect(pick, &QToolButton::clicked, &form, [picture] {
@@ -1000,10 +1022,9 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     letter->hide();
     auto *pageWildcard = makeEdit(form, "ComodinPaxina", tab, 0, QStringLiteral("$00FFFFFF"));
     pageWildcard->hide();
-    QObject::connect(pageWildcard, &QLineEdit::textChanged, pageColour,
-                     [pageColour](const QString &text) {
-                         pageColour->setButtonColor(colourOfNotation(text));
-                     });
+    QObject::connect(
+        pageWildcard, &QLineEdit::textChanged, pageColour,
+        [pageColour](const QString &text) { pageColour->setButtonColor(colourOfNotation(text)); });
     for (const char *name : {"Label20", "Label28"}) {
         auto *label = addLabel(form, name, tab, QStringLiteral("SiTeFiLo"));
         layout->addWidget(label);
@@ -1015,7 +1036,7 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
 void fillColourCarriers(formkit::Form &form)
 {
     const char *names[] = {"FondoR", "FondoG", "FondoB", "SeleccionR", "SeleccionG", "SeleccionB",
-                           "BotonR", "BotonG", "BotonB", "FonteR", "FonteG", "FonteB"};
+                           "BotonR", "BotonG", "BotonB", "FonteR",     "FonteG",     "FonteB"};
     QStringList values = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"),
                           QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("64"),
                           QStringLiteral("204"), QStringLiteral("204"), QStringLiteral("255"),

@@ -24,7 +24,8 @@ formkit::Form *createEditor()
 [[maybe_unused]] const bool registered = shell::RegisterBuiltInOperations(
     "USUARIOS",
     shell::TypeOperations{
-        createEditor, [](formkit::Form &form, const QString &saveAs) { SaveUsersProject(form, saveAs); },
+        createEditor,
+        [](formkit::Form &form, const QString &saveAs) { SaveUsersProject(form, saveAs); },
         [](formkit::Form &form, const QString &mode, bool) { GenerateUsersSite(form, mode); },
         [](formkit::Form &form) {
             if (auto *handlers = UsuariosEditor::of(form))

@@ -5,8 +5,8 @@
 //   server/outra, server/chatB     class B: Ana/outra1 (a teacher there)
 //   server/chatBench               class A, a chat that keeps 2000 lines
 
-#include "server/chat/chat_page.h"
 #include "../usuarios/users_fixture.h"
+#include "server/chat/chat_page.h"
 
 #include <QFileInfo>
 #include <QSpinBox>
@@ -18,12 +18,16 @@ namespace {
 class ChatPagesTest : public servertest::ServerFixture
 {
 public:
-    QString root() const { return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server"); }
+    QString root() const
+    {
+        return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server");
+    }
 
     QString publishChat(const QString &usersSite, const QString &name, int lines)
     {
         std::unique_ptr<formkit::Form> chat(server::CreateChatEditor());
-        chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
+            ->setText(usersSite);
         chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
         chat->find<QSpinBox>(QStringLiteral("MaxPalabras"))->setValue(lines);
         setText(*chat, "Iniciais", name);
@@ -42,7 +46,8 @@ TEST_F(ChatPagesTest, PublishesTheSitesTheBrowserTestsUse)
     fillClass();
     const QString aula = publishUsers(QStringLiteral("aula"), root());
     EXPECT_TRUE(QFileInfo(publishChat(aula, QStringLiteral("chatA"), 5) + "/index.php").isFile());
-    EXPECT_TRUE(QFileInfo(publishChat(aula, QStringLiteral("chatBench"), 2000) + "/index.php").isFile());
+    EXPECT_TRUE(
+        QFileInfo(publishChat(aula, QStringLiteral("chatBench"), 2000) + "/index.php").isFile());
 
     m_users.reset();
     setText(users(), "Edit2", QStringLiteral("bcoord"));

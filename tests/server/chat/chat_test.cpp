@@ -2,6 +2,7 @@
 // settings, PHP that parses, a private log folder, and a project that comes
 // back with every value.
 
+#include "../usuarios/users_fixture.h"
 #include "formkit/guard.h"
 #include "project/project_host.h"
 #include "project/project_opener.h"
@@ -9,7 +10,6 @@
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/statement_frame.h"
-#include "../usuarios/users_fixture.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -41,7 +41,8 @@ public:
         fillClass();
         const QString site = publishUsers(QStringLiteral("aula"));
         chat().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(site);
-        chat().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+        chat()
+            .find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
             ->setText(out(QStringLiteral("pub")));
         setText(chat(), "Iniciais", name);
         DialogScript script;
@@ -58,12 +59,14 @@ TEST_F(ChatTest, APublishedChatHoldsItsPageTheUsersSiteAndAPrivateLogFolder)
     setText(chat(), "Tit", QStringLiteral("<b>Sala</b> & \"amigos\""));
     const QString page = publishChat(QStringLiteral("sala"));
     const QStringList files = servertest::filesBelow(page);
-    for (const char *file : {"index.php", "js/plexonchat.js", "css/plexonChat.css",
-                             "plexonWorkFiles/index.php", "plexonWorkFiles/.htaccess",
-                             "plexonWorkFiles/sala/index.php", "aula/aula_lib.php", "aula/index.php"})
+    for (const char *file :
+         {"index.php", "js/plexonchat.js", "css/plexonChat.css", "plexonWorkFiles/index.php",
+          "plexonWorkFiles/.htaccess", "plexonWorkFiles/sala/index.php", "aula/aula_lib.php",
+          "aula/index.php"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(file))) << file;
     // The log's folder carries a token that no answer and no other file names.
-    static const QRegularExpression tokenFolder(QStringLiteral("^plexonWorkFiles/(sala_[0-9a-f]{32})/index.php$"));
+    static const QRegularExpression tokenFolder(
+        QStringLiteral("^plexonWorkFiles/(sala_[0-9a-f]{32})/index.php$"));
     QString data;
     for (const QString &file : files)
         if (const auto match = tokenFolder.match(file); match.hasMatch())
@@ -75,9 +78,11 @@ TEST_F(ChatTest, APublishedChatHoldsItsPageTheUsersSiteAndAPrivateLogFolder)
     EXPECT_TRUE(index.contains(QStringLiteral("include_once (\"aula/aula_lib.php\");")));
     EXPECT_TRUE(index.contains(QStringLiteral("$numlineas = 7;")));
     EXPECT_TRUE(index.contains(data));
-    EXPECT_TRUE(index.contains(QStringLiteral("<h1>&lt;b&gt;Sala&lt;/b&gt; &amp; &quot;amigos&quot;</h1>")));
+    EXPECT_TRUE(index.contains(
+        QStringLiteral("<h1>&lt;b&gt;Sala&lt;/b&gt; &amp; &quot;amigos&quot;</h1>")));
     EXPECT_EQ(servertest::readText(page + QStringLiteral("/plexonWorkFiles/sala/index.php")),
-              QStringLiteral("<?php\n// Created by Plexon https://plexon.example\n//CHAT-dummy php\n?>\n"));
+              QStringLiteral(
+                  "<?php\n// Created by Plexon https://plexon.example\n//CHAT-dummy php\n?>\n"));
     if (!servertest::phpAvailable())
         GTEST_SKIP() << "php is not installed";
     EXPECT_EQ(servertest::phpLintFailures(page), QStringList());
@@ -99,7 +104,8 @@ TEST_F(ChatTest, StylesheetWidthsAndColoursFollowTheEditor)
         server::WriteChatCss(chat(), folder);
         const QString css = servertest::readText(folder + QStringLiteral("css/plexonChat.css"));
         for (const char *rule : c.rules)
-            EXPECT_TRUE(css.contains(QString::fromLatin1(rule))) << rule << "\n" << css.toStdString();
+            EXPECT_TRUE(css.contains(QString::fromLatin1(rule))) << rule << "\n"
+                                                                 << css.toStdString();
     }
     chat().find<QCheckBox>(QStringLiteral("negritaEntrada"))->setChecked(true);
     chat().find<QCheckBox>(QStringLiteral("TitSombra"))->setChecked(false);
@@ -151,10 +157,13 @@ TEST_F(ChatTest, ASavedChatComesBackWithEveryValueAndItsUsersFolder)
     }
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->find<QSpinBox>(QStringLiteral("anchoChat"))->value(), 640);
-    EXPECT_EQ(opened->find<QLineEdit>(QStringLiteral("Tit"))->text(), QStringLiteral("Sala #1 @ {x} 50%"));
-    EXPECT_EQ(opened->find<QLineEdit>(QStringLiteral("aceptarText"))->text(), QStringLiteral("Enviar"));
+    EXPECT_EQ(opened->find<QLineEdit>(QStringLiteral("Tit"))->text(),
+              QStringLiteral("Sala #1 @ {x} 50%"));
+    EXPECT_EQ(opened->find<QLineEdit>(QStringLiteral("aceptarText"))->text(),
+              QStringLiteral("Enviar"));
     EXPECT_TRUE(opened->find<QCheckBox>(QStringLiteral("ItalicaEntrada"))->isChecked());
-    EXPECT_EQ(opened->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->text(), site);
+    EXPECT_EQ(opened->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->text(),
+              site);
     const QString reopenedPicture = opened->find<QLineEdit>(QStringLiteral("FondoPaxina"))->text();
     EXPECT_TRUE(reopenedPicture.endsWith(QStringLiteral("/imachat/fondo.png")))
         << reopenedPicture.toStdString();

@@ -3,9 +3,9 @@
 // site with its re-pointed login page, the constants files and the web-font
 // face rule.
 
+#include "../usuarios/users_fixture.h"
 #include "server/chat/chat_page.h"
 #include "server/frame/server_frame.h"
-#include "../usuarios/users_fixture.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -86,14 +86,20 @@ TEST_F(ServerFrameTest, GenerationStopsBeforeWritingWhenAnInputIsMissing)
         QStringList errors;
     };
     const Case cases[] = {
-        {"no users folder", {}, destination, "chat", {shell::UiText(QStringLiteral("EscribaDatos"))}},
+        {"no users folder",
+         {},
+         destination,
+         "chat",
+         {shell::UiText(QStringLiteral("EscribaDatos"))}},
         {"no destination", site, {}, "chat", {shell::UiText(QStringLiteral("MDirectorio"))}},
         {"blank name", site, destination, "   ", {shell::UiText(QStringLiteral("EscribaDatos"))}},
         {"hidden name", site, destination, ".x", {shell::UiText(QStringLiteral("EscribaDatos"))}},
     };
     for (const Case &c : cases) {
         usersField().setText(c.users);
-        chat().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(c.destination);
+        chat()
+            .find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+            ->setText(c.destination);
         setText(chat(), "Iniciais", c.name);
         DialogScript script;
         server::GenerateChat(chat(), QStringLiteral("publica"));
@@ -124,8 +130,9 @@ TEST_F(ServerFrameTest, APageFolderIsReplacedOnlyAfterYesAndItsNameIsSanitised)
         DialogScript script;
         script->answerNo();
         server::GenerateChat(chat(), QStringLiteral("publica"));
-        EXPECT_EQ(script->texts(Ask::Confirm),
-                  QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + page});
+        EXPECT_EQ(
+            script->texts(Ask::Confirm),
+            QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + page});
     }
     EXPECT_TRUE(QFileInfo::exists(page + QStringLiteral("/keep.txt")));
     {
@@ -168,13 +175,15 @@ TEST_F(ServerFrameTest, ConstantsFilesNameTheUsersSiteAsAPhpLiteral)
     const QString para = out(QStringLiteral("para.php"));
     server::WriteConstantsFile(para, QStringLiteral("a\"b$c\\d"), true);
     const QStringList lines = servertest::readText(para).split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.mid(4, 3), (QStringList{"define(\"profUname\",\"\");", "define(\"prof2\",\"\");",
-                                           "define (\"uName\",\"a\\\"b\\$c\\\\d\");"}));
+    EXPECT_EQ(lines.mid(4, 3),
+              (QStringList{"define(\"profUname\",\"\");", "define(\"prof2\",\"\");",
+                           "define (\"uName\",\"a\\\"b\\$c\\\\d\");"}));
     if (!servertest::phpAvailable())
         GTEST_SKIP() << "php is not installed";
-    EXPECT_EQ(servertest::runPhp({QStringLiteral("-r"),
-                                  QStringLiteral("include '%1'; echo uName, '|', prof2;").arg(para)}),
-              QStringLiteral("a\"b$c\\d|"));
+    EXPECT_EQ(
+        servertest::runPhp({QStringLiteral("-r"),
+                            QStringLiteral("include '%1'; echo uName, '|', prof2;").arg(para)}),
+        QStringLiteral("a\"b$c\\d|"));
     server::WriteConstantsFile(para, QStringLiteral("aula"), false);
     EXPECT_FALSE(servertest::readText(para).contains(QStringLiteral("prof2")));
 }
@@ -198,11 +207,13 @@ TEST_F(ServerFrameTest, AWebFontRuleListsTheFilesTheStoreHolds)
         {"[woff]_../x", {}},
         {"[woff]_Roboto",
          {"@font-face { font-family: \"fontTit\";",
-          "src: url(\"fonts/Roboto/Roboto.woff\") format(\"woff\"), url(\"fonts/Roboto/Roboto.ttf\") "
+          "src: url(\"fonts/Roboto/Roboto.woff\") format(\"woff\"), "
+          "url(\"fonts/Roboto/Roboto.ttf\") "
           "format(\"truetype\");",
           "font-weight: normal;font-style: normal;}"}},
         {"[woff]_Empty",
-         {"@font-face { font-family: \"fontTit\";", "src: ;", "font-weight: normal;font-style: normal;}"}},
+         {"@font-face { font-family: \"fontTit\";", "src: ;",
+          "font-weight: normal;font-style: normal;}"}},
         {"[woff]_Full",
          {"@font-face { font-family: \"fontTit\";", "src: url(\"fonts/Full/Full.eot\");",
           "src: url(\"fonts/Full/Full.eot?#iefix\") format(\"embedded-opentype\"), "
@@ -221,6 +232,37 @@ TEST_F(ServerFrameTest, AWebFontRuleListsTheFilesTheStoreHolds)
                                 QStringLiteral("[woff]_../x")});
     EXPECT_EQ(servertest::filesBelow(page),
               (QStringList{"css/fonts/Roboto/Roboto.ttf", "css/fonts/Roboto/Roboto.woff"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ServerFrameTest, APreviewReplacesEarlierPreviewsOnTheServerAndOpensTheBrowser)
+{
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("aula"));
+    usersField().setText(site);
+    {
+        DialogScript script;
+        shell::ServerFolder.clear();
+        server::GenerateChat(chat(), QStringLiteral("index"));
+        EXPECT_EQ(servertest::filesBelow(QStringLiteral("/TempPlexon")), QStringList());
+    }
+    shell::ServerFolder = out(QStringLiteral("www"));
+    shell::ServerHost = QStringLiteral("localhost:8080");
+    ASSERT_TRUE(testsupport::writeFile(out(QStringLiteral("www/TempPlexon/comentarios/index.php")),
+                                       "old"));
+    DialogScript script;
+    server::GenerateChat(chat(), QStringLiteral("index"));
+    EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("www/TempPlexon/comentarios"))));
+    EXPECT_TRUE(QFileInfo(out(QStringLiteral("www/TempPlexon/chat/index.php"))).isFile());
+    EXPECT_TRUE(server::IsUsersSiteFolder(out(QStringLiteral("www/TempPlexon/chat/aula"))));
+    auto &browser = static_cast<testsupport::RecordingBrowser &>(formkit::browser());
+    ASSERT_EQ(browser.opened().size(), 1);
+    EXPECT_EQ(browser.opened()[0].toString(),
+              QStringLiteral("http://localhost:8080/TempPlexon/chat/index.php"));
+    EXPECT_EQ(script->asked().size(), 0);
 }
 
 } // namespace

@@ -24,7 +24,8 @@ public:
     }
     // Runs the import dialog: reads the file, lets adjust() set the
     // choices, then imports (or not).
-    void runImport(const QString &file, const std::function<void(server::PonUsuariosDialog &)> &adjust,
+    void runImport(const QString &file,
+                   const std::function<void(server::PonUsuariosDialog &)> &adjust,
                    bool accept = true)
     {
         DialogScript script;
@@ -66,7 +67,8 @@ TEST_F(UserDialogsTest, AFileBecomesNumberedRowsWithSanitisedLoginNames)
                                     {"2", "Lia Mar", "lia", "", "1A", "extra1", "extra2"}};
     for (int row = 1; row <= 2; ++row)
         for (int col = 0; col < 7; ++col)
-            EXPECT_EQ(dialog.TablaDatos->cell(col, row), expected[row - 1][col]) << row << "," << col;
+            EXPECT_EQ(dialog.TablaDatos->cell(col, row), expected[row - 1][col])
+                << row << "," << col;
     EXPECT_FALSE(dialog.PalabraAceptar->isHidden());
     // A role chosen twice hides the import until each role is chosen once.
     dialog.cb4->setCurrentIndex(0);
@@ -139,7 +141,8 @@ TEST_F(UserDialogsTest, ACommonPasswordMustBeTypedAndCancelImportsNothing)
             import.contraIgual->setText(QStringLiteral("   "));
             import.PalabraAceptarClick();
             EXPECT_EQ(inner->texts(Ask::Error),
-                      QStringList{shell::UiText(QStringLiteral("Contrasinal")) + QStringLiteral(" - ") +
+                      QStringList{shell::UiText(QStringLiteral("Contrasinal")) +
+                                  QStringLiteral(" - ") +
                                   shell::UiText(QStringLiteral("EEtiqueta"))});
             import.PalabraCancelar->click();
             return import.result();

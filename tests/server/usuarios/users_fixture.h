@@ -20,7 +20,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace servertest {
@@ -175,15 +174,19 @@ public:
         addCourse(QStringLiteral("1A"));
         addCourse(QStringLiteral("2B"));
         addGroup(QStringLiteral("G1"));
-        addPupil(QStringLiteral("Ana Díaz"), QStringLiteral("Ana"), QStringLiteral("an4pass"), 1, 1, 1);
-        addPupil(QStringLiteral("Berto Gil"), QStringLiteral("berto"), QStringLiteral("b3rto"), 2, 0, 0);
-        addPupil(QStringLiteral("Carla Vidal"), QStringLiteral("carla"), QStringLiteral("c4rla"), 1, 0, 2);
+        addPupil(QStringLiteral("Ana Díaz"), QStringLiteral("Ana"), QStringLiteral("an4pass"), 1, 1,
+                 1);
+        addPupil(QStringLiteral("Berto Gil"), QStringLiteral("berto"), QStringLiteral("b3rto"), 2,
+                 0, 0);
+        addPupil(QStringLiteral("Carla Vidal"), QStringLiteral("carla"), QStringLiteral("c4rla"), 1,
+                 0, 2);
     }
 
     // Publishes the users site as out()/<initials>; the information box is expected.
     QString publishUsers(const QString &initials, const QString &destination = {})
     {
-        users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+        users()
+            .find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
             ->setText(destination.isEmpty() ? out() : destination);
         setText(users(), "Iniciais", initials);
         testsupport::DialogScript script;

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-
 #include <functional>
 
 using testsupport::Ask;
@@ -25,7 +24,8 @@ TEST_F(UsersSiteTest, PublishedSiteHoldsItsFilesAndAUserListOfHashedPasswords)
     fillClass();
     const QString site = publishUsers(QStringLiteral("aula 1"));
     EXPECT_EQ(site, out(QStringLiteral("aula_1")));
-    EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("Iniciais"))->text(), QStringLiteral("aula_1"));
+    EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("Iniciais"))->text(),
+              QStringLiteral("aula_1"));
     EXPECT_EQ(servertest::filesBelow(site),
               (QStringList{QStringLiteral("aula_1.php"), QStringLiteral("aula_1_lib.php"),
                            QStringLiteral("aula_1_para.php"), QStringLiteral("aula_1_slogin.php"),
@@ -35,7 +35,8 @@ TEST_F(UsersSiteTest, PublishedSiteHoldsItsFilesAndAUserListOfHashedPasswords)
 
     const QString list = servertest::readText(site + QStringLiteral("/aula_1.php"));
     EXPECT_FALSE(list.contains(QStringLiteral("an4pass"))) << "a clear password was published";
-    EXPECT_TRUE(list.contains(QStringLiteral("$slogin_user[1]=\"coord\";\n$slogin_pass[1]=\"\\$2y\\$")));
+    EXPECT_TRUE(
+        list.contains(QStringLiteral("$slogin_user[1]=\"coord\";\n$slogin_pass[1]=\"\\$2y\\$")));
     if (!servertest::phpAvailable())
         GTEST_SKIP() << "php is not installed";
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
@@ -83,10 +84,11 @@ TEST_F(UsersSiteTest, NamesAndTextsWithPhpSyntaxStayTextInEveryFile)
     if (!servertest::phpAvailable())
         GTEST_SKIP() << "php is not installed";
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
-    EXPECT_EQ(servertest::runPhp({QStringLiteral("-r"),
-                                  QStringLiteral("include '%1/x.php'; echo implode('#', $slogin_name);")
-                                      .arg(site)}),
-              QStringList({awkward[0], QStringLiteral("line  break"), awkward[2]}).join('#'));
+    EXPECT_EQ(
+        servertest::runPhp(
+            {QStringLiteral("-r"),
+             QStringLiteral("include '%1/x.php'; echo implode('#', $slogin_name);").arg(site)}),
+        QStringList({awkward[0], QStringLiteral("line  break"), awkward[2]}).join('#'));
     EXPECT_EQ(servertest::runPhp({QStringLiteral("-r"),
                                   QStringLiteral("include '%1/x_para.php'; echo $erroLogin, '#', "
                                                  "$subtituloLogin;")
@@ -95,8 +97,8 @@ TEST_F(UsersSiteTest, NamesAndTextsWithPhpSyntaxStayTextInEveryFile)
     // The login page shows the texts, never runs them as markup.
     const QString page = servertest::readText(site + QStringLiteral("/x_slogin.php"));
     EXPECT_TRUE(page.contains(QStringLiteral("apos'trophe ]]&gt; &amp; &lt;b&gt;")));
-    EXPECT_TRUE(page.contains(
-        QStringLiteral("<link type=\"text/css\" href=\"css/plexonLogin.css\" rel=\"stylesheet\"/>")));
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "<link type=\"text/css\" href=\"css/plexonLogin.css\" rel=\"stylesheet\"/>")));
     for (const char *snippet : {"$slogin_php_self", "echo $slogin_loginname;", "$estado==1"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(snippet))) << snippet;
 }
@@ -163,14 +165,16 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
     {
         DialogScript script;
         server::GenerateUsersSite(users(), QStringLiteral("publica"));
-        EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("MDirectorio"))});
+        EXPECT_EQ(script->texts(Ask::Error),
+                  QStringList{shell::UiText(QStringLiteral("MDirectorio"))});
     }
     users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out());
     for (const char *name : {"", "   ", ".hidden"}) {
         setText(users(), "Iniciais", QString::fromLatin1(name));
         DialogScript script;
         server::GenerateUsersSite(users(), QStringLiteral("publica"));
-        EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("EscribaDatos"))})
+        EXPECT_EQ(script->texts(Ask::Error),
+                  QStringList{shell::UiText(QStringLiteral("EscribaDatos"))})
             << name;
     }
     EXPECT_EQ(servertest::filesBelow(out()), QStringList());
@@ -181,8 +185,9 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
         DialogScript script;
         script->answerNo();
         server::GenerateUsersSite(users(), QStringLiteral("publica"));
-        EXPECT_EQ(script->texts(Ask::Confirm),
-                  QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + site});
+        EXPECT_EQ(
+            script->texts(Ask::Confirm),
+            QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + site});
     }
     EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/slog_202401_log.php")));
     {

@@ -40,10 +40,7 @@ public:
         }
         return out;
     }
-    void select(const char *gridName, int row)
-    {
-        grid(gridName).setCurrentCell(row, 0);
-    }
+    void select(const char *gridName, int row) { grid(gridName).setCurrentCell(row, 0); }
 };
 
 TEST_F(UsuariosEditorTest, EntriesAreNumberedByRowAndPupilsShowTheirReferencesByName)
@@ -52,9 +49,9 @@ TEST_F(UsuariosEditorTest, EntriesAreNumberedByRowAndPupilsShowTheirReferencesBy
     EXPECT_EQ(rows("GridProfes", 4),
               (QStringList{"1|Luis Pena|luis|lu1s", "2|Marta Souto|marta|m4rta"}));
     EXPECT_EQ(rows("GridCursos", 2), (QStringList{"1|1A", "2|2B"}));
-    EXPECT_EQ(rows("GridUnions", 7), (QStringList{"1|Ana Díaz|Ana|an4pass|1|1|1",
-                                                  "2|Berto Gil|berto|b3rto|2|0|0",
-                                                  "3|Carla Vidal|carla|c4rla|1|0|2"}));
+    EXPECT_EQ(rows("GridUnions", 7),
+              (QStringList{"1|Ana Díaz|Ana|an4pass|1|1|1", "2|Berto Gil|berto|b3rto|2|0|0",
+                           "3|Carla Vidal|carla|c4rla|1|0|2"}));
     EXPECT_EQ(rows("GridAlumnos", 7),
               (QStringList{"1|Ana Díaz|Ana|an4pass|1A|G1|Luis Pena", "2|Berto Gil|berto|b3rto|2B||",
                            "3|Carla Vidal|carla|c4rla|1A||Marta Souto"}));
@@ -76,25 +73,34 @@ TEST_F(UsuariosEditorTest, DeletingAReferenceRenumbersTheTableAndEveryPupilRecor
         QStringList table;
         QStringList records;
     } cases[] = {
-        {"GridCursos", 1, &server::UsuariosEditor::SpeedButton12Click,
+        {"GridCursos",
+         1,
+         &server::UsuariosEditor::SpeedButton12Click,
          {"1|2B", "2|3C"},
          {"1|Ana Díaz|Ana|an4pass|0|1|1", "2|Berto Gil|berto|b3rto|1|0|0",
           "3|Carla Vidal|carla|c4rla|0|0|2", "4|Dora|dora|d|2|1|2"}},
-        {"GridProfes", 1, &server::UsuariosEditor::PalabraBorrarClick,
+        {"GridProfes",
+         1,
+         &server::UsuariosEditor::PalabraBorrarClick,
          {"1|Marta Souto|marta|m4rta"},
          {"1|Ana Díaz|Ana|an4pass|0|1|0", "2|Berto Gil|berto|b3rto|1|0|0",
           "3|Carla Vidal|carla|c4rla|0|0|1", "4|Dora|dora|d|2|1|1"}},
-        {"GridAlumnos", 2, &server::UsuariosEditor::SpeedButton5Click,
+        {"GridAlumnos",
+         2,
+         &server::UsuariosEditor::SpeedButton5Click,
          {"1|Ana Díaz|Ana|an4pass||G1|", "2|Carla Vidal|carla|c4rla|||Marta Souto",
           "3|Dora|dora|d|3C|G1|Marta Souto"},
-         {"1|Ana Díaz|Ana|an4pass|0|1|0", "2|Carla Vidal|carla|c4rla|0|0|1", "3|Dora|dora|d|2|1|1"}},
+         {"1|Ana Díaz|Ana|an4pass|0|1|0", "2|Carla Vidal|carla|c4rla|0|0|1",
+          "3|Dora|dora|d|2|1|1"}},
     };
     for (const auto &c : cases) {
         select(c.grid, c.row);
         DialogScript script;
         script->answerYes();
         (handlers().*c.remove)();
-        const int columns = QByteArray(c.grid) == "GridCursos" ? 2 : QByteArray(c.grid) == "GridProfes" ? 4 : 7;
+        const int columns = QByteArray(c.grid) == "GridCursos"   ? 2
+                            : QByteArray(c.grid) == "GridProfes" ? 4
+                                                                 : 7;
         EXPECT_EQ(rows(c.grid, columns), c.table) << c.grid;
         EXPECT_EQ(rows("GridUnions", 7), c.records) << c.grid;
         EXPECT_EQ(shell::ProjectSaved, 0);
@@ -173,27 +179,33 @@ TEST_F(UsuariosEditorTest, RefusalsNameTheFieldAndStoreNothing)
     };
     const auto label = [this](const char *name) {
         return QLatin1Char('"') + users().find<QLabel>(QString::fromLatin1(name))->text() +
-               QLatin1Char('"') + QStringLiteral(" - ") + shell::UiText(QStringLiteral("EEtiqueta"));
+               QLatin1Char('"') + QStringLiteral(" - ") +
+               shell::UiText(QStringLiteral("EEtiqueta"));
     };
     const Case cases[] = {
         {"teacher with three empty fields",
          [](UsuariosEditorTest &t) { t.addTeacher({}, {}, {}); },
          {label("Label1"), label("Label2"), label("Label3")}},
         {"teacher with a pupil's login",
-         [](UsuariosEditorTest &t) { t.addTeacher("X", "carla", "p"); }, {repeated}},
+         [](UsuariosEditorTest &t) { t.addTeacher("X", "carla", "p"); },
+         {repeated}},
         {"pupil with a teacher's login",
-         [](UsuariosEditorTest &t) { t.addPupil("X", "luis", "p"); }, {repeated}},
+         [](UsuariosEditorTest &t) { t.addPupil("X", "luis", "p"); },
+         {repeated}},
         {"pupil with the coordinator's login",
-         [](UsuariosEditorTest &t) { t.addPupil("X", "coord", "p"); }, {repeated}},
+         [](UsuariosEditorTest &t) { t.addPupil("X", "coord", "p"); },
+         {repeated}},
         {"pupil without a password",
          [](UsuariosEditorTest &t) { t.addPupil("X", "x", ""); },
          {shell::UiText(QStringLiteral("Contrasinal")) + required}},
-        {"course of blanks", [](UsuariosEditorTest &t) { t.addCourse("   "); },
+        {"course of blanks",
+         [](UsuariosEditorTest &t) { t.addCourse("   "); },
          {shell::UiText(QStringLiteral("NomeCurso")) + required}},
         {"course typed again", [](UsuariosEditorTest &t) { t.addCourse("1A"); }, {repeated}},
     };
     for (const Case &c : cases) {
-        const QStringList before = rows("GridProfes", 4) + rows("GridUnions", 7) + rows("GridCursos", 2);
+        const QStringList before =
+            rows("GridProfes", 4) + rows("GridUnions", 7) + rows("GridCursos", 2);
         DialogScript script;
         c.act(*this);
         EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
@@ -230,7 +242,8 @@ TEST_F(UsuariosEditorTest, ASavedProjectComesBackWithEveryValue)
     users().find<QCheckBox>(QStringLiteral("TitSombra"))->setChecked(false);
     grid("GridCursos").setCell(1, 2, QStringLiteral("2#B@}"));
     handlers().RefreshStudentsGrid();
-    users().find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))
+    users()
+        .find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))
         ->RichEnunciado->setPlainText(QStringLiteral("Benvidos"));
 
     QPointer<formkit::Form> opened;
@@ -264,7 +277,8 @@ TEST_F(UsuariosEditorTest, ASavedProjectComesBackWithEveryValue)
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
     }
     ASSERT_TRUE(opened);
-    for (const char *name : {"GridProfes", "GridCursos", "GridGrupos", "GridUnions", "GridAlumnos"}) {
+    for (const char *name :
+         {"GridProfes", "GridCursos", "GridGrupos", "GridUnions", "GridAlumnos"}) {
         auto *a = users().find<formkit::StringGrid>(QString::fromLatin1(name));
         auto *b = opened->find<formkit::StringGrid>(QString::fromLatin1(name));
         for (int row = 1; row < a->rowCount(); ++row)
