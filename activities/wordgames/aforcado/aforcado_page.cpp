@@ -63,11 +63,17 @@ QString altText(const formkit::Form &form, int row)
     return grid ? grid->cell(0, row) : QString();
 }
 
+// A word of blanks only could never be uncovered, so it does not count as a word.
+bool hasWord(const formkit::Form &form, int row)
+{
+    return !cell(form, ColWord, row).trimmed().isEmpty();
+}
+
 int wordCount(const formkit::Form &form)
 {
     int count = 0;
     for (int row = 1; row < gridRows(form); ++row)
-        if (!cell(form, ColWord, row).isEmpty())
+        if (hasWord(form, row))
             ++count;
     return count;
 }
@@ -192,6 +198,8 @@ QString completedFillLetters(const formkit::Form &form)
     if (letters.trimmed().isEmpty())
         letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     for (int row = 1; row < gridRows(form); ++row) {
+        if (!hasWord(form, row))
+            continue;
         const QString word = cell(form, ColWord, row);
         for (const uint code : word.toUcs4()) {
             const QString character =
@@ -702,7 +710,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     QStringList entries[6]; // words, imaW, queW, wordsL, altW, auW
     for (int row = 1; row < gridRows(form); ++row) {
         const QString word = cell(form, ColWord, row);
-        const bool used = !word.isEmpty();
+        const bool used = hasWord(form, row);
         entries[0] << (used ? quoted(shell::EncodeBase64Text(word)) : QStringLiteral("\"\""));
         entries[1] << quoted(shell::FileNamePart(cell(form, ColPicture, row)));
         entries[2] << quoted(cell(form, ColQuestion, row));

@@ -303,6 +303,13 @@ TEST_F(AforcadoPublishTest, RefusesWhatCouldNotBePlayedOrWritten)
              setWord(3, {});
          },
          shell::UiText("EscribaDatos")},
+        // Blanks only: a word that could never be uncovered.
+        {"no words",
+         [this] {
+             setWord(1, {QStringLiteral("   ")});
+             setWord(3, {});
+         },
+         shell::UiText("EscribaDatos")},
         {"unreadable picture",
          [this] {
              setWord(1, {"SOL", file("broken.png", "not a picture")});
