@@ -1,9 +1,9 @@
 // Publishes the users sites and chats that the HTTP and browser tests play,
 // into the web pages folder:
-//   server/aula, server/chatA      class A: coord/c00rd, luis/lu1s, Ana/an4pass,
+//   server/chat/aula, chatA         class A: coord/c00rd, luis/lu1s, Ana/an4pass,
 //                                  berto/b3rto, carla/c4rla; chat keeps 5 lines
-//   server/outra, server/chatB     class B: Ana/outra1 (a teacher there)
-//   server/chatBench               class A, a chat that keeps 2000 lines
+//   server/chat/outra, chatB        class B: Ana/outra1 (a teacher there)
+//   server/chat/chatBench           class A, a chat that keeps 2000 lines
 
 #include "../usuarios/users_fixture.h"
 #include "server/chat/chat_page.h"
@@ -20,7 +20,7 @@ class ChatPagesTest : public servertest::ServerFixture
 public:
     QString root() const
     {
-        return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server");
+        return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server/chat");
     }
 
     QString publishChat(const QString &usersSite, const QString &name, int lines)

@@ -6,7 +6,7 @@ import path from 'node:path';
 import { webPagesDir } from '../harness.mjs';
 import { startPhpServer } from '../php.mjs';
 
-export const sitesDir = path.join(webPagesDir, 'server');
+export const sitesDir = path.join(webPagesDir, 'server', 'chat');
 
 // Copies the published sites into a temporary folder (the pages write their logs) and serves it.
 export async function serveSites(options = {}) {
