@@ -51,6 +51,10 @@ TEST_F(CrosswordEditorTest, ANewCrosswordIsAnEmptyTenByTenGridWithTheFirstCellSe
     EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 0), text("H"));
     EXPECT_EQ(grid(cw, "panelVerticais").cell(1, 0), text("V"));
     EXPECT_EQ(grid(cw, "PanelHorizontais").cell(0, 15), "15");
+    cw.BSentidoClick();
+    EXPECT_EQ(cw.writingDirection(), "V");
+    cw.BSentidoClick();
+    EXPECT_EQ(cw.writingDirection(), "H");
 }
 
 TEST_F(CrosswordEditorTest, KeysWriteCellsAndMoveTheSelectionInTheWritingDirection)
