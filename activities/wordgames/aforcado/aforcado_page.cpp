@@ -321,6 +321,12 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
             copyScaledPicture(picture, spinValue(form, QStringLiteral("anchoIma")),
                               spinValue(form, QStringLiteral("altoIma")), mediaFolder,
                               shell::FileNamePart(picture));
+        // The generation hands over the editor itself, whose progress display
+        // advances with each row.
+        auto &editor = const_cast<formkit::Form &>(form);
+        if (editor.find<QWidget>(QStringLiteral("Progreso")) &&
+            editor.find<QWidget>(QStringLiteral("labelProgreso")))
+            shell::ShowProgress(editor, 20 + 8 * row);
     }
 }
 
