@@ -112,3 +112,25 @@ test('a page of another site cannot post or log a user out', { skip }, async () 
     assert.ok(!isLoginForm((await client.request('/chatA/index.php')).text), 'still logged in');
     assert.deepEqual(php.problems(), []);
 });
+
+test('leaving is announced once, and a line after leaving first says the user is back',
+     { skip }, async () => {
+    const { php } = await serveSites();
+    const client = new Client(php.origin);
+    const post = (form) => client.request('/chatA/index.php',
+                                          { form, headers: { Origin: php.origin } });
+    await client.login('/chatA/index.php', 'carla', 'c4rla');
+    await post({ out: '1' });
+    assert.ok(isLoginForm((await client.request('/chatA/index.php')).text), 'logged out');
+    await client.login('/chatA/index.php', 'carla', 'c4rla');
+    await post({ w: 'volvo' });
+    await post({ w: 'outra vez' });
+    const lines = linesOf((await post({ indice: '0' })).text);
+    assert.deepEqual(lines.slice(-4), [
+        '<span class="sistema">carla ha salido de la sala.</span>',
+        '<span class="sistema">carla ha reingresado a la sala.</span>',
+        '<span class="user">carla</span>: <span class="mensaje">volvo</span>',
+        '<span class="user">carla</span>: <span class="mensaje">outra vez</span>',
+    ]);
+    assert.deepEqual(php.problems(), []);
+});
