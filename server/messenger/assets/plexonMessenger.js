@@ -448,8 +448,10 @@ function docontrolcfg(t1, t2, t3) {
     fields.append($('<legend></legend>').append('<span id="icoard">f</span>', ' ', document.createTextNode(plxTexts.ConfiguracionText)));
     var toggle = $('<div class="custom-control custom-switch"></div>');
     var box = $('<input type="checkbox" class="custom-control-input" id="is_open">').prop('checked', isOpen);
-    var label = $('<label class="custom-control-label" for="is_open"></label>').text(isOpen ? plxTexts.activada1 : plxTexts.activada2);
-    box.on('click', function () { label.text(this.checked ? plxTexts.activada1 : plxTexts.activada2); });
+    // The switch is drawn beside its label, so an empty label would hide it.
+    var caption = function (on) { return (on ? plxTexts.activada1 : plxTexts.activada2) || '\u00a0'; };
+    var label = $('<label class="custom-control-label" for="is_open"></label>').text(caption(isOpen));
+    box.on('click', function () { label.text(caption(this.checked)); });
     fields.append(toggle.append(box, label));
     var texts = [[plxTexts.Tit1, 'txt1', t1], [plxTexts.Tit2, 'txt2', t2], [plxTexts.Tit3, 'txt3', t3]];
     for (var i = 0; i < texts.length; i++)

@@ -4,12 +4,27 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { browser, assertNoPageErrors } from '../harness.mjs';
-import { phpPath } from '../php.mjs';
-import { Client, serveSites, sitesDir, isLoginForm } from './usuarios-client.mjs';
+import os from 'node:os';
+import { browser, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { phpPath, startPhpServer } from '../php.mjs';
+import { Client, isLoginForm } from './usuarios-client.mjs';
+
+const sitesDir = path.join(webPagesDir, 'server', 'comentarios');
+
+// A fresh copy of the published sites (the pages write their data) served by PHP's server.
+async function serveSites() {
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-comentarios-'));
+    fs.cpSync(sitesDir, path.join(root, 'comentarios'), { recursive: true });
+    const php = await startPhpServer(root, {
+        workers: 8,
+        ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
+               'date.timezone': 'Europe/Madrid' },
+    });
+    return { root, php };
+}
 
 const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
-             (!fs.existsSync(path.join(sitesDir, 'comentarios', 'debate', 'index.php')) &&
+             (!fs.existsSync(path.join(sitesDir, 'debate', 'index.php')) &&
               'the comments pages have not been published (server_comentarios_pages_test)');
 
 const page = '/comentarios/debate';
@@ -76,6 +91,15 @@ test('two pupils write and answer at once; a typed script tag stays text', { ski
     await ana.waitForSelector('#parent_5 #son_6');
     assert.match(await ana.locator('#parent_5 .commentText').first().innerText(), /editado/);
     assert.equal(await ana.evaluate(() => window.__x ?? window.__seed), undefined);
+    // A visitor sees the thread closed ("D"); a click opens it ("B").
+    const visitor = await openPage(t, php);
+    await visitor.waitForSelector('#parent_5');
+    assert.equal(await visitor.textContent('#pull_5'), 'D');
+    assert.ok(await visitor.locator('#son_6').isHidden());
+    await visitor.click('#parent_5 .comment.parent');
+    await visitor.waitForSelector('#son_6', { state: 'visible' });
+    assert.equal(await visitor.textContent('#pull_5'), 'B');
+    assertNoPageErrors(visitor);
     assert.equal(await carla.evaluate(() => window.__x), undefined);
     assertNoPageErrors(ana);
     assertNoPageErrors(carla);

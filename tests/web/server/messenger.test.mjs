@@ -5,14 +5,28 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { browser, assertNoPageErrors } from '../harness.mjs';
-import { phpPath } from '../php.mjs';
-import { Client, serveSites, sitesDir, isLoginForm } from './usuarios-client.mjs';
+import os from 'node:os';
+import { browser, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { phpPath, startPhpServer } from '../php.mjs';
+import { Client, isLoginForm } from './usuarios-client.mjs';
+
+const sitesDir = path.join(webPagesDir, 'server', 'messenger');
+
+// A fresh copy of the published sites (the pages write their data) served by PHP's server.
+async function serveSites() {
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-messenger-'));
+    fs.cpSync(sitesDir, path.join(root, 'messenger'), { recursive: true });
+    const php = await startPhpServer(root, {
+        workers: 8,
+        ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
+               'date.timezone': 'Europe/Madrid' },
+    });
+    return { root, php };
+}
 
 const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
-             (!fs.existsSync(path.join(sitesDir, 'messenger', 'mensaxes', 'index.php')) &&
+             (!fs.existsSync(path.join(sitesDir, 'mensaxes', 'index.php')) &&
               'the messenger has not been published (server_messenger_pages_test)');
 
 const page = '/messenger/mensaxes';
@@ -117,8 +131,36 @@ test('two pupils talk in the group and in private; markup stays text', { skip },
     const seen = await json(berto, { action: 'getPosts', to: 'Ana', from: 'carla' });
     assert.deepEqual(seen.listtext, []);
     assert.equal(await carla.evaluate(() => window.__x), undefined);
+    // The page's own filter keeps only what the page writes, whatever a back end answers.
+    const filtered = await carla.evaluate(() => {
+        const holder = document.createElement('div');
+        holder.append(...filterPost('<img src="x" onerror="window.__y=1"><a href="javascript:x()">a</a>' +
+            '<a href="https://e.org/">b</a><svg onload="x()"><path d="M0 0"></path></svg><script>x()</script>' +
+            '<img class="imamessa" src="plexonWorkFiles/media/ana_20240315101010.jpg">'));
+        return holder.innerHTML;
+    });
+    assert.equal(filtered, '<a>a</a><a href="https://e.org/" rel="noopener noreferrer">b</a>' +
+        '<svg><path d="M0 0"></path></svg><img class="imamessa" ' +
+        'src="plexonWorkFiles/media/ana_20240315101010.jpg">');
     assertNoPageErrors(ana);
     assertNoPageErrors(carla);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a teacher opens the messenger from its settings form', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const luis = await messengerPage(t, php, 'luis', 'lu1s');
+    await luis.click('#divcfg');
+    await luis.fill('#txt1', 'Volvemos ás 10');
+    await luis.click('label[for=is_open]');
+    assert.ok(await luis.isChecked('#is_open'));
+    await Promise.all([luis.waitForURL(/index\.php$/), luis.click('#bsave')]);
+    await luis.waitForSelector('#contact_Ana');
+    await luis.waitForSelector('#divcfgchat');
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const state = await json(ana, { action: 'isOpen' });
+    assert.deepEqual([state.is_o, state.txt1], ['Y', 'Volvemos ás 10']);
+    assertNoPageErrors(luis);
     assert.deepEqual(php.problems(), []);
 });
 
