@@ -128,9 +128,17 @@ export async function installFakeClock(page, time = new Date('2024-03-05T10:20:3
 
 // Stops the fake clock's flow, so only runFor/fastForward move it and a slow machine cannot
 // fire a timer early.
+// The clock flows on between reading the page's time and pausing, so on a loaded machine the
+// target can already be past; read it again and aim a little further ahead each time.
 export async function freezeClock(page) {
-    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1);
-    return page.clock;
+    for (let margin = 1; ; margin *= 4) {
+        try {
+            await page.clock.pauseAt((await page.evaluate(() => Date.now())) + margin);
+            return page.clock;
+        } catch (error) {
+            if (margin > 1000 || !/to the past/.test(String(error))) throw error;
+        }
+    }
 }
 
 // Types `text` into the focused element with real key events for every character, accented

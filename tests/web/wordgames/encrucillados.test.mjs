@@ -26,18 +26,6 @@ async function recordSounds(page) {
     });
 }
 
-// freezeClock, again when the flowing clock passed the moment it chose before it could pause
-// (a busy machine).
-async function freeze(page) {
-    for (let attempt = 0; ; ++attempt) {
-        try {
-            return await freezeClock(page);
-        } catch (error) {
-            if (attempt >= 5 || !/to the past/.test(String(error))) throw error;
-        }
-    }
-}
-
 async function openBoard(t, where = server.url('/play/play.htm')) {
     const page = await openPage(t);
     await recordSounds(page);
@@ -45,7 +33,7 @@ async function openBoard(t, where = server.url('/play/play.htm')) {
     await page.goto(where);
     await page.waitForFunction(() => typeof writeDir !== 'undefined' &&
                                       document.activeElement && document.activeElement.id === 'C0_0');
-    await freeze(page);
+    await freezeClock(page);
     return { page, clock };
 }
 
