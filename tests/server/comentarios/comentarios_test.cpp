@@ -1,5 +1,6 @@
 // The comments page editor, its project save and the site it publishes.
 #include "formkit/form.h"
+#include "formkit/services.h"
 #include "pagekit/page_text.h"
 #include "project/project_opener.h"
 #include "server/comentarios/comentarios_editor.h"
@@ -335,6 +336,41 @@ TEST_F(ComentariosTest, SummernoteLanguagesNameFilesTheInstallationHas)
               QStringLiteral("es-EU"));
     EXPECT_EQ(server::comentarios::CdataText(QStringLiteral("a]]>b\x01")),
               QStringLiteral("a]]]]><![CDATA[>b"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComentariosTest, APreviewReplacesEveryEarlierPreviewAndOpensOnTheLocalServer)
+{
+    shell::ServerFolder = outside(QStringLiteral("www"));
+    shell::ServerHost = QStringLiteral("localhost:8080");
+    const QString earlier = outside(QStringLiteral("www/TempPlexon/chat/index.php"));
+    ASSERT_TRUE(testsupport::writeFile(earlier, "old"));
+    for (const auto &[code, folder] :
+         {std::pair{"COMENTARIOS", "comentarios"}, std::pair{"MESSENGER", "messenger"}}) {
+        newActivity(code);
+        useUsersFolder();
+        auto *browser = dynamic_cast<testsupport::RecordingBrowser *>(&formkit::browser());
+        ASSERT_TRUE(browser);
+        const qsizetype before = browser->opened().size();
+        testsupport::DialogScript script;
+        shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
+            .generatePages(*m_editor, QStringLiteral("index"), false);
+        EXPECT_TRUE(script->asked().isEmpty()) << code;
+        EXPECT_FALSE(QFileInfo::exists(earlier)) << code;
+        EXPECT_TRUE(QFileInfo(outside(QStringLiteral("www/TempPlexon/")) +
+                              QString::fromLatin1(folder) + QStringLiteral("/index.php"))
+                        .isFile())
+            << code;
+        ASSERT_EQ(browser->opened().size(), before + 1);
+        EXPECT_EQ(browser->opened().last().toString(),
+                  QStringLiteral("http://localhost:8080/TempPlexon/") +
+                      QString::fromLatin1(folder) + QStringLiteral("/index.php"));
+    }
+    shell::ServerFolder.clear();
+    shell::ServerHost.clear();
 }
 
 } // namespace
