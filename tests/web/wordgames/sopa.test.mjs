@@ -145,6 +145,48 @@ test('a drag from the first letter to the last finds the word; other drags find 
     assertNoPageErrors(page);
 });
 
+test('the keyboard alone finds a word: arrows move the cross, Enter starts and ends', async (t) => {
+    const page = await openGame(t, 'list');
+    const target = (await wordPlaces(page)).find((p) => p.word === 'POLBO');
+    const size = await page.evaluate(() => sizeCell);
+    const press = async (key, times) => { for (let k = 0; k < times; k++) await page.keyboard.press(key); };
+    // From the cross at (0, 0) to the middle of a cell, two pixels a press.
+    const goTo = async ([r, c], from = [0, 0]) => {
+        const dx = (c * size + size / 2) - from[0]; const dy = (r * size + size / 2) - from[1];
+        await press(dx >= 0 ? 'ArrowRight' : 'ArrowLeft', Math.abs(dx) / 2);
+        await press(dy >= 0 ? 'ArrowDown' : 'ArrowUp', Math.abs(dy) / 2);
+        return [c * size + size / 2, r * size + size / 2];
+    };
+    await page.focus('#plexonActSel');
+    const start = await goTo(target.from);
+    assert.equal(await page.locator('#s_pointer').isVisible(), true);
+    await page.keyboard.press('Enter');
+    await goTo(target.to, start);
+    assert.equal(await page.evaluate(() => currentWord), 'POLBO');
+    await page.keyboard.press('Enter');
+    assert.deepEqual((await state(page)).answers, ['POLBO']);
+    assertNoPageErrors(page);
+});
+
+test('a finger drag finds a word', async (t) => {
+    const page = await openPage(t, { hasTouch: true });
+    await page.goto(server.url('/list/list.htm'));
+    await boardReady(page);
+    const target = (await wordPlaces(page)).find((p) => p.word === 'CONGRO');
+    const box = await page.locator('#plexonActSel').boundingBox();
+    const size = await page.evaluate(() => sizeCell);
+    const at = ([r, c]) => ({ x: box.x + c * size + size / 2, y: box.y + r * size + size / 2 });
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    const a = at(target.from); const b = at(target.to);
+    await touch('touchStart', [a]);
+    for (let k = 1; k <= 5; k++)
+        await touch('touchMove', [{ x: a.x + (b.x - a.x) * k / 5, y: a.y + (b.y - a.y) * k / 5 }]);
+    await touch('touchEnd', []);
+    assert.deepEqual((await state(page)).answers, ['CONGRO']);
+    assertNoPageErrors(page);
+});
+
 test('finding every word shows the success message and ends the input', async (t) => {
     const page = await openGame(t, 'list');
     const places = await wordPlaces(page);
