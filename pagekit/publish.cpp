@@ -72,12 +72,26 @@ void writeParameters(const QString &path, const QString &id)
                              path);
 }
 
+// A font field of the form, or of a frame on it (the statement frame keeps
+// its font field FonteEnunciado in its own component list).
+QString fontFieldText(const formkit::Form &form, const QString &field)
+{
+    if (form.findComponent(field))
+        return FieldText(form, field);
+    for (const formkit::Component &component : form.componentList().components()) {
+        auto *frame = qobject_cast<const formkit::Frame *>(component.object.data());
+        if (auto *edit = frame ? frame->componentList().findAs<QLineEdit>(field) : nullptr)
+            return edit->text();
+    }
+    return {};
+}
+
 void copyWebFonts(const formkit::Form &form, const ActivityType &type, const QString &cssFolder)
 {
     QStringList names;
     bool any = false;
     for (const QString &field : type.fontFields) {
-        const QString value = FieldText(form, field);
+        const QString value = fontFieldText(form, field);
         if (!value.startsWith(WoffPrefix))
             continue;
         any = true;

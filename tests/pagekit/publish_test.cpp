@@ -176,6 +176,21 @@ TEST_F(PublishTest, FolderModeSanitisesNameWritesItBackAndCopiesWebFont)
               QFileInfo(out("my_page/my_page.htm")));
 }
 
+TEST_F(PublishTest, CopiesTheWebFontOfAFieldInsideAFrame)
+{
+    // The statement frame keeps its font field in its own component list.
+    auto *frame = m_form->add<formkit::Frame>(QStringLiteral("KMemoFrame"), formkit::Kind::Frame,
+                                              m_form.get());
+    frame->add<QLineEdit>(QStringLiteral("FonteEnunciado"), formkit::Kind::Edit, frame)
+        ->setText(QStringLiteral("[woff]_Statement Font"));
+    m_type.fontFields << QStringLiteral("FonteEnunciado");
+    m_name->setText(QStringLiteral("framed"));
+    ASSERT_TRUE(testsupport::writeFile(m_program.file("Arquivos/woff/Statement Font/s.woff"), "s"));
+    ASSERT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
+    EXPECT_TRUE(
+        QFileInfo::exists(out("framed/framed_resources/css/fonts/Statement Font/s.woff")));
+}
+
 TEST_F(PublishTest, RefusesUnsafeOrMissingNamesWithoutTouchingAnything)
 {
     ASSERT_TRUE(testsupport::writeFile(out("keep.txt"), "k"));
