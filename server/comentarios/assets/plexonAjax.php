@@ -224,7 +224,7 @@ if ($action === 'deleComment') {
 if ($action === 'saveAvatar') {
     $user = plx_get('user');
     $type = plx_user_type($slogin_Username);
-    $allowed = plx_valid_login($user) && $slogin_Username !== ''
+    $allowed = plx_user_exists($user) && $slogin_Username !== ''
         && ($user === $slogin_Username || $type === 'profe' || $type === 'admin');
     $file = isset($_FILES['file']) && is_array($_FILES['file']) ? $_FILES['file'] : null;
     if (!$allowed || $file === null || !is_string($file['name'] ?? null) || $file['name'] === ''
