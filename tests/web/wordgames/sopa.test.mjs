@@ -101,7 +101,7 @@ const cellPixels = (frame, [r, c]) => frame.evaluate(([r, c]) => {
 }, [r, c]);
 
 test('every word lies on the board in an enabled direction and the rest is filled', async (t) => {
-    for (const name of ['list', 'defs', 'squares', 'nohelp']) {
+    for (const name of ['list', 'defs', 'squares', 'nohelp', 'diagonal']) {
         for (let load = 0; load < 5; load++) {
             const page = await openGame(t, name);
             const s = await state(page);
@@ -118,6 +118,17 @@ test('every word lies on the board in an enabled direction and the rest is fille
             await page.close();
         }
     }
+});
+
+test('a word as long as the board in a diagonal and words of any script are found', async (t) => {
+    const page = await openGame(t, 'diagonal');
+    const places = await wordPlaces(page);
+    const long = places.find((p) => p.word === 'ÁRBORE');
+    assert.deepEqual([long.from, long.to].flat().sort(), [0, 0, 5, 5], 'a whole diagonal');
+    for (const p of places) await drag(page, page, p.from, p.to);
+    assert.deepEqual((await state(page)).answers.sort(), ['MAR', 'ÁRBORE', 'КОТ'].sort());
+    await page.waitForFunction(() => isShowMessage && successes == 1);
+    assertNoPageErrors(page);
 });
 
 test('a drag from the first letter to the last finds the word; other drags find nothing', async (t) => {

@@ -99,6 +99,17 @@ TEST_F(SopaPagesTest, HelpMethodPages)
     publish(QStringLiteral("nohelp"));
 }
 
+// Words of any script, and one as long as the side of the board in the
+// diagonal directions only.
+TEST_F(SopaPagesTest, DiagonalAndAnyScriptPage)
+{
+    setNumber("filas", 6);
+    setNumber("columnas", 6);
+    setDirections({"X1_D", "X2_I"});
+    setWords({{QStringLiteral("ÁRBORE")}, {QStringLiteral("КОТ")}, {QStringLiteral("MAR")}});
+    publish(QStringLiteral("diagonal"));
+}
+
 TEST_F(SopaPagesTest, TimeLimitPage)
 {
     setWords(words());
