@@ -236,6 +236,15 @@ QString rgbOf(const QString &hex)
         .arg(shell::ParseInBase(hex.mid(5, 2), 16));
 }
 
+// A plain copy: the media folder is part of a staging folder that only
+// replaces the published page once it is complete, so a copy needs no
+// replace-when-written care of its own (and no flush to disk per file).
+void copyInto(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    QFile::copy(from, to);
+}
+
 void makeExtraFolders(const QString &activityFolder)
 {
     QDir folder(activityFolder);
@@ -300,15 +309,15 @@ void CopyWordMedia(const formkit::Form &form, const QString &mediaFolder)
         if (sounds) {
             for (const QString &sound : {row.mp3, row.ogg}) {
                 if (!sound.isEmpty())
-                    shell::CopyFileReplacing(sound, mediaFolder + shell::FileNamePart(sound));
+                    copyInto(sound, mediaFolder + shell::FileNamePart(sound));
             }
         }
         if (pictures && !row.picture.isEmpty()) {
             // The page names the picture by its own file name, whatever format
             // the scaled copy was written in (browsers read pictures by content).
             const QString scaled = shell::ScaleImageToTemp(row.picture, width, height);
-            shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Temp/") + scaled,
-                                     mediaFolder + shell::FileNamePart(row.picture));
+            copyInto(shell::ProgramFolder + QStringLiteral("Temp/") + scaled,
+                     mediaFolder + shell::FileNamePart(row.picture));
         }
     }
 }
