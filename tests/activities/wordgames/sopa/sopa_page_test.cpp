@@ -402,6 +402,7 @@ TEST_F(SopaPageTest, ScormPackageAndPreviewHoldThePage)
     EXPECT_EQ(testsupport::scriptedDialogs().texts(Ask::Information),
               QStringList{shell::UiText("MCreado01") + "\n" + zip});
     EXPECT_FALSE(readAll(m_program.path() + "Temp/sc/sc.htm").contains("audio1"));
+    EXPECT_TRUE(readAll(m_program.path() + "Temp/sc/imsmanifest.xml").contains("href=\"sc.htm\""));
 
     ASSERT_TRUE(generate("index")) << m_errors.join("; ").toStdString();
     const QString preview = m_program.path() + QStringLiteral("Temp/inSopa15052024103015/");
