@@ -44,6 +44,10 @@ if (session_status() !== PHP_SESSION_ACTIVE) {
     session_start();
 }
 
+// A site published without a key still binds its sessions, to this copy.
+if (!isset($slogin_sitekey) || !is_string($slogin_sitekey) || $slogin_sitekey === "") {
+    $slogin_sitekey = hash("sha256", __DIR__ . "/" . $arquiUsr);
+}
 $slogin_usehashes = 1;
 $slogin_default_redirect = "";
 $slogin_allowuser_redirect = 0;

@@ -114,3 +114,14 @@ test('user lists, logs and chat logs are not served by address', { skip }, async
     }
     assert.deepEqual(php.problems(), []);
 });
+
+test('a users site published without a site key still binds its sessions', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const para = path.join(root, 'chatB', 'outra', 'outra_para.php');
+    fs.writeFileSync(para, fs.readFileSync(para, 'utf8').replace(/^.*\$slogin_sitekey=.*\n/m, ''));
+    const client = new Client(php.origin);
+    assert.ok(!isLoginForm((await client.login('/chatB/index.php', 'Ana', 'outra1')).text));
+    assert.ok(!isLoginForm((await client.request('/chatB/index.php')).text));
+    assert.ok(isLoginForm((await client.request('/chatA/index.php')).text));
+    assert.deepEqual(php.problems(), []);
+});
