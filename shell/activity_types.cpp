@@ -28,9 +28,6 @@ constexpr ActivityType row(const char *code, const char *editorClass, const char
                         initialsMaxLength,
                         generateTakesSiteFlag,
                         mediaKeys,
-                        "",
-                        "",
-                        "",
                         nullptr};
 }
 

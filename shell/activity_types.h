@@ -54,10 +54,9 @@ struct ActivityType
     int initialsMaxLength;      // of the "Iniciais" edit
     bool generateTakesSiteFlag; // GeneratePages gets true as a third argument
     const char *mediaKeys;      // archive keys of its media, blank-separated, without "#"
-    // Filled in with the type's page writer.
-    const char *stem;
-    const char *previewPrefix;
-    const char *marker;
+    // The page stem, preview prefix and marker belong to the type's page
+    // writer (its pagekit::ActivityType); the page markers that recognise a
+    // published page are in page_type.
     // The operations the type's folder supplies; null until its editor exists.
     const TypeOperations *operations;
 
