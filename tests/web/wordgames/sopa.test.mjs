@@ -131,6 +131,16 @@ test('a word as long as the board in a diagonal and words of any script are foun
     assertNoPageErrors(page);
 });
 
+test('a board in a web font is drawn once the font has loaded', async (t) => {
+    const page = await openGame(t, 'webfont');
+    assert.equal(await page.evaluate(() => [fActi, webFontActi, iL].join()), 'fontActi,true,50');
+    assert.equal(await page.evaluate(() => document.fonts.check(letterSize + 'px fontActi')), true);
+    const target = (await wordPlaces(page)).find((p) => p.word === 'TROITA');
+    await drag(page, page, target.from, target.to);
+    assert.deepEqual((await state(page)).answers, ['TROITA']);
+    assertNoPageErrors(page);
+});
+
 test('a drag from the first letter to the last finds the word; other drags find nothing', async (t) => {
     const page = await openGame(t, 'list');
     const places = await wordPlaces(page);

@@ -110,6 +110,18 @@ TEST_F(SopaPagesTest, DiagonalAndAnyScriptPage)
     publish(QStringLiteral("diagonal"));
 }
 
+// The board in a web font of the installation, drawn once the font is there.
+TEST_F(SopaPagesTest, WebFontPage)
+{
+    const QString font = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    const QString installed = m_program.path() + QStringLiteral("Arquivos/woff/Serif/");
+    ASSERT_TRUE(QDir().mkpath(installed));
+    QFile::copy(font, installed + QStringLiteral("Serif.ttf"));
+    setWords(words());
+    setText("FonteActividade", QStringLiteral("[woff]_Serif"));
+    publish(QStringLiteral("webfont"));
+}
+
 TEST_F(SopaPagesTest, TimeLimitPage)
 {
     setWords(words());
