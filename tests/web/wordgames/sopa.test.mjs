@@ -240,6 +240,20 @@ test('the time limit shows the time-out message; a find adds the bonus', async (
     assertNoPageErrors(page);
 });
 
+test('with a start button the clock waits for the click on it', async (t) => {
+    const page = await openGame(t, 'start', { clock: true });
+    await page.clock.runFor(3000);
+    assert.equal(await page.evaluate(() => timeAct), 10);
+    assert.equal(await page.evaluate(() => $('#plexonActCanvas').css('visibility')), 'visible');
+    await page.dispatchEvent('#plexonActCanvas', 'mousedown');
+    await page.clock.runFor(3000);
+    assert.equal(await page.evaluate(() => timeAct), 7);
+    const places = await wordPlaces(page);
+    await drag(page, page, places[0].from, places[0].to);
+    assert.equal(await page.evaluate(() => answers.length), 1);
+    assertNoPageErrors(page);
+});
+
 test('with the solution option every placed word is banded after the time-out', async (t) => {
     const page = await openGame(t, 'timesol', { clock: true });
     const places = await wordPlaces(page);

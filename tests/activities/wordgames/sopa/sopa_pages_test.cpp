@@ -133,6 +133,10 @@ TEST_F(SopaPagesTest, TimeLimitPage)
 
     setIndex("PanelOpcionTempo", 2);
     publish(QStringLiteral("timesol"));
+
+    setIndex("PanelOpcionTempo", 0);
+    setChecked("EComenzar", true);
+    publish(QStringLiteral("start"));
 }
 
 TEST_F(SopaPagesTest, ScormAndMoodlePackagesUnpacked)
