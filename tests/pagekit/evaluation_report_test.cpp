@@ -17,6 +17,8 @@ TEST_F(PageKitTest, EvaluationReportFilesWithAuthorTextsKeptInert)
     shell::LoadUiKeys();
     shell::SelectLanguage("I");
     // Pictures the installation provides are copied; missing ones are skipped.
+    ASSERT_TRUE(QDir(m_program.file("Arquivos/icons")).removeRecursively());
+    ASSERT_TRUE(QDir(m_program.file("Arquivos/statusIcons")).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(m_program.file("Arquivos/icons")));
     ASSERT_TRUE(testsupport::writeFile(m_program.file("Arquivos/icons/th_bck.gif"), "gif"));
 
