@@ -181,7 +181,10 @@ test('letter game lost by attempts: the error message, then no key counts any mo
 
 test('letter game lost by time: the message, then nothing counts', async (t) => {
     const page = await openGame(t, 'time', { clock: true });
-    await page.clock.runFor(9000);
+    // Real time flowed until the clock was paused, so count from the seconds the page has left.
+    const left = await page.evaluate(() => timeAct);
+    assert.ok(left > 1 && left <= 10, `${left} seconds left`);
+    await page.clock.runFor((left - 1) * 1000);
     assert.equal((await state(page)).message, false);
     await page.clock.runFor(2000);
     const s = await state(page);
