@@ -1,16 +1,23 @@
 // The data that generated server pages copy from the installation: jQuery UI themes the pages can
-// link and the desktop program can read colours from, the default avatars and the users site's
-// licence.
+// link and the desktop program can read colours from, the default avatars, the users site's
+// licence and the button font.
 #include "shell/colors.h"
 #include "shell/globals.h"
 #include "support/test_support.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImage>
 #include <QImageReader>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,4 +141,100 @@ TEST(InstalledLicence, UsersSiteLicenceIsThere)
     EXPECT_TRUE(text.contains(QLatin1String("_lib.php")));
 }
 
+// The characters of the button font: those the comments, messenger and users-site pages show
+// first, then those of the other pages' buttons.
+const QString ButtonGlyphs = QStringLiteral("ABCEHPUZabcfgsz+") +
+                             QStringLiteral("DFGIJKMNOQVWXdikmnt-") + QChar(0x29BF) + QChar(0x25CE);
+const QString FontFolder = QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
+
+// The outline of each character in a loaded font, empty when the font lacks it.
+QList<QPainterPath> Outlines(const QRawFont &font)
+{
+    QList<QPainterPath> outlines;
+    for (const QChar c : ButtonGlyphs) {
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString(c));
+        outlines.append(font.supportsCharacter(c) && glyphs.size() == 1
+                            ? font.pathForGlyph(glyphs.first())
+                            : QPainterPath());
+    }
+    return outlines;
+}
+
+void ExpectDrawnButtons(const QByteArray &fontFile, const char *what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(fontFile.isEmpty());
+    const QRawFont font(fontFile, 32);
+    ASSERT_TRUE(font.isValid());
+    EXPECT_EQ(font.familyName(), QStringLiteral("Plexon_arrows"));
+    const QList<QPainterPath> outlines = Outlines(font);
+    QSet<QByteArray> distinct;
+    for (qsizetype i = 0; i < outlines.size(); ++i) {
+        SCOPED_TRACE(ButtonGlyphs.mid(i, 1).toStdString());
+        const QRectF box = outlines[i].boundingRect();
+        // A glyph of its own, drawn inside the line like a capital letter.
+        EXPECT_GT(box.width(), 10);
+        EXPECT_GT(box.height(), 5); // the minus sign is a flat bar
+        EXPECT_GT(box.top(), -font.ascent() - 2);
+        EXPECT_LT(box.bottom(), font.descent() + 2);
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << outlines[i];
+        distinct.insert(bytes);
+    }
+    EXPECT_EQ(distinct.size(), outlines.size());
+}
+
 } // namespace
+
+TEST(InstalledButtonFont, TrueTypeAndWoffDrawEveryButtonGlyph)
+{
+    const QByteArray ttf = testsupport::readFile(Installed(FontFolder + "Plexon_arrows.ttf"));
+    ExpectDrawnButtons(ttf, "ttf");
+    ExpectDrawnButtons(testsupport::readFile(Installed(FontFolder + "Plexon_arrows.woff")), "woff");
+
+    // The family the pages' stylesheets name, as the desktop's font list sees it.
+    const int id = QFontDatabase::addApplicationFontFromData(ttf);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{"Plexon_arrows"});
+    QFontDatabase::removeApplicationFont(id);
+}
+
+TEST(InstalledButtonFont, EmbeddedOpenTypeWrapsTheTrueTypeFont)
+{
+    const QByteArray eot = testsupport::readFile(Installed(FontFolder + "Plexon_arrows.eot"));
+    const QByteArray ttf = testsupport::readFile(Installed(FontFolder + "Plexon_arrows.ttf"));
+    ASSERT_GT(eot.size(), 82);
+    const auto *header = reinterpret_cast<const uchar *>(eot.constData());
+    EXPECT_EQ(qFromLittleEndian<quint32>(header), quint32(eot.size()));
+    EXPECT_EQ(qFromLittleEndian<quint16>(header + 34), 0x504C); // the format's magic number
+    const quint32 dataSize = qFromLittleEndian<quint32>(header + 4);
+    EXPECT_EQ(qFromLittleEndian<quint32>(header + 12), 0u); // neither compressed nor obfuscated
+    ASSERT_EQ(dataSize, quint32(ttf.size()));
+    EXPECT_EQ(eot.right(dataSize), ttf);
+}
+
+TEST(InstalledButtonFont, SvgFontHoldsEveryButtonGlyph)
+{
+    QByteArray svg = testsupport::readFile(Installed(FontFolder + "Plexon_arrows.svg"));
+    QBuffer buffer(&svg);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&buffer);
+    QString fontId;
+    QSet<QString> drawn;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("font"))
+            fontId = attributes.value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("glyph") &&
+                 !attributes.value(QLatin1String("d")).trimmed().isEmpty())
+            drawn.insert(attributes.value(QLatin1String("unicode")).toString());
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // The pages address the font as "Plexon_arrows.svg#Plexon_arrows".
+    EXPECT_EQ(fontId, QStringLiteral("Plexon_arrows"));
+    for (const QChar c : ButtonGlyphs)
+        EXPECT_TRUE(drawn.contains(QString(c))) << QString(c).toStdString();
+}
