@@ -29,6 +29,10 @@ TEST_F(UsersSiteTest, PublishedSiteHoldsItsFilesAndAUserListOfHashedPasswords)
     EXPECT_EQ(servertest::filesBelow(site),
               (QStringList{QStringLiteral("aula_1.php"), QStringLiteral("aula_1_lib.php"),
                            QStringLiteral("aula_1_para.php"), QStringLiteral("aula_1_slogin.php"),
+                           QStringLiteral("css/fonts/plexonArrows/Plexon_arrows.eot"),
+                           QStringLiteral("css/fonts/plexonArrows/Plexon_arrows.svg"),
+                           QStringLiteral("css/fonts/plexonArrows/Plexon_arrows.ttf"),
+                           QStringLiteral("css/fonts/plexonArrows/Plexon_arrows.woff"),
                            QStringLiteral("css/plexonLogin.css"), QStringLiteral("index.php"),
                            QStringLiteral("license.txt")}));
     EXPECT_TRUE(server::IsUsersSiteFolder(site));
