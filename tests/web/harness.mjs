@@ -43,6 +43,18 @@ export async function openPage(t, contextOptions = {}) {
     return page;
 }
 
+// Makes the page record the id of every sound it starts, in window.played, instead of playing it.
+// Call before the page loads.
+export function recordSounds(page) {
+    return page.addInitScript(() => {
+        window.played = [];
+        HTMLMediaElement.prototype.play = function () {
+            window.played.push(this.id);
+            return Promise.resolve();
+        };
+    });
+}
+
 export function assertNoPageErrors(page) {
     assert.deepEqual(page.errors, [], 'the page reported errors');
 }

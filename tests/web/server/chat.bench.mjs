@@ -3,14 +3,14 @@
 // exactly once. Run after the C++ pages test has published the sites:
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/server/chat.bench.mjs
 import assert from 'node:assert/strict';
-import { Client, serveSites } from './usuarios-client.mjs';
+import { Client, serveSites } from './common.mjs';
 
 const clients = 20;
 const perClient = 100;
 const users = [['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla'], ['luis', 'lu1s'],
                ['coord', 'c00rd']];
 
-const { php } = await serveSites({ workers: 16 });
+const { php } = await serveSites('chat', { workers: 16 });
 try {
     const sessions = await Promise.all(Array.from({ length: clients }, async (_, i) => {
         const client = new Client(php.origin);

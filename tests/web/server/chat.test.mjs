@@ -4,25 +4,16 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { browser, assertNoPageErrors } from '../harness.mjs';
-import { phpPath } from '../php.mjs';
-import { Client, serveSites, sitesDir, isLoginForm } from './usuarios-client.mjs';
+import { assertNoPageErrors } from '../harness.mjs';
+import { Client, serveSites, isLoginForm, skipUnless, openSitePage, submitLogin }
+    from './common.mjs';
 
-const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
-             (!fs.existsSync(path.join(sitesDir, 'chatA', 'index.php')) &&
-              'the chat has not been published (server_chat_pages_test)');
+const skip = skipUnless('chat', 'chatA/index.php',
+                        'the chat has not been published (server_chat_pages_test)');
 
 async function loggedInPage(t, php, user, password) {
-    const context = await (await browser()).newContext();
-    t.after(() => context.close());
-    const page = await context.newPage();
-    page.errors = [];
-    page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));
-    page.on('dialog', (d) => { page.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
-    await page.goto(php.url('/chatA/index.php'));
-    await page.fill('#name', user);
-    await page.fill('#password', password);
-    await page.click('input[type=submit]');
+    const page = await openSitePage(t, php.url('/chatA/index.php'));
+    await submitLogin(page, user, password);
     await page.waitForSelector('#mse .sistema');
     return page;
 }

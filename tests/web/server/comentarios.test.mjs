@@ -4,39 +4,21 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import os from 'node:os';
-import { browser, assertNoPageErrors, webPagesDir } from '../harness.mjs';
-import { phpPath, startPhpServer } from '../php.mjs';
-import { Client, isLoginForm } from './usuarios-client.mjs';
-
-const sitesDir = path.join(webPagesDir, 'server', 'comentarios');
+import { assertNoPageErrors } from '../harness.mjs';
+import { Client, isLoginForm, serveSites as serveTypeSites, skipUnless, openSitePage,
+         submitLogin } from './common.mjs';
 
 // A fresh copy of the published sites (the pages write their data) served by PHP's server.
-async function serveSites() {
-    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-comentarios-'));
-    fs.cpSync(sitesDir, path.join(root, 'comentarios'), { recursive: true });
-    const php = await startPhpServer(root, {
-        workers: 8,
-        ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
-               'date.timezone': 'Europe/Madrid' },
-    });
-    return { root, php };
-}
+const serveSites = () => serveTypeSites('comentarios', { at: 'comentarios' });
 
-const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
-             (!fs.existsSync(path.join(sitesDir, 'debate', 'index.php')) &&
-              'the comments pages have not been published (server_comentarios_pages_test)');
+const skip = skipUnless(
+    'comentarios', 'debate/index.php',
+    'the comments pages have not been published (server_comentarios_pages_test)');
 
 const page = '/comentarios/debate';
 
 async function openPage(t, php) {
-    const context = await (await browser()).newContext();
-    t.after(() => context.close());
-    const tab = await context.newPage();
-    tab.errors = [];
-    tab.on('pageerror', (e) => tab.errors.push(`pageerror: ${e.message}`));
-    tab.on('dialog', (d) => { tab.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
-    await tab.goto(php.url(`${page}/index.php`));
+    const tab = await openSitePage(t, php.url(`${page}/index.php`));
     await tab.waitForSelector('#parent_1');
     return tab;
 }
@@ -44,10 +26,7 @@ async function openPage(t, php) {
 // Logs in through the page's login frame, as a user would.
 async function logIn(tab, user, password) {
     await tab.click('#bedit');
-    const frame = tab.frameLocator('#if_login');
-    await frame.locator('#name').fill(user);
-    await frame.locator('#password').fill(password);
-    await frame.locator('input[type=submit]').click();
+    await submitLogin(tab.frameLocator('#if_login'), user, password);
     await tab.waitForSelector('#plusNew');
 }
 

@@ -7,27 +7,16 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import os from 'node:os';
-import { browser, assertNoPageErrors, webPagesDir } from '../harness.mjs';
-import { phpPath, startPhpServer } from '../php.mjs';
-import { Client, isLoginForm } from './usuarios-client.mjs';
-
-const sitesDir = path.join(webPagesDir, 'server', 'messenger');
+import { assertNoPageErrors } from '../harness.mjs';
+import { phpPath } from '../php.mjs';
+import { Client, isLoginForm, serveSites as serveTypeSites, skipUnless, openSitePage,
+         submitLogin } from './common.mjs';
 
 // A fresh copy of the published sites (the pages write their data) served by PHP's server.
-async function serveSites() {
-    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-messenger-'));
-    fs.cpSync(sitesDir, path.join(root, 'messenger'), { recursive: true });
-    const php = await startPhpServer(root, {
-        workers: 8,
-        ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
-               'date.timezone': 'Europe/Madrid' },
-    });
-    return { root, php };
-}
+const serveSites = () => serveTypeSites('messenger', { at: 'messenger' });
 
-const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
-             (!fs.existsSync(path.join(sitesDir, 'mensaxes', 'index.php')) &&
-              'the messenger has not been published (server_messenger_pages_test)');
+const skip = skipUnless('messenger', 'mensaxes/index.php',
+                        'the messenger has not been published (server_messenger_pages_test)');
 
 const page = '/messenger/mensaxes';
 const server = `${page}/php/plexonMessenger.php`;
@@ -71,17 +60,9 @@ function picture(width, height, format = 'jpeg') {
 }
 
 async function messengerPage(t, php, user, password) {
-    const context = await (await browser()).newContext();
-    t.after(() => context.close());
-    const tab = await context.newPage();
-    tab.errors = [];
-    tab.on('pageerror', (e) => tab.errors.push(`pageerror: ${e.message}`));
-    tab.on('dialog', (d) => { tab.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
-    await tab.clock.install(); // the page polls every 3 seconds; the tests move its clock
-    await tab.goto(php.url(`${page}/index.php`));
-    await tab.fill('#name', user);
-    await tab.fill('#password', password);
-    await tab.click('input[type=submit]');
+    // The page polls every 3 seconds; the tests move its clock.
+    const tab = await openSitePage(t, php.url(`${page}/index.php`), { clock: true });
+    await submitLogin(tab, user, password);
     await tab.waitForSelector('#frame');
     return tab;
 }

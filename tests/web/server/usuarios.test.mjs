@@ -5,21 +5,17 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { openPage, assertNoPageErrors } from '../harness.mjs';
-import { phpPath } from '../php.mjs';
-import { Client, serveSites, sitesDir, isLoginForm } from './usuarios-client.mjs';
+import { Client, serveSites, isLoginForm, skipUnless, submitLogin } from './common.mjs';
 
-const skip = (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
-             (!fs.existsSync(path.join(sitesDir, 'aula', 'aula_lib.php')) &&
-              'the users sites have not been published (server_chat_pages_test)');
+const skip = skipUnless('chat', 'aula/aula_lib.php',
+                        'the users sites have not been published (server_chat_pages_test)');
 
 test('a pupil logs in through the login page; wrong and empty passwords are refused',
      { skip }, async (t) => {
     const { php } = await serveSites();
     const page = await openPage(t);
     await page.goto(php.url('/aula/index.php'));
-    await page.fill('#name', 'Ana');
-    await page.fill('#password', 'wrong');
-    await page.click('input[type=submit]');
+    await submitLogin(page, 'Ana', 'wrong');
     await page.waitForSelector('#warning_m');
     assert.equal(await page.inputValue('#name'), 'Ana', 'the name typed stays in the form');
 
@@ -45,14 +41,22 @@ test('a pupil logs in through the login page; wrong and empty passwords are refu
     assert.deepEqual(php.problems(), []);
 });
 
-test('an empty password never logs anyone in, not even a user stored without one',
-     { skip }, async () => {
+// Serves the sites with berto's password entry in the class's users list replaced by `stored`;
+// returns the server, the list's file and a fresh login of berto's with a password.
+async function serveWithBertoStored(stored) {
     const { root, php } = await serveSites();
     const list = path.join(root, 'aula', 'aula.php');
     fs.writeFileSync(list, fs.readFileSync(list, 'utf8')
-        .replace(/\$slogin_pass\[5\]="[^\n]*";/, '$slogin_pass[5]="";'));
+        .replace(/\$slogin_pass\[5\]="[^\n]*";/, `$slogin_pass[5]="${stored}";`));
+    const logIn = (password) => new Client(php.origin).login('/aula/index.php', 'berto', password);
+    return { php, list, logIn };
+}
+
+test('an empty password never logs anyone in, not even a user stored without one',
+     { skip }, async () => {
+    const { php, logIn } = await serveWithBertoStored('');
     for (const password of ['', ' ', 'x']) {
-        const answer = await new Client(php.origin).login('/aula/index.php', 'berto', password);
+        const answer = await logIn(password);
         assert.ok(isLoginForm(answer.text), JSON.stringify(password));
     }
     assert.deepEqual(php.problems(), []);
@@ -60,18 +64,15 @@ test('an empty password never logs anyone in, not even a user stored without one
 
 test('a password stored in clear by an older site logs in once and is then kept as a hash',
      { skip }, async () => {
-    const { root, php } = await serveSites();
-    const list = path.join(root, 'aula', 'aula.php');
-    fs.writeFileSync(list, fs.readFileSync(list, 'utf8')
-        .replace(/\$slogin_pass\[5\]="[^\n]*";/, '$slogin_pass[5]="b3rto";'));
-    const first = await new Client(php.origin).login('/aula/index.php', 'berto', 'b3rto');
+    const { php, list, logIn } = await serveWithBertoStored('b3rto');
+    const first = await logIn('b3rto');
     assert.ok(!isLoginForm(first.text));
     const stored = fs.readFileSync(list, 'utf8').match(/\$slogin_pass\[5\]="([^\n]*)";/)[1];
     assert.match(stored, /^\\\$2y\\\$10\\\$/);
     assert.ok(!fs.readFileSync(list, 'utf8').includes('"b3rto"'));
-    const again = await new Client(php.origin).login('/aula/index.php', 'berto', 'b3rto');
+    const again = await logIn('b3rto');
     assert.ok(!isLoginForm(again.text));
-    const wrong = await new Client(php.origin).login('/aula/index.php', 'berto', 'b3rtO');
+    const wrong = await logIn('b3rtO');
     assert.ok(isLoginForm(wrong.text));
     assert.deepEqual(php.problems(), []);
 });

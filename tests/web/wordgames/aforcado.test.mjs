@@ -8,36 +8,18 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { openPage, serveFolder, installFakeClock, openScormHost, assertNoPageErrors, webPagesDir }
-    from '../harness.mjs';
-import { startRecordingPhpServer } from '../php.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { openGamePage, scormRun, testScormReports, isMoodleAnswer, openMoodleGame,
+         assertMoodleRecords } from './common.mjs';
 
 const pages = path.join(webPagesDir, 'aforcado');
 const server = await serveFolder(pages);
 
-async function recordSounds(page) {
-    await page.addInitScript(() => {
-        window.played = [];
-        HTMLMediaElement.prototype.play = function () {
-            window.played.push(this.id);
-            return Promise.resolve();
-        };
-    });
-}
-
 const started = (frame) => frame.waitForFunction(
     () => typeof wordsG !== 'undefined' && wordsG.length > 0 && $('#plexonQuest p').length > 0);
 
-async function openGame(t, name, { clock = false } = {}) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const fake = clock ? await installFakeClock(page) : null;
-    await page.goto(server.url(`/${name}/${name}.htm`));
-    await started(page);
-    // Stopped a little ahead of the page's time, so that the clock cannot have passed it.
-    if (fake) await fake.pauseAt((await page.evaluate(() => Date.now())) + 200);
-    return page;
-}
+const openGame = (t, name, options) =>
+    openGamePage(t, server.url(`/${name}/${name}.htm`), started, options);
 
 const state = (frame) => frame.evaluate(() => ({
     word: indexG < wordsG.length ? currentWord() : '', index: indexG, count: wordsG.length, score, attempts, successes,
@@ -336,56 +318,20 @@ test('unscramble game: the tiles show the solution after a time-out', async (t) 
     assertNoPageErrors(page);
 });
 
-async function scormRun(t, finish) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (finish) {
-        for (let n = 0; n < 2; n++) {
-            await solveWord(host.frame);
-            await host.frame.waitForFunction((i) => indexG === i || isShowMessage, n + 1);
-        }
-        await host.frame.waitForFunction(() => isShowMessage && typeGame === 99);
+testScormReports((t, finish) => scormRun(t, server, started, finish && (async (page, frame) => {
+    for (let n = 0; n < 2; n++) {
+        await solveWord(frame);
+        await frame.waitForFunction((i) => indexG === i || isShowMessage, n + 1);
     }
-    await host.leave();
-    const calls = await host.calls();
-    const set = Object.fromEntries(calls.filter((c) => c.fn === 'LMSSetValue')
-        .map((c) => [c.args[0], [c.args[1], c.result]]));
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), set, calls };
-}
-
-test('the SCORM package reports a win: passed, the points, the location and the time', async (t) => {
-    const { cmi, set, calls } = await scormRun(t, true);
-    assert.equal(cmi.core.lesson_status, 'passed');
-    assert.equal(cmi.core.score.raw, '20');
-    assert.deepEqual(set['cmi.core.lesson_location'], ['( ) INTENTOS: 0/2  ( ) ACERTOS: 2/2', 'true']);
-    assert.match(set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
-    assert.equal(set['cmi.core.session_time'][1], 'true');
-    assert.equal(calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-});
-
-test('the SCORM package reports leaving early as failed with no points', async (t) => {
-    const { cmi, set } = await scormRun(t, false);
-    assert.equal(cmi.core.lesson_status, 'failed');
-    assert.equal(cmi.core.score.raw, '0');
-    assert.deepEqual(set['cmi.core.lesson_location'], ['( ) INTENTOS: 0/2  (*) ACERTOS: 0/2', 'true']);
-    assert.match(set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
-});
+    await frame.waitForFunction(() => isShowMessage && typeGame === 99);
+})), { points: '20', wonAt: '( ) INTENTOS: 0/2  ( ) ACERTOS: 2/2',
+       leftAt: '( ) INTENTOS: 0/2  (*) ACERTOS: 0/2' });
 
 test('the Moodle package reports its start and its success to the module', async (t) => {
-    const php = await startRecordingPhpServer(path.join(pages, 'lms'), ['/moodle/mod/plexon/']);
-    const page = await openPage(t);
-    await recordSounds(page);
-    const first = page.waitForResponse((r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php'));
-    await page.goto(php.url('/moodle/pluginfile/7/mod_plexon/content/moodle.htm'));
-    await started(page);
-    await first;
+    const { php, page } = await openMoodleGame(t, pages, started);
     await page.click(await wrongKey(page));
     await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
-    const ended = page.waitForResponse((r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php')
+    const ended = page.waitForResponse((r) => isMoodleAnswer(r)
                                               && r.request().postData().includes('state=ok'));
     for (let n = 0; n < 2; n++) {
         await solveWord(page);
@@ -394,13 +340,7 @@ test('the Moodle package reports its start and its success to the module', async
     await ended;
     const posts = php.records().map((r) => r.post);
     assert.deepEqual(posts.map((p) => p.state), ['exec', 'erro', 'ok']);
-    const common = { action: 'add_job', type: 'ACT', father: 'none', paq_name: 'moodle',
-                     plexon_id: 'moodle15052024103015', activity: '0', typegrade: 'points' };
-    for (const post of posts) {
-        for (const [key, value] of Object.entries(common)) assert.equal(post[key], value, key);
-        assert.match(post.hstart, /^\d{2}:\d{2}:\d{2} h$/);
-        assert.match(post.datajob, /^\d{1,2}\/\d{2}\/\d{4} \d{1,2}:\d{2}$/);
-    }
+    assertMoodleRecords(posts);
     assert.deepEqual([posts[0].hend, posts[0].points, posts[0].attemps], ['xx:xx', '0', '0']);
     assert.deepEqual([posts[1].points, posts[1].attemps], ['-1', '1']);
     assert.deepEqual([posts[2].points, posts[2].attemps], ['19', '0']);

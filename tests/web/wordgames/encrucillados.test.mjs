@@ -8,33 +8,21 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { openPage, serveFolder, installFakeClock, freezeClock, typeKeys, openScormHost,
-         assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { openPage, recordSounds, serveFolder, typeKeys, openScormHost, assertNoPageErrors,
+         webPagesDir } from '../harness.mjs';
 import { startRecordingPhpServer } from '../php.mjs';
+import { openGamePage } from './common.mjs';
 
 const pages = path.join(webPagesDir, 'encrucillados');
 const server = await serveFolder(pages);
 
-// Sounds are recorded by element id instead of played.
-async function recordSounds(page) {
-    await page.addInitScript(() => {
-        window.played = [];
-        HTMLMediaElement.prototype.play = function () {
-            window.played.push(this.id);
-            return Promise.resolve();
-        };
-    });
-}
+// The board is up once the first cell has the focus.
+const boardReady = (frame) => frame.waitForFunction(
+    () => typeof writeDir !== 'undefined' && document.activeElement?.id === 'C0_0');
 
 async function openBoard(t, where = server.url('/play/play.htm')) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const clock = await installFakeClock(page);
-    await page.goto(where);
-    await page.waitForFunction(() => typeof writeDir !== 'undefined' &&
-                                      document.activeElement && document.activeElement.id === 'C0_0');
-    await freezeClock(page);
-    return { page, clock };
+    const page = await openGamePage(t, where, boardReady, { clock: true });
+    return { page, clock: page.clock };
 }
 
 const cellValues = (page) => page.evaluate(() =>
@@ -179,8 +167,7 @@ test('SCORM: a win reports passed with the score; leaving early reports failed',
     const page = await openPage(t);
     await recordSounds(page);
     let host = await openScormHost(page, server, '/scorm/scorm.htm');
-    await host.frame.waitForFunction(() => typeof writeDir !== 'undefined' &&
-                                            document.activeElement.id === 'C0_0');
+    await boardReady(host.frame);
     await solve(page, host.frame);
     await host.frame.dispatchEvent('#buttonOk', 'mousedown');
     await host.frame.waitForFunction(() => successes === 1);
@@ -211,11 +198,7 @@ test('Moodle: the start and the result reach the module below the course path', 
     fs.cpSync(path.join(pages, 'moodle'), path.join(place, 'moodle'), { recursive: true });
     fs.writeFileSync(path.join(root, 'favicon.ico'), ''); // asked for by the browser itself
     const php = await startRecordingPhpServer(root, ['/site/mod/plexon/plexon_lib.php'], '{}');
-    const page = await openPage(t);
-    await recordSounds(page);
-    await page.goto(php.url('/site/course/view/moodle/moodle.htm'));
-    await page.waitForFunction(() => typeof writeDir !== 'undefined' &&
-                                      document.activeElement.id === 'C0_0');
+    const page = await openGamePage(t, php.url('/site/course/view/moodle/moodle.htm'), boardReady);
     await solve(page);
     await check(page);
     await page.waitForFunction(() => successes === 1);

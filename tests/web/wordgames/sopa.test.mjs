@@ -7,9 +7,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { openPage, serveFolder, installFakeClock, freezeClock, openScormHost, assertNoPageErrors,
-         webPagesDir } from '../harness.mjs';
-import { startRecordingPhpServer } from '../php.mjs';
+import { openPage, serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { openGamePage, scormRun, testScormReports, isMoodleAnswer, openMoodleGame,
+         assertMoodleRecords } from './common.mjs';
 
 const pages = path.join(webPagesDir, 'sopa');
 const server = await serveFolder(pages);
@@ -44,27 +44,10 @@ function findOnBoard(board, cells, codes = Object.keys(steps)) {
     return found;
 }
 
-async function recordSounds(page) {
-    await page.addInitScript(() => {
-        window.played = [];
-        HTMLMediaElement.prototype.play = function () {
-            window.played.push(this.id);
-            return Promise.resolve();
-        };
-    });
-}
-
 const boardReady = (frame) => frame.waitForFunction(() => typeof boardDrawn !== 'undefined' && boardDrawn);
 
-async function openGame(t, name, { clock = false } = {}) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const fake = clock ? await installFakeClock(page) : null;
-    await page.goto(server.url(`/${name}/${name}.htm`));
-    await boardReady(page);
-    if (fake) await freezeClock(page);
-    return page;
-}
+const openGame = (t, name, options) =>
+    openGamePage(t, server.url(`/${name}/${name}.htm`), boardReady, options);
 
 const state = (frame) => frame.evaluate(() => ({
     board: boardGame, words: words.map((w) => SopaWords(w)), direction, numRows, numCols,
@@ -343,64 +326,21 @@ test('help 2 without media draws the board alone', async (t) => {
     assert.equal(await page.locator('[id^=idDiv]').count(), 0);
 });
 
-async function scormRun(t, finish) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await boardReady(host.frame);
-    if (finish) {
-        for (const p of await wordPlaces(host.frame)) await drag(page, host.frame, p.from, p.to);
-        await host.frame.waitForFunction(() => isShowMessage);
-    }
-    await host.leave();
-    const calls = await host.calls();
-    const set = Object.fromEntries(calls.filter((c) => c.fn === 'LMSSetValue')
-        .map((c) => [c.args[0], [c.args[1], c.result]]));
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), set, calls };
-}
-
-test('the SCORM package reports a win: passed, the points, the location and the time', async (t) => {
-    const { cmi, set, calls } = await scormRun(t, true);
-    assert.equal(cmi.core.lesson_status, 'passed');
-    assert.equal(cmi.core.score.raw, '40');
-    assert.deepEqual(set['cmi.core.lesson_location'], ['  ( ) ACERTOS: 1/1', 'true']);
-    assert.match(set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
-    assert.equal(set['cmi.core.session_time'][1], 'true');
-    assert.equal(calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-});
-
-test('the SCORM package reports leaving early as failed with no points', async (t) => {
-    const { cmi, set } = await scormRun(t, false);
-    assert.equal(cmi.core.lesson_status, 'failed');
-    assert.equal(cmi.core.score.raw, '0');
-    assert.deepEqual(set['cmi.core.lesson_location'], ['  (*) ACERTOS: 0/1', 'true']);
-    assert.match(set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
-});
+testScormReports((t, finish) => scormRun(t, server, boardReady, finish && (async (page, frame) => {
+    for (const p of await wordPlaces(frame)) await drag(page, frame, p.from, p.to);
+    await frame.waitForFunction(() => isShowMessage);
+})), { points: '40', wonAt: '  ( ) ACERTOS: 1/1', leftAt: '  (*) ACERTOS: 0/1' });
 
 test('the Moodle package reports its start and its success to the module', async (t) => {
-    const php = await startRecordingPhpServer(path.join(pages, 'lms'), ['/moodle/mod/plexon/']);
-    const page = await openPage(t);
-    await recordSounds(page);
-    const started = page.waitForResponse((r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php'));
-    await page.goto(php.url('/moodle/pluginfile/7/mod_plexon/content/moodle.htm'));
-    await boardReady(page);
-    await started;
+    const { php, page } = await openMoodleGame(t, pages, boardReady);
     const places = await wordPlaces(page);
-    const ended = page.waitForResponse((r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php'));
+    const ended = page.waitForResponse(isMoodleAnswer);
     for (const p of places) await drag(page, page, p.from, p.to);
     await ended;
     const posts = php.records().map((r) => r.post);
     assert.equal(posts.length, 2);
-    const common = { action: 'add_job', type: 'ACT', father: 'none', paq_name: 'moodle',
-                     plexon_id: 'moodle15052024103015', activity: '0', typegrade: 'points' };
-    for (const post of posts) {
-        for (const [key, value] of Object.entries(common)) assert.equal(post[key], value, key);
-        assert.match(post.hstart, /^\d{2}:\d{2}:\d{2} h$/);
-        assert.match(post.datajob, /^\d{1,2}\/\d{2}\/\d{4} \d{1,2}:\d{2}$/);
-        assert.equal(post.attemps, '1');
-    }
+    assertMoodleRecords(posts);
+    for (const post of posts) assert.equal(post.attemps, '1');
     assert.deepEqual([posts[0].state, posts[0].hend, posts[0].points], ['exec', 'xx:xx', '0']);
     assert.equal(posts[1].state, 'ok');
     assert.equal(posts[1].points, '40');

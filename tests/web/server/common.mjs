@@ -1,0 +1,102 @@
+// What the server page tests share: a fresh copy of published sites served by PHP's built-in
+// server, an HTTP client with its own cookie jar (one per user), and a browser page that logs in
+// through a users site's form.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { browser, webPagesDir } from '../harness.mjs';
+import { phpPath, startPhpServer } from '../php.mjs';
+
+// Where the C++ pages tests publish the sites of a server page type ('chat', 'comentarios', ...).
+const publishedSites = (type) => path.join(webPagesDir, 'server', type);
+
+// Why the tests of a type cannot run: no PHP, or `file` missing below its published sites
+// (`unpublished` says so); false when they can.
+export function skipUnless(type, file, unpublished) {
+    return (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
+           (!fs.existsSync(path.join(publishedSites(type), file)) && unpublished);
+}
+
+// Copies the published sites of `type` into a temporary folder, below its subfolder `at` (the
+// pages write their data), and serves it.
+export async function serveSites(type = 'chat', { at = '', workers = 8 } = {}) {
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
+    fs.cpSync(publishedSites(type), path.join(root, at), { recursive: true });
+    const php = await startPhpServer(root, {
+        workers,
+        ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
+               'date.timezone': 'Europe/Madrid' },
+    });
+    return { root, php };
+}
+
+export class Client {
+    constructor(origin) {
+        this.origin = origin;
+        this.cookies = new Map();
+        this.setCookies = [];
+    }
+
+    cookieHeader() {
+        return [...this.cookies].map(([k, v]) => `${k}=${v}`).join('; ');
+    }
+
+    // Sends a request and returns once its headers have arrived (a long poll has then begun).
+    async start(pathname, { form, headers = {}, method } = {}) {
+        const init = { method: method || (form ? 'POST' : 'GET'), redirect: 'manual',
+                       headers: { ...headers } };
+        if (this.cookies.size) init.headers.Cookie = this.cookieHeader();
+        if (form) {
+            init.headers['Content-Type'] = 'application/x-www-form-urlencoded';
+            init.body = new URLSearchParams(form).toString();
+        }
+        const answer = await fetch(this.origin + pathname, init);
+        for (const line of answer.headers.getSetCookie()) {
+            this.setCookies.push(line);
+            const [pair] = line.split(';');
+            const at = pair.indexOf('=');
+            const name = pair.slice(0, at).trim();
+            const value = pair.slice(at + 1).trim();
+            if (value === 'deleted' || /expires=Thu, 01[- ]Jan[- ]1970/i.test(line))
+                this.cookies.delete(name);
+            else
+                this.cookies.set(name, value);
+        }
+        return answer;
+    }
+
+    async request(pathname, options = {}) {
+        const answer = await this.start(pathname, options);
+        return { status: answer.status, text: await answer.text(), headers: answer.headers };
+    }
+
+    login(pathname, user, password) {
+        return this.request(pathname, { form: { slogin_POST_username: user,
+                                                slogin_POST_password: password } });
+    }
+}
+
+// True when an answer is the users site's login form.
+export const isLoginForm = (text) => text.includes('id="entraUsu"');
+
+// A page of a fresh browser context, closed when the test ends, opened at `url`. Uncaught errors
+// and dialogs (dismissed) are collected in page.errors. With clock, the fake clock is installed
+// before the load.
+export async function openSitePage(t, url, { clock = false } = {}) {
+    const context = await (await browser()).newContext();
+    t.after(() => context.close());
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));
+    page.on('dialog', (d) => { page.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
+    if (clock) await page.clock.install();
+    await page.goto(url);
+    return page;
+}
+
+// Fills and sends a users site's login form, shown in `target` (a page or a frame locator).
+export async function submitLogin(target, user, password) {
+    await target.locator('#name').fill(user);
+    await target.locator('#password').fill(password);
+    await target.locator('input[type=submit]').click();
+}
