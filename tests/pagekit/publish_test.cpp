@@ -7,7 +7,9 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
+#include "support/archive_listing.h"
 #include "support/doubles.h"
+#include "support/installation.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -20,25 +22,9 @@
 #include <gtest/gtest.h>
 
 using testsupport::Ask;
+using testsupport::readAll;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList zipEntries(const QString &path)
-{
-    project::ArchiveReader reader;
-    if (reader.open(path) != project::ArchiveProblem::None)
-        return {QStringLiteral("<unreadable>")};
-    QStringList names;
-    for (const auto &e : reader.entries())
-        names << e.name;
-    return names;
-}
 
 class PublishTest : public ::testing::Test
 {
@@ -46,10 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_program.isValid() && m_out.isValid());
-        shell::ProgramFolder = m_program.path();
-        shell::ServerFolder.clear();
-        shell::LoadUiKeys();
-        shell::SelectLanguage(QStringLiteral("I"));
+        testsupport::UseInstallation(m_program, QStringLiteral("I"));
         m_form = std::make_unique<formkit::Form>(QStringLiteral("TestEditorW"));
         m_folder = m_form->add<QLineEdit>(QStringLiteral("DirectorioGardar"), formkit::Kind::Edit,
                                           m_form.get());
@@ -92,7 +75,7 @@ protected:
     void TearDown() override
     {
         m_form.reset();
-        shell::SetCurrentLanguage(QString());
+        testsupport::LeaveInstallation();
     }
 
     QString out(const QString &rel = {}) const { return m_out.path() + "/" + rel; }
@@ -266,7 +249,7 @@ TEST_F(PublishTest, ScormPackageHoldsManifestAndRelativeEntries)
     const QString zip = out("my pack.zip");
     testsupport::scriptedDialogs().answerFile(zip, "GardaZIP");
     ASSERT_TRUE(generate("scorm")) << m_errors.join("; ").toStdString();
-    const QStringList entries = zipEntries(zip);
+    const QStringList entries = testsupport::zipEntriesInOrder(zip);
     for (const char *e : {"imsmanifest.xml", "my_pack.htm", "my_pack_resources/js/plexonScorm.js",
                           "my_pack_resources/js/jquery.js"})
         EXPECT_TRUE(entries.contains(e)) << e << " in " << entries.join(", ").toStdString();

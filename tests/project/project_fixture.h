@@ -15,6 +15,7 @@
 #include "shell/main_window.h"
 #include "shell/statement_frame.h"
 #include "support/doubles.h"
+#include "support/installation.h"
 #include "support/test_support.h"
 
 #include <QDirIterator>
@@ -57,15 +58,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        shell::ProgramFolder = m_folder.path();
-        QDir().mkpath(file("Temp"));
-        shell::LoadUiKeys();
-        shell::SelectLanguage(QStringLiteral("G"));
+        testsupport::UseInstallation(m_folder, QStringLiteral("G"));
         shell::CurrentActivityType.clear();
         shell::ProjectSaved = 1;
-        project::ProjectHost host;
-        host.statusText = [this] { return m_status; };
-        host.setStatusText = [this](const QString &text) { m_status = text; };
+        project::ProjectHost host = testsupport::StatusHost(m_status);
         host.replaceEditor = [this](const shell::ActivityType &type) {
             ++m_replacements;
             closeEditor();
@@ -89,10 +85,9 @@ protected:
         project::SetHost({});
         for (const shell::ActivityType &type : shell::ActivityTypes())
             shell::ClearTypeOperations(type.codeText());
-        shell::SetCurrentLanguage(QString());
+        testsupport::LeaveInstallation();
         shell::CurrentActivityType.clear();
         shell::ProjectSaved = 1;
-        shell::ProgramFolder.clear();
     }
 
     void closeEditor()

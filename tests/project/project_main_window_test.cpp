@@ -16,6 +16,7 @@
 #include "shell/settings.h"
 #include "shell/statement_frame.h"
 #include "support/doubles.h"
+#include "support/main_window_fixture.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -117,54 +118,7 @@ std::map<QString, QString> valuesKept(const formkit::Form &form)
     return values;
 }
 
-class ProjectThroughMainWindow : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.isValid());
-        shell::ProgramFolder = m_folder.path();
-        shell::ServerFolder.clear();
-        shell::ServerType.clear();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-        QStringList settings = shell::SettingsFileLines(shell::SettingsValues(), {});
-        settings[2] = QStringLiteral("Idioma=G");
-        settings[37] = QStringLiteral("serverType:0");
-        ASSERT_TRUE(formkit::writeLines(m_folder.file(QStringLiteral("plexon.cfg")), settings));
-        m_window = std::make_unique<shell::TPrincipalW>();
-        m_window->show();
-        project::InstallProjectFile();
-    }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        for (const shell::ActivityType &type : shell::ActivityTypes())
-            shell::ClearTypeOperations(type.codeText());
-        shell::StopPhpServer();
-        shell::SetCurrentLanguage(QString());
-        shell::ProgramFolder.clear();
-    }
-
-    // A menu command, as a click on its item.
-    void choose(const char *itemName)
-    {
-        auto *item = m_window->find<QAction>(QString::fromLatin1(itemName));
-        ASSERT_TRUE(item) << itemName;
-        ASSERT_TRUE(item->isEnabled()) << itemName;
-        item->trigger();
-    }
-
-    QString outside(const QString &name) const
-    {
-        return m_outside.path() + QLatin1Char('/') + name;
-    }
-
-    testsupport::ProgramFolderCopy m_folder;
-    QTemporaryDir m_outside;
-    std::unique_ptr<shell::TPrincipalW> m_window;
-};
+using ProjectThroughMainWindow = testsupport::MainWindowFixture;
 
 TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
 {
@@ -181,24 +135,13 @@ TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
                                 [](const auto &entry) { return !entry.second.isEmpty(); }),
                   1);
         const QString path = outside(type.codeText() + QStringLiteral(".plx"));
-        {
-            DialogScript script;
-            script->answerFile(path, QStringLiteral("Gravar"));
-            choose("Gardar");
-        }
+        saveAs(path);
         ASSERT_TRUE(QFileInfo(path).isFile());
         EXPECT_EQ(window.statusText(0), path);
         EXPECT_EQ(shell::ProjectSaved, 1);
 
         // Another activity in between, then the project through the open command.
-        choose("Sopa");
-        {
-            DialogScript script;
-            script->answerYes(); // the new activity is unsaved
-            script->answerFile(path, QStringLiteral("Abrir"));
-            choose("Abrir1");
-        }
-        formkit::Form *opened = window.currentEditor();
+        formkit::Form *opened = reopenAfter("Sopa", path);
         ASSERT_TRUE(opened);
         EXPECT_EQ(shell::CurrentActivityType, type.codeText());
         EXPECT_EQ(opened->objectName(), type.formName());
@@ -218,19 +161,9 @@ TEST_F(ProjectThroughMainWindow, TheStatementAndItsPageFontComeBack)
     frame->RichEnunciado->setPlainText(QStringLiteral("Atopa os animais: ñu, óso & <can>"));
     frame->FonteEnunciado->setText(QStringLiteral("Georgia, Serif"));
     const QString path = outside(QStringLiteral("enunciado.plx"));
-    {
-        DialogScript script;
-        script->answerFile(path, QStringLiteral("Gravar"));
-        choose("Gardar");
-    }
-    choose("Texto");
-    {
-        DialogScript script;
-        script->answerYes();
-        script->answerFile(path, QStringLiteral("Abrir"));
-        choose("Abrir1");
-    }
-    auto *opened = window.currentEditor()->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"));
+    saveAs(path);
+    auto *opened =
+        reopenAfter("Texto", path)->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->RichEnunciado->toPlainText(),
               QStringLiteral("Atopa os animais: ñu, óso & <can>"));

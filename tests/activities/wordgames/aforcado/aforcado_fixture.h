@@ -10,6 +10,7 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "support/doubles.h"
+#include "support/installation.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -44,15 +45,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        shell::ProgramFolder = m_program.path();
-        QDir().mkpath(m_program.path() + "Temp");
-        shell::LoadUiKeys();
-        shell::SelectLanguage(QStringLiteral("I"));
-        shell::ServerFolder.clear();
+        testsupport::UseInstallation(m_program, QStringLiteral("I"));
         shell::ProjectSaved = 1;
-        project::ProjectHost host;
-        host.statusText = [this] { return m_status; };
-        host.setStatusText = [this](const QString &text) { m_status = text; };
+        project::ProjectHost host = testsupport::StatusHost(m_status);
         host.replaceEditor = [this](const shell::ActivityType &type) {
             delete m_editor.data();
             m_editor = shell::OperationsOf(type).createEditor();
@@ -66,7 +61,7 @@ protected:
     {
         delete m_editor.data();
         project::SetHost({});
-        shell::SetCurrentLanguage(QString());
+        testsupport::LeaveInstallation();
         shell::CurrentActivityType.clear();
         shell::ProjectSaved = 1;
     }

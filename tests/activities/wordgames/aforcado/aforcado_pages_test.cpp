@@ -5,26 +5,17 @@
 #include "aforcado_fixture.h"
 #include "project/archive.h"
 #include "shell/statement_frame.h"
+#include "support/archive_listing.h"
 
 #include <QDir>
 #include <QFile>
 
 using aforcadotest::Word;
+using testsupport::unpack;
 
 namespace {
 
 const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/aforcado/");
-
-void unpack(const QString &zip, const QString &folder)
-{
-    project::ArchiveReader reader;
-    ASSERT_EQ(reader.open(zip), project::ArchiveProblem::None) << zip.toStdString();
-    for (const auto &entry : reader.entries()) {
-        const auto bytes = reader.read(entry.name, 100 * 1024 * 1024);
-        ASSERT_TRUE(bytes.has_value()) << entry.name.toStdString();
-        ASSERT_TRUE(testsupport::writeFile(folder + entry.name, *bytes));
-    }
-}
 
 class AforcadoPagesTest : public aforcadotest::AforcadoFixture
 {

@@ -5,6 +5,7 @@
 #include "pagekit/page_text.h"
 #include "project/archive.h"
 #include "shell/statement_frame.h"
+#include "support/archive_listing.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,17 +15,13 @@
 
 using aforcadotest::Word;
 using testsupport::Ask;
+using testsupport::readAll;
 using testsupport::scriptedDialogs;
+using testsupport::zipEntries;
 
 namespace {
 
 const QString Page = QStringLiteral("inAfor15052024103015");
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void expectGolden(const QString &name, const QByteArray &actual)
 {
@@ -36,18 +33,6 @@ void expectGolden(const QString &name, const QByteArray &actual)
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing golden file " << name.toStdString();
     EXPECT_EQ(file.readAll().toStdString(), actual.toStdString()) << name.toStdString();
-}
-
-QStringList zipEntries(const QString &path)
-{
-    project::ArchiveReader reader;
-    if (reader.open(path) != project::ArchiveProblem::None)
-        return {QStringLiteral("<unreadable>")};
-    QStringList names;
-    for (const auto &e : reader.entries())
-        names << e.name;
-    names.sort();
-    return names;
 }
 
 class AforcadoPublishTest : public aforcadotest::AforcadoFixture

@@ -6,11 +6,14 @@
 #include "project/project_opener.h"
 #include "shell/paths.h"
 #include "shell/statement_frame.h"
+#include "support/archive_listing.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 using aforcadotest::Word;
+using testsupport::archiveEntries;
+using testsupport::readAll;
 using testsupport::scriptedDialogs;
 
 namespace {
@@ -25,20 +28,6 @@ protected:
         activities::aforcado::SaveProjectMedia(*m_editor, QString());
         return path;
     }
-    QStringList entries(const QString &path)
-    {
-        project::ArchiveReader reader;
-        EXPECT_EQ(reader.open(path), project::ArchiveProblem::None);
-        QStringList names;
-        for (const auto &entry : reader.entries())
-            names << entry.name;
-        return names;
-    }
-    static QByteArray bytes(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
 };
 
 TEST_F(AforcadoSaveTest, WithoutMediaOnlyTheStatementIsListed)
@@ -47,7 +36,7 @@ TEST_F(AforcadoSaveTest, WithoutMediaOnlyTheStatementIsListed)
     activities::aforcado::AppendProjectMedia(*m_editor, sources, names);
     EXPECT_TRUE(sources.isEmpty());
     const QString path = save();
-    EXPECT_EQ(entries(path), (QStringList{"parametros.cfg", "enunciado.rtf"}));
+    EXPECT_EQ(archiveEntries(path), (QStringList{"parametros.cfg", "enunciado.rtf"}));
     EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
@@ -104,7 +93,7 @@ TEST_F(AforcadoSaveTest, ReopenedProjectHasEveryValueAndMediaFile)
     QMap<QString, QString> before;
     for (const auto &component : m_editor->components())
         before.insert(component.name, formkit::storedValue(component));
-    const QStringList names = entries(path);
+    const QStringList names = archiveEntries(path);
     for (const char *expected : {"#aforIma#cat.png", "#aforIma#play.png", "#aforMp3#cat.mp3",
                                  "#aforOgg#dog.ogg", "#aforSon#bravo.mp3", "enunciado.rtf"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(expected))) << expected;
@@ -131,11 +120,11 @@ TEST_F(AforcadoSaveTest, ReopenedProjectHasEveryValueAndMediaFile)
         EXPECT_EQ(w.mp3, row == 3 ? unpacked + "/aforMp3/cat.mp3" : QString());
         EXPECT_EQ(w.ogg, row == 4 ? unpacked + "/aforOgg/dog.ogg" : QString());
     }
-    EXPECT_EQ(bytes(wordAt(3).mp3), "ID3 cat");
-    EXPECT_EQ(bytes(wordAt(4).ogg), "OggS dog");
+    EXPECT_EQ(readAll(wordAt(3).mp3), "ID3 cat");
+    EXPECT_EQ(readAll(wordAt(4).ogg), "OggS dog");
     EXPECT_EQ(text("botonSonsArquivo"), unpacked + "/aforIma/play.png");
     EXPECT_EQ(text("felicitacionAudioMP3"), unpacked + "/aforSon/bravo.mp3");
-    EXPECT_EQ(bytes(text("felicitacionAudioMP3")), "ID3 bravo");
+    EXPECT_EQ(readAll(text("felicitacionAudioMP3")), "ID3 bravo");
     EXPECT_TRUE(part<QWidget>("GroupBox4")->isVisibleTo(m_editor)) << "a word has a sound";
     auto *reopened = part<shell::TKMemoFrame>("KMemoFrame");
     EXPECT_EQ(reopened->RichEnunciado->toPlainText(), "Guess " + separators);

@@ -49,6 +49,16 @@ protected:
         return crossword;
     }
 
+    // Publishes into the folder name below Pages, emptied first.
+    void publishFolder(TAEncrucilladosW &crossword, const QString &name)
+    {
+        crossword.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);
+        shell::DeleteFolderTree(Pages + name);
+        DialogScript script;
+        ASSERT_TRUE(cw::GeneratePages(crossword, "publica"))
+            << script->texts(Ask::Error).join("; ").toStdString();
+    }
+
     void publishPackage(TAEncrucilladosW &crossword, const QString &mode, const QString &name)
     {
         const QString zip = outside(name + ".zip");
@@ -71,13 +81,7 @@ TEST_F(CrosswordPagesTest, PublishesThePagesTheBrowserTestsPlay)
     QDir().mkpath(Pages);
     TAEncrucilladosW &crossword = board();
     crossword.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(Pages);
-    crossword.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("play"));
-    shell::DeleteFolderTree(Pages + "play");
-    {
-        DialogScript script;
-        ASSERT_TRUE(cw::GeneratePages(crossword, "publica"))
-            << script->texts(Ask::Error).join("; ").toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(publishFolder(crossword, QStringLiteral("play")));
     EXPECT_TRUE(QFileInfo::exists(Pages + "play/play.htm"));
 
     // Ten seconds, then the solution.
@@ -85,13 +89,7 @@ TEST_F(CrosswordPagesTest, PublishesThePagesTheBrowserTestsPlay)
     crossword.find<QCheckBox>(QStringLiteral("EComenzar"))->setChecked(false);
     crossword.find<QSpinBox>(QStringLiteral("tempoInicial"))->setValue(10);
     crossword.find<formkit::RadioGroup>(QStringLiteral("PanelOpcionTempo"))->setItemIndex(2);
-    crossword.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("timed"));
-    shell::DeleteFolderTree(Pages + "timed");
-    {
-        DialogScript script;
-        ASSERT_TRUE(cw::GeneratePages(crossword, "publica"))
-            << script->texts(Ask::Error).join("; ").toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(publishFolder(crossword, QStringLiteral("timed")));
     EXPECT_TRUE(QFileInfo::exists(Pages + "timed/timed.htm"));
     crossword.find<QCheckBox>(QStringLiteral("PanelTempo"))->setChecked(false);
 

@@ -6,6 +6,7 @@
 #include "crossword_fixture.h"
 #include "project/archive.h"
 #include "shell/statement_frame.h"
+#include "support/archive_listing.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -19,6 +20,7 @@ namespace {
 
 using namespace crosswordtest;
 namespace cw = activities::encrucillados;
+using testsupport::zipEntries;
 
 // Compares with the golden file beside the tests; CROSSWORD_UPDATE_GOLDEN=1
 // rewrites it.
@@ -34,18 +36,6 @@ void expectGolden(const QString &name, const QStringList &lines)
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing golden file " << name.toStdString();
     EXPECT_EQ(file.readAll().toStdString(), actual.toStdString()) << name.toStdString();
-}
-
-QStringList zipEntries(const QString &path)
-{
-    project::ArchiveReader reader;
-    if (reader.open(path) != project::ArchiveProblem::None)
-        return {QStringLiteral("<unreadable>")};
-    QStringList names;
-    for (const auto &e : reader.entries())
-        names << e.name;
-    names.sort();
-    return names;
 }
 
 // node --check on a script file; empty when it parses.

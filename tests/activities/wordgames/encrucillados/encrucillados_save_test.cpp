@@ -5,6 +5,7 @@
 #include "crossword_fixture.h"
 #include "project/archive.h"
 #include "shell/statement_frame.h"
+#include "support/archive_listing.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -14,43 +15,17 @@ namespace {
 
 using namespace crosswordtest;
 
-QStringList archiveEntries(const QString &path)
-{
-    project::ArchiveReader reader;
-    EXPECT_EQ(reader.open(path), project::ArchiveProblem::None);
-    QStringList names;
-    for (const project::ArchiveEntry &entry : reader.entries())
-        names << entry.name;
-    return names;
-}
+using testsupport::archiveEntries;
 
 class CrosswordSaveTest : public CrosswordFixture
 {
 protected:
-    void save(const QString &path)
-    {
-        DialogScript script;
-        script->answerFile(path, QStringLiteral("Gravar"));
-        choose("Gardar");
-    }
-
+    // A text activity in between, then the project through the open command.
     TAEncrucilladosW &reopen(const QString &path)
     {
-        choose("Texto");
-        {
-            DialogScript script;
-            script->answerYes(); // the activity in between is unsaved
-            script->answerFile(path, QStringLiteral("Abrir"));
-            choose("Abrir1");
-        }
-        TAEncrucilladosW *opened = editor();
+        auto *opened = qobject_cast<TAEncrucilladosW *>(reopenAfter("Texto", path));
         EXPECT_TRUE(opened);
         return *opened;
-    }
-
-    static QString unpacked(const QString &projectName)
-    {
-        return shell::ProgramFolder + QStringLiteral("Temp/") + projectName + QLatin1Char('/');
     }
 };
 
@@ -90,7 +65,7 @@ TEST_F(CrosswordSaveTest, ACrosswordComesBackWithItsGridCluesMediaAndEveryValue)
     frame->RichEnunciado->setPlainText("Resolve o encrucillado");
 
     const auto letters = cw.letters();
-    save(outside("Encrucillado 1.plx"));
+    saveAs(outside("Encrucillado 1.plx"));
     EXPECT_EQ(shell::ProjectSaved, 1);
     const auto before = storedValues(cw); // as saved
     const QStringList entries = archiveEntries(outside("Encrucillado_1.plx"));
@@ -137,7 +112,7 @@ TEST_F(CrosswordSaveTest, SavingDropsTheCluesOfWordsThatNoLongerExist)
     giveClue(cw, 1, 1, "H", "Fogar");
     giveClue(cw, 1, 3, "H", "Auga");
     typeAt(cw, 1, 1, "    "); // the word is wiped out, no double click follows
-    save(outside("rio.plx"));
+    saveAs(outside("rio.plx"));
     TAEncrucilladosW &opened = reopen(outside("rio.plx"));
     EXPECT_EQ(clueRows(opened), QStringList{"1|3|3|3|RIO||150|150|||Auga|"});
     EXPECT_EQ(grid(opened, "PanelHorizontais").cell(1, 1), QString());

@@ -6,32 +6,22 @@
 
 #include "activities/wordgames/sopa/sopa_editor.h"
 #include "activities/wordgames/sopa/sopa_word_dialog.h"
-#include "formkit/bytes.h"
-#include "formkit/component_values.h"
 #include "formkit/widgets.h"
-#include "project/project_opener.h"
-#include "shell/activity_types.h"
-#include "shell/globals.h"
 #include "shell/language.h"
-#include "shell/main_window.h"
-#include "shell/php_server.h"
-#include "shell/settings.h"
-#include "support/doubles.h"
-#include "support/test_support.h"
+#include "support/main_window_fixture.h"
 
-#include <QAction>
 #include <QDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
 
 namespace sopatest {
 
 using testsupport::Ask;
 using testsupport::DialogScript;
+using testsupport::storedValues;
+using testsupport::UiTextTable;
 
 inline const std::pair<const char *, const char *> texts[] = {
     {"palabras", "Palabras"},
@@ -55,54 +45,10 @@ inline QString text(const char *key)
     return shell::UiText(QString::fromLatin1(key));
 }
 
-class SopaFixture : public ::testing::Test
+class SopaFixture : public testsupport::MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.isValid());
-        ASSERT_TRUE(m_outside.isValid());
-        shell::ProgramFolder = m_folder.path();
-        shell::ServerFolder.clear();
-        shell::ServerType.clear();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-        QStringList keys, galician;
-        for (const auto &[key, value] : texts) {
-            keys << QString::fromLatin1(key);
-            galician << QString::fromUtf8(value);
-        }
-        ASSERT_TRUE(
-            formkit::writeLines(m_folder.file(QStringLiteral("BaseConfig/parametro.idi")), keys));
-        ASSERT_TRUE(
-            formkit::writeLines(m_folder.file(QStringLiteral("BaseConfig/galego.idi")), galician));
-        QStringList settings = shell::SettingsFileLines(shell::SettingsValues(), {});
-        settings[2] = QStringLiteral("Idioma=G");
-        settings[37] = QStringLiteral("serverType:0");
-        ASSERT_TRUE(formkit::writeLines(m_folder.file(QStringLiteral("plexon.cfg")), settings));
-        m_window = std::make_unique<shell::TPrincipalW>();
-        m_window->show();
-        project::InstallProjectFile();
-    }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        for (const shell::ActivityType &type : shell::ActivityTypes())
-            shell::ClearTypeOperations(type.codeText());
-        shell::StopPhpServer();
-        shell::SetCurrentLanguage(QString());
-        shell::ProgramFolder.clear();
-    }
-
-    // A menu command, as a click on its item.
-    void choose(const char *itemName)
-    {
-        auto *item = m_window->find<QAction>(QString::fromLatin1(itemName));
-        ASSERT_TRUE(item) << itemName;
-        ASSERT_TRUE(item->isEnabled()) << itemName;
-        item->trigger();
-    }
+    UiTextTable uiTexts() const override { return texts; }
 
     activities::TASopaW *editor() const
     {
@@ -162,20 +108,6 @@ protected:
         return cells;
     }
 
-    // The working folder's picked media folder, with a trailing "/".
-    static QString picked() { return shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/"); }
-    // A file in the picked media folder, as the pickers leave it.
-    static QString pickedFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = picked() + name;
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-
-    QString outside(const QString &name) const
-    {
-        return m_outside.path() + QLatin1Char('/') + name;
-    }
     // A file outside the installation with these bytes.
     QString makeFile(const QString &name, const QByteArray &bytes) const
     {
@@ -183,20 +115,6 @@ protected:
         EXPECT_TRUE(testsupport::writeFile(path, bytes));
         return path;
     }
-
-    testsupport::ProgramFolderCopy m_folder;
-    QTemporaryDir m_outside;
-    std::unique_ptr<shell::TPrincipalW> m_window;
 };
-
-// Every stored value of the form, by component name.
-inline std::map<QString, QString> storedValues(const formkit::Form &form)
-{
-    std::map<QString, QString> values;
-    for (const formkit::Component &component : form.components())
-        if (component.object)
-            values[component.name] = formkit::storedValue(component);
-    return values;
-}
 
 } // namespace sopatest

@@ -13,6 +13,7 @@
 #include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/doubles.h"
+#include "support/installation.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -41,18 +42,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_program.isValid());
-        shell::ProgramFolder = m_program.path();
-        shell::ServerFolder.clear();
-        shell::LoadUiKeys();
-        shell::SelectLanguage(QStringLiteral("G"));
+        testsupport::UseInstallation(m_program, QStringLiteral("G"));
         m_form = std::make_unique<activities::TASopaW>();
         buildForm(*m_form);
     }
     void TearDown() override
     {
         m_form.reset();
-        shell::SetCurrentLanguage(QString());
-        shell::ProgramFolder.clear();
+        testsupport::LeaveInstallation();
     }
 
     formkit::Form &form() { return *m_form; }

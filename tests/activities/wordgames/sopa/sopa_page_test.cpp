@@ -7,6 +7,7 @@
 #include "shell/language.h"
 #include "sopa_fixture.h"
 #include "sopa_page_fixture.h"
+#include "support/archive_listing.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,12 +24,8 @@
 namespace sopapagetest {
 
 using testsupport::Ask;
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testsupport::readAll;
+using testsupport::zipEntries;
 
 // Compares a written file with its golden copy beside the tests; run with
 // SOPA_UPDATE_GOLDEN=1 to rewrite the golden copies (and review the diff).
@@ -52,18 +49,6 @@ QStringList filesBelow(const QString &folder)
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
-}
-
-QStringList zipEntries(const QString &path)
-{
-    project::ArchiveReader reader;
-    if (reader.open(path) != project::ArchiveProblem::None)
-        return {QStringLiteral("<unreadable>")};
-    QStringList names;
-    for (const auto &e : reader.entries())
-        names << e.name;
-    names.sort();
-    return names;
 }
 
 bool hasNode()
@@ -524,19 +509,8 @@ TEST_F(SopaAuthorTest, TenWordsWithPicturesGoThroughEveryModeAndSurviveTheProjec
 
     // Saved, opened again and published beside the first folder.
     const QString project = outside(QStringLiteral("animais.plx"));
-    {
-        DialogScript script;
-        script->answerFile(project, QStringLiteral("Gravar"));
-        choose("Gardar");
-    }
-    choose("Texto");
-    {
-        DialogScript script;
-        script->answerYes(); // the activity in between is unsaved
-        script->answerFile(project, QStringLiteral("Abrir"));
-        choose("Abrir1");
-    }
-    TASopaW *opened = editor();
+    saveAs(project);
+    auto *opened = qobject_cast<TASopaW *>(reopenAfter("Texto", project));
     ASSERT_TRUE(opened);
     ASSERT_TRUE(QDir().mkpath(folder(QStringLiteral("again"))));
     opened->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))

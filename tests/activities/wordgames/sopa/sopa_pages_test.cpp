@@ -4,6 +4,7 @@
 #include "activities/wordgames/sopa/sopa_page.h"
 #include "project/archive.h"
 #include "sopa_page_fixture.h"
+#include "support/archive_listing.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,18 +12,9 @@
 namespace sopapagetest {
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/sopa/");
+using testsupport::unpack;
 
-void unpack(const QString &zip, const QString &folder)
-{
-    project::ArchiveReader reader;
-    ASSERT_EQ(reader.open(zip), project::ArchiveProblem::None) << zip.toStdString();
-    for (const auto &entry : reader.entries()) {
-        const auto bytes = reader.read(entry.name, 100 * 1024 * 1024);
-        ASSERT_TRUE(bytes.has_value()) << entry.name.toStdString();
-        ASSERT_TRUE(testsupport::writeFile(folder + entry.name, *bytes));
-    }
-}
+const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/sopa/");
 
 class SopaPagesTest : public SopaPageFixture
 {

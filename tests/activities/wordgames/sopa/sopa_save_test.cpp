@@ -6,6 +6,7 @@
 #include "shell/editor_form.h"
 #include "shell/statement_frame.h"
 #include "sopa_fixture.h"
+#include "support/archive_listing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,15 +21,7 @@ using namespace sopatest;
 using activities::TASopaW;
 using activities::TSopaPalW;
 
-QStringList archiveEntries(const QString &path)
-{
-    project::ArchiveReader reader;
-    EXPECT_EQ(reader.open(path), project::ArchiveProblem::None);
-    QStringList names;
-    for (const project::ArchiveEntry &entry : reader.entries())
-        names << entry.name;
-    return names;
-}
+using testsupport::archiveEntries;
 
 class SopaSaveTest : public SopaFixture
 {
@@ -37,33 +30,20 @@ protected:
     // path is empty), when it is asked.
     void save(const QString &path, bool asked = true)
     {
+        if (asked && !path.isEmpty())
+            return saveAs(path);
         DialogScript script;
-        if (asked && path.isEmpty())
+        if (asked)
             script->cancelFile(QStringLiteral("Gravar"));
-        else if (asked)
-            script->answerFile(path, QStringLiteral("Gravar"));
         choose("Gardar");
     }
 
     // Another activity in between, then the project through the open command.
     TASopaW &reopen(const QString &path)
     {
-        choose("Texto");
-        {
-            DialogScript script;
-            script->answerYes(); // the activity in between is unsaved
-            script->answerFile(path, QStringLiteral("Abrir"));
-            choose("Abrir1");
-        }
-        TASopaW *opened = editor();
+        auto *opened = qobject_cast<TASopaW *>(reopenAfter("Texto", path));
         EXPECT_TRUE(opened);
         return *opened;
-    }
-
-    // Where opening unpacks the project of that file name.
-    static QString unpacked(const QString &projectName)
-    {
-        return shell::ProgramFolder + QStringLiteral("Temp/") + projectName + QLatin1Char('/');
     }
 };
 
