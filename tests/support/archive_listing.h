@@ -1,12 +1,14 @@
 #pragma once
 
-// What a written project or package holds, for tests that check archives:
-// the entry names, a file's bytes, and a package unpacked as a platform
+// What a written project, package or page folder holds: the entry names, the
+// files below a folder, a file's bytes, and a package unpacked as a platform
 // serves it.
 
 #include "project/archive.h"
 #include "support/test_support.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -51,6 +53,29 @@ inline QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every file below folder, relative to it, sorted.
+inline QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Makes the folder the pages of a test program go to, emptied the first
+// time the program asks for it so that pages of an earlier run do not stay.
+inline bool StartPagesFolder(const QString &folder)
+{
+    static QStringList emptied;
+    if (!emptied.contains(folder)) {
+        QDir(folder).removeRecursively();
+        emptied << folder;
+    }
+    return QDir().mkpath(folder);
 }
 
 // Writes every entry of the archive zip below folder (which ends in "/").

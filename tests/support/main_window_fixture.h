@@ -107,6 +107,15 @@ protected:
         return m_window->currentEditor();
     }
 
+    // reopenAfter for an editor of type Editor.
+    template<class Editor>
+    Editor &reopenAs(const char *between, const QString &path)
+    {
+        auto *opened = qobject_cast<Editor *>(reopenAfter(between, path));
+        EXPECT_TRUE(opened);
+        return *opened;
+    }
+
     // The working folder's picked media folder, with a trailing "/".
     static QString picked() { return shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/"); }
     // A file in the picked media folder, as the pickers leave it.

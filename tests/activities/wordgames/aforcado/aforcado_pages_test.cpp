@@ -23,11 +23,7 @@ protected:
     void SetUp() override
     {
         AforcadoFixture::SetUp();
-        if (m_first) {
-            QDir(Pages).removeRecursively();
-            m_first = false;
-        }
-        ASSERT_TRUE(QDir().mkpath(Pages));
+        ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
         // The standard play-sound icon of the installation.
         ASSERT_TRUE(testsupport::writeFile(m_program.file("Arquivos/statusIcons/sound.png"),
                                            testsupport::readFile(picture("sound.png", 16, 16))));
@@ -76,8 +72,6 @@ protected:
         EXPECT_TRUE(activities::aforcado::GeneratePages(*m_editor, mode));
         EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
     }
-
-    static inline bool m_first = true;
 };
 
 TEST_F(AforcadoPagesTest, LetterGamePages)

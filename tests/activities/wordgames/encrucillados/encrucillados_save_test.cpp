@@ -23,9 +23,7 @@ protected:
     // A text activity in between, then the project through the open command.
     TAEncrucilladosW &reopen(const QString &path)
     {
-        auto *opened = qobject_cast<TAEncrucilladosW *>(reopenAfter("Texto", path));
-        EXPECT_TRUE(opened);
-        return *opened;
+        return reopenAs<TAEncrucilladosW>("Texto", path);
     }
 };
 

@@ -24,6 +24,7 @@
 namespace sopapagetest {
 
 using testsupport::Ask;
+using testsupport::filesBelow;
 using testsupport::readAll;
 using testsupport::zipEntries;
 
@@ -38,17 +39,6 @@ void expectGolden(const QString &name, const QString &path)
         return;
     }
     EXPECT_EQ(readAll(golden).toStdString(), actual.toStdString()) << name.toStdString();
-}
-
-// Every file below folder, relative to it, sorted.
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
 }
 
 bool hasNode()

@@ -22,11 +22,7 @@ protected:
     void SetUp() override
     {
         SopaPageFixture::SetUp();
-        if (m_first) {
-            QDir(Pages).removeRecursively();
-            m_first = false;
-        }
-        ASSERT_TRUE(QDir().mkpath(Pages));
+        ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
         setText("DirectorioGardar", Pages);
         setNumber("filas", 10);
         setNumber("columnas", 10);
@@ -67,8 +63,6 @@ protected:
         list[1].alt = QStringLiteral("Unha troita");
         return list;
     }
-
-    static inline bool m_first = true;
 };
 
 TEST_F(SopaPagesTest, HelpMethodPages)

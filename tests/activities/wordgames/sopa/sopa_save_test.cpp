@@ -39,12 +39,7 @@ protected:
     }
 
     // Another activity in between, then the project through the open command.
-    TASopaW &reopen(const QString &path)
-    {
-        auto *opened = qobject_cast<TASopaW *>(reopenAfter("Texto", path));
-        EXPECT_TRUE(opened);
-        return *opened;
-    }
+    TASopaW &reopen(const QString &path) { return reopenAs<TASopaW>("Texto", path); }
 };
 
 TEST_F(SopaSaveTest, AWordSearchComesBackWithEveryValueAndItsMediaReachable)
