@@ -320,22 +320,7 @@ void GenerateChat(formkit::Form &form, const QString &mode)
 
 void SaveChatProject(formkit::Form &form, const QString &saveAs)
 {
-    QStringList sources;
-    QStringList names;
-    const QString temp = shell::ProgramFolder + QStringLiteral("Temp/");
-    QDir().mkpath(temp);
-    try {
-        project::WriteRichTexts(form, temp, sources, names);
-    } catch (const formkit::Error &) {
-        // The statement's failure does not stop the save.
-    }
-    shell::StoreStatementFont(form);
-    const QString picture = text(form, "FondoPaxina");
-    if (!picture.isEmpty()) {
-        sources.append(picture);
-        names.append(QStringLiteral("#imachat#") + shell::FileNamePart(picture));
-    }
-    project::WriteProjectArchive(form, sources, names, saveAs);
+    SaveStatementProject(form, saveAs, QStringLiteral("imachat"));
 }
 
 } // namespace server

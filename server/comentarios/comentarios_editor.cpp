@@ -5,6 +5,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "project/project_writer.h"
+#include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
@@ -40,31 +41,14 @@ const QStringList Repeats = {"inherit", "no-repeat", "repeat", "repeat-x", "repe
 const QStringList Positions = {"bottom", "center", "inherit", "left", "right", "top"};
 
 // Builds the rows of one group of the editor.
-class Rows
+class Rows : public EditorRows
 {
 public:
-    Rows(formkit::Form &form, QWidget *page, const QString &name, const QString &caption)
-        : m_form(form)
-    {
-        m_group = form.add<QGroupBox>(name, Kind::GroupBox, page, caption);
-        page->layout()->addWidget(m_group);
-        m_layout = new QFormLayout(m_group);
-    }
-
-    QHBoxLayout *line(const QString &caption)
-    {
-        auto *row = new QHBoxLayout;
-        m_layout->addRow(caption, row);
-        return row;
-    }
+    using EditorRows::EditorRows;
 
     QLineEdit *edit(QHBoxLayout *row, const QString &name, const QString &value = {}, int max = 100)
     {
-        auto *edit = m_form.add<QLineEdit>(name, Kind::Edit, m_group, value);
-        edit->setMaxLength(max);
-        row->addWidget(edit);
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [] { SetUnsaved(); });
-        return edit;
+        return EditorRows::edit(row, name, value, max);
     }
 
     QCheckBox *check(QHBoxLayout *row, const QString &name, const QString &caption, bool on)
@@ -148,13 +132,6 @@ public:
         });
         return field;
     }
-
-    QGroupBox *group() const { return m_group; }
-
-private:
-    formkit::Form &m_form;
-    QGroupBox *m_group;
-    QFormLayout *m_layout;
 };
 
 formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const QString &name,

@@ -5,6 +5,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
+#include "project/project_writer.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
@@ -625,6 +626,27 @@ void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
     QDir().mkpath(pageFolder + QStringLiteral("img"));
     shell::CopyFileReplacing(picture,
                              pageFolder + QStringLiteral("img/") + shell::FileNamePart(picture));
+}
+
+void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey)
+{
+    QStringList sources;
+    QStringList names;
+    const QString temp = shell::ProgramFolder + QStringLiteral("Temp/");
+    QDir().mkpath(temp);
+    try {
+        project::WriteRichTexts(form, temp, sources, names);
+    } catch (const formkit::Error &) {
+        // The save goes on without the statement's own files.
+    }
+    shell::StoreStatementFont(form);
+    const QString picture = pagekit::FieldText(form, QStringLiteral("FondoPaxina"));
+    if (!picture.isEmpty()) {
+        sources.append(picture);
+        names.append(QLatin1Char('#') + pictureKey + QLatin1Char('#') +
+                     shell::FileNamePart(picture));
+    }
+    project::WriteProjectArchive(form, sources, names, saveAs);
 }
 
 } // namespace server

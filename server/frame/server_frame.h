@@ -148,4 +148,9 @@ void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
 // The frame's handlers, created by BuildFrameControls as a child of the form.
 void SetUnsaved();
 
+// Saves the project of a page whose only media are its statement and its background picture
+// (FondoPaxina, archived as "#" + pictureKey + "#" + its name). A statement that cannot be
+// written does not stop the save: the form dump's frame fields keep it all the same.
+void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey);
+
 } // namespace server

@@ -5,6 +5,7 @@
 #include "formkit/widgets.h"
 #include "project/project_writer.h"
 #include "server/comentarios/comentarios_page.h"
+#include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
@@ -89,31 +90,11 @@ void pickAvatar(formkit::Form &form, const AvatarFields &fields)
     showAvatar(form, fields);
 }
 
-class Rows
+class Rows : public EditorRows
 {
 public:
-    Rows(formkit::Form &form, QWidget *page, const QString &name, const QString &caption)
-        : m_form(form)
-    {
-        m_group = form.add<QGroupBox>(name, Kind::GroupBox, page, caption);
-        page->layout()->addWidget(m_group);
-        m_layout = new QFormLayout(m_group);
-    }
-    QHBoxLayout *line(const QString &caption)
-    {
-        auto *row = new QHBoxLayout;
-        m_layout->addRow(caption, row);
-        return row;
-    }
-    QLineEdit *edit(QHBoxLayout *row, const char *name, const QString &value = {}, int max = 0)
-    {
-        auto *edit = m_form.add<QLineEdit>(latin(name), Kind::Edit, m_group, value);
-        if (max > 0)
-            edit->setMaxLength(max);
-        row->addWidget(edit);
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [] { SetUnsaved(); });
-        return edit;
-    }
+    using EditorRows::EditorRows;
+
     QSpinBox *number(QHBoxLayout *row, const char *name, int value, int step = 1)
     {
         auto *spin = m_form.add<QSpinBox>(latin(name), Kind::SpinEdit, m_group);
@@ -136,13 +117,6 @@ public:
         button->setButtonColor(value);
         row->addWidget(button);
     }
-    QGroupBox *group() const { return m_group; }
-    formkit::Form &form() const { return m_form; }
-
-private:
-    formkit::Form &m_form;
-    QGroupBox *m_group;
-    QFormLayout *m_layout;
 };
 
 formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const char *name)

@@ -583,22 +583,7 @@ void GenerateUsersSite(formkit::Form &form, const QString &mode)
 
 void SaveUsersProject(formkit::Form &form, const QString &saveAs)
 {
-    QStringList sources;
-    QStringList names;
-    const QString temp = shell::ProgramFolder + QStringLiteral("Temp/");
-    QDir().mkpath(temp);
-    try {
-        project::WriteRichTexts(form, temp, sources, names);
-    } catch (const formkit::Error &) {
-        // The statement is kept in the form dump's frame fields all the same.
-    }
-    shell::StoreStatementFont(form);
-    const QString picture = text(form, "FondoPaxina");
-    if (!picture.isEmpty()) {
-        sources.append(picture);
-        names.append(QStringLiteral("#imaUsu#") + shell::FileNamePart(picture));
-    }
-    project::WriteProjectArchive(form, sources, names, saveAs);
+    SaveStatementProject(form, saveAs, QStringLiteral("imaUsu"));
 }
 
 } // namespace server

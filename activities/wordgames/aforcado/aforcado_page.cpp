@@ -7,6 +7,7 @@
 #include "pagekit/editor_controls.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "pagekit/word_game_pages.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
@@ -33,7 +34,18 @@ using pagekit::FieldIndex;
 using pagekit::FieldText;
 using pagekit::PageContext;
 
-const QString WoffPrefix = QStringLiteral("[woff]_");
+using pagekit::BoolText;
+using pagekit::ButtonColor;
+using pagekit::CornerRadius;
+using pagekit::FontFamily;
+using pagekit::IsWebFont;
+using pagekit::PenColor;
+using pagekit::Quoted;
+using pagekit::StatementFont;
+using pagekit::StatementFrame;
+using pagekit::StatementSize;
+using pagekit::WebFontName;
+
 const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
                                       "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 const QString InsetShadow = QStringLiteral("-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
@@ -78,62 +90,11 @@ int wordCount(const formkit::Form &form)
     return count;
 }
 
-const shell::TKMemoFrame *statementFrame(const formkit::Form &form)
-{
-    return form.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"));
-}
-
-QString statementFont(const formkit::Form &form)
-{
-    const shell::TKMemoFrame *frame = statementFrame(form);
-    return frame ? frame->FonteEnunciado->text()
-                 : FieldText(form, QStringLiteral("chivataFontEnunciado"));
-}
-
-QString statementSize(const formkit::Form &form)
-{
-    const shell::TKMemoFrame *frame = statementFrame(form);
-    return frame ? frame->tamaEnunciado->currentText() : QString();
-}
-
-QString colour(const formkit::Form &form, const QString &name)
-{
-    auto *button = form.find<formkit::ColorButton>(name);
-    return shell::ColorToHtml(button ? button->buttonColor() : 0);
-}
-
-QString penColour(const formkit::Form &form, const QString &name)
-{
-    auto *shape = form.find<formkit::Shape>(name);
-    return shell::ColorToHtml(shape ? shape->penColor() : 0);
-}
-
 // Of a group of style buttons the chosen one is the raised one.
 bool raised(const formkit::Form &form, const QString &name)
 {
     auto *button = form.find<formkit::SpeedButton>(name);
     return button && !button->isFlat();
-}
-
-QString radius(const formkit::Form &form)
-{
-    return raised(form, QStringLiteral("esquinaCurva")) ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-bool isWebFont(const QString &font)
-{
-    return font.startsWith(WoffPrefix);
-}
-
-QString webFontName(const QString &font)
-{
-    return font.mid(7, 100).trimmed();
-}
-
-// The family a rule or script names for a font field.
-QString family(const QString &font, const QString &webFamily)
-{
-    return isWebFont(font) ? webFamily : font;
 }
 
 bool letterGame(const formkit::Form &form)
@@ -160,16 +121,6 @@ bool authorLine(const formkit::Form &form)
 {
     return !FieldText(form, QStringLiteral("EditAutor")).trimmed().isEmpty() ||
            FieldChecked(form, QStringLiteral("CheckSeparaAutor"));
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 QString target(int index)
@@ -241,9 +192,9 @@ void appendAudio(QStringList &lines, const QString &page, const QString &id,
 
 void appendFontFace(QStringList &lines, const QString &font, const QString &familyName)
 {
-    if (!isWebFont(font))
+    if (!IsWebFont(font))
         return;
-    const QString name = webFontName(font);
+    const QString name = WebFontName(font);
     const QString base =
         shell::ProgramFolder + QStringLiteral("Arquivos/woff/") + name + QLatin1Char('/') + name;
     const QString address = QStringLiteral("fonts/") + name + QLatin1Char('/') + name;
@@ -445,7 +396,7 @@ QStringList PageHtmlLines(const PageContext &context)
                     QStringLiteral("audio") + shell::EncodeBase64Text(QString::number(row)),
                     {{cell(form, ColMp3, row), "mp3"}, {cell(form, ColOgg, row), "ogg"}});
 
-    const shell::TKMemoFrame *frame = statementFrame(form);
+    const shell::TKMemoFrame *frame = StatementFrame(form);
     lines << QStringLiteral("<div id=\"plexonEnu\">") +
                  (frame ? shell::RichTextToHtml(*frame->RichEnunciado) : QString()) +
                  QStringLiteral("</div>");
@@ -482,12 +433,12 @@ void WritePageHtml(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = radius(form);
+    const QString r = CornerRadius(form);
     const bool letters = letterGame(form);
     const bool shadowed = FieldChecked(form, QStringLiteral("SombraIma"));
     const int keySize = spinValue(form, QStringLiteral("t_letra"));
     const int cellSize = spinValue(form, QStringLiteral("tamaTexto"));
-    const QString statement = statementFont(form);
+    const QString statement = StatementFont(form);
     const QString question = FieldText(form, QStringLiteral("FontePista"));
 
     QStringList lines{QStringLiteral("/*") + shell::CreditLine + QStringLiteral("*/")};
@@ -501,10 +452,10 @@ QStringList PageCssLines(const PageContext &context)
     lines << QStringLiteral(".ui-corner-all{ -webkit-border-radius: %1px; border-radius: %1px;}")
                  .arg(r);
     lines << QStringLiteral("body{background-color:black;}");
-    lines << QStringLiteral("#plexonMain{ font-family:") + family(statement, "fontEnun") +
-                 QStringLiteral("; color: ") + colour(form, QStringLiteral("FonteMostra")) +
+    lines << QStringLiteral("#plexonMain{ font-family:") + FontFamily(statement, "fontEnun") +
+                 QStringLiteral("; color: ") + ButtonColor(form, QStringLiteral("FonteMostra")) +
                  QStringLiteral("; padding: 5px; position: relative;}");
-    lines << QStringLiteral("#plexonEnu{ font-size: ") + statementSize(form) +
+    lines << QStringLiteral("#plexonEnu{ font-size: ") + StatementSize(form, QString()) +
                  QStringLiteral("px; position: relative; padding: 5px; margin-bottom: 10px;");
     const QString alignments[] = {QStringLiteral("left"), QStringLiteral("center"),
                                   QStringLiteral("right"), QStringLiteral("justify")};
@@ -558,8 +509,8 @@ QStringList PageCssLines(const PageContext &context)
                  .arg(keySize)
                  .arg(keySize + 12);
     lines << QStringLiteral("border-radius:%1px;position:absolute;background-color:%2;color:%3;")
-                 .arg(r, colour(form, QStringLiteral("botonMostra")),
-                      colour(form, QStringLiteral("FondoMostra")));
+                 .arg(r, ButtonColor(form, QStringLiteral("botonMostra")),
+                      ButtonColor(form, QStringLiteral("FondoMostra")));
     if (shadowed)
         lines << Shadow;
     lines << QStringLiteral("}");
@@ -597,10 +548,10 @@ QStringList PageCssLines(const PageContext &context)
     lines << QStringLiteral(".imaLeft{margin-right:5px; margin-bottom:5px;} .imaRight{margin-left:"
                             "5px; margin-bottom:5px;}");
     QString questionRule = QStringLiteral("#plexonQuest{font-family:") +
-                           family(question, "fontPista") + QStringLiteral(";font-size:") +
+                           FontFamily(question, "fontPista") + QStringLiteral(";font-size:") +
                            QString::number(spinValue(form, QStringLiteral("tamaPista"))) +
                            QStringLiteral("px;color:") +
-                           colour(form, QStringLiteral("corFontePista")) + QLatin1Char(';');
+                           ButtonColor(form, QStringLiteral("corFontePista")) + QLatin1Char(';');
     if (FieldChecked(form, QStringLiteral("N_fontePista")))
         questionRule += QStringLiteral("font-weight:bolder;");
     if (FieldChecked(form, QStringLiteral("I_fontePista")))
@@ -639,7 +590,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const formkit::Form &form = context.form;
     auto text = [&form](const char *name) { return FieldText(form, QString::fromLatin1(name)); };
     auto checked = [&form](const char *name) {
-        return boolText(FieldChecked(form, QString::fromLatin1(name)));
+        return BoolText(FieldChecked(form, QString::fromLatin1(name)));
     };
     auto index = [&form](const char *name) {
         return QString::number(std::max(0, FieldIndex(form, QString::fromLatin1(name))));
@@ -661,36 +612,37 @@ QStringList SettingsScriptLines(const PageContext &context)
     lines << QStringLiteral("var tiTime=%1;").arg(checked("PanelTempo"));
     lines << QStringLiteral("var tiTimeType=%1;").arg(index("PanelOpcionTempo"));
     lines << QStringLiteral("var tiButtonTime=%1;").arg(checked("EComenzar"));
-    lines << QStringLiteral("var textButtonTime=%1;").arg(quoted(text("EtiquetaComenzar")));
+    lines << QStringLiteral("var textButtonTime=%1;").arg(Quoted(text("EtiquetaComenzar")));
     lines << QStringLiteral("var tiSuccesses=%1;").arg(checked("PanelIntentos"));
     lines << QStringLiteral("var tiAttempts=%1;").arg(checked("PanelIntentosRematar"));
     lines << QStringLiteral("var tiScore=%1;").arg(checked("PanelPuntuacion"));
     lines << QStringLiteral("var startTime;");
     lines << QStringLiteral(
                  "var colorBack=\"%1\";colorButton=\"%2\";colorText=\"%3\";colorSele=\"%4\";")
-                 .arg(colour(form, QStringLiteral("FondoMostra")),
-                      colour(form, QStringLiteral("botonMostra")),
-                      colour(form, QStringLiteral("FonteMostra")),
-                      colour(form, QStringLiteral("SeleccionMostra")));
+                 .arg(ButtonColor(form, QStringLiteral("FondoMostra")),
+                      ButtonColor(form, QStringLiteral("botonMostra")),
+                      ButtonColor(form, QStringLiteral("FonteMostra")),
+                      ButtonColor(form, QStringLiteral("SeleccionMostra")));
     lines << QStringLiteral("var goURLNext=false;goURLRepeat=false;tiAval=false;");
     lines << QStringLiteral("var scoOk=%1;scoWrong=%2;scoOkDo=%3;scoWrongDo=%4;scoMessage=%5;"
                             "scoPtos=%6;")
                  .arg(index("FacerSiFeita"), index("FacerSiErro"), index("SCORMBen_ptos"),
-                      index("SCORMMal_ptos"), quoted(text("scoMensaxe")),
+                      index("SCORMMal_ptos"), Quoted(text("scoMensaxe")),
                       QString::number(scormScore(form)));
     lines << QStringLiteral("var fMenssage=%1;")
-                 .arg(quoted(family(text("FonteMensaxes"), "fontMens")));
+                 .arg(Quoted(FontFamily(text("FonteMensaxes"), "fontMens")));
+    lines << QStringLiteral("var fActi=%1;")
+                 .arg(Quoted(FontFamily(text("FonteActividade"), "fontActi")));
     lines
-        << QStringLiteral("var fActi=%1;").arg(quoted(family(text("FonteActividade"), "fontActi")));
-    lines << QStringLiteral("var fEnun=%1;").arg(quoted(family(statementFont(form), "fontEnun")));
+        << QStringLiteral("var fEnun=%1;").arg(Quoted(FontFamily(StatementFont(form), "fontEnun")));
     lines << QStringLiteral("var timeOnMessage=%1;messageOk=%2;messageTime=%3;messageError=%4;"
                             "messageErrorG=%4;messageAttempts=%5;isShowMessage=false;")
-                 .arg(text("TempoMensaxe"), quoted(text("MensaxeFelicitacion")),
-                      quoted(text("MensaxeTempo")), quoted(text("MErro_1")),
-                      quoted(text("MensaxeIntentos")));
+                 .arg(text("TempoMensaxe"), Quoted(text("MensaxeFelicitacion")),
+                      Quoted(text("MensaxeTempo")), Quoted(text("MErro_1")),
+                      Quoted(text("MensaxeIntentos")));
     lines << QStringLiteral("var urlOk=%1;urlTime=%2;urlError=%3;urlAttempts=%4;")
-                 .arg(quoted(text("URLFelicitacion")), quoted(text("URLTempo")),
-                      quoted(text("URLErro")), quoted(text("URLIntentos")));
+                 .arg(Quoted(text("URLFelicitacion")), Quoted(text("URLTempo")),
+                      Quoted(text("URLErro")), Quoted(text("URLIntentos")));
     lines << QStringLiteral(
                  "var goURLOk=\"%1\";goURLTime=\"%2\";goURLAttempts=\"%3\";goURLError=\"%4\";")
                  .arg(target(FieldIndex(form, QStringLiteral("ComboFelicitacion"))),
@@ -699,10 +651,10 @@ QStringList SettingsScriptLines(const PageContext &context)
                       target(FieldIndex(form, QStringLiteral("ComboErro"))));
     lines << QStringLiteral(
                  "var borderOk=\"%1\";borderTime=\"%2\";borderError=\"%3\";borderAttempts=\"%4\";")
-                 .arg(penColour(form, QStringLiteral("bordeFeli")),
-                      penColour(form, QStringLiteral("bordeTempo")),
-                      penColour(form, QStringLiteral("bordeErro")),
-                      penColour(form, QStringLiteral("bordeIntentos")));
+                 .arg(PenColor(form, QStringLiteral("bordeFeli")),
+                      PenColor(form, QStringLiteral("bordeTempo")),
+                      PenColor(form, QStringLiteral("bordeErro")),
+                      PenColor(form, QStringLiteral("bordeIntentos")));
     lines << QStringLiteral(
                  "var wordsGame=\"%1\";wordsStr=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno"
                  "pqrstuvwxyz0123456789+/=\";")
@@ -717,14 +669,14 @@ QStringList SettingsScriptLines(const PageContext &context)
     for (int row = 1; row < gridRows(form); ++row) {
         const QString word = cell(form, ColWord, row);
         const bool used = hasWord(form, row);
-        entries[0] << (used ? quoted(shell::EncodeBase64Text(word)) : QStringLiteral("\"\""));
-        entries[1] << quoted(shell::FileNamePart(cell(form, ColPicture, row)));
-        entries[2] << quoted(cell(form, ColQuestion, row));
+        entries[0] << (used ? Quoted(shell::EncodeBase64Text(word)) : QStringLiteral("\"\""));
+        entries[1] << Quoted(shell::FileNamePart(cell(form, ColPicture, row)));
+        entries[2] << Quoted(cell(form, ColQuestion, row));
         entries[3] << (used ? QString::number(word.trimmed().toUcs4().size())
                             : QStringLiteral("\"\""));
-        entries[4] << (used ? quoted(altText(form, row).trimmed()) : QStringLiteral("\"\""));
+        entries[4] << (used ? Quoted(altText(form, row).trimmed()) : QStringLiteral("\"\""));
         const bool sound = !cell(form, ColMp3, row).isEmpty() || !cell(form, ColOgg, row).isEmpty();
-        entries[5] << (sound ? quoted(shell::EncodeBase64Text(QString::number(row)))
+        entries[5] << (sound ? Quoted(shell::EncodeBase64Text(QString::number(row)))
                              : QStringLiteral("\"\""));
     }
     auto array = [&entries](int which) {
@@ -738,12 +690,12 @@ QStringList SettingsScriptLines(const PageContext &context)
     setFieldText(form, QStringLiteral("Recheo"), fill);
     lines << QStringLiteral("var fillLetter=%1;wordsG=[];wordsGL=[];indexG=0;actMaxWidth=%2;"
                             "indexWord=0;totalWord=0;")
-                 .arg(quoted(fill.trimmed() + QLatin1Char(' ')),
+                 .arg(Quoted(fill.trimmed() + QLatin1Char(' ')),
                       QString::number(spinValue(form, QStringLiteral("anchoAct"))));
     lines << QStringLiteral("var alterW=[];imageW=[];questionW=[];audioW=[];profG=0;dirMedia=%1;"
                             "textBNext=%2;")
-                 .arg(quoted(context.pageName + QStringLiteral("_resources/media/")),
-                      quoted(text("TextoSeguinte")));
+                 .arg(Quoted(context.pageName + QStringLiteral("_resources/media/")),
+                      Quoted(text("TextoSeguinte")));
     return lines;
 }
 
@@ -774,16 +726,16 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"PICTURE_SPACE",
           QString::number(anyPicture(form) ? spinValue(form, QStringLiteral("altoIma")) : 50)},
          {"NEXT_FONT", QString::number(spinValue(form, QStringLiteral("tamaFontBoton")))},
-         {"NEXT_BUTTON", boolText(FieldChecked(form, QStringLiteral("BotonSeg")))},
+         {"NEXT_BUTTON", BoolText(FieldChecked(form, QStringLiteral("BotonSeg")))},
          {"COLOURING", colouring},
-         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
-         {"STATEMENT_SOUND", boolText(sound)},
-         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"SOUND_ICON", icon.isEmpty()
                             ? QString()
                             : pagekit::ScriptString(context.pageName +
                                                     QStringLiteral("_resources/media/") + icon)},
-         {"MOODLE", boolText(context.mode == QLatin1String("moodle"))}}));
+         {"MOODLE", BoolText(context.mode == QLatin1String("moodle"))}}));
     lines += pagekit::TextLines(
         pagekit::AssetText(letters ? QStringLiteral(":/aforcado/afor_letters.js")
                                    : QStringLiteral(":/aforcado/afor_tiles.js")));

@@ -1,12 +1,8 @@
 #include "aforcado_editor.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
-#include "project/project_writer.h"
-#include "shell/editor_form.h"
-#include "shell/globals.h"
+#include "pagekit/word_game_pages.h"
 #include "shell/paths.h"
-
-#include <QDir>
 
 namespace activities::aforcado {
 
@@ -19,10 +15,8 @@ void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
         sourcePaths << path;
         archiveNames << QStringLiteral("#%1#").arg(QLatin1String(key)) + shell::FileNamePart(path);
     };
-    for (const char *field : {"felicitacionAudioMP3", "felicitacionAudioOgg", "tempoAudioMP3",
-                              "tempoAudioOgg", "IntentosAudioMP3", "intentosAudioOgg",
-                              "erroAudioMP3", "erroAudioOgg", "enunciadoMP3", "enunciadoOgg"})
-        add(pagekit::FieldText(form, QString::fromLatin1(field)), "aforSon");
+    for (const QString &field : pagekit::FeedbackSoundFields())
+        add(pagekit::FieldText(form, field), "aforSon");
     if (auto *grid = form.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"))) {
         // Every row, with or without its word: media stay with their row.
         for (int row = 1; row < grid->rowCount(); ++row) {
@@ -36,14 +30,7 @@ void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
 
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
 {
-    QStringList sources;
-    QStringList names;
-    const QString temp = shell::ProgramFolder + QStringLiteral("Temp");
-    QDir().mkpath(temp);
-    project::WriteRichTexts(form, temp, sources, names);
-    shell::StoreStatementFont(form);
-    AppendProjectMedia(form, sources, names);
-    project::WriteProjectArchive(form, sources, names, saveAs);
+    pagekit::SaveWordGameProject(form, saveAs, AppendProjectMedia);
 }
 
 } // namespace activities::aforcado

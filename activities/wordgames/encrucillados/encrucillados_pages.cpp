@@ -9,6 +9,7 @@
 #include "formkit/widgets.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "pagekit/word_game_pages.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -35,8 +36,19 @@ namespace activities::encrucillados {
 
 namespace {
 
+using pagekit::BoolText;
+using pagekit::ButtonColor;
+using pagekit::CornerRadius;
+using pagekit::FontFamily;
+using pagekit::HasStatementSound;
+using pagekit::IsWebFont;
+using pagekit::PenColor;
+using pagekit::Quoted;
+using pagekit::StatementFont;
+using pagekit::StatementFrame;
+using pagekit::StatementSize;
+
 const QString Stem = QStringLiteral("CW");
-const QString WoffPrefix = QStringLiteral("[woff]_");
 
 // The crossword's fixed texts are compiled into the activities library.
 QString Asset(const QString &name)
@@ -46,75 +58,10 @@ QString Asset(const QString &name)
     return QStringLiteral(":/encrucillados/") + name;
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 int spinValue(const formkit::Form &form, const char *name)
 {
     auto *box = form.find<QSpinBox>(QString::fromLatin1(name));
     return box ? box->value() : 0;
-}
-
-QString colorOf(const formkit::Form &form, const char *name)
-{
-    if (auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name)))
-        return formkit::colorToHexText(button->buttonColor());
-    return QStringLiteral("#000000");
-}
-
-QString penColorOf(const formkit::Form &form, const char *name)
-{
-    if (auto *shape = form.find<formkit::Shape>(QString::fromLatin1(name)))
-        return formkit::colorToHexText(shape->penColor());
-    return QStringLiteral("#000000");
-}
-
-const shell::TKMemoFrame *statementFrame(const formkit::Form &form)
-{
-    for (const formkit::Component &component : form.components()) {
-        if (auto *frame = qobject_cast<const shell::TKMemoFrame *>(component.object.data()))
-            return frame;
-    }
-    return nullptr;
-}
-
-QString statementFont(const formkit::Form &form)
-{
-    const shell::TKMemoFrame *frame = statementFrame(form);
-    return frame ? frame->FonteEnunciado->text()
-                 : pagekit::FieldText(form, QStringLiteral("chivataFontEnunciado"));
-}
-
-QString statementSize(const formkit::Form &form)
-{
-    const shell::TKMemoFrame *frame = statementFrame(form);
-    return frame ? frame->tamaEnunciado->currentText() : QStringLiteral("16");
-}
-
-// The CSS family of a font field: the web font's family or the text itself.
-QString family(const QString &font, const QString &webFamily)
-{
-    return font.startsWith(WoffPrefix) ? webFamily : font;
-}
-
-// The corner radius of the page's boxes: rounded when "esquinaCurva" is raised.
-QString radius(const formkit::Form &form)
-{
-    auto *curve = form.find<formkit::SpeedButton>(QStringLiteral("esquinaCurva"));
-    return curve && !curve->isFlat() ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-bool hasStatementSound(const formkit::Form &form)
-{
-    return !pagekit::FieldText(form, QStringLiteral("enunciadoMP3")).isEmpty() ||
-           !pagekit::FieldText(form, QStringLiteral("enunciadoOgg")).isEmpty();
 }
 
 bool hasAuthorLine(const formkit::Form &form)
@@ -397,7 +344,7 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
         }
     }
 
-    const shell::TKMemoFrame *frame = statementFrame(form);
+    const shell::TKMemoFrame *frame = StatementFrame(form);
     lines << QStringLiteral("<div id=\"plexonEnu\">") +
                  (frame ? shell::RichTextToHtml(*frame->RichEnunciado) : QString())
                      .remove(QLatin1Char('\n'))
@@ -452,7 +399,7 @@ QStringList PageCssLines(const formkit::Form &form)
 {
     using pagekit::FieldChecked;
     using pagekit::FieldText;
-    const QString r = radius(form);
+    const QString r = CornerRadius(form);
     const QString shadow2 = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
                                            "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
     const QString border3 = QStringLiteral("border-style: solid;border-width: 1px;"
@@ -463,12 +410,12 @@ QStringList PageCssLines(const formkit::Form &form)
     const struct
     {
         QString font, family;
-    } fonts[] = {{statementFont(form), QStringLiteral("fontEnun")},
+    } fonts[] = {{StatementFont(form), QStringLiteral("fontEnun")},
                  {FieldText(form, QStringLiteral("FonteDefs")), QStringLiteral("fontDefs")},
                  {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
                  {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}};
     for (const auto &font : fonts) {
-        if (font.font.startsWith(WoffPrefix))
+        if (IsWebFont(font.font))
             lines += fontFaceRule(font.font, font.family);
     }
     lines += pagekit::NormalizeCss();
@@ -476,10 +423,10 @@ QStringList PageCssLines(const formkit::Form &form)
                  .arg(r);
     lines << QStringLiteral("body{background-color:black;}");
     lines << QStringLiteral("#plexonMain{ font-family:") +
-                 family(statementFont(form), QStringLiteral("fontEnun")) +
-                 QStringLiteral("; color: ") + colorOf(form, "FonteMostra") +
+                 FontFamily(StatementFont(form), QStringLiteral("fontEnun")) +
+                 QStringLiteral("; color: ") + ButtonColor(form, "FonteMostra") +
                  QStringLiteral("; padding: 5px; position: relative;}");
-    lines << QStringLiteral("#plexonEnu{ font-size: ") + statementSize(form) +
+    lines << QStringLiteral("#plexonEnu{ font-size: ") + StatementSize(form) +
                  QStringLiteral("px; position: relative; padding: 5px; margin-bottom: 10px;");
     static const char *alignments[] = {"text-align: left;", "text-align: center;",
                                        "text-align: right;", "text-align: justify;"};
@@ -487,7 +434,7 @@ QStringList PageCssLines(const formkit::Form &form)
     lines << QString::fromLatin1(alignments[alignment >= 0 && alignment < 4 ? alignment : 0]);
     if (FieldChecked(form, QStringLiteral("PanelCheckSepara")))
         lines << QStringLiteral("border-bottom:thin;border-bottom-style:solid;");
-    if (hasStatementSound(form) && FieldChecked(form, QStringLiteral("audioClic")))
+    if (HasStatementSound(form) && FieldChecked(form, QStringLiteral("audioClic")))
         lines << QStringLiteral("cursor:pointer;");
     lines << QStringLiteral("}");
     lines << QStringLiteral("#plexonAlumSCORM{visibility: hidden;padding:0px;margin:0px;position: "
@@ -497,7 +444,7 @@ QStringList PageCssLines(const formkit::Form &form)
                             "%1px;border-radius: %1px;")
                  .arg(r);
     lines << shadow2 + QStringLiteral("font-size: 10px;");
-    lines << QStringLiteral("background:rgba(") + rgbParts(colorOf(form, "SeleccionMostra")) +
+    lines << QStringLiteral("background:rgba(") + rgbParts(ButtonColor(form, "SeleccionMostra")) +
                  QStringLiteral(",0.5);}");
     lines << QStringLiteral("#plexonAlumSCORM p{padding:0px;margin:0px;padding-left: 2px;}");
     lines << QStringLiteral("#buttonOk{position: absolute;width: 70px;height: 70px;bottom: 0px;"
@@ -528,11 +475,11 @@ QStringList PageCssLines(const formkit::Form &form)
                  .arg(letterSize + 9)
                  .arg(rad);
     lines << QStringLiteral("font-family:") +
-                 family(FieldText(form, QStringLiteral("FonteActividade")),
+                 FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
                         QStringLiteral("fontActi")) +
                  QStringLiteral("; text-transform: uppercase;font-size:%1px;").arg(letterSize);
     lines << QStringLiteral("cursor: pointer;border-style: none;background-color:") +
-                 colorOf(form, "FondoMostra") + QStringLiteral("}");
+                 ButtonColor(form, "FondoMostra") + QStringLiteral("}");
     lines << QStringLiteral(".blackCell{background-color: black;width:%1px; height:%2px;}")
                  .arg(letterSize + 4)
                  .arg(letterSize + 9);
@@ -541,7 +488,8 @@ QStringList PageCssLines(const formkit::Form &form)
                             "font-family:")
                      .arg(spinValue(form, "tamaDef"))
                      .arg(spinValue(form, "anchoDef")) +
-                 family(FieldText(form, QStringLiteral("FonteDefs")), QStringLiteral("fontDefs")) +
+                 FontFamily(FieldText(form, QStringLiteral("FonteDefs")),
+                            QStringLiteral("fontDefs")) +
                  QLatin1Char(';');
     lines << QStringLiteral("padding: 6px; border-radius:%1px; border-style: solid; border-width: "
                             "1px;")
@@ -584,10 +532,10 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
     using pagekit::FieldIndex;
     using pagekit::FieldText;
     auto text = [&](const char *name) {
-        return quoted(FieldText(form, QString::fromLatin1(name)));
+        return Quoted(FieldText(form, QString::fromLatin1(name)));
     };
     auto checked = [&](const char *name) {
-        return boolText(FieldChecked(form, QString::fromLatin1(name)));
+        return BoolText(FieldChecked(form, QString::fromLatin1(name)));
     };
     const QString time = QString::number(spinValue(form, "tempoInicial"));
     const QString points = QString::number(spinValue(form, "acertosPuntos"));
@@ -610,8 +558,8 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
     lines << QStringLiteral("var startTime;var tiAudio=false;");
     lines << QStringLiteral("var colorBack=\"%1\";colorButton=\"%2\";colorText=\"%3\";"
                             "colorSele=\"%4\";")
-                 .arg(colorOf(form, "FondoMostra"), colorOf(form, "botonMostra"),
-                      colorOf(form, "FonteMostra"), colorOf(form, "SeleccionMostra"));
+                 .arg(ButtonColor(form, "FondoMostra"), ButtonColor(form, "botonMostra"),
+                      ButtonColor(form, "FonteMostra"), ButtonColor(form, "SeleccionMostra"));
     lines << QStringLiteral("var goURLNext=false;goURLRepeat=false;tiAval=false;");
     lines << QStringLiteral("var scoOk=%1;scoWrong=%2;scoOkDo=%3;scoWrongDo=%4;scoMessage=%5;"
                             "scoPtos=%6;")
@@ -622,19 +570,20 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
                  .arg(text("scoMensaxe"))
                  .arg(fixedScormScore(form));
     lines << QStringLiteral("var fMenssage=") +
-                 quoted(family(FieldText(form, QStringLiteral("FonteMensaxes")),
+                 Quoted(FontFamily(FieldText(form, QStringLiteral("FonteMensaxes")),
                                QStringLiteral("fontMens"))) +
                  QLatin1Char(';');
     lines << QStringLiteral("var fActi=") +
-                 quoted(family(FieldText(form, QStringLiteral("FonteActividade")),
+                 Quoted(FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
                                QStringLiteral("fontActi"))) +
                  QLatin1Char(';');
     lines << QStringLiteral("var fDefs=") +
-                 quoted(family(FieldText(form, QStringLiteral("FonteDefs")),
-                               QStringLiteral("fontDefs"))) +
+                 Quoted(FontFamily(FieldText(form, QStringLiteral("FonteDefs")),
+                                   QStringLiteral("fontDefs"))) +
                  QLatin1Char(';');
     lines << QStringLiteral("var fEnun=") +
-                 quoted(family(statementFont(form), QStringLiteral("fontEnun"))) + QLatin1Char(';');
+                 Quoted(FontFamily(StatementFont(form), QStringLiteral("fontEnun"))) +
+                 QLatin1Char(';');
     lines << QStringLiteral("var timeOnMessage=%1;messageOk=%2;messageTime=%3;messageError=%4;"
                             "messageErrorG=%4;messageAttempts=%5;isShowMessage=false;")
                  .arg(QString::number(spinValue(form, "TempoMensaxe")), text("MensaxeFelicitacion"),
@@ -648,8 +597,8 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
                       targetOf(form, "ComboIntentos"), targetOf(form, "ComboErro"));
     lines << QStringLiteral("borderOk=\"%1\";borderTime=\"%2\";borderError=\"%3\";"
                             "borderAttempts=\"%4\";")
-                 .arg(penColorOf(form, "bordeFeli"), penColorOf(form, "bordeTempo"),
-                      penColorOf(form, "bordeErro"), penColorOf(form, "bordeIntentos"));
+                 .arg(PenColor(form, "bordeFeli"), PenColor(form, "bordeTempo"),
+                      PenColor(form, "bordeErro"), PenColor(form, "bordeIntentos"));
     lines << QStringLiteral("var wordsGame=\"%1\";wordsStr=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij"
                             "klmnopqrstuvwxyz0123456789+/=\";")
                  .arg(shell::EncodeBase64Text(pageName));
@@ -686,13 +635,13 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
             x2 << number(2);
             y2 << number(3);
             const QString picture = entries->cell(5, row);
-            images << quoted(picture.isEmpty() ? QString()
+            images << Quoted(picture.isEmpty() ? QString()
                                                : pageName + QStringLiteral("_resources/media/") +
                                                      pictureMediaName(*entries, row));
             const bool sound = !entries->cell(8, row).isEmpty() || !entries->cell(9, row).isEmpty();
-            sounds << quoted(sound ? QStringLiteral("audio") + QString::number(row) : QString());
-            clues << quoted(entries->cell(10, row));
-            alts << quoted(entries->cell(11, row));
+            sounds << Quoted(sound ? QStringLiteral("audio") + QString::number(row) : QString());
+            clues << Quoted(entries->cell(10, row));
+            alts << Quoted(entries->cell(11, row));
         }
     }
     const struct
@@ -713,7 +662,7 @@ QStringList GameScriptLines(const formkit::Form &form, const QString &packagePat
                             const QString &mode, const QString &moodleActivityId)
 {
     const bool moodle = mode == QLatin1String("moodle");
-    const bool statementSound = hasStatementSound(form);
+    const bool statementSound = HasStatementSound(form);
     QString start;
     if (statementSound && pagekit::FieldChecked(form, QStringLiteral("audioEnter")))
         start +=

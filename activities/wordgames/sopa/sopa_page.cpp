@@ -64,86 +64,9 @@ QString Asset(const QString &name)
     return QStringLiteral(":/sopa/") + name;
 }
 
-QString Quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
-}
-
-QString BoolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 int NumberOf(const formkit::Form &form, const QString &name)
 {
     return pagekit::FieldText(form, name).toInt();
-}
-
-QString ButtonColor(const formkit::Form &form, const QString &name)
-{
-    const auto *button = form.find<formkit::ColorButton>(name);
-    return formkit::colorToHexText(button ? button->buttonColor() : 0);
-}
-
-QString PenColor(const formkit::Form &form, const QString &name)
-{
-    const auto *shape = form.find<formkit::Shape>(name);
-    return formkit::colorToHexText(shape ? shape->penColor() : 0);
-}
-
-static const shell::TKMemoFrame *statementFrame(const formkit::Form &form)
-{
-    for (const formkit::Component &component : form.components()) {
-        if (auto *frame = qobject_cast<const shell::TKMemoFrame *>(component.object.data()))
-            return frame;
-    }
-    return form.findChild<const shell::TKMemoFrame *>();
-}
-
-QString StatementFont(const formkit::Form &form)
-{
-    const shell::TKMemoFrame *frame = statementFrame(form);
-    return frame ? frame->FonteEnunciado->text()
-                 : pagekit::FieldText(form, QStringLiteral("chivataFontEnunciado"));
-}
-
-QString StatementSize(const formkit::Form &form)
-{
-    const shell::TKMemoFrame *frame = statementFrame(form);
-    return frame ? frame->tamaEnunciado->currentText() : QStringLiteral("16");
-}
-
-QString StatementHtml(const formkit::Form &form)
-{
-    const shell::TKMemoFrame *frame = statementFrame(form);
-    return frame ? shell::RichTextToHtml(*frame->RichEnunciado) : QString();
-}
-
-bool HasStatementSound(const formkit::Form &form)
-{
-    return !pagekit::FieldText(form, QStringLiteral("enunciadoMP3")).isEmpty() ||
-           !pagekit::FieldText(form, QStringLiteral("enunciadoOgg")).isEmpty();
-}
-
-bool IsWebFont(const QString &font)
-{
-    return font.startsWith(WoffPrefix);
-}
-
-QString WebFontName(const QString &font)
-{
-    return font.mid(7, 100).trimmed();
-}
-
-QString FontFamily(const QString &font, const QString &webFamily)
-{
-    return IsWebFont(font) ? webFamily : font;
-}
-
-QString CornerRadius(const formkit::Form &form)
-{
-    const auto *curve = form.find<formkit::SpeedButton>(QStringLiteral("esquinaCurva"));
-    return curve && !curve->isFlat() ? QStringLiteral("4") : QStringLiteral("0");
 }
 
 QString MediaPath(const QString &pageName, const QString &file)
