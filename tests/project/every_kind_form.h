@@ -7,6 +7,7 @@
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "support/qt_printers.h"
+#include "support/stored_values.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,12 +101,6 @@ inline void fillEveryKind(formkit::Form &f)
 
 // Every stored value by component name (directory edits excluded: the file
 // never holds their folder).
-inline std::map<QString, QString> storedValues(const formkit::Form &form)
-{
-    std::map<QString, QString> values;
-    for (const formkit::Component &component : form.components())
-        values[component.name] = formkit::storedValue(component);
-    return values;
-}
+using testsupport::storedValues;
 
 } // namespace projecttest

@@ -15,6 +15,7 @@
 #include "shell/php_server.h"
 #include "shell/settings.h"
 #include "support/doubles.h"
+#include "support/stored_values.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -140,15 +141,5 @@ protected:
     QTemporaryDir m_outside;
     std::unique_ptr<shell::TPrincipalW> m_window;
 };
-
-// Every stored value of the form, by component name.
-inline std::map<QString, QString> storedValues(const formkit::Form &form)
-{
-    std::map<QString, QString> values;
-    for (const formkit::Component &component : form.components())
-        if (component.object)
-            values[component.name] = formkit::storedValue(component);
-    return values;
-}
 
 } // namespace testsupport
