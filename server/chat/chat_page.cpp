@@ -51,13 +51,6 @@ int number(const formkit::Form &form, const char *name)
     return text(form, name).toInt();
 }
 
-QString colour(const formkit::Form &form, const char *name)
-{
-    if (auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name)))
-        return shell::ColorToHtml(button->buttonColor());
-    return QStringLiteral("#000000");
-}
-
 shell::TKMemoFrame *statementFrame(const formkit::Form &form)
 {
     return form.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"));
@@ -191,8 +184,8 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
     css += FontFaceRule(QStringLiteral("fontItems"), items);
     css += FontFaceRule(QStringLiteral("fontForm"), entry);
     const int width = number(form, "anchoChat");
-    QString body =
-        QStringLiteral("body{background-color:") + colour(form, "ColorPaxina") + QLatin1Char(';');
+    QString body = QStringLiteral("body{background-color:") +
+                   server::FieldColor(form, "ColorPaxina") + QLatin1Char(';');
     const QString picture = text(form, "FondoPaxina");
     if (!picture.isEmpty())
         body += QStringLiteral("background-image:url(../img/") + shell::FileNamePart(picture) +
@@ -205,7 +198,7 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral("px; float:left; width:") + QString::number(width - 24) +
         QStringLiteral("px; border:1px solid #000; font-family:") +
         FontFamily(QStringLiteral("fontForm"), entry) + QStringLiteral("; color:") +
-        colour(form, "colorEntrada") + QStringLiteral("; font-weight:") +
+        server::FieldColor(form, "colorEntrada") + QStringLiteral("; font-weight:") +
         (pagekit::FieldChecked(form, QStringLiteral("negritaEntrada")) ? QStringLiteral("bold")
                                                                        : QStringLiteral("normal")) +
         QStringLiteral("; font-style:") +
@@ -216,18 +209,19 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
                QStringLiteral("px; overflow:auto; padding:10px; font-family:") +
                FontFamily(QStringLiteral("fontItems"), items) + QStringLiteral("; font-size:") +
                QString::number(number(form, "tamaItems")) + QStringLiteral("px;}"));
-    css.append(QStringLiteral(".user{color:") + colour(form, "colorUser") +
+    css.append(QStringLiteral(".user{color:") + server::FieldColor(form, "colorUser") +
                QStringLiteral("; font-weight:bold;}"));
-    css.append(QStringLiteral(".mensaje{color:") + colour(form, "colorUserMensage") +
+    css.append(QStringLiteral(".mensaje{color:") + server::FieldColor(form, "colorUserMensage") +
                QStringLiteral(";}"));
-    css.append(QStringLiteral(".sistema{color:") + colour(form, "colorMen") + QStringLiteral(";}"));
+    css.append(QStringLiteral(".sistema{color:") + server::FieldColor(form, "colorMen") +
+               QStringLiteral(";}"));
     css.append(QStringLiteral("h3{font-size:10px; padding:0;color:#999;}"));
     css.append(QStringLiteral("#cabeceira{text-align:justify; width:") +
                QString::number(width + 20) + QStringLiteral("px;}"));
     QString h1 = QStringLiteral("#cabeceira h1{font-family:") +
                  FontFamily(QStringLiteral("fontTit"), title) + QStringLiteral("; font-size:") +
                  QString::number(number(form, "titTama")) +
-                 QStringLiteral("px; margin:0px; color:") + colour(form, "TitColor") +
+                 QStringLiteral("px; margin:0px; color:") + server::FieldColor(form, "TitColor") +
                  QLatin1Char(';');
     if (pagekit::FieldChecked(form, QStringLiteral("TitSombra")))
         h1 += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");

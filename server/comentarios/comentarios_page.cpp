@@ -37,12 +37,6 @@ bool checked(const formkit::Form &form, const char *name)
     return pagekit::FieldChecked(form, QString::fromLatin1(name));
 }
 
-QString colour(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
-    return shell::ColorToHtml(button ? button->buttonColor() : 0);
-}
-
 QString number(const formkit::Form &form, const char *name)
 {
     auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
@@ -300,7 +294,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
                                 "font-style: normal; }"));
 
     QString body = QStringLiteral("body { padding: 5px; background-color: ") +
-                   colour(form, "ColorPaxina") + QStringLiteral("; ");
+                   server::FieldColor(form, "ColorPaxina") + QStringLiteral("; ");
     if (!text(form, "FondoPaxina").isEmpty())
         body += pictureRule(text(form, "FondoPaxina"), text(form, "backPositionPaxina"),
                             text(form, "backRepeatPaxina")) +
@@ -311,8 +305,8 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
 
     QString heading = QStringLiteral("#cabeceira h1 { font-family: ") + family(form, "fontTit") +
                       QStringLiteral("; font-size: ") + number(form, "titTama") +
-                      QStringLiteral("px; margin: 0; color: ") + colour(form, "TitColor") +
-                      QLatin1Char(';');
+                      QStringLiteral("px; margin: 0; color: ") +
+                      server::FieldColor(form, "TitColor") + QLatin1Char(';');
     if (checked(form, "TitSombra"))
         heading += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
     if (checked(form, "TitLinea"))
@@ -325,14 +319,14 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral(".commentText { font-weight: ") +
         (checked(form, "negritaComentario") ? QStringLiteral("bolder") : QStringLiteral("normal")) +
         QStringLiteral("; font-family: ") + family(form, "fontItems1") +
-        QStringLiteral("; padding: 5px; color: ") + colour(form, "DatosCor1") +
+        QStringLiteral("; padding: 5px; color: ") + server::FieldColor(form, "DatosCor1") +
         QStringLiteral("; font-size: ") + number(form, "DatosFonteTama") +
         QStringLiteral("px; margin-left: 0; text-align: justify; }"));
     QString box = QStringLiteral(".comment { margin: 5px 10px; padding: 8px 10px; border: ") +
                   number(form, "bordeSize") + QStringLiteral("px ") + text(form, "bordeStile") +
-                  QLatin1Char(' ') + colour(form, "bordeC") +
-                  QStringLiteral("; background-color: ") + colour(form, "fondoComentario") +
-                  QStringLiteral("; ");
+                  QLatin1Char(' ') + server::FieldColor(form, "bordeC") +
+                  QStringLiteral("; background-color: ") +
+                  server::FieldColor(form, "fondoComentario") + QStringLiteral("; ");
     if (!text(form, "imaxeFondoComentario").isEmpty())
         box += pictureRule(text(form, "imaxeFondoComentario"), text(form, "backPositionPost"),
                            text(form, "backRepeatPost")) +
@@ -342,7 +336,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral("span.name { font-weight: ") +
         (checked(form, "negritaUser") ? QStringLiteral("bolder") : QStringLiteral("normal")) +
         QStringLiteral("; font-family: ") + family(form, "fontForm") +
-        QStringLiteral(" !important; color: ") + colour(form, "corForm") +
+        QStringLiteral(" !important; color: ") + server::FieldColor(form, "corForm") +
         QStringLiteral("; font-size: ") + number(form, "tamaForm") +
         QStringLiteral("px; float: right; margin: 2px; }"));
     lines.append(QStringLiteral("#texto_form p { font-family: ") + family(form, "fontIntroCom") +
@@ -357,11 +351,11 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
     if (checked(form, "haiBottom"))
         wave += QStringLiteral("border-bottom: ") + number(form, "anchoLineaEnu") +
                 QStringLiteral("px ") + text(form, "borderSeleEnu") + QLatin1Char(' ') +
-                colour(form, "colorBordeEnu") + QStringLiteral("; ");
+                server::FieldColor(form, "colorBordeEnu") + QStringLiteral("; ");
     if (checked(form, "haiTop"))
         wave += QStringLiteral("border-top: ") + number(form, "anchoLineaTit") +
                 QStringLiteral("px ") + text(form, "borderSeleTit") + QLatin1Char(' ') +
-                colour(form, "colorBordeTit") + QStringLiteral("; ");
+                server::FieldColor(form, "colorBordeTit") + QStringLiteral("; ");
     wave += QStringLiteral("flex-grow: 1; overflow: auto; min-height: 2em; ");
     if (!text(form, "fondoFondo").isEmpty())
         wave += QStringLiteral("background-color: rgba(0,0,0,0); ") +
@@ -369,7 +363,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
                             text(form, "backRepeatFondo")) +
                 QLatin1Char(' ');
     else
-        wave += QStringLiteral("background-color: ") + colour(form, "ColorFondo") +
+        wave += QStringLiteral("background-color: ") + server::FieldColor(form, "ColorFondo") +
                 QStringLiteral("; ");
     lines.append(wave + QLatin1Char('}'));
     // Answers step in by nesting level; there is no step for five levels.

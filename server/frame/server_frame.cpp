@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
 #include "project/project_writer.h"
+#include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
@@ -600,6 +601,12 @@ QStringList FontFaceRule(const QString &alias, const QString &setting)
 QString FontFamily(const QString &alias, const QString &setting)
 {
     return IsWebFont(setting) ? alias : setting;
+}
+
+QString FieldColor(const formkit::Form &form, const char *name)
+{
+    const auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
+    return shell::ColorToHtml(button ? button->buttonColor() : 0);
 }
 
 void CopyWebFonts(const QString &pageFolder, const QStringList &settings)

@@ -142,6 +142,9 @@ QString FontFamily(const QString &alias, const QString &setting);
 // Creates css/fonts when any setting is a web font and copies each web
 // font's files into css/fonts/N/.
 void CopyWebFonts(const QString &pageFolder, const QStringList &settings);
+// The colour of the colour button name as "#rrggbb" ("#000000" when the
+// form has no such button).
+QString FieldColor(const formkit::Form &form, const char *name);
 // Copies the background picture (FondoPaxina) into pageFolder + "img/".
 void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder);
 

@@ -26,12 +26,6 @@ QString text(const formkit::Form &form, const char *name)
     return pagekit::FieldText(form, QString::fromLatin1(name));
 }
 
-QString colour(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
-    return shell::ColorToHtml(button ? button->buttonColor() : 0);
-}
-
 int number(const formkit::Form &form, const char *name, int fallback)
 {
     auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
@@ -262,15 +256,15 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
               ? QString()
               : QStringLiteral("url(\"../img/") +
                     pagekit::XmlText(shell::FileNamePart(background)) + QStringLiteral("\")")},
-         {QStringLiteral("ColorPaxina"), colour(form, "ColorPaxina")},
-         {QStringLiteral("corBackPrincipal"), colour(form, "corBackPrincipal")},
-         {QStringLiteral("corFontPrincipal"), colour(form, "corFontPrincipal")},
-         {QStringLiteral("corFondoSent"), colour(form, "corFondoSent")},
-         {QStringLiteral("corFonteSent"), colour(form, "corFonteSent")},
-         {QStringLiteral("corbacksp1"), colour(form, "corbacksp1")},
-         {QStringLiteral("corfontsp1"), colour(form, "corfontsp1")},
-         {QStringLiteral("corbacksp2"), colour(form, "corbacksp2")},
-         {QStringLiteral("corFontsp2"), colour(form, "corFontsp2")}}));
+         {QStringLiteral("ColorPaxina"), server::FieldColor(form, "ColorPaxina")},
+         {QStringLiteral("corBackPrincipal"), server::FieldColor(form, "corBackPrincipal")},
+         {QStringLiteral("corFontPrincipal"), server::FieldColor(form, "corFontPrincipal")},
+         {QStringLiteral("corFondoSent"), server::FieldColor(form, "corFondoSent")},
+         {QStringLiteral("corFonteSent"), server::FieldColor(form, "corFonteSent")},
+         {QStringLiteral("corbacksp1"), server::FieldColor(form, "corbacksp1")},
+         {QStringLiteral("corfontsp1"), server::FieldColor(form, "corfontsp1")},
+         {QStringLiteral("corbacksp2"), server::FieldColor(form, "corbacksp2")},
+         {QStringLiteral("corFontsp2"), server::FieldColor(form, "corFontsp2")}}));
     pagekit::WriteLines(pageFolder + QStringLiteral("css/plexonMessenger.css"), lines);
 }
 

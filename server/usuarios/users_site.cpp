@@ -51,13 +51,6 @@ int number(const formkit::Form &form, const char *name)
     return text(form, name).toInt();
 }
 
-QString colour(const formkit::Form &form, const char *name)
-{
-    if (auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name)))
-        return shell::ColorToHtml(button->buttonColor());
-    return QStringLiteral("#000000");
-}
-
 QString rgb(const formkit::Form &form, const char *name)
 {
     if (auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name)))
@@ -314,9 +307,9 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
         h1 += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
     if (checked(form, "TitLinea"))
         h1 += QStringLiteral(" border-bottom: 1px solid black;");
-    h1 += QStringLiteral(" color: ") + colour(form, "TitColor") + QStringLiteral("; }");
-    QString body = QStringLiteral("body { background-color: ") + colour(form, "ColorPaxina") +
-                   QLatin1Char(';');
+    h1 += QStringLiteral(" color: ") + server::FieldColor(form, "TitColor") + QStringLiteral("; }");
+    QString body = QStringLiteral("body { background-color: ") +
+                   server::FieldColor(form, "ColorPaxina") + QLatin1Char(';');
     const QString picture = text(form, "FondoPaxina");
     if (!picture.isEmpty())
         body += QStringLiteral(" background-image: url(\"../") + shell::FileNamePart(picture) +
@@ -328,19 +321,19 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
                 QString::number(number(form, "FonteUsu")) + px;
     if (checked(form, "TitSombra1"))
         p += QStringLiteral(" text-shadow: 3px 4px 5px rgba(0,0,0,0.4);");
-    p += QStringLiteral(" color: ") + colour(form, "TitColor1") + QStringLiteral("; }");
+    p += QStringLiteral(" color: ") + server::FieldColor(form, "TitColor1") + QStringLiteral("; }");
     const bool fieldShadow = checked(form, "TitSombra2");
     QString inputs =
         QStringLiteral(".formLogin input[type=\"text\"], .formLogin input[type=\"password\"] { "
                        "width: calc(100% - 30px); padding: 8px 4px 8px 10px; margin-bottom: "
                        "15px; border: 1px solid; border-radius: 4px; float: left; border-color: ") +
-        colour(form, "DatosCor2") + QStringLiteral("; color: ") + colour(form, "DatosCor2") +
-        QLatin1Char(';');
+        server::FieldColor(form, "DatosCor2") + QStringLiteral("; color: ") +
+        server::FieldColor(form, "DatosCor2") + QLatin1Char(';');
     if (fieldShadow)
         inputs += QStringLiteral(" box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, 0.75);");
     inputs += QStringLiteral(" font-size: ") + QString::number(number(form, "DatosFonteTama")) +
-              px + QStringLiteral(" background-color: ") + colour(form, "DatosFondoCor") +
-              QStringLiteral("; }");
+              px + QStringLiteral(" background-color: ") +
+              server::FieldColor(form, "DatosFondoCor") + QStringLiteral("; }");
     css +=
         {QStringLiteral("#cabeceira { padding: 5px; }"),
          h1,
@@ -360,54 +353,56 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
     for (const char *placeholder : {"::-webkit-input-placeholder", "::-moz-placeholder",
                                     ":-moz-placeholder", "::-ms-input-placeholder"}) {
         QString rule = QStringLiteral(".formLogin ") + QString::fromLatin1(placeholder) +
-                       QStringLiteral(" { color: ") + colour(form, "DatosCor2") + QLatin1Char(';');
+                       QStringLiteral(" { color: ") + server::FieldColor(form, "DatosCor2") +
+                       QLatin1Char(';');
         if (fieldShadow)
             rule += QStringLiteral(" text-shadow: 0 1px 0 rgba(255,255,255,0.15);");
         css.append(rule + QStringLiteral(" }"));
     }
-    const QString link1 = colour(form, "CorLink1");
-    const QString link2 = colour(form, "CorLink2");
-    css += {
-        QStringLiteral(".formLogin input[type=\"text\"]:hover, .formLogin "
-                       "input[type=\"password\"]:hover { border-color: ") +
-            colour(form, "DatosCor1") + QStringLiteral("; }"),
-        QStringLiteral(".formLogin input[type=\"text\"]:focus, .formLogin "
-                       "input[type=\"password\"]:focus, .formLogin input[type=\"submit\"]:focus "
-                       "{ outline: none; box-shadow: inset 2px 2px 10px 0px rgba(50, 50, 50, "
-                       "0.75); border-color: ") +
-            link1 + QStringLiteral("; color: ") + colour(form, "DatosCor1") + QStringLiteral("; }"),
-        QStringLiteral(".no-boxshadow .formLogin input[type=\"text\"]:focus, .no-boxshadow "
-                       ".formLogin input[type=\"password\"]:focus { outline: 1px solid white; }"),
-        QStringLiteral(".formLogin input[type=\"submit\"] { width: 100%; padding: 8px 5px; "
-                       "border-radius: 5px; box-shadow: inset 0 1px rgba(255,255,255,0.4), 0 "
-                       "2px 1px rgba(0,0,0,0.1); cursor: pointer; transition: all 0.3s "
-                       "ease-out; color: black; text-shadow: 0 1px 0 rgba(0,0,0,0.3); "
-                       "font-weight: bold; border: 1px solid ") +
-            colour(form, "DatosCor1") + QStringLiteral("; font-size: ") +
-            QString::number(number(form, "FonteUsu2")) +
-            QStringLiteral("px; background: linear-gradient(to bottom, rgba(") +
-            rgb(form, "CorLink1") + QStringLiteral(",1) 0%, rgba(") + rgb(form, "CorLink2") +
-            QStringLiteral(",1) 100%); filter: progid:DXImageTransform.Microsoft.gradient( "
-                           "startColorstr='") +
-            link1 + QStringLiteral("', endColorstr='") + link2 +
-            QStringLiteral("',GradientType=0 ); }"),
-        QStringLiteral(".formLogin input[type=\"submit\"]:hover { box-shadow: inset 0 1px "
-                       "rgba(10,10,10,0.2), inset 0 20px 30px rgba(0,0,0,0.5); color: ") +
-            colour(form, "DatosFondoCor") + QStringLiteral("; }"),
-        QStringLiteral(".no-boxshadow .formLogin input[type=\"submit\"]:hover { background: ") +
-            colour(form, "DatosCor1") + QStringLiteral("; }"),
-        QStringLiteral(".formLogin label { visibility: hidden; }"),
-        QStringLiteral(".no-placeholder .formLogin label { display: block; }"),
-        QStringLiteral("#mensaxe { padding: 4px 0 4px 0; text-align: justify; }"),
-        QStringLiteral(".iconForm { font-family: \"Plexon_arrows\"; float: left; width: 28px; "
-                       "margin: 0; padding: 0; }"),
-        QStringLiteral(".iconForm p { margin-top: 10px; font-size: 18px; }"),
-        QStringLiteral("#warning_i p { color: red; font-size: 38px; margin-top: 0; }"),
-        QStringLiteral("#warning_m { color: red; margin-left: 48px; }"),
-        QStringLiteral("#warning_m p { color: red; font-size: ") +
-            QString::number(number(form, "IncorrectoTama")) + QStringLiteral("px; }"),
-        QStringLiteral("#name, #password { font-family: ") +
-            FontFamily(QStringLiteral("fontItems"), itemsFont) + QStringLiteral("; }")};
+    const QString link1 = server::FieldColor(form, "CorLink1");
+    const QString link2 = server::FieldColor(form, "CorLink2");
+    css +=
+        {QStringLiteral(".formLogin input[type=\"text\"]:hover, .formLogin "
+                        "input[type=\"password\"]:hover { border-color: ") +
+             server::FieldColor(form, "DatosCor1") + QStringLiteral("; }"),
+         QStringLiteral(".formLogin input[type=\"text\"]:focus, .formLogin "
+                        "input[type=\"password\"]:focus, .formLogin input[type=\"submit\"]:focus "
+                        "{ outline: none; box-shadow: inset 2px 2px 10px 0px rgba(50, 50, 50, "
+                        "0.75); border-color: ") +
+             link1 + QStringLiteral("; color: ") + server::FieldColor(form, "DatosCor1") +
+             QStringLiteral("; }"),
+         QStringLiteral(".no-boxshadow .formLogin input[type=\"text\"]:focus, .no-boxshadow "
+                        ".formLogin input[type=\"password\"]:focus { outline: 1px solid white; }"),
+         QStringLiteral(".formLogin input[type=\"submit\"] { width: 100%; padding: 8px 5px; "
+                        "border-radius: 5px; box-shadow: inset 0 1px rgba(255,255,255,0.4), 0 "
+                        "2px 1px rgba(0,0,0,0.1); cursor: pointer; transition: all 0.3s "
+                        "ease-out; color: black; text-shadow: 0 1px 0 rgba(0,0,0,0.3); "
+                        "font-weight: bold; border: 1px solid ") +
+             server::FieldColor(form, "DatosCor1") + QStringLiteral("; font-size: ") +
+             QString::number(number(form, "FonteUsu2")) +
+             QStringLiteral("px; background: linear-gradient(to bottom, rgba(") +
+             rgb(form, "CorLink1") + QStringLiteral(",1) 0%, rgba(") + rgb(form, "CorLink2") +
+             QStringLiteral(",1) 100%); filter: progid:DXImageTransform.Microsoft.gradient( "
+                            "startColorstr='") +
+             link1 + QStringLiteral("', endColorstr='") + link2 +
+             QStringLiteral("',GradientType=0 ); }"),
+         QStringLiteral(".formLogin input[type=\"submit\"]:hover { box-shadow: inset 0 1px "
+                        "rgba(10,10,10,0.2), inset 0 20px 30px rgba(0,0,0,0.5); color: ") +
+             server::FieldColor(form, "DatosFondoCor") + QStringLiteral("; }"),
+         QStringLiteral(".no-boxshadow .formLogin input[type=\"submit\"]:hover { background: ") +
+             server::FieldColor(form, "DatosCor1") + QStringLiteral("; }"),
+         QStringLiteral(".formLogin label { visibility: hidden; }"),
+         QStringLiteral(".no-placeholder .formLogin label { display: block; }"),
+         QStringLiteral("#mensaxe { padding: 4px 0 4px 0; text-align: justify; }"),
+         QStringLiteral(".iconForm { font-family: \"Plexon_arrows\"; float: left; width: 28px; "
+                        "margin: 0; padding: 0; }"),
+         QStringLiteral(".iconForm p { margin-top: 10px; font-size: 18px; }"),
+         QStringLiteral("#warning_i p { color: red; font-size: 38px; margin-top: 0; }"),
+         QStringLiteral("#warning_m { color: red; margin-left: 48px; }"),
+         QStringLiteral("#warning_m p { color: red; font-size: ") +
+             QString::number(number(form, "IncorrectoTama")) + QStringLiteral("px; }"),
+         QStringLiteral("#name, #password { font-family: ") +
+             FontFamily(QStringLiteral("fontItems"), itemsFont) + QStringLiteral("; }")};
     pagekit::WriteLines(cssFolder + QStringLiteral("plexonLogin.css"), css);
 }
 
