@@ -352,7 +352,7 @@ std::optional<int> colourPart(const QString &text)
 
 void buildControls(formkit::Form &form, WordGame game)
 {
-    const shell::ActivityType *type = shell::FindActivityType(typeCode(game));
+    const shell::TypeDescriptor *type = shell::FindActivityType(typeCode(game));
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No word game ") + typeCode(game)));
     shell::SharedControlOptions options = shell::SharedControlsFor(*type);
     options.contourTab = options.pageTab = options.scormTab = true;
@@ -835,7 +835,7 @@ void ShowWordGameEditor(formkit::Form &form, WordGame game)
     }
 
     if (shell::PrincipalW) {
-        if (const shell::ActivityType *type = shell::FindActivityType(typeCode(game)))
+        if (const shell::TypeDescriptor *type = shell::FindActivityType(typeCode(game)))
             shell::PrincipalW->EnablePackageCommands(type->package);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The vocabulary the per-type opening steps are written in. Each type is a
-// list of steps run in order; a step is data (which edit or which cells go to
+// The vocabulary the per-type opening steps are written in. Each type's
+// descriptor holds a list of steps run in order; a step is data (which edit or which cells go to
 // which media key, which component is shown, which refresh routine runs),
 // and only the few steps no other type shares are small functions.
 
@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -152,21 +153,27 @@ struct Step
     const char *when = nullptr; // an edit that must not be empty when the step runs
 };
 
-struct TypeSteps
+// The steps a type's descriptor holds, run in order when its project opens.
+struct MediaSteps
 {
-    const char *code;
     std::vector<Step> steps;
 };
 
-// The tables, one per family, each in the order the codes are tested.
-std::vector<TypeSteps> ActivityTypeSteps();
-std::vector<TypeSteps> PageTypeSteps();
-std::vector<TypeSteps> SiteTypeSteps();
+std::shared_ptr<const MediaSteps> Steps(std::vector<Step> steps);
 
-// The media keys a type's steps use, message-sound key included, in order of
+// The media keys the steps use, message-sound key included, in order of
 // first use; folderKeys receives those used only for folders and folder
 // members (stored as folder trees, not as "#key#" files).
-QStringList MediaKeysOf(const TypeSteps &type, QStringList *folderKeys = nullptr);
+QStringList MediaKeysOf(const MediaSteps &steps, QStringList *folderKeys = nullptr);
+
+// Steps several types share.
+// A picture and its two sounds in consecutive cells; a sound first brings the
+// play-sound button's group (soundGroup) into view.
+std::vector<Cell> PictureAndSounds(int firstColumn, const char *picture, const char *mp3,
+                                   const char *ogg, const char *soundGroup);
+// The users site lies outside the project: its folder comes back as stored
+// when it exists on this machine, and the editor's own check then runs.
+Step UsersSiteFolder();
 
 // Helpers for the steps of a single type.
 QString TextOf(const formkit::Form &editor, const QString &name);

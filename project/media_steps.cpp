@@ -4,6 +4,7 @@
 #include "formkit/widgets.h"
 #include "media_paths.h"
 #include "media_step_table.h"
+#include "shell/activity_types.h"
 #include "shell/globals.h"
 #include "shell/media.h"
 #include "shell/paths.h"
@@ -43,17 +44,10 @@ std::vector<RefreshCall> &refreshLog()
     return log;
 }
 
-const std::map<QString, std::vector<Step>> &stepsByCode()
+const MediaSteps *stepsOf(const QString &typeCode)
 {
-    static const std::map<QString, std::vector<Step>> table = [] {
-        std::map<QString, std::vector<Step>> byCode;
-        for (const auto &family : {ActivityTypeSteps(), PageTypeSteps(), SiteTypeSteps()}) {
-            for (const TypeSteps &type : family)
-                byCode.emplace(QString::fromLatin1(type.code), type.steps);
-        }
-        return byCode;
-    }();
-    return table;
+    const shell::TypeDescriptor *type = shell::FindActivityType(typeCode);
+    return type ? type->mediaSteps.get() : nullptr;
 }
 
 QString latin1(const char *text)
@@ -326,7 +320,27 @@ void CallRefresh(Context &context, const QString &routine, const QVariant &value
     }
 }
 
-QStringList MediaKeysOf(const TypeSteps &type, QStringList *folderKeys)
+std::shared_ptr<const MediaSteps> Steps(std::vector<Step> steps)
+{
+    return std::make_shared<const MediaSteps>(MediaSteps{std::move(steps)});
+}
+
+std::vector<Cell> PictureAndSounds(int firstColumn, const char *picture, const char *mp3,
+                                   const char *ogg, const char *soundGroup)
+{
+    return {
+        c(firstColumn, picture),
+        Cell{.column = firstColumn + 1, .key = mp3, .showFirst = soundGroup},
+        Cell{.column = firstColumn + 2, .key = ogg, .showFirst = soundGroup},
+    };
+}
+
+Step UsersSiteFolder()
+{
+    return Step{RestoreFolder{.copy = "ChivataDirectorioUsuarios", .target = "DirectorioUsuarios"}};
+}
+
+QStringList MediaKeysOf(const MediaSteps &type, QStringList *folderKeys)
 {
     QStringList keys;
     QStringList fileKeys;
@@ -375,13 +389,12 @@ void RunTypeMediaSteps(formkit::Form &editor, const QString &typeCode, const QSt
                        const QString &versionText)
 {
     refreshLog().clear();
-    const auto &table = stepsByCode();
-    const auto type = table.find(typeCode);
-    if (type == table.end())
+    const MediaSteps *type = stepsOf(typeCode);
+    if (!type)
         return;
     Context context{editor, editor.objectName(), unpackFolder, versionText, 0};
     Runner runner(context);
-    for (const Step &step : type->second)
+    for (const Step &step : type->steps)
         runner.run(step);
 }
 
@@ -419,14 +432,15 @@ QString ProjectVersionText(const QString &unpackFolder)
 
 bool HasTypeMediaSteps(const QString &typeCode)
 {
-    return stepsByCode().count(typeCode) > 0;
+    return stepsOf(typeCode) != nullptr;
 }
 
 QStringList TypeCodesWithMediaSteps()
 {
     QStringList codes;
-    for (const auto &entry : stepsByCode())
-        codes.append(entry.first);
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes())
+        if (type.mediaSteps)
+            codes.append(type.codeText());
     return codes;
 }
 

@@ -36,7 +36,7 @@ void RestoreMessageSounds(formkit::Form &editor, const QString &folder);
 // when the file or the line is missing.
 QString ProjectVersionText(const QString &unpackFolder);
 
-// True for the codes the tables know (all 69 activity types).
+// True for the types whose descriptor has opening steps.
 bool HasTypeMediaSteps(const QString &typeCode);
 QStringList TypeCodesWithMediaSteps();
 

@@ -20,7 +20,7 @@ ProjectHost &installed()
 // The main window makes the editor as its type's menu command does, so that
 // the window knows it as its current activity; the question about unsaved work
 // has been asked before this point.
-formkit::Form *replaceInMainWindow(const shell::ActivityType &type)
+formkit::Form *replaceInMainWindow(const shell::TypeDescriptor &type)
 {
     if (!shell::PrincipalW)
         throw formkit::Error(QStringLiteral("There is no main window to open the project in"));

@@ -14,7 +14,7 @@ class Form;
 }
 
 namespace shell {
-struct ActivityType;
+struct TypeDescriptor;
 }
 
 namespace project {
@@ -26,7 +26,7 @@ struct ProjectHost
     std::function<void(const QString &)> setStatusText;
     // Ends the current activity without a question and makes a new editor of
     // type the current one; returns it, or null when none could be made.
-    std::function<formkit::Form *(const shell::ActivityType &)> replaceEditor;
+    std::function<formkit::Form *(const shell::TypeDescriptor &)> replaceEditor;
     // The main window's unpacking bar, or null.
     std::function<QProgressBar *()> progressBar;
 };

@@ -75,15 +75,15 @@ QString workFolder()
 }
 
 // Form names compare exactly here: "asopaw" names no editor.
-const shell::ActivityType *typeOfForm(const QString &formName)
+const shell::TypeDescriptor *typeOfForm(const QString &formName)
 {
-    for (const shell::ActivityType &type : shell::ActivityTypes())
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes())
         if (type.formName() == formName)
             return &type;
     return nullptr;
 }
 
-formkit::Form *createEditor(const shell::ActivityType &type)
+formkit::Form *createEditor(const shell::TypeDescriptor &type)
 {
     const shell::TypeOperations &operations = shell::OperationsOf(type);
     return operations.createEditor ? operations.createEditor() : shell::CreateEmptyEditor(type);
@@ -201,7 +201,7 @@ void switchLanguage(formkit::Form &editor, const QString &letter)
 
 struct PreparedProject
 {
-    const shell::ActivityType *type = nullptr;
+    const shell::TypeDescriptor *type = nullptr;
     ProjectFileContent content;
     QMap<QString, QByteArray> richTexts;
 };
@@ -302,7 +302,7 @@ void openFile(const QString &path)
     }
 
     // The second half: the current activity gives way.
-    const shell::ActivityType &type = *prepared.type;
+    const shell::TypeDescriptor &type = *prepared.type;
     formkit::Form *editor = Host().replaceEditor(type);
     if (!editor)
         return;
@@ -452,7 +452,7 @@ void OpenProject(const QString &path)
 
 void InstallProjectFile()
 {
-    for (const shell::ActivityType &type : shell::ActivityTypes()) {
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
         shell::TypeOperations operations = shell::OperationsOf(type);
         if (operations.saveProjectMedia)
             continue;

@@ -20,125 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <map>
-#include <vector>
 
 namespace shell {
 
 namespace {
 
-// One default a type's menu command gives its new editor.
-enum class Step {
-    Uncheck,        // check box
-    Check,          // check box
-    Option,         // radio group: option `number`
-    Item,           // combo box: item `number`
-    Clear,          // edit emptied
-    Text,           // edit := a
-    Value,          // spin edit := number
-    ClearFeedback,  // the eight feedback edits emptied
-    Translate,      // TranslateForms at this point
-    MenuCaption,    // label := caption(a) (without "&" when number is 1) + b + caption(c)
-    CopyCaption,    // label := caption of label a
-    Heading,        // grid cell (number, 0) := UiText(a)
-    LiteralHeading, // grid cell (number, 0) := a
-    ClearColumns,   // grid columns 0 to number of rows 1 to the last emptied
-    NumberRows,     // grid column 0 of rows 1 to the last := the row number
-    RunComboChange, // the combo box's change handler runs
-};
-
-struct DefaultStep
-{
-    Step step;
-    const char *component = "";
-    int number = 0;
-    const char *a = "";
-    const char *b = "";
-    const char *c = "";
-};
-
 const char *const feedbackEdits[] = {
     "MensaxeFelicitacion", "MensaxeIntentos", "MensaxeTempo", "MErro_1",
     "URLFelicitacion",     "URLIntentos",     "URLTempo",     "URLErro"};
-
-std::vector<DefaultStep> join(std::initializer_list<std::vector<DefaultStep>> parts)
-{
-    std::vector<DefaultStep> steps;
-    for (const auto &part : parts)
-        steps.insert(steps.end(), part.begin(), part.end());
-    return steps;
-}
-
-const std::vector<DefaultStep> fourChoices = {
-    {Step::Option, "FacerSiErro", 0},
-    {Step::Option, "FacerSiFeita", 0},
-    {Step::Option, "SCORMBen_ptos", 0},
-    {Step::Option, "SCORMMal_ptos", 0},
-};
-
-const std::vector<DefaultStep> sopaSteps = join({
-    {{Step::Uncheck, "PanelTempo"},
-     {Step::Option, "PanelOpcionTempo", 0},
-     {Step::Clear, "EditTitulo"},
-     {Step::Text, "SCORMB_puntuacion", 0, "10"}},
-    fourChoices,
-});
-
-std::vector<DefaultStep> packageHeadings()
-{
-    std::vector<DefaultStep> steps;
-    int column = 0;
-    for (const char *key : {"Numero", "SCORMDescri", "Archivo", "Indice", "PanelAxuda", "Segui",
-                            "Avance", "MP", "ML", "Recarga", "alto"})
-        steps.push_back({Step::Heading, "TablaArquivos", column++, key});
-    for (const char *grid : {"TablaMenuPri", "TablaMenuLat"}) {
-        steps.push_back({Step::Heading, grid, 0, "Ligazon"});
-        steps.push_back({Step::LiteralHeading, grid, 1, "URL"});
-        steps.push_back({Step::Heading, grid, 2, "Destino"});
-    }
-    return steps;
-}
-
-// The defaults of the types that have any, in the order they are set.
-const std::map<QString, std::vector<DefaultStep>> &menuDefaults()
-{
-    static const std::map<QString, std::vector<DefaultStep>> table = {
-        {QStringLiteral("SOPA"), sopaSteps},
-        {QStringLiteral("PANEL"), join({{{Step::ClearFeedback}}, sopaSteps})},
-        {QStringLiteral("COMPLETAR"),
-         join({{{Step::ClearFeedback},
-                {Step::MenuCaption, "LabelActividade", 1, "Clasificar", " - ", "Texto"}},
-               sopaSteps})},
-        {QStringLiteral("ALBUM"), join({{{Step::ClearFeedback},
-                                         {Step::ClearColumns, "PanelPalabras", 1},
-                                         {Step::Uncheck, "PanelTempo"},
-                                         {Step::Value, "tempoInicial", 360},
-                                         {Step::Option, "PanelOpcionTempo", 0},
-                                         {Step::Clear, "EditTitulo"},
-                                         {Step::Value, "acertosPuntos", 1},
-                                         {Step::Text, "SCORMB_puntuacion", 0, "10"}},
-                                        fourChoices,
-                                        {{Step::Translate},
-                                         {Step::Heading, "PanelPalabras", 0, "SPal3"},
-                                         {Step::Heading, "PanelPalabras", 1, "SIma2"}}})},
-        {QStringLiteral("MGALERIA"), {{Step::Clear, "EditTitulo"}}},
-        {QStringLiteral("SELIMA"),
-         {{Step::MenuCaption, "SelImaAudio", 0, "Sel1", ": ", "imaxesSon"}}},
-        {QStringLiteral("RELACIONAR"),
-         {{Step::MenuCaption, "LRelacionar", 1, "Relacionar", ": ", "MenuFraIma"}}},
-        {QStringLiteral("CORRPAL"),
-         {{Step::Heading, "Grupo1", 0, "Texto"}, {Step::Heading, "Grupo1", 1, "Correcto"}}},
-        {QStringLiteral("MORFERI"), {{Step::MenuCaption, "LMortos", 0, "MortosFeridos"}}},
-        {QStringLiteral("PAQUETE"), join({{{Step::Translate}},
-                                          packageHeadings(),
-                                          {{Step::NumberRows, "TablaArquivos"},
-                                           {Step::Item, "ComboTema", 0},
-                                           {Step::CopyCaption, "Cabe2", 0, "Cabeceira"},
-                                           {Step::RunComboChange, "ComboTema"},
-                                           {Step::Check, "haiFonte"}}})},
-    };
-    return table;
-}
 
 // The component of that name when it is of that kind; editors that lack it
 // (the empty editor lacks most) are simply not changed.
@@ -149,9 +38,10 @@ T *component(const formkit::Form &form, const char *name, formkit::Kind kind)
     return found && found->kind == kind ? found->as<T>() : nullptr;
 }
 
-void applyStep(formkit::Form &form, const DefaultStep &step)
+void applyStep(formkit::Form &form, const MenuDefault &step)
 {
     using formkit::Kind;
+    using Step = MenuStep;
     switch (step.step) {
     case Step::Uncheck:
     case Step::Check:
@@ -228,15 +118,12 @@ void applyStep(formkit::Form &form, const DefaultStep &step)
 
 // The type's own defaults, then the interface texts for the types that apply
 // them again (unless a default step already placed them).
-void applyMenuDefaults(formkit::Form &form, const ActivityType &type)
+void applyMenuDefaults(formkit::Form &form, const TypeDescriptor &type)
 {
     bool translated = false;
-    const auto &table = menuDefaults();
-    if (const auto found = table.find(type.codeText()); found != table.end()) {
-        for (const DefaultStep &step : found->second) {
-            applyStep(form, step);
-            translated = translated || step.step == Step::Translate;
-        }
+    for (const MenuDefault &step : type.menuDefaults) {
+        applyStep(form, step);
+        translated = translated || step.step == MenuStep::Translate;
     }
     if (type.texts && !translated)
         TranslateForms();
@@ -250,7 +137,7 @@ struct DefaultCursorAtEnd
 
 } // namespace
 
-void TPrincipalW::NewActivity(const ActivityType &type)
+void TPrincipalW::NewActivity(const TypeDescriptor &type)
 {
     if (LongOperation::running() || !askToDropUnsavedWork())
         return;
@@ -287,7 +174,7 @@ void TPrincipalW::CloseActivityEditor()
 void TPrincipalW::SaveActivity(const QString &saveAs)
 {
     DefaultCursorAtEnd cursor;
-    const ActivityType *type = FindInOrder(SaveOrder(), CurrentActivityType);
+    const TypeDescriptor *type = FindActivityType(CurrentActivityType);
     if (!type || !m_editor)
         return;
     const TypeOperations &operations = OperationsOf(*type);
@@ -298,7 +185,7 @@ void TPrincipalW::SaveActivity(const QString &saveAs)
 void TPrincipalW::GenerateActivity(const QString &mode)
 {
     QDir().mkpath(ProgramFolder + QStringLiteral("Temp/"));
-    const ActivityType *type = FindInOrder(GenerateOrder(), CurrentActivityType);
+    const TypeDescriptor *type = FindActivityType(CurrentActivityType);
     if (!type || !m_editor)
         return;
     const TypeOperations &operations = OperationsOf(*type);

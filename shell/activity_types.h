@@ -1,22 +1,29 @@
 #pragma once
 
-// The 69 activity types in one table: what the shell needs to create an
-// editor, dispatch save and generate to it and name it in a project file.
-// Nothing else in the program tests a type code; it looks the type up here.
+// The activity types. Each type describes itself in one TypeDescriptor in its
+// own folder (`<type>_type.cpp`) and registers it while the program starts;
+// the types whose editors are not built yet are described together in
+// activities/pending. The registry checks every registration against the 69
+// codes it knows, so a misspelt or doubled code cannot pass unnoticed.
 //
-// A type's operations (editor factory, save, generate, refresh) are supplied
-// by the type's own folder and reached through OperationsOf(). A type whose
-// editor does not exist yet has none: its menu command opens the empty editor
-// (the shared controls only) and save and generate do nothing.
+// Nothing else in the program tests a type code: it looks the type up here
+// and asks its descriptor.
+
+#include "editor_form.h"
+#include "menu_defaults.h"
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace formkit {
 class Form;
+}
+namespace project::steps {
+struct MediaSteps;
 }
 
 namespace shell {
@@ -28,6 +35,7 @@ enum class PackageCommands { Both, MoodleOnly, None };
 
 enum class TypeFamily { Activity, Multimedia, Server, Site };
 
+// What the main window and project opening ask of a type's editor.
 struct TypeOperations
 {
     // Creates the editor form, its creation steps done (shared controls,
@@ -42,60 +50,76 @@ struct TypeOperations
     std::function<void(formkit::Form &)> refresh;
 };
 
-struct ActivityType
+// A comment on line 3 of a published page that names the page's type;
+// detectedAs is the code page detection answers when it is not the type's own.
+struct PageMarker
 {
-    const char *code;
-    const char *editorClass; // "TASopaW"; the form name drops the leading "T"
-    const char *menuItem;    // the main-menu item whose click creates the type
-    bool texts;              // the menu command applies the interface texts again
-    PackageCommands package;
-    TypeFamily family;
-    bool appliesEditorDefaults; // its creation applies the settings' defaults
-    int initialsMaxLength;      // of the "Iniciais" edit
-    bool generateTakesSiteFlag; // GeneratePages gets true as a third argument
-    const char *mediaKeys;      // archive keys of its media, blank-separated, without "#"
-    // The page stem, preview prefix and marker belong to the type's page
-    // writer (its pagekit::ActivityType); the page markers that recognise a
-    // published page are in page_type.
-    // The operations the type's folder supplies; null until its editor exists.
-    const TypeOperations *operations;
+    const char *comment;
+    const char *detectedAs = nullptr;
+};
+
+struct TypeDescriptor
+{
+    const char *code = "";
+    const char *editorClass = ""; // "TASopaW"; the form name drops the leading "T"
+    const char *menuItem = "";    // the main-menu item whose click creates the type
+    TypeFamily family = TypeFamily::Activity;
+    PackageCommands package = PackageCommands::Both;
+    bool texts = false;                 // the menu command applies the interface texts again
+    bool appliesEditorDefaults = true;  // its creation applies the settings' defaults
+    bool generateTakesSiteFlag = false; // generatePages gets true as a third argument
+    const char *mediaKeys = "";         // archive keys of its media, blank-separated, without "#"
+    // The shared controls its editor (or its empty editor) has.
+    SharedControlOptions sharedControls;
+    // The defaults its menu command gives a new editor, in order.
+    std::vector<MenuDefault> menuDefaults;
+    // What project opening does once the components are restored (re-pointing
+    // media, refreshing previews); null for nothing.
+    std::shared_ptr<const project::steps::MediaSteps> mediaSteps;
+    // The markers of its published pages, for page detection.
+    std::vector<PageMarker> pageMarkers;
+    // Null members until its editor exists: the menu command then opens the
+    // empty editor, and save and generate do nothing.
+    TypeOperations operations;
 
     QString codeText() const { return QString::fromLatin1(code); }
     QString formName() const { return QString::fromLatin1(editorClass + 1); }
     QString menuItemName() const { return QString::fromLatin1(menuItem); }
+    int initialsMaxLength() const { return sharedControls.initialsMaxLength; }
     QStringList mediaKeyList() const;
 };
 
-// The registry in its own order, which is also the order in which saving
-// tests the codes.
-std::span<const ActivityType> ActivityTypes();
+// The shared controls of a family: the activity editors have them all; the
+// page, server and site editors the content tab with the publishing fields.
+SharedControlOptions SharedControlsOfFamily(TypeFamily family);
 
-// The orders in which the dispatchers test the codes. Since at most one code
-// is current, each leads to the same single type; they are kept as data so
-// that the lookups below follow them.
-using TypeOrder = std::array<const char *, ActivityTypeCount>;
-const TypeOrder &SaveOrder();
-const TypeOrder &GenerateOrder(); // PUZLE and SOPA before COMPLETAR
-const TypeOrder &CloseOrder();    // MCAROUSEL before MGALERIA
+// A descriptor with its family's defaults: package commands (both for the
+// activities, none otherwise) and its family's shared controls.
+TypeDescriptor DescribeType(const char *code, const char *editorClass, const char *menuItem,
+                            TypeFamily family);
 
-// The type of code (exact equality), walking order; null for no match.
-const ActivityType *FindInOrder(const TypeOrder &order, const QString &code);
-const ActivityType *FindActivityType(const QString &code);
+// Registers a type while the program starts. A code the registry does not
+// know, a code registered twice or a broken descriptor is refused: it is kept
+// in RegistrationProblems() and stops a debug build at once.
+bool RegisterType(TypeDescriptor descriptor);
+// What registration refused, and the known codes nobody registered.
+QStringList RegistrationProblems();
+
+// Every registered type, in the registry's order.
+std::span<const TypeDescriptor> ActivityTypes();
+
+// The type of code (exact equality); null for no match.
+const TypeDescriptor *FindActivityType(const QString &code);
 // By form name ("ASopaW"), ignoring the case of A-Z as component lookups do.
-const ActivityType *FindActivityTypeByFormName(const QString &formName);
-const ActivityType *FindActivityTypeByMenuItem(const QString &menuItem);
+const TypeDescriptor *FindActivityTypeByFormName(const QString &formName);
+const TypeDescriptor *FindActivityTypeByMenuItem(const QString &menuItem);
 
-// The type's operations: those registered at run time, else its built-in
-// ones, else an empty set (every member null).
-const TypeOperations &OperationsOf(const ActivityType &type);
-// Replaces the operations of a type at run time (a test recording calls).
-// Returns false for an unknown code.
+// The type's operations: those set at run time, else its descriptor's.
+const TypeOperations &OperationsOf(const TypeDescriptor &type);
+// Replaces the operations of a type at run time (a test recording calls,
+// project opening supplying the common save). False for an unknown code.
 bool SetTypeOperations(const QString &code, TypeOperations operations);
-// The operations a type's folder supplies, registered once while the program
-// starts (a static initialiser in the type's own source file); they are what
-// ClearTypeOperations goes back to. Returns false for an unknown code.
-bool RegisterBuiltInOperations(const char *code, TypeOperations operations);
-// Back to the built-in operations.
+// Back to the descriptor's operations.
 void ClearTypeOperations(const QString &code);
 
 } // namespace shell

@@ -453,7 +453,7 @@ protected:
             if (auto *form = qobject_cast<formkit::Form *>(watched))
                 ShowStatementFont(*form);
         if (event->type() == QEvent::Show && PrincipalW) {
-            if (const ActivityType *type = FindActivityTypeByFormName(watched->objectName()))
+            if (const TypeDescriptor *type = FindActivityTypeByFormName(watched->objectName()))
                 PrincipalW->EnablePackageCommands(type->package);
         }
         return QObject::eventFilter(watched, event);
@@ -521,41 +521,9 @@ void setEditText(const formkit::Component &component, const QString &text)
 
 } // namespace
 
-SharedControlOptions SharedControlsFor(const ActivityType &type)
+SharedControlOptions SharedControlsFor(const TypeDescriptor &type)
 {
-    // The editors that differ from the rest of their family.
-    struct Exception
-    {
-        const char *code;
-        int messageCount;         // activity editors: fewer feedback messages
-        const char *scormTabName; // activity editors: another spelling
-        bool pageLook;            // server pages: page and contour tabs
-    };
-    static constexpr Exception exceptions[] = {
-        {"SOPA", 2, "tabScorm", false},     {"MEMORIA", 3, "tabScorm", false},
-        {"ALBUM", 4, "tabSCORM", false},    {"PUZLE", 4, "tabSCORM", false},
-        {"STICKY", 0, "tabScorm", true},    {"POLAROID2", 0, "tabScorm", true},
-        {"GRAVADORA", 0, "tabScorm", true},
-    };
-    const Exception *exception = nullptr;
-    for (const Exception &candidate : exceptions)
-        if (type.codeText() == QLatin1String(candidate.code))
-            exception = &candidate;
-
-    SharedControlOptions options;
-    options.initialsMaxLength = type.initialsMaxLength;
-    if (type.family == TypeFamily::Activity) {
-        options.contourTab = options.pageTab = options.scormTab = true;
-        options.statement = options.pageFields = options.colours = true;
-        options.timeAndAttempts = options.score = options.activityFont = true;
-        options.messageCount = exception ? exception->messageCount : 4;
-        if (exception)
-            options.scormTabName = QString::fromLatin1(exception->scormTabName);
-    } else if (type.family == TypeFamily::Server && exception && exception->pageLook) {
-        options.contourTab = options.pageTab = true;
-        options.statement = options.pageFields = options.colours = true;
-    }
-    return options;
+    return type.sharedControls;
 }
 
 void BuildSharedControls(formkit::Form &form, const SharedControlOptions &options)
@@ -723,7 +691,7 @@ void ShowStatementFont(formkit::Form &form)
         frame->FonteEnunciado->setText(hidden->text());
 }
 
-formkit::Form *CreateEmptyEditor(const ActivityType &type)
+formkit::Form *CreateEmptyEditor(const TypeDescriptor &type)
 {
     auto form = std::make_unique<formkit::Form>(type.formName());
     BuildSharedControls(*form, SharedControlsFor(type));

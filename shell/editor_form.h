@@ -20,7 +20,7 @@ class Form;
 
 namespace shell {
 
-struct ActivityType;
+struct TypeDescriptor;
 
 struct SharedControlOptions
 {
@@ -50,11 +50,8 @@ struct SharedControlOptions
     int initialsMaxLength = 30;
 };
 
-// The shared controls of a type's family: the activity editors have them all;
-// the page, server and site editors the content tab with the publishing
-// fields, and the server pages with a page look (sticky notes, photo wall,
-// recorder) the page and contour tabs besides.
-SharedControlOptions SharedControlsFor(const ActivityType &type);
+// The shared controls the type's descriptor gives its editor.
+SharedControlOptions SharedControlsFor(const TypeDescriptor &type);
 
 // Creates the shared controls on form (which must not have them yet) and
 // registers them in their fixed order. GroupEnunciado stays empty: the
@@ -85,7 +82,7 @@ void ShowStatementFont(formkit::Form &form);
 // after the type's form name with the shared controls of its family, set up
 // as above. Throws formkit::Error when a creation step fails; the form is
 // then deleted.
-formkit::Form *CreateEmptyEditor(const ActivityType &type);
+formkit::Form *CreateEmptyEditor(const TypeDescriptor &type);
 
 // The defaults of the settings file for a new editor: colour buttons, the
 // statement alignment, the SCORM identifier (ID_Curso "PLX" + ddMMyyyyhhmmss

@@ -40,7 +40,7 @@ void TPrincipalW::buildMenus()
     // arrive is its name.
     auto types = [this](QMenu *menu, std::initializer_list<const char *> items) {
         for (const char *item : items) {
-            const ActivityType *type = FindActivityTypeByMenuItem(QString::fromLatin1(item));
+            const TypeDescriptor *type = FindActivityTypeByMenuItem(QString::fromLatin1(item));
             FORMKIT_ASSERT(type, continue);
             addMenuItem(menu, item, QString::fromLatin1(item),
                         [this, type] { NewActivity(*type); });

@@ -71,7 +71,7 @@ public:
     void Timer1Timer();
 
     // The current activity.
-    void NewActivity(const ActivityType &type); // every type's menu command
+    void NewActivity(const TypeDescriptor &type); // every type's menu command
     void CloseActivityEditor();
     void SaveActivity(const QString &saveAs);
     void GenerateActivity(const QString &mode);

@@ -326,7 +326,7 @@ void MoveSeedDown(formkit::Form &form)
 
 formkit::Form *CreateEditor()
 {
-    const shell::ActivityType *type = shell::FindActivityType(QStringLiteral("COMENTARIOS"));
+    const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("COMENTARIOS"));
     auto form = std::make_unique<formkit::Form>(type->formName());
     shell::BuildSharedControls(*form, shell::SharedControlsFor(*type));
     auto *tabs = form->find<QTabWidget>(QStringLiteral("PageControl1"));

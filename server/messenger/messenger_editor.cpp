@@ -247,7 +247,7 @@ void CheckBox1Click(formkit::Form &form)
 
 formkit::Form *CreateEditor()
 {
-    const shell::ActivityType *type = shell::FindActivityType(QStringLiteral("MESSENGER"));
+    const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("MESSENGER"));
     auto form = std::make_unique<formkit::Form>(type->formName());
     shell::BuildSharedControls(*form, shell::SharedControlsFor(*type));
     auto *tabs = form->find<QTabWidget>(QStringLiteral("PageControl1"));

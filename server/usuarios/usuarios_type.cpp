@@ -1,7 +1,7 @@
-// The users site's operations, registered while the program starts.
+// The users site among the activity types.
 
 #include "formkit/form.h"
-#include "project/media_steps.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 #include "users_site.h"
 #include "usuarios_editor.h"
@@ -10,27 +10,32 @@ namespace server {
 
 namespace {
 
-formkit::Form *createEditor()
+using namespace project::steps;
+
+shell::TypeDescriptor describe()
 {
-    // Project opening calls the refresh by name once the grids are restored.
-    project::RegisterRefresh(QStringLiteral("SusuariosW"), QStringLiteral("RefreshStudentsGrid"),
-                             [](formkit::Form &form) {
-                                 if (auto *handlers = UsuariosEditor::of(form))
-                                     handlers->RefreshStudentsGrid();
-                             });
-    return CreateUsuariosEditor();
+    shell::TypeDescriptor type =
+        shell::DescribeType("USUARIOS", "TSusuariosW", "Usuarios", shell::TypeFamily::Server);
+    type.texts = true;
+    type.appliesEditorDefaults = false;
+    type.mediaKeys = "imaUsu";
+    type.mediaSteps = Steps({edits({"FondoPaxina"}, "imaUsu")});
+    type.pageMarkers = {{"<!--PlexonUsuarios-->"}};
+    type.operations.createEditor = CreateUsuariosEditor;
+    type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
+        SaveUsersProject(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, const QString &mode, bool) {
+        GenerateUsersSite(form, mode);
+    };
+    type.operations.refresh = [](formkit::Form &form) {
+        if (auto *handlers = UsuariosEditor::of(form))
+            handlers->RefreshStudentsGrid();
+    };
+    return type;
 }
 
-[[maybe_unused]] const bool registered = shell::RegisterBuiltInOperations(
-    "USUARIOS",
-    shell::TypeOperations{
-        createEditor,
-        [](formkit::Form &form, const QString &saveAs) { SaveUsersProject(form, saveAs); },
-        [](formkit::Form &form, const QString &mode, bool) { GenerateUsersSite(form, mode); },
-        [](formkit::Form &form) {
-            if (auto *handlers = UsuariosEditor::of(form))
-                handlers->RefreshStudentsGrid();
-        }});
+const bool registered = shell::RegisterType(describe());
 
 } // namespace
 

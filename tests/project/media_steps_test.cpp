@@ -620,8 +620,6 @@ TEST(MediaSteps, RefreshCallsOfEachKindOfType)
          3,
          {"PaintDashboardPreview", "PaintDashboardPreview", "PaintDashboardPreview"}},
         {"MPANORAMA", "MPanoramaW", {}, 0, {"LoadPanoramaImage"}},
-        {"USUARIOS", "SusuariosW", {}, 0, {"RefreshStudentsGrid"}},
-        {"MESSENGER", "SmessengerW", {}, 0, {"ShowAvatarImage", "ShowGroupAvatarImage"}},
         {"PAQUETE", "APaqueteW", {}, 0, {"ComboTemaChange"}},
         {"EWMENU", "EWmenuW", {}, 0, {"RebuildMenuTree"}},
         {"MWEB2", "MWeb2W", {}, 0, {}},
@@ -1059,18 +1057,10 @@ TEST_F(PictureSteps, WhiteboardLoadsItsBackgroundFromTheRepointedPath)
 // ---------------------------------------------------------------------------
 // The tables against the type registry.
 
-std::vector<project::steps::TypeSteps> allTypeSteps()
-{
-    std::vector<project::steps::TypeSteps> all = project::steps::ActivityTypeSteps();
-    for (const auto &family : {project::steps::PageTypeSteps(), project::steps::SiteTypeSteps()})
-        all.insert(all.end(), family.begin(), family.end());
-    return all;
-}
-
 TEST(MediaStepTables, CoverEveryRegisteredTypeAndNoOther)
 {
     QStringList registered;
-    for (const shell::ActivityType &type : shell::ActivityTypes()) {
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
         registered << type.codeText();
         EXPECT_TRUE(project::HasTypeMediaSteps(type.codeText())) << type.code;
     }
@@ -1089,11 +1079,11 @@ TEST(MediaStepTables, UseTheSameFileKeysAsTheSaveRoutines)
     // page's statement sounds, which its save routine is to archive).
     const QStringList knownGaps = {"PAQUETE paqueteIma", "MCAROUSEL CarouselSon",
                                    "MTEXIMA texImaSon", "MBLOCKLY blocklySon"};
-    for (const auto &type : allTypeSteps()) {
-        const shell::ActivityType *registered = shell::FindActivityType(latin1(type.code));
-        ASSERT_TRUE(registered) << type.code;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        ASSERT_TRUE(type.mediaSteps) << type.code;
+        const shell::TypeDescriptor *registered = &type;
         QStringList folderKeys;
-        const QStringList keys = project::steps::MediaKeysOf(type, &folderKeys);
+        const QStringList keys = project::steps::MediaKeysOf(*type.mediaSteps, &folderKeys);
         for (const QString &key : keys) {
             EXPECT_TRUE(project::IsUsablePathName(key)) << type.code;
             if (folderKeys.contains(key) ||
@@ -1110,10 +1100,9 @@ TEST(MediaStepTables, UseTheSameFileKeysAsTheSaveRoutines)
 // the family has one, under the type's message-sound key.
 TEST(MediaStepTables, RunOnTheEmptyEditorOfEveryType)
 {
-    for (const project::steps::TypeSteps &steps : allTypeSteps()) {
-        const shell::ActivityType &type = *shell::FindActivityType(latin1(steps.code));
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
         QString soundKey;
-        for (const project::steps::Step &step : steps.steps) {
+        for (const project::steps::Step &step : type.mediaSteps->steps) {
             if (const auto *sounds = std::get_if<project::steps::MessageSounds>(&step.action))
                 soundKey = latin1(sounds->key);
         }

@@ -140,7 +140,7 @@ int main(int argc, char **argv)
     project::ProjectHost host;
     host.statusText = [&status] { return status; };
     host.setStatusText = [&status](const QString &text) { status = text; };
-    host.replaceEditor = [&current](const shell::ActivityType &type) {
+    host.replaceEditor = [&current](const shell::TypeDescriptor &type) {
         delete current.data();
         current = shell::OperationsOf(type).createEditor();
         shell::CurrentActivityType = type.codeText();

@@ -62,7 +62,7 @@ protected:
         shell::CurrentActivityType.clear();
         shell::ProjectSaved = 1;
         project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::ActivityType &type) {
+        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
             ++m_replacements;
             closeEditor();
             const shell::TypeOperations &operations = shell::OperationsOf(type);
@@ -83,7 +83,7 @@ protected:
     {
         closeEditor();
         project::SetHost({});
-        for (const shell::ActivityType &type : shell::ActivityTypes())
+        for (const shell::TypeDescriptor &type : shell::ActivityTypes())
             shell::ClearTypeOperations(type.codeText());
         testsupport::LeaveInstallation();
         shell::CurrentActivityType.clear();
@@ -102,7 +102,7 @@ protected:
     // A new activity of type, as its menu command makes it.
     formkit::Form &newActivity(const char *code)
     {
-        const shell::ActivityType *type = shell::FindActivityType(QString::fromLatin1(code));
+        const shell::TypeDescriptor *type = shell::FindActivityType(QString::fromLatin1(code));
         EXPECT_TRUE(type);
         project::Host().replaceEditor(*type);
         return *m_editor;

@@ -123,7 +123,11 @@ using ProjectThroughMainWindow = testsupport::MainWindowFixture;
 TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
 {
     shell::TPrincipalW &window = *m_window;
-    for (const shell::ActivityType &type : shell::ActivityTypes()) {
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        // An editor of its own holds media paths in its grids, which a blind fill
+        // cannot name; its own round-trip test fills it with real content.
+        if (shell::OperationsOf(type).createEditor)
+            continue;
         SCOPED_TRACE(type.code);
         choose(type.menuItem);
         formkit::Form *editor = window.currentEditor();

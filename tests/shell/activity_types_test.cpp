@@ -1,5 +1,5 @@
-// The activity-type registry: its rows, the three orders the dispatchers test
-// the codes in, and the lookups.
+// The activity-type registry: the descriptors the type folders register, the
+// checks on registration, and the lookups.
 
 #include "shell/activity_types.h"
 
@@ -9,38 +9,28 @@
 
 namespace {
 
-using shell::ActivityType;
 using shell::PackageCommands;
+using shell::TypeDescriptor;
 using shell::TypeFamily;
 
-QStringList codesOf(const shell::TypeOrder &order)
+// First, so that it sees only what the program itself registered.
+TEST(ActivityTypes, EveryKnownCodeIsRegisteredOnceAndNothingWasRefused)
 {
-    QStringList codes;
-    for (const char *code : order)
-        codes << QString::fromLatin1(code);
-    return codes;
-}
-
-QStringList registryCodes()
-{
-    QStringList codes;
-    for (const ActivityType &type : shell::ActivityTypes())
-        codes << type.codeText();
-    return codes;
+    EXPECT_EQ(shell::RegistrationProblems(), QStringList());
+    ASSERT_EQ(shell::ActivityTypes().size(), std::size_t(shell::ActivityTypeCount));
 }
 
 TEST(ActivityTypes, RowsHoldTheFamiliesPackagesAndExceptionsOfTheTypeTable)
 {
-    ASSERT_EQ(shell::ActivityTypes().size(), 69u);
     std::map<TypeFamily, int> families;
     std::map<PackageCommands, QStringList> packages;
     QStringList withoutDefaults, shortInitials, siteFlag, texts;
-    for (const ActivityType &type : shell::ActivityTypes()) {
+    for (const TypeDescriptor &type : shell::ActivityTypes()) {
         ++families[type.family];
         packages[type.package] << type.codeText();
         if (!type.appliesEditorDefaults)
             withoutDefaults << type.codeText();
-        if (type.initialsMaxLength != 30)
+        if (type.initialsMaxLength() != 30)
             shortInitials << type.codeText();
         if (type.generateTakesSiteFlag)
             siteFlag << type.codeText();
@@ -68,65 +58,48 @@ TEST(ActivityTypes, RowsHoldTheFamiliesPackagesAndExceptionsOfTheTypeTable)
     EXPECT_FALSE(texts.contains(QStringLiteral("MCALCU")));
 }
 
-TEST(ActivityTypes, SpotRowsMatchTheirEditorsMenuItemsAndMediaKeys)
+TEST(ActivityTypes, SpotRowsMatchTheirEditorsMenuItemsMediaKeysAndSharedControls)
 {
-    const ActivityType *sopa = shell::FindActivityType(QStringLiteral("SOPA"));
+    const TypeDescriptor *sopa = shell::FindActivityType(QStringLiteral("SOPA"));
     ASSERT_TRUE(sopa);
     EXPECT_EQ(sopa->formName(), QStringLiteral("ASopaW"));
     EXPECT_EQ(sopa->menuItemName(), QStringLiteral("Sopa"));
     EXPECT_EQ(sopa->mediaKeyList(), (QStringList{"sopaIma", "sopaMp3", "sopaOgg", "sopaSon"}));
-    const ActivityType *geometry = shell::FindActivityType(QStringLiteral("BLOCKLY_GEOMETRIA"));
+    EXPECT_EQ(sopa->sharedControls.messageCount, 2);
+    const TypeDescriptor *geometry = shell::FindActivityType(QStringLiteral("BLOCKLY_GEOMETRIA"));
     ASSERT_TRUE(geometry);
     EXPECT_EQ(geometry->menuItemName(), QStringLiteral("_01MenuXeometria"));
     EXPECT_EQ(geometry->formName(), QStringLiteral("Blockly_geometriaW"));
-    const ActivityType *blockly = shell::FindActivityType(QStringLiteral("MBLOCKLY"));
+    const TypeDescriptor *blockly = shell::FindActivityType(QStringLiteral("MBLOCKLY"));
     ASSERT_TRUE(blockly);
     EXPECT_TRUE(blockly->mediaKeyList().isEmpty());
+    // The exceptions of their families.
+    EXPECT_EQ(shell::FindActivityType(QStringLiteral("MEMORIA"))->sharedControls.messageCount, 3);
+    EXPECT_EQ(shell::FindActivityType(QStringLiteral("ALBUM"))->sharedControls.scormTabName,
+              QStringLiteral("tabSCORM"));
+    EXPECT_TRUE(shell::FindActivityType(QStringLiteral("STICKY"))->sharedControls.pageTab);
+    EXPECT_FALSE(shell::FindActivityType(QStringLiteral("CHAT"))->sharedControls.pageTab);
 }
 
-TEST(ActivityTypes, TheThreeOrdersAreTheRegistryWithTheirOwnMoves)
-{
-    const QStringList registry = registryCodes();
-    EXPECT_EQ(codesOf(shell::SaveOrder()), registry);
-
-    const QStringList generate = codesOf(shell::GenerateOrder());
-    EXPECT_EQ(generate.mid(0, 6),
-              (QStringList{"ALBUM", "PANEL", "PUZLE", "SOPA", "COMPLETAR", "TEST"}));
-    QStringList expectedGenerate = registry;
-    expectedGenerate.move(expectedGenerate.indexOf(QStringLiteral("COMPLETAR")), 4);
-    EXPECT_EQ(generate, expectedGenerate);
-
-    const QStringList close = codesOf(shell::CloseOrder());
-    EXPECT_EQ(close.indexOf(QStringLiteral("MCAROUSEL")) + 1,
-              close.indexOf(QStringLiteral("MGALERIA")));
-    QStringList expectedClose = registry;
-    expectedClose.swapItemsAt(expectedClose.indexOf(QStringLiteral("MGALERIA")),
-                              expectedClose.indexOf(QStringLiteral("MCAROUSEL")));
-    EXPECT_EQ(close, expectedClose);
-}
-
-TEST(ActivityTypes, EveryOrderFindsTheSameSingleTypeForACode)
-{
-    for (const ActivityType &type : shell::ActivityTypes()) {
-        const QString code = type.codeText();
-        EXPECT_EQ(shell::FindInOrder(shell::SaveOrder(), code), &type);
-        EXPECT_EQ(shell::FindInOrder(shell::GenerateOrder(), code), &type);
-        EXPECT_EQ(shell::FindInOrder(shell::CloseOrder(), code), &type);
-    }
-    for (const QString &unknown :
-         {QString(), QStringLiteral("sopa"), QStringLiteral("SOPA "), QStringLiteral("TIMELINE2")})
-        EXPECT_EQ(shell::FindActivityType(unknown), nullptr) << unknown.toStdString();
-}
-
-TEST(ActivityTypes, FormNamesAndMenuItemsFindTheirType)
+TEST(ActivityTypes, CodesFormNamesAndMenuItemsFindTheirType)
 {
     QSet<QString> menuItems;
-    for (const ActivityType &type : shell::ActivityTypes()) {
+    for (const TypeDescriptor &type : shell::ActivityTypes()) {
+        EXPECT_EQ(shell::FindActivityType(type.codeText()), &type);
         EXPECT_EQ(shell::FindActivityTypeByFormName(type.formName()), &type);
         EXPECT_EQ(shell::FindActivityTypeByMenuItem(type.menuItemName()), &type);
         menuItems.insert(type.menuItemName());
     }
-    EXPECT_EQ(menuItems.size(), 69);
+    EXPECT_EQ(menuItems.size(), shell::ActivityTypeCount);
+    // Every type that publishes a page names it on line 3: all but the package,
+    // the web space and the desktop, and the time line twice.
+    int markers = 0;
+    for (const TypeDescriptor &type : shell::ActivityTypes())
+        markers += int(type.pageMarkers.size());
+    EXPECT_EQ(markers, 67);
+    for (const QString &unknown :
+         {QString(), QStringLiteral("sopa"), QStringLiteral("SOPA "), QStringLiteral("TIMELINE2")})
+        EXPECT_EQ(shell::FindActivityType(unknown), nullptr) << unknown.toStdString();
     // Form names are component-like: A-Z case does not matter, nothing else may differ.
     EXPECT_EQ(shell::FindActivityTypeByFormName(QStringLiteral("asopaw")),
               shell::FindActivityType(QStringLiteral("SOPA")));
@@ -134,9 +107,25 @@ TEST(ActivityTypes, FormNamesAndMenuItemsFindTheirType)
     EXPECT_EQ(shell::FindActivityTypeByMenuItem(QStringLiteral("sopa")), nullptr);
 }
 
-TEST(ActivityTypes, OperationsRegisteredAtRunTimeReplaceAndGiveBackTheBuiltInOnes)
+#ifdef QT_NO_DEBUG // a debug build stops at the first refusal, as it should
+TEST(ActivityTypes, AMisspeltOrDoubledCodeIsRefusedAndReported)
 {
-    const ActivityType &test = *shell::FindActivityType(QStringLiteral("TEST"));
+    const qsizetype before = shell::RegistrationProblems().size();
+    EXPECT_FALSE(shell::RegisterType(
+        shell::DescribeType("SOPPA", "TASoppaW", "Soppa", TypeFamily::Activity)));
+    EXPECT_FALSE(shell::RegisterType(
+        shell::DescribeType("SOPA", "TASopa2W", "Sopa2", TypeFamily::Activity)));
+    const QStringList added = shell::RegistrationProblems().mid(before);
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_TRUE(added[0].contains(QStringLiteral("unknown type code \"SOPPA\"")));
+    EXPECT_TRUE(added[1].contains(QStringLiteral("\"SOPA\" registered twice")));
+    EXPECT_EQ(shell::FindActivityTypeByMenuItem(QStringLiteral("Sopa2")), nullptr);
+}
+#endif
+
+TEST(ActivityTypes, OperationsSetAtRunTimeReplaceAndGiveBackTheDescriptorsOwn)
+{
+    const TypeDescriptor &test = *shell::FindActivityType(QStringLiteral("TEST"));
     EXPECT_FALSE(shell::OperationsOf(test).saveProjectMedia);
     EXPECT_FALSE(shell::SetTypeOperations(QStringLiteral("NOPE"), {}));
 
@@ -145,11 +134,11 @@ TEST(ActivityTypes, OperationsRegisteredAtRunTimeReplaceAndGiveBackTheBuiltInOne
     operations.saveProjectMedia = [&saves](formkit::Form &, const QString &) { ++saves; };
     ASSERT_TRUE(shell::SetTypeOperations(QStringLiteral("TEST"), operations));
     ASSERT_TRUE(shell::OperationsOf(test).saveProjectMedia);
-    EXPECT_FALSE(
-        shell::OperationsOf(*shell::FindActivityType(QStringLiteral("SOPA"))).saveProjectMedia);
 
     shell::ClearTypeOperations(QStringLiteral("TEST"));
     EXPECT_FALSE(shell::OperationsOf(test).saveProjectMedia);
+    const TypeDescriptor &sopa = *shell::FindActivityType(QStringLiteral("SOPA"));
+    EXPECT_TRUE(shell::OperationsOf(sopa).saveProjectMedia);
     EXPECT_EQ(saves, 0);
 }
 

@@ -26,9 +26,9 @@ namespace {
 
 using formkit::Kind;
 
-const shell::ActivityType &type(const char *code)
+const shell::TypeDescriptor &type(const char *code)
 {
-    const shell::ActivityType *found = shell::FindActivityType(QString::fromLatin1(code));
+    const shell::TypeDescriptor *found = shell::FindActivityType(QString::fromLatin1(code));
     EXPECT_TRUE(found) << code;
     return *found;
 }

@@ -116,7 +116,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        for (const shell::ActivityType &type : shell::ActivityTypes())
+        for (const shell::TypeDescriptor &type : shell::ActivityTypes())
             shell::ClearTypeOperations(type.codeText());
         shell::StopPhpServer();
         shell::ProgramFolder.clear();
@@ -317,7 +317,7 @@ TEST_P(EveryTypeMenuCommand, OpensItsEditorInTheBasePanelWithItsPackageCommands)
 {
     shell::TPrincipalW &window = *s_window;
     auto item = [&window](const char *name) { return window.findComponent(name); };
-    const shell::ActivityType &type = shell::ActivityTypes()[GetParam()];
+    const shell::TypeDescriptor &type = shell::ActivityTypes()[GetParam()];
     shell::ProjectSaved = 1;
     QPointer<formkit::Form> previous = window.currentEditor();
     auto *command = qobject_cast<QAction *>(item(type.menuItem));

@@ -66,7 +66,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        for (const shell::ActivityType &type : shell::ActivityTypes())
+        for (const shell::TypeDescriptor &type : shell::ActivityTypes())
             shell::ClearTypeOperations(type.codeText());
         shell::StopPhpServer();
         shell::SetCurrentLanguage(QString());

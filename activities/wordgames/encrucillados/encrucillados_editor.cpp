@@ -71,7 +71,7 @@ formkit::StringGrid *hiddenGrid(formkit::Form &form, const QString &name, QWidge
 TAEncrucilladosW::TAEncrucilladosW(QWidget *parent)
     : formkit::Form(QStringLiteral("AEncrucilladosW"), parent)
 {
-    const shell::ActivityType *type = shell::FindActivityType(QStringLiteral("ENCRUCILLADOS"));
+    const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("ENCRUCILLADOS"));
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("Unknown type ENCRUCILLADOS")));
     pagekit::BuildWordGameControls(*this, pagekit::WordGame::Crossword);
     buildContentTab();

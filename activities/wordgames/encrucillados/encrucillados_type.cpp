@@ -1,33 +1,42 @@
-// The crossword's operations, registered while the program starts.
+// The crossword among the activity types.
+
 #include "encrucillados_editor.h"
 #include "encrucillados_pages.h"
 #include "encrucillados_save.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::encrucillados {
 
 namespace {
 
-formkit::Form *createEditor()
+using namespace project::steps;
+
+shell::TypeDescriptor describe()
 {
-    return new TAEncrucilladosW;
+    shell::TypeDescriptor type = shell::DescribeType("ENCRUCILLADOS", "TAEncrucilladosW",
+                                                     "Encrucillados", shell::TypeFamily::Activity);
+    type.mediaKeys = "cwIma cwSon";
+    type.mediaSteps =
+        Steps({sounds("cwSon"), allRows("Encru", {c(8, "cwSon"), c(9, "cwSon"), c(5, "cwIma")})});
+    type.pageMarkers = {{"<!--PlexonCW-->"}};
+    type.operations.createEditor = [] {
+        return static_cast<formkit::Form *>(new TAEncrucilladosW);
+    };
+    type.operations.saveProjectMedia = SaveProjectMedia;
+    type.operations.generatePages = [](formkit::Form &form, const QString &mode, bool) {
+        GeneratePages(form, mode);
+    };
+    // After project opening has restored the components: the letter table is
+    // rebuilt from Chivata, since the editor may already be on screen.
+    type.operations.refresh = [](formkit::Form &form) {
+        if (auto *editor = qobject_cast<TAEncrucilladosW *>(&form))
+            editor->PrepareGrid();
+    };
+    return type;
 }
 
-void generatePages(formkit::Form &form, const QString &mode, bool)
-{
-    GeneratePages(form, mode);
-}
-
-// After project opening has restored the components: the letter table is
-// rebuilt from Chivata, since the editor may already be on screen.
-void refresh(formkit::Form &form)
-{
-    if (auto *editor = qobject_cast<TAEncrucilladosW *>(&form))
-        editor->PrepareGrid();
-}
-
-const bool registered = shell::RegisterBuiltInOperations(
-    "ENCRUCILLADOS", shell::TypeOperations{createEditor, SaveProjectMedia, generatePages, refresh});
+const bool registered = shell::RegisterType(describe());
 
 } // namespace
 

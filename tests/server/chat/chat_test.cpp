@@ -136,7 +136,7 @@ TEST_F(ChatTest, ASavedChatComesBackWithEveryValueAndItsUsersFolder)
     QString status;
     host.statusText = [&] { return status; };
     host.setStatusText = [&](const QString &text) { status = text; };
-    host.replaceEditor = [&](const shell::ActivityType &type) {
+    host.replaceEditor = [&](const shell::TypeDescriptor &type) {
         delete opened.data();
         opened = shell::OperationsOf(type).createEditor();
         shell::CurrentActivityType = type.codeText();

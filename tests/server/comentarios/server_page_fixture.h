@@ -105,7 +105,7 @@ protected:
         project::ProjectHost host;
         host.statusText = [this] { return m_status; };
         host.setStatusText = [this](const QString &text) { m_status = text; };
-        host.replaceEditor = [this](const shell::ActivityType &type) {
+        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
             closeEditor();
             m_editor = shell::OperationsOf(type).createEditor();
             shell::CurrentActivityType = type.codeText();
@@ -133,7 +133,7 @@ protected:
 
     formkit::Form &newActivity(const char *code)
     {
-        const shell::ActivityType *type = shell::FindActivityType(QString::fromLatin1(code));
+        const shell::TypeDescriptor *type = shell::FindActivityType(QString::fromLatin1(code));
         EXPECT_TRUE(type);
         project::Host().replaceEditor(*type);
         return *m_editor;

@@ -251,7 +251,7 @@ TEST_F(UsuariosEditorTest, ASavedProjectComesBackWithEveryValue)
     QString status;
     host.statusText = [&] { return status; };
     host.setStatusText = [&](const QString &text) { status = text; };
-    host.replaceEditor = [&](const shell::ActivityType &type) {
+    host.replaceEditor = [&](const shell::TypeDescriptor &type) {
         delete opened.data();
         opened = shell::OperationsOf(type).createEditor();
         shell::CurrentActivityType = type.codeText();

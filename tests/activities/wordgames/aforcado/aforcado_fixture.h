@@ -48,7 +48,7 @@ protected:
         testsupport::UseInstallation(m_program, QStringLiteral("I"));
         shell::ProjectSaved = 1;
         project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::ActivityType &type) {
+        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
             delete m_editor.data();
             m_editor = shell::OperationsOf(type).createEditor();
             shell::CurrentActivityType = type.codeText();
@@ -69,7 +69,7 @@ protected:
     void newEditor()
     {
         delete m_editor.data();
-        const shell::ActivityType *type = shell::FindActivityType(QStringLiteral("AFORCADO"));
+        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("AFORCADO"));
         ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
         m_editor = shell::OperationsOf(*type).createEditor();
         shell::CurrentActivityType = QStringLiteral("AFORCADO");

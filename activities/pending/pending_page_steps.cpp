@@ -1,10 +1,11 @@
-// Opening steps of the 15 multimedia page editors: unless a row says
+// Opening steps of the multimedia page editors: unless a row says
 // otherwise, the message sounds first, then their media references, then
 // their other steps.
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
-#include "media_step_table.h"
+#include "pending_types.h"
+#include "project/media_step_table.h"
 #include "shell/grids.h"
 #include "shell/media.h"
 
@@ -14,9 +15,12 @@
 #include <QSpinBox>
 #include <algorithm>
 
-namespace project::steps {
+namespace activities::pending {
 
 namespace {
+
+using namespace project;
+using namespace project::steps;
 
 using PF = PathForm;
 
@@ -342,7 +346,7 @@ std::vector<Step> svgSteps()
 
 } // namespace
 
-std::vector<TypeSteps> PageTypeSteps()
+std::vector<CodeSteps> PageSteps()
 {
     return {
         {"MGALERIA", gallerySteps()},
@@ -372,4 +376,4 @@ std::vector<TypeSteps> PageTypeSteps()
     };
 }
 
-} // namespace project::steps
+} // namespace activities::pending

@@ -1,25 +1,22 @@
-// Opening steps of the server pages, the activity package, the web space and
+// Opening steps of the server pages not built yet, the activity package, the web space and
 // the class desktop. None of them has message sounds. Folder choices, which
 // the project file cannot hold, come back from their hidden copies.
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
-#include "media_step_table.h"
+#include "pending_types.h"
+#include "project/media_step_table.h"
 
 #include <QComboBox>
 
-namespace project::steps {
+namespace activities::pending {
 
 namespace {
 
-using PF = PathForm;
+using namespace project;
+using namespace project::steps;
 
-// The users site lies outside the project: its folder comes back as stored
-// when it exists on this machine, and the editor's own check then runs.
-Step usersSiteFolder()
-{
-    return Step{RestoreFolder{.copy = "ChivataDirectorioUsuarios", .target = "DirectorioUsuarios"}};
-}
+using PF = PathForm;
 
 // The package reloads its theme's preview without putting the theme's
 // colours over those the project stored.
@@ -115,7 +112,7 @@ std::vector<Step> webSpaceSteps()
                   .requireFilled = {1, 6}}},
         Step{Grid{.name = "DatosMenuG", .rows = Rows::All, .cells = graphic, .requireFilled = {0}}},
         call("RebuildMenuTree"),
-        usersSiteFolder(),
+        UsersSiteFolder(),
     };
 }
 
@@ -126,7 +123,7 @@ std::vector<Step> desktopSteps()
             RestoreFolder{.copy = copy, .target = target, .key = key, .form = PF::SanitizedFolder}};
     };
     return {
-        usersSiteFolder(),
+        UsersSiteFolder(),
         edits({"EditFondo"}, "oBackFiles"),
         edits({"calctxt"}, "FolCal", PF::FolderMember),
         tool("ChivataXestor", "DirectorioXestor", "FolXes"),
@@ -137,36 +134,27 @@ std::vector<Step> desktopSteps()
 
 } // namespace
 
-std::vector<TypeSteps> SiteTypeSteps()
+std::vector<CodeSteps> SiteSteps()
 {
     return {
-        {"USUARIOS", {edits({"FondoPaxina"}, "imaUsu"), call("RefreshStudentsGrid")}},
-        {"STICKY", {usersSiteFolder(), edits({"EditFondoNote", "FondoModal"}, "imaSticky")}},
+        {"STICKY", {UsersSiteFolder(), edits({"EditFondoNote", "FondoModal"}, "imaSticky")}},
         {"POLAROID2",
-         {usersSiteFolder(),
+         {UsersSiteFolder(),
           edits({"EditFondoNote", "FondoContent", "FondoModal"}, "imaPolaroid")}},
         {"GRAVADORA",
-         {usersSiteFolder(),
+         {UsersSiteFolder(),
           edits({"EditFondoNote", "EditFondoNote1", "FondoModal"}, "imaGravadora")}},
-        {"CHAT", {edits({"FondoPaxina"}, "imachat"), usersSiteFolder()}},
-        {"MESSENGER",
-         {edits({"FondoPaxina"}, "imaMessenger"),
-          edits({"avatarArquivo", "avatarGrupoArquivo"}, "imaMessengerAvatar"), usersSiteFolder(),
-          call("ShowAvatarImage"), call("ShowGroupAvatarImage")}},
-        {"TIMELINE", {edits({"FondoPaxina"}, "imaTime"), usersSiteFolder()}},
-        {"COMENTARIOS",
-         {edits({"FondoPaxina", "fondoFondo", "avatarFile", "imaxeFondoComentario"}, "imacoment"),
-          usersSiteFolder()}},
-        {"XARQUIVOS", {edits({"FondoPaxina", "FondoModal"}, "imaXAr"), usersSiteFolder()}},
+        {"TIMELINE", {edits({"FondoPaxina"}, "imaTime"), UsersSiteFolder()}},
+        {"XARQUIVOS", {edits({"FondoPaxina", "FondoModal"}, "imaXAr"), UsersSiteFolder()}},
         {"POSTER",
-         {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster"), usersSiteFolder()}},
+         {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster"), UsersSiteFolder()}},
         {"FORMULARIO",
          {edits({"EditFondoForm", "EditFondoFormFora"}, "imaForm"),
-          rows("imaxes", {c(9, "imaFormIma")}), usersSiteFolder()}},
+          rows("imaxes", {c(9, "imaFormIma")}), UsersSiteFolder()}},
         {"PAQUETE", packageSteps()},
         {"EWMENU", webSpaceSteps()},
         {"DESKTOP", desktopSteps()},
     };
 }
 
-} // namespace project::steps
+} // namespace activities::pending

@@ -1,18 +1,22 @@
-// Opening steps of the 40 activity editors: their media references, then
+// Opening steps of the activity editors not built yet: their media references, then
 // (unless a row says otherwise) the message sounds, then their other steps.
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
-#include "media_step_table.h"
+#include "pending_types.h"
+#include "project/media_step_table.h"
 #include "shell/globals.h"
 #include "shell/main_window.h"
 #include "shell/media.h"
 
 #include <QLabel>
 
-namespace project::steps {
+namespace activities::pending {
 
 namespace {
+
+using namespace project;
+using namespace project::steps;
 
 // The number the test editor reads from a version text: the digits before
 // the first "." followed by the first character after it ("7.3" gives 73,
@@ -135,18 +139,6 @@ std::vector<Step> coloreaSteps()
     };
 }
 
-// A word's picture and its two sounds; a sound first brings the play-sound
-// button's group into view.
-std::vector<Cell> pictureAndSounds(int firstColumn, const char *picture, const char *mp3,
-                                   const char *ogg, const char *soundGroup)
-{
-    return {
-        c(firstColumn, picture),
-        Cell{.column = firstColumn + 1, .key = mp3, .showFirst = soundGroup},
-        Cell{.column = firstColumn + 2, .key = ogg, .showFirst = soundGroup},
-    };
-}
-
 std::vector<Step> ditadoSteps()
 {
     // The sentences' sound edits fill the grid before the grid itself is walked.
@@ -170,7 +162,7 @@ std::vector<Step> ditadoSteps()
 std::vector<Step> construpalSteps()
 {
     std::vector<Cell> cells =
-        pictureAndSounds(1, "conspalIma", "conspalMp3", "conspalOgg", "_01Sons");
+        PictureAndSounds(1, "conspalIma", "conspalMp3", "conspalOgg", "_01Sons");
     cells[0].thumbnail = QSize(150, 100);
     std::vector<Step> steps = {rows("PanelPalabras", cells),
                                edits({"botonSonsArquivo"}, "conspalIma"), sounds("conspalSon")};
@@ -182,7 +174,7 @@ std::vector<Step> construpalSteps()
 
 } // namespace
 
-std::vector<TypeSteps> ActivityTypeSteps()
+std::vector<CodeSteps> ActivitySteps()
 {
     Grid test{.name = "PanelFrases1",
               .cells = {c(4, "testIma"), c(5, "testMp3"), c(6, "testOgg"), c(7, "testMp4"),
@@ -203,9 +195,6 @@ std::vector<TypeSteps> ActivityTypeSteps()
         {"PANEL", {edits({"LGrafico"}, "panelIma"), sounds("panelSon")}},
         {"COMPLETAR", completarSteps()},
         {"PUZLE", puzleSteps()},
-        {"SOPA",
-         {rows("PanelPuntos", {c(4, "sopaIma"), c(3, "sopaOgg"), c(2, "sopaMp3")}),
-          sounds("sopaSon")}},
         {"TEST", {Step{test}, sounds("testSon")}},
         {"RELACIONAR",
          {rows("PanelFrases1", {c(4, "relaIma"), c(1, "relaIma")}), Step{relaSounds},
@@ -215,11 +204,8 @@ std::vector<TypeSteps> ActivityTypeSteps()
          {rows("PanelFrases1", {c(1, "memoIma"), c(6, "memoIma"), c(2, "memoMp3"), c(7, "memoMp3"),
                                 c(3, "memoOgg"), c(8, "memoOgg")}),
           sounds("memoSon")}},
-        {"AFORCADO",
-         {rows("PanelPalabras", pictureAndSounds(1, "aforIma", "aforMp3", "aforOgg", "GroupBox4")),
-          edits({"botonSonsArquivo"}, "aforIma"), sounds("aforSon")}},
         {"ORDENAR",
-         {rows("PanelFrases", pictureAndSounds(1, "ordeIma", "ordeMp3", "ordeOgg", "GroupBox4")),
+         {rows("PanelFrases", PictureAndSounds(1, "ordeIma", "ordeMp3", "ordeOgg", "GroupBox4")),
           edits({"botonSonsArquivo"}, "ordeIma"), sounds("ordeSon")}},
         {"OPARRAFOS", {sounds("oparSon")}},
         {"OIMAXES", {rows("PanelFrases", {c(0, "oimaIma")}), sounds("oimaSon")}},
@@ -227,8 +213,6 @@ std::vector<TypeSteps> ActivityTypeSteps()
          {edits({"LGrafico"}, "paInterIma"), edits({"botonSonsArquivo"}, "paInterIma"),
           allRows("datos", {c(2, "paInterFiles"), c(3, "paInterFiles")}), sounds("paInterSon"),
           call("LoadBaseImage")}},
-        {"ENCRUCILLADOS",
-         {sounds("cwSon"), allRows("Encru", {c(8, "cwSon"), c(9, "cwSon"), c(5, "cwIma")})}},
         {"CORRPAL", {sounds("cpSon")}},
         {"SELPAL", {sounds("spSon"), call("ShowSentence")}},
         {"SELIMA",
@@ -277,4 +261,4 @@ std::vector<TypeSteps> ActivityTypeSteps()
     };
 }
 
-} // namespace project::steps
+} // namespace activities::pending
