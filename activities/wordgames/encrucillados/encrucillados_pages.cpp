@@ -476,7 +476,7 @@ QStringList PageCssLines(const formkit::Form &form)
                  .arg(rad);
     lines << QStringLiteral("font-family:") +
                  FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
-                        QStringLiteral("fontActi")) +
+                            QStringLiteral("fontActi")) +
                  QStringLiteral("; text-transform: uppercase;font-size:%1px;").arg(letterSize);
     lines << QStringLiteral("cursor: pointer;border-style: none;background-color:") +
                  ButtonColor(form, "FondoMostra") + QStringLiteral("}");
@@ -561,21 +561,22 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
                  .arg(ButtonColor(form, "FondoMostra"), ButtonColor(form, "botonMostra"),
                       ButtonColor(form, "FonteMostra"), ButtonColor(form, "SeleccionMostra"));
     lines << QStringLiteral("var goURLNext=false;goURLRepeat=false;tiAval=false;");
-    lines << QStringLiteral("var scoOk=%1;scoWrong=%2;scoOkDo=%3;scoWrongDo=%4;scoMessage=%5;"
-                            "scoPtos=%6;")
-                 .arg(std::max(0, FieldIndex(form, QStringLiteral("FacerSiFeita"))))
-                 .arg(std::max(0, FieldIndex(form, QStringLiteral("FacerSiErro"))))
-                 .arg(std::max(0, FieldIndex(form, QStringLiteral("SCORMBen_ptos"))))
-                 .arg(std::max(0, FieldIndex(form, QStringLiteral("SCORMMal_ptos"))))
-                 .arg(text("scoMensaxe"))
-                 .arg(fixedScormScore(form));
+    lines
+        << QStringLiteral("var scoOk=%1;scoWrong=%2;scoOkDo=%3;scoWrongDo=%4;scoMessage=%5;"
+                          "scoPtos=%6;")
+               // One pass, so that a "%1" in the author's message stays text.
+               .arg(QString::number(std::max(0, FieldIndex(form, QStringLiteral("FacerSiFeita")))),
+                    QString::number(std::max(0, FieldIndex(form, QStringLiteral("FacerSiErro")))),
+                    QString::number(std::max(0, FieldIndex(form, QStringLiteral("SCORMBen_ptos")))),
+                    QString::number(std::max(0, FieldIndex(form, QStringLiteral("SCORMMal_ptos")))),
+                    text("scoMensaxe"), QString::number(fixedScormScore(form)));
     lines << QStringLiteral("var fMenssage=") +
                  Quoted(FontFamily(FieldText(form, QStringLiteral("FonteMensaxes")),
-                               QStringLiteral("fontMens"))) +
+                                   QStringLiteral("fontMens"))) +
                  QLatin1Char(';');
     lines << QStringLiteral("var fActi=") +
                  Quoted(FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
-                               QStringLiteral("fontActi"))) +
+                                   QStringLiteral("fontActi"))) +
                  QLatin1Char(';');
     lines << QStringLiteral("var fDefs=") +
                  Quoted(FontFamily(FieldText(form, QStringLiteral("FonteDefs")),

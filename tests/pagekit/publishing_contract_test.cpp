@@ -1,0 +1,242 @@
+// What every type that publishes through the page kit must do, whatever its
+// content: lay out each mode its package commands offer, write scripts that
+// still parse when the author's texts are hostile, name its type on line 3 of
+// the page, refuse an empty activity with the warning frame, and write nothing
+// when the teacher cancels. Each type passes by being registered with a
+// sample of content (tests/.../<type>_sample.cpp); its own rules stay in its
+// own tests. The server pages publish PHP sites with their own flow and are
+// tested over HTTP instead.
+
+#include "formkit/widgets.h"
+#include "shell/activity_types.h"
+#include "shell/page_type.h"
+#include "support/archive_listing.h"
+#include "support/main_window_fixture.h"
+#include "support/node_run.h"
+#include "support/samples.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+using testsupport::scriptedDialogs;
+
+// Quotes, backslashes, line ends, script ends and placeholders of our own.
+const QString Hostile = QStringLiteral("a\"b'c\\d\ne\r\u2028f\u2029</script><!--g{{NAME}}%1$h`i");
+
+// The shared text fields an author types into, where the editor has them.
+const char *const sharedTexts[] = {
+    "EditTitulo",   "MensaxeFelicitacion", "MensaxeTempo",    "MensaxeIntentos",
+    "MErro_1",      "URLFelicitacion",     "URLTempo",        "URLIntentos",
+    "URLErro",      "EtiquetaComenzar",    "scoMensaxe",      "Tit_Curso",
+    "Descri_curso", "SCORMContenedor",     "SCORMActividade",
+};
+
+QStringList publishingTypes()
+{
+    QStringList codes;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes())
+        if (type.operations.generatePages && type.family != shell::TypeFamily::Server)
+            codes << type.codeText();
+    return codes;
+}
+
+class PublishingContract : public testsupport::MainWindowFixture,
+                           public ::testing::WithParamInterface<QString>
+{
+protected:
+    const shell::TypeDescriptor &type() const { return *shell::FindActivityType(GetParam()); }
+
+    formkit::Form &newActivity()
+    {
+        shell::ProjectSaved = 1;
+        choose(type().menuItem);
+        formkit::Form *editor = m_window->currentEditor();
+        EXPECT_TRUE(editor);
+        return *editor;
+    }
+
+    void setText(formkit::Form &editor, const char *name, const QString &text)
+    {
+        if (auto *edit = editor.find<QLineEdit>(QString::fromLatin1(name)))
+            edit->setText(text);
+    }
+
+    formkit::Form &sampleActivity(const QString &text)
+    {
+        formkit::Form &editor = newActivity();
+        const testsupport::SampleFill *fill = testsupport::SampleFor(GetParam());
+        EXPECT_TRUE(fill) << "no sample registered for " << qPrintable(GetParam());
+        if (fill)
+            (*fill)(editor, text);
+        for (const char *name : sharedTexts)
+            setText(editor, name, text);
+        return editor;
+    }
+
+    void generate(formkit::Form &editor, const char *mode)
+    {
+        shell::OperationsOf(type()).generatePages(editor, QString::fromLatin1(mode),
+                                                  type().generateTakesSiteFlag);
+    }
+
+    // Publishes into outside("site")/name; the page's path.
+    QString publishFolder(formkit::Form &editor, const QString &name)
+    {
+        editor.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+            ->setText(outside(QStringLiteral("site")));
+        setText(editor, "Iniciais", name);
+        QDir().mkpath(outside(QStringLiteral("site")));
+        generate(editor, "publica");
+        return outside(QStringLiteral("site/%1/%1.htm").arg(name));
+    }
+
+    void expectOurPage(const QString &path)
+    {
+        ASSERT_TRUE(QFileInfo(path).isFile()) << qPrintable(path);
+        EXPECT_EQ(shell::DetectPageType(path), GetParam()) << qPrintable(path);
+    }
+};
+
+TEST_P(PublishingContract, EachModeLaysOutItsFolderOrPackage)
+{
+    formkit::Form &editor = sampleActivity(QStringLiteral("Ola"));
+
+    generate(editor, "index");
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
+    const QString preview = testsupport::recordingBrowser().opened().constFirst().toLocalFile();
+    EXPECT_TRUE(preview.startsWith(shell::ProgramFolder + QStringLiteral("Temp/")));
+    expectOurPage(preview);
+    const QString previewName = QFileInfo(preview).completeBaseName();
+    EXPECT_TRUE(QFileInfo(QFileInfo(preview).path() + QLatin1Char('/') + previewName +
+                          QStringLiteral("_resources/js"))
+                    .isDir());
+
+    expectOurPage(publishFolder(editor, QStringLiteral("unha")));
+
+    if (type().package == shell::PackageCommands::Both) {
+        DialogScript script;
+        script->answerFile(outside(QStringLiteral("sco.zip")), QStringLiteral("GardaZIP"));
+        generate(editor, "scorm");
+        const QStringList entries = testsupport::zipEntries(outside(QStringLiteral("sco.zip")));
+        EXPECT_TRUE(entries.contains(QStringLiteral("sco.htm"))) << qPrintable(entries.join(' '));
+        EXPECT_TRUE(entries.contains(QStringLiteral("imsmanifest.xml")));
+        EXPECT_TRUE(entries.contains(QStringLiteral("sco_resources/js/plexonScorm.js")));
+    }
+    if (type().package != shell::PackageCommands::None) {
+        DialogScript script;
+        script->answerFile(outside(QStringLiteral("moo.zip")), QStringLiteral("GardaZIP"));
+        generate(editor, "moodle");
+        const QStringList entries = testsupport::zipEntries(outside(QStringLiteral("moo.zip")));
+        EXPECT_TRUE(entries.contains(QStringLiteral("moo.htm"))) << qPrintable(entries.join(' '));
+        EXPECT_TRUE(entries.contains(QStringLiteral("menuFiles/parameters.txt")));
+        EXPECT_FALSE(entries.filter(QRegularExpression(QStringLiteral("^avalia/.+"))).isEmpty());
+    }
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+}
+
+TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
+{
+    if (!testsupport::HasNode())
+        GTEST_SKIP() << "node is not installed";
+    formkit::Form &editor = sampleActivity(Hostile);
+    const QString page = publishFolder(editor, QStringLiteral("hostile"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    ASSERT_TRUE(QFileInfo(page).isFile());
+
+    // Every script file of the page, and every inline script of the page itself.
+    QStringList scripts, names;
+    QDirIterator files(QFileInfo(page).path(), {QStringLiteral("*.js")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        names << files.next();
+        scripts << QString::fromUtf8(testsupport::readAll(names.constLast()));
+    }
+    static const QRegularExpression inline_(
+        QStringLiteral("<script(?![^>]*\\bsrc=)[^>]*>(.*?)</script>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (const auto &match : inline_.globalMatch(QString::fromUtf8(testsupport::readAll(page)))) {
+        names << page;
+        scripts << match.captured(1);
+    }
+    ASSERT_FALSE(scripts.isEmpty());
+
+    QJsonArray sources;
+    for (const QString &script : scripts)
+        sources.append(script);
+    const QByteArray program =
+        "const vm = require('vm'); let bad = 0;\n"
+        "const names = " +
+        QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact) +
+        ";\n"
+        "for (const [i, s] of JSON.parse(require('fs').readFileSync(0, 'utf8')).entries()) {\n"
+        "  try { new vm.Script(s); } catch (e) { bad++; console.error(names[i], e.message); }\n"
+        "}\nprocess.exit(bad ? 1 : 0);\n";
+    const testsupport::NodeRun run = testsupport::RunNode(
+        {QStringLiteral("-e"), QString::fromUtf8(program)}, QJsonDocument(sources).toJson());
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+}
+
+TEST_P(PublishingContract, AnEmptyActivityIsRefusedWithTheWarningFrame)
+{
+    formkit::Form &editor = newActivity();
+    publishFolder(editor, QStringLiteral("empty"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+    auto *frame = editor.find<formkit::Shape>(QStringLiteral("Chivato"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisibleTo(&editor));
+    EXPECT_EQ(QDir(outside(QStringLiteral("site")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+}
+
+TEST_P(PublishingContract, ACancelledSaveWritesNothing)
+{
+    formkit::Form &editor = sampleActivity(QStringLiteral("Ola"));
+    const QString page = publishFolder(editor, QStringLiteral("kept"));
+    ASSERT_TRUE(QFileInfo(page).isFile());
+    const QByteArray before = testsupport::readAll(page);
+    const QStringList temp = testsupport::filesBelow(shell::ProgramFolder + QStringLiteral("Temp"));
+
+    setText(editor, "EditTitulo", QStringLiteral("Another title"));
+    {
+        DialogScript script;
+        script->answerNo(); // replace the published page?
+        generate(editor, "publica");
+    }
+    EXPECT_EQ(testsupport::readAll(page), before);
+    EXPECT_EQ(QDir(outside(QStringLiteral("site")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("kept")});
+
+    if (type().package != shell::PackageCommands::None) {
+        DialogScript script;
+        script->cancelFile(QStringLiteral("GardaZIP"));
+        generate(editor, "moodle");
+    }
+    EXPECT_EQ(testsupport::filesBelow(shell::ProgramFolder + QStringLiteral("Temp")), temp);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+}
+
+// A type that publishes pages without a sample would slip past the contract.
+TEST(PublishingContractCoverage, EveryPublishingTypeHasASample)
+{
+    ASSERT_FALSE(publishingTypes().isEmpty());
+    for (const QString &code : publishingTypes())
+        EXPECT_TRUE(testsupport::SampleFor(code)) << qPrintable(code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PublishingContract, ::testing::ValuesIn(publishingTypes()),
+                         [](const auto &info) { return info.param.toStdString(); });
+
+} // namespace

@@ -1,0 +1,28 @@
+#include "samples.h"
+
+#include <map>
+
+namespace testsupport {
+
+namespace {
+
+std::map<QString, SampleFill> &samples()
+{
+    static std::map<QString, SampleFill> registered;
+    return registered;
+}
+
+} // namespace
+
+bool RegisterSample(const char *typeCode, SampleFill fill)
+{
+    return samples().emplace(QString::fromLatin1(typeCode), std::move(fill)).second;
+}
+
+const SampleFill *SampleFor(const QString &typeCode)
+{
+    const auto found = samples().find(typeCode);
+    return found == samples().end() ? nullptr : &found->second;
+}
+
+} // namespace testsupport

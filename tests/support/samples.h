@@ -1,0 +1,24 @@
+#pragma once
+
+// Small valid activities, one per type that publishes pages, for the tests
+// every such type must pass. Each type's test folder registers its own in a
+// file named <type>_sample.cpp.
+
+#include <QString>
+#include <functional>
+
+namespace formkit {
+class Form;
+}
+
+namespace testsupport {
+
+// Fills a new editor of the type with a small activity that publishes, its
+// author texts (those the type lets through, besides its words) set to text.
+using SampleFill = std::function<void(formkit::Form &editor, const QString &text)>;
+
+bool RegisterSample(const char *typeCode, SampleFill fill);
+// Null when the type registered none.
+const SampleFill *SampleFor(const QString &typeCode);
+
+} // namespace testsupport
