@@ -54,10 +54,15 @@ std::optional<std::size_t> indexOfCode(std::string_view code)
     return std::nullopt;
 }
 
+struct Slot
+{
+    std::optional<TypeDescriptor> descriptor;
+    bool placeholder = false; // a row of activities/pending, which a folder's descriptor replaces
+};
+
 struct Registry
 {
-    std::vector<std::optional<TypeDescriptor>> slots =
-        std::vector<std::optional<TypeDescriptor>>(ActivityTypeCount);
+    std::vector<Slot> slots = std::vector<Slot>(ActivityTypeCount);
     std::vector<TypeDescriptor> ordered; // filled on first lookup
     bool frozen = false;
     QStringList problems;
@@ -83,9 +88,9 @@ QString describeProblem(const TypeDescriptor &descriptor, const Registry &reg)
     const auto index = indexOfCode(code);
     if (!index)
         return QStringLiteral("unknown type code \"%1\"").arg(QLatin1String(code));
-    if (reg.slots[*index] || std::ranges::any_of(reg.ordered, [&](const TypeDescriptor &type) {
-            return code == type.code;
-        }))
+    if ((reg.slots[*index].descriptor && !reg.slots[*index].placeholder) ||
+        std::ranges::any_of(reg.ordered,
+                            [&](const TypeDescriptor &type) { return code == type.code; }))
         return QStringLiteral("\"%1\" registered twice").arg(QLatin1String(code));
     if (reg.frozen)
         return QStringLiteral("\"%1\" registered after the registry was first read")
@@ -96,8 +101,9 @@ QString describeProblem(const TypeDescriptor &descriptor, const Registry &reg)
             .arg(QLatin1String(code));
     if (!descriptor.menuItem || !*descriptor.menuItem)
         return QStringLiteral("\"%1\" has no menu item").arg(QLatin1String(code));
-    for (const auto &other : reg.slots) {
-        if (!other)
+    for (const Slot &slot : reg.slots) {
+        const std::optional<TypeDescriptor> &other = slot.descriptor;
+        if (!other || code == other->code)
             continue;
         if (descriptor.menuItemName() == other->menuItemName() ||
             formkit::sameNameIgnoringAsciiCase(descriptor.formName(), other->formName()))
@@ -118,8 +124,8 @@ const std::vector<TypeDescriptor> &ordered()
     if (!reg.frozen) {
         reg.frozen = true;
         for (std::size_t i = 0; i < reg.slots.size(); ++i) {
-            if (reg.slots[i])
-                reg.ordered.push_back(std::move(*reg.slots[i]));
+            if (reg.slots[i].descriptor)
+                reg.ordered.push_back(std::move(*reg.slots[i].descriptor));
             else
                 reg.problems
                     << QStringLiteral("no descriptor for \"%1\"").arg(QLatin1String(knownCodes[i]));
@@ -168,7 +174,19 @@ bool RegisterType(TypeDescriptor descriptor)
         refuse(reg, problem);
         return false;
     }
-    reg.slots[*indexOfCode(descriptor.code)] = std::move(descriptor);
+    reg.slots[*indexOfCode(descriptor.code)] = Slot{std::move(descriptor), false};
+    return true;
+}
+
+bool RegisterPendingType(TypeDescriptor descriptor)
+{
+    Registry &reg = registry();
+    const auto index = indexOfCode(descriptor.code ? descriptor.code : "");
+    if (index && reg.slots[*index].descriptor && !reg.slots[*index].placeholder)
+        return true; // its own folder already described it
+    if (!RegisterType(std::move(descriptor)))
+        return false;
+    reg.slots[*index].placeholder = true;
     return true;
 }
 

@@ -102,6 +102,9 @@ TypeDescriptor DescribeType(const char *code, const char *editorClass, const cha
 // know, a code registered twice or a broken descriptor is refused: it is kept
 // in RegistrationProblems() and stops a debug build at once.
 bool RegisterType(TypeDescriptor descriptor);
+// Registers the row of a type whose editor is not built yet. A descriptor the
+// type's own folder registers takes its place, whichever comes first.
+bool RegisterPendingType(TypeDescriptor descriptor);
 // What registration refused, and the known codes nobody registered.
 QStringList RegistrationProblems();
 

@@ -195,7 +195,7 @@ const bool registered = [] {
         // The time line's second layout is told apart from the first.
         if (std::string_view(row.code) == "TIMELINE")
             type.pageMarkers.push_back({"<!--PlexonTimeLine2-->", "TIMELINE2"});
-        shell::RegisterType(std::move(type));
+        shell::RegisterPendingType(std::move(type));
     }
     return true;
 }();
