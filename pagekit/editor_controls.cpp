@@ -32,7 +32,6 @@
 
 namespace pagekit {
 
-int WarningFlashCount = 0;
 
 namespace {
 
@@ -40,10 +39,7 @@ using formkit::Kind;
 
 const QString DefaultFont = QStringLiteral("Verdana, Geneva, sans-serif");
 // The warning frame's two colours: orange (red 255, green 128, blue 0) and black.
-constexpr int WarningOrange = 255 + 128 * 256;
-constexpr int WarningTicks = 10;
 // Marks a timer whose ticks already drive the warning flash.
-constexpr const char *FlashConnected = "warningFlashConnected";
 // The unregistered holder of the shared buttons that belong in the editor's
 // own groups, until the editor moves them there.
 const QString StyleHolderName = QStringLiteral("wordGameSharedButtons");
@@ -320,24 +316,6 @@ void setItemIndex(const formkit::Form &form, const char *name, int index)
 {
     if (auto *group = part<formkit::RadioGroup>(form, name); group && index < group->count())
         group->setItemIndex(index);
-}
-
-// One tick of the warning frame: it changes colour nine times and disappears
-// at the tenth tick.
-void tickWarningFlash(formkit::Form &form)
-{
-    ++WarningFlashCount;
-    auto *outline = part<formkit::Shape>(form, "Chivato");
-    if (WarningFlashCount >= WarningTicks) {
-        if (auto *timer = part<QTimer>(form, "Reloxo"))
-            timer->stop();
-        if (outline)
-            outline->hide();
-        return;
-    }
-    if (outline)
-        outline->setPenColor(outline->penColor() == shell::clBlack ? WarningOrange
-                                                                   : shell::clBlack);
 }
 
 // A number 0 to 255 written in decimal, or none.
@@ -685,11 +663,6 @@ void WordGameHandlers::b_gardaDestinoClick()
         remember->hide();
 }
 
-void WordGameHandlers::ReloxoTimer()
-{
-    tickWarningFlash(m_form);
-}
-
 void WordGameHandlers::FormClose()
 {
     shell::ResetWorkFolders();
@@ -779,10 +752,6 @@ void BuildWordGameControls(formkit::Form &form, WordGame game)
     if (auto *folder = part<formkit::DirectoryEdit>(form, "DirectorioGardar"))
         QObject::connect(folder, &formkit::DirectoryEdit::textChanged, handlers,
                          run(&WordGameHandlers::DirectorioGardarChange));
-    if (auto *timer = part<QTimer>(form, "Reloxo")) {
-        timer->setProperty(FlashConnected, true);
-        QObject::connect(timer, &QTimer::timeout, handlers, run(&WordGameHandlers::ReloxoTimer));
-    }
 }
 
 void ShowWordGameEditor(formkit::Form &form, WordGame game)
@@ -832,43 +801,6 @@ void ShowWordGameEditor(formkit::Form &form, WordGame game)
         if (speed && field && speed->parentWidget() &&
             speed->parentWidget()->objectName() == StyleHolderName)
             placeBeside(speed, field);
-    }
-
-    if (shell::PrincipalW) {
-        if (const shell::TypeDescriptor *type = shell::FindActivityType(typeCode(game)))
-            shell::PrincipalW->EnablePackageCommands(type->package);
-    }
-}
-
-void StartWarningFlash(formkit::Form &form, QWidget *field)
-{
-    auto *outline = part<formkit::Shape>(form, "Chivato");
-    if (!outline || !field)
-        return;
-    // The page that holds the field comes to the front.
-    for (QWidget *up = field->parentWidget(); up; up = up->parentWidget())
-        if (auto *tab = qobject_cast<formkit::TabSheet *>(up)) {
-            if (QTabWidget *tabs = tab->tabWidget())
-                tabs->setCurrentWidget(tab);
-            break;
-        }
-    // The frame lives beside the field, so it shows on the field's page.
-    QWidget *parent = field->parentWidget() ? field->parentWidget() : &form;
-    if (outline->parentWidget() != parent)
-        outline->setParent(parent);
-    outline->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
-    outline->setPenColor(WarningOrange);
-    outline->show();
-    outline->raise();
-    WarningFlashCount = 0;
-    if (auto *timer = part<QTimer>(form, "Reloxo")) {
-        if (!timer->property(FlashConnected).toBool()) {
-            timer->setProperty(FlashConnected, true);
-            formkit::Form *owner = &form;
-            QObject::connect(timer, &QTimer::timeout, owner,
-                             [owner] { formkit::guarded([owner] { tickWarningFlash(*owner); }); });
-        }
-        timer->start();
     }
 }
 

@@ -28,22 +28,14 @@ namespace pagekit {
 
 enum class WordGame { WordSearch, Hangman, Crossword };
 
-// Ticks of the warning frame's flash; starting a flash sets it to 0.
-extern int WarningFlashCount;
-
 // Creates every shared control of a word-game editor on form (which must not
 // have them yet), with the design values of that game, and connects the
 // shared handlers. The editor creates its own content controls around them.
 void BuildWordGameControls(formkit::Form &form, WordGame game);
 
 // The shared steps of the editor's showing (captions of the SCORM tab,
-// border colours from their hidden fields, the statement font, the main
-// window's package commands).
+// border colours from their hidden fields, the statement font).
 void ShowWordGameEditor(formkit::Form &form, WordGame game);
-
-// Frames field with the warning frame "Chivato" and lets it blink for five
-// seconds (timer "Reloxo").
-void StartWarningFlash(formkit::Form &form, QWidget *field);
 
 // The widget that holds the controls of the tab page named tabName (inside
 // the page's scroll area); null when the form has no such page.
@@ -82,7 +74,6 @@ public:
     void FacerSiErroClick();
     void DirectorioGardarChange();
     void b_gardaDestinoClick();
-    void ReloxoTimer();
     // The form is closing: the working folders are reset and the form is
     // released once its close has been handled.
     void FormClose();

@@ -1,6 +1,5 @@
 #include "publish.h"
 
-#include "editor_controls.h"
 #include "evaluation_report.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -9,6 +8,7 @@
 #include "project/archive.h"
 #include "scorm_manifest.h"
 #include "scorm_script.h"
+#include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -55,7 +55,7 @@ void refuse(formkit::Form &form, const QString &key, const QString &fieldName)
     showPanel(form, false);
     formkit::dialogs().error(shell::UiText(key));
     if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
-        StartWarningFlash(form, field);
+        shell::StartWarningFlash(form, field);
 }
 
 void makeFolder(const QString &path)

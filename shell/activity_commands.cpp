@@ -151,6 +151,7 @@ void TPrincipalW::NewActivity(const TypeDescriptor &type)
     setStatusText(0, QStringLiteral("* ") + UiText(QStringLiteral("SG")));
     ProjectSaved = 0;
     applyMenuDefaults(*editor, type);
+    EnablePackageCommands(type.package);
     editor->show();
 }
 

@@ -241,6 +241,26 @@ const ControlRow sharedControls[] = {
 
 // Pen colour of the warning outline: red 255, green 128, blue 0.
 constexpr int WarningOutlineColor = 255 + 128 * 256;
+constexpr int WarningTicks = 10;
+// Set on a form's timer once it drives the warning frame.
+constexpr const char *FlashConnected = "warningFlashConnected";
+
+// One tick of the warning frame: it changes colour nine times and disappears
+// at the tenth tick.
+void tickWarningFlash(formkit::Form &form)
+{
+    ++WarningFlashCount;
+    auto *outline = form.find<formkit::Shape>(QStringLiteral("Chivato"));
+    if (WarningFlashCount >= WarningTicks) {
+        if (auto *timer = form.find<QTimer>(QStringLiteral("Reloxo")))
+            timer->stop();
+        if (outline)
+            outline->hide();
+        return;
+    }
+    if (outline)
+        outline->setPenColor(outline->penColor() == clBlack ? WarningOutlineColor : clBlack);
+}
 
 bool wanted(Group group, const SharedControlOptions &options)
 {
@@ -439,8 +459,8 @@ void layOut(QWidget *container, const QList<QWidget *> &widgets, bool isPage)
     grid->setColumnStretch(1, 1);
 }
 
-// Switches on the package commands of the editor's type whenever the editor
-// is shown, whoever shows it (a menu command or project opening).
+// Shows the stored statement font in the frame whenever the editor is shown,
+// whoever shows it (a menu command or project opening).
 class EditorShowWatcher : public QObject
 {
 public:
@@ -452,10 +472,6 @@ protected:
         if (event->type() == QEvent::Show)
             if (auto *form = qobject_cast<formkit::Form *>(watched))
                 ShowStatementFont(*form);
-        if (event->type() == QEvent::Show && PrincipalW) {
-            if (const TypeDescriptor *type = FindActivityTypeByFormName(watched->objectName()))
-                PrincipalW->EnablePackageCommands(type->package);
-        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -520,6 +536,45 @@ void setEditText(const formkit::Component &component, const QString &text)
 }
 
 } // namespace
+
+int WarningFlashCount = 0;
+
+void StartWarningFlash(formkit::Form &form, QWidget *field)
+{
+    auto *outline = form.find<formkit::Shape>(QStringLiteral("Chivato"));
+    if (!outline || !field)
+        return;
+    // The page that holds the field comes to the front.
+    for (QWidget *up = field->parentWidget(); up; up = up->parentWidget())
+        if (auto *tab = qobject_cast<formkit::TabSheet *>(up)) {
+            if (QTabWidget *tabs = tab->tabWidget())
+                tabs->setCurrentWidget(tab);
+            break;
+        }
+    // The frame lives beside the field, so it shows on the field's page.
+    QWidget *parent = field->parentWidget() ? field->parentWidget() : &form;
+    if (outline->parentWidget() != parent)
+        outline->setParent(parent);
+    outline->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
+    outline->setPenColor(WarningOutlineColor);
+    outline->show();
+    outline->raise();
+    WarningFlashCount = 0;
+    if (auto *timer = form.find<QTimer>(QStringLiteral("Reloxo"))) {
+        if (!timer->property(FlashConnected).toBool()) {
+            timer->setProperty(FlashConnected, true);
+            formkit::Form *owner = &form;
+            QObject::connect(timer, &QTimer::timeout, owner,
+                             [owner] { formkit::guarded([owner] { tickWarningFlash(*owner); }); });
+        }
+        timer->start();
+    }
+}
+
+void StartWarningFlash(formkit::Form &form, const QString &fieldName)
+{
+    StartWarningFlash(form, form.find<QWidget>(fieldName));
+}
 
 SharedControlOptions SharedControlsFor(const TypeDescriptor &type)
 {

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace formkit {
 class Form;
 }
@@ -66,6 +68,14 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
 // form later switches on the package commands of its type. Without a main
 // window only the texts and defaults are applied.
 void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults);
+
+// The warning frame: the shape "Chivato" outlines the field on its page,
+// which comes to the front, and blinks orange and black on the timer "Reloxo"
+// for five seconds, hiding at the tenth tick. A second warning restarts it.
+// WarningFlashCount counts the ticks of the current flash.
+extern int WarningFlashCount;
+void StartWarningFlash(formkit::Form &form, QWidget *field);
+void StartWarningFlash(formkit::Form &form, const QString &fieldName);
 
 class TKMemoFrame;
 // The page colour of the statement (red 249, green 255, blue 225).

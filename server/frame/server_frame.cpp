@@ -69,12 +69,6 @@ void placeAround(formkit::Shape *shape, QWidget *field)
     shape->raise();
 }
 
-int &flashTicks()
-{
-    static int ticks = 0;
-    return ticks;
-}
-
 QHBoxLayout *row(QFormLayout *layout, const QString &caption)
 {
     auto *line = new QHBoxLayout;
@@ -206,33 +200,6 @@ void BlinkUsersFolder(formkit::Form &form)
         return;
     outline->setPenColor(outline->penColor() == OutlineColor ? 0 : OutlineColor);
     outline->update();
-}
-
-void FlagField(formkit::Form &form, const QString &fieldName)
-{
-    auto *marker = form.find<formkit::Shape>(QStringLiteral("Chivato"));
-    auto *field = form.find<QWidget>(fieldName);
-    auto *timer = form.find<QTimer>(QStringLiteral("Reloxo"));
-    if (!marker || !field)
-        return;
-    placeAround(marker, field);
-    marker->setPenColor(OutlineColor);
-    marker->show();
-    showPanel(form, false);
-    flashTicks() = 0;
-    if (timer && !timer->property("plexonFlag").toBool()) {
-        timer->setProperty("plexonFlag", true);
-        QObject::connect(timer, &QTimer::timeout, marker, [marker, timer] {
-            if (++flashTicks() >= 10) {
-                timer->stop();
-                marker->hide();
-                return;
-            }
-            marker->setPenColor(marker->penColor() == 0 ? OutlineColor : 0);
-        });
-    }
-    if (timer)
-        timer->start();
 }
 
 QString UsersSiteName(const formkit::Form &form)
@@ -434,7 +401,8 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString
         page.base = fieldText(form, "DirectorioGardar");
         if (page.base.isEmpty()) {
             formkit::dialogs().error(shell::UiText(QStringLiteral("MDirectorio")));
-            FlagField(form, QStringLiteral("DirectorioGardar"));
+            showPanel(form, false);
+            shell::StartWarningFlash(form, QStringLiteral("DirectorioGardar"));
             return std::nullopt;
         }
         // Sanitised like the users site: the address of the page needs no
@@ -443,7 +411,8 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString
         page.name = typed.isEmpty() ? QString() : shell::SanitizeFileName(typed);
         if (page.name.isEmpty() || page.name.startsWith(QLatin1Char('.'))) {
             formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
-            FlagField(form, QStringLiteral("Iniciais"));
+            showPanel(form, false);
+            shell::StartWarningFlash(form, QStringLiteral("Iniciais"));
             return std::nullopt;
         }
         if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))

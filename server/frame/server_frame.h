@@ -80,9 +80,6 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
 void CheckUsersFolder(formkit::Form &form);
 // One blink of the users-folder outline (Timer2's tick).
 void BlinkUsersFolder(formkit::Form &form);
-// The input-check marker "Chivato" placed around the named field and
-// flashed by "Reloxo" for ten ticks.
-void FlagField(formkit::Form &form, const QString &fieldName);
 
 // The users-site name: the last part of the DirectorioUsuarios path.
 QString UsersSiteName(const formkit::Form &form);

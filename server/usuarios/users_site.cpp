@@ -486,14 +486,16 @@ void GenerateUsersSite(formkit::Form &form, const QString &mode)
         if (output.isEmpty()) {
             showFirstTab(form);
             formkit::dialogs().error(shell::UiText(QStringLiteral("MDirectorio")));
-            FlagField(form, QStringLiteral("DirectorioGardar"));
+            showPanel(form, false);
+            shell::StartWarningFlash(form, QStringLiteral("DirectorioGardar"));
             return;
         }
         const QString initials = shell::SanitizeFileName(text(form, "Iniciais").trimmed());
         if (initials.isEmpty() || initials.startsWith(QLatin1Char('.'))) {
             showFirstTab(form);
             formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
-            FlagField(form, QStringLiteral("Iniciais"));
+            showPanel(form, false);
+            shell::StartWarningFlash(form, QStringLiteral("Iniciais"));
             return;
         }
         if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))

@@ -727,64 +727,6 @@ TEST_F(EditorControlsTest, TheRememberButtonShowsWhileTheFolderIsNotTheDefault)
     EXPECT_FALSE(shell::LoadSettingsLines()->contains(QStringLiteral("HTML: ") + missing));
 }
 
-TEST_F(EditorControlsTest, TheWarningFrameBlinksNineTimesAndGoesAtTheTenthTick)
-{
-    build(WordGame::Hangman);
-    auto *outline = part<formkit::Shape>("Chivato");
-    auto *timer = part<QTimer>("Reloxo");
-    auto *field = part("SCORMB_puntuacion");
-    auto *pages = part<QTabWidget>("PageControl1");
-    pages->setCurrentWidget(part("Actividade"));
-    field->setGeometry(40, 30, 120, 22);
-
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        pagekit::StartWarningFlash(*m_form, field);
-        // Shown at once, one pixel outside the field, on the field's page.
-        EXPECT_FALSE(outline->isHidden());
-        EXPECT_EQ(outline->parentWidget(), field->parentWidget());
-        EXPECT_EQ(outline->geometry(), QRect(39, 29, 122, 24));
-        EXPECT_EQ(pages->currentWidget(), part("tabScorm"));
-        EXPECT_EQ(outline->penColor(), Orange);
-        EXPECT_EQ(pagekit::WarningFlashCount, 0);
-        EXPECT_TRUE(timer->isActive());
-        for (int tick = 1; tick <= 9; ++tick) {
-            handlers().ReloxoTimer();
-            EXPECT_EQ(pagekit::WarningFlashCount, tick);
-            EXPECT_EQ(outline->penColor(), tick % 2 ? shell::clBlack : Orange) << tick;
-            EXPECT_FALSE(outline->isHidden()) << tick;
-            EXPECT_TRUE(timer->isActive()) << tick;
-        }
-        handlers().ReloxoTimer();
-        EXPECT_TRUE(outline->isHidden());
-        EXPECT_FALSE(timer->isActive());
-    }
-
-    // The timer's ticks reach the handler.
-    pagekit::StartWarningFlash(*m_form, field);
-    QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_EQ(pagekit::WarningFlashCount, 1);
-    EXPECT_EQ(outline->penColor(), shell::clBlack);
-    timer->stop();
-}
-
-TEST_F(EditorControlsTest, AnyEditorsWarningFrameBlinksOnce)
-{
-    // An editor without the word games' handlers: the flash drives itself,
-    // and a second warning does not tick twice.
-    m_form = std::make_unique<formkit::Form>(QStringLiteral("OtherW"));
-    shell::SharedControlOptions options;
-    shell::BuildSharedControls(*m_form, options);
-    auto *timer = part<QTimer>("Reloxo");
-    pagekit::StartWarningFlash(*m_form, part("Iniciais"));
-    pagekit::StartWarningFlash(*m_form, part("Iniciais"));
-    for (int tick = 1; tick <= 10; ++tick)
-        QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_EQ(pagekit::WarningFlashCount, 10);
-    EXPECT_TRUE(part("Chivato")->isHidden());
-    EXPECT_FALSE(timer->isActive());
-}
-
 TEST_F(EditorControlsTest, PublishingWithoutAnOutputFolderFramesIt)
 {
     build(WordGame::WordSearch);
@@ -797,7 +739,7 @@ TEST_F(EditorControlsTest, PublishingWithoutAnOutputFolderFramesIt)
     auto *outline = part<formkit::Shape>("Chivato");
     EXPECT_FALSE(outline->isHidden());
     EXPECT_EQ(outline->geometry(), part("DirectorioGardar")->geometry().adjusted(-1, -1, 1, 1));
-    EXPECT_EQ(pagekit::WarningFlashCount, 0);
+    EXPECT_EQ(shell::WarningFlashCount, 0);
     EXPECT_TRUE(part<QTimer>("Reloxo")->isActive());
     part<QTimer>("Reloxo")->stop();
 }
@@ -874,29 +816,6 @@ TEST_F(ShowingTest, StartCaptionAndStatementFont)
         EXPECT_EQ(frame->RichEnunciado->pageColor(),
                   std::optional<int>(shell::RgbToColor(249, 255, 225)));
     }
-}
-
-TEST_F(EditorControlsTest, ShowingTurnsTheMainWindowsPackageCommandsOn)
-{
-    auto window = std::make_unique<shell::TPrincipalW>();
-    scriptedDialogs().clearAsked();
-    auto *scorm = window->find<QWidget>(QStringLiteral("buScorm"));
-    auto *moodle = window->find<QWidget>(QStringLiteral("buMoodle"));
-    auto *menu = window->find<QAction>(QStringLiteral("MenuScorm"));
-    ASSERT_TRUE(scorm && moodle && menu);
-    for (WordGame game : games) {
-        SCOPED_TRACE(nameOf(game));
-        shell::ResetWorkFolders();
-        EXPECT_TRUE(scorm->isHidden());
-        EXPECT_FALSE(menu->isEnabled());
-        build(game);
-        pagekit::ShowWordGameEditor(*m_form, game);
-        EXPECT_FALSE(scorm->isHidden());
-        EXPECT_FALSE(moodle->isHidden());
-        EXPECT_TRUE(menu->isEnabled());
-    }
-    m_form.reset();
-    window.reset();
 }
 
 TEST_F(EditorControlsTest, ClosingTheEditorResetsTheWorkingFolderAndReleasesIt)

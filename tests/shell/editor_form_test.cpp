@@ -5,6 +5,7 @@
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
+#include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "support/doubles.h"
@@ -343,6 +344,42 @@ TEST_F(EditorDefaults, KeepDesignValuesWhereTheSettingsHaveNone)
     EXPECT_EQ(get<formkit::ColorButton>("botonMostra")->buttonColor(), designColour);
     EXPECT_EQ(get<QLineEdit>("FonteActividade")->text(), QStringLiteral("Georgia, serif"));
     EXPECT_EQ(get<QLineEdit>("ID_Curso")->text(), QStringLiteral("PLX15052024103016"));
+}
+
+TEST(WarningFlash, FramesTheFieldOnItsPageBlinksNineTimesAndGoesAtTheTenthTick)
+{
+    const auto form = built("SOPA");
+    auto *outline = form->find<formkit::Shape>(QStringLiteral("Chivato"));
+    auto *timer = form->find<QTimer>(QStringLiteral("Reloxo"));
+    auto *field = form->find<QWidget>(QStringLiteral("SCORMB_puntuacion"));
+    auto *pages = form->find<QTabWidget>(QStringLiteral("PageControl1"));
+    pages->setCurrentWidget(form->find<QWidget>(QStringLiteral("Actividade")));
+    field->setGeometry(40, 30, 120, 22);
+    const int orange = shell::RgbToColor(255, 128, 0);
+
+    // A second warning starts over and does not tick twice.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        shell::StartWarningFlash(*form, field);
+        // Shown at once, one pixel outside the field, on the field's page.
+        EXPECT_FALSE(outline->isHidden());
+        EXPECT_EQ(outline->parentWidget(), field->parentWidget());
+        EXPECT_EQ(outline->geometry(), QRect(39, 29, 122, 24));
+        EXPECT_EQ(pages->currentWidget(), form->find<QWidget>(QStringLiteral("tabScorm")));
+        EXPECT_EQ(outline->penColor(), orange);
+        EXPECT_EQ(shell::WarningFlashCount, 0);
+        EXPECT_TRUE(timer->isActive());
+        for (int tick = 1; tick <= 9; ++tick) {
+            QMetaObject::invokeMethod(timer, "timeout");
+            EXPECT_EQ(shell::WarningFlashCount, tick);
+            EXPECT_EQ(outline->penColor(), tick % 2 ? shell::clBlack : orange) << tick;
+            EXPECT_FALSE(outline->isHidden()) << tick;
+            EXPECT_TRUE(timer->isActive()) << tick;
+        }
+        QMetaObject::invokeMethod(timer, "timeout");
+        EXPECT_TRUE(outline->isHidden());
+        EXPECT_FALSE(timer->isActive());
+    }
 }
 
 } // namespace

@@ -346,7 +346,7 @@ bool GeneratePages(formkit::Form &form, const QString &mode)
                 pages->setCurrentWidget(tab);
         formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
         if (auto *grid = form.find<QWidget>(QStringLiteral("PanelPalabras")))
-            pagekit::StartWarningFlash(form, grid);
+            shell::StartWarningFlash(form, grid);
         return false;
     }
     shell::StoreStatementFont(form);

@@ -270,7 +270,7 @@ void GeneratePages(formkit::Form &form, const QString &mode)
         MoodleActivityId.clear();
         formkit::dialogs().error(uiText("SopaSenPalabras"));
         if (auto *grid = form.find<QWidget>(QStringLiteral("PanelPuntos")))
-            pagekit::StartWarningFlash(form, grid);
+            shell::StartWarningFlash(form, grid);
         return;
     }
     // The statement frame keeps its font to itself; the flow finds it here.
