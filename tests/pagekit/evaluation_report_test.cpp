@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "golden.h"
 #include "pagekit/evaluation_report.h"
+#include "support/node_run.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,16 +39,16 @@ TEST_F(PageKitTest, EvaluationReportFilesWithAuthorTextsKeptInert)
     EXPECT_TRUE(js.contains("activity: \"Activity \\\"A\\\"\""));
     EXPECT_TRUE(js.contains("del: \"Del<\\/script>\""));
     EXPECT_TRUE(QFile::exists(folder + "avalia.css"));
-    if (pagekittest::HasNode()) {
-        const auto run = pagekittest::RunNode({"--check", folder + "avalia.js"});
-        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    if (testsupport::HasNode()) {
+        const auto run = testsupport::RunNode({"--check", folder + "avalia.js"});
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     }
 }
 
 TEST_F(PageKitTest, EvaluationReportInABrowser)
 {
     const QString jquery = testsupport::sourceFolder() + "node_modules/jquery/dist/jquery.min.js";
-    if (!pagekittest::HasNode() || !QFile::exists("/usr/bin/chromium") || !QFile::exists(jquery))
+    if (!testsupport::HasNode() || !QFile::exists("/usr/bin/chromium") || !QFile::exists(jquery))
         GTEST_SKIP() << "node, Chromium or jQuery is missing";
     edit("EditTitulo", "Report");
     edit("Iniciais", "sopa");
@@ -61,9 +61,9 @@ TEST_F(PageKitTest, EvaluationReportInABrowser)
     ASSERT_TRUE(QDir().mkpath(folder));
     WriteEvaluationReport(*m_form, folder, out.path() + "/sopa", "sopa01022026100000");
 
-    const auto run = pagekittest::RunNode(
+    const auto run = testsupport::RunNode(
         {testsupport::sourceFolder() + "tests/pagekit/report_driver.mjs", folder, jquery});
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QString result = run.output.trimmed();
     const struct
     {

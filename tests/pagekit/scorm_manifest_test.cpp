@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "golden.h"
 #include "pagekit/scorm_manifest.h"
+#include "support/golden.h"
 
 #include <QXmlStreamReader>
 
@@ -32,7 +32,7 @@ TEST_F(PageKitTest, ManifestOfAFilledScormTab)
     const QStringList lines = ScormManifestLines(*m_form, "animals");
     EXPECT_EQ(lines.size(), 58);
     EXPECT_TRUE(WellFormed(lines));
-    pagekittest::ExpectGolden("imsmanifest_filled.xml", lines);
+    testsupport::ExpectGolden("imsmanifest_filled.xml", lines);
 }
 
 TEST_F(PageKitTest, ManifestDefaultsForAnUntouchedTab)

@@ -1,9 +1,10 @@
 #include "fixture.h"
-#include "golden.h"
 #include "pagekit/canvas_draw.h"
 #include "pagekit/message_script.h"
 #include "pagekit/scorm_script.h"
 #include "pagekit/tab_script.h"
+#include "support/golden.h"
+#include "support/node_run.h"
 
 #include <QTemporaryDir>
 
@@ -58,10 +59,10 @@ function cssColors() {}
 function showMessage(t) { shown.push(t); }
 )JS";
 
-pagekittest::NodeRun RunScript(const QStringList &script, const QString &driver)
+testsupport::NodeRun RunScript(const QStringList &script, const QString &driver)
 {
     const QString program = QString::fromLatin1(browserStubs) + script.join('\n') + '\n' + driver;
-    return pagekittest::RunNode({"-"}, program.toUtf8());
+    return testsupport::RunNode({"-"}, program.toUtf8());
 }
 
 class ScriptsTest : public PageKitTest
@@ -90,12 +91,12 @@ protected:
             return;
         const QString path = m_dir.path() + "/check.js";
         ASSERT_TRUE(testsupport::writeFile(path, (lines.join('\n') + '\n').toUtf8()));
-        const auto run = pagekittest::RunNode({"--check", path});
-        EXPECT_EQ(run.exitCode, 0) << what << "\n" << run.output.toStdString();
+        const auto run = testsupport::RunNode({"--check", path});
+        EXPECT_EQ(run.exitCode, 0) << what << "\n" << run.errors.toStdString();
     }
 
     QTemporaryDir m_dir;
-    bool m_hasNode = pagekittest::HasNode();
+    bool m_hasNode = testsupport::HasNode();
 };
 
 } // namespace
@@ -129,10 +130,10 @@ TEST_F(ScriptsTest, GoldenTabAndScormScripts)
     m_form->find<QCheckBox>("EComenzar")->setChecked(true);
     WriteTabScript(context(Family::Crossword, "moodle"));
     WriteScormScript(context(Family::Reference));
-    pagekittest::ExpectGolden(
+    testsupport::ExpectGolden(
         "plexonTab_crossword_moodle.js",
         TextLines(QString::fromUtf8(testsupport::readFile(m_dir.path() + "/plexonTab.js"))));
-    pagekittest::ExpectGolden(
+    testsupport::ExpectGolden(
         "plexonScorm.js",
         TextLines(QString::fromUtf8(testsupport::readFile(m_dir.path() + "/plexonScorm.js"))));
 }
@@ -213,7 +214,7 @@ listeners['beforeunload']();
 unloadPage();
 console.log(JSON.stringify({ sets: lms.sets, finishes: lms.finishes, alerts: alerts }));
 )JS");
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.output.trimmed(),
               "{\"sets\":[[\"cmi.core.lesson_status\",\"failed\"],"
               "[\"cmi.core.session_time\",\"0001:02:03\"],"
@@ -250,7 +251,7 @@ loadPage(); startTime = new Date().getTime();
 unloadPage();
 console.log(JSON.stringify([lms.sets, lms.finishes, shown]));
 )JS");
-        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         EXPECT_EQ(run.output.trimmed().toStdString(), c.expected) << c.setup;
     }
 }
@@ -272,7 +273,7 @@ out.push(printJustify(theContext, 'a b cccccc', 0, 0, 20, 60));
 out.push(theContext.fillTexts);
 console.log(JSON.stringify(out));
 )JS");
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.output.trimmed().toStdString(),
               "[[\"aa bb\",\"cc dd\"],"
               "[\"a     b     c\",\"dddddd\",\"eeeeeeeeeeee\"],"
@@ -322,7 +323,7 @@ results.lines = outLines.length;
 console.log(JSON.stringify(results));
 )JS";
     const auto run = RunScript(script, QString::fromLatin1(driver));
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.output.trimmed().toStdString(),
               "{\"Ok0\":\"99,true,0,info ok,open http://next _blank,avanza\","
               "\"Error0\":\"3,false,0,info erro,paintBack\","

@@ -6,12 +6,13 @@
 #include "project/archive.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
+#include "support/golden.h"
+#include "support/node_run.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 
 using aforcadotest::Word;
 using testsupport::Ask;
@@ -22,18 +23,6 @@ using testsupport::zipEntries;
 namespace {
 
 const QString Page = QStringLiteral("inAfor15052024103015");
-
-void expectGolden(const QString &name, const QByteArray &actual)
-{
-    QFile file(QStringLiteral(PLEXON_TEST_DIR "/golden/") + name);
-    if (qEnvironmentVariableIsSet("PLEXON_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(actual);
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing golden file " << name.toStdString();
-    EXPECT_EQ(file.readAll().toStdString(), actual.toStdString()) << name.toStdString();
-}
 
 class AforcadoPublishTest : public aforcadotest::AforcadoFixture
 {
@@ -116,13 +105,12 @@ TEST_F(AforcadoPublishTest, PageFilesOfBothGamesMatchTheirGoldenText)
         const QString suffix = tiles ? "_tiles_moodle" : "_letters";
         const auto c = context(QString::fromLatin1(mode));
         activities::aforcado::MoodleActivityId() = "page15052024103015";
-        expectGolden("page" + suffix + ".htm",
-                     (activities::aforcado::PageHtmlLines(c).join('\n') + '\n').toUtf8());
-        expectGolden("plexonAfor" + suffix + ".css",
-                     (activities::aforcado::PageCssLines(c).join('\n') + '\n').toUtf8());
+        testsupport::ExpectGolden("page" + suffix + ".htm", activities::aforcado::PageHtmlLines(c));
+        testsupport::ExpectGolden("plexonAfor" + suffix + ".css",
+                                  activities::aforcado::PageCssLines(c));
         setText("Recheo", "AEIOU");
-        expectGolden("plexonAforCFG" + suffix + ".js",
-                     (activities::aforcado::SettingsScriptLines(c).join('\n') + '\n').toUtf8());
+        testsupport::ExpectGolden("plexonAforCFG" + suffix + ".js",
+                                  activities::aforcado::SettingsScriptLines(c));
     }
 }
 
@@ -161,9 +149,7 @@ TEST_F(AforcadoPublishTest, FillLettersGrowByTheMissingCharacters)
 
 TEST_F(AforcadoPublishTest, SettingsScriptIsValidWithHostileTexts)
 {
-    QProcess probe;
-    probe.start("node", {"--version"});
-    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+    if (!testsupport::HasNode())
         GTEST_SKIP() << "node is not installed";
     const QString hostile = QStringLiteral("a\"b'c\\d\ne\u2028f</script>g%1");
     for (const char *name :
@@ -176,11 +162,9 @@ TEST_F(AforcadoPublishTest, SettingsScriptIsValidWithHostileTexts)
              "textButtonTime, fMenssage, queW[1], altW[1], aforWordsCount()]));";
     lines.prepend("function aforWordsCount() { return words.filter(function(w) { return w != ''; "
                   "}).length; }");
-    QProcess node;
-    node.start("node", {"-e", lines.join('\n')});
-    ASSERT_TRUE(node.waitForFinished(30000));
-    ASSERT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
-    const QByteArray out = node.readAllStandardOutput().trimmed();
+    const testsupport::NodeRun run = testsupport::RunNode({"-e", lines.join('\n')});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QByteArray out = run.output.trimmed().toUtf8();
     QJsonParseError error;
     const QJsonArray values = QJsonDocument::fromJson(out, &error).array();
     ASSERT_EQ(values.size(), 9) << out.toStdString();

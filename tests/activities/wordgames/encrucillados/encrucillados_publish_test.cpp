@@ -7,6 +7,8 @@
 #include "project/archive.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
+#include "support/golden.h"
+#include "support/node_run.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 
 namespace {
 
@@ -22,31 +23,11 @@ using namespace crosswordtest;
 namespace cw = activities::encrucillados;
 using testsupport::zipEntries;
 
-// Compares with the golden file beside the tests; CROSSWORD_UPDATE_GOLDEN=1
-// rewrites it.
-void expectGolden(const QString &name, const QStringList &lines)
-{
-    const QByteArray actual = (lines.join('\n') + '\n').toUtf8();
-    QFile file(QStringLiteral(PLEXON_TEST_DIR "/golden/") + name);
-    if (qEnvironmentVariableIsSet("CROSSWORD_UPDATE_GOLDEN")) {
-        QDir().mkpath(QStringLiteral(PLEXON_TEST_DIR "/golden"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(actual);
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing golden file " << name.toStdString();
-    EXPECT_EQ(file.readAll().toStdString(), actual.toStdString()) << name.toStdString();
-}
-
 // node --check on a script file; empty when it parses.
 QString syntaxErrors(const QString &path)
 {
-    QProcess node;
-    node.setProcessChannelMode(QProcess::MergedChannels);
-    node.start(QStringLiteral("node"), {QStringLiteral("--check"), path});
-    if (!node.waitForFinished(60000))
-        return QStringLiteral("node did not finish");
-    return node.exitCode() == 0 ? QString() : QString::fromUtf8(node.readAll());
+    const testsupport::NodeRun run = testsupport::RunNode({QStringLiteral("--check"), path});
+    return run.exitCode == 0 ? QString() : run.errors;
 }
 
 class CrosswordPublishTest : public CrosswordFixture
@@ -112,10 +93,10 @@ TEST_F(CrosswordPublishTest, PageStylesheetAndSettingsAreWrittenByteForByte)
 {
     TAEncrucilladosW &crossword = demo();
     crossword.RefreshWordLists();
-    expectGolden("page_moodle.htm", cw::PageHtmlLines(crossword, "cw", "moodle"));
-    expectGolden("page_index.htm", cw::PageHtmlLines(crossword, "cw", "index"));
-    expectGolden("plexonCW.css", cw::PageCssLines(crossword));
-    expectGolden("plexonCWCFG.js", cw::SettingsScriptLines(crossword, "cw"));
+    testsupport::ExpectGolden("page_moodle.htm", cw::PageHtmlLines(crossword, "cw", "moodle"));
+    testsupport::ExpectGolden("page_index.htm", cw::PageHtmlLines(crossword, "cw", "index"));
+    testsupport::ExpectGolden("plexonCW.css", cw::PageCssLines(crossword));
+    testsupport::ExpectGolden("plexonCWCFG.js", cw::SettingsScriptLines(crossword, "cw"));
 }
 
 TEST_F(CrosswordPublishTest, StraightCornersNoScoreboardAndNoAuthorChangeTheirRulesOnly)

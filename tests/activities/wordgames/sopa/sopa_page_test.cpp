@@ -8,6 +8,8 @@
 #include "sopa_fixture.h"
 #include "sopa_page_fixture.h"
 #include "support/archive_listing.h"
+#include "support/golden.h"
+#include "support/node_run.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,7 +20,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace sopapagetest {
@@ -27,26 +28,6 @@ using testsupport::Ask;
 using testsupport::filesBelow;
 using testsupport::readAll;
 using testsupport::zipEntries;
-
-// Compares a written file with its golden copy beside the tests; run with
-// SOPA_UPDATE_GOLDEN=1 to rewrite the golden copies (and review the diff).
-void expectGolden(const QString &name, const QString &path)
-{
-    const QByteArray actual = readAll(path);
-    const QString golden = QStringLiteral(PLEXON_TEST_DIR "/golden/") + name;
-    if (qEnvironmentVariableIsSet("SOPA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(testsupport::writeFile(golden, actual));
-        return;
-    }
-    EXPECT_EQ(readAll(golden).toStdString(), actual.toStdString()) << name.toStdString();
-}
-
-bool hasNode()
-{
-    QProcess probe;
-    probe.start(QStringLiteral("node"), {QStringLiteral("--version")});
-    return probe.waitForFinished(10000) && probe.exitCode() == 0;
-}
 
 // Runs the settings script in node and returns the named globals as JSON.
 QJsonObject scriptValues(const QString &script, const QStringList &names)
@@ -58,12 +39,9 @@ QJsonObject scriptValues(const QString &script, const QStringList &names)
     for (const QString &name : names)
         program += QStringLiteral("out['%1'] = c['%1'];").arg(name);
     program += QStringLiteral("console.log(JSON.stringify(out));");
-    QProcess node;
-    node.start(QStringLiteral("node"), {QStringLiteral("-e"), program, script});
-    node.waitForFinished(30000);
-    const QByteArray output = node.readAllStandardOutput();
-    EXPECT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(output).object();
+    const testsupport::NodeRun run = testsupport::RunNode({QStringLiteral("-e"), program, script});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    return QJsonDocument::fromJson(run.output.toUtf8()).object();
 }
 
 // The standard files of every word-search page named page.
@@ -177,9 +155,10 @@ TEST_F(SopaPageTest, FolderPageHoldsItsFilesAndMatchesTheGoldenCopies)
     EXPECT_EQ(filesBelow(out("sopa")), pageFiles("sopa"));
     for (const char *folder : {"plexonFiles/js", "plexonFiles/css", "sopa_resources/media"})
         EXPECT_TRUE(QFileInfo(out("sopa/") + folder).isDir()) << folder;
-    expectGolden("plain.htm", out("sopa/sopa.htm"));
-    expectGolden("plain.css", out("sopa/sopa_resources/css/plexonSopa.css"));
-    expectGolden("plainCFG.js", out("sopa/sopa_resources/js/plexonSopaCFG.js"));
+    testsupport::ExpectGolden("plain.htm", readAll(out("sopa/sopa.htm")));
+    testsupport::ExpectGolden("plain.css", readAll(out("sopa/sopa_resources/css/plexonSopa.css")));
+    testsupport::ExpectGolden("plainCFG.js",
+                              readAll(out("sopa/sopa_resources/js/plexonSopaCFG.js")));
     ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
     EXPECT_EQ(QFileInfo(testsupport::recordingBrowser().opened()[0].toLocalFile()),
               QFileInfo(out("sopa/sopa.htm")));
@@ -213,9 +192,11 @@ TEST_F(SopaPageTest, MoodlePackageWithEveryOptionMatchesTheGoldenCopies)
     const QString staged = m_program.path() + QStringLiteral("Temp/fish_pack/");
     EXPECT_EQ(readAll(staged + "menuFiles/parameters.txt"),
               "PLEXON MODULE FOR MOODLE\nfish_pack15052024103015");
-    expectGolden("full.htm", staged + "fish_pack.htm");
-    expectGolden("full.css", staged + "fish_pack_resources/css/plexonSopa.css");
-    expectGolden("fullCFG.js", staged + "fish_pack_resources/js/plexonSopaCFG.js");
+    testsupport::ExpectGolden("full.htm", readAll(staged + "fish_pack.htm"));
+    testsupport::ExpectGolden("full.css",
+                              readAll(staged + "fish_pack_resources/css/plexonSopa.css"));
+    testsupport::ExpectGolden("fullCFG.js",
+                              readAll(staged + "fish_pack_resources/js/plexonSopaCFG.js"));
     // The picture is shrunk to fit the page's picture box, keeping its shape.
     EXPECT_EQ(QImageReader(staged + "fish_pack_resources/media/salmon.png").size(), QSize(60, 20));
     // The fill letters take in every character of the words.
@@ -225,7 +206,7 @@ TEST_F(SopaPageTest, MoodlePackageWithEveryOptionMatchesTheGoldenCopies)
 
 TEST_F(SopaPageTest, AuthorTextsReachTheScriptsUnchanged)
 {
-    if (!hasNode())
+    if (!testsupport::HasNode())
         GTEST_SKIP() << "node is not installed";
     fillEverything();
     testsupport::scriptedDialogs().answerFile(out("pk.zip"), "GardaZIP");
@@ -263,10 +244,8 @@ TEST_F(SopaPageTest, AuthorTextsReachTheScriptsUnchanged)
     EXPECT_EQ(values["sizeCell"].toInt(), 24);
     EXPECT_EQ(values["typeGame"].toInt(), 1);
     for (const char *script : {"plexonSopa.js", "plexonTab.js", "plexonScorm.js"}) {
-        QProcess node;
-        node.start("node", {"--check", js + script});
-        node.waitForFinished(30000);
-        EXPECT_EQ(node.exitCode(), 0) << script << node.readAllStandardError().toStdString();
+        const testsupport::NodeRun run = testsupport::RunNode({"--check", js + script});
+        EXPECT_EQ(run.exitCode, 0) << script << run.errors.toStdString();
     }
 }
 
