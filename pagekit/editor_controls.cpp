@@ -765,8 +765,8 @@ void ShowWordGameEditor(formkit::Form &form, WordGame game)
     }
     if (auto *label = part<QLabel>(form, "laActividade"))
         label->setText(shell::UiText(QStringLiteral("Actividade")).mid(4, 30));
-    if (game != WordGame::WordSearch)
-        setText(form, "EtiquetaComenzar", shell::UiText(QStringLiteral("Comenzar")));
+    // The start caption is not set here: a new editor gets its default with the
+    // editor defaults, and showing must keep what the author or a project set.
 
     for (const Border &border : borders) {
         if (!in(border.games, game))

@@ -89,12 +89,15 @@ void translateRadioGroup(formkit::RadioGroup *group, const QString &text)
 
 void translateComboBox(QComboBox *combo, const QString &text)
 {
-    // A language change is no choice of the author's: no change handler may run.
+    // A language change is no choice of the author's: no change handler may
+    // run, and the chosen item stays chosen in its new wording (a dialog that
+    // translates every form must not empty the open editor's choices).
     const QSignalBlocker blocker(combo);
+    const int chosen = combo->currentIndex();
     combo->clear();
     combo->clearEditText();
     combo->addItems(CutPieces(text));
-    combo->setCurrentIndex(-1);
+    combo->setCurrentIndex(chosen < combo->count() ? chosen : -1);
 }
 
 void translateComponent(const formkit::Component &component)

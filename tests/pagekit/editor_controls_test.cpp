@@ -805,10 +805,8 @@ TEST_F(ShowingTest, StartCaptionAndStatementFont)
         part<QLineEdit>("EtiquetaComenzar")->setText(QStringLiteral("Xogar"));
         part<QLineEdit>("chivataFontEnunciado")->setText(QStringLiteral("[woff]_Lato"));
         pagekit::ShowWordGameEditor(*m_form, game);
-        // The word search keeps the caption the author gave it.
-        EXPECT_EQ(text("EtiquetaComenzar"), game == WordGame::WordSearch
-                                                ? QStringLiteral("Xogar")
-                                                : QStringLiteral("Comezar"));
+        // Every game keeps the caption the author gave it.
+        EXPECT_EQ(text("EtiquetaComenzar"), QStringLiteral("Xogar"));
         EXPECT_EQ(part("chivataFontEnunciado")->y(), -50);
         auto *frame = part<shell::TKMemoFrame>("KMemoFrame");
         ASSERT_TRUE(frame);

@@ -254,7 +254,7 @@ TEST_F(LanguageTest, TranslateFormsAppliesTheTextsByKind)
 
     EXPECT_EQ(t.combo->count(), 3);
     EXPECT_EQ(t.combo->itemText(2), QStringLiteral("c3"));
-    EXPECT_EQ(t.combo->currentIndex(), -1) << "the selection is lost";
+    EXPECT_EQ(t.combo->currentIndex(), 1) << "the chosen item stays chosen";
     EXPECT_EQ(t.combo->height(), 23);
     EXPECT_EQ(comboSignals, 0) << "a language change is no choice of the author's";
 
@@ -271,6 +271,40 @@ TEST_F(LanguageTest, TranslateFormsAppliesTheTextsByKind)
     // Kinds outside the table, and controls inside a frame, keep their texts.
     EXPECT_EQ(t.edit->text(), QStringLiteral("design edit"));
     EXPECT_EQ(t.inner->text(), QStringLiteral("design inner"));
+}
+
+// Dialogs translate every form when they open: the open editor's combo boxes
+// (a message's link target, say) keep the item the author chose.
+TEST_F(LanguageTest, TranslationKeepsEachComboBoxsChoiceWhereTheNewListHasIt)
+{
+    const struct
+    {
+        int before;
+        const char *text;
+        int after;
+    } cases[] = {
+        {2, "_self#_blank#_parent#", 2},
+        {0, "_self#_blank#_parent#", 0},
+        {-1, "_self#_blank#_parent#", -1},
+        {2, "_self#_blank#", -1}, // the new list has no third item
+    };
+    useKeys({"Combo"});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " " << c.text);
+        writeLanguage("english.idi", {c.text});
+        ASSERT_TRUE(shell::LoadLanguage(QStringLiteral("I")));
+        formkit::Form form(QStringLiteral("TestW"));
+        auto *combo = form.add<QComboBox>("Combo", Kind::ComboBox, &form);
+        combo->addItems({"x", "y", "z"});
+        combo->setCurrentIndex(c.before);
+        int changes = 0;
+        QObject::connect(combo, &QComboBox::currentIndexChanged, [&] { ++changes; });
+
+        shell::TranslateForms();
+
+        EXPECT_EQ(combo->currentIndex(), c.after);
+        EXPECT_EQ(changes, 0);
+    }
 }
 
 TEST_F(LanguageTest, ChooseLanguageSwitchesTextsMenuChecksAndMainWindowCaptions)
@@ -321,7 +355,7 @@ TEST_F(LanguageTest, ChooseLanguageSwitchesTextsMenuChecksAndMainWindowCaptions)
     EXPECT_EQ(languageItems[0]->text(), QStringLiteral("&Galego"));
     EXPECT_EQ(t.menuItem->text(), QStringLiteral("Menú"));
     EXPECT_EQ(t.combo->count(), 2);
-    EXPECT_EQ(t.combo->currentIndex(), -1);
+    EXPECT_EQ(t.combo->currentText(), QStringLiteral("g2"));
     EXPECT_EQ(t.groupTempo->title(), QStringLiteral("Tempo"));
     EXPECT_EQ(fraIma->text(), QStringLiteral("Frases, imaxes"));
     EXPECT_EQ(imaxesSon->text(), QStringLiteral("Imaxes / Sons"));

@@ -1,5 +1,6 @@
-// Browser test harness: one headless Chromium per run (shared through run.mjs), a static HTTP
-// server on 127.0.0.1, and helpers for the fake clock, key input and a SCORM 1.2 host page.
+// Browser test harness: one headless Chromium per family's run (shared through run.mjs), a
+// static HTTP server on 127.0.0.1 at a free port, and helpers for the fake clock, key input and
+// a SCORM 1.2 host page.
 import { after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -19,8 +20,8 @@ export { harnessDir, sourceDir, buildDir, installDir, webPagesDir, chromiumPath,
 let browserPromise = null;
 after(async () => browserPromise && (await browserPromise).close());
 
-// The run's browser: run.mjs starts one and hands its endpoint down; a test file run on its own
-// launches its own.
+// The run's browser: run.mjs starts one for the family's files and hands its endpoint down; a
+// test file run on its own launches its own.
 export function browser() {
     if (!browserPromise) {
         const ws = process.env.PLEXON_BROWSER_WS;

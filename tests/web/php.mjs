@@ -22,21 +22,27 @@ function freePort() {
     });
 }
 
-function canConnect(port) {
-    return new Promise((resolve) => {
-        const socket = net.connect(port, '127.0.0.1');
-        socket.once('connect', () => { socket.destroy(); resolve(true); });
-        socket.once('error', () => resolve(false));
-    });
-}
-
 // Starts `php -S 127.0.0.1:<port> -t root [router]`.
 // options: router (a PHP file), workers (default 4), env (added to the environment),
-//          ini (an object of -d settings).
+//          ini (an object of -d settings), port (the port to try first; a free one otherwise).
 // Returns { origin, url(pathname), output(), problems(), close() }; problems() lists the lines
 // of PHP's output that report a warning, notice, deprecation or error.
 export async function startPhpServer(root, options = {}) {
-    const port = await freePort();
+    // A free port can be taken by another process (another family's tests run side by side)
+    // before PHP binds it: PHP then refuses to start and another port is tried.
+    for (let attempt = 1; ; attempt++) {
+        try {
+            const port = attempt === 1 && options.port ? options.port : await freePort();
+            return await startPhpServerOnce(root, port, options);
+        } catch (error) {
+            if (!(error instanceof PortTaken) || attempt === 5) throw error;
+        }
+    }
+}
+
+class PortTaken extends Error {}
+
+async function startPhpServerOnce(root, port, options) {
     const args = ['-S', `127.0.0.1:${port}`, '-t', root];
     for (const [key, value] of Object.entries({ display_errors: 'stderr', error_reporting: '-1',
                                                  ...(options.ini || {}) }))
@@ -59,13 +65,18 @@ export async function startPhpServer(root, options = {}) {
         try { process.kill(-child.pid, signal); } catch { /* already gone */ }
     };
 
+    // PHP says it has started once it listens; waiting for that, rather than for the port to
+    // answer, cannot mistake another process on the same port for this server.
+    const started = `Development Server (http://127.0.0.1:${port}) started`;
     const deadline = Date.now() + 10000;
-    while (!(await canConnect(port))) {
+    while (!output.includes(started)) {
         if (exited || Date.now() > deadline) {
             killGroup('SIGKILL');
+            if (/Failed to listen on .*Address already in use/.test(output))
+                throw new PortTaken(`port ${port} was taken`);
             throw new Error(`PHP's server did not start on port ${port}:\n${output}`);
         }
-        await new Promise((resolve) => setImmediate(resolve));
+        await new Promise((resolve) => setTimeout(resolve, 5));
     }
     const origin = `http://127.0.0.1:${port}`;
     // Resolves once the workers, which hold PHP's output open, are gone too.

@@ -1,8 +1,9 @@
-// The PHP server helper: files are served, recorded paths are logged with their fields, and PHP's
-// warnings are caught.
+// The PHP server helper: files are served, recorded paths are logged with their fields, PHP's
+// warnings are caught, and a port someone else holds is never mistaken for the server's own.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { startPhpServer, startRecordingPhpServer, phpPath } from './php.mjs';
@@ -34,4 +35,16 @@ test('reports the warnings PHP writes', { skip }, async () => {
     await php.close();
     assert.equal(php.problems().length, 1, php.output());
     assert.match(php.problems()[0], /Undefined variable \$missing/);
+});
+
+test('a port another server holds is never taken for this one', { skip }, async (t) => {
+    const other = http.createServer((req, res) => res.end('the other server'));
+    await new Promise((resolve) => other.listen(0, '127.0.0.1', resolve));
+    t.after(() => other.close());
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-php-'));
+    fs.writeFileSync(path.join(root, 'page.htm'), 'php');
+    const php = await startPhpServer(root, { port: other.address().port });
+    assert.notEqual(php.origin, `http://127.0.0.1:${other.address().port}`);
+    assert.equal(await (await fetch(php.url('/page.htm'))).text(), 'php');
+    await php.close();
 });

@@ -1,8 +1,14 @@
-// Runs the browser tests: every *.test.mjs below this folder (or the files given as arguments)
-// under Node's test runner, all sharing one headless Chromium started here.
+// Runs browser tests under Node's test runner with one headless Chromium for this process:
+//   run.mjs <folder>     the *.test.mjs files directly in that folder: one family (CTest runs
+//                        each family as a test of its own; tests/web itself holds the harness's)
+//   run.mjs <files...>   the given test files
+//   run.mjs              every *.test.mjs below this folder
+// Temporary files (Chromium's profile, copied sites, PHP sessions) go to a folder of this run
+// alone, removed at the end, so runs side by side share nothing.
 // Exits 77 (a skip for CTest) when Chromium is not installed.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { harnessDir, sourceDir, chromiumPath, launchOptions } from './config.mjs';
@@ -21,25 +27,49 @@ try {
     process.exit(1);
 }
 
-function testFiles(dir) {
+const isTestFile = (name) => name.endsWith('.test.mjs');
+
+function testFilesIn(dir) {
+    return fs.readdirSync(dir, { withFileTypes: true })
+        .filter((e) => e.isFile() && isTestFile(e.name))
+        .map((e) => path.join(dir, e.name)).sort();
+}
+
+function testFilesBelow(dir) {
     return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) => {
         const p = path.join(dir, e.name);
-        if (e.isDirectory()) return e.name === 'fixtures' || e.name === 'host' ? [] : testFiles(p);
-        return e.name.endsWith('.test.mjs') ? [p] : [];
+        if (e.isDirectory()) return e.name === 'node_modules' ? [] : testFilesBelow(p);
+        return isTestFile(e.name) ? [p] : [];
     }).sort();
 }
 
-const files = process.argv.length > 2 ? process.argv.slice(2).map((f) => path.resolve(f))
-                                      : testFiles(harnessDir);
-const server = await playwright.chromium.launchServer(launchOptions);
+const args = process.argv.slice(2).map((f) => path.resolve(f));
+const files = args.length === 0 ? testFilesBelow(harnessDir)
+    : args.flatMap((a) => (fs.statSync(a).isDirectory() ? testFilesIn(a) : [a]));
+if (files.length === 0) {
+    console.error(`no *.test.mjs files in ${args.join(' ')}`);
+    process.exit(1);
+}
+
+const name = args.length === 1 ? path.relative(harnessDir, args[0]) || 'harness' : 'tests';
+const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${name.replace(/\W/g, '_')}-`));
+// Node, Playwright and PHP take their temporary folder from TMPDIR.
+process.env.TMPDIR = tempDir;
+
 let code = 1;
 try {
-    const child = spawn(process.execPath, ['--test', ...files], {
-        stdio: 'inherit',
-        env: { ...process.env, PLEXON_BROWSER_WS: server.wsEndpoint() },
-    });
-    code = await new Promise((resolve) => child.on('exit', (c, signal) => resolve(signal ? 1 : c)));
+    const server = await playwright.chromium.launchServer(launchOptions);
+    try {
+        const child = spawn(process.execPath, ['--test', ...files], {
+            stdio: 'inherit',
+            env: { ...process.env, PLEXON_BROWSER_WS: server.wsEndpoint() },
+        });
+        code = await new Promise((resolve) => child.on('exit', (c, signal) => resolve(signal ? 1 : c)));
+    } finally {
+        await server.close();
+    }
 } finally {
-    await server.close();
+    fs.rmSync(tempDir, { recursive: true, force: true });
 }
+if (code !== 0) console.error(`browser tests of ${name} failed`);
 process.exit(code);
