@@ -184,19 +184,12 @@ void applyThemeTexts(formkit::Form &editor, const QString &typeCode,
 
 // The language stored in the file, chosen as the language menu does; combo
 // boxes whose items the texts refill keep their restored choice.
-void switchLanguage(formkit::Form &editor, const QString &letter)
+void switchLanguage(const QString &letter)
 {
     if (letter.isEmpty() || !shell::FindLanguage(letter))
         return; // an unknown letter keeps the interface as it is
-    QList<std::pair<QComboBox *, int>> choices;
-    for (const formkit::Component &component : editor.components())
-        if (auto *combo = component.as<QComboBox>();
-            combo && component.kind == formkit::Kind::ComboBox)
-            choices.append({combo, combo->currentIndex()});
+    // Translating keeps every combo box's chosen item.
     shell::ChooseLanguage(letter);
-    for (const auto &[combo, index] : choices)
-        if (index < combo->count())
-            combo->setCurrentIndex(index);
 }
 
 struct PreparedProject
@@ -327,7 +320,7 @@ void openFile(const QString &path)
         unpack(reader, unpackFolder);
         shell::AddRecentProject(path);
         RestoreProjectMedia(name);
-        switchLanguage(*editor, restored.languageLetter);
+        switchLanguage(restored.languageLetter);
         RunTypeMediaSteps(*editor, type.codeText(), unpackFolder, restored.versionText);
         if (const auto &refresh = shell::OperationsOf(type).refresh)
             refresh(*editor);
