@@ -6,6 +6,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "media_copy.h"
+#include "page_frame.h"
 #include "project/archive.h"
 #include "scorm_manifest.h"
 #include "scorm_script.h"
@@ -29,8 +30,6 @@
 namespace pagekit {
 
 namespace {
-
-const QString WoffPrefix = QStringLiteral("[woff]_");
 
 void progress(formkit::Form &form, int n)
 {
@@ -88,23 +87,10 @@ QString fontFieldText(const formkit::Form &form, const QString &field)
 
 void copyWebFonts(const formkit::Form &form, const ActivityType &type, const QString &cssFolder)
 {
-    QStringList names;
-    bool any = false;
-    for (const QString &field : type.fontFields) {
-        const QString value = fontFieldText(form, field);
-        if (!value.startsWith(WoffPrefix))
-            continue;
-        any = true;
-        const QString name = value.mid(7, 100).trimmed();
-        if (IsSafePageName(name)) // never a path into or above the font store
-            names << name;
-    }
-    if (!any)
-        return;
-    makeFolder(cssFolder + QStringLiteral("fonts"));
-    for (const QString &name : names)
-        shell::CopyFolder(shell::ProgramFolder + QStringLiteral("Arquivos/woff/") + name,
-                          cssFolder + QStringLiteral("fonts"));
+    QStringList fonts;
+    for (const QString &field : type.fontFields)
+        fonts << fontFieldText(form, field);
+    CopyWebFonts(cssFolder, fonts);
 }
 
 void copyLibraries(const QString &jsFolder)
