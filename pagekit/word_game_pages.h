@@ -3,10 +3,6 @@
 // Small readers and writers the three word games (word search, hangman,
 // crossword) share when they write their pages and save their projects.
 
-// The page frame's readers were first written here; until every word game
-// includes the frame itself, they come with this header.
-#include "page_frame.h"
-
 #include <QString>
 #include <QStringList>
 #include <functional>
