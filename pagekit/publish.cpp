@@ -45,14 +45,14 @@ void showPanel(formkit::Form &form, bool visible)
 }
 
 // The error box plus the blinking frame around the field to fill in.
-void refuse(formkit::Form &form, const QString &key, const QString &fieldName)
+void refuse(formkit::Form &form, const QString &message, const QString &fieldName)
 {
     if (auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
         if (auto *tab = form.find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
     }
     showPanel(form, false);
-    formkit::dialogs().error(shell::UiText(key));
+    formkit::dialogs().error(message);
     if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
         StartWarningFlash(form, field);
 }
@@ -213,7 +213,8 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
     } else {
         const QString output = FieldText(form, QStringLiteral("DirectorioGardar"));
         if (output.isEmpty()) {
-            refuse(form, QStringLiteral("MDirectorio"), QStringLiteral("DirectorioGardar"));
+            refuse(form, shell::UiText(QStringLiteral("MDirectorio")),
+                   QStringLiteral("DirectorioGardar"));
             return false;
         }
         const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
@@ -228,7 +229,7 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
 
     const QString activityFolder = ActivityFolderFor(outputFolder, pageName);
     if (activityFolder.isEmpty()) {
-        refuse(form, QStringLiteral("EscribaDatos"), fieldForName);
+        refuse(form, shell::UiText(QStringLiteral("EscribaDatos")), fieldForName);
         return false;
     }
     if (mode == QLatin1String("publica") && QFileInfo::exists(withoutSlash(activityFolder))) {

@@ -81,11 +81,6 @@ using namespace page;
 
 namespace {
 
-QString uiText(const char *key)
-{
-    return shell::UiText(QString::fromLatin1(key));
-}
-
 QString ifLine(bool condition, const QString &line)
 {
     return condition ? line + QLatin1Char('\n') : QString();
@@ -141,7 +136,7 @@ void CheckPageInputs(const formkit::Form &form)
         int points = 0;
         if (!ParseWholeNumber(pagekit::FieldText(form, QStringLiteral("SCORMB_puntuacion")),
                               &points))
-            throw formkit::Error(uiText("SopaPuntuacionSCORM"));
+            throw formkit::Error(shell::UiText(QStringLiteral("SopaPuntuacionSCORM")));
     }
     if (pagekit::FieldChecked(form, QStringLiteral("imaxes"))) {
         for (const WordRow &row : rows) {
@@ -149,7 +144,8 @@ void CheckPageInputs(const formkit::Form &form)
                 continue;
             QImageReader reader(row.picture);
             if (!reader.canRead())
-                throw formkit::Error(uiText("MErroImaxe") + shell::LineBreak + row.picture);
+                throw formkit::Error(shell::UiText(QStringLiteral("MErroImaxe")) +
+                                     shell::LineBreak + row.picture);
         }
     }
 }
@@ -200,7 +196,7 @@ void GeneratePages(formkit::Form &form, const QString &mode)
 {
     if (WordsInGrid(form).isEmpty()) {
         MoodleActivityId.clear();
-        formkit::dialogs().error(uiText("SopaSenPalabras"));
+        formkit::dialogs().error(shell::UiText(QStringLiteral("SopaSenPalabras")));
         if (auto *grid = form.find<QWidget>(QStringLiteral("PanelPuntos")))
             pagekit::StartWarningFlash(form, grid);
         return;
