@@ -111,9 +111,15 @@ QString MediaName(const QString &file)
         QUrl::toPercentEncoding(shell::FileNamePart(file), QByteArrayLiteral("!$&'()*+,;=@")));
 }
 
+QString MediaFolderAddress(const QString &pageName)
+{
+    // Page names are sanitised, so they need no escaping.
+    return pageName + QStringLiteral("_resources/media/");
+}
+
 QString MediaAddress(const QString &pageName, const QString &file)
 {
-    return pageName + QStringLiteral("_resources/media/") + MediaName(file);
+    return MediaFolderAddress(pageName) + MediaName(file);
 }
 
 QStringList AudioElement(const QString &pageName, const QString &id,

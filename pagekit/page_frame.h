@@ -55,7 +55,9 @@ void CopyWebFonts(const QString &cssFolder, const QStringList &fonts);
 // ASCII reach the file instead of ending the address, starting its query or
 // being read as an escape.
 QString MediaName(const QString &file);
-// pageName + "_resources/media/" + MediaName(file).
+// The media folder's address from the page: pageName + "_resources/media/".
+QString MediaFolderAddress(const QString &pageName);
+// MediaFolderAddress(pageName) + MediaName(file).
 QString MediaAddress(const QString &pageName, const QString &file);
 // An audio element: <audio id="id">, a <source> line for each file that is
 // set, in the order given, with its type ("audio/mp3", "audio/ogg"), and

@@ -509,7 +509,7 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"SOUNDS", list(5)},
          {"FILL_LETTERS", Quoted(fill.trimmed() + QLatin1Char(' '))},
          {"ACTIVITY_WIDTH", QString::number(spinValue(form, QStringLiteral("anchoAct")))},
-         {"MEDIA_FOLDER", Quoted(context.pageName + QStringLiteral("_resources/media/"))},
+         {"MEDIA_FOLDER", Quoted(pagekit::MediaFolderAddress(context.pageName))},
          {"NEXT_CAPTION", quoted("TextoSeguinte")}}));
 }
 
