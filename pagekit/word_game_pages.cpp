@@ -6,13 +6,8 @@
 #include "project/project_writer.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
-#include "shell/paths.h"
-#include "shell/rich_text_html.h"
-#include "shell/statement_frame.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 
 namespace pagekit {
 
