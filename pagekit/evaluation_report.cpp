@@ -29,11 +29,6 @@ void CopyPictures(const QString &imagesFolder)
     }
 }
 
-QString Text(const char *key)
-{
-    return ScriptString(shell::UiText(QString::fromLatin1(key)));
-}
-
 } // namespace
 
 void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolder,
@@ -59,16 +54,17 @@ void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolde
                    {{"INICIAIS", ScriptString(FieldText(form, QStringLiteral("Iniciais")))},
                     {"PLEXON_ID", ScriptString(moodleActivityId)},
                     {"PAQ_NAME", ScriptString(packageFile)},
-                    {"TEXT_ACTIVITY", Text("ActividadeTex")},
-                    {"TEXT_RUNS", Text("Execucions")},
-                    {"TEXT_STATE", Text("Estado")},
-                    {"TEXT_ATTEMPTS", Text("Intentos")},
-                    {"TEXT_POINTS", Text("Puntos")},
-                    {"TEXT_TOTAL", Text("Total")},
-                    {"TEXT_DELETE", Text("Borrar")},
-                    {"TEXT_START", Text("Inicio")},
-                    {"TEXT_END", Text("Fin")},
-                    {"TEXT_DELETE_ERROR", Text("ErroBorrarExecucion")}})));
+                    {"TEXT_ACTIVITY", ScriptString(shell::UiText(QStringLiteral("ActividadeTex")))},
+                    {"TEXT_RUNS", ScriptString(shell::UiText(QStringLiteral("Execucions")))},
+                    {"TEXT_STATE", ScriptString(shell::UiText(QStringLiteral("Estado")))},
+                    {"TEXT_ATTEMPTS", ScriptString(shell::UiText(QStringLiteral("Intentos")))},
+                    {"TEXT_POINTS", ScriptString(shell::UiText(QStringLiteral("Puntos")))},
+                    {"TEXT_TOTAL", ScriptString(shell::UiText(QStringLiteral("Total")))},
+                    {"TEXT_DELETE", ScriptString(shell::UiText(QStringLiteral("Borrar")))},
+                    {"TEXT_START", ScriptString(shell::UiText(QStringLiteral("Inicio")))},
+                    {"TEXT_END", ScriptString(shell::UiText(QStringLiteral("Fin")))},
+                    {"TEXT_DELETE_ERROR",
+                     ScriptString(shell::UiText(QStringLiteral("ErroBorrarExecucion")))}})));
 }
 
 } // namespace pagekit

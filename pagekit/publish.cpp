@@ -5,6 +5,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "media_copy.h"
+#include "page_frame.h"
 #include "project/archive.h"
 #include "scorm_manifest.h"
 #include "scorm_script.h"
@@ -30,8 +31,6 @@ namespace pagekit {
 
 namespace {
 
-const QString WoffPrefix = QStringLiteral("[woff]_");
-
 void progress(formkit::Form &form, int n)
 {
     if (form.find<QWidget>(QStringLiteral("progreso")) &&
@@ -46,14 +45,14 @@ void showPanel(formkit::Form &form, bool visible)
 }
 
 // The error box plus the blinking frame around the field to fill in.
-void refuse(formkit::Form &form, const QString &key, const QString &fieldName)
+void refuse(formkit::Form &form, const QString &message, const QString &fieldName)
 {
     if (auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
         if (auto *tab = form.find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
     }
     showPanel(form, false);
-    formkit::dialogs().error(shell::UiText(key));
+    formkit::dialogs().error(message);
     if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
         shell::StartWarningFlash(form, field);
 }
@@ -88,23 +87,10 @@ QString fontFieldText(const formkit::Form &form, const QString &field)
 
 void copyWebFonts(const formkit::Form &form, const ActivityType &type, const QString &cssFolder)
 {
-    QStringList names;
-    bool any = false;
-    for (const QString &field : type.fontFields) {
-        const QString value = fontFieldText(form, field);
-        if (!value.startsWith(WoffPrefix))
-            continue;
-        any = true;
-        const QString name = value.mid(7, 100).trimmed();
-        if (IsSafePageName(name)) // never a path into or above the font store
-            names << name;
-    }
-    if (!any)
-        return;
-    makeFolder(cssFolder + QStringLiteral("fonts"));
-    for (const QString &name : names)
-        shell::CopyFolder(shell::ProgramFolder + QStringLiteral("Arquivos/woff/") + name,
-                          cssFolder + QStringLiteral("fonts"));
+    QStringList fonts;
+    for (const QString &field : type.fontFields)
+        fonts << fontFieldText(form, field);
+    CopyWebFonts(cssFolder, fonts);
 }
 
 void copyLibraries(const QString &jsFolder)
@@ -227,7 +213,8 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
     } else {
         const QString output = FieldText(form, QStringLiteral("DirectorioGardar"));
         if (output.isEmpty()) {
-            refuse(form, QStringLiteral("MDirectorio"), QStringLiteral("DirectorioGardar"));
+            refuse(form, shell::UiText(QStringLiteral("MDirectorio")),
+                   QStringLiteral("DirectorioGardar"));
             return false;
         }
         const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
@@ -242,7 +229,7 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
 
     const QString activityFolder = ActivityFolderFor(outputFolder, pageName);
     if (activityFolder.isEmpty()) {
-        refuse(form, QStringLiteral("EscribaDatos"), fieldForName);
+        refuse(form, shell::UiText(QStringLiteral("EscribaDatos")), fieldForName);
         return false;
     }
     if (mode == QLatin1String("publica") && QFileInfo::exists(withoutSlash(activityFolder))) {

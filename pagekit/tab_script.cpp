@@ -9,11 +9,6 @@ namespace pagekit {
 
 namespace {
 
-QString Caption(const char *key)
-{
-    return ScriptString(shell::UiText(QString::fromLatin1(key)));
-}
-
 bool HasCheckButton(const PageContext &context)
 {
     switch (context.family) {
@@ -46,10 +41,11 @@ QStringList TabScriptLines(const PageContext &context)
 
     QString panels;
     if (context.family != Family::WordSearch) {
-        panels = FillTemplate(QStringLiteral(":/pagekit/tab_panels.js"),
-                              {{"CAPTION_SUCCESSES", Caption("Acertos")},
-                               {"CAPTION_ATTEMPTS", Caption("Intentos")},
-                               {"CAPTION_SCORE", Caption("Puntos")}})
+        panels = FillTemplate(
+                     QStringLiteral(":/pagekit/tab_panels.js"),
+                     {{"CAPTION_SUCCESSES", ScriptString(shell::UiText(QStringLiteral("Acertos")))},
+                      {"CAPTION_ATTEMPTS", ScriptString(shell::UiText(QStringLiteral("Intentos")))},
+                      {"CAPTION_SCORE", ScriptString(shell::UiText(QStringLiteral("Puntos")))}})
                      .chopped(1);
     }
 
@@ -63,7 +59,7 @@ QStringList TabScriptLines(const PageContext &context)
          {"STATEMENT_SOUND_HANDLERS", sound},
          {"PAINT_OK_FUNCTIONS",
           checkButton ? AssetText(QStringLiteral(":/pagekit/tab_paint_ok.js")) : QString()},
-         {"CAPTION_TIME", Caption("Tempo")},
+         {"CAPTION_TIME", ScriptString(shell::UiText(QStringLiteral("Tempo")))},
          {"OTHER_PANELS", panels}}));
     lines += CanvasDrawScript();
     lines += MessageScript(form, context.mode, context.family);

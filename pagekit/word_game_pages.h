@@ -10,9 +10,6 @@
 namespace formkit {
 class Form;
 }
-namespace shell {
-class TKMemoFrame;
-}
 
 namespace pagekit {
 
@@ -20,25 +17,6 @@ namespace pagekit {
 QString Quoted(const QString &text);
 QString BoolText(bool value);
 
-// "#RRGGBB" of a colour button / of a shape's outline (black when the form has no such field).
-QString ButtonColor(const formkit::Form &form, const QString &name);
-QString PenColor(const formkit::Form &form, const QString &name);
-
-// The editor's statement frame, or null when it has none.
-const shell::TKMemoFrame *StatementFrame(const formkit::Form &form);
-// The statement frame's page font (its hidden copy without a frame), letter size and text as
-// HTML.
-QString StatementFont(const formkit::Form &form);
-QString StatementSize(const formkit::Form &form,
-                      const QString &withoutFrame = QStringLiteral("16"));
-QString StatementHtml(const formkit::Form &form);
-bool HasStatementSound(const formkit::Form &form);
-
-bool IsWebFont(const QString &font);
-// The web font's folder name ("[woff]_Name" gives "Name").
-QString WebFontName(const QString &font);
-// The CSS family of a font field: its web family or the text itself.
-QString FontFamily(const QString &font, const QString &webFamily);
 // "4" with rounded corners chosen ("esquinaCurva" raised), "0" with straight ones.
 QString CornerRadius(const formkit::Form &form);
 

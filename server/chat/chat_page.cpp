@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "project/project_writer.h"
 #include "server/frame/server_frame.h"
@@ -179,13 +180,13 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
     const QString items = text(form, "fonteItems");
     const QString entry = text(form, "fonteForm");
     QStringList css;
-    css += FontFaceRule(QStringLiteral("fontTit"), title);
-    css += FontFaceRule(QStringLiteral("fontEnun"), statement);
-    css += FontFaceRule(QStringLiteral("fontItems"), items);
-    css += FontFaceRule(QStringLiteral("fontForm"), entry);
+    css += pagekit::FontFaceRule(title, QStringLiteral("fontTit"));
+    css += pagekit::FontFaceRule(statement, QStringLiteral("fontEnun"));
+    css += pagekit::FontFaceRule(items, QStringLiteral("fontItems"));
+    css += pagekit::FontFaceRule(entry, QStringLiteral("fontForm"));
     const int width = number(form, "anchoChat");
     QString body = QStringLiteral("body{background-color:") +
-                   server::FieldColor(form, "ColorPaxina") + QLatin1Char(';');
+                   pagekit::ButtonColor(form, "ColorPaxina") + QLatin1Char(';');
     const QString picture = text(form, "FondoPaxina");
     if (!picture.isEmpty())
         body += QStringLiteral("background-image:url(../img/") + shell::FileNamePart(picture) +
@@ -197,8 +198,8 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral("#a{font-size:") + QString::number(number(form, "tamaForm")) +
         QStringLiteral("px; float:left; width:") + QString::number(width - 24) +
         QStringLiteral("px; border:1px solid #000; font-family:") +
-        FontFamily(QStringLiteral("fontForm"), entry) + QStringLiteral("; color:") +
-        server::FieldColor(form, "colorEntrada") + QStringLiteral("; font-weight:") +
+        pagekit::FontFamily(entry, QStringLiteral("fontForm")) + QStringLiteral("; color:") +
+        pagekit::ButtonColor(form, "colorEntrada") + QStringLiteral("; font-weight:") +
         (pagekit::FieldChecked(form, QStringLiteral("negritaEntrada")) ? QStringLiteral("bold")
                                                                        : QStringLiteral("normal")) +
         QStringLiteral("; font-style:") +
@@ -207,21 +208,22 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral(";}"));
     css.append(QStringLiteral("#mse{border:1px solid #000; width:") + QString::number(width) +
                QStringLiteral("px; overflow:auto; padding:10px; font-family:") +
-               FontFamily(QStringLiteral("fontItems"), items) + QStringLiteral("; font-size:") +
-               QString::number(number(form, "tamaItems")) + QStringLiteral("px;}"));
-    css.append(QStringLiteral(".user{color:") + server::FieldColor(form, "colorUser") +
+               pagekit::FontFamily(items, QStringLiteral("fontItems")) +
+               QStringLiteral("; font-size:") + QString::number(number(form, "tamaItems")) +
+               QStringLiteral("px;}"));
+    css.append(QStringLiteral(".user{color:") + pagekit::ButtonColor(form, "colorUser") +
                QStringLiteral("; font-weight:bold;}"));
-    css.append(QStringLiteral(".mensaje{color:") + server::FieldColor(form, "colorUserMensage") +
+    css.append(QStringLiteral(".mensaje{color:") + pagekit::ButtonColor(form, "colorUserMensage") +
                QStringLiteral(";}"));
-    css.append(QStringLiteral(".sistema{color:") + server::FieldColor(form, "colorMen") +
+    css.append(QStringLiteral(".sistema{color:") + pagekit::ButtonColor(form, "colorMen") +
                QStringLiteral(";}"));
     css.append(QStringLiteral("h3{font-size:10px; padding:0;color:#999;}"));
     css.append(QStringLiteral("#cabeceira{text-align:justify; width:") +
                QString::number(width + 20) + QStringLiteral("px;}"));
     QString h1 = QStringLiteral("#cabeceira h1{font-family:") +
-                 FontFamily(QStringLiteral("fontTit"), title) + QStringLiteral("; font-size:") +
-                 QString::number(number(form, "titTama")) +
-                 QStringLiteral("px; margin:0px; color:") + server::FieldColor(form, "TitColor") +
+                 pagekit::FontFamily(title, QStringLiteral("fontTit")) +
+                 QStringLiteral("; font-size:") + QString::number(number(form, "titTama")) +
+                 QStringLiteral("px; margin:0px; color:") + pagekit::ButtonColor(form, "TitColor") +
                  QLatin1Char(';');
     if (pagekit::FieldChecked(form, QStringLiteral("TitSombra")))
         h1 += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
@@ -232,8 +234,8 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
     auto *frame = statementFrame(form);
     const int size = frame ? frame->tamaEnunciado->currentText().toInt() : 16;
     css.append(QStringLiteral("#cabeceira p{font-family:") +
-               FontFamily(QStringLiteral("fontEnun"), statement) + QStringLiteral("; font-size:") +
-               QString::number(size) +
+               pagekit::FontFamily(statement, QStringLiteral("fontEnun")) +
+               QStringLiteral("; font-size:") + QString::number(size) +
                QStringLiteral("px; margin:0px; padding-bottom:5px; text-align:justify;}"));
     QDir().mkpath(pageFolder + QStringLiteral("css"));
     pagekit::WriteLines(pageFolder + QStringLiteral("css/plexonChat.css"), css);
@@ -261,7 +263,9 @@ void GenerateChat(formkit::Form &form, const QString &mode)
         const QString title = text(form, "TitFont");
         const QString statement = statementFont(form);
         shell::ShowProgress(form, 80);
-        CopyWebFonts(folder, {title, statement, text(form, "fonteForm"), text(form, "fonteItems")});
+        pagekit::CopyWebFonts(
+            folder + QStringLiteral("css/"),
+            {title, statement, text(form, "fonteForm"), text(form, "fonteItems")});
         shell::ShowProgress(form, 100);
         LoginHandOff(form, folder, LoginLink::PageFolder);
         shell::ShowProgress(form, 120);

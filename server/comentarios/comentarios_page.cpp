@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
@@ -72,7 +73,7 @@ QString family(const formkit::Form &form, const QString &alias)
 {
     for (const auto &[name, setting] : fonts(form))
         if (name == alias)
-            return FontFamily(alias, setting);
+            return pagekit::FontFamily(setting, alias);
     return {};
 }
 
@@ -284,7 +285,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         lines.append(line);
     lines.append(QStringLiteral("*/"));
     for (const auto &[alias, setting] : fonts(form))
-        lines += FontFaceRule(alias, setting);
+        lines += pagekit::FontFaceRule(setting, alias);
     const QString arrows = QStringLiteral("fonts/plexonArrows/Plexon_arrows");
     lines.append(QStringLiteral("@font-face { font-family: \"Plexon_arrows\"; src: url(\"") +
                  arrows + QStringLiteral(".eot\"); src: local(\"?\"), url(\"") + arrows +
@@ -294,7 +295,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
                                 "font-style: normal; }"));
 
     QString body = QStringLiteral("body { padding: 5px; background-color: ") +
-                   server::FieldColor(form, "ColorPaxina") + QStringLiteral("; ");
+                   pagekit::ButtonColor(form, "ColorPaxina") + QStringLiteral("; ");
     if (!text(form, "FondoPaxina").isEmpty())
         body += pictureRule(text(form, "FondoPaxina"), text(form, "backPositionPaxina"),
                             text(form, "backRepeatPaxina")) +
@@ -306,7 +307,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
     QString heading = QStringLiteral("#cabeceira h1 { font-family: ") + family(form, "fontTit") +
                       QStringLiteral("; font-size: ") + number(form, "titTama") +
                       QStringLiteral("px; margin: 0; color: ") +
-                      server::FieldColor(form, "TitColor") + QLatin1Char(';');
+                      pagekit::ButtonColor(form, "TitColor") + QLatin1Char(';');
     if (checked(form, "TitSombra"))
         heading += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
     if (checked(form, "TitLinea"))
@@ -319,14 +320,14 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral(".commentText { font-weight: ") +
         (checked(form, "negritaComentario") ? QStringLiteral("bolder") : QStringLiteral("normal")) +
         QStringLiteral("; font-family: ") + family(form, "fontItems1") +
-        QStringLiteral("; padding: 5px; color: ") + server::FieldColor(form, "DatosCor1") +
+        QStringLiteral("; padding: 5px; color: ") + pagekit::ButtonColor(form, "DatosCor1") +
         QStringLiteral("; font-size: ") + number(form, "DatosFonteTama") +
         QStringLiteral("px; margin-left: 0; text-align: justify; }"));
     QString box = QStringLiteral(".comment { margin: 5px 10px; padding: 8px 10px; border: ") +
                   number(form, "bordeSize") + QStringLiteral("px ") + text(form, "bordeStile") +
-                  QLatin1Char(' ') + server::FieldColor(form, "bordeC") +
+                  QLatin1Char(' ') + pagekit::ButtonColor(form, "bordeC") +
                   QStringLiteral("; background-color: ") +
-                  server::FieldColor(form, "fondoComentario") + QStringLiteral("; ");
+                  pagekit::ButtonColor(form, "fondoComentario") + QStringLiteral("; ");
     if (!text(form, "imaxeFondoComentario").isEmpty())
         box += pictureRule(text(form, "imaxeFondoComentario"), text(form, "backPositionPost"),
                            text(form, "backRepeatPost")) +
@@ -336,7 +337,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral("span.name { font-weight: ") +
         (checked(form, "negritaUser") ? QStringLiteral("bolder") : QStringLiteral("normal")) +
         QStringLiteral("; font-family: ") + family(form, "fontForm") +
-        QStringLiteral(" !important; color: ") + server::FieldColor(form, "corForm") +
+        QStringLiteral(" !important; color: ") + pagekit::ButtonColor(form, "corForm") +
         QStringLiteral("; font-size: ") + number(form, "tamaForm") +
         QStringLiteral("px; float: right; margin: 2px; }"));
     lines.append(QStringLiteral("#texto_form p { font-family: ") + family(form, "fontIntroCom") +
@@ -351,11 +352,11 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
     if (checked(form, "haiBottom"))
         wave += QStringLiteral("border-bottom: ") + number(form, "anchoLineaEnu") +
                 QStringLiteral("px ") + text(form, "borderSeleEnu") + QLatin1Char(' ') +
-                server::FieldColor(form, "colorBordeEnu") + QStringLiteral("; ");
+                pagekit::ButtonColor(form, "colorBordeEnu") + QStringLiteral("; ");
     if (checked(form, "haiTop"))
         wave += QStringLiteral("border-top: ") + number(form, "anchoLineaTit") +
                 QStringLiteral("px ") + text(form, "borderSeleTit") + QLatin1Char(' ') +
-                server::FieldColor(form, "colorBordeTit") + QStringLiteral("; ");
+                pagekit::ButtonColor(form, "colorBordeTit") + QStringLiteral("; ");
     wave += QStringLiteral("flex-grow: 1; overflow: auto; min-height: 2em; ");
     if (!text(form, "fondoFondo").isEmpty())
         wave += QStringLiteral("background-color: rgba(0,0,0,0); ") +
@@ -363,7 +364,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
                             text(form, "backRepeatFondo")) +
                 QLatin1Char(' ');
     else
-        wave += QStringLiteral("background-color: ") + server::FieldColor(form, "ColorFondo") +
+        wave += QStringLiteral("background-color: ") + pagekit::ButtonColor(form, "ColorFondo") +
                 QStringLiteral("; ");
     lines.append(wave + QLatin1Char('}'));
     // Answers step in by nesting level; there is no step for five levels.
@@ -406,7 +407,7 @@ void GeneratePages(formkit::Form &form, const QString &mode)
     QStringList settings;
     for (const auto &[alias, setting] : fonts(form))
         settings.append(setting);
-    CopyWebFonts(page, settings);
+    pagekit::CopyWebFonts(page + QStringLiteral("css/"), settings);
     shell::CopyFileReplacing(arquivos + QStringLiteral("jquery_3/jquery-3.6.1.min.js"),
                              page + QStringLiteral("plexonFiles/js/jquery.js"));
     shell::CopyFileReplacing(arquivos + QStringLiteral("jqueryUI/jquery-ui.min.js"),

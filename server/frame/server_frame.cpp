@@ -531,69 +531,6 @@ QString DataFolderName(const QString &pageName)
     return pageName + QLatin1Char('_') + RandomToken();
 }
 
-bool IsWebFont(const QString &setting)
-{
-    return setting.startsWith(QStringLiteral("[woff]_"));
-}
-
-QString WebFontNameOf(const QString &setting)
-{
-    return IsWebFont(setting) ? setting.mid(7, 100).trimmed() : QString();
-}
-
-QStringList FontFaceRule(const QString &alias, const QString &setting)
-{
-    const QString name = WebFontNameOf(setting);
-    if (name.isEmpty() || !shell::IsValidWebFontName(name))
-        return {};
-    const QString store = shell::WebFontStore() + QLatin1Char('/') + name + QLatin1Char('/') + name;
-    const QString address = QStringLiteral("fonts/") + name + QLatin1Char('/') + name;
-    QStringList lines{QStringLiteral("@font-face { font-family: \"") + alias +
-                      QStringLiteral("\";")};
-    if (QFileInfo::exists(store + QStringLiteral(".eot")))
-        lines.append(QStringLiteral("src: url(\"") + address + QStringLiteral(".eot\");"));
-    QStringList sources;
-    const auto add = [&](const char *extension, const QString &suffix, const char *format) {
-        if (QFileInfo::exists(store + latin(extension)))
-            sources.append(QStringLiteral("url(\"") + address + latin(extension) + suffix +
-                           QStringLiteral("\") format(\"") + latin(format) + QStringLiteral("\")"));
-    };
-    add(".eot", QStringLiteral("?#iefix"), "embedded-opentype");
-    add(".woff", QString(), "woff");
-    add(".ttf", QString(), "truetype");
-    add(".svg", QLatin1Char('#') + alias + QLatin1Char('+'), "svg");
-    lines.append(QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QLatin1Char(';'));
-    lines.append(QStringLiteral("font-weight: normal;font-style: normal;}"));
-    return lines;
-}
-
-QString FontFamily(const QString &alias, const QString &setting)
-{
-    return IsWebFont(setting) ? alias : setting;
-}
-
-QString FieldColor(const formkit::Form &form, const char *name)
-{
-    const auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
-    return shell::ColorToHtml(button ? button->buttonColor() : 0);
-}
-
-void CopyWebFonts(const QString &pageFolder, const QStringList &settings)
-{
-    bool any = false;
-    for (const QString &setting : settings) {
-        const QString name = WebFontNameOf(setting);
-        if (name.isEmpty() || !shell::IsValidWebFontName(name))
-            continue;
-        if (!any) {
-            QDir().mkpath(pageFolder + QStringLiteral("css/fonts"));
-            any = true;
-        }
-        shell::CopyFolder(shell::WebFontStore() + QLatin1Char('/') + name,
-                          pageFolder + QStringLiteral("css/fonts"));
-    }
-}
-
 void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
 {
     const QString picture = fieldText(form, "FondoPaxina");

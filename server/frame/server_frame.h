@@ -126,22 +126,6 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker);
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
 
-// A font setting is a web font when it begins with "[woff]_"; its name is
-// the text from the eighth character on, trimmed.
-bool IsWebFont(const QString &setting);
-QString WebFontNameOf(const QString &setting);
-// The four lines of the @font-face rule of a web font under alias (empty
-// for a setting that is no web font).
-QStringList FontFaceRule(const QString &alias, const QString &setting);
-// The font-family value that uses the setting: the alias for a web font,
-// else the setting's text.
-QString FontFamily(const QString &alias, const QString &setting);
-// Creates css/fonts when any setting is a web font and copies each web
-// font's files into css/fonts/N/.
-void CopyWebFonts(const QString &pageFolder, const QStringList &settings);
-// The colour of the colour button name as "#rrggbb" ("#000000" when the
-// form has no such button).
-QString FieldColor(const formkit::Form &form, const char *name);
 // Copies the background picture (FondoPaxina) into pageFolder + "img/".
 void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder);
 

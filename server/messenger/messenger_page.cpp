@@ -2,6 +2,7 @@
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "server/comentarios/comentarios_page.h"
@@ -246,25 +247,26 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral(".ttf\") format(\"truetype\"), url(\"") + arrows +
         QStringLiteral(
             ".svg#Plexon_arrows\") format(\"svg\"); font-weight: normal; font-style: normal; }"));
-    lines += FontFaceRule(QStringLiteral("fontTit"), text(form, "TitFont"));
+    lines += pagekit::FontFaceRule(text(form, "TitFont"), QStringLiteral("fontTit"));
     const QString background = text(form, "FondoPaxina");
     lines += pagekit::TextLines(pagekit::FillTemplate(
         QStringLiteral(":/server/messenger/plexonMessenger.css"),
-        {{QStringLiteral("FONT"), FontFamily(QStringLiteral("fontTit"), text(form, "TitFont"))},
+        {{QStringLiteral("FONT"),
+          pagekit::FontFamily(text(form, "TitFont"), QStringLiteral("fontTit"))},
          {QStringLiteral("BACKGROUND"),
           background.isEmpty()
               ? QString()
               : QStringLiteral("url(\"../img/") +
                     pagekit::XmlText(shell::FileNamePart(background)) + QStringLiteral("\")")},
-         {QStringLiteral("ColorPaxina"), server::FieldColor(form, "ColorPaxina")},
-         {QStringLiteral("corBackPrincipal"), server::FieldColor(form, "corBackPrincipal")},
-         {QStringLiteral("corFontPrincipal"), server::FieldColor(form, "corFontPrincipal")},
-         {QStringLiteral("corFondoSent"), server::FieldColor(form, "corFondoSent")},
-         {QStringLiteral("corFonteSent"), server::FieldColor(form, "corFonteSent")},
-         {QStringLiteral("corbacksp1"), server::FieldColor(form, "corbacksp1")},
-         {QStringLiteral("corfontsp1"), server::FieldColor(form, "corfontsp1")},
-         {QStringLiteral("corbacksp2"), server::FieldColor(form, "corbacksp2")},
-         {QStringLiteral("corFontsp2"), server::FieldColor(form, "corFontsp2")}}));
+         {QStringLiteral("ColorPaxina"), pagekit::ButtonColor(form, "ColorPaxina")},
+         {QStringLiteral("corBackPrincipal"), pagekit::ButtonColor(form, "corBackPrincipal")},
+         {QStringLiteral("corFontPrincipal"), pagekit::ButtonColor(form, "corFontPrincipal")},
+         {QStringLiteral("corFondoSent"), pagekit::ButtonColor(form, "corFondoSent")},
+         {QStringLiteral("corFonteSent"), pagekit::ButtonColor(form, "corFonteSent")},
+         {QStringLiteral("corbacksp1"), pagekit::ButtonColor(form, "corbacksp1")},
+         {QStringLiteral("corfontsp1"), pagekit::ButtonColor(form, "corfontsp1")},
+         {QStringLiteral("corbacksp2"), pagekit::ButtonColor(form, "corbacksp2")},
+         {QStringLiteral("corFontsp2"), pagekit::ButtonColor(form, "corFontsp2")}}));
     pagekit::WriteLines(pageFolder + QStringLiteral("css/plexonMessenger.css"), lines);
 }
 
@@ -315,7 +317,7 @@ void GeneratePages(formkit::Form &form, const QString &mode)
                             bootstrap + QStringLiteral("css/bootstrap.min.css.map")},
                            page + QStringLiteral("plexonFiles/bootstrap"));
     shell::ShowProgress(form, 90);
-    CopyWebFonts(page, {text(form, "TitFont")});
+    pagekit::CopyWebFonts(page + QStringLiteral("css/"), {text(form, "TitFont")});
     shell::CopyFolder(arquivos + QStringLiteral("plexonFonts/plexonArrows"),
                       page + QStringLiteral("css/fonts"));
     shell::ShowProgress(form, 100);

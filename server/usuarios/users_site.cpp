@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "project/project_writer.h"
@@ -53,9 +54,7 @@ int number(const formkit::Form &form, const char *name)
 
 QString rgb(const formkit::Form &form, const char *name)
 {
-    if (auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name)))
-        return shell::ColorToRgbText(button->buttonColor());
-    return QStringLiteral("0,0,0");
+    return pagekit::RgbText(pagekit::ButtonColor(form, QString::fromLatin1(name)));
 }
 
 formkit::StringGrid *grid(const formkit::Form &form, const char *name)
@@ -291,10 +290,10 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
     const QString statement = statementFont(form);
     const QString formFont = text(form, "FonteForm");
     const QString itemsFont = text(form, "FonteItems");
-    css += FontFaceRule(QStringLiteral("fontTit"), titleFont);
-    css += FontFaceRule(QStringLiteral("fontEnun"), statement);
-    css += FontFaceRule(QStringLiteral("fontForm"), formFont);
-    css += FontFaceRule(QStringLiteral("fontItems"), itemsFont);
+    css += pagekit::FontFaceRule(titleFont, QStringLiteral("fontTit"));
+    css += pagekit::FontFaceRule(statement, QStringLiteral("fontEnun"));
+    css += pagekit::FontFaceRule(formFont, QStringLiteral("fontForm"));
+    css += pagekit::FontFaceRule(itemsFont, QStringLiteral("fontItems"));
 
     static const char *const alignments[] = {"left", "center", "right", "justify"};
     const int alignment =
@@ -302,14 +301,15 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
     const QString px = QStringLiteral("px;");
     QString h1 = QStringLiteral("#cabeceira h1 { font-size: ") +
                  QString::number(number(form, "titTama")) + px + QStringLiteral(" font-family: ") +
-                 FontFamily(QStringLiteral("fontTit"), titleFont) + QLatin1Char(';');
+                 pagekit::FontFamily(titleFont, QStringLiteral("fontTit")) + QLatin1Char(';');
     if (checked(form, "TitSombra"))
         h1 += QStringLiteral(" text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
     if (checked(form, "TitLinea"))
         h1 += QStringLiteral(" border-bottom: 1px solid black;");
-    h1 += QStringLiteral(" color: ") + server::FieldColor(form, "TitColor") + QStringLiteral("; }");
+    h1 +=
+        QStringLiteral(" color: ") + pagekit::ButtonColor(form, "TitColor") + QStringLiteral("; }");
     QString body = QStringLiteral("body { background-color: ") +
-                   server::FieldColor(form, "ColorPaxina") + QLatin1Char(';');
+                   pagekit::ButtonColor(form, "ColorPaxina") + QLatin1Char(';');
     const QString picture = text(form, "FondoPaxina");
     if (!picture.isEmpty())
         body += QStringLiteral(" background-image: url(\"../") + shell::FileNamePart(picture) +
@@ -321,55 +321,57 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
                 QString::number(number(form, "FonteUsu")) + px;
     if (checked(form, "TitSombra1"))
         p += QStringLiteral(" text-shadow: 3px 4px 5px rgba(0,0,0,0.4);");
-    p += QStringLiteral(" color: ") + server::FieldColor(form, "TitColor1") + QStringLiteral("; }");
+    p += QStringLiteral(" color: ") + pagekit::ButtonColor(form, "TitColor1") +
+         QStringLiteral("; }");
     const bool fieldShadow = checked(form, "TitSombra2");
     QString inputs =
         QStringLiteral(".formLogin input[type=\"text\"], .formLogin input[type=\"password\"] { "
                        "width: calc(100% - 30px); padding: 8px 4px 8px 10px; margin-bottom: "
                        "15px; border: 1px solid; border-radius: 4px; float: left; border-color: ") +
-        server::FieldColor(form, "DatosCor2") + QStringLiteral("; color: ") +
-        server::FieldColor(form, "DatosCor2") + QLatin1Char(';');
+        pagekit::ButtonColor(form, "DatosCor2") + QStringLiteral("; color: ") +
+        pagekit::ButtonColor(form, "DatosCor2") + QLatin1Char(';');
     if (fieldShadow)
         inputs += QStringLiteral(" box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, 0.75);");
     inputs += QStringLiteral(" font-size: ") + QString::number(number(form, "DatosFonteTama")) +
               px + QStringLiteral(" background-color: ") +
-              server::FieldColor(form, "DatosFondoCor") + QStringLiteral("; }");
+              pagekit::ButtonColor(form, "DatosFondoCor") + QStringLiteral("; }");
     css +=
         {QStringLiteral("#cabeceira { padding: 5px; }"),
          h1,
          QStringLiteral("#cabeceira p { text-align: ") +
              QString::fromLatin1(alignments[alignment]) + QStringLiteral("; font-family: ") +
-             FontFamily(QStringLiteral("fontEnun"), statement) + QStringLiteral("; font-size: ") +
-             QString::number(statementSize(form)) + QStringLiteral("px; }"),
+             pagekit::FontFamily(statement, QStringLiteral("fontEnun")) +
+             QStringLiteral("; font-size: ") + QString::number(statementSize(form)) +
+             QStringLiteral("px; }"),
          body,
          QStringLiteral("*, *:after, *:before { box-sizing: border-box; padding: 0; margin: 0; }"),
          QStringLiteral(".clearfix:after { content: \"\"; display: table; clear: both; }"),
          QStringLiteral(".formLogin { margin: 60px auto 30px; padding: 10px; position: relative; "
                         "width: ") +
              QString::number(number(form, "PantaX")) + QStringLiteral("px; font-family: ") +
-             FontFamily(QStringLiteral("fontForm"), formFont) + QStringLiteral("; }"),
+             pagekit::FontFamily(formFont, QStringLiteral("fontForm")) + QStringLiteral("; }"),
          p,
          inputs};
     for (const char *placeholder : {"::-webkit-input-placeholder", "::-moz-placeholder",
                                     ":-moz-placeholder", "::-ms-input-placeholder"}) {
         QString rule = QStringLiteral(".formLogin ") + QString::fromLatin1(placeholder) +
-                       QStringLiteral(" { color: ") + server::FieldColor(form, "DatosCor2") +
+                       QStringLiteral(" { color: ") + pagekit::ButtonColor(form, "DatosCor2") +
                        QLatin1Char(';');
         if (fieldShadow)
             rule += QStringLiteral(" text-shadow: 0 1px 0 rgba(255,255,255,0.15);");
         css.append(rule + QStringLiteral(" }"));
     }
-    const QString link1 = server::FieldColor(form, "CorLink1");
-    const QString link2 = server::FieldColor(form, "CorLink2");
+    const QString link1 = pagekit::ButtonColor(form, "CorLink1");
+    const QString link2 = pagekit::ButtonColor(form, "CorLink2");
     css +=
         {QStringLiteral(".formLogin input[type=\"text\"]:hover, .formLogin "
                         "input[type=\"password\"]:hover { border-color: ") +
-             server::FieldColor(form, "DatosCor1") + QStringLiteral("; }"),
+             pagekit::ButtonColor(form, "DatosCor1") + QStringLiteral("; }"),
          QStringLiteral(".formLogin input[type=\"text\"]:focus, .formLogin "
                         "input[type=\"password\"]:focus, .formLogin input[type=\"submit\"]:focus "
                         "{ outline: none; box-shadow: inset 2px 2px 10px 0px rgba(50, 50, 50, "
                         "0.75); border-color: ") +
-             link1 + QStringLiteral("; color: ") + server::FieldColor(form, "DatosCor1") +
+             link1 + QStringLiteral("; color: ") + pagekit::ButtonColor(form, "DatosCor1") +
              QStringLiteral("; }"),
          QStringLiteral(".no-boxshadow .formLogin input[type=\"text\"]:focus, .no-boxshadow "
                         ".formLogin input[type=\"password\"]:focus { outline: 1px solid white; }"),
@@ -378,7 +380,7 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
                         "2px 1px rgba(0,0,0,0.1); cursor: pointer; transition: all 0.3s "
                         "ease-out; color: black; text-shadow: 0 1px 0 rgba(0,0,0,0.3); "
                         "font-weight: bold; border: 1px solid ") +
-             server::FieldColor(form, "DatosCor1") + QStringLiteral("; font-size: ") +
+             pagekit::ButtonColor(form, "DatosCor1") + QStringLiteral("; font-size: ") +
              QString::number(number(form, "FonteUsu2")) +
              QStringLiteral("px; background: linear-gradient(to bottom, rgba(") +
              rgb(form, "CorLink1") + QStringLiteral(",1) 0%, rgba(") + rgb(form, "CorLink2") +
@@ -388,9 +390,9 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
              QStringLiteral("',GradientType=0 ); }"),
          QStringLiteral(".formLogin input[type=\"submit\"]:hover { box-shadow: inset 0 1px "
                         "rgba(10,10,10,0.2), inset 0 20px 30px rgba(0,0,0,0.5); color: ") +
-             server::FieldColor(form, "DatosFondoCor") + QStringLiteral("; }"),
+             pagekit::ButtonColor(form, "DatosFondoCor") + QStringLiteral("; }"),
          QStringLiteral(".no-boxshadow .formLogin input[type=\"submit\"]:hover { background: ") +
-             server::FieldColor(form, "DatosCor1") + QStringLiteral("; }"),
+             pagekit::ButtonColor(form, "DatosCor1") + QStringLiteral("; }"),
          QStringLiteral(".formLogin label { visibility: hidden; }"),
          QStringLiteral(".no-placeholder .formLogin label { display: block; }"),
          QStringLiteral("#mensaxe { padding: 4px 0 4px 0; text-align: justify; }"),
@@ -402,7 +404,7 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
          QStringLiteral("#warning_m p { color: red; font-size: ") +
              QString::number(number(form, "IncorrectoTama")) + QStringLiteral("px; }"),
          QStringLiteral("#name, #password { font-family: ") +
-             FontFamily(QStringLiteral("fontItems"), itemsFont) + QStringLiteral("; }")};
+             pagekit::FontFamily(itemsFont, QStringLiteral("fontItems")) + QStringLiteral("; }")};
     pagekit::WriteLines(cssFolder + QStringLiteral("plexonLogin.css"), css);
 }
 
@@ -540,13 +542,9 @@ void GenerateUsersSite(formkit::Form &form, const QString &mode)
         const QString picture = text(form, "FondoPaxina");
         if (!picture.isEmpty())
             shell::CopyFileReplacing(picture, base + shell::FileNamePart(picture));
-        for (const QString &font : {text(form, "TitFont"), statementFont(form),
-                                    text(form, "FonteForm"), text(form, "FonteItems")}) {
-            const QString name = WebFontNameOf(font);
-            if (!name.isEmpty() && shell::IsValidWebFontName(name))
-                shell::CopyFolder(shell::WebFontStore() + QLatin1Char('/') + name,
-                                  base + QStringLiteral("css/fonts"));
-        }
+        pagekit::CopyWebFonts(base + QStringLiteral("css/"),
+                              {text(form, "TitFont"), statementFont(form), text(form, "FonteForm"),
+                               text(form, "FonteItems")});
         WriteLoginCss(form, base + QStringLiteral("css/"));
         shell::ShowProgress(form, 60);
         WriteIndexAndParams(form, base);

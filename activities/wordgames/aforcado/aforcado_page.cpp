@@ -5,10 +5,10 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "pagekit/editor_controls.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "pagekit/word_game_pages.h"
-#include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -16,11 +16,8 @@
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
-#include "shell/rich_text_html.h"
-#include "shell/statement_frame.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -38,13 +35,23 @@ using pagekit::BoolText;
 using pagekit::ButtonColor;
 using pagekit::CornerRadius;
 using pagekit::FontFamily;
-using pagekit::IsWebFont;
 using pagekit::PenColor;
 using pagekit::Quoted;
 using pagekit::StatementFont;
-using pagekit::StatementFrame;
 using pagekit::StatementSize;
-using pagekit::WebFontName;
+
+const QString Marker = QStringLiteral("<!--PlexonAforcado-->");
+
+QString asset(const char *name)
+{
+    return QStringLiteral(":/aforcado/") + QLatin1String(name);
+}
+
+// A template's line that is there only when it has a text.
+QString lineIf(const QString &line)
+{
+    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
+}
 
 const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
                                       "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
@@ -111,25 +118,6 @@ int scoreboardHeight(const formkit::Form &form)
     return height;
 }
 
-bool statementSound(const formkit::Form &form)
-{
-    return !FieldText(form, QStringLiteral("enunciadoMP3")).isEmpty() ||
-           !FieldText(form, QStringLiteral("enunciadoOgg")).isEmpty();
-}
-
-bool authorLine(const formkit::Form &form)
-{
-    return !FieldText(form, QStringLiteral("EditAutor")).trimmed().isEmpty() ||
-           FieldChecked(form, QStringLiteral("CheckSeparaAutor"));
-}
-
-QString target(int index)
-{
-    return index == 1   ? QStringLiteral("_self")
-           : index == 2 ? QStringLiteral("_parent")
-                        : QStringLiteral("_blank");
-}
-
 int scormScore(const formkit::Form &form)
 {
     const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
@@ -166,55 +154,6 @@ void setFieldText(const formkit::Form &form, const QString &name, const QString 
 {
     if (auto *edit = form.find<QLineEdit>(name))
         edit->setText(text);
-}
-
-QString audioSource(const QString &page, const QString &path, const char *type)
-{
-    return QStringLiteral("<source src=\"") +
-           pagekit::XmlText(page + QStringLiteral("_resources/media/") +
-                            shell::FileNamePart(path)) +
-           QStringLiteral("\" type=\"audio/%1\">").arg(QLatin1String(type));
-}
-
-void appendAudio(QStringList &lines, const QString &page, const QString &id,
-                 const QList<std::pair<QString, const char *>> &sources)
-{
-    QStringList inner;
-    for (const auto &[path, type] : sources)
-        if (!path.isEmpty())
-            inner << audioSource(page, path, type);
-    if (inner.isEmpty())
-        return;
-    lines << QStringLiteral("<audio id=\"%1\">").arg(id);
-    lines += inner;
-    lines << QStringLiteral("</audio>");
-}
-
-void appendFontFace(QStringList &lines, const QString &font, const QString &familyName)
-{
-    if (!IsWebFont(font))
-        return;
-    const QString name = WebFontName(font);
-    const QString base =
-        shell::ProgramFolder + QStringLiteral("Arquivos/woff/") + name + QLatin1Char('/') + name;
-    const QString address = QStringLiteral("fonts/") + name + QLatin1Char('/') + name;
-    lines << QStringLiteral("@font-face { font-family: \"%1\";").arg(familyName);
-    QStringList sources;
-    if (QFileInfo::exists(base + QStringLiteral(".eot"))) {
-        lines << QStringLiteral("src: url(\"%1.eot\");").arg(address);
-        sources
-            << QStringLiteral("url(\"%1.eot?#iefix\") format(\"embedded-opentype\")").arg(address);
-    }
-    if (QFileInfo::exists(base + QStringLiteral(".woff")))
-        sources << QStringLiteral("url(\"%1.woff\") format(\"woff\")").arg(address);
-    if (QFileInfo::exists(base + QStringLiteral(".ttf")))
-        sources << QStringLiteral("url(\"%1.ttf\") format(\"truetype\")").arg(address);
-    if (QFileInfo::exists(base + QStringLiteral(".svg")))
-        sources << QStringLiteral("url(\"%1.svg#%2+\") format(\"svg\")").arg(address, familyName);
-    lines << QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QLatin1Char(';');
-    lines << (familyName == QLatin1String("fontMens")
-                  ? QStringLiteral("font-weight: normal; font-style: normal;}")
-                  : QStringLiteral("font-weight: normal;font-style: normal;}"));
 }
 
 QString radiusLine(const QString &r)
@@ -321,7 +260,7 @@ pagekit::ActivityType HangmanType()
 {
     pagekit::ActivityType type;
     type.stem = QStringLiteral("Afor");
-    type.marker = QStringLiteral("<!--PlexonAforcado-->");
+    type.marker = Marker;
     type.family = pagekit::Family::Hangman;
     // The statement font travels in its hidden copy, which GeneratePages
     // brings up to date first.
@@ -360,68 +299,40 @@ QStringList PageHtmlLines(const PageContext &context)
     setFieldText(form, QStringLiteral("Recheo"),
                  FieldText(form, QStringLiteral("Recheo")).trimmed());
 
-    QStringList lines{QStringLiteral("<!DOCTYPE html>"), shell::CreatorCommentLine,
-                      QStringLiteral("<!--PlexonAforcado-->"), pagekit::HtmlLangLine()};
-    lines << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
-                 pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo"))) +
-                 QStringLiteral("</title>");
-    lines << QStringLiteral("<link type=\"text/css\" href=\"") + page +
-                 QStringLiteral("_resources/css/plexonAfor.css\" rel=\"stylesheet\" />");
-    for (const char *script :
-         {"jquery.js", "jquery-ui.min.js", "jquery.ui.touch-punch.min.js", "plexonAforCFG.js",
-          "plexonScorm.js", "plexonAfor.js", "plexonTab.js"})
-        lines << QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"") +
-                     page + QStringLiteral("_resources/js/") + QLatin1String(script) +
-                     QStringLiteral("\"></script>");
-    lines << QStringLiteral("</head>");
-    lines << QStringLiteral(
-        "<body onLoad=\"loadPage()\" onbeforeunload=\"unloadPage()\" onUnload=\"unloadPage()\">");
-    if (context.mode == QLatin1String("moodle"))
-        lines << QStringLiteral("<div id=\"infoMenu\"><p>\U0001F5E0</p></div>");
-    lines << QStringLiteral("<div id=\"plexonMain\">");
-
-    auto field = [&form](const char *name) { return FieldText(form, QString::fromLatin1(name)); };
-    appendAudio(lines, page, QStringLiteral("audioEnu"),
-                {{field("enunciadoOgg"), "ogg"}, {field("enunciadoMP3"), "mp3"}});
-    appendAudio(lines, page, QStringLiteral("audioFelicitacion"),
-                {{field("felicitacionAudioMP3"), "mp3"}, {field("felicitacionAudioOgg"), "ogg"}});
-    appendAudio(lines, page, QStringLiteral("audioTempo"),
-                {{field("tempoAudioMP3"), "mp3"}, {field("tempoAudioOgg"), "ogg"}});
-    appendAudio(lines, page, QStringLiteral("audioIntentos"),
-                {{field("IntentosAudioMP3"), "mp3"}, {field("intentosAudioOgg"), "ogg"}});
-    appendAudio(lines, page, QStringLiteral("audioErro"),
-                {{field("erroAudioMP3"), "mp3"}, {field("erroAudioOgg"), "ogg"}});
+    QStringList sounds = pagekit::StatementAndMessageSounds(
+        form, page,
+        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
+         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
     for (int row = 1; row < gridRows(form); ++row)
-        appendAudio(lines, page,
-                    QStringLiteral("audio") + shell::EncodeBase64Text(QString::number(row)),
-                    {{cell(form, ColMp3, row), "mp3"}, {cell(form, ColOgg, row), "ogg"}});
+        sounds += pagekit::AudioElement(
+            page, QStringLiteral("audio") + shell::EncodeBase64Text(QString::number(row)),
+            {{cell(form, ColMp3, row), QStringLiteral("audio/mp3")},
+             {cell(form, ColOgg, row), QStringLiteral("audio/ogg")}});
 
-    const shell::TKMemoFrame *frame = StatementFrame(form);
-    lines << QStringLiteral("<div id=\"plexonEnu\">") +
-                 (frame ? shell::RichTextToHtml(*frame->RichEnunciado) : QString()) +
-                 QStringLiteral("</div>");
-    lines << QStringLiteral("  <div id=\"plexonAct\">");
-    lines << QStringLiteral("<div id=\"plexonQuest\"></div><div id=\"plexonImage\"></div>");
-    if (!letterGame(form))
-        lines << QStringLiteral("<div id=\"plexonActSort\"></div>");
-    lines << QStringLiteral(
-        "<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>");
-    lines << QStringLiteral("  </div>");
-    lines << QStringLiteral("<div id=\"plexonTab\">");
-    if (const int height = scoreboardHeight(form))
-        lines << QStringLiteral(
-                     "  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
-                     .arg(height);
-    if (!letterGame(form))
-        lines << QStringLiteral("  <div id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" width=\"70\" "
-                                "height=\"70\"></canvas></div>");
-    lines << QStringLiteral("</div></div>");
-    lines << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
-    if (authorLine(form))
-        lines << QStringLiteral("<div id=\"plexonAutor\"><p>") +
-                     FieldText(form, QStringLiteral("EditAutor")) + QStringLiteral("</p></div>");
-    lines << QStringLiteral("</body></html>");
-    return lines;
+    const bool tiles = !letterGame(form);
+    const int scoreboard = scoreboardHeight(form);
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("aforcado_page.htm"),
+        {{"CREATOR_COMMENT", shell::CreatorCommentLine},
+         {"MARKER", Marker},
+         {"HTML_LANG", pagekit::HtmlLangLine()},
+         {"TITLE", pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo")))},
+         {"PAGE", page},
+         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"STATEMENT", pagekit::StatementHtml(form)},
+         {"SORT_AREA",
+          lineIf(tiles ? QStringLiteral("<div id=\"plexonActSort\"></div>") : QString())},
+         {"SCOREBOARD",
+          lineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
+                                             "height=\"%1\"></canvas>")
+                                  .arg(scoreboard)
+                            : QString())},
+         {"OK_BUTTON", lineIf(tiles ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
+                                                     "id=\"buttonOkCanvas\" width=\"70\" "
+                                                     "height=\"70\"></canvas></div>")
+                                    : QString())},
+         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
 }
 
 void WritePageHtml(const PageContext &context)
@@ -434,150 +345,67 @@ QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString r = CornerRadius(form);
-    const bool letters = letterGame(form);
     const bool shadowed = FieldChecked(form, QStringLiteral("SombraIma"));
-    const int keySize = spinValue(form, QStringLiteral("t_letra"));
-    const int cellSize = spinValue(form, QStringLiteral("tamaTexto"));
-    const QString statement = StatementFont(form);
+    const QString keySize = QString::number(spinValue(form, QStringLiteral("t_letra")));
+    const QString keyBox = QString::number(spinValue(form, QStringLiteral("t_letra")) + 12);
     const QString question = FieldText(form, QStringLiteral("FontePista"));
-
-    QStringList lines{QStringLiteral("/*") + shell::CreditLine + QStringLiteral("*/")};
-    appendFontFace(lines, statement, QStringLiteral("fontEnun"));
-    appendFontFace(lines, question, QStringLiteral("fontPista"));
-    appendFontFace(lines, FieldText(form, QStringLiteral("FonteActividade")),
-                   QStringLiteral("fontActi"));
-    appendFontFace(lines, FieldText(form, QStringLiteral("FonteMensaxes")),
-                   QStringLiteral("fontMens"));
-    lines += pagekit::NormalizeCss();
-    lines << QStringLiteral(".ui-corner-all{ -webkit-border-radius: %1px; border-radius: %1px;}")
-                 .arg(r);
-    lines << QStringLiteral("body{background-color:black;}");
-    lines << QStringLiteral("#plexonMain{ font-family:") + FontFamily(statement, "fontEnun") +
-                 QStringLiteral("; color: ") + ButtonColor(form, QStringLiteral("FonteMostra")) +
-                 QStringLiteral("; padding: 5px; position: relative;}");
-    lines << QStringLiteral("#plexonEnu{ font-size: ") + StatementSize(form, QString()) +
-                 QStringLiteral("px; position: relative; padding: 5px; margin-bottom: 10px;");
-    const QString alignments[] = {QStringLiteral("left"), QStringLiteral("center"),
-                                  QStringLiteral("right"), QStringLiteral("justify")};
-    lines << QStringLiteral("text-align: %1;")
-                 .arg(alignments[std::clamp(FieldIndex(form, QStringLiteral("AlineaEnunciado")), 0,
-                                            3)]);
-    if (FieldChecked(form, QStringLiteral("PanelCheckSepara")))
-        lines << QStringLiteral("border-bottom:thin;border-bottom-style:solid;");
-    if (statementSound(form) && FieldChecked(form, QStringLiteral("audioClic")))
-        lines << QStringLiteral("cursor:pointer;");
-    lines << QStringLiteral("}");
-
-    const int selection = shell::ColorToRgb(
-        form.find<formkit::ColorButton>(QStringLiteral("SeleccionMostra"))
-            ? form.find<formkit::ColorButton>(QStringLiteral("SeleccionMostra"))->buttonColor()
-            : 0);
-    lines << QStringLiteral(
-        "#plexonAlumSCORM{visibility: hidden;padding:0px;margin:0px;position: absolute;height: "
-        "15px;width: 250px;bottom: 0px;right: 0px;cursor: pointer;border-style: dotted;");
-    lines << QStringLiteral("border-width: 1px;") + radiusLine(r);
-    lines << Shadow + QStringLiteral("font-size: 10px;");
-    lines << QStringLiteral("background:rgba(%1,%2,%3,0.5);}")
-                 .arg(selection & 0xFF)
-                 .arg((selection >> 8) & 0xFF)
-                 .arg((selection >> 16) & 0xFF);
-    lines << QStringLiteral("#plexonAlumSCORM p{padding:0px;margin:0px;padding-left: 2px;}");
-    if (!letters) {
-        lines << QStringLiteral("#buttonOk{ position: absolute; height: 70px; width: 70px; bottom: "
-                                "0px; cursor: pointer;border-style: solid; border-width: 1px;");
-        lines << radiusLine(r);
-        lines << Shadow + QStringLiteral("}");
-    }
-    if (const int height = scoreboardHeight(form))
-        lines << QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                                "1px;") +
-                     radiusLine(r) + Shadow + QStringLiteral("height:%1px;} ").arg(height);
-    lines << QStringLiteral(
-        "#plexonActCanvas{z-index: 0; position: absolute; visibility:hidden;top:0; left:0;}");
-    lines << QStringLiteral("#plexonAct{position: relative; margin-left: 10px; margin-right:10px; "
-                            "padding:0 0 0 0; float: left;");
-    if (FieldChecked(form, QStringLiteral("haiBorde")))
-        lines << QStringLiteral("border-style: solid; border-width: 1px;") + radiusLine(r);
-    if (FieldChecked(form, QStringLiteral("haiSombra")))
-        lines << Shadow;
-    lines << QStringLiteral("}");
-    lines << QStringLiteral("#plexonTab{width: 70px; height:320px;position: relative; visibility: "
-                            "visible;padding:5px;float:left;}");
-
-    lines << QStringLiteral(".bLetter{display: table; font-size:%1px;width: %2px;height:%2px;"
-                            "border-style:solid;text-align:center;cursor:pointer;")
-                 .arg(keySize)
-                 .arg(keySize + 12);
-    lines << QStringLiteral("border-radius:%1px;position:absolute;background-color:%2;color:%3;")
-                 .arg(r, ButtonColor(form, QStringLiteral("botonMostra")),
-                      ButtonColor(form, QStringLiteral("FondoMostra")));
-    if (shadowed)
-        lines << Shadow;
-    lines << QStringLiteral("}");
-    if (letters) {
-        lines << QStringLiteral(".bLetter p{padding:0px;margin:4px 0 0 0;}");
-        lines << QStringLiteral(".letterOk{opacity:0.5;display:table;font-size:%1px;width:%2px; "
-                                "height:%2px;border-style:solid;text-align:center;cursor:not-"
-                                "allowed;")
-                     .arg(keySize)
-                     .arg(keySize + 12);
-        lines << radiusLine(r) + QStringLiteral("position:absolute;}");
-        lines << QStringLiteral(".letterOk p{padding: 0px; margin: 4px 0 0 0;}");
-        lines << QStringLiteral(".bGame{display: table; font-size:%1px;width:%2px;height:%2px;"
-                                "border-style:solid;text-align:center;cursor:auto;")
-                     .arg(cellSize)
-                     .arg(cellSize + 12);
-        lines << radiusLine(r) + QStringLiteral("position:absolute;");
-        if (shadowed)
-            lines << InsetShadow;
-        lines << QStringLiteral("border-width:1px;}");
+    const QString cellShadow = lineIf(shadowed ? InsetShadow : QString());
+    const QHash<QString, QString> cells = {
+        {"R", r},
+        {"CELL_SIZE", QString::number(spinValue(form, QStringLiteral("tamaTexto")))},
+        {"CELL_BOX", QString::number(spinValue(form, QStringLiteral("tamaTexto")) + 12)},
+        {"CELL_SHADOW", cellShadow}};
+    QString gameRules;
+    if (letterGame(form)) {
+        QHash<QString, QString> values = cells;
+        values.insert(QStringLiteral("KEY_SIZE"), keySize);
+        values.insert(QStringLiteral("KEY_BOX"), keyBox);
+        gameRules = pagekit::FillTemplate(asset("afor_letters.css"), values);
     } else {
-        lines << QStringLiteral(".bGame{list-style-type: none;font-size:%1px;width:%2px;height:"
-                                "%2px;border-style:solid;text-align:center;cursor:pointer;")
-                     .arg(cellSize)
-                     .arg(cellSize + 12);
-        lines << radiusLine(r);
-        if (shadowed)
-            lines << InsetShadow;
-        lines << QStringLiteral("border-width:1px; float:left;margin-left: 2px;}");
-        lines << QStringLiteral("ul{float: left;list-style-type: none;padding: 0; position: "
-                                "relative; left: 50%;}li{float: left;position: relative; right: "
-                                "50%;}");
+        gameRules = pagekit::FillTemplate(asset("afor_tiles.css"), cells);
     }
-    lines << QStringLiteral(".bGame p{padding: 0px; margin: 4px 0 0 0;}");
-    lines << QStringLiteral(".imaLeft{margin-right:5px; margin-bottom:5px;} .imaRight{margin-left:"
-                            "5px; margin-bottom:5px;}");
-    QString questionRule = QStringLiteral("#plexonQuest{font-family:") +
-                           FontFamily(question, "fontPista") + QStringLiteral(";font-size:") +
-                           QString::number(spinValue(form, QStringLiteral("tamaPista"))) +
-                           QStringLiteral("px;color:") +
-                           ButtonColor(form, QStringLiteral("corFontePista")) + QLatin1Char(';');
+    QString questionStyle;
     if (FieldChecked(form, QStringLiteral("N_fontePista")))
-        questionRule += QStringLiteral("font-weight:bolder;");
+        questionStyle += QStringLiteral("font-weight:bolder;");
     if (FieldChecked(form, QStringLiteral("I_fontePista")))
-        questionRule += QStringLiteral("font-style:italic;");
-    questionRule += QStringLiteral("text-align: justify;padding: 0 5px 0 5px;} #plexonImage{width: "
-                                   "100%; text-align: center;} #plexonQuest img{cursor: pointer;}");
-    lines << questionRule;
-    if (authorLine(form))
-        lines << QStringLiteral("#plexonAutor{padding-left:5px; clear:both; font-size: ") +
-                     FieldText(form, QStringLiteral("tamaFonteAutor")) + QStringLiteral("px; ") +
-                     (FieldChecked(form, QStringLiteral("CheckSeparaAutor"))
-                          ? QStringLiteral("border-top:thin; border-top-style:solid;")
-                          : QString()) +
-                     QStringLiteral("}");
-    lines << QStringLiteral(
-        "#infoMenu{right:0;bottom:5px;cursor: pointer;position: absolute;z-index: 2;font-size: "
-        "40px;border-style: solid;background-color:white;color:black;border-right-style: "
-        "none;border-top-left-radius: 40px;border-top-right-radius: 0px;border-bottom-left-radius: "
-        "40px;border-bottom-right-radius: 0px;");
-    lines << QStringLiteral("box-shadow:3px 3px 3px 0px rgba(50, 50, 50, 0.75);display: "
-                            "flex;justify-content: center;align-content: center;height: "
-                            "45px;width:40px;}");
-    lines << QStringLiteral(
-        "#infoMenu:hover{box-shadow:inset 3px 3px 3px 0px rgba(50, 50, 50, 0.75);}");
-    lines << QStringLiteral("#infoMenu p{margin:0 !important;padding: 0 0 0 5px;}");
-    return lines;
+        questionStyle += QStringLiteral("font-style:italic;");
+    const int scoreboard = scoreboardHeight(form);
+
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("plexonAfor.css"),
+        {{"CSS_OPENING",
+          pagekit::PageCssOpening(
+              form,
+              {{StatementFont(form), QStringLiteral("fontEnun")},
+               {question, QStringLiteral("fontPista")},
+               {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
+               {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
+              r, StatementSize(form, QString()))},
+         {"OK_BUTTON_RULE", letterGame(form)
+                                ? QString()
+                                : pagekit::FillTemplate(asset("afor_ok_button.css"), {{"R", r}})},
+         {"SCOREBOARD_RULE",
+          scoreboard ? pagekit::FillTemplate(asset("afor_scoreboard.css"),
+                                             {{"R", r}, {"HEIGHT", QString::number(scoreboard)}})
+                     : QString()},
+         {"ACTIVITY_BORDER",
+          lineIf(FieldChecked(form, QStringLiteral("haiBorde"))
+                     ? QStringLiteral("border-style: solid; border-width: 1px;") + radiusLine(r)
+                     : QString())},
+         {"ACTIVITY_SHADOW",
+          lineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString())},
+         {"KEY_SIZE", keySize},
+         {"KEY_BOX", keyBox},
+         {"R", r},
+         {"KEY_BACKGROUND", ButtonColor(form, QStringLiteral("botonMostra"))},
+         {"KEY_COLOR", ButtonColor(form, QStringLiteral("FondoMostra"))},
+         {"KEY_SHADOW", lineIf(shadowed ? Shadow : QString())},
+         {"GAME_RULES", pagekit::TextLines(gameRules).join(QLatin1Char('\n'))},
+         {"QUESTION_FONT", FontFamily(question, QStringLiteral("fontPista"))},
+         {"QUESTION_SIZE", QString::number(spinValue(form, QStringLiteral("tamaPista")))},
+         {"QUESTION_COLOR", ButtonColor(form, QStringLiteral("corFontePista"))},
+         {"QUESTION_STYLE", questionStyle},
+         {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
 }
 
 void WritePageCss(const PageContext &context)
@@ -589,88 +417,30 @@ QStringList SettingsScriptLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     auto text = [&form](const char *name) { return FieldText(form, QString::fromLatin1(name)); };
+    auto quoted = [&form](const char *name) {
+        return Quoted(FieldText(form, QString::fromLatin1(name)));
+    };
     auto checked = [&form](const char *name) {
         return BoolText(FieldChecked(form, QString::fromLatin1(name)));
     };
     auto index = [&form](const char *name) {
         return QString::number(std::max(0, FieldIndex(form, QString::fromLatin1(name))));
     };
+    auto target = [&form](const char *combo) {
+        const int index = FieldIndex(form, QString::fromLatin1(combo));
+        return index == 1   ? QStringLiteral("_self")
+               : index == 2 ? QStringLiteral("_parent")
+                            : QStringLiteral("_blank");
+    };
     const int words = wordCount(form);
     const int points = spinValue(form, QStringLiteral("acertosPuntos"));
 
-    QStringList lines{QStringLiteral("//") + shell::CreditLine};
-    lines << QStringLiteral("var timeAct=%1;timeIni=%1;timeBon=%2;")
-                 .arg(text("tempoInicial"), text("tempoBonificacion"));
-    lines << QStringLiteral("var successes=0;successesMax=%1;attempts=0;attemptsMax=%2;")
-                 .arg(words)
-                 .arg(text("MaxIntentos"));
-    lines << QStringLiteral("var score=0;scoreMax=%1;scoreInc=%2;scoreDec=%3;")
-                 .arg(words * points)
-                 .arg(points)
-                 .arg(text("quitaPun"));
-    lines << QStringLiteral("var typeGame=0;");
-    lines << QStringLiteral("var tiTime=%1;").arg(checked("PanelTempo"));
-    lines << QStringLiteral("var tiTimeType=%1;").arg(index("PanelOpcionTempo"));
-    lines << QStringLiteral("var tiButtonTime=%1;").arg(checked("EComenzar"));
-    lines << QStringLiteral("var textButtonTime=%1;").arg(Quoted(text("EtiquetaComenzar")));
-    lines << QStringLiteral("var tiSuccesses=%1;").arg(checked("PanelIntentos"));
-    lines << QStringLiteral("var tiAttempts=%1;").arg(checked("PanelIntentosRematar"));
-    lines << QStringLiteral("var tiScore=%1;").arg(checked("PanelPuntuacion"));
-    lines << QStringLiteral("var startTime;");
-    lines << QStringLiteral(
-                 "var colorBack=\"%1\";colorButton=\"%2\";colorText=\"%3\";colorSele=\"%4\";")
-                 .arg(ButtonColor(form, QStringLiteral("FondoMostra")),
-                      ButtonColor(form, QStringLiteral("botonMostra")),
-                      ButtonColor(form, QStringLiteral("FonteMostra")),
-                      ButtonColor(form, QStringLiteral("SeleccionMostra")));
-    lines << QStringLiteral("var goURLNext=false;goURLRepeat=false;tiAval=false;");
-    lines << QStringLiteral("var scoOk=%1;scoWrong=%2;scoOkDo=%3;scoWrongDo=%4;scoMessage=%5;"
-                            "scoPtos=%6;")
-                 .arg(index("FacerSiFeita"), index("FacerSiErro"), index("SCORMBen_ptos"),
-                      index("SCORMMal_ptos"), Quoted(text("scoMensaxe")),
-                      QString::number(scormScore(form)));
-    lines << QStringLiteral("var fMenssage=%1;")
-                 .arg(Quoted(FontFamily(text("FonteMensaxes"), "fontMens")));
-    lines << QStringLiteral("var fActi=%1;")
-                 .arg(Quoted(FontFamily(text("FonteActividade"), "fontActi")));
-    lines
-        << QStringLiteral("var fEnun=%1;").arg(Quoted(FontFamily(StatementFont(form), "fontEnun")));
-    lines << QStringLiteral("var timeOnMessage=%1;messageOk=%2;messageTime=%3;messageError=%4;"
-                            "messageErrorG=%4;messageAttempts=%5;isShowMessage=false;")
-                 .arg(text("TempoMensaxe"), Quoted(text("MensaxeFelicitacion")),
-                      Quoted(text("MensaxeTempo")), Quoted(text("MErro_1")),
-                      Quoted(text("MensaxeIntentos")));
-    lines << QStringLiteral("var urlOk=%1;urlTime=%2;urlError=%3;urlAttempts=%4;")
-                 .arg(Quoted(text("URLFelicitacion")), Quoted(text("URLTempo")),
-                      Quoted(text("URLErro")), Quoted(text("URLIntentos")));
-    lines << QStringLiteral(
-                 "var goURLOk=\"%1\";goURLTime=\"%2\";goURLAttempts=\"%3\";goURLError=\"%4\";")
-                 .arg(target(FieldIndex(form, QStringLiteral("ComboFelicitacion"))),
-                      target(FieldIndex(form, QStringLiteral("ComboTempo"))),
-                      target(FieldIndex(form, QStringLiteral("ComboIntentos"))),
-                      target(FieldIndex(form, QStringLiteral("ComboErro"))));
-    lines << QStringLiteral(
-                 "var borderOk=\"%1\";borderTime=\"%2\";borderError=\"%3\";borderAttempts=\"%4\";")
-                 .arg(PenColor(form, QStringLiteral("bordeFeli")),
-                      PenColor(form, QStringLiteral("bordeTempo")),
-                      PenColor(form, QStringLiteral("bordeErro")),
-                      PenColor(form, QStringLiteral("bordeIntentos")));
-    lines << QStringLiteral(
-                 "var wordsGame=\"%1\";wordsStr=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno"
-                 "pqrstuvwxyz0123456789+/=\";")
-                 .arg(shell::EncodeBase64Text(context.pageName));
-    lines << QStringLiteral("function giveZindex(typeElement) { var maxZ = 0; var all = "
-                            "document.getElementsByTagName(typeElement);");
-    lines << QStringLiteral("  for (var k = 0; k < all.length; k++) { var z = "
-                            "parseInt(window.getComputedStyle(all[k]).zIndex, 10); if (z > maxZ) { "
-                            "maxZ = z; } } return maxZ; }");
-
-    QStringList entries[6]; // words, imaW, queW, wordsL, altW, auW
+    QStringList entries[6]; // words, pictures, questions, lengths, alternative texts, sounds
     for (int row = 1; row < gridRows(form); ++row) {
         const QString word = cell(form, ColWord, row);
         const bool used = hasWord(form, row);
         entries[0] << (used ? Quoted(shell::EncodeBase64Text(word)) : QStringLiteral("\"\""));
-        entries[1] << Quoted(shell::FileNamePart(cell(form, ColPicture, row)));
+        entries[1] << Quoted(pagekit::MediaName(cell(form, ColPicture, row)));
         entries[2] << Quoted(cell(form, ColQuestion, row));
         entries[3] << (used ? QString::number(word.trimmed().toUcs4().size())
                             : QStringLiteral("\"\""));
@@ -679,30 +449,74 @@ QStringList SettingsScriptLines(const PageContext &context)
         entries[5] << (sound ? Quoted(shell::EncodeBase64Text(QString::number(row)))
                              : QStringLiteral("\"\""));
     }
-    auto array = [&entries](int which) {
-        return QLatin1Char('[') + entries[which].join(QLatin1Char(',')) + QLatin1Char(']');
-    };
-    lines << QStringLiteral("var words=%1;imaW=%2;queW=%3;wordsL=%4;altW=%5;")
-                 .arg(array(0), array(1), array(2), array(3), array(4));
-    lines << QStringLiteral("var auW=%1;").arg(array(5));
+    auto list = [&entries](int which) { return entries[which].join(QLatin1Char(',')); };
 
     const QString fill = completedFillLetters(form);
     setFieldText(form, QStringLiteral("Recheo"), fill);
-    lines << QStringLiteral("var fillLetter=%1;wordsG=[];wordsGL=[];indexG=0;actMaxWidth=%2;"
-                            "indexWord=0;totalWord=0;")
-                 .arg(Quoted(fill.trimmed() + QLatin1Char(' ')),
-                      QString::number(spinValue(form, QStringLiteral("anchoAct"))));
-    lines << QStringLiteral("var alterW=[];imageW=[];questionW=[];audioW=[];profG=0;dirMedia=%1;"
-                            "textBNext=%2;")
-                 .arg(Quoted(context.pageName + QStringLiteral("_resources/media/")),
-                      Quoted(text("TextoSeguinte")));
-    return lines;
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("plexonAforCFG.js"),
+        {{"CREDIT", shell::CreditLine},
+         {"TIME", text("tempoInicial")},
+         {"BONUS", text("tempoBonificacion")},
+         {"WORD_COUNT", QString::number(words)},
+         {"MAX_ATTEMPTS", text("MaxIntentos")},
+         {"SCORE_MAX", QString::number(words * points)},
+         {"POINTS", QString::number(points)},
+         {"PENALTY", text("quitaPun")},
+         {"TIME_LIMIT", checked("PanelTempo")},
+         {"TIME_OPTION", index("PanelOpcionTempo")},
+         {"START_BUTTON", checked("EComenzar")},
+         {"START_CAPTION", quoted("EtiquetaComenzar")},
+         {"SUCCESSES_PANEL", checked("PanelIntentos")},
+         {"ATTEMPTS_PANEL", checked("PanelIntentosRematar")},
+         {"SCORE_PANEL", checked("PanelPuntuacion")},
+         {"COLOR_BACK", ButtonColor(form, QStringLiteral("FondoMostra"))},
+         {"COLOR_BUTTON", ButtonColor(form, QStringLiteral("botonMostra"))},
+         {"COLOR_TEXT", ButtonColor(form, QStringLiteral("FonteMostra"))},
+         {"COLOR_SELECTION", ButtonColor(form, QStringLiteral("SeleccionMostra"))},
+         {"SCO_OK", index("FacerSiFeita")},
+         {"SCO_WRONG", index("FacerSiErro")},
+         {"SCO_OK_DO", index("SCORMBen_ptos")},
+         {"SCO_WRONG_DO", index("SCORMMal_ptos")},
+         {"SCO_MESSAGE", quoted("scoMensaxe")},
+         {"SCO_POINTS", QString::number(scormScore(form))},
+         {"FONT_MESSAGES", Quoted(FontFamily(text("FonteMensaxes"), QStringLiteral("fontMens")))},
+         {"FONT_ACTIVITY", Quoted(FontFamily(text("FonteActividade"), QStringLiteral("fontActi")))},
+         {"FONT_STATEMENT", Quoted(FontFamily(StatementFont(form), QStringLiteral("fontEnun")))},
+         {"MESSAGE_SECONDS", text("TempoMensaxe")},
+         {"MESSAGE_OK", quoted("MensaxeFelicitacion")},
+         {"MESSAGE_TIME", quoted("MensaxeTempo")},
+         {"MESSAGE_ERROR", quoted("MErro_1")},
+         {"MESSAGE_ATTEMPTS", quoted("MensaxeIntentos")},
+         {"URL_OK", quoted("URLFelicitacion")},
+         {"URL_TIME", quoted("URLTempo")},
+         {"URL_ERROR", quoted("URLErro")},
+         {"URL_ATTEMPTS", quoted("URLIntentos")},
+         {"TARGET_OK", target("ComboFelicitacion")},
+         {"TARGET_TIME", target("ComboTempo")},
+         {"TARGET_ATTEMPTS", target("ComboIntentos")},
+         {"TARGET_ERROR", target("ComboErro")},
+         {"BORDER_OK", PenColor(form, QStringLiteral("bordeFeli"))},
+         {"BORDER_TIME", PenColor(form, QStringLiteral("bordeTempo"))},
+         {"BORDER_ERROR", PenColor(form, QStringLiteral("bordeErro"))},
+         {"BORDER_ATTEMPTS", PenColor(form, QStringLiteral("bordeIntentos"))},
+         {"WORDS_GAME", shell::EncodeBase64Text(context.pageName)},
+         {"WORDS", list(0)},
+         {"PICTURES", list(1)},
+         {"QUESTIONS", list(2)},
+         {"LENGTHS", list(3)},
+         {"ALTS", list(4)},
+         {"SOUNDS", list(5)},
+         {"FILL_LETTERS", Quoted(fill.trimmed() + QLatin1Char(' '))},
+         {"ACTIVITY_WIDTH", QString::number(spinValue(form, QStringLiteral("anchoAct")))},
+         {"MEDIA_FOLDER", Quoted(pagekit::MediaFolderAddress(context.pageName))},
+         {"NEXT_CAPTION", quoted("TextoSeguinte")}}));
 }
 
 void WriteSettingsScript(const PageContext &context)
 {
-    const QStringList lines = SettingsScriptLines(context);
-    pagekit::WriteLines(context.folder + QStringLiteral("plexonAforCFG.js"), lines);
+    pagekit::WriteLines(context.folder + QStringLiteral("plexonAforCFG.js"),
+                        SettingsScriptLines(context));
 }
 
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
@@ -715,7 +529,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     else if (raised(form, QStringLiteral("Ima_degradadoLineal")))
         colouring = QStringLiteral("linear");
     const QString icon = SoundIconFile(form);
-    const bool sound = statementSound(form);
+    const bool sound = pagekit::HasStatementSound(form);
 
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
@@ -733,8 +547,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"SOUND_ICON", icon.isEmpty()
                             ? QString()
-                            : pagekit::ScriptString(context.pageName +
-                                                    QStringLiteral("_resources/media/") + icon)},
+                            : pagekit::ScriptString(pagekit::MediaAddress(context.pageName, icon))},
          {"MOODLE", BoolText(context.mode == QLatin1String("moodle"))}}));
     lines += pagekit::TextLines(
         pagekit::AssetText(letters ? QStringLiteral(":/aforcado/afor_letters.js")

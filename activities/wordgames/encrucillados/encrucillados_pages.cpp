@@ -7,6 +7,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "pagekit/word_game_pages.h"
@@ -41,14 +42,15 @@ using pagekit::ButtonColor;
 using pagekit::CornerRadius;
 using pagekit::FontFamily;
 using pagekit::HasStatementSound;
-using pagekit::IsWebFont;
 using pagekit::PenColor;
 using pagekit::Quoted;
 using pagekit::StatementFont;
-using pagekit::StatementFrame;
 using pagekit::StatementSize;
 
 const QString Stem = QStringLiteral("CW");
+const QString Marker = QStringLiteral("<!--PlexonCW-->");
+const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
+                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 
 // The crossword's fixed texts are compiled into the activities library.
 QString Asset(const QString &name)
@@ -58,16 +60,16 @@ QString Asset(const QString &name)
     return QStringLiteral(":/encrucillados/") + name;
 }
 
+// A template's line that is there only when it has a text.
+QString lineIf(const QString &line)
+{
+    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
+}
+
 int spinValue(const formkit::Form &form, const char *name)
 {
     auto *box = form.find<QSpinBox>(QString::fromLatin1(name));
     return box ? box->value() : 0;
-}
-
-bool hasAuthorLine(const formkit::Form &form)
-{
-    return !pagekit::FieldText(form, QStringLiteral("EditAutor")).trimmed().isEmpty() ||
-           pagekit::FieldChecked(form, QStringLiteral("CheckSeparaAutor"));
 }
 
 int scoreboardHeight(const formkit::Form &form)
@@ -85,63 +87,6 @@ int scoreboardHeight(const formkit::Form &form)
 const formkit::StringGrid *clueList(const formkit::Form &form)
 {
     return form.find<formkit::StringGrid>(QStringLiteral("Encru"));
-}
-
-QString mediaReference(const QString &pageName, const QString &path)
-{
-    return pageName + QStringLiteral("_resources/media/") + shell::FileNamePart(path);
-}
-
-void audioElement(QStringList &lines, const QString &pageName, const QString &id,
-                  const QList<QPair<QString, QString>> &sources)
-{
-    bool any = false;
-    for (const auto &source : sources)
-        any = any || !source.first.isEmpty();
-    if (!any)
-        return;
-    lines << QStringLiteral("<audio id=\"%1\">").arg(id);
-    for (const auto &[path, type] : sources) {
-        if (!path.isEmpty())
-            lines << QStringLiteral("<source src=\"%1\" type=\"%2\">")
-                         .arg(pagekit::XmlText(mediaReference(pageName, path)), type);
-    }
-    lines << QStringLiteral("</audio>");
-}
-
-// The web-font rule every page stylesheet writes for a font of the store.
-QStringList fontFaceRule(const QString &font, const QString &familyName)
-{
-    const QString name = font.mid(7, 100).trimmed();
-    const QString base =
-        shell::ProgramFolder + QStringLiteral("Arquivos/woff/") + name + QLatin1Char('/') + name;
-    const QString rel = QStringLiteral("fonts/") + name + QLatin1Char('/') + name;
-    QStringList lines{QStringLiteral("@font-face { font-family: \"%1\";").arg(familyName)};
-    QStringList sources;
-    if (QFileInfo::exists(base + QStringLiteral(".eot"))) {
-        lines << QStringLiteral("src: url(\"%1.eot\");").arg(rel);
-        sources << QStringLiteral("url(\"%1.eot?#iefix\") format(\"embedded-opentype\")").arg(rel);
-    }
-    if (QFileInfo::exists(base + QStringLiteral(".woff")))
-        sources << QStringLiteral("url(\"%1.woff\") format(\"woff\")").arg(rel);
-    if (QFileInfo::exists(base + QStringLiteral(".ttf")))
-        sources << QStringLiteral("url(\"%1.ttf\") format(\"truetype\")").arg(rel);
-    if (QFileInfo::exists(base + QStringLiteral(".svg")))
-        sources << QStringLiteral("url(\"%1.svg#%2+\") format(\"svg\")").arg(rel, familyName);
-    lines << QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QLatin1Char(';');
-    lines << (familyName == QLatin1String("fontMens")
-                  ? QStringLiteral("font-weight: normal; font-style: normal;}")
-                  : QStringLiteral("font-weight: normal;font-style: normal;}"));
-    return lines;
-}
-
-// The three numbers of a "#RRGGBB" colour, decimal, joined with ",".
-QString rgbParts(const QString &color)
-{
-    QStringList parts;
-    for (int i = 1; i + 1 < color.size() && parts.size() < 3; i += 2)
-        parts << QString::number(color.mid(i, 2).toInt(nullptr, 16));
-    return parts.join(QLatin1Char(','));
 }
 
 QString targetOf(const formkit::Form &form, const char *combo)
@@ -266,7 +211,7 @@ pagekit::ActivityType CrosswordPageType()
 {
     pagekit::ActivityType type;
     type.stem = Stem;
-    type.marker = QStringLiteral("<!--PlexonCW-->");
+    type.marker = Marker;
     type.family = pagekit::Family::Crossword;
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado"), QStringLiteral("FonteDefs")};
@@ -297,102 +242,58 @@ bool GeneratePages(formkit::Form &form, const QString &mode)
 QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, const QString &mode)
 {
     using pagekit::FieldText;
-    QStringList lines{QStringLiteral("<!DOCTYPE html>"), shell::CreatorCommentLine,
-                      QStringLiteral("<!--PlexonCW-->")};
-    const QString lang = pagekit::HtmlLangLine();
-    lines << (lang.isEmpty() ? QStringLiteral("<html>") : lang);
-    lines << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
-                 pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo"))) +
-                 QStringLiteral("</title>");
-    lines << QStringLiteral("<link type=\"text/css\" href=\"") + pageName +
-                 QStringLiteral("_resources/css/plexonCW.css\" rel=\"stylesheet\" />");
-    for (const char *script : {"jquery.js", "jquery-ui.min.js", "jquery.ui.touch-punch.min.js",
-                               "plexonCWCFG.js", "plexonScorm.js", "plexonCW.js", "plexonTab.js"}) {
-        lines << QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"") +
-                     pageName + QStringLiteral("_resources/js/") + QString::fromLatin1(script) +
-                     QStringLiteral("\"></script>");
-    }
-    lines << QStringLiteral("</head>");
-    lines << QStringLiteral(
-        "<body onLoad=\"loadPage()\" onbeforeunload=\"unloadPage()\" onUnload=\"unloadPage()\">");
-    if (mode == QLatin1String("moodle"))
-        lines << QStringLiteral("<div id=\"infoMenu\"><p>") + QString::fromUcs4(U"\U0001F5E0") +
-                     QStringLiteral("</p></div>");
-    lines << QStringLiteral("<div id=\"plexonMain\">");
-
-    const QString ogg = QStringLiteral("audio/ogg");
-    const QString mp3 = QStringLiteral("audio/mp3");
-    audioElement(lines, pageName, QStringLiteral("audioEnu"),
-                 {{FieldText(form, QStringLiteral("enunciadoOgg")), ogg},
-                  {FieldText(form, QStringLiteral("enunciadoMP3")), mp3}});
-    const struct
-    {
-        const char *id, *mp3, *ogg;
-    } messages[] = {{"audioFelicitacion", "felicitacionAudioMP3", "felicitacionAudioOgg"},
-                    {"audioTempo", "tempoAudioMP3", "tempoAudioOgg"},
-                    {"audioIntentos", "IntentosAudioMP3", "intentosAudioOgg"},
-                    {"audioErro", "erroAudioMP3", "erroAudioOgg"}};
-    for (const auto &message : messages) {
-        audioElement(lines, pageName, QString::fromLatin1(message.id),
-                     {{FieldText(form, QString::fromLatin1(message.mp3)), mp3},
-                      {FieldText(form, QString::fromLatin1(message.ogg)), ogg}});
-    }
+    QStringList sounds = pagekit::StatementAndMessageSounds(
+        form, pageName,
+        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
+         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
     if (const formkit::StringGrid *entries = clueList(form)) {
-        for (int row = 0; row < entries->rowCount(); ++row) {
-            audioElement(lines, pageName, QStringLiteral("audio") + QString::number(row),
-                         {{entries->cell(8, row), mp3}, {entries->cell(9, row), ogg}});
-        }
+        for (int row = 0; row < entries->rowCount(); ++row)
+            sounds +=
+                pagekit::AudioElement(pageName, QStringLiteral("audio") + QString::number(row),
+                                      {{entries->cell(8, row), QStringLiteral("audio/mp3")},
+                                       {entries->cell(9, row), QStringLiteral("audio/ogg")}});
     }
 
-    const shell::TKMemoFrame *frame = StatementFrame(form);
-    lines << QStringLiteral("<div id=\"plexonEnu\">") +
-                 (frame ? shell::RichTextToHtml(*frame->RichEnunciado) : QString())
-                     .remove(QLatin1Char('\n'))
-                     .remove(QLatin1Char('\r')) +
-                 QStringLiteral("</div>");
-
-    lines << QStringLiteral("  <div id=\"plexonAct\">");
-    lines << QStringLiteral("<table id=\"tableGame\">");
+    QString board;
     const LetterTable table = boardTable(form);
     for (int r = 0; r < Rows(table); ++r) {
-        lines << QStringLiteral("<tr>");
+        board += QStringLiteral("<tr>\n");
         for (int c = 0; c < Columns(table); ++c) {
             const QString cell = table[c][r];
             if (cell.isEmpty())
-                lines << QStringLiteral("<td class=\"hidetd\"></td>");
+                board += QStringLiteral("<td class=\"hidetd\"></td>\n");
             else if (cell == BlackSquare)
-                lines << QStringLiteral("<td class=\"blackCell\"></td>");
+                board += QStringLiteral("<td class=\"blackCell\"></td>\n");
             else
-                lines << QStringLiteral("<td class=\"activeCell\"><input id=\"C%1_%2\" "
+                board += QStringLiteral("<td class=\"activeCell\"><input id=\"C%1_%2\" "
                                         "name=\"C%1_%2\" type=\"text\" class=\"cell\" "
-                                        "maxlength=\"1\"></td>")
+                                        "maxlength=\"1\"></td>\n")
                              .arg(c)
                              .arg(r);
         }
-        lines << QStringLiteral("</tr>");
+        board += QStringLiteral("</tr>\n");
     }
-    lines << QStringLiteral("</table>");
-    lines << QStringLiteral(
-        "<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>");
-    lines << QStringLiteral("<div id=\"buttonDir\"><canvas id=\"plexonButtonDirCanvas\" "
-                            "width=\"40px\" height=\"40px\"></canvas></div>");
-    lines << QStringLiteral("<div id=\"defIma\"></div>");
-    lines << QStringLiteral("  </div>");
 
-    lines << QStringLiteral("<div id=\"plexonTab\">");
-    if (const int height = scoreboardHeight(form); height > 0)
-        lines << QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\">"
-                                "</canvas>")
-                     .arg(height);
-    lines << QStringLiteral("<div id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" width=\"70\" "
-                            "height=\"70\"></canvas></div>");
-    lines << QStringLiteral("</div></div>");
-    lines << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
-    if (hasAuthorLine(form))
-        lines << QStringLiteral("<div id=\"plexonAutor\"><p>") +
-                     FieldText(form, QStringLiteral("EditAutor")) + QStringLiteral("</p></div>");
-    lines << QStringLiteral("</body></html>");
-    return lines;
+    const QString lang = pagekit::HtmlLangLine();
+    const int scoreboard = scoreboardHeight(form);
+    return pagekit::TextLines(pagekit::FillTemplate(
+        Asset(QStringLiteral("encrucillados_page.htm")),
+        {{"CREATOR_COMMENT", shell::CreatorCommentLine},
+         {"MARKER", Marker},
+         {"HTML_LANG", lang.isEmpty() ? QStringLiteral("<html>") : lang},
+         {"TITLE", pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo")))},
+         {"PAGE", pageName},
+         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(mode))},
+         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"STATEMENT",
+          pagekit::StatementHtml(form).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'))},
+         {"BOARD", board},
+         {"SCOREBOARD", lineIf(scoreboard > 0 ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" "
+                                                               "width=\"70\" height=\"%1\">"
+                                                               "</canvas>")
+                                                    .arg(scoreboard)
+                                              : QString())},
+         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
 }
 
 QStringList PageCssLines(const formkit::Form &form)
@@ -400,130 +301,49 @@ QStringList PageCssLines(const formkit::Form &form)
     using pagekit::FieldChecked;
     using pagekit::FieldText;
     const QString r = CornerRadius(form);
-    const QString shadow2 = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-    const QString border3 = QStringLiteral("border-style: solid;border-width: 1px;"
-                                           "-webkit-border-radius: %1px;-khtml-border-radius: "
-                                           "%1px;border-radius: %1px;")
-                                .arg(r);
-    QStringList lines{QStringLiteral("/*") + shell::CreditLine + QStringLiteral("*/")};
-    const struct
-    {
-        QString font, family;
-    } fonts[] = {{StatementFont(form), QStringLiteral("fontEnun")},
-                 {FieldText(form, QStringLiteral("FonteDefs")), QStringLiteral("fontDefs")},
-                 {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
-                 {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}};
-    for (const auto &font : fonts) {
-        if (IsWebFont(font.font))
-            lines += fontFaceRule(font.font, font.family);
-    }
-    lines += pagekit::NormalizeCss();
-    lines << QStringLiteral(".ui-corner-all{ -webkit-border-radius: %1px; border-radius: %1px;}")
-                 .arg(r);
-    lines << QStringLiteral("body{background-color:black;}");
-    lines << QStringLiteral("#plexonMain{ font-family:") +
-                 FontFamily(StatementFont(form), QStringLiteral("fontEnun")) +
-                 QStringLiteral("; color: ") + ButtonColor(form, "FonteMostra") +
-                 QStringLiteral("; padding: 5px; position: relative;}");
-    lines << QStringLiteral("#plexonEnu{ font-size: ") + StatementSize(form) +
-                 QStringLiteral("px; position: relative; padding: 5px; margin-bottom: 10px;");
-    static const char *alignments[] = {"text-align: left;", "text-align: center;",
-                                       "text-align: right;", "text-align: justify;"};
-    const int alignment = pagekit::FieldIndex(form, QStringLiteral("AlineaEnunciado"));
-    lines << QString::fromLatin1(alignments[alignment >= 0 && alignment < 4 ? alignment : 0]);
-    if (FieldChecked(form, QStringLiteral("PanelCheckSepara")))
-        lines << QStringLiteral("border-bottom:thin;border-bottom-style:solid;");
-    if (HasStatementSound(form) && FieldChecked(form, QStringLiteral("audioClic")))
-        lines << QStringLiteral("cursor:pointer;");
-    lines << QStringLiteral("}");
-    lines << QStringLiteral("#plexonAlumSCORM{visibility: hidden;padding:0px;margin:0px;position: "
-                            "absolute;height: 15px;width: 250px;bottom: 0px;right: 0px;cursor: "
-                            "pointer;border-style: dotted;");
-    lines << QStringLiteral("border-width: 1px;-webkit-border-radius: %1px;-khtml-border-radius: "
-                            "%1px;border-radius: %1px;")
-                 .arg(r);
-    lines << shadow2 + QStringLiteral("font-size: 10px;");
-    lines << QStringLiteral("background:rgba(") + rgbParts(ButtonColor(form, "SeleccionMostra")) +
-                 QStringLiteral(",0.5);}");
-    lines << QStringLiteral("#plexonAlumSCORM p{padding:0px;margin:0px;padding-left: 2px;}");
-    lines << QStringLiteral("#buttonOk{position: absolute;width: 70px;height: 70px;bottom: 0px;"
-                            "cursor: pointer;") +
-                 border3 + shadow2 + QLatin1Char('}');
-    if (const int height = scoreboardHeight(form); height > 0)
-        lines << QStringLiteral("#plexonTabCanvas{width: 70px;") + border3 + shadow2 +
-                     QStringLiteral("height:%1px;}").arg(height);
-    lines << QStringLiteral(
-        "#plexonActCanvas{z-index: 0; position: absolute; visibility:hidden;top:0; left:5px;}");
-    lines << QStringLiteral(
-        "#plexonAct{position: relative; margin-right: 10px; padding: 5px; float: left;");
-    if (FieldChecked(form, QStringLiteral("haiBorde")))
-        lines << border3;
-    if (FieldChecked(form, QStringLiteral("haiSombra")))
-        lines << shadow2;
-    lines << QStringLiteral("}");
-    lines << QStringLiteral("#plexonTab{width: 70px;height:320px; position: relative; visibility: "
-                            "visible;padding:5px;float:left;}");
-    const QString rad = QString::number(spinValue(form, "rad"));
     const int letterSize = spinValue(form, "tamaTexto");
-    lines << QStringLiteral("td{margin: 0; padding: 0; border: 1px; border-style: "
-                            "solid;border-radius:") +
-                 rad + QStringLiteral("px;}");
-    lines << QStringLiteral(".cell{width:%1px; height:%2px; margin: 0; padding: 0;text-align: "
-                            "center;border-radius:%3px;")
-                 .arg(letterSize + 4)
-                 .arg(letterSize + 9)
-                 .arg(rad);
-    lines << QStringLiteral("font-family:") +
-                 FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
-                            QStringLiteral("fontActi")) +
-                 QStringLiteral("; text-transform: uppercase;font-size:%1px;").arg(letterSize);
-    lines << QStringLiteral("cursor: pointer;border-style: none;background-color:") +
-                 ButtonColor(form, "FondoMostra") + QStringLiteral("}");
-    lines << QStringLiteral(".blackCell{background-color: black;width:%1px; height:%2px;}")
-                 .arg(letterSize + 4)
-                 .arg(letterSize + 9);
-    lines << QStringLiteral(".hidetd{border:0px; border-style: none;}");
-    lines << QStringLiteral("#defIma{font-size:%1px; text-align: justify; z-index:1; width:%2px; "
-                            "font-family:")
-                     .arg(spinValue(form, "tamaDef"))
-                     .arg(spinValue(form, "anchoDef")) +
-                 FontFamily(FieldText(form, QStringLiteral("FonteDefs")),
-                            QStringLiteral("fontDefs")) +
-                 QLatin1Char(';');
-    lines << QStringLiteral("padding: 6px; border-radius:%1px; border-style: solid; border-width: "
-                            "1px;")
-                 .arg(r);
-    if (FieldChecked(form, QStringLiteral("SombraIma")))
-        lines << QStringLiteral("box-shadow: inset 3px 3px 3px rgba(50, 50, 50, 0.5);");
-    lines << QStringLiteral("float:right; visibility: hidden;}");
-    lines << QStringLiteral("table{float: left; margin-right: 20px; margin-bottom: 20px;}");
-    lines << QStringLiteral("#buttonDir{border-radius: 2px; border-style: solid; border-width: "
-                            "1px; margin-bottom: 10px; margin-left: 10px; float: right; cursor: "
-                            "pointer; width: 40px; height: 40px;");
-    lines << QStringLiteral("box-shadow: 3px 3px 3px rgba(50, 50, 50, 0.5);}");
-    lines << QStringLiteral("#plexonButtonDirCanvas{padding: 0px;}");
-    lines << QStringLiteral(".titleDef{padding-top: 5px; font-weight: bold; border-width: 1px; "
-                            "border-bottom-style: solid;}");
-    if (hasAuthorLine(form))
-        lines << QStringLiteral("#plexonAutor{padding-left:5px; clear:both; font-size: ") +
-                     FieldText(form, QStringLiteral("tamaFonteAutor")) + QStringLiteral("px; ") +
-                     (FieldChecked(form, QStringLiteral("CheckSeparaAutor"))
-                          ? QStringLiteral("border-top:thin; border-top-style:solid;")
-                          : QString()) +
-                     QStringLiteral("}");
-    lines << QStringLiteral(
-        "#infoMenu{right:0;bottom:5px;cursor: pointer;position: absolute;z-index: 2;font-size: "
-        "40px;border-style: solid;background-color:white;color:black;border-right-style: "
-        "none;border-top-left-radius: 40px;border-top-right-radius: "
-        "0px;border-bottom-left-radius: 40px;border-bottom-right-radius: 0px;");
-    lines << QStringLiteral("box-shadow:3px 3px 3px 0px rgba(50, 50, 50, 0.75);display: "
-                            "flex;justify-content: center;align-content: center;height: "
-                            "45px;width:40px;}");
-    lines << QStringLiteral(
-        "#infoMenu:hover{box-shadow:inset 3px 3px 3px 0px rgba(50, 50, 50, 0.75);}");
-    lines << QStringLiteral("#infoMenu p{margin:0 !important;padding: 0 0 0 5px;}");
-    return lines;
+    const int scoreboard = scoreboardHeight(form);
+    return pagekit::TextLines(pagekit::FillTemplate(
+        Asset(QStringLiteral("plexonCW.css")),
+        {{"CSS_OPENING",
+          pagekit::PageCssOpening(
+              form,
+              {{StatementFont(form), QStringLiteral("fontEnun")},
+               {FieldText(form, QStringLiteral("FonteDefs")), QStringLiteral("fontDefs")},
+               {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
+               {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
+              r, StatementSize(form))},
+         {"R", r},
+         {"SCOREBOARD_RULE",
+          scoreboard > 0
+              ? pagekit::FillTemplate(Asset(QStringLiteral("cw_scoreboard.css")),
+                                      {{"R", r}, {"HEIGHT", QString::number(scoreboard)}})
+              : QString()},
+         {"ACTIVITY_BORDER",
+          lineIf(
+              FieldChecked(form, QStringLiteral("haiBorde"))
+                  ? QStringLiteral("border-style: solid;border-width: 1px;-webkit-border-radius: "
+                                   "%1px;-khtml-border-radius: %1px;border-radius: %1px;")
+                        .arg(r)
+                  : QString())},
+         {"ACTIVITY_SHADOW",
+          lineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString())},
+         {"CELL_RADIUS", QString::number(spinValue(form, "rad"))},
+         {"CELL_WIDTH", QString::number(letterSize + 4)},
+         {"CELL_HEIGHT", QString::number(letterSize + 9)},
+         {"CELL_FONT", FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
+                                  QStringLiteral("fontActi"))},
+         {"LETTER_SIZE", QString::number(letterSize)},
+         {"CELL_COLOR", ButtonColor(form, "FondoMostra")},
+         {"CLUE_SIZE", QString::number(spinValue(form, "tamaDef"))},
+         {"CLUE_WIDTH", QString::number(spinValue(form, "anchoDef"))},
+         {"CLUE_FONT",
+          FontFamily(FieldText(form, QStringLiteral("FonteDefs")), QStringLiteral("fontDefs"))},
+         {"CLUE_SHADOW",
+          lineIf(FieldChecked(form, QStringLiteral("SombraIma"))
+                     ? QStringLiteral("box-shadow: inset 3px 3px 3px rgba(50, 50, 50, 0.5);")
+                     : QString())},
+         {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
 }
 
 QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageName)
@@ -537,77 +357,10 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
     auto checked = [&](const char *name) {
         return BoolText(FieldChecked(form, QString::fromLatin1(name)));
     };
-    const QString time = QString::number(spinValue(form, "tempoInicial"));
-    const QString points = QString::number(spinValue(form, "acertosPuntos"));
-    QStringList lines{QStringLiteral("//") + shell::CreditLine};
-    lines << QStringLiteral("var timeAct=%1;timeIni=%1;timeBon=0;").arg(time);
-    lines << QStringLiteral("var successes=0;successesMax=1;attempts=0;attemptsMax=%1;")
-                 .arg(spinValue(form, "MaxIntentos"));
-    lines << QStringLiteral("var score=0;scoreMax=%1;scoreInc=%1;scoreDec=%2;")
-                 .arg(points)
-                 .arg(spinValue(form, "quitaPun"));
-    lines << QStringLiteral("var typeGame=0;");
-    lines << QStringLiteral("var tiTime=") + checked("PanelTempo") + QLatin1Char(';');
-    lines << QStringLiteral("var tiTimeType=%1;")
-                 .arg(std::max(0, FieldIndex(form, QStringLiteral("PanelOpcionTempo"))));
-    lines << QStringLiteral("var tiButtonTime=") + checked("EComenzar") + QLatin1Char(';');
-    lines << QStringLiteral("var textButtonTime=") + text("EtiquetaComenzar") + QLatin1Char(';');
-    lines << QStringLiteral("var tiSuccesses=") + checked("PanelIntentos") + QLatin1Char(';');
-    lines << QStringLiteral("var tiAttempts=") + checked("PanelIntentosRematar") + QLatin1Char(';');
-    lines << QStringLiteral("var tiScore=") + checked("PanelPuntuacion") + QLatin1Char(';');
-    lines << QStringLiteral("var startTime;var tiAudio=false;");
-    lines << QStringLiteral("var colorBack=\"%1\";colorButton=\"%2\";colorText=\"%3\";"
-                            "colorSele=\"%4\";")
-                 .arg(ButtonColor(form, "FondoMostra"), ButtonColor(form, "botonMostra"),
-                      ButtonColor(form, "FonteMostra"), ButtonColor(form, "SeleccionMostra"));
-    lines << QStringLiteral("var goURLNext=false;goURLRepeat=false;tiAval=false;");
-    lines
-        << QStringLiteral("var scoOk=%1;scoWrong=%2;scoOkDo=%3;scoWrongDo=%4;scoMessage=%5;"
-                          "scoPtos=%6;")
-               // One pass, so that a "%1" in the author's message stays text.
-               .arg(QString::number(std::max(0, FieldIndex(form, QStringLiteral("FacerSiFeita")))),
-                    QString::number(std::max(0, FieldIndex(form, QStringLiteral("FacerSiErro")))),
-                    QString::number(std::max(0, FieldIndex(form, QStringLiteral("SCORMBen_ptos")))),
-                    QString::number(std::max(0, FieldIndex(form, QStringLiteral("SCORMMal_ptos")))),
-                    text("scoMensaxe"), QString::number(fixedScormScore(form)));
-    lines << QStringLiteral("var fMenssage=") +
-                 Quoted(FontFamily(FieldText(form, QStringLiteral("FonteMensaxes")),
-                                   QStringLiteral("fontMens"))) +
-                 QLatin1Char(';');
-    lines << QStringLiteral("var fActi=") +
-                 Quoted(FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
-                                   QStringLiteral("fontActi"))) +
-                 QLatin1Char(';');
-    lines << QStringLiteral("var fDefs=") +
-                 Quoted(FontFamily(FieldText(form, QStringLiteral("FonteDefs")),
-                                   QStringLiteral("fontDefs"))) +
-                 QLatin1Char(';');
-    lines << QStringLiteral("var fEnun=") +
-                 Quoted(FontFamily(StatementFont(form), QStringLiteral("fontEnun"))) +
-                 QLatin1Char(';');
-    lines << QStringLiteral("var timeOnMessage=%1;messageOk=%2;messageTime=%3;messageError=%4;"
-                            "messageErrorG=%4;messageAttempts=%5;isShowMessage=false;")
-                 .arg(QString::number(spinValue(form, "TempoMensaxe")), text("MensaxeFelicitacion"),
-                      text("MensaxeTempo"), text("MErro_1"), text("MensaxeIntentos"));
-    lines << QStringLiteral("var urlOk=%1;urlTime=%2;urlError=%3;urlAttempts=%4;")
-                 .arg(text("URLFelicitacion"), text("URLTempo"), text("URLErro"),
-                      text("URLIntentos"));
-    lines << QStringLiteral("var goURLOk=\"%1\";goURLTime=\"%2\";goURLAttempts=\"%3\";"
-                            "goURLError=\"%4\"; ")
-                 .arg(targetOf(form, "ComboFelicitacion"), targetOf(form, "ComboTempo"),
-                      targetOf(form, "ComboIntentos"), targetOf(form, "ComboErro"));
-    lines << QStringLiteral("borderOk=\"%1\";borderTime=\"%2\";borderError=\"%3\";"
-                            "borderAttempts=\"%4\";")
-                 .arg(PenColor(form, "bordeFeli"), PenColor(form, "bordeTempo"),
-                      PenColor(form, "bordeErro"), PenColor(form, "bordeIntentos"));
-    lines << QStringLiteral("var wordsGame=\"%1\";wordsStr=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij"
-                            "klmnopqrstuvwxyz0123456789+/=\";")
-                 .arg(shell::EncodeBase64Text(pageName));
-    lines << QStringLiteral("function giveZindex(typeElement){var maxZ=0;$(typeElement).each("
-                            "function(){var z=parseInt($(this).css('z-index'),10);if(z>maxZ){"
-                            "maxZ=z;}});");
-    lines << QStringLiteral("return maxZ;}");
-    lines << QStringLiteral("var col=0;row=0;writeDir=0;");
+    auto index = [&](const char *name) {
+        return QString::number(std::max(0, FieldIndex(form, QString::fromLatin1(name))));
+    };
+    auto number = [&](const char *name) { return QString::number(spinValue(form, name)); };
 
     const LetterTable table = boardTable(form);
     QStringList rows;
@@ -617,7 +370,6 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
             cells << QLatin1Char('"') + shell::EncodeBase64Text(table[c][r]) + QLatin1Char('"');
         rows << QLatin1Char('[') + cells.join(QLatin1Char(',')) + QLatin1Char(']');
     }
-    lines << QStringLiteral("var cw=[") + rows.join(QLatin1Char(',')) + QStringLiteral("];");
 
     QStringList x1, y1, x2, y2, images, sounds, clues, alts;
     if (const formkit::StringGrid *entries = clueList(form)) {
@@ -626,37 +378,87 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
                 continue;
             // Positions are numbers the editor wrote; anything else would
             // break the script, so it becomes 0.
-            auto number = [&](int column) {
+            auto position = [&](int column) {
                 bool ok = false;
                 const int value = entries->cell(column, row).toInt(&ok);
                 return QString::number(ok ? value : 0);
             };
-            x1 << number(0);
-            y1 << number(1);
-            x2 << number(2);
-            y2 << number(3);
-            const QString picture = entries->cell(5, row);
-            images << Quoted(picture.isEmpty() ? QString()
-                                               : pageName + QStringLiteral("_resources/media/") +
-                                                     pictureMediaName(*entries, row));
+            x1 << position(0);
+            y1 << position(1);
+            x2 << position(2);
+            y2 << position(3);
+            images << Quoted(
+                entries->cell(5, row).isEmpty()
+                    ? QString()
+                    : pagekit::MediaAddress(pageName, pictureMediaName(*entries, row)));
             const bool sound = !entries->cell(8, row).isEmpty() || !entries->cell(9, row).isEmpty();
             sounds << Quoted(sound ? QStringLiteral("audio") + QString::number(row) : QString());
             clues << Quoted(entries->cell(10, row));
             alts << Quoted(entries->cell(11, row));
         }
     }
-    const struct
-    {
-        const char *name;
-        const QStringList &entries;
-    } arrays[] = {{"x1", x1},        {"y1", y1},          {"x2", x2},       {"y2", y2},
-                  {"imaCW", images}, {"audioCW", sounds}, {"defCW", clues}, {"altCW", alts}};
-    for (const auto &array : arrays)
-        lines << QStringLiteral("var %1=[").arg(QString::fromLatin1(array.name)) +
-                     array.entries.join(QLatin1Char(',')) + QStringLiteral("];");
-    lines << QStringLiteral("var colNum=%1;").arg(Columns(table));
-    lines << QStringLiteral("var rowNum=%1;").arg(Rows(table));
-    return lines;
+
+    const QLatin1Char comma(',');
+    return pagekit::TextLines(pagekit::FillTemplate(
+        Asset(QStringLiteral("plexonCWCFG.js")),
+        {{"CREDIT", shell::CreditLine},
+         {"TIME", number("tempoInicial")},
+         {"MAX_ATTEMPTS", number("MaxIntentos")},
+         {"POINTS", number("acertosPuntos")},
+         {"PENALTY", number("quitaPun")},
+         {"TIME_LIMIT", checked("PanelTempo")},
+         {"TIME_OPTION", index("PanelOpcionTempo")},
+         {"START_BUTTON", checked("EComenzar")},
+         {"START_CAPTION", text("EtiquetaComenzar")},
+         {"SUCCESSES_PANEL", checked("PanelIntentos")},
+         {"ATTEMPTS_PANEL", checked("PanelIntentosRematar")},
+         {"SCORE_PANEL", checked("PanelPuntuacion")},
+         {"COLOR_BACK", ButtonColor(form, "FondoMostra")},
+         {"COLOR_BUTTON", ButtonColor(form, "botonMostra")},
+         {"COLOR_TEXT", ButtonColor(form, "FonteMostra")},
+         {"COLOR_SELECTION", ButtonColor(form, "SeleccionMostra")},
+         {"SCO_OK", index("FacerSiFeita")},
+         {"SCO_WRONG", index("FacerSiErro")},
+         {"SCO_OK_DO", index("SCORMBen_ptos")},
+         {"SCO_WRONG_DO", index("SCORMMal_ptos")},
+         {"SCO_MESSAGE", text("scoMensaxe")},
+         {"SCO_POINTS", QString::number(fixedScormScore(form))},
+         {"FONT_MESSAGES", Quoted(FontFamily(FieldText(form, QStringLiteral("FonteMensaxes")),
+                                             QStringLiteral("fontMens")))},
+         {"FONT_ACTIVITY", Quoted(FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
+                                             QStringLiteral("fontActi")))},
+         {"FONT_CLUES", Quoted(FontFamily(FieldText(form, QStringLiteral("FonteDefs")),
+                                          QStringLiteral("fontDefs")))},
+         {"FONT_STATEMENT", Quoted(FontFamily(StatementFont(form), QStringLiteral("fontEnun")))},
+         {"MESSAGE_SECONDS", number("TempoMensaxe")},
+         {"MESSAGE_OK", text("MensaxeFelicitacion")},
+         {"MESSAGE_TIME", text("MensaxeTempo")},
+         {"MESSAGE_ERROR", text("MErro_1")},
+         {"MESSAGE_ATTEMPTS", text("MensaxeIntentos")},
+         {"URL_OK", text("URLFelicitacion")},
+         {"URL_TIME", text("URLTempo")},
+         {"URL_ERROR", text("URLErro")},
+         {"URL_ATTEMPTS", text("URLIntentos")},
+         {"TARGET_OK", targetOf(form, "ComboFelicitacion")},
+         {"TARGET_TIME", targetOf(form, "ComboTempo")},
+         {"TARGET_ATTEMPTS", targetOf(form, "ComboIntentos")},
+         {"TARGET_ERROR", targetOf(form, "ComboErro")},
+         {"BORDER_OK", PenColor(form, "bordeFeli")},
+         {"BORDER_TIME", PenColor(form, "bordeTempo")},
+         {"BORDER_ERROR", PenColor(form, "bordeErro")},
+         {"BORDER_ATTEMPTS", PenColor(form, "bordeIntentos")},
+         {"WORDS_GAME", shell::EncodeBase64Text(pageName)},
+         {"BOARD", rows.join(comma)},
+         {"X1", x1.join(comma)},
+         {"Y1", y1.join(comma)},
+         {"X2", x2.join(comma)},
+         {"Y2", y2.join(comma)},
+         {"PICTURES", images.join(comma)},
+         {"SOUNDS", sounds.join(comma)},
+         {"CLUES", clues.join(comma)},
+         {"ALTS", alts.join(comma)},
+         {"COLUMNS", QString::number(Columns(table))},
+         {"ROWS", QString::number(Rows(table))}}));
 }
 
 QStringList GameScriptLines(const formkit::Form &form, const QString &packagePath,

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QUrl>
 
 static void InitSopaAssets()
 {
@@ -69,13 +68,6 @@ int NumberOf(const formkit::Form &form, const QString &name)
     return pagekit::FieldText(form, name).toInt();
 }
 
-QString MediaPath(const QString &pageName, const QString &file)
-{
-    return pageName + QStringLiteral("_resources/media/") +
-           QString::fromLatin1(QUrl::toPercentEncoding(shell::FileNamePart(file),
-                                                       QByteArrayLiteral("!$&'()*+,;=@")));
-}
-
 bool ParseWholeNumber(const QString &text, int *value)
 {
     bool ok = false;
@@ -89,74 +81,9 @@ using namespace page;
 
 namespace {
 
-QString uiText(const char *key)
-{
-    return shell::UiText(QString::fromLatin1(key));
-}
-
-// An audio element with one source line for each file that is set.
-void audioElement(QString &out, const QString &pageName, const QString &id,
-                  const QList<std::pair<QString, QString>> &sources)
-{
-    QString lines;
-    for (const auto &[file, type] : sources) {
-        if (!file.isEmpty())
-            lines += QStringLiteral("<source src=\"") +
-                     pagekit::XmlText(MediaPath(pageName, file)) + QStringLiteral("\" type=\"") +
-                     type + QStringLiteral("\">\n");
-    }
-    if (!lines.isEmpty())
-        out += QStringLiteral("<audio id=\"") + id + QStringLiteral("\">\n") + lines +
-               QStringLiteral("</audio>\n");
-}
-
-bool hasAuthorLine(const formkit::Form &form)
-{
-    return !pagekit::FieldText(form, QStringLiteral("EditAutor")).trimmed().isEmpty() ||
-           pagekit::FieldChecked(form, QStringLiteral("CheckSeparaAutor"));
-}
-
 QString ifLine(bool condition, const QString &line)
 {
     return condition ? line + QLatin1Char('\n') : QString();
-}
-
-// The @font-face rule of a web font, naming only the font files installed.
-QString fontFace(const QString &font, const QString &family)
-{
-    const QString name = WebFontName(font);
-    const QString base =
-        shell::ProgramFolder + QStringLiteral("Arquivos/woff/") + name + QLatin1Char('/') + name;
-    const QString url = QStringLiteral("fonts/") + name + QLatin1Char('/') + name;
-    QString rule =
-        QStringLiteral("@font-face { font-family: \"") + family + QStringLiteral("\";\n");
-    if (QFileInfo::exists(base + QStringLiteral(".eot")))
-        rule += QStringLiteral("src: url(\"") + url + QStringLiteral(".eot\");\n");
-    QStringList sources;
-    if (QFileInfo::exists(base + QStringLiteral(".eot")))
-        sources << QStringLiteral("url(\"") + url +
-                       QStringLiteral(".eot?#iefix\") format(\"embedded-opentype\")");
-    if (QFileInfo::exists(base + QStringLiteral(".woff")))
-        sources << QStringLiteral("url(\"") + url + QStringLiteral(".woff\") format(\"woff\")");
-    if (QFileInfo::exists(base + QStringLiteral(".ttf")))
-        sources << QStringLiteral("url(\"") + url + QStringLiteral(".ttf\") format(\"truetype\")");
-    if (QFileInfo::exists(base + QStringLiteral(".svg")))
-        sources << QStringLiteral("url(\"") + url + QStringLiteral(".svg#") + family +
-                       QStringLiteral("+\") format(\"svg\")");
-    rule += QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QStringLiteral(";\n");
-    rule += family == QLatin1String("fontMens")
-                ? QStringLiteral("font-weight: normal; font-style: normal;}\n")
-                : QStringLiteral("font-weight: normal;font-style: normal;}\n");
-    return rule;
-}
-
-// Red, green and blue of a "#RRGGBB" text in decimal, joined by ",".
-QString rgbOf(const QString &hex)
-{
-    return QStringLiteral("%1,%2,%3")
-        .arg(shell::ParseInBase(hex.mid(1, 2), 16))
-        .arg(shell::ParseInBase(hex.mid(3, 2), 16))
-        .arg(shell::ParseInBase(hex.mid(5, 2), 16));
 }
 
 // A plain copy: the media folder is part of a staging folder that only
@@ -209,7 +136,7 @@ void CheckPageInputs(const formkit::Form &form)
         int points = 0;
         if (!ParseWholeNumber(pagekit::FieldText(form, QStringLiteral("SCORMB_puntuacion")),
                               &points))
-            throw formkit::Error(uiText("SopaPuntuacionSCORM"));
+            throw formkit::Error(shell::UiText(QStringLiteral("SopaPuntuacionSCORM")));
     }
     if (pagekit::FieldChecked(form, QStringLiteral("imaxes"))) {
         for (const WordRow &row : rows) {
@@ -217,7 +144,8 @@ void CheckPageInputs(const formkit::Form &form)
                 continue;
             QImageReader reader(row.picture);
             if (!reader.canRead())
-                throw formkit::Error(uiText("MErroImaxe") + shell::LineBreak + row.picture);
+                throw formkit::Error(shell::UiText(QStringLiteral("MErroImaxe")) +
+                                     shell::LineBreak + row.picture);
         }
     }
 }
@@ -268,7 +196,7 @@ void GeneratePages(formkit::Form &form, const QString &mode)
 {
     if (WordsInGrid(form).isEmpty()) {
         MoodleActivityId.clear();
-        formkit::dialogs().error(uiText("SopaSenPalabras"));
+        formkit::dialogs().error(shell::UiText(QStringLiteral("SopaSenPalabras")));
         if (auto *grid = form.find<QWidget>(QStringLiteral("PanelPuntos")))
             shell::StartWarningFlash(form, grid);
         return;
@@ -283,31 +211,17 @@ void WritePageHtml(const pagekit::PageContext &context)
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
 
-    QString sounds;
-    audioElement(
-        sounds, page, QStringLiteral("audioEnu"),
-        {{pagekit::FieldText(form, QStringLiteral("enunciadoOgg")), QStringLiteral("audio/ogg")},
-         {pagekit::FieldText(form, QStringLiteral("enunciadoMP3")), QStringLiteral("audio/mp3")}});
-    const struct
-    {
-        const char *id, *mp3, *ogg;
-    } messages[] = {{"audioFelicitacion", "felicitacionAudioMP3", "felicitacionAudioOgg"},
-                    {"audioTempo", "tempoAudioMP3", "tempoAudioOgg"}};
-    for (const auto &message : messages) {
-        audioElement(sounds, page, QString::fromLatin1(message.id),
-                     {{pagekit::FieldText(form, QString::fromLatin1(message.mp3)),
-                       QStringLiteral("audio/mp3")},
-                      {pagekit::FieldText(form, QString::fromLatin1(message.ogg)),
-                       QStringLiteral("audio/ogg")}});
-    }
+    QStringList sounds = pagekit::StatementAndMessageSounds(
+        form, page, {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo")});
     if (pagekit::FieldChecked(form, QStringLiteral("Sons"))) {
         for (const WordRow &row : WordsInGrid(form))
-            audioElement(
-                sounds, page, QStringLiteral("audio") + QString::number(row.row),
+            sounds += pagekit::AudioElement(
+                page, QStringLiteral("audio") + QString::number(row.row),
                 {{row.mp3, QStringLiteral("audio/mp3")}, {row.ogg, QStringLiteral("audio/ogg")}});
     }
 
-    const QString author = pagekit::FieldText(form, QStringLiteral("EditAutor"));
+    const QString menu = pagekit::MoodleMenuHtml(context.mode);
+    const QString author = pagekit::AuthorHtml(form);
     const QString text = pagekit::FillTemplate(
         Asset(QStringLiteral("sopa_page.htm")),
         {{"CREATOR_COMMENT", shell::CreatorCommentLine},
@@ -315,16 +229,14 @@ void WritePageHtml(const pagekit::PageContext &context)
          {"HTML_LANG", pagekit::HtmlLangLine()},
          {"TITLE", pagekit::XmlText(pagekit::FieldText(form, QStringLiteral("EditTitulo")))},
          {"PAGE", page},
-         {"MOODLE_MENU", ifLine(context.mode == QLatin1String("moodle"),
-                                QStringLiteral("<div id=\"infoMenu\"><p>\U0001F5E0</p></div>"))},
-         {"SOUNDS", sounds},
+         {"MOODLE_MENU", ifLine(!menu.isEmpty(), menu)},
+         {"SOUNDS", ifLine(!sounds.isEmpty(), sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", StatementHtml(form)},
          {"SCOREBOARD",
           ifLine(pagekit::FieldChecked(form, QStringLiteral("PanelTempo")),
                  QStringLiteral(
                      "  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"88\"></canvas>"))},
-         {"AUTHOR", ifLine(hasAuthorLine(form), QStringLiteral("<div id=\"plexonAutor\"><p>") +
-                                                    author + QStringLiteral("</p></div>"))}});
+         {"AUTHOR", ifLine(!author.isEmpty(), author)}});
     pagekit::WriteLines(context.folder + page + QStringLiteral(".htm"), pagekit::TextLines(text));
 }
 
@@ -332,22 +244,7 @@ void WritePageCss(const pagekit::PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString radius = CornerRadius(form);
-    const QString statementFont = StatementFont(form);
     const bool time = pagekit::FieldChecked(form, QStringLiteral("PanelTempo"));
-
-    QString faces;
-    const std::pair<QString, QString> fonts[] = {
-        {statementFont, QStringLiteral("fontEnun")},
-        {pagekit::FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
-        {pagekit::FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}};
-    for (const auto &[font, family] : fonts) {
-        if (IsWebFont(font))
-            faces += fontFace(font, family);
-    }
-
-    static const char *const alignments[] = {"text-align: left;", "text-align: center;",
-                                             "text-align: right;", "text-align: justify;"};
-    const int alignment = pagekit::FieldIndex(form, QStringLiteral("AlineaEnunciado"));
 
     QString activity = QStringLiteral(
         "#plexonAct{height: 400px; width: 600px; position: relative; left:20px;float:left;");
@@ -368,22 +265,14 @@ void WritePageCss(const pagekit::PageContext &context)
 
     const QString text = pagekit::FillTemplate(
         Asset(QStringLiteral("plexonSopa.css")),
-        {{"CREDIT", shell::CreditLine},
-         {"FONT_FACES", faces},
-         {"NORMALIZE", pagekit::NormalizeCss().join(QLatin1Char('\n'))},
-         {"R", radius},
-         {"PAGE_FONT", FontFamily(statementFont, QStringLiteral("fontEnun"))},
-         {"TEXT_COLOR", ButtonColor(form, QStringLiteral("FonteMostra"))},
-         {"STATEMENT_SIZE", StatementSize(form)},
-         {"ALIGNMENT",
-          QString::fromLatin1(alignments[alignment >= 0 && alignment < 4 ? alignment : 0])},
-         {"STATEMENT_LINE",
-          ifLine(pagekit::FieldChecked(form, QStringLiteral("PanelCheckSepara")),
-                 QStringLiteral("border-bottom:thin;border-bottom-style:solid;"))},
-         {"STATEMENT_POINTER", ifLine(HasStatementSound(form) &&
-                                          pagekit::FieldChecked(form, QStringLiteral("audioClic")),
-                                      QStringLiteral("cursor:pointer;"))},
-         {"LEARNER_BACKGROUND", rgbOf(ButtonColor(form, QStringLiteral("SeleccionMostra")))},
+        {{"CSS_OPENING",
+          pagekit::PageCssOpening(form,
+                                  {{StatementFont(form), QStringLiteral("fontEnun")},
+                                   {pagekit::FieldText(form, QStringLiteral("FonteActividade")),
+                                    QStringLiteral("fontActi")},
+                                   {pagekit::FieldText(form, QStringLiteral("FonteMensaxes")),
+                                    QStringLiteral("fontMens")}},
+                                  radius, StatementSize(form))},
          {"SCOREBOARD_RULE",
           ifLine(time,
                  QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
@@ -395,15 +284,7 @@ void WritePageCss(const pagekit::PageContext &context)
                                     "rgba(50,50,50,0.5);height:88px;} "))},
          {"ACTIVITY_RULE", activity},
          {"TAB_HEIGHT", tabHeight},
-         {"AUTHOR_RULE",
-          ifLine(hasAuthorLine(form),
-                 QStringLiteral("#plexonAutor{padding-left:5px; clear:both; font-size: ") +
-                     pagekit::FieldText(form, QStringLiteral("tamaFonteAutor")) +
-                     QStringLiteral("px; ") +
-                     (pagekit::FieldChecked(form, QStringLiteral("CheckSeparaAutor"))
-                          ? QStringLiteral("border-top:thin; border-top-style:solid;")
-                          : QString()) +
-                     QStringLiteral("}"))}});
+         {"CSS_CLOSING", pagekit::PageCssClosing(form)}});
     pagekit::WriteLines(context.folder + QStringLiteral("plexonSopa.css"),
                         pagekit::TextLines(text));
 }

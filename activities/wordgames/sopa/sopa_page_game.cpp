@@ -28,7 +28,7 @@ void WriteGameScript(const pagekit::PageContext &context, const QString &package
     for (const WordRow &row : WordsInGrid(form)) {
         rows << QString::number(row.row);
         picturePaths << Quoted(pictures && !row.picture.isEmpty()
-                                   ? MediaPath(context.pageName, row.picture)
+                                   ? MediaAddress(context.pageName, row.picture)
                                    : QString());
         alts << Quoted(row.alt);
         hasSound << BoolText(!row.mp3.isEmpty() || !row.ogg.isEmpty());

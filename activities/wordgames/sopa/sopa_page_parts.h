@@ -2,11 +2,12 @@
 // What the word search's page writers share: the editor's values read the
 // way every writer needs them, and the compiled-in fixed texts.
 
+#include "pagekit/page_frame.h"
+#include "pagekit/word_game_pages.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include "pagekit/word_game_pages.h"
 
 namespace formkit {
 class Form;
@@ -38,19 +39,15 @@ using pagekit::CornerRadius;
 using pagekit::FontFamily;
 using pagekit::HasStatementSound;
 using pagekit::IsWebFont;
+using pagekit::MediaAddress;
 using pagekit::PenColor;
 using pagekit::Quoted;
 using pagekit::StatementFont;
 using pagekit::StatementHtml;
 using pagekit::StatementSize;
-using pagekit::WebFontName;
 
 // A spin edit's value (0 when the form has no such field).
 int NumberOf(const formkit::Form &form, const QString &name);
-
-// Where the page finds a media file: page + "_resources/media/" + its name,
-// with the characters that would end or redirect an address escaped.
-QString MediaPath(const QString &pageName, const QString &file);
 
 // The points as a whole number, or false.
 bool ParseWholeNumber(const QString &text, int *value);

@@ -122,26 +122,26 @@ WordCheck CheckWords(const QStringList &words, int rows, int columns, const Dire
     return check;
 }
 
-QString ProblemKey(WordProblem problem)
+QString ProblemText(WordProblem problem)
 {
     switch (problem) {
     case WordProblem::None:
         return {};
     case WordProblem::TooShort:
-        return QStringLiteral("MSo1");
+        return shell::UiText(QStringLiteral("MSo1"));
     case WordProblem::HasSpace:
-        return QStringLiteral("MSo2");
+        return shell::UiText(QStringLiteral("MSo2"));
     case WordProblem::Repeated:
-        return QStringLiteral("SopaRepetida");
+        return shell::UiText(QStringLiteral("SopaRepetida"));
     case WordProblem::DoesNotFit:
-        return QStringLiteral("SopaNonCabe");
+        return shell::UiText(QStringLiteral("SopaNonCabe"));
     }
     return {};
 }
 
 QString ProblemMessage(const WordCheck &check)
 {
-    return QStringLiteral("(%1) - ").arg(check.line) + shell::UiText(ProblemKey(check.problem));
+    return QStringLiteral("(%1) - ").arg(check.line) + ProblemText(check.problem);
 }
 
 } // namespace activities::sopa

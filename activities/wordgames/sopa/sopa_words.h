@@ -71,8 +71,8 @@ struct WordCheck
 // in the order of WordProblem, so a list with several kinds reports the first.
 WordCheck CheckWords(const QStringList &words, int rows, int columns, const Directions &directions);
 
-// The interface-text key of the message for a problem; empty for None.
-QString ProblemKey(WordProblem problem);
+// The interface text of the message for a problem; empty for None.
+QString ProblemText(WordProblem problem);
 
 // The message of a problem: "(" + line + ") - " + the interface text.
 QString ProblemMessage(const WordCheck &check);

@@ -1,7 +1,6 @@
 // The frame the server page editors share: the users-folder check and its
 // outline, the checks before a page folder is written, the copy of the users
-// site with its re-pointed login page, the constants files and the web-font
-// face rule.
+// site with its re-pointed login page and the constants files.
 
 #include "../usuarios/users_fixture.h"
 #include "server/chat/chat_page.h"
@@ -186,52 +185,6 @@ TEST_F(ServerFrameTest, ConstantsFilesNameTheUsersSiteAsAPhpLiteral)
         QStringLiteral("a\"b$c\\d|"));
     server::WriteConstantsFile(para, QStringLiteral("aula"), false);
     EXPECT_FALSE(servertest::readText(para).contains(QStringLiteral("prof2")));
-}
-
-TEST_F(ServerFrameTest, AWebFontRuleListsTheFilesTheStoreHolds)
-{
-    const QString store = m_program.file(QStringLiteral("Arquivos/woff/"));
-    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Full/Full.eot"), "e"));
-    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Full/Full.woff"), "w"));
-    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Full/Full.ttf"), "t"));
-    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Full/Full.svg"), "s"));
-    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Roboto/Roboto.woff"), "w"));
-    ASSERT_TRUE(testsupport::writeFile(store + QStringLiteral("Roboto/Roboto.ttf"), "t"));
-    QDir().mkpath(store + QStringLiteral("Empty"));
-    const struct
-    {
-        const char *setting;
-        QStringList rule;
-    } cases[] = {
-        {"Verdana, Geneva, sans-serif", {}},
-        {"[woff]_../x", {}},
-        {"[woff]_Roboto",
-         {"@font-face { font-family: \"fontTit\";",
-          "src: url(\"fonts/Roboto/Roboto.woff\") format(\"woff\"), "
-          "url(\"fonts/Roboto/Roboto.ttf\") "
-          "format(\"truetype\");",
-          "font-weight: normal;font-style: normal;}"}},
-        {"[woff]_Empty",
-         {"@font-face { font-family: \"fontTit\";", "src: ;",
-          "font-weight: normal;font-style: normal;}"}},
-        {"[woff]_Full",
-         {"@font-face { font-family: \"fontTit\";", "src: url(\"fonts/Full/Full.eot\");",
-          "src: url(\"fonts/Full/Full.eot?#iefix\") format(\"embedded-opentype\"), "
-          "url(\"fonts/Full/Full.woff\") format(\"woff\"), url(\"fonts/Full/Full.ttf\") "
-          "format(\"truetype\"), url(\"fonts/Full/Full.svg#fontTit+\") format(\"svg\");",
-          "font-weight: normal;font-style: normal;}"}},
-    };
-    for (const auto &c : cases) {
-        const QString setting = QString::fromUtf8(c.setting);
-        EXPECT_EQ(server::FontFaceRule(QStringLiteral("fontTit"), setting), c.rule) << c.setting;
-        EXPECT_EQ(server::FontFamily(QStringLiteral("fontTit"), setting),
-                  server::IsWebFont(setting) ? QStringLiteral("fontTit") : setting);
-    }
-    const QString page = out(QStringLiteral("fonts/"));
-    server::CopyWebFonts(page, {QStringLiteral("Arial"), QStringLiteral("[woff]_Roboto"),
-                                QStringLiteral("[woff]_../x")});
-    EXPECT_EQ(servertest::filesBelow(page),
-              (QStringList{"css/fonts/Roboto/Roboto.ttf", "css/fonts/Roboto/Roboto.woff"}));
 }
 
 } // namespace

@@ -4,13 +4,14 @@
 // SCORM and Moodle packages reporting to their platforms. The pages come from
 // tests/activities/wordgames/aforcado/aforcado_pages_test.cpp: SOL (picture, sound), BO DIA and
 // ÁRBORE in the letter game, SOL, LUA and "MAR " in the unscramble game, at most 2 failures
-// (3 in the unscramble game), 10 points a word and 1 taken a failure.
+// (3 in the unscramble game), 10 points a word and 1 taken a failure; the "media" page's sounds
+// and pictures are named with "#", "?", "%" and blanks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
 import { openGamePage, scormRun, testScormReports, isMoodleAnswer, openMoodleGame,
-         assertMoodleRecords } from './common.mjs';
+         assertMoodleRecords, testMediaNames } from './common.mjs';
 
 const pages = path.join(webPagesDir, 'aforcado');
 const server = await serveFolder(pages);
@@ -348,4 +349,10 @@ test('the Moodle package reports its start and its success to the module', async
     assert.deepEqual(php.problems(), []);
     // PHP's server has no icon for the browser's own request.
     assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
+});
+
+// The picture and the play-sound icon of SOL, as the page shows them.
+testMediaNames((t) => openGame(t, 'media'), {
+    wordSound: 'audioMQ==',
+    pictures: () => [$('#plexonImage img')[0].src, $('#playSound')[0].src],
 });

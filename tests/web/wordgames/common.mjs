@@ -1,5 +1,6 @@
 // What the word game browser tests share: opening a published game with its sounds recorded, a
-// run of the SCORM package and the tests of its report, and the Moodle package's records.
+// run of the SCORM package and the tests of its report, the Moodle package's records, and the
+// test that media named with characters special to addresses are found.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -86,4 +87,50 @@ export function assertMoodleRecords(posts) {
         assert.match(post.hstart, /^\d{2}:\d{2}:\d{2} h$/);
         assert.match(post.datajob, /^\d{1,2}\/\d{2}\/\d{4} \d{1,2}:\d{2}$/);
     }
+}
+
+// What each audio element of the page reaches: { id: [the text of the file each source's
+// address brings, or "HTTP <status>"] }. The media pages' files hold their own names.
+export function fetchSounds(page) {
+    return page.evaluate(async () => {
+        const found = {};
+        for (const audio of document.querySelectorAll('audio')) {
+            found[audio.id] = [];
+            for (const source of audio.querySelectorAll('source')) {
+                const response = await fetch(source.src);
+                found[audio.id].push(response.ok ? await response.text()
+                                                 : `HTTP ${response.status}`);
+            }
+        }
+        return found;
+    });
+}
+
+// The natural width of each picture at the addresses that addresses() gives in the page (0 for a
+// picture that does not load).
+export async function pictureWidths(page, addresses) {
+    return page.evaluate((list) => Promise.all(list.map((src) => new Promise((resolve) => {
+        const img = new Image();
+        img.onload = () => resolve(img.naturalWidth);
+        img.onerror = () => resolve(0);
+        img.src = src;
+    }))), await page.evaluate(addresses));
+}
+
+// The page published with sounds and a picture named "a#1.mp3", "b?.ogg", "50% x.mp3",
+// "my song.ogg" and "p #1?%.png" finds every one of them: wordSound is the id of the word's
+// audio element, pictures() gives the picture addresses the page uses.
+export function testMediaNames(open, { wordSound, pictures }) {
+    test('media named with "#", "?", "%" and blanks are found at the addresses the page gives',
+         async (t) => {
+        const page = await open(t);
+        assert.deepEqual(await fetchSounds(page), {
+            audioEnu: ['50% x.mp3'],
+            audioFelicitacion: ['my song.ogg'],
+            [wordSound]: ['a#1.mp3', 'b?.ogg'],
+        });
+        const widths = await pictureWidths(page, pictures);
+        assert.ok(widths.length > 0 && widths.every((w) => w > 0), `picture widths ${widths}`);
+        assertNoPageErrors(page);
+    });
 }

@@ -2,7 +2,8 @@
 // down, the clue box, the whole-board check with its score and attempts, the SCORM report and the
 // Moodle records. The pages come from tests/activities/wordgames/encrucillados/
 // encrucillados_pages_test.cpp: CASA across in row 1 (a black square after it), SOÑO down in
-// column 3 and UÑA across in row 3, 10 points a right board, 2 off a wrong check, one attempt.
+// column 3 and UÑA across in row 3, 10 points a right board, 2 off a wrong check, one attempt;
+// the "media" page's sounds and clue picture are named with "#", "?", "%" and blanks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -11,7 +12,7 @@ import path from 'node:path';
 import { openPage, recordSounds, serveFolder, typeKeys, openScormHost, assertNoPageErrors,
          webPagesDir } from '../harness.mjs';
 import { startRecordingPhpServer } from '../php.mjs';
-import { openGamePage } from './common.mjs';
+import { openGamePage, testMediaNames } from './common.mjs';
 
 const pages = path.join(webPagesDir, 'encrucillados');
 const server = await serveFolder(pages);
@@ -217,3 +218,6 @@ test('Moodle: the start and the result reach the module below the course path', 
     assert.deepEqual(php.problems(), []);
     assertNoPageErrors(page);
 });
+
+testMediaNames(async (t) => (await openBoard(t, server.url('/media/media.htm'))).page,
+               { wordSound: 'audio0', pictures: () => imaCW.filter(Boolean) });

@@ -3,13 +3,14 @@
 // find shows the success message, the time limit runs out on the fake clock, the help column
 // of each help method, and the SCORM and Moodle packages reporting to their platforms. The pages
 // come from tests/activities/wordgames/sopa/sopa_pages_test.cpp: SALMÓN, TROITA, RE-BALO, POLBO
-// and CONGRO on a 10 x 10 board with all eight directions, 40 points in the packages.
+// and CONGRO on a 10 x 10 board with all eight directions, 40 points in the packages; the
+// "media" page's sounds and picture are named with "#", "?", "%" and blanks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { openPage, serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
 import { openGamePage, scormRun, testScormReports, isMoodleAnswer, openMoodleGame,
-         assertMoodleRecords } from './common.mjs';
+         assertMoodleRecords, testMediaNames } from './common.mjs';
 
 const pages = path.join(webPagesDir, 'sopa');
 const server = await serveFolder(pages);
@@ -356,3 +357,6 @@ test('the Moodle package reports its start and its success to the module', async
     assert.match((await popup).url(), /\/avalia\/avalia\.htm$/);
     assert.deepEqual(php.problems(), []);
 });
+
+testMediaNames((t) => openGame(t, 'media'),
+               { wordSound: 'audio1', pictures: () => wordPictures.filter(Boolean) });

@@ -1,6 +1,7 @@
 // Publishes the hangman pages that the browser tests play into the web pages
-// folder: both games, the next-word button, time limits, and the SCORM and
-// Moodle packages unpacked as a platform would serve them.
+// folder: both games, the next-word button, time limits, media with names
+// special to addresses, and the SCORM and Moodle packages unpacked as a
+// platform would serve them.
 #include "activities/wordgames/aforcado/aforcado_page.h"
 #include "aforcado_fixture.h"
 #include "project/archive.h"
@@ -109,6 +110,19 @@ TEST_F(AforcadoPagesTest, TimeLimitPages)
 
     part<formkit::RadioGroup>("TipoAforcado")->setItemIndex(1);
     publish(QStringLiteral("timesoltiles"));
+}
+
+// Sounds and pictures whose names hold characters that would end, redirect or
+// escape an address; each file holds its own name, so a browser test can tell
+// which file an address reached.
+TEST_F(AforcadoPagesTest, MediaWithAwkwardNamesPage)
+{
+    setWords({{QStringLiteral("SOL"), picture("p #1?%.png", 60, 40), file("a#1.mp3", "a#1.mp3"),
+               file("b?.ogg", "b?.ogg"), QStringLiteral("Que brilla?")}});
+    setText("botonSonsArquivo", picture("icon #?.png", 16, 16));
+    setText("enunciadoMP3", file("50% x.mp3", "50% x.mp3"));
+    setText("felicitacionAudioOgg", file("my song.ogg", "my song.ogg"));
+    publish(QStringLiteral("media"));
 }
 
 TEST_F(AforcadoPagesTest, ScormAndMoodlePackagesUnpacked)

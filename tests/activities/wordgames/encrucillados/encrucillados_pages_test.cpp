@@ -1,6 +1,6 @@
 // Publishes the crossword pages that the browser tests play, into
-// PLEXON_WEB_PAGES_DIR/encrucillados: "play" and "timed" (folders), "scorm"
-// and "moodle" (their packages unpacked).
+// PLEXON_WEB_PAGES_DIR/encrucillados: "play", "timed" and "media" (folders),
+// "scorm" and "moodle" (their packages unpacked).
 
 #include "activities/wordgames/encrucillados/encrucillados_pages.h"
 #include "crossword_fixture.h"
@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 
 namespace {
@@ -98,6 +99,31 @@ TEST_F(CrosswordPagesTest, PublishesThePagesTheBrowserTestsPlay)
     EXPECT_TRUE(QFileInfo::exists(Pages + "scorm/imsmanifest.xml"));
     publishPackage(crossword, "moodle", "moodle");
     EXPECT_TRUE(QFileInfo::exists(Pages + "moodle/moodle.htm"));
+}
+
+// Sounds and a clue picture whose names hold characters that would end,
+// redirect or escape an address; each sound holds its own name, so a browser
+// test can tell which file an address reached.
+TEST_F(CrosswordPagesTest, MediaWithAwkwardNamesPage)
+{
+    QDir().mkpath(Pages);
+    TAEncrucilladosW &crossword = board();
+    crossword.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(Pages);
+    formkit::StringGrid &entries = grid(crossword, "Encru");
+    entries.setCell(8, 1, QString()); // the media of the first clue only
+    entries.setCell(8, 0, pickedFile(QStringLiteral("a#1.mp3"), "a#1.mp3"));
+    entries.setCell(9, 0, pickedFile(QStringLiteral("b?.ogg"), "b?.ogg"));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(outside(QStringLiteral("p #1?%.png")), "PNG"));
+    entries.setCell(5, 0, outside(QStringLiteral("p #1?%.png")));
+    entries.setCell(6, 0, QStringLiteral("60"));
+    entries.setCell(7, 0, QStringLiteral("40"));
+    crossword.find<QLineEdit>(QStringLiteral("enunciadoMP3"))
+        ->setText(pickedFile(QStringLiteral("50% x.mp3"), "50% x.mp3"));
+    crossword.find<QLineEdit>(QStringLiteral("felicitacionAudioOgg"))
+        ->setText(pickedFile(QStringLiteral("my song.ogg"), "my song.ogg"));
+    ASSERT_NO_FATAL_FAILURE(publishFolder(crossword, QStringLiteral("media")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Publishes the word searches that the browser tests play into the web pages
-// folder: pages of each help method, a time limit, and the SCORM and Moodle
-// packages unpacked as a platform would serve them.
+// folder: pages of each help method, a time limit, media with names special
+// to addresses, and the SCORM and Moodle packages unpacked as a platform would
+// serve them.
 #include "activities/wordgames/sopa/sopa_page.h"
 #include "project/archive.h"
 #include "sopa_page_fixture.h"
@@ -64,6 +65,24 @@ protected:
         return list;
     }
 };
+
+// Sounds and a picture whose names hold characters that would end, redirect or
+// escape an address; each sound holds its own name, so a browser test can tell
+// which file an address reached.
+TEST_F(SopaPagesTest, MediaWithAwkwardNamesPage)
+{
+    QList<Word> list = words();
+    list[0].mp3 = mediaFile(QStringLiteral("a#1.mp3"), "a#1.mp3");
+    list[0].ogg = mediaFile(QStringLiteral("b?.ogg"), "b?.ogg");
+    list[0].picture = pictureFile(QStringLiteral("p #1?%.png"), 60, 40);
+    setWords(list);
+    setChecked("Sons", true);
+    setChecked("imaxes", true);
+    setIndex("SopaMetodo", 2);
+    setText("enunciadoMP3", mediaFile(QStringLiteral("50% x.mp3"), "50% x.mp3"));
+    setText("felicitacionAudioOgg", mediaFile(QStringLiteral("my song.ogg"), "my song.ogg"));
+    publish(QStringLiteral("media"));
+}
 
 TEST_F(SopaPagesTest, HelpMethodPages)
 {

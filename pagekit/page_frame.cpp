@@ -1,0 +1,287 @@
+#include "page_frame.h"
+
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "page_head.h"
+#include "page_text.h"
+#include "publish.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+#include "shell/rich_text_html.h"
+#include "shell/statement_frame.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QUrl>
+
+namespace pagekit {
+
+namespace {
+
+const QString WebFontPrefix = QStringLiteral("[woff]_");
+
+QString webFontStore()
+{
+    return shell::ProgramFolder + QStringLiteral("Arquivos/woff/");
+}
+
+// A line of a template that is there only when the condition holds.
+QString lineIf(bool condition, const QString &line)
+{
+    return condition ? line + QLatin1Char('\n') : QString();
+}
+
+} // namespace
+
+bool IsWebFont(const QString &font)
+{
+    return font.startsWith(WebFontPrefix);
+}
+
+QString WebFontName(const QString &font)
+{
+    if (!IsWebFont(font))
+        return {};
+    const QString name = font.mid(WebFontPrefix.size(), 100).trimmed();
+    return IsSafePageName(name) ? name : QString();
+}
+
+QString FontFamily(const QString &font, const QString &webFamily)
+{
+    return IsWebFont(font) ? webFamily : font;
+}
+
+QStringList FontFaceRule(const QString &font, const QString &family)
+{
+    const QString name = WebFontName(font);
+    if (name.isEmpty())
+        return {};
+    const QString stored = webFontStore() + name + QLatin1Char('/') + name;
+    const QString address = QStringLiteral("fonts/") + name + QLatin1Char('/') + name;
+    const bool eot = QFileInfo::exists(stored + QStringLiteral(".eot"));
+    QStringList lines{QStringLiteral("@font-face { font-family: \"%1\";").arg(family)};
+    if (eot)
+        lines << QStringLiteral("src: url(\"%1.eot\");").arg(address);
+    QStringList sources;
+    if (eot)
+        sources
+            << QStringLiteral("url(\"%1.eot?#iefix\") format(\"embedded-opentype\")").arg(address);
+    if (QFileInfo::exists(stored + QStringLiteral(".woff")))
+        sources << QStringLiteral("url(\"%1.woff\") format(\"woff\")").arg(address);
+    if (QFileInfo::exists(stored + QStringLiteral(".ttf")))
+        sources << QStringLiteral("url(\"%1.ttf\") format(\"truetype\")").arg(address);
+    if (QFileInfo::exists(stored + QStringLiteral(".svg")))
+        sources << QStringLiteral("url(\"%1.svg#%2+\") format(\"svg\")").arg(address, family);
+    lines << QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QLatin1Char(';');
+    // The messages' face has always been closed with a blank of its own.
+    lines << (family == QLatin1String("fontMens")
+                  ? QStringLiteral("font-weight: normal; font-style: normal;}")
+                  : QStringLiteral("font-weight: normal;font-style: normal;}"));
+    return lines;
+}
+
+QStringList FontFaceRules(const QList<FontFace> &faces)
+{
+    QStringList lines;
+    for (const FontFace &face : faces)
+        lines += FontFaceRule(face.font, face.family);
+    return lines;
+}
+
+void CopyWebFonts(const QString &cssFolder, const QStringList &fonts)
+{
+    const QString target = cssFolder + QStringLiteral("fonts");
+    for (const QString &font : fonts) {
+        const QString name = WebFontName(font);
+        if (name.isEmpty())
+            continue;
+        QDir().mkpath(target);
+        shell::CopyFolder(webFontStore() + name, target);
+    }
+}
+
+QString MediaName(const QString &file)
+{
+    // The sub-delimiters stay as they are: they end nothing in a path.
+    return QString::fromLatin1(
+        QUrl::toPercentEncoding(shell::FileNamePart(file), QByteArrayLiteral("!$&'()*+,;=@")));
+}
+
+QString MediaFolderAddress(const QString &pageName)
+{
+    // Page names are sanitised, so they need no escaping.
+    return pageName + QStringLiteral("_resources/media/");
+}
+
+QString MediaAddress(const QString &pageName, const QString &file)
+{
+    return MediaFolderAddress(pageName) + MediaName(file);
+}
+
+QStringList AudioElement(const QString &pageName, const QString &id,
+                         const QList<std::pair<QString, QString>> &sources)
+{
+    QStringList lines;
+    for (const auto &[file, type] : sources) {
+        if (!file.isEmpty())
+            lines << QStringLiteral("<source src=\"%1\" type=\"%2\">")
+                         .arg(XmlText(MediaAddress(pageName, file)), type);
+    }
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(QStringLiteral("<audio id=\"%1\">").arg(id));
+    lines << QStringLiteral("</audio>");
+    return lines;
+}
+
+QStringList StatementAndMessageSounds(const formkit::Form &form, const QString &pageName,
+                                      const QStringList &messages)
+{
+    const QString mp3 = QStringLiteral("audio/mp3");
+    const QString ogg = QStringLiteral("audio/ogg");
+    QStringList lines = AudioElement(pageName, QStringLiteral("audioEnu"),
+                                     {{FieldText(form, QStringLiteral("enunciadoOgg")), ogg},
+                                      {FieldText(form, QStringLiteral("enunciadoMP3")), mp3}});
+    static const struct
+    {
+        const char *id, *mp3, *ogg;
+    } sounds[] = {{"audioFelicitacion", "felicitacionAudioMP3", "felicitacionAudioOgg"},
+                  {"audioTempo", "tempoAudioMP3", "tempoAudioOgg"},
+                  {"audioIntentos", "IntentosAudioMP3", "intentosAudioOgg"},
+                  {"audioErro", "erroAudioMP3", "erroAudioOgg"}};
+    for (const QString &message : messages) {
+        for (const auto &sound : sounds) {
+            if (message == QLatin1String(sound.id))
+                lines += AudioElement(pageName, message,
+                                      {{FieldText(form, QString::fromLatin1(sound.mp3)), mp3},
+                                       {FieldText(form, QString::fromLatin1(sound.ogg)), ogg}});
+        }
+    }
+    return lines;
+}
+
+QString ButtonColor(const formkit::Form &form, const QString &name)
+{
+    const auto *button = form.find<formkit::ColorButton>(name);
+    return formkit::colorToHexText(button ? button->buttonColor() : 0);
+}
+
+QString PenColor(const formkit::Form &form, const QString &name)
+{
+    const auto *shape = form.find<formkit::Shape>(name);
+    return formkit::colorToHexText(shape ? shape->penColor() : 0);
+}
+
+QString RgbText(const QString &color)
+{
+    QStringList parts;
+    for (int start = 1; start <= 5; start += 2)
+        parts << QString::number(color.mid(start, 2).toInt(nullptr, 16));
+    return parts.join(QLatin1Char(','));
+}
+
+const shell::TKMemoFrame *StatementFrame(const formkit::Form &form)
+{
+    for (const formkit::Component &component : form.components()) {
+        if (auto *frame = qobject_cast<const shell::TKMemoFrame *>(component.object.data()))
+            return frame;
+    }
+    return form.findChild<const shell::TKMemoFrame *>();
+}
+
+QString StatementFont(const formkit::Form &form)
+{
+    const shell::TKMemoFrame *frame = StatementFrame(form);
+    return frame ? frame->FonteEnunciado->text()
+                 : FieldText(form, QStringLiteral("chivataFontEnunciado"));
+}
+
+QString StatementSize(const formkit::Form &form, const QString &withoutFrame)
+{
+    const shell::TKMemoFrame *frame = StatementFrame(form);
+    return frame ? frame->tamaEnunciado->currentText() : withoutFrame;
+}
+
+QString StatementHtml(const formkit::Form &form)
+{
+    const shell::TKMemoFrame *frame = StatementFrame(form);
+    return frame ? shell::RichTextToHtml(*frame->RichEnunciado) : QString();
+}
+
+bool HasStatementSound(const formkit::Form &form)
+{
+    return !FieldText(form, QStringLiteral("enunciadoMP3")).isEmpty() ||
+           !FieldText(form, QStringLiteral("enunciadoOgg")).isEmpty();
+}
+
+bool HasAuthorLine(const formkit::Form &form)
+{
+    return !FieldText(form, QStringLiteral("EditAutor")).trimmed().isEmpty() ||
+           FieldChecked(form, QStringLiteral("CheckSeparaAutor"));
+}
+
+QString AuthorHtml(const formkit::Form &form)
+{
+    if (!HasAuthorLine(form))
+        return {};
+    return QStringLiteral("<div id=\"plexonAutor\"><p>") +
+           FieldText(form, QStringLiteral("EditAutor")) + QStringLiteral("</p></div>");
+}
+
+QString MoodleMenuHtml(const QString &mode)
+{
+    return mode == QLatin1String("moodle")
+               ? QStringLiteral("<div id=\"infoMenu\"><p>\U0001F5E0</p></div>")
+               : QString();
+}
+
+QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
+                       const QString &radius, const QString &statementSize)
+{
+    static const char *const alignments[] = {"left", "center", "right", "justify"};
+    const int alignment = FieldIndex(form, QStringLiteral("AlineaEnunciado"));
+    QString fontFaces;
+    for (const QString &line : FontFaceRules(faces))
+        fontFaces += line + QLatin1Char('\n');
+    const QString text = FillTemplate(
+        QStringLiteral(":/pagekit/page_css_opening.css"),
+        {{"CREDIT", shell::CreditLine},
+         {"FONT_FACES", fontFaces},
+         {"NORMALIZE", NormalizeCss().join(QLatin1Char('\n'))},
+         {"R", radius},
+         {"PAGE_FONT", FontFamily(StatementFont(form), QStringLiteral("fontEnun"))},
+         {"TEXT_COLOR", ButtonColor(form, QStringLiteral("FonteMostra"))},
+         {"STATEMENT_SIZE", statementSize},
+         {"ALIGNMENT",
+          QStringLiteral("text-align: %1;")
+              .arg(QLatin1String(alignments[alignment >= 0 && alignment < 4 ? alignment : 0]))},
+         {"STATEMENT_LINE",
+          lineIf(FieldChecked(form, QStringLiteral("PanelCheckSepara")),
+                 QStringLiteral("border-bottom:thin;border-bottom-style:solid;"))},
+         {"STATEMENT_POINTER",
+          lineIf(HasStatementSound(form) && FieldChecked(form, QStringLiteral("audioClic")),
+                 QStringLiteral("cursor:pointer;"))},
+         {"LEARNER_BACKGROUND", RgbText(ButtonColor(form, QStringLiteral("SeleccionMostra")))}});
+    return TextLines(text).join(QLatin1Char('\n'));
+}
+
+QString PageCssClosing(const formkit::Form &form)
+{
+    QString author;
+    if (HasAuthorLine(form))
+        author = QStringLiteral("#plexonAutor{padding-left:5px; clear:both; font-size: ") +
+                 FieldText(form, QStringLiteral("tamaFonteAutor")) + QStringLiteral("px; ") +
+                 (FieldChecked(form, QStringLiteral("CheckSeparaAutor"))
+                      ? QStringLiteral("border-top:thin; border-top-style:solid;")
+                      : QString()) +
+                 QStringLiteral("}\n");
+    return TextLines(FillTemplate(QStringLiteral(":/pagekit/page_css_closing.css"),
+                                  {{"AUTHOR_RULE", author}}))
+        .join(QLatin1Char('\n'));
+}
+
+} // namespace pagekit

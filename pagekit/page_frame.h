@@ -1,0 +1,118 @@
+#pragma once
+// The frame every activity page is written in, held once so that no two
+// types write the same piece twice: the web fonts (their @font-face rules and
+// the copy of their files), audio elements and media addresses, colours, the
+// statement, the author line and the stylesheet rules all activity pages share.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace formkit {
+class Form;
+}
+namespace shell {
+class TKMemoFrame;
+}
+
+namespace pagekit {
+
+// ---- Web fonts. A font setting is either a CSS font-family list or "[woff]_"
+// followed by the name of a font of the store, ProgramFolder + "Arquivos/woff/",
+// which holds one folder per font with its files Name.eot, .woff, .ttf, .svg.
+
+bool IsWebFont(const QString &font);
+// The store folder's name of a web-font setting ("[woff]_Name" gives "Name").
+// Empty for any other setting and for a name refused by the rule of page names
+// (empty, starting with ".", holding a path separator), which would reach
+// outside the store.
+QString WebFontName(const QString &font);
+// The font-family a page writes for a setting: webFamily for a web font (the
+// family its @font-face rule declares), else the setting itself.
+QString FontFamily(const QString &font, const QString &webFamily);
+
+// A font setting and the family the page declares it as, e.g. "fontEnun".
+struct FontFace
+{
+    QString font;
+    QString family;
+};
+// The @font-face rule declaring family for a web-font setting, with a source
+// for each file of the font the store holds; no lines for any other setting
+// or a refused name.
+QStringList FontFaceRule(const QString &font, const QString &family);
+// The rules of the faces in their order.
+QStringList FontFaceRules(const QList<FontFace> &faces);
+// Copies the store folder of each web font among the settings into
+// cssFolder + "fonts/" (cssFolder ends in "/"), which is made when there is one.
+void CopyWebFonts(const QString &cssFolder, const QStringList &fonts);
+
+// ---- Media. A page finds its media in pageName + "_resources/media/".
+
+// The file's name (the part after the last separator) as it stands in an
+// address: percent-encoded, so that "#", "?", "%", blanks and letters beyond
+// ASCII reach the file instead of ending the address, starting its query or
+// being read as an escape.
+QString MediaName(const QString &file);
+// The media folder's address from the page: pageName + "_resources/media/".
+QString MediaFolderAddress(const QString &pageName);
+// MediaFolderAddress(pageName) + MediaName(file).
+QString MediaAddress(const QString &pageName, const QString &file);
+// An audio element: <audio id="id">, a <source> line for each file that is
+// set, in the order given, with its type ("audio/mp3", "audio/ogg"), and
+// </audio>. No lines when no file is set.
+QStringList AudioElement(const QString &pageName, const QString &id,
+                         const QList<std::pair<QString, QString>> &sources);
+// The audio elements of the statement's sound ("audioEnu") and of the
+// feedback messages named by their element ids ("audioFelicitacion",
+// "audioTempo", "audioIntentos", "audioErro"), from the sound fields every
+// activity editor has.
+QStringList StatementAndMessageSounds(const formkit::Form &form, const QString &pageName,
+                                      const QStringList &messages);
+
+// ---- Colours.
+
+// "#RRGGBB" of a colour button / of a shape's outline (black when the form has
+// no such component).
+QString ButtonColor(const formkit::Form &form, const QString &name);
+QString PenColor(const formkit::Form &form, const QString &name);
+// The red, green and blue of "#RRGGBB" (either case) in decimal, joined by ",":
+// "#FF8000" gives "255,128,0". A pair that is no hexadecimal number counts 0.
+QString RgbText(const QString &color);
+
+// ---- The statement, from the editor's statement frame.
+
+// The editor's statement frame, or null when it has none.
+const shell::TKMemoFrame *StatementFrame(const formkit::Form &form);
+// The statement's font setting (its hidden copy when the form has no frame),
+// its letter size (withoutFrame when it has none) and its text as HTML.
+QString StatementFont(const formkit::Form &form);
+QString StatementSize(const formkit::Form &form,
+                      const QString &withoutFrame = QStringLiteral("16"));
+QString StatementHtml(const formkit::Form &form);
+// True when the statement has a sound (mp3 or ogg).
+bool HasStatementSound(const formkit::Form &form);
+
+// ---- Page pieces.
+
+// True when the page shows the author line: an author is named or the
+// separating line is chosen.
+bool HasAuthorLine(const formkit::Form &form);
+// The author line's block of the page, one line; empty when there is none.
+QString AuthorHtml(const formkit::Form &form);
+// The menu button of a page played in Moodle, one line; empty in other modes.
+QString MoodleMenuHtml(const QString &mode);
+
+// The opening of every activity page's stylesheet, as lines joined by LF: the
+// credit comment, the faces of the web fonts, normalize.css, the corner and
+// body rules, the page's font (the statement's) and text colour, the
+// statement box and the learner's name box of SCORM. radius is the corner
+// radius in px, statementSize the statement's letter size.
+QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
+                       const QString &radius, const QString &statementSize);
+// The closing of every activity page's stylesheet, as lines joined by LF: the
+// author line's rule when the page shows one and the Moodle menu button's rules.
+QString PageCssClosing(const formkit::Form &form);
+
+} // namespace pagekit

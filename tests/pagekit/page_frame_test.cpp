@@ -1,0 +1,149 @@
+// The page frame's pieces with real edge cases: media names that would end or
+// redirect an address, web-font names that would reach outside the font store,
+// and colours given in either case.
+#include "pagekit/page_frame.h"
+#include "shell/globals.h"
+#include "support/archive_listing.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pagekit;
+
+namespace {
+
+TEST(PageFrame, MediaNamesArePercentEncodedSoTheAddressReachesTheFile)
+{
+    const struct
+    {
+        const char *file;
+        const char *name;
+    } cases[] = {
+        {"/sounds/a#1.mp3", "a%231.mp3"},  // would start a fragment
+        {"b?.ogg", "b%3F.ogg"},            // would start a query
+        {"50%.mp3", "50%25.mp3"},          // would start an escape
+        {"a%20b.mp3", "a%2520b.mp3"},      // a name that only looks escaped
+        {"my song.ogg", "my%20song.ogg"},  // a blank
+        {"ÁRBORE.png", "%C3%81RBORE.png"}, // letters beyond ASCII as UTF-8
+        {"it's (1)+&=@.mp3", "it's%20(1)+&=@.mp3"},
+        {"C:\\sons\\x;y.ogg", "x;y.ogg"}, // only the file's own name
+        {"plain.ogg", "plain.ogg"},
+    };
+    for (const auto &c : cases) {
+        const QString file = QString::fromUtf8(c.file);
+        EXPECT_EQ(MediaName(file), QString::fromUtf8(c.name)) << c.file;
+        EXPECT_EQ(MediaAddress(QStringLiteral("page"), file),
+                  QStringLiteral("page_resources/media/") + QString::fromUtf8(c.name))
+            << c.file;
+    }
+}
+
+TEST(PageFrame, AnAudioElementNamesOnlyTheFilesSetAndEscapesItsAddresses)
+{
+    EXPECT_EQ(AudioElement(QStringLiteral("page"), QStringLiteral("audio1"),
+                           {{QString(), QStringLiteral("audio/mp3")},
+                            {QStringLiteral("/m/it's & b#.ogg"), QStringLiteral("audio/ogg")}}),
+              (QStringList{"<audio id=\"audio1\">",
+                           "<source src=\"page_resources/media/it&apos;s%20&amp;%20b%23.ogg\" "
+                           "type=\"audio/ogg\">",
+                           "</audio>"}));
+    EXPECT_EQ(AudioElement(QStringLiteral("page"), QStringLiteral("audio1"),
+                           {{QString(), QStringLiteral("audio/mp3")}}),
+              QStringList());
+}
+
+TEST(PageFrame, ColoursConvertInEitherCase)
+{
+    const struct
+    {
+        const char *color;
+        const char *rgb;
+    } cases[] = {{"#FF8000", "255,128,0"},
+                 {"#ff8000", "255,128,0"},
+                 {"#0a0B0c", "10,11,12"},
+                 {"#000000", "0,0,0"},
+                 {"#FFFFFF", "255,255,255"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(RgbText(QString::fromLatin1(c.color)), QString::fromLatin1(c.rgb)) << c.color;
+}
+
+// A program folder of its own: the font store and what lies beside it.
+class PageFrameFontTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid());
+        shell::ProgramFolder = m_program.path() + QLatin1Char('/');
+    }
+    QString file(const QString &relative) const { return shell::ProgramFolder + relative; }
+    QString store(const QString &relative) const { return file("Arquivos/woff/" + relative); }
+
+    QTemporaryDir m_program;
+};
+
+TEST_F(PageFrameFontTest, AWebFontRuleListsTheFilesTheStoreHolds)
+{
+    for (const char *file : {"Full/Full.eot", "Full/Full.woff", "Full/Full.ttf", "Full/Full.svg",
+                             "Roboto/Roboto.woff", "Roboto/Roboto.ttf"})
+        ASSERT_TRUE(testsupport::writeFile(store(QString::fromLatin1(file)), "f"));
+    QDir().mkpath(store("Empty"));
+    const struct
+    {
+        const char *font;
+        const char *family;
+        QStringList rule;
+    } cases[] = {
+        {"Verdana, Geneva, sans-serif", "fontTit", {}},
+        {"[woff]_Roboto",
+         "fontTit",
+         {"@font-face { font-family: \"fontTit\";",
+          "src: url(\"fonts/Roboto/Roboto.woff\") format(\"woff\"), "
+          "url(\"fonts/Roboto/Roboto.ttf\") format(\"truetype\");",
+          "font-weight: normal;font-style: normal;}"}},
+        // The name is trimmed; a font without files gets an empty source list.
+        {"[woff]_Empty ",
+         "fontEnun",
+         {"@font-face { font-family: \"fontEnun\";", "src: ;",
+          "font-weight: normal;font-style: normal;}"}},
+        // The messages' face closes with a blank of its own.
+        {"[woff]_Full",
+         "fontMens",
+         {"@font-face { font-family: \"fontMens\";", "src: url(\"fonts/Full/Full.eot\");",
+          "src: url(\"fonts/Full/Full.eot?#iefix\") format(\"embedded-opentype\"), "
+          "url(\"fonts/Full/Full.woff\") format(\"woff\"), url(\"fonts/Full/Full.ttf\") "
+          "format(\"truetype\"), url(\"fonts/Full/Full.svg#fontMens+\") format(\"svg\");",
+          "font-weight: normal; font-style: normal;}"}},
+    };
+    for (const auto &c : cases) {
+        const QString font = QString::fromUtf8(c.font);
+        const QString family = QString::fromUtf8(c.family);
+        EXPECT_EQ(FontFaceRule(font, family), c.rule) << c.font;
+        EXPECT_EQ(FontFamily(font, family), IsWebFont(font) ? family : font) << c.font;
+    }
+}
+
+TEST_F(PageFrameFontTest, AFontNameThatWouldLeaveTheStoreIsRefused)
+{
+    // A font folder beside the store, which a name with ".." would reach.
+    ASSERT_TRUE(testsupport::writeFile(file("Arquivos/Secret/Secret.woff"), "s"));
+    ASSERT_TRUE(testsupport::writeFile(store("Roboto/Roboto.woff"), "w"));
+    const QStringList refused = {"[woff]_",        "[woff]_   ", "[woff]_..",  "[woff]_../Secret",
+                                 "[woff]_.hidden", "[woff]_a/b", "[woff]_a\\b"};
+    for (const QString &font : refused) {
+        EXPECT_EQ(WebFontName(font), QString()) << font.toStdString();
+        EXPECT_EQ(FontFaceRule(font, QStringLiteral("fontActi")), QStringList())
+            << font.toStdString();
+    }
+
+    const QString css = file("page/css/");
+    CopyWebFonts(css, refused);
+    EXPECT_FALSE(QFileInfo::exists(css + "fonts")) << "no folder for fonts that are all refused";
+    CopyWebFonts(css, refused + QStringList{"Arial", "[woff]_Roboto"});
+    EXPECT_EQ(testsupport::filesBelow(css), QStringList{"fonts/Roboto/Roboto.woff"});
+}
+
+} // namespace
