@@ -7,15 +7,19 @@
 
 namespace pagekit {
 
-QStringList MessageMediaFields(Family family)
+QStringList MessageMediaFields(const PageTraits &traits)
 {
-    if (family == Family::WordSearch) {
-        return {"felicitacionAudioMP3", "felicitacionAudioOgg", "tempoAudioMP3",
-                "tempoAudioOgg",        "enunciadoMP3",         "enunciadoOgg"};
-    }
-    return {"felicitacionAudioMP3", "felicitacionAudioOgg", "tempoAudioMP3", "tempoAudioOgg",
-            "IntentosAudioMP3",     "intentosAudioOgg",     "erroAudioMP3",  "erroAudioOgg",
-            "enunciadoMP3",         "enunciadoOgg"};
+    static const std::pair<const char *, QStringList> kinds[] = {
+        {"Ok", {"felicitacionAudioMP3", "felicitacionAudioOgg"}},
+        {"Time", {"tempoAudioMP3", "tempoAudioOgg"}},
+        {"Attempts", {"IntentosAudioMP3", "intentosAudioOgg"}},
+        {"Error", {"erroAudioMP3", "erroAudioOgg"}},
+    };
+    QStringList fields;
+    for (const auto &[kind, kindFields] : kinds)
+        if (traits.messageSounds.contains(QLatin1String(kind)))
+            fields += kindFields;
+    return fields << QStringLiteral("enunciadoMP3") << QStringLiteral("enunciadoOgg");
 }
 
 static void CopyFields(const formkit::Form &form, const QString &mediaFolder,
@@ -35,9 +39,10 @@ static void CopyFields(const formkit::Form &form, const QString &mediaFolder,
     }
 }
 
-void CopyMessageMedia(const formkit::Form &form, const QString &mediaFolder, Family family)
+void CopyMessageMedia(const formkit::Form &form, const QString &mediaFolder,
+                      const PageTraits &traits)
 {
-    CopyFields(form, mediaFolder, MessageMediaFields(family));
+    CopyFields(form, mediaFolder, MessageMediaFields(traits));
 }
 
 void CopyStatementSound(const formkit::Form &form, const QString &mediaFolder)

@@ -6,14 +6,14 @@
 
 namespace pagekit {
 
-// The sound fields an editor family copies, in copy order (a later file of
-// the same name replaces an earlier one).
-QStringList MessageMediaFields(Family family);
+// The sound fields of the messages a type's pages sound and the statement's,
+// in copy order (a later file of the same name replaces an earlier one).
+QStringList MessageMediaFields(const PageTraits &traits);
 // Copies each non-empty sound field's file into mediaFolder (ending in "/")
 // under its file-name part, replacing a file of that name. A copy that fails
 // is skipped silently: the page then simply has no such sound.
 void CopyMessageMedia(const formkit::Form &form, const QString &mediaFolder,
-                      Family family = Family::Reference);
+                      const PageTraits &traits = {});
 // The same for the statement sound only (multimedia pages).
 void CopyStatementSound(const formkit::Form &form, const QString &mediaFolder);
 

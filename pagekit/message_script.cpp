@@ -33,14 +33,14 @@ QString MessageFontSize(const formkit::Form &form)
 
 } // namespace
 
-QStringList MessageScript(const formkit::Form &form, const QString &mode, Family family)
+QStringList MessageScript(const formkit::Form &form, PublishMode mode, const PageTraits &traits)
 {
     const QString fontSize = MessageFontSize(form);
 
     QString audio;
     for (const AudioBranch &branch : audioBranches) {
         const QString type = QString::fromLatin1(branch.type);
-        if (family == Family::WordSearch && type != "Ok" && type != "Time")
+        if (!traits.messageSounds.contains(type))
             continue;
         if (FieldText(form, QString::fromLatin1(branch.mp3Field)).isEmpty() &&
             FieldText(form, QString::fromLatin1(branch.oggField)).isEmpty())
@@ -50,34 +50,24 @@ QStringList MessageScript(const formkit::Form &form, const QString &mode, Family
                 .arg(type, QString::fromLatin1(branch.element));
     }
 
-    QStringList lines = TextLines(FillTemplate(
-        QStringLiteral(":/pagekit/message_script.js"),
-        {{"OK_EXTRA", family == Family::WordSearch ? QStringLiteral(" $('#plexonActCanvas').off();")
-                                                   : QString()},
-         {"MESSAGE_FONT_SIZE", fontSize},
-         {"AUDIO_BRANCHES", audio},
-         {"SEND_MOODLE", mode == QLatin1String("moodle")
-                             ? QStringLiteral("\n  sendMoodle(typeMessage);")
-                             : QString()}}));
+    QStringList lines =
+        TextLines(FillTemplate(QStringLiteral(":/pagekit/message_script.js"),
+                               {{"OK_EXTRA", traits.okKeyExtra},
+                                {"MESSAGE_FONT_SIZE", fontSize},
+                                {"AUDIO_BRANCHES", audio},
+                                {"SEND_MOODLE", mode == shell::PublishMode::Moodle
+                                                    ? QStringLiteral("\n  sendMoodle(typeMessage);")
+                                                    : QString()}}));
 
     if (FieldChecked(form, QStringLiteral("EComenzar"))) {
         lines += TextLines(FillTemplate(QStringLiteral(":/pagekit/paint_button_time.js"),
                                         {{"MESSAGE_FONT_SIZE", fontSize}}));
     }
 
-    if (family == Family::WordSearch) {
-        lines += TextLines(AssetText(QStringLiteral(":/pagekit/css_colors_wordsearch.js")));
+    if (!traits.ownColourScript.isEmpty()) {
+        lines += TextLines(AssetText(traits.ownColourScript));
     } else {
-        QString extra;
-        if (family == Family::Hangman) {
-            const int gameMode = FieldIndex(form, QStringLiteral("TipoAforcado"));
-            if (gameMode == 0 || gameMode == 1) {
-                extra =
-                    QStringLiteral("\n  $('%1').css({'background-color': colorButton, 'color': "
-                                   "colorBack});")
-                        .arg(gameMode == 0 ? QStringLiteral(".bLetter") : QStringLiteral(".bGame"));
-            }
-        }
+        const QString extra = traits.colourExtra ? traits.colourExtra(form) : QString();
         lines +=
             TextLines(FillTemplate(QStringLiteral(":/pagekit/css_colors.js"), {{"EXTRA", extra}}));
     }

@@ -8,7 +8,7 @@ namespace pagekit {
 
 // The script lines for the editor's messages in the generation mode.
 // Throws formkit::Error when the message size is not a whole number.
-QStringList MessageScript(const formkit::Form &form, const QString &mode,
-                          Family family = Family::Reference);
+QStringList MessageScript(const formkit::Form &form, PublishMode mode,
+                          const PageTraits &traits = {});
 
 } // namespace pagekit

@@ -232,9 +232,9 @@ QString AuthorHtml(const formkit::Form &form)
            FieldText(form, QStringLiteral("EditAutor")) + QStringLiteral("</p></div>");
 }
 
-QString MoodleMenuHtml(const QString &mode)
+QString MoodleMenuHtml(shell::PublishMode mode)
 {
-    return mode == QLatin1String("moodle")
+    return mode == shell::PublishMode::Moodle
                ? QStringLiteral("<div id=\"infoMenu\"><p>\U0001F5E0</p></div>")
                : QString();
 }

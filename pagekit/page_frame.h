@@ -4,6 +4,8 @@
 // the copy of their files), audio elements and media addresses, colours, the
 // statement, the author line and the stylesheet rules all activity pages share.
 
+#include "shell/publish_mode.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -102,7 +104,7 @@ bool HasAuthorLine(const formkit::Form &form);
 // The author line's block of the page, one line; empty when there is none.
 QString AuthorHtml(const formkit::Form &form);
 // The menu button of a page played in Moodle, one line; empty in other modes.
-QString MoodleMenuHtml(const QString &mode);
+QString MoodleMenuHtml(shell::PublishMode mode);
 
 // The opening of every activity page's stylesheet, as lines joined by LF: the
 // credit comment, the faces of the web fonts, normalize.css, the corner and

@@ -3,9 +3,12 @@
 // completed through named placeholders, escaping for scripts and XML, and
 // saving line lists as UTF-8.
 
+#include "shell/publish_mode.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace formkit {
 class Form;
@@ -13,8 +16,36 @@ class Form;
 
 namespace pagekit {
 
-// Each activity editor writes its own flavour of some page-kit files.
-enum class Family { Reference, WordSearch, Hangman, Crossword };
+using shell::PublishMode;
+
+// What a type takes of the page scripts every activity shares. The defaults
+// are the shared behaviour; each type changes what its pages do otherwise.
+struct PageTraits
+{
+    // The check button (#buttonOk) and its handlers in the scoreboard script.
+    std::function<bool(const formkit::Form &)> checkButton = [](const formkit::Form &) {
+        return true;
+    };
+    // The scoreboard paints its OK button as the page starts.
+    bool paintOkOnStart = true;
+    // The successes, attempts and score panels beside the time.
+    bool scoreboardPanels = true;
+    // The kinds of message that play their sound, among "Ok", "Time", "Error"
+    // and "Attempts"; the sound fields copied are those of these kinds and the
+    // statement's.
+    QStringList messageSounds = {QStringLiteral("Ok"), QStringLiteral("Time"),
+                                 QStringLiteral("Error"), QStringLiteral("Attempts")};
+    // Script run when the OK key closes a message, before the shared steps.
+    QString okKeyExtra;
+    // The colour function of the page: the shared one with these extra lines...
+    std::function<QString(const formkit::Form &)> colourExtra;
+    // ... or a script of the type's own in its place (an asset path).
+    QString ownColourScript;
+    // SCORM's clean-up when the activity ends.
+    bool scormRemovesCheckButton = true;
+    bool scormStopsAnimation = true;
+    bool scormHidesSelection = false;
+};
 
 // What every page writer is given.
 struct PageContext
@@ -22,8 +53,11 @@ struct PageContext
     const formkit::Form &form;
     QString folder;   // the folder the writer writes into, ending in "/"
     QString pageName; // the page's file name without ".htm"
-    QString mode;     // "index", "publica", "scorm" or "moodle"
-    Family family = Family::Reference;
+    PublishMode mode = PublishMode::Preview;
+    PageTraits traits = {};
+    // The id of this Moodle publication (page name and time stamp); empty in
+    // the other modes.
+    QString moodleActivityId = {};
 };
 
 // The text of a compiled-in asset (a path such as ":/pagekit/plexonScorm.js")

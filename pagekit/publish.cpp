@@ -44,8 +44,9 @@ void showPanel(formkit::Form &form, bool visible)
         panel->setVisible(visible);
 }
 
-// The error box plus the blinking frame around the field to fill in.
-void refuse(formkit::Form &form, const QString &message, const QString &fieldName)
+} // namespace
+
+void RefuseInput(formkit::Form &form, const QString &message, const QString &fieldName)
 {
     if (auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
         if (auto *tab = form.find<QWidget>(QStringLiteral("Actividade")))
@@ -56,6 +57,8 @@ void refuse(formkit::Form &form, const QString &message, const QString &fieldNam
     if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
         shell::StartWarningFlash(form, field);
 }
+
+namespace {
 
 void makeFolder(const QString &path)
 {
@@ -85,7 +88,7 @@ QString fontFieldText(const formkit::Form &form, const QString &field)
     return {};
 }
 
-void copyWebFonts(const formkit::Form &form, const ActivityType &type, const QString &cssFolder)
+void copyWebFonts(const formkit::Form &form, const PageType &type, const QString &cssFolder)
 {
     QStringList fonts;
     for (const QString &field : type.fontFields)
@@ -173,16 +176,14 @@ bool ZipFolder(const QString &folder, const QString &packagePath, QString *error
     return project::WriteArchive(packagePath, inputs, error);
 }
 
-bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString &mode)
+bool GeneratePages(formkit::Form &form, const PageType &type, shell::PublishMode mode)
 {
     shell::LongOperation operation;
-    if (type.moodleActivityId)
-        type.moodleActivityId->clear();
     progress(form, 0);
     showPanel(form, true);
     progress(form, 5);
 
-    const bool package = mode == QLatin1String("scorm") || mode == QLatin1String("moodle");
+    const bool package = mode == shell::PublishMode::Scorm || mode == shell::PublishMode::Moodle;
     const QString temp = shell::ProgramFolder + QStringLiteral("Temp");
     QString pageName;
     QString outputFolder; // parent of the activity folder
@@ -199,7 +200,7 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
             shell::NameWithoutExtension(shell::SanitizeFileName(shell::FileNamePart(packagePath)));
         outputFolder = temp;
         fieldForName.clear(); // the editor's name field plays no part here
-    } else if (mode == QLatin1String("index")) {
+    } else if (mode == shell::PublishMode::Preview) {
         pageName = QStringLiteral("in") + type.stem + TimeStamp(formkit::clock().now());
         outputFolder = temp;
         if (!shell::ServerFolder.isEmpty()) {
@@ -213,8 +214,8 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
     } else {
         const QString output = FieldText(form, QStringLiteral("DirectorioGardar"));
         if (output.isEmpty()) {
-            refuse(form, shell::UiText(QStringLiteral("MDirectorio")),
-                   QStringLiteral("DirectorioGardar"));
+            RefuseInput(form, shell::UiText(QStringLiteral("MDirectorio")),
+                        QStringLiteral("DirectorioGardar"));
             return false;
         }
         const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
@@ -229,10 +230,10 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
 
     const QString activityFolder = ActivityFolderFor(outputFolder, pageName);
     if (activityFolder.isEmpty()) {
-        refuse(form, shell::UiText(QStringLiteral("EscribaDatos")), fieldForName);
+        RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")), fieldForName);
         return false;
     }
-    if (mode == QLatin1String("publica") && QFileInfo::exists(withoutSlash(activityFolder))) {
+    if (mode == shell::PublishMode::Folder && QFileInfo::exists(withoutSlash(activityFolder))) {
         if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
                                         QLatin1Char(' ') + activityFolder)) {
             showPanel(form, false);
@@ -265,10 +266,8 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
         makeFolder(media);
 
         QString moodleId;
-        if (mode == QLatin1String("moodle")) {
+        if (mode == shell::PublishMode::Moodle) {
             moodleId = pageName + TimeStamp(formkit::clock().now());
-            if (type.moodleActivityId)
-                *type.moodleActivityId = moodleId;
             makeFolder(staging + QStringLiteral("avalia"));
             makeFolder(staging + QStringLiteral("menuFiles"));
             writeParameters(staging + QStringLiteral("menuFiles/parameters.txt"), moodleId);
@@ -276,7 +275,7 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
         if (type.makeExtraFolders)
             type.makeExtraFolders(staging);
         progress(form, 20);
-        CopyMessageMedia(form, media, type.family);
+        CopyMessageMedia(form, media, type.traits);
         if (type.copyItemMedia)
             type.copyItemMedia(form, media);
         copyLibraries(js);
@@ -286,7 +285,7 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
         const QString packageStem =
             packagePath.isEmpty() ? QString() : shell::NameWithoutExtension(packagePath);
         auto context = [&](const QString &folder) {
-            return PageContext{form, folder, pageName, mode, type.family};
+            return PageContext{form, folder, pageName, mode, type.traits, moodleId};
         };
         if (type.writePageHtml)
             type.writePageHtml(context(staging));
@@ -304,9 +303,9 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
         WriteScormScript(context(js));
         progress(form, 190);
 
-        if (mode == QLatin1String("moodle"))
+        if (mode == shell::PublishMode::Moodle)
             WriteEvaluationReport(form, staging + QStringLiteral("avalia/"), packageStem, moodleId);
-        if (mode == QLatin1String("scorm"))
+        if (mode == shell::PublishMode::Scorm)
             WriteLines(staging + QStringLiteral("imsmanifest.xml"),
                        ScormManifestLines(form, pageName));
         swapIn(staging, activityFolder, aside);
@@ -318,7 +317,7 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
                 throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) +
                                      QLatin1Char(' ') + packagePath + QLatin1Char('\n') + error);
             progress(form, 196);
-            if (mode == QLatin1String("moodle"))
+            if (mode == shell::PublishMode::Moodle)
                 formkit::dialogs().information(
                     shell::UiText(QStringLiteral("ArquivoMoodle"))
                         .replace(QStringLiteral("xxx"), packagePath, Qt::CaseInsensitive));
@@ -327,7 +326,7 @@ bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString 
                                                QLatin1Char('\n') + packagePath);
         } else {
             QString address = activityFolder + pageName + QStringLiteral(".htm");
-            if (mode == QLatin1String("index") && !shell::ServerFolder.isEmpty())
+            if (mode == shell::PublishMode::Preview && !shell::ServerFolder.isEmpty())
                 address = QStringLiteral("http://") + shell::ServerHost +
                           QStringLiteral("/TempPlexon/") + pageName + QLatin1Char('/') + pageName +
                           QStringLiteral(".htm");

@@ -13,11 +13,13 @@
 
 namespace pagekit {
 
-struct ActivityType
+// The page part of a type: its names, what it takes of the shared scripts and
+// its writers.
+struct PageType
 {
     QString stem;   // in file names, e.g. "Sopa"; previews are "in" + stem + stamp
     QString marker; // the type comment on line 3 of the page, for the page writer
-    Family family = Family::Reference;
+    PageTraits traits;
     QStringList fontFields; // fields that may name a web font "[woff]_Name"
     // Runs before anything is created or deleted; throws formkit::Error for
     // input that would stop the generation half-way (e.g. unreadable picture).
@@ -33,9 +35,12 @@ struct ActivityType
     std::function<void(const PageContext &)> writeSettingsScript;
     // The second argument is the package path without its extension.
     std::function<void(const PageContext &, const QString &)> writeGameScript;
-    // The unit's Moodle activity id, cleared at every generation.
-    QString *moodleActivityId = nullptr;
 };
+
+// Refuses what the author gave: the message in an error box, the content tab
+// in front and the warning frame around the field to fill in (none when
+// fieldName is empty).
+void RefuseInput(formkit::Form &form, const QString &message, const QString &fieldName);
 
 // "DDMMYYYYhhnnss".
 QString TimeStamp(const QDateTime &time);
@@ -52,10 +57,9 @@ QString ActivityFolderFor(const QString &outputFolder, const QString &pageName);
 // names relative to folder. False with error set on failure.
 bool ZipFolder(const QString &folder, const QString &packagePath, QString *error);
 
-// Runs the whole generation for the mode ("index", "publica", "scorm",
-// "moodle"). True when the mode ended normally; false when refused,
+// Runs the whole generation for the mode. True when the mode ended normally; false when refused,
 // cancelled or failed (an error has then been shown and nothing that was
 // there before has been removed).
-bool GeneratePages(formkit::Form &form, const ActivityType &type, const QString &mode);
+bool GeneratePages(formkit::Form &form, const PageType &type, PublishMode mode);
 
 } // namespace pagekit

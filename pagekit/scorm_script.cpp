@@ -4,24 +4,25 @@
 
 namespace pagekit {
 
-QStringList ScormScriptLines(Family family)
+QStringList ScormScriptLines(const PageTraits &traits)
 {
-    const bool wordSearch = family == Family::WordSearch;
-    const bool keepsAnimation = family == Family::Hangman || family == Family::Crossword;
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += TextLines(FillTemplate(
         QStringLiteral(":/pagekit/plexonScorm.js"),
-        {{"REMOVE_BUTTON_OK", wordSearch ? QString() : QStringLiteral(" $('#buttonOk').remove();")},
-         {"STOP_ANIMATION",
-          keepsAnimation ? QString() : QStringLiteral("\n    clearInterval(interval);")},
-         {"HIDE_SELECTION",
-          wordSearch ? QStringLiteral("\n  $('#plexonActSel').hide();") : QString()}}));
+        {{"REMOVE_BUTTON_OK",
+          traits.scormRemovesCheckButton ? QStringLiteral(" $('#buttonOk').remove();") : QString()},
+         {"STOP_ANIMATION", traits.scormStopsAnimation
+                                ? QStringLiteral("\n    clearInterval(interval);")
+                                : QString()},
+         {"HIDE_SELECTION", traits.scormHidesSelection
+                                ? QStringLiteral("\n  $('#plexonActSel').hide();")
+                                : QString()}}));
     return lines;
 }
 
 void WriteScormScript(const PageContext &context)
 {
-    WriteLines(context.folder + QStringLiteral("plexonScorm.js"), ScormScriptLines(context.family));
+    WriteLines(context.folder + QStringLiteral("plexonScorm.js"), ScormScriptLines(context.traits));
 }
 
 } // namespace pagekit

@@ -6,8 +6,8 @@
 
 namespace pagekit {
 
-// The script's lines for an editor family, credit line first.
-QStringList ScormScriptLines(Family family);
+// The script's lines for a type's pages, credit line first.
+QStringList ScormScriptLines(const PageTraits &traits);
 // Writes context.folder + "plexonScorm.js". Throws formkit::Error when the
 // file cannot be written.
 void WriteScormScript(const PageContext &context);

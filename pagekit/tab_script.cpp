@@ -7,28 +7,10 @@
 
 namespace pagekit {
 
-namespace {
-
-bool HasCheckButton(const PageContext &context)
-{
-    switch (context.family) {
-    case Family::WordSearch:
-        return false;
-    case Family::Hangman:
-        return FieldIndex(context.form, QStringLiteral("TipoAforcado")) == 1;
-    default:
-        return true;
-    }
-}
-
-} // namespace
-
 QStringList TabScriptLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const bool checkButton = HasCheckButton(context);
-    const bool reference =
-        context.family == Family::Reference || context.family == Family::Crossword;
+    const bool checkButton = context.traits.checkButton && context.traits.checkButton(form);
 
     QString sound;
     if (!FieldText(form, QStringLiteral("enunciadoMP3")).isEmpty() ||
@@ -40,7 +22,7 @@ QStringList TabScriptLines(const PageContext &context)
     }
 
     QString panels;
-    if (context.family != Family::WordSearch) {
+    if (context.traits.scoreboardPanels) {
         panels = FillTemplate(
                      QStringLiteral(":/pagekit/tab_panels.js"),
                      {{"CAPTION_SUCCESSES", ScriptString(shell::UiText(QStringLiteral("Acertos")))},
@@ -52,7 +34,8 @@ QStringList TabScriptLines(const PageContext &context)
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += TextLines(FillTemplate(
         QStringLiteral(":/pagekit/plexonTab.js"),
-        {{"PAINT_OK_CALL", reference ? QStringLiteral("paintOk();") : QString()},
+        {{"PAINT_OK_CALL",
+          context.traits.paintOkOnStart ? QStringLiteral("paintOk();") : QString()},
          {"CHECK_BUTTON_HANDLERS",
           checkButton ? AssetText(QStringLiteral(":/pagekit/tab_check_button.js")).chopped(1)
                       : QString()},
@@ -62,7 +45,7 @@ QStringList TabScriptLines(const PageContext &context)
          {"CAPTION_TIME", ScriptString(shell::UiText(QStringLiteral("Tempo")))},
          {"OTHER_PANELS", panels}}));
     lines += CanvasDrawScript();
-    lines += MessageScript(form, context.mode, context.family);
+    lines += MessageScript(form, context.mode, context.traits);
     return lines;
 }
 

@@ -183,7 +183,7 @@ void TPrincipalW::SaveActivity(const QString &saveAs)
         operations.saveProjectMedia(*m_editor, saveAs);
 }
 
-void TPrincipalW::GenerateActivity(const QString &mode)
+void TPrincipalW::GenerateActivity(PublishMode mode)
 {
     QDir().mkpath(ProgramFolder + QStringLiteral("Temp/"));
     const TypeDescriptor *type = FindActivityType(CurrentActivityType);

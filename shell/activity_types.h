@@ -11,6 +11,7 @@
 
 #include "editor_form.h"
 #include "menu_defaults.h"
+#include "publish_mode.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,9 @@ struct TypeOperations
     std::function<formkit::Form *()> createEditor;
     // saveAs: "S" for save as, the empty text for save.
     std::function<void(formkit::Form &, const QString &saveAs)> saveProjectMedia;
-    // mode: "index", "publica", "scorm" or "moodle"; siteFlag is true for the
-    // package and web-space editors, which take it as a third argument.
-    std::function<void(formkit::Form &, const QString &mode, bool siteFlag)> generatePages;
+    // siteFlag is true for the package and web-space editors, which take it
+    // as a third argument.
+    std::function<void(formkit::Form &, PublishMode mode, bool siteFlag)> generatePages;
     // Run by project opening after the form has been restored.
     std::function<void(formkit::Form &)> refresh;
 };

@@ -538,27 +538,27 @@ void TPrincipalW::BGardarComoClick()
 
 void TPrincipalW::BVerClick()
 {
-    GenerateActivity(QStringLiteral("index"));
+    GenerateActivity(PublishMode::Preview);
 }
 
 void TPrincipalW::BPublicarClick()
 {
-    GenerateActivity(QStringLiteral("publica"));
+    GenerateActivity(PublishMode::Folder);
 }
 
 void TPrincipalW::buScormClick()
 {
-    GenerateActivity(QStringLiteral("scorm"));
+    GenerateActivity(PublishMode::Scorm);
 }
 
 void TPrincipalW::MenuScormClick()
 {
-    GenerateActivity(QStringLiteral("scorm"));
+    GenerateActivity(PublishMode::Scorm);
 }
 
 void TPrincipalW::buMoodleClick()
 {
-    GenerateActivity(QStringLiteral("moodle"));
+    GenerateActivity(PublishMode::Moodle);
 }
 
 void TPrincipalW::PaintBackgroundReporting()
@@ -680,7 +680,7 @@ void SaveActivity(const QString &saveAs)
         PrincipalW->SaveActivity(saveAs);
 }
 
-void GenerateActivity(const QString &mode)
+void GenerateActivity(PublishMode mode)
 {
     if (PrincipalW)
         PrincipalW->GenerateActivity(mode);

@@ -74,7 +74,7 @@ public:
     void NewActivity(const TypeDescriptor &type); // every type's menu command
     void CloseActivityEditor();
     void SaveActivity(const QString &saveAs);
-    void GenerateActivity(const QString &mode);
+    void GenerateActivity(PublishMode mode);
 
     // Commands of the tool bar and the menus.
     void BAbrirClick();
@@ -152,7 +152,7 @@ extern TPrincipalW *PrincipalW;
 formkit::Form *CurrentEditor();
 void CloseActivityEditor();
 void SaveActivity(const QString &saveAs);
-void GenerateActivity(const QString &mode);
+void GenerateActivity(PublishMode mode);
 // Status panel 0: the project file of the current activity ("* " + the text
 // "SG" while it has never been written).
 QString StatusText();

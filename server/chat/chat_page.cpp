@@ -241,7 +241,7 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
     pagekit::WriteLines(pageFolder + QStringLiteral("css/plexonChat.css"), css);
 }
 
-void GenerateChat(formkit::Form &form, const QString &mode)
+void GenerateChat(formkit::Form &form, shell::PublishMode mode)
 {
     const auto page = BeginPageGeneration(form, mode, QStringLiteral("chat"));
     if (!page)

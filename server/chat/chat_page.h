@@ -4,6 +4,8 @@
 // endpoint (long polling), with a log of the newest lines kept in a private
 // data folder. The editor "SchatW" sets its look and size.
 
+#include "shell/publish_mode.h"
+
 #include <QString>
 
 namespace formkit {
@@ -18,7 +20,7 @@ formkit::Form *CreateChatEditor();
 // Writes css/plexonChat.css into pageFolder (ending in "/").
 void WriteChatCss(const formkit::Form &form, const QString &pageFolder);
 // The generate operation ("index" preview or "publica").
-void GenerateChat(formkit::Form &form, const QString &mode);
+void GenerateChat(formkit::Form &form, shell::PublishMode mode);
 // The project save.
 void SaveChatProject(formkit::Form &form, const QString &saveAs);
 

@@ -24,7 +24,7 @@ shell::TypeDescriptor describe()
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveChatProject(form, saveAs);
     };
-    type.operations.generatePages = [](formkit::Form &form, const QString &mode, bool) {
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
         GenerateChat(form, mode);
     };
     return type;

@@ -382,7 +382,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
     pagekit::WriteLines(pageFolder + QStringLiteral("css/plexonComentarios.css"), lines);
 }
 
-void GeneratePages(formkit::Form &form, const QString &mode)
+void GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     const std::optional<PageFolder> folder =
         BeginPageGeneration(form, mode, QStringLiteral("comentarios"));

@@ -4,6 +4,8 @@
 // data file, written from the comments editor, and the pieces the messenger
 // shares with it (the server scripts' safeguards and the avatar pictures).
 
+#include "shell/publish_mode.h"
+
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -17,7 +19,7 @@ namespace server::comentarios {
 
 // Writes the whole comments site: a preview ("index") under the local
 // server's TempPlexon/comentarios, any other mode into DirectorioGardar.
-void GeneratePages(formkit::Form &form, const QString &mode);
+void GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
 // php/plexonAjax.php and the safeguards it includes, into phpFolder (ending in "/").
 void WriteAjaxScript(const QString &phpFolder);

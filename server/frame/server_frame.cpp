@@ -354,7 +354,7 @@ QString PageFolder::path() const
     return base + QLatin1Char('/') + name + QLatin1Char('/');
 }
 
-std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString &mode,
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName)
 {
     shell::ShowProgress(form, 0);
@@ -376,7 +376,7 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString
     }
 
     PageFolder page;
-    if (mode == QLatin1String("index")) {
+    if (mode == shell::PublishMode::Preview) {
         if (shell::ServerFolder.trimmed().isEmpty()) {
             // No server to preview on: nothing is written, least of all at "/".
             showPanel(form, false);
@@ -441,9 +441,9 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString
     return page;
 }
 
-void FinishPageGeneration(formkit::Form &form, const QString &mode, const PageFolder &page)
+void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page)
 {
-    if (mode == QLatin1String("index")) {
+    if (mode == shell::PublishMode::Preview) {
         shell::OpenInBrowser(QStringLiteral("http://") + shell::ServerHost + QLatin1Char('/') +
                              QStringLiteral("TempPlexon/") + page.name +
                              QStringLiteral("/index.php"));

@@ -22,6 +22,8 @@
 //     (DataFolderName); each data folder holds a placeholder index.php
 //     (WriteDataFolderGuard) and a deny rule for servers that read one.
 
+#include "shell/publish_mode.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -100,11 +102,11 @@ struct PageFolder
 // The page folder name of a publication is the sanitised name field, so its
 // address needs no escaping. Empty when the generation must stop (after its
 // message); the progress panel is then hidden.
-std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, const QString &mode,
+std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName);
 // The last steps: the preview opens in the browser, a publication is
 // announced with "MCreado01"; the progress panel is hidden.
-void FinishPageGeneration(formkit::Form &form, const QString &mode, const PageFolder &page);
+void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page);
 
 // Where the copied login page finds its stylesheet: the chat and messenger
 // show it from the page folder, the comments page from its php folder.

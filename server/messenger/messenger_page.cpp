@@ -270,7 +270,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
     pagekit::WriteLines(pageFolder + QStringLiteral("css/plexonMessenger.css"), lines);
 }
 
-void GeneratePages(formkit::Form &form, const QString &mode)
+void GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     const std::optional<PageFolder> folder =
         BeginPageGeneration(form, mode, QStringLiteral("messenger"));

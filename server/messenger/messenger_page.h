@@ -3,6 +3,8 @@
 // The messenger site: its page, page script, stylesheet, server script and
 // settings files, written from the messenger editor.
 
+#include "shell/publish_mode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ namespace server::messenger {
 
 // Writes the whole messenger site: a preview ("index") under the local
 // server's TempPlexon/messenger, any other mode into DirectorioGardar.
-void GeneratePages(formkit::Form &form, const QString &mode);
+void GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
 // css/plexonMessenger.css into pageFolder (ending in "/").
 void WritePageCss(const formkit::Form &form, const QString &pageFolder);

@@ -471,13 +471,13 @@ bool checkUsers(formkit::Form &form)
 
 } // namespace
 
-void GenerateUsersSite(formkit::Form &form, const QString &mode)
+void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
 {
     shell::ShowProgress(form, 0);
     showPanel(form, true);
     shell::ShowProgress(form, 5);
     QString folder;
-    if (mode == QLatin1String("index")) {
+    if (mode == shell::PublishMode::Preview) {
         if (shell::ServerFolder.trimmed().isEmpty()) {
             showPanel(form, false);
             return;
@@ -516,7 +516,7 @@ void GenerateUsersSite(formkit::Form &form, const QString &mode)
     if (QFileInfo::exists(folder)) {
         // A published site holds its users' log and upgraded passwords: it is
         // replaced only when the author says so.
-        if (mode != QLatin1String("index") &&
+        if (mode != shell::PublishMode::Preview &&
             !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
                                         QLatin1Char(' ') + folder)) {
             showPanel(form, false);
@@ -567,7 +567,7 @@ void GenerateUsersSite(formkit::Form &form, const QString &mode)
         showPanel(form, false);
         throw;
     }
-    if (mode == QLatin1String("index"))
+    if (mode == shell::PublishMode::Preview)
         shell::OpenInBrowser(QStringLiteral("http://") + shell::ServerHost +
                              QStringLiteral("/TempPlexon/xestUsr/index.php"));
     else

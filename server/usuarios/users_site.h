@@ -11,6 +11,8 @@
 // library), css/plexonLogin.css, css/fonts/, the background picture and
 // license.txt.
 
+#include "shell/publish_mode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +57,7 @@ void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);
 
 // The generate operation ("index" or "publica"); the project save.
-void GenerateUsersSite(formkit::Form &form, const QString &mode);
+void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode);
 void SaveUsersProject(formkit::Form &form, const QString &saveAs);
 
 } // namespace server

@@ -25,7 +25,7 @@ shell::TypeDescriptor describe()
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveUsersProject(form, saveAs);
     };
-    type.operations.generatePages = [](formkit::Form &form, const QString &mode, bool) {
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
         GenerateUsersSite(form, mode);
     };
     type.operations.refresh = [](formkit::Form &form) {

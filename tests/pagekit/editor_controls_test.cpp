@@ -731,9 +731,9 @@ TEST_F(EditorControlsTest, PublishingWithoutAnOutputFolderFramesIt)
 {
     build(WordGame::WordSearch);
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(QString());
-    pagekit::ActivityType type;
+    pagekit::PageType type;
     type.stem = QStringLiteral("Sopa");
-    EXPECT_FALSE(pagekit::GeneratePages(*m_form, type, QStringLiteral("publica")));
+    EXPECT_FALSE(pagekit::GeneratePages(*m_form, type, shell::PublishMode::Folder));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
               QStringList{shell::UiText(QStringLiteral("MDirectorio"))});
     auto *outline = part<formkit::Shape>("Chivato");

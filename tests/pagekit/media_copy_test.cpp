@@ -42,7 +42,7 @@ protected:
 
 TEST_F(MediaCopyTest, CopiesEachSetFieldInOrderAndSkipsMissingFiles)
 {
-    for (const QString &field : MessageMediaFields(Family::Reference))
+    for (const QString &field : MessageMediaFields({}))
         edit(field);
     m_form->find<QLineEdit>("felicitacionAudioMP3")->setText(source("a/ok.mp3", "first"));
     m_form->find<QLineEdit>("tempoAudioOgg")->setText(source("a/time.ogg", "t"));
@@ -58,18 +58,20 @@ TEST_F(MediaCopyTest, CopiesEachSetFieldInOrderAndSkipsMissingFiles)
     EXPECT_EQ(testsupport::readFile(m_media + "time.ogg"), "t");
 }
 
-TEST_F(MediaCopyTest, FamiliesCopyTheirOwnFields)
+TEST_F(MediaCopyTest, TypesCopyTheSoundsOfTheMessagesTheirPagesSound)
 {
-    const QStringList all = MessageMediaFields(Family::Reference);
+    const QStringList all = MessageMediaFields({});
     for (const QString &field : all)
         edit(field, source("a/" + field + ".snd", field.toUtf8()));
 
-    CopyMessageMedia(*m_form, m_media, Family::WordSearch);
+    PageTraits successAndTime;
+    successAndTime.messageSounds = {QStringLiteral("Ok"), QStringLiteral("Time")};
+    CopyMessageMedia(*m_form, m_media, successAndTime);
     EXPECT_EQ(mediaFiles().size(), 6);
     EXPECT_FALSE(QFile::exists(m_media + "erroAudioMP3.snd"));
     EXPECT_TRUE(QFile::exists(m_media + "enunciadoOgg.snd"));
 
-    CopyMessageMedia(*m_form, m_media, Family::Hangman);
+    CopyMessageMedia(*m_form, m_media, PageTraits{});
     EXPECT_EQ(mediaFiles().size(), 10);
 
     QDir(m_media).removeRecursively();
@@ -80,7 +82,7 @@ TEST_F(MediaCopyTest, FamiliesCopyTheirOwnFields)
 
 TEST_F(MediaCopyTest, EmptyFieldsAndAMissingFolderCopyNothing)
 {
-    for (const QString &field : MessageMediaFields(Family::Reference))
+    for (const QString &field : MessageMediaFields({}))
         edit(field);
     CopyMessageMedia(*m_form, m_media);
     EXPECT_TRUE(mediaFiles().isEmpty());

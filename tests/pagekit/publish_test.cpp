@@ -52,7 +52,6 @@ protected:
         m_type.stem = QStringLiteral("Test");
         m_type.marker = QStringLiteral("<!--PlexonTest-->");
         m_type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes")};
-        m_type.moodleActivityId = &m_moodleId;
         m_type.writePageHtml = [this](const pagekit::PageContext &c) {
             m_panelShownWhileWriting = m_panel->isVisibleTo(m_form.get());
             m_busyWhileWriting = shell::LongOperation::running();
@@ -67,6 +66,7 @@ protected:
         };
         m_type.writeGameScript = [this](const pagekit::PageContext &c, const QString &stem) {
             m_packageStem = stem;
+            m_moodleId = c.moodleActivityId;
             if (m_failGame)
                 throw formkit::Error(QStringLiteral("game script failed"));
             pagekit::WriteLines(c.folder + "plexonTest.js", {"var b=2;"});
@@ -81,7 +81,7 @@ protected:
     QString out(const QString &rel = {}) const { return m_out.path() + "/" + rel; }
     bool generate(const QString &mode)
     {
-        const bool done = pagekit::GeneratePages(*m_form, m_type, mode);
+        const bool done = pagekit::GeneratePages(*m_form, m_type, testsupport::ModeNamed(mode));
         m_errors = testsupport::scriptedDialogs().texts(Ask::Error);
         return done;
     }
@@ -103,7 +103,7 @@ protected:
     QLineEdit *m_name = nullptr;
     QLineEdit *m_font = nullptr;
     QWidget *m_panel = nullptr;
-    pagekit::ActivityType m_type;
+    pagekit::PageType m_type;
     QString m_moodleId;
     QString m_packageStem;
     QStringList m_errors;
@@ -170,8 +170,7 @@ TEST_F(PublishTest, CopiesTheWebFontOfAFieldInsideAFrame)
     m_name->setText(QStringLiteral("framed"));
     ASSERT_TRUE(testsupport::writeFile(m_program.file("Arquivos/woff/Statement Font/s.woff"), "s"));
     ASSERT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
-    EXPECT_TRUE(
-        QFileInfo::exists(out("framed/framed_resources/css/fonts/Statement Font/s.woff")));
+    EXPECT_TRUE(QFileInfo::exists(out("framed/framed_resources/css/fonts/Statement Font/s.woff")));
 }
 
 TEST_F(PublishTest, RefusesUnsafeOrMissingNamesWithoutTouchingAnything)
@@ -262,7 +261,6 @@ TEST_F(PublishTest, ScormPackageHoldsManifestAndRelativeEntries)
 
 TEST_F(PublishTest, MoodlePackageHoldsParametersAndReport)
 {
-    m_moodleId = QStringLiteral("stale");
     const QString zip = out("pk.zip");
     testsupport::scriptedDialogs().answerFile(zip, "GardaZIP");
     ASSERT_TRUE(generate("moodle")) << m_errors.join("; ").toStdString();
@@ -292,11 +290,9 @@ TEST_F(PublishTest, PackageNamedOnlyByDotsIsRefused)
 
 TEST_F(PublishTest, CancelledPackageDialogWritesNothing)
 {
-    m_moodleId = QStringLiteral("stale");
     testsupport::scriptedDialogs().cancelFile("GardaZIP");
     m_panel->setVisible(true);
     EXPECT_FALSE(generate("moodle"));
-    EXPECT_TRUE(m_moodleId.isEmpty());
     EXPECT_FALSE(m_panel->isVisibleTo(m_form.get()));
     EXPECT_TRUE(testsupport::scriptedDialogs().texts(Ask::Information).isEmpty());
 }

@@ -85,7 +85,8 @@ protected:
 
     void generate(formkit::Form &editor, const char *mode)
     {
-        shell::OperationsOf(type()).generatePages(editor, QString::fromLatin1(mode),
+        shell::OperationsOf(type()).generatePages(editor,
+                                                  testsupport::ModeNamed(QString::fromLatin1(mode)),
                                                   type().generateTakesSiteFlag);
     }
 

@@ -1,3 +1,6 @@
+#include "activities/wordgames/aforcado/aforcado_page.h"
+#include "activities/wordgames/encrucillados/encrucillados_pages.h"
+#include "activities/wordgames/sopa/sopa_page.h"
 #include "fixture.h"
 #include "pagekit/canvas_draw.h"
 #include "pagekit/message_script.h"
@@ -12,6 +15,23 @@ using namespace pagekit;
 using pagekittest::PageKitTest;
 
 namespace {
+
+// The shared scripts as the types that take them differently have them.
+enum class Flavour { Shared, WordSearch, Hangman, Crossword };
+
+PageTraits traitsOf(Flavour flavour)
+{
+    switch (flavour) {
+    case Flavour::WordSearch:
+        return activities::sopa::PageType().traits;
+    case Flavour::Hangman:
+        return activities::aforcado::HangmanType().traits;
+    case Flavour::Crossword:
+        return activities::encrucillados::CrosswordPageType().traits;
+    default:
+        return {};
+    }
+}
 
 // Stand-ins for the browser and jQuery, enough to run the page-kit scripts
 // under node: element calls are recorded, canvases measure 10 px a character.
@@ -81,9 +101,10 @@ protected:
         check("audioClic", true);
         check("audioOver", true);
     }
-    PageContext context(Family family, const QString &mode = "index")
+    PageContext context(Flavour flavour, const QString &mode = "index")
     {
-        return PageContext{*m_form, m_dir.path() + "/", "page", mode, family};
+        return PageContext{*m_form, m_dir.path() + "/", "page", testsupport::ModeNamed(mode),
+                           traitsOf(flavour)};
     }
     void expectValidScript(const QStringList &lines, const std::string &what)
     {
@@ -106,8 +127,8 @@ TEST_F(ScriptsTest, EveryVariantIsValidScript)
     m_form->find<QLineEdit>("felicitacionAudioMP3")->setText("/x/ok.mp3");
     m_form->find<QLineEdit>("erroAudioOgg")->setText("/x/e.ogg");
     m_form->find<QLineEdit>("enunciadoMP3")->setText("/x/s.mp3");
-    for (Family family :
-         {Family::Reference, Family::WordSearch, Family::Hangman, Family::Crossword}) {
+    for (Flavour family :
+         {Flavour::Shared, Flavour::WordSearch, Flavour::Hangman, Flavour::Crossword}) {
         for (const char *mode : {"index", "moodle"}) {
             for (bool start : {false, true}) {
                 m_form->find<QCheckBox>("EComenzar")->setChecked(start);
@@ -115,7 +136,7 @@ TEST_F(ScriptsTest, EveryVariantIsValidScript)
                                   "tab script " + std::to_string(int(family)) + mode);
             }
         }
-        expectValidScript(ScormScriptLines(family), "scorm script");
+        expectValidScript(ScormScriptLines(traitsOf(family)), "scorm script");
     }
     WriteCanvasDrawFile(m_dir.path() + "/");
     const QByteArray canvas = testsupport::readFile(m_dir.path() + "/plexonCanvasDraw.js");
@@ -128,8 +149,8 @@ TEST_F(ScriptsTest, GoldenTabAndScormScripts)
     m_form->find<QLineEdit>("tempoAudioMP3")->setText("/x/t.mp3");
     m_form->find<QLineEdit>("enunciadoOgg")->setText("/x/s.ogg");
     m_form->find<QCheckBox>("EComenzar")->setChecked(true);
-    WriteTabScript(context(Family::Crossword, "moodle"));
-    WriteScormScript(context(Family::Reference));
+    WriteTabScript(context(Flavour::Crossword, "moodle"));
+    WriteScormScript(context(Flavour::Shared));
     testsupport::ExpectGolden(
         "plexonTab_crossword_moodle.js",
         TextLines(QString::fromUtf8(testsupport::readFile(m_dir.path() + "/plexonTab.js"))));
@@ -140,7 +161,7 @@ TEST_F(ScriptsTest, GoldenTabAndScormScripts)
 
 TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
 {
-    const QString index = MessageScript(*m_form, "index").join('\n');
+    const QString index = MessageScript(*m_form, shell::PublishMode::Preview).join('\n');
     EXPECT_FALSE(index.contains("sendMoodle"));
     EXPECT_FALSE(index.contains("paintButtonTime"));
     EXPECT_TRUE(index.contains("function messagePlayAudio(typeMessage) { }"));
@@ -149,7 +170,7 @@ TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
     m_form->find<QCheckBox>("EComenzar")->setChecked(true);
     m_form->find<QLineEdit>("intentosAudioOgg")->setText("/x/a.ogg");
     m_form->find<QLineEdit>("erroAudioMP3")->setText("/x/e.mp3");
-    const QStringList moodle = MessageScript(*m_form, "moodle");
+    const QStringList moodle = MessageScript(*m_form, shell::PublishMode::Moodle);
     const QString text = moodle.join('\n');
     EXPECT_TRUE(text.contains("function paintButtonTime()"));
     EXPECT_TRUE(
@@ -160,7 +181,9 @@ TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
     EXPECT_EQ(moodle.at(send + 1), "}") << "the report is the last statement of showMessage";
     EXPECT_TRUE(moodle.at(send - 1).contains("backSol"));
 
-    const QString wordSearch = MessageScript(*m_form, "index", Family::WordSearch).join('\n');
+    const QString wordSearch =
+        MessageScript(*m_form, shell::PublishMode::Preview, traitsOf(Flavour::WordSearch))
+            .join('\n');
     EXPECT_FALSE(wordSearch.contains("audioErro"));
     EXPECT_TRUE(wordSearch.contains("border = borderOk; $('#plexonActCanvas').off();"));
     EXPECT_TRUE(wordSearch.contains(".txtCell_input"));
@@ -169,7 +192,7 @@ TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
 
 TEST_F(ScriptsTest, TabScriptVariantsAndCaptions)
 {
-    const QStringList reference = TabScriptLines(context(Family::Reference));
+    const QStringList reference = TabScriptLines(context(Flavour::Shared));
     EXPECT_EQ(reference.at(1),
               "var timeInterval; $(document).ready(function() {paintOk();randomSort();"
               "timeInterval=setInterval(\"paintTab()\",1000);");
@@ -185,25 +208,25 @@ TEST_F(ScriptsTest, TabScriptVariantsAndCaptions)
 
     m_form->find<QLineEdit>("enunciadoMP3")->setText("/x/s.mp3");
     m_form->find<QCheckBox>("audioOver")->setChecked(false);
-    const QString withSound = TabScriptLines(context(Family::Reference)).join('\n');
+    const QString withSound = TabScriptLines(context(Flavour::Shared)).join('\n');
     EXPECT_TRUE(withSound.contains("$('#plexonEnu').on('click'"));
     EXPECT_FALSE(withSound.contains("touchstart"));
 
-    const QStringList wordSearch = TabScriptLines(context(Family::WordSearch));
+    const QStringList wordSearch = TabScriptLines(context(Flavour::WordSearch));
     EXPECT_EQ(wordSearch.at(1), "var timeInterval; $(document).ready(function() {randomSort();"
                                 "timeInterval=setInterval(\"paintTab()\",1000);");
     const QString ws = wordSearch.join('\n');
     EXPECT_FALSE(ws.contains("paintOk"));
     EXPECT_FALSE(ws.contains("if (tiSuccesses) {"));
     // Without a game-mode choice the hangman page has no check button.
-    EXPECT_FALSE(TabScriptLines(context(Family::Hangman)).join('\n').contains("#buttonOk"));
+    EXPECT_FALSE(TabScriptLines(context(Flavour::Hangman)).join('\n').contains("#buttonOk"));
 }
 
 TEST_F(ScriptsTest, ScormReportsOnceWithTheScoreClamped)
 {
     if (!m_hasNode)
         GTEST_SKIP() << "node is not installed";
-    const QStringList script = ScormScriptLines(Family::Reference);
+    const QStringList script = ScormScriptLines({});
     const auto run = RunScript(script, R"JS(
 connect('not attempted');
 loadPage();
@@ -245,8 +268,7 @@ TEST_F(ScriptsTest, ScormReturnVisits)
         {"", "[[],0,[]]"},
     };
     for (const auto &c : cases) {
-        const auto run =
-            RunScript(ScormScriptLines(Family::Reference), QString::fromLatin1(c.setup) + R"JS(
+        const auto run = RunScript(ScormScriptLines({}), QString::fromLatin1(c.setup) + R"JS(
 loadPage(); startTime = new Date().getTime();
 unloadPage();
 console.log(JSON.stringify([lms.sets, lms.finishes, shown]));
@@ -285,7 +307,7 @@ TEST_F(ScriptsTest, MessageFollowUpsByType)
     if (!m_hasNode)
         GTEST_SKIP() << "node is not installed";
     QStringList script = CanvasDrawScript();
-    script += MessageScript(*m_form, "index");
+    script += MessageScript(*m_form, shell::PublishMode::Preview);
     // Timers run in order at once; the animation runs until it stops itself.
     const char *driver = R"JS(
 var queue = [];

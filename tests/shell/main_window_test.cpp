@@ -564,9 +564,11 @@ TEST_F(MainWindowTest, CommandsReachTheCurrentTypesOperations)
         operations.saveProjectMedia = [&calls](formkit::Form &form, const QString &flag) {
             calls << QStringLiteral("save %1 [%2]").arg(form.objectName(), flag);
         };
-        operations.generatePages = [&calls](formkit::Form &form, const QString &mode, bool site) {
+        operations.generatePages = [&calls](formkit::Form &form, shell::PublishMode mode,
+                                            bool site) {
             calls << QStringLiteral("generate %1 %2%3")
-                         .arg(form.objectName(), mode, site ? QStringLiteral(" site") : QString());
+                         .arg(form.objectName(), testsupport::NameOfMode(mode),
+                              site ? QStringLiteral(" site") : QString());
         };
         shell::SetTypeOperations(QString::fromLatin1(code), operations);
     };
@@ -619,7 +621,7 @@ TEST_F(MainWindowTest, WhileGeneratingNothingCanCloseOrReplaceTheEditor)
 {
     bool checked = false;
     shell::TypeOperations operations;
-    operations.generatePages = [&](formkit::Form &form, const QString &, bool) {
+    operations.generatePages = [&](formkit::Form &form, shell::PublishMode, bool) {
         checked = true;
         for (const char *name : {"Pechar", "Abrir1", "Sair", "PaquetePlexon", "MenuScorm"})
             EXPECT_FALSE(item<QAction>(name)->isEnabled()) << name;

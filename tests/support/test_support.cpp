@@ -4,8 +4,36 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 namespace testsupport {
+
+shell::PublishMode ModeNamed(const QString &name)
+{
+    if (name == QLatin1String("publica"))
+        return shell::PublishMode::Folder;
+    if (name == QLatin1String("scorm"))
+        return shell::PublishMode::Scorm;
+    if (name == QLatin1String("moodle"))
+        return shell::PublishMode::Moodle;
+    EXPECT_EQ(name, QStringLiteral("index")) << "not a publishing mode";
+    return shell::PublishMode::Preview;
+}
+
+QString NameOfMode(shell::PublishMode mode)
+{
+    switch (mode) {
+    case shell::PublishMode::Preview:
+        return QStringLiteral("index");
+    case shell::PublishMode::Folder:
+        return QStringLiteral("publica");
+    case shell::PublishMode::Scorm:
+        return QStringLiteral("scorm");
+    case shell::PublishMode::Moodle:
+        return QStringLiteral("moodle");
+    }
+    return {};
+}
 
 QString installedProgramFolder()
 {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "shell/publish_mode.h"
+
 #include <QString>
 #include <QTemporaryDir>
-
 #include <memory>
 
 namespace testsupport {
+
+// The publishing mode by the name the tests give it: "index", "publica",
+// "scorm" or "moodle".
+shell::PublishMode ModeNamed(const QString &name);
+QString NameOfMode(shell::PublishMode mode);
 
 // A fresh, writable copy of the built installation (executable excluded) in a
 // temporary folder, for tests that write settings, "Temp" or "www".

@@ -234,12 +234,6 @@ void checkInputs(const formkit::Form &form)
 
 } // namespace
 
-QString &MoodleActivityId()
-{
-    static QString id;
-    return id;
-}
-
 QString SoundIconFile(const formkit::Form &form)
 {
     if (!AnyWordSound(form))
@@ -256,12 +250,26 @@ QString SoundIconFile(const formkit::Form &form)
     return name;
 }
 
-pagekit::ActivityType HangmanType()
+pagekit::PageType HangmanType()
 {
-    pagekit::ActivityType type;
+    pagekit::PageType type;
     type.stem = QStringLiteral("Afor");
     type.marker = Marker;
-    type.family = pagekit::Family::Hangman;
+    // Only the tiles game checks with a button; the letters or tiles take the
+    // page's colours; the drawing keeps running after a SCORM report.
+    type.traits.checkButton = [](const formkit::Form &form) {
+        return FieldIndex(form, QStringLiteral("TipoAforcado")) == 1;
+    };
+    type.traits.paintOkOnStart = false;
+    type.traits.colourExtra = [](const formkit::Form &form) {
+        const int gameMode = FieldIndex(form, QStringLiteral("TipoAforcado"));
+        if (gameMode != 0 && gameMode != 1)
+            return QString();
+        return QStringLiteral("\n  $('%1').css({'background-color': colorButton, 'color': "
+                              "colorBack});")
+            .arg(gameMode == 0 ? QStringLiteral(".bLetter") : QStringLiteral(".bGame"));
+    };
+    type.traits.scormStopsAnimation = false;
     // The statement font travels in its hidden copy, which GeneratePages
     // brings up to date first.
     type.fontFields = {QStringLiteral("FontePista"), QStringLiteral("FonteActividade"),
@@ -272,20 +280,15 @@ pagekit::ActivityType HangmanType()
     type.writePageCss = WritePageCss;
     type.writeSettingsScript = WriteSettingsScript;
     type.writeGameScript = WriteGameScript;
-    type.moodleActivityId = &MoodleActivityId();
     return type;
 }
 
-bool GeneratePages(formkit::Form &form, const QString &mode)
+bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     if (wordCount(form) == 0) {
         // A page without words would report success at once.
-        if (auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1")))
-            if (auto *tab = form.find<QWidget>(QStringLiteral("Actividade")))
-                pages->setCurrentWidget(tab);
-        formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
-        if (auto *grid = form.find<QWidget>(QStringLiteral("PanelPalabras")))
-            shell::StartWarningFlash(form, grid);
+        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
+                             QStringLiteral("PanelPalabras"));
         return false;
     }
     shell::StoreStatementFont(form);
@@ -548,15 +551,15 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"SOUND_ICON", icon.isEmpty()
                             ? QString()
                             : pagekit::ScriptString(pagekit::MediaAddress(context.pageName, icon))},
-         {"MOODLE", BoolText(context.mode == QLatin1String("moodle"))}}));
+         {"MOODLE", BoolText(context.mode == shell::PublishMode::Moodle)}}));
     lines += pagekit::TextLines(
         pagekit::AssetText(letters ? QStringLiteral(":/aforcado/afor_letters.js")
                                    : QStringLiteral(":/aforcado/afor_tiles.js")));
-    if (context.mode == QLatin1String("moodle"))
+    if (context.mode == shell::PublishMode::Moodle)
         lines += pagekit::TextLines(pagekit::FillTemplate(
             QStringLiteral(":/aforcado/afor_moodle.js"),
             {{"PACKAGE_NAME", pagekit::ScriptString(shell::FileNamePart(packagePath))},
-             {"MOODLE_ID", pagekit::ScriptString(MoodleActivityId())}}));
+             {"MOODLE_ID", pagekit::ScriptString(context.moodleActivityId)}}));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // its four page writers (page, stylesheet, settings script, game script).
 
 #include "pagekit/publish.h"
+#include "shell/publish_mode.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,15 +15,12 @@ class Form;
 namespace activities::aforcado {
 
 // The hangman's differences from the other activity types, for pagekit::GeneratePages.
-pagekit::ActivityType HangmanType();
-
-// The last Moodle generation's activity id (page name and time stamp).
-QString &MoodleActivityId();
+pagekit::PageType HangmanType();
 
 // Publishes the editor's hangman in mode ("index", "publica", "scorm",
 // "moodle"). A hangman without words is refused with the empty-input
 // message and the warning frame on the word grid. True when published.
-bool GeneratePages(formkit::Form &form, const QString &mode);
+bool GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
 // The page writers; each writes into context.folder (ending in "/").
 // The page: folder + page name + ".htm". Trims the fill letters "Recheo".

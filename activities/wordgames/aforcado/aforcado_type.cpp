@@ -24,7 +24,7 @@ shell::TypeDescriptor describe()
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
     };
-    type.operations.generatePages = [](formkit::Form &form, const QString &mode, bool) {
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
         GeneratePages(form, mode);
     };
     // The word sounds restored by opening decide the play-sound group.

@@ -174,28 +174,6 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
     }
 }
 
-QString moodleActivityId;
-
-// Shows the empty-input message and frames the grid with the warning frame.
-void refuseEmptyCrossword(formkit::Form &form)
-{
-    if (auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
-        if (auto *tab = form.find<QWidget>(QStringLiteral("Actividade")))
-            pages->setCurrentWidget(tab);
-    }
-    formkit::dialogs().error(shell::UiText(QStringLiteral("EncruSenPalabras")));
-    auto *grid = form.find<QWidget>(QStringLiteral("base"));
-    auto *frame = form.find<QWidget>(QStringLiteral("Chivato"));
-    if (grid && frame) {
-        frame->setParent(grid->parentWidget());
-        frame->setGeometry(grid->geometry().adjusted(-1, -1, 1, 1));
-        frame->setVisible(true);
-        frame->raise();
-    }
-    if (auto *timer = form.find<QTimer>(QStringLiteral("Reloxo")))
-        timer->start();
-}
-
 } // namespace
 
 QStringList BoardRow(const formkit::Form &form, int row)
@@ -207,12 +185,13 @@ QStringList BoardRow(const formkit::Form &form, int row)
     return cells;
 }
 
-pagekit::ActivityType CrosswordPageType()
+pagekit::PageType CrosswordPageType()
 {
-    pagekit::ActivityType type;
+    pagekit::PageType type;
     type.stem = Stem;
     type.marker = Marker;
-    type.family = pagekit::Family::Crossword;
+    // The grid stays on screen with its animation after a SCORM report.
+    type.traits.scormStopsAnimation = false;
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado"), QStringLiteral("FonteDefs")};
     type.checkInputs = checkInputs;
@@ -221,11 +200,10 @@ pagekit::ActivityType CrosswordPageType()
     type.writePageCss = WritePageCss;
     type.writeSettingsScript = WriteSettingsScript;
     type.writeGameScript = WriteGameScript;
-    type.moodleActivityId = &moodleActivityId;
     return type;
 }
 
-bool GeneratePages(formkit::Form &form, const QString &mode)
+bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     if (auto *editor = qobject_cast<TAEncrucilladosW *>(&form)) {
         editor->RefreshWordLists();
@@ -233,13 +211,15 @@ bool GeneratePages(formkit::Form &form, const QString &mode)
     }
     const LetterTable table = boardTable(form);
     if (ScanWords(table, Direction::Across).empty() && ScanWords(table, Direction::Down).empty()) {
-        refuseEmptyCrossword(form);
+        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EncruSenPalabras")),
+                             QStringLiteral("base"));
         return false;
     }
     return pagekit::GeneratePages(form, CrosswordPageType(), mode);
 }
 
-QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, const QString &mode)
+QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName,
+                          shell::PublishMode mode)
 {
     using pagekit::FieldText;
     QStringList sounds = pagekit::StatementAndMessageSounds(
@@ -462,9 +442,9 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
 }
 
 QStringList GameScriptLines(const formkit::Form &form, const QString &packagePath,
-                            const QString &mode, const QString &moodleActivityId)
+                            shell::PublishMode mode, const QString &moodleActivityId)
 {
-    const bool moodle = mode == QLatin1String("moodle");
+    const bool moodle = mode == shell::PublishMode::Moodle;
     const bool statementSound = HasStatementSound(form);
     QString start;
     if (statementSound && pagekit::FieldChecked(form, QStringLiteral("audioEnter")))
@@ -520,8 +500,9 @@ void WriteSettingsScript(const pagekit::PageContext &context)
 
 void WriteGameScript(const pagekit::PageContext &context, const QString &packagePath)
 {
-    pagekit::WriteLines(context.folder + QStringLiteral("plexonCW.js"),
-                        GameScriptLines(context.form, packagePath, context.mode, moodleActivityId));
+    pagekit::WriteLines(
+        context.folder + QStringLiteral("plexonCW.js"),
+        GameScriptLines(context.form, packagePath, context.mode, context.moodleActivityId));
 }
 
 } // namespace activities::encrucillados

@@ -24,7 +24,7 @@ shell::TypeDescriptor describe()
         return static_cast<formkit::Form *>(new TAEncrucilladosW);
     };
     type.operations.saveProjectMedia = SaveProjectMedia;
-    type.operations.generatePages = [](formkit::Form &form, const QString &mode, bool) {
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
         GeneratePages(form, mode);
     };
     // After project opening has restored the components: the letter table is

@@ -32,8 +32,6 @@ static void InitSopaAssets()
 
 namespace activities::sopa {
 
-QString MoodleActivityId;
-
 namespace page {
 
 QList<WordRow> WordsInGrid(const formkit::Form &form)
@@ -173,12 +171,21 @@ void CopyWordMedia(const formkit::Form &form, const QString &mediaFolder)
     }
 }
 
-pagekit::ActivityType PageType()
+pagekit::PageType PageType()
 {
-    pagekit::ActivityType type;
+    pagekit::PageType type;
     type.stem = QStringLiteral("Sopa");
     type.marker = Marker;
-    type.family = pagekit::Family::WordSearch;
+    // Words are found, never checked: no check button, no scoreboard panels,
+    // only the success and time-out messages, and a colour script of its own.
+    type.traits.checkButton = {};
+    type.traits.paintOkOnStart = false;
+    type.traits.scoreboardPanels = false;
+    type.traits.messageSounds = {QStringLiteral("Ok"), QStringLiteral("Time")};
+    type.traits.okKeyExtra = QStringLiteral(" $('#plexonActCanvas').off();");
+    type.traits.ownColourScript = QStringLiteral(":/pagekit/css_colors_wordsearch.js");
+    type.traits.scormRemovesCheckButton = false;
+    type.traits.scormHidesSelection = true;
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado")};
     type.checkInputs = CheckPageInputs;
@@ -188,17 +195,14 @@ pagekit::ActivityType PageType()
     type.writePageCss = WritePageCss;
     type.writeSettingsScript = WriteSettingsScript;
     type.writeGameScript = WriteGameScript;
-    type.moodleActivityId = &MoodleActivityId;
     return type;
 }
 
-void GeneratePages(formkit::Form &form, const QString &mode)
+void GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     if (WordsInGrid(form).isEmpty()) {
-        MoodleActivityId.clear();
-        formkit::dialogs().error(shell::UiText(QStringLiteral("SopaSenPalabras")));
-        if (auto *grid = form.find<QWidget>(QStringLiteral("PanelPuntos")))
-            shell::StartWarningFlash(form, grid);
+        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("SopaSenPalabras")),
+                             QStringLiteral("PanelPuntos"));
         return;
     }
     // The statement frame keeps its font to itself; the flow finds it here.

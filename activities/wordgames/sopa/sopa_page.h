@@ -4,6 +4,7 @@
 // script, game script).
 
 #include "pagekit/publish.h"
+#include "shell/publish_mode.h"
 
 #include <QString>
 
@@ -13,18 +14,14 @@ class Form;
 
 namespace activities::sopa {
 
-// The page name and time stamp of the last Moodle package of the word
-// search (empty after any other generation); the game script reports it.
-extern QString MoodleActivityId;
-
 // Runs the whole generation of the editor's word search for the mode
 // ("index", "publica", "scorm", "moodle"). A word search without words is
 // refused with a message and the warning frame around the word list.
-void GeneratePages(formkit::Form &form, const QString &mode);
+void GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
 // The word search's differences from other activity types, as the shared
 // generation flow takes them.
-pagekit::ActivityType PageType();
+pagekit::PageType PageType();
 
 // Refuses (formkit::Error with the message to show) what would publish a
 // game that cannot be played to its end or a page that cannot be built:

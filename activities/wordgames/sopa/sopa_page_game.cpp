@@ -16,7 +16,7 @@ using namespace page;
 void WriteGameScript(const pagekit::PageContext &context, const QString &packagePath)
 {
     const formkit::Form &form = context.form;
-    const bool moodle = context.mode == QLatin1String("moodle");
+    const bool moodle = context.mode == shell::PublishMode::Moodle;
     const int help = pagekit::FieldIndex(form, QStringLiteral("SopaMetodo"));
     const bool sounds = pagekit::FieldChecked(form, QStringLiteral("Sons"));
     const bool pictures = pagekit::FieldChecked(form, QStringLiteral("imaxes"));
@@ -62,7 +62,7 @@ void WriteGameScript(const pagekit::PageContext &context, const QString &package
         sendMoodle =
             pagekit::FillTemplate(Asset(QStringLiteral("send_moodle.js")),
                                   {{"PACKAGE_NAME", Quoted(shell::FileNamePart(packagePath))},
-                                   {"MOODLE_ID", Quoted(MoodleActivityId)}});
+                                   {"MOODLE_ID", Quoted(context.moodleActivityId)}});
 
     const bool helpColumn = help == 0 || help == 1;
     const QString text = pagekit::FillTemplate(

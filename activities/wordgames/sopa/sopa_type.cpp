@@ -31,7 +31,7 @@ shell::TypeDescriptor describe()
         return static_cast<formkit::Form *>(editor.release());
     };
     type.operations.saveProjectMedia = SaveProjectMedia;
-    type.operations.generatePages = [](formkit::Form &form, const QString &mode, bool) {
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
         GeneratePages(form, mode);
     };
     type.operations.refresh = [](formkit::Form &form) {

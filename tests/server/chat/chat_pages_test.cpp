@@ -33,7 +33,7 @@ public:
         setText(*chat, "Iniciais", name);
         setText(*chat, "Tit", QStringLiteral("Sala ") + name);
         DialogScript script;
-        server::GenerateChat(*chat, QStringLiteral("publica"));
+        server::GenerateChat(*chat, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
         return root() + QLatin1Char('/') + name;
     }

@@ -46,7 +46,7 @@ public:
             ->setText(out(QStringLiteral("pub")));
         setText(chat(), "Iniciais", name);
         DialogScript script;
-        server::GenerateChat(chat(), QStringLiteral("publica"));
+        server::GenerateChat(chat(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error), QStringList());
         return out(QStringLiteral("pub/")) + name;
     }

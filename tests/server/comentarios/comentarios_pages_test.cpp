@@ -39,7 +39,7 @@ public:
         seeds->setCell(0, 2, QStringLiteral("Segunda <script>window.__seed=1</script>entrada"));
         seeds->setCell(0, 4, QStringLiteral("Cuarta"));
         testsupport::DialogScript script;
-        server::comentarios::GeneratePages(*page, QStringLiteral("publica"));
+        server::comentarios::GeneratePages(*page, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
         return root() + QLatin1Char('/') + name;
     }

@@ -357,7 +357,7 @@ TEST_F(ComentariosTest, APreviewReplacesEveryEarlierPreviewAndOpensOnTheLocalSer
         const qsizetype before = browser->opened().size();
         testsupport::DialogScript script;
         shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
-            .generatePages(*m_editor, QStringLiteral("index"), false);
+            .generatePages(*m_editor, shell::PublishMode::Preview, false);
         EXPECT_TRUE(script->asked().isEmpty()) << code;
         EXPECT_FALSE(QFileInfo::exists(earlier)) << code;
         EXPECT_TRUE(QFileInfo(outside(QStringLiteral("www/TempPlexon/")) +

@@ -179,7 +179,7 @@ protected:
         if (replace)
             script->answerConfirm(*replace);
         shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
-            .generatePages(*m_editor, QStringLiteral("publica"), false);
+            .generatePages(*m_editor, shell::PublishMode::Folder, false);
         m_asked = script->asked();
         return outside(QStringLiteral("pub/")) + pageName + QLatin1Char('/');
     }

@@ -101,7 +101,7 @@ TEST_F(ServerFrameTest, GenerationStopsBeforeWritingWhenAnInputIsMissing)
             ->setText(c.destination);
         setText(chat(), "Iniciais", c.name);
         DialogScript script;
-        server::GenerateChat(chat(), QStringLiteral("publica"));
+        server::GenerateChat(chat(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
         EXPECT_FALSE(QFileInfo::exists(destination)) << c.label;
         EXPECT_TRUE(chat().find<QWidget>(QStringLiteral("PanelProgreso"))->isHidden()) << c.label;
@@ -117,7 +117,7 @@ TEST_F(ServerFrameTest, APageFolderIsReplacedOnlyAfterYesAndItsNameIsSanitised)
     setText(chat(), "Iniciais", QStringLiteral(" Física 2/../x "));
     {
         DialogScript script;
-        server::GenerateChat(chat(), QStringLiteral("publica"));
+        server::GenerateChat(chat(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Information),
                   QStringList{shell::UiText(QStringLiteral("MCreado01")) + QLatin1Char(' ') +
                               out(QStringLiteral("F__sica_2_.._x"))});
@@ -128,7 +128,7 @@ TEST_F(ServerFrameTest, APageFolderIsReplacedOnlyAfterYesAndItsNameIsSanitised)
     {
         DialogScript script;
         script->answerNo();
-        server::GenerateChat(chat(), QStringLiteral("publica"));
+        server::GenerateChat(chat(), shell::PublishMode::Folder);
         EXPECT_EQ(
             script->texts(Ask::Confirm),
             QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + page});
@@ -137,7 +137,7 @@ TEST_F(ServerFrameTest, APageFolderIsReplacedOnlyAfterYesAndItsNameIsSanitised)
     {
         DialogScript script;
         script->answerYes();
-        server::GenerateChat(chat(), QStringLiteral("publica"));
+        server::GenerateChat(chat(), shell::PublishMode::Folder);
     }
     EXPECT_FALSE(QFileInfo::exists(page + QStringLiteral("/keep.txt")));
     EXPECT_TRUE(QFileInfo::exists(page + QStringLiteral("/index.php")));
@@ -199,15 +199,15 @@ TEST_F(ServerFrameTest, APreviewReplacesEarlierPreviewsOnTheServerAndOpensTheBro
     {
         DialogScript script;
         shell::ServerFolder.clear();
-        server::GenerateChat(chat(), QStringLiteral("index"));
+        server::GenerateChat(chat(), shell::PublishMode::Preview);
         EXPECT_EQ(servertest::filesBelow(QStringLiteral("/TempPlexon")), QStringList());
     }
     shell::ServerFolder = out(QStringLiteral("www"));
     shell::ServerHost = QStringLiteral("localhost:8080");
-    ASSERT_TRUE(testsupport::writeFile(out(QStringLiteral("www/TempPlexon/comentarios/index.php")),
-                                       "old"));
+    ASSERT_TRUE(
+        testsupport::writeFile(out(QStringLiteral("www/TempPlexon/comentarios/index.php")), "old"));
     DialogScript script;
-    server::GenerateChat(chat(), QStringLiteral("index"));
+    server::GenerateChat(chat(), shell::PublishMode::Preview);
     EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("www/TempPlexon/comentarios"))));
     EXPECT_TRUE(QFileInfo(out(QStringLiteral("www/TempPlexon/chat/index.php"))).isFile());
     EXPECT_TRUE(server::IsUsersSiteFolder(out(QStringLiteral("www/TempPlexon/chat/aula"))));

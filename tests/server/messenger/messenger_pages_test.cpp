@@ -37,7 +37,7 @@ public:
         for (int i = 1; i <= 8; ++i)
             page->find<QCheckBox>(QStringLiteral("CheckBox%1").arg(i))->setChecked(true);
         testsupport::DialogScript script;
-        server::messenger::GeneratePages(*page, QStringLiteral("publica"));
+        server::messenger::GeneratePages(*page, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
         return root() + QLatin1Char('/') + name;
     }

@@ -190,7 +190,7 @@ public:
             ->setText(destination.isEmpty() ? out() : destination);
         setText(users(), "Iniciais", initials);
         testsupport::DialogScript script;
-        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Information).size(), 1)
             << script->texts(testsupport::Ask::Error).join(QLatin1Char('|')).toStdString();
         return (destination.isEmpty() ? out() : destination) + QLatin1Char('/') +

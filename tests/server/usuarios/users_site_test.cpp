@@ -157,7 +157,7 @@ TEST_F(UsersSiteTest, SitesThatCouldNotLogEveryoneInSafelyAreRefused)
         users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out());
         setText(users(), "Iniciais", QStringLiteral("site"));
         DialogScript script;
-        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
         EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("site")))) << c.label;
     }
@@ -168,7 +168,7 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
     fillClass();
     {
         DialogScript script;
-        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error),
                   QStringList{shell::UiText(QStringLiteral("MDirectorio"))});
     }
@@ -176,7 +176,7 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
     for (const char *name : {"", "   ", ".hidden"}) {
         setText(users(), "Iniciais", QString::fromLatin1(name));
         DialogScript script;
-        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(Ask::Error),
                   QStringList{shell::UiText(QStringLiteral("EscribaDatos"))})
             << name;
@@ -188,7 +188,7 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
     {
         DialogScript script;
         script->answerNo();
-        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
         EXPECT_EQ(
             script->texts(Ask::Confirm),
             QStringList{shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + site});
@@ -197,7 +197,7 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
     {
         DialogScript script;
         script->answerYes();
-        server::GenerateUsersSite(users(), QStringLiteral("publica"));
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
     }
     EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/slog_202401_log.php")));
     EXPECT_TRUE(server::IsUsersSiteFolder(site));

@@ -63,14 +63,14 @@ protected:
     void publish(const QString &name)
     {
         setText("Iniciais", name);
-        EXPECT_TRUE(activities::aforcado::GeneratePages(*m_editor, QStringLiteral("publica")));
+        EXPECT_TRUE(activities::aforcado::GeneratePages(*m_editor, shell::PublishMode::Folder));
         EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
         EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
     }
     void publishPackage(const QString &mode, const QString &zip)
     {
         testsupport::scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
-        EXPECT_TRUE(activities::aforcado::GeneratePages(*m_editor, mode));
+        EXPECT_TRUE(activities::aforcado::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
         EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
     }
 };

@@ -42,12 +42,17 @@ protected:
     }
     bool generate(const QString &mode)
     {
-        return activities::aforcado::GeneratePages(*m_editor, mode);
+        return activities::aforcado::GeneratePages(*m_editor, testsupport::ModeNamed(mode));
     }
-    pagekit::PageContext context(const QString &mode = QStringLiteral("index"))
+    pagekit::PageContext context(const QString &mode = QStringLiteral("index"),
+                                 const QString &moodleId = {})
     {
-        return pagekit::PageContext{*m_editor, QString(), QStringLiteral("page"), mode,
-                                    pagekit::Family::Hangman};
+        return pagekit::PageContext{*m_editor,
+                                    QString(),
+                                    QStringLiteral("page"),
+                                    testsupport::ModeNamed(mode),
+                                    activities::aforcado::HangmanType().traits,
+                                    moodleId};
     }
     QTemporaryDir m_out;
 };
@@ -103,8 +108,7 @@ TEST_F(AforcadoPublishTest, PageFilesOfBothGamesMatchTheirGoldenText)
         const bool tiles = QLatin1String(mode) == QLatin1String("moodle");
         part<formkit::RadioGroup>("TipoAforcado")->setItemIndex(tiles ? 1 : 0);
         const QString suffix = tiles ? "_tiles_moodle" : "_letters";
-        const auto c = context(QString::fromLatin1(mode));
-        activities::aforcado::MoodleActivityId() = "page15052024103015";
+        const auto c = context(QString::fromLatin1(mode), QStringLiteral("page15052024103015"));
         testsupport::ExpectGolden("page" + suffix + ".htm", activities::aforcado::PageHtmlLines(c));
         testsupport::ExpectGolden("plexonAfor" + suffix + ".css",
                                   activities::aforcado::PageCssLines(c));
@@ -249,7 +253,6 @@ TEST_F(AforcadoPublishTest, FolderAndPackagesHaveTheirLayouts)
     EXPECT_TRUE(entries.contains("menuFiles/parameters.txt"));
     EXPECT_TRUE(entries.contains("avalia/avalia.htm"));
     EXPECT_FALSE(entries.contains("imsmanifest.xml"));
-    EXPECT_EQ(activities::aforcado::MoodleActivityId(), "pkg15052024103015");
     const QByteArray game = readAll(m_program.path() + "Temp/pkg/pkg_resources/js/plexonAfor.js");
     EXPECT_TRUE(game.contains("paq_name: \"pkg\""));
     EXPECT_TRUE(game.contains("plexon_id: \"pkg15052024103015\""));

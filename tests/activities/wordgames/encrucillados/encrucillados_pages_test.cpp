@@ -56,7 +56,7 @@ protected:
         crossword.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);
         shell::DeleteFolderTree(Pages + name);
         DialogScript script;
-        ASSERT_TRUE(cw::GeneratePages(crossword, "publica"))
+        ASSERT_TRUE(cw::GeneratePages(crossword, shell::PublishMode::Folder))
             << script->texts(Ask::Error).join("; ").toStdString();
     }
 
@@ -66,7 +66,7 @@ protected:
         {
             DialogScript script;
             script->answerFile(zip, QStringLiteral("GardaZIP"));
-            ASSERT_TRUE(cw::GeneratePages(crossword, mode))
+            ASSERT_TRUE(cw::GeneratePages(crossword, testsupport::ModeNamed(mode)))
                 << script->texts(Ask::Error).join("; ").toStdString();
         }
         shell::DeleteFolderTree(Pages + name);

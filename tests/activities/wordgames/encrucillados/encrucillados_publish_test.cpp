@@ -79,7 +79,7 @@ protected:
         DialogScript script;
         if (!packagePath.isEmpty())
             script->answerFile(packagePath, QStringLiteral("GardaZIP"));
-        const bool done = cw::GeneratePages(crossword, mode);
+        const bool done = cw::GeneratePages(crossword, testsupport::ModeNamed(mode));
         m_errors = script->texts(Ask::Error);
         m_information = script->texts(Ask::Information);
         return done;
@@ -93,8 +93,10 @@ TEST_F(CrosswordPublishTest, PageStylesheetAndSettingsAreWrittenByteForByte)
 {
     TAEncrucilladosW &crossword = demo();
     crossword.RefreshWordLists();
-    testsupport::ExpectGolden("page_moodle.htm", cw::PageHtmlLines(crossword, "cw", "moodle"));
-    testsupport::ExpectGolden("page_index.htm", cw::PageHtmlLines(crossword, "cw", "index"));
+    testsupport::ExpectGolden("page_moodle.htm",
+                              cw::PageHtmlLines(crossword, "cw", shell::PublishMode::Moodle));
+    testsupport::ExpectGolden("page_index.htm",
+                              cw::PageHtmlLines(crossword, "cw", shell::PublishMode::Preview));
     testsupport::ExpectGolden("plexonCW.css", cw::PageCssLines(crossword));
     testsupport::ExpectGolden("plexonCWCFG.js", cw::SettingsScriptLines(crossword, "cw"));
 }
@@ -114,7 +116,7 @@ TEST_F(CrosswordPublishTest, StraightCornersNoScoreboardAndNoAuthorChangeTheirRu
     EXPECT_FALSE(all.contains("radius: 4px"));
     EXPECT_TRUE(all.contains("border-radius:8px;}"));
     EXPECT_TRUE(all.contains("#buttonDir{border-radius: 2px;"));
-    const QString page = cw::PageHtmlLines(crossword, "cw", "publica").join('\n');
+    const QString page = cw::PageHtmlLines(crossword, "cw", shell::PublishMode::Folder).join('\n');
     EXPECT_FALSE(page.contains("plexonTabCanvas"));
     EXPECT_TRUE(page.contains("<div id=\"buttonOk\">"));
     EXPECT_FALSE(page.contains("plexonAutor"));
@@ -123,7 +125,7 @@ TEST_F(CrosswordPublishTest, StraightCornersNoScoreboardAndNoAuthorChangeTheirRu
     for (const char *box :
          {"PanelTempo", "PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
         crossword.find<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
-    const QString full = cw::PageHtmlLines(crossword, "cw", "publica").join('\n');
+    const QString full = cw::PageHtmlLines(crossword, "cw", shell::PublishMode::Folder).join('\n');
     EXPECT_TRUE(full.contains("<div id=\"plexonAutor\"><p>   </p></div>"));
     EXPECT_TRUE(full.contains("height=\"235\""));
 }
@@ -272,8 +274,8 @@ TEST_F(CrosswordPublishTest, ScriptsStayValidWhateverTheAuthorTyped)
     grid(crossword, "Encru").setCell(11, 0, nasty);
     grid(crossword, "Encru").setCell(0, 1, "2); alert(1"); // not a number any more
     QTemporaryDir folder;
-    const pagekit::PageContext context{crossword, folder.path() + "/", "cw", "moodle",
-                                       pagekit::Family::Crossword};
+    const pagekit::PageContext context{crossword, folder.path() + "/", "cw",
+                                       shell::PublishMode::Moodle, cw::CrosswordPageType().traits};
     cw::WriteSettingsScript(context);
     cw::WriteGameScript(context, "/x/pa\"quete");
     const QString settings = folder.path() + "/plexonCWCFG.js";
@@ -291,7 +293,7 @@ TEST_F(CrosswordPublishTest, ScriptsStayValidWhateverTheAuthorTyped)
     ASSERT_TRUE(testsupport::writeFile(outside("p/keep.txt"), "old"));
     DialogScript script;
     script->answerYes(); // replace the folder
-    EXPECT_FALSE(cw::GeneratePages(crossword, "publica"));
+    EXPECT_FALSE(cw::GeneratePages(crossword, shell::PublishMode::Folder));
     EXPECT_EQ(script->texts(Ask::Error).size(), 1);
     EXPECT_EQ(testsupport::readFile(outside("p/keep.txt")), "old");
 }

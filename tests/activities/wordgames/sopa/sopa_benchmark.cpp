@@ -71,7 +71,7 @@ TEST_F(SopaBenchmark, PublishFortyWordsWithMedia)
             first = false;
             QElapsedTimer timer;
             timer.start();
-            activities::sopa::GeneratePages(form(), QStringLiteral("publica"));
+            activities::sopa::GeneratePages(form(), shell::PublishMode::Folder);
             times << timer.elapsed();
             EXPECT_TRUE(testsupport::scriptedDialogs().texts(testsupport::Ask::Error).isEmpty());
         }

@@ -71,7 +71,7 @@ protected:
     }
     bool generate(const QString &mode)
     {
-        activities::sopa::GeneratePages(form(), mode);
+        activities::sopa::GeneratePages(form(), testsupport::ModeNamed(mode));
         m_errors = testsupport::scriptedDialogs().texts(Ask::Error);
         return m_errors.isEmpty();
     }
@@ -170,7 +170,6 @@ TEST_F(SopaPageTest, MoodlePackageWithEveryOptionMatchesTheGoldenCopies)
     const QString zip = out("fish pack.zip");
     testsupport::scriptedDialogs().answerFile(zip, "GardaZIP");
     ASSERT_TRUE(generate("moodle")) << m_errors.join("; ").toStdString();
-    EXPECT_EQ(activities::sopa::MoodleActivityId, "fish_pack15052024103015");
 
     QStringList expected = pageFiles("fish_pack");
     for (const char *f :
@@ -266,8 +265,8 @@ TEST_F(SopaPageTest, FillLettersTakeInTheWordsOnce)
         SCOPED_TRACE(c.expected.toStdString());
         setText("Recheo", c.fill);
         setWords(c.words);
-        activities::sopa::WriteSettingsScript(
-            pagekit::PageContext{form(), out(), "p", "publica", pagekit::Family::WordSearch});
+        activities::sopa::WriteSettingsScript(pagekit::PageContext{
+            form(), out(), "p", shell::PublishMode::Folder, activities::sopa::PageType().traits});
         EXPECT_EQ(field<QLineEdit>("Recheo")->text(), c.expected);
         EXPECT_TRUE(readAll(out("plexonSopaCFG.js"))
                         .contains(("var fillLetter=\"" + c.expected + "\";").toUtf8()));

@@ -34,14 +34,14 @@ protected:
     void publish(const QString &name)
     {
         setText("Iniciais", name);
-        activities::sopa::GeneratePages(form(), QStringLiteral("publica"));
+        activities::sopa::GeneratePages(form(), shell::PublishMode::Folder);
         EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
         EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
     }
     void publishPackage(const QString &mode, const QString &zip)
     {
         testsupport::scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
-        activities::sopa::GeneratePages(form(), mode);
+        activities::sopa::GeneratePages(form(), testsupport::ModeNamed(mode));
         EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
     }
     QList<Word> words() const
