@@ -328,8 +328,11 @@ private:
             layout = new QVBoxLayout(parent);
         else
             layout = new QHBoxLayout(parent);
-        if (m_holders.contains(parent) && !qobject_cast<QGroupBox *>(parent))
+        if (m_holders.contains(parent) && !qobject_cast<QGroupBox *>(parent)) {
+            // A plain holder takes up room as a layout nested in its parent's would.
             layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        }
         return layout;
     }
 

@@ -7,6 +7,8 @@
 // before their children and registers the components in the rows' order,
 // which is the order of the project file and of the language files.
 //
+//     using enum shell::ControlFlag;
+//     using shell::cell;
 //     const shell::ControlRow rows[] = {
 //         {"Board", Kind::GroupBox, "", "Board", NoFlag, 0, {}, cell(0, 0)},
 //         {"LabelRows", Kind::Label, "Board", "Rows", NoFlag, 0, {}, cell(0, 0)},
@@ -18,16 +20,13 @@
 // like any control (so that they keep their place in the order) and set up
 // by hand once built.
 
-#include "formkit/component.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
 
 #include <QRect>
 #include <span>
 
 class QWidget;
-
-namespace formkit {
-class Form;
-}
 
 namespace shell {
 
@@ -53,8 +52,9 @@ enum ControlFlag : unsigned {
 };
 
 // Where a control goes in its parent. The parent's layout is made by its
-// first placed child: a grid for cells, a column or a row of boxes; a holder's
-// layout has no margins. A parent that already has a layout keeps it.
+// first placed child: a grid for cells, a column or a row of boxes. A plain
+// holder's layout has no margins and takes up room as a layout nested in the
+// holder's parent would. A parent that already has a layout keeps it.
 struct Place
 {
     enum class Way : unsigned char {
@@ -81,10 +81,6 @@ constexpr Place cell(int row, int column, int rowSpan = 1, int columnSpan = 1,
                      Qt::Alignment alignment = {})
 {
     return {Place::Way::Cell, row, column, rowSpan, columnSpan, 0, alignment};
-}
-constexpr Place cell(int row, int column, Qt::Alignment alignment)
-{
-    return cell(row, column, 1, 1, alignment);
 }
 constexpr Place inColumn(int stretch = 0)
 {
@@ -133,5 +129,16 @@ struct ControlRow
 // row whose control the form lacks, or a kind the table cannot create.
 void BuildControls(formkit::Form &form, std::span<const ControlRow> rows,
                    QWidget *container = nullptr);
+
+// The control of that name and class a table made, for the hand-written part
+// of an editor. A form without it is an impossible state: formkit::Error.
+template<class T>
+T *ControlNamed(const formkit::Form &form, const char *name)
+{
+    T *control = form.find<T>(QString::fromLatin1(name));
+    FORMKIT_ASSERT(control,
+                   throw formkit::Error(QStringLiteral("No control ") + QString::fromLatin1(name)));
+    return control;
+}
 
 } // namespace shell
