@@ -230,8 +230,8 @@ private:
             } else {
                 formkit::adoptChild(object, parent);
             }
-            if (row.flags & Holder)
-                m_holders.insert(qobject_cast<QWidget *>(object));
+            if ((row.flags & Nested) == Nested)
+                m_nested.insert(qobject_cast<QWidget *>(object));
         }
         if (auto *widget = qobject_cast<QWidget *>(object)) {
             if (row.flags & Hidden)
@@ -328,8 +328,7 @@ private:
             layout = new QVBoxLayout(parent);
         else
             layout = new QHBoxLayout(parent);
-        if (m_holders.contains(parent) && !qobject_cast<QGroupBox *>(parent)) {
-            // A plain holder takes up room as a layout nested in its parent's would.
+        if (m_nested.contains(parent)) {
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
         }
@@ -342,7 +341,7 @@ private:
     std::map<QString, QObject *> m_made;
     std::map<QWidget *, QWidget *> m_pages; // scrolled tab page -> its area
     std::set<QWidget *> m_pageAreas;
-    std::set<QWidget *> m_holders;
+    std::set<QWidget *> m_nested;
     std::map<QWidget *, QList<QWidget *>> m_automatic;
     std::set<QWidget *> m_captionsOfPrevious;
 };

@@ -46,15 +46,18 @@ enum ControlFlag : unsigned {
     // Not a component: a plain widget (a group box for the kind GroupBox)
     // that only lays out the controls of other rows.
     Holder = 1 << 8,
+    // A holder that is only a row or column of controls inside its parent's
+    // layout: its layout has no margins, and it takes up room as a layout
+    // nested in the parent's would.
+    Nested = 1 << 9 | Holder,
     // A control already on the form (one of the shared controls): the row
     // only moves it to its place, and gives it its caption when it has one.
-    Shared = 1 << 9,
+    Shared = 1 << 10,
 };
 
 // Where a control goes in its parent. The parent's layout is made by its
-// first placed child: a grid for cells, a column or a row of boxes. A plain
-// holder's layout has no margins and takes up room as a layout nested in the
-// holder's parent would. A parent that already has a layout keeps it.
+// first placed child: a grid for cells, a column or a row of boxes. A parent
+// that already has a layout keeps it.
 struct Place
 {
     enum class Way : unsigned char {

@@ -90,13 +90,13 @@ const shell::ControlRow contentRows[] = {
     {"columnas", Kind::SpinEdit, "LabelTaSopa", "", NoFlag, 10,
      {sopa::MinBoardSide, sopa::MaxBoardSide}, cell(1, 3)},
     {"LabelGeo1", Kind::Label, "LabelTaSopa", "Letra", NoFlag, 0, {}, cell(2, 2)},
-    {"@font", Kind::Panel, "LabelTaSopa", "", Holder, 0, {}, cell(2, 3)},
+    {"@font", Kind::Panel, "LabelTaSopa", "", Nested, 0, {}, cell(2, 3)},
     {"FonteActividade", Kind::Edit, "@font", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
      inRow(1)},
     {"SpeedButton21", Kind::SpeedButton, "@font", "", Shared, 0, {}, inRow()},
     {"tamaTexto", Kind::SpinEdit, "@font", "", NoFlag, 14, {4, 2000}, inRow()},
     {"Label1", Kind::Label, "LabelTaSopa", "Letras de recheo", NoFlag, 0, {}, cell(3, 2)},
-    {"@letters", Kind::Panel, "LabelTaSopa", "", Holder, 0, {}, cell(3, 3)},
+    {"@letters", Kind::Panel, "LabelTaSopa", "", Nested, 0, {}, cell(3, 3)},
     {"Label3", Kind::Label, "@letters", "ABC", NoFlag, 0, {}, inRow()},
     {"Recheo", Kind::Edit, "@letters", "", NoFlag, 0, {}, inRow(1)},
 
@@ -128,7 +128,7 @@ const shell::ControlRow contentRows[] = {
     {"TxtCabeceira", Kind::Edit, "definicions", "", NoFlag, 0, {}, cell(2, 1)},
 
     // Points and word media.
-    {"@lower", Kind::Panel, "", "", Holder, 0, {}, inColumn()},
+    {"@lower", Kind::Panel, "", "", Nested, 0, {}, inColumn()},
     {"GroupPun", Kind::GroupBox, "@lower", "Puntos", NoFlag, 0, {}, inRow()},
     {"LabelPunCorrec", Kind::Label, "GroupPun", "Acerto", NoFlag, 0, {}, cell(0, 0)},
     {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, cell(0, 1)},
