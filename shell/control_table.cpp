@@ -195,10 +195,12 @@ public:
             QObject *object = objectOf(row);
             if (!(row.flags & (Holder | Shared)))
                 m_form.registerComponent(object, name, row.kind);
-            if (auto *tab = qobject_cast<formkit::TabSheet *>(object); tab && !(row.flags & Shared))
-                tab->attach(qobject_cast<QTabWidget *>(parentOf(row)),
-                            QString::fromUtf8(row.design));
-            else if (auto *widget = qobject_cast<QWidget *>(object))
+            if (auto *tab = qobject_cast<formkit::TabSheet *>(object);
+                tab && !(row.flags & Shared)) {
+                auto *tabs = qobject_cast<QTabWidget *>(parentOf(row));
+                FORMKIT_ASSERT(tabs, throw formkit::Error(QStringLiteral("No tabs for ") + name));
+                tab->attach(tabs, QString::fromUtf8(row.design));
+            } else if (auto *widget = qobject_cast<QWidget *>(object))
                 place(row, widget);
         }
         for (const auto &[parent, widgets] : m_automatic)
@@ -221,6 +223,9 @@ private:
             if (row.design[0])
                 setCaption(object, QString::fromUtf8(row.design));
         } else {
+            FORMKIT_ASSERT(
+                m_making.insert(name).second,
+                throw formkit::Error(QStringLiteral("A row among its own parents: ") + name));
             QWidget *parent = areaOf(parentOf(row));
             object = createControl(row);
             // A tab page joins its tab widget when it is registered.
@@ -339,6 +344,7 @@ private:
     QWidget *m_container;
     std::map<QString, const ControlRow *> m_rows;
     std::map<QString, QObject *> m_made;
+    std::set<QString> m_making;             // rows whose parents are being made
     std::map<QWidget *, QWidget *> m_pages; // scrolled tab page -> its area
     std::set<QWidget *> m_pageAreas;
     std::set<QWidget *> m_nested;

@@ -229,21 +229,21 @@ TEST(ControlTable, ASharedRowMovesTheFormsControlWithoutRegisteringItAgain)
     EXPECT_TRUE(shadow->isChecked());
 }
 
-TEST(ControlTable, AMissingParentOrSharedControlIsAnError)
+TEST(ControlTable, AMissingParentOrSharedControlOrACycleOfParentsIsAnError)
 {
-    const shell::ControlRow noParent[] = {{"Orphan", Kind::Label, "Nowhere"}};
-    const shell::ControlRow noShared[] = {{"SombraIma", Kind::CheckBox, "", "", Shared}};
-    const shell::ControlRow noGrid[] = {
-        {"Line", Kind::Panel, "", "", NoFlag, 0, {}, inColumn()},
-        {"First", Kind::Label, "Line", "", NoFlag, 0, {}, inRow()},
-        {"Second", Kind::Label, "Line", "", NoFlag, 0, {}, cell(0, 1)},
+    using Rows = std::vector<shell::ControlRow>;
+    const Rows cases[] = {
+        {{"Orphan", Kind::Label, "Nowhere"}},
+        {{"SombraIma", Kind::CheckBox, "", "", Shared}},
+        {{"Line", Kind::Panel, "", "", NoFlag, 0, {}, inColumn()},
+         {"First", Kind::Label, "Line", "", NoFlag, 0, {}, inRow()},
+         {"Second", Kind::Label, "Line", "", NoFlag, 0, {}, cell(0, 1)}},
+        {{"Outer", Kind::GroupBox, "Inner"}, {"Inner", Kind::GroupBox, "Outer"}},
+        {{"Page", Kind::TabSheet, "NotTabs"}, {"NotTabs", Kind::GroupBox}},
     };
-    for (const std::span<const shell::ControlRow> rows :
-         {std::span<const shell::ControlRow>(noParent),
-          std::span<const shell::ControlRow>(noShared),
-          std::span<const shell::ControlRow>(noGrid)}) {
+    for (const Rows &rows : cases) {
         formkit::Form form(QStringLiteral("ATestW"));
-        EXPECT_THROW(shell::BuildControls(form, rows), formkit::Error) << rows.front().name;
+        EXPECT_THROW(shell::BuildControls(form, rows), formkit::Error) << rows.back().name;
     }
 }
 
