@@ -10,8 +10,9 @@ namespace formkit {
 
 // What a component is, as far as saving, restoring, translating and defaults
 // are concerned. The kind is given when the component is registered and is
-// never guessed from the Qt class: a directory edit is a line edit underneath,
-// yet it is neither saved nor translated like one.
+// never guessed from the object at run time: a directory edit is a line edit
+// underneath, yet it is neither saved nor translated like one. Form::add may
+// take it from the exact class created (usual_kind.h).
 enum class Kind {
     Edit,
     DirectoryEdit,

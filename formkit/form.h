@@ -1,9 +1,9 @@
 #pragma once
 
 #include "component.h"
+#include "usual_kind.h"
 
 #include <QWidget>
-
 #include <utility>
 
 namespace formkit {
@@ -15,7 +15,7 @@ void adoptChild(QObject *object, QObject *parent);
 // A window of the program with its ordered, named component list.
 // Components are created through the form so that they register in creation
 // order, which is the order the project file and the language layer walk:
-//     auto *initials = form.add<QLineEdit>("Iniciais", Kind::Edit, page);
+//     auto *initials = form.add<QLineEdit>("Iniciais", page);
 // Every Form registers itself with the application's form list on creation.
 class Form : public QWidget
 {
@@ -44,6 +44,12 @@ public:
         registerComponent(object, name, kind);
         return object;
     }
+    // The same with the usual kind of T.
+    template<HasUsualKind T, class... Args>
+    T *add(const QString &name, QObject *parent, Args &&...args)
+    {
+        return add<T>(name, *usualKind<T>, parent, std::forward<Args>(args)...);
+    }
 
     // Registers an object created elsewhere (a menu action, a frame).
     void registerComponent(QObject *object, const QString &name, Kind kind);
@@ -71,6 +77,11 @@ public:
         object->setObjectName(name);
         m_components.add(object, name, kind);
         return object;
+    }
+    template<HasUsualKind T, class... Args>
+    T *add(const QString &name, QObject *parent, Args &&...args)
+    {
+        return add<T>(name, *usualKind<T>, parent, std::forward<Args>(args)...);
     }
 
 private:

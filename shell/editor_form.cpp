@@ -2,6 +2,7 @@
 
 #include "activity_types.h"
 #include "colors.h"
+#include "control_table.h"
 #include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -22,16 +23,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -60,27 +60,13 @@ enum class Group {
     Scorm,
 };
 
-enum Flag : unsigned {
-    NoFlag = 0,
-    Hidden = 1,   // not visible at design time
-    Free = 2,     // placed by hand, outside its parent's layout
-    ReadOnly = 4, // an edit the author cannot type into
-    Disabled = 8,
-};
-
-// One shared control. parent "" is the form itself; "@scorm" stands for the
-// SCORM tab, whose name some editors spell differently. design is the design
-// caption; for a radio group its caption and options, for a combo box its
-// items, separated by "|". number: a spin edit's value, a timer's interval.
-struct ControlRow
+// One shared control and the option it belongs to. parent "" is the form
+// itself; "@scorm" stands for the SCORM tab, whose name some editors spell
+// differently.
+struct SharedControl
 {
-    const char *name;
-    Kind kind;
-    const char *parent;
     Group group;
-    const char *design = "";
-    unsigned flags = NoFlag;
-    int number = 0;
+    ControlRow row;
 };
 
 constexpr const char *ScormTab = "@scorm";
@@ -90,152 +76,155 @@ constexpr const char *StatementSounds = "@sounds";
 // The shared controls in the order they are registered on the form (the
 // order of the project file and of the language layer's walk).
 // clang-format off
-const ControlRow sharedControls[] = {
-    {"Panel1", Kind::Panel, "", Group::Always, "", Free},
-    {"PanelProgreso", Kind::Panel, "Panel1", Group::Always, "", Hidden | Free},
-    {"Progreso", Kind::Shape, "PanelProgreso", Group::Always, "", Free},
-    {"labelProgreso", Kind::Label, "PanelProgreso", Group::Always, "0%", Free},
-    {"Reloxo", Kind::Timer, "", Group::Always, "", NoFlag, 500},
-    {"Chivato", Kind::Shape, "BPublicar", Group::Always, "", Hidden | Free},
-    {"BPublicar", Kind::GroupBox, "Actividade", Group::Always, "Publicar"},
-    {"Iniciais", Kind::Edit, "BPublicar", Group::Always},
-    {"PLetras", Kind::Label, "BPublicar", Group::Always, "Nome"},
-    {"DirectorioGardar", Kind::DirectoryEdit, "BPublicar", Group::Always},
-    {"Destino", Kind::Label, "BPublicar", Group::Always, "Destino"},
-    {"b_gardaDestino", Kind::SpeedButton, "BPublicar", Group::Always, "", Hidden},
-    {"Panel5", Kind::Panel, "", Group::Always, "", Free},
-    {"PageControl1", Kind::Other, "Panel5", Group::Always, "", Free},
-    {"GroupEnunciado", Kind::GroupBox, "PWeb", Group::Statement, "Enunciado"},
-    {"chivataFontEnunciado", Kind::Edit, "PWeb", Group::Statement, "", ReadOnly | Free},
-    {"Actividade", Kind::TabSheet, "PageControl1", Group::Always, "Actividade"},
-    {"Contorno", Kind::TabSheet, "PageControl1", Group::ContourTab, "Contorno"},
-    {"PWeb", Kind::TabSheet, "PageControl1", Group::PageTab, "P\u00e1xina web"},
-    {ScormTab, Kind::TabSheet, "PageControl1", Group::ScormTab, "SCORM"},
+const SharedControl sharedControls[] = {
+    {Group::Always, {"Panel1", Kind::Panel, "", "", Free}},
+    {Group::Always, {"PanelProgreso", Kind::Panel, "Panel1", "", Hidden | Free}},
+    {Group::Always, {"Progreso", Kind::Shape, "PanelProgreso", "", Free}},
+    {Group::Always, {"labelProgreso", Kind::Label, "PanelProgreso", "0%", Free}},
+    {Group::Always, {"Reloxo", Kind::Timer, "", "", NoFlag, 500}},
+    {Group::Always, {"Chivato", Kind::Shape, "BPublicar", "", Hidden | Free}},
+    {Group::Always, {"BPublicar", Kind::GroupBox, "Actividade", "Publicar"}},
+    {Group::Always, {"Iniciais", Kind::Edit, "BPublicar"}},
+    {Group::Always, {"PLetras", Kind::Label, "BPublicar", "Nome", CaptionOfPrevious}},
+    {Group::Always, {"DirectorioGardar", Kind::DirectoryEdit, "BPublicar"}},
+    {Group::Always, {"Destino", Kind::Label, "BPublicar", "Destino", CaptionOfPrevious}},
+    {Group::Always, {"b_gardaDestino", Kind::SpeedButton, "BPublicar", "", Hidden | Flat}},
+    {Group::Always, {"Panel5", Kind::Panel, "", "", Free}},
+    {Group::Always, {"PageControl1", Kind::Other, "Panel5", "", Free}},
+    {Group::Statement, {"GroupEnunciado", Kind::GroupBox, "PWeb", "Enunciado"}},
+    {Group::Statement, {"chivataFontEnunciado", Kind::Edit, "PWeb", "", ReadOnly | Free}},
+    {Group::Always, {"Actividade", Kind::TabSheet, "PageControl1", "Actividade", Scrolled}},
+    {Group::ContourTab, {"Contorno", Kind::TabSheet, "PageControl1", "Contorno", Scrolled}},
+    {Group::PageTab, {"PWeb", Kind::TabSheet, "PageControl1", "P\u00e1xina web", Scrolled}},
+    {Group::ScormTab, {ScormTab, Kind::TabSheet, "PageControl1", "SCORM", Scrolled}},
 
-    {"GroupBox2", Kind::GroupBox, "PWeb", Group::PageFields, "P\u00e1xina"},
-    {"PanelTitulo", Kind::Label, "GroupBox2", Group::PageFields, "T\u00edtulo"},
-    {"EditTitulo", Kind::Edit, "GroupBox2", Group::PageFields},
-    {"PanelAutor", Kind::Label, "GroupBox2", Group::PageFields, "Autor"},
-    {"EditAutor", Kind::Edit, "GroupBox2", Group::PageFields},
-    {"tamaFonteAutor", Kind::SpinEdit, "GroupBox2", Group::PageFields, "", NoFlag, 12},
-    {"CheckSeparaAutor", Kind::CheckBox, "GroupBox2", Group::PageFields, "Autor separado"},
-    {"PanelCheckSepara", Kind::CheckBox, "GroupBox2", Group::PageFields,
-     "Li\u00f1a de separaci\u00f3n"},
-    {"haiSombra", Kind::CheckBox, "GroupBox2", Group::PageFields, "Sombra"},
-    {"haiBorde", Kind::CheckBox, "GroupBox2", Group::PageFields, "Bordo"},
-    {"AlineaEnunciado", Kind::RadioGroup, "GroupBox2", Group::PageFields,
-     "Ali\u00f1amento|Esquerda|Centro|Dereita|Xustificado"},
-    {StatementSounds, Kind::GroupBox, "PWeb", Group::PageFields, "Sons"},
-    {"enunciadoMP3", Kind::Edit, StatementSounds, Group::PageFields},
-    {"enunciadoOgg", Kind::Edit, StatementSounds, Group::PageFields},
-    {"audioClic", Kind::CheckBox, "PWeb", Group::PageFields, "", Hidden | Free},
-    {"audioEnter", Kind::CheckBox, "PWeb", Group::PageFields, "", Hidden | Free},
-    {"audioOver", Kind::CheckBox, "PWeb", Group::PageFields, "", Hidden | Free},
+    {Group::PageFields, {"GroupBox2", Kind::GroupBox, "PWeb", "P\u00e1xina"}},
+    {Group::PageFields, {"PanelTitulo", Kind::Label, "GroupBox2", "T\u00edtulo"}},
+    {Group::PageFields, {"EditTitulo", Kind::Edit, "GroupBox2"}},
+    {Group::PageFields, {"PanelAutor", Kind::Label, "GroupBox2", "Autor"}},
+    {Group::PageFields, {"EditAutor", Kind::Edit, "GroupBox2"}},
+    {Group::PageFields, {"tamaFonteAutor", Kind::SpinEdit, "GroupBox2", "", NoFlag, 12}},
+    {Group::PageFields, {"CheckSeparaAutor", Kind::CheckBox, "GroupBox2", "Autor separado"}},
+    {Group::PageFields, {"PanelCheckSepara", Kind::CheckBox, "GroupBox2",
+      "Li\u00f1a de separaci\u00f3n"}},
+    {Group::PageFields, {"haiSombra", Kind::CheckBox, "GroupBox2", "Sombra"}},
+    {Group::PageFields, {"haiBorde", Kind::CheckBox, "GroupBox2", "Bordo"}},
+    {Group::PageFields, {"AlineaEnunciado", Kind::RadioGroup, "GroupBox2",
+      "Ali\u00f1amento|Esquerda|Centro|Dereita|Xustificado", NoFlag, -1}},
+    {Group::PageFields, {StatementSounds, Kind::GroupBox, "PWeb", "Sons"}},
+    {Group::PageFields, {"enunciadoMP3", Kind::Edit, StatementSounds}},
+    {Group::PageFields, {"enunciadoOgg", Kind::Edit, StatementSounds}},
+    {Group::PageFields, {"audioClic", Kind::CheckBox, "PWeb", "", Hidden | Free}},
+    {Group::PageFields, {"audioEnter", Kind::CheckBox, "PWeb", "", Hidden | Free}},
+    {Group::PageFields, {"audioOver", Kind::CheckBox, "PWeb", "", Hidden | Free}},
 
-    {"Cor", Kind::GroupBox, "Contorno", Group::Colours, "Cores"},
-    {"Fondo", Kind::Label, "Cor", Group::Colours, "Fondo"},
-    {"FondoMostra", Kind::ColorButton, "Cor", Group::Colours},
-    {"Seleccion", Kind::Label, "Cor", Group::Colours, "Selecci\u00f3n"},
-    {"SeleccionMostra", Kind::ColorButton, "Cor", Group::Colours},
-    {"boton", Kind::Label, "Cor", Group::Colours, "Bot\u00f3ns"},
-    {"botonMostra", Kind::ColorButton, "Cor", Group::Colours},
-    {"BFonte", Kind::Label, "Cor", Group::Colours, "Texto"},
-    {"FonteMostra", Kind::ColorButton, "Cor", Group::Colours},
+    {Group::Colours, {"Cor", Kind::GroupBox, "Contorno", "Cores"}},
+    {Group::Colours, {"Fondo", Kind::Label, "Cor", "Fondo"}},
+    {Group::Colours, {"FondoMostra", Kind::ColorButton, "Cor"}},
+    {Group::Colours, {"Seleccion", Kind::Label, "Cor", "Selecci\u00f3n"}},
+    {Group::Colours, {"SeleccionMostra", Kind::ColorButton, "Cor"}},
+    {Group::Colours, {"boton", Kind::Label, "Cor", "Bot\u00f3ns"}},
+    {Group::Colours, {"botonMostra", Kind::ColorButton, "Cor"}},
+    {Group::Colours, {"BFonte", Kind::Label, "Cor", "Texto"}},
+    {Group::Colours, {"FonteMostra", Kind::ColorButton, "Cor"}},
 
-    {"Mensaxe", Kind::GroupBox, "Contorno", Group::Messages, "Mensaxes"},
-    {"Felicitacion", Kind::Label, "Mensaxe", Group::Message1, "Acerto"},
-    {"MensaxeFelicitacion", Kind::Edit, "Mensaxe", Group::Message1},
-    {"URLFelicitacion", Kind::Edit, "Mensaxe", Group::Message1},
-    {"ComboFelicitacion", Kind::ComboBox, "Mensaxe", Group::Message1, "_blank|_self|_parent"},
-    {"felicitacionAudioMP3", Kind::Edit, "Mensaxe", Group::Message1},
-    {"felicitacionAudioOgg", Kind::Edit, "Mensaxe", Group::Message1},
-    {"bordeFeli", Kind::Shape, "Mensaxe", Group::Message1},
-    {"bordeFeliR", Kind::Edit, "Contorno", Group::Message1, "", Hidden | Free},
-    {"bordeFeliG", Kind::Edit, "Contorno", Group::Message1, "", Hidden | Free},
-    {"bordeFeliB", Kind::Edit, "Contorno", Group::Message1, "", Hidden | Free},
-    {"LTempo", Kind::Label, "Mensaxe", Group::Message2, "Tempo esgotado"},
-    {"MensaxeTempo", Kind::Edit, "Mensaxe", Group::Message2},
-    {"URLTempo", Kind::Edit, "Mensaxe", Group::Message2},
-    {"ComboTempo", Kind::ComboBox, "Mensaxe", Group::Message2, "_blank|_self|_parent"},
-    {"tempoAudioMP3", Kind::Edit, "Mensaxe", Group::Message2},
-    {"tempoAudioOgg", Kind::Edit, "Mensaxe", Group::Message2},
-    {"bordeTempo", Kind::Shape, "Mensaxe", Group::Message2},
-    {"bordeTempoR", Kind::Edit, "Contorno", Group::Message2, "", Hidden | Free},
-    {"bordeTempoG", Kind::Edit, "Contorno", Group::Message2, "", Hidden | Free},
-    {"bordeTempoB", Kind::Edit, "Contorno", Group::Message2, "", Hidden | Free},
-    {"LIntentos", Kind::Label, "Mensaxe", Group::Message3, "Intentos esgotados"},
-    {"MensaxeIntentos", Kind::Edit, "Mensaxe", Group::Message3},
-    {"URLIntentos", Kind::Edit, "Mensaxe", Group::Message3},
-    {"ComboIntentos", Kind::ComboBox, "Mensaxe", Group::Message3, "_blank|_self|_parent"},
-    {"IntentosAudioMP3", Kind::Edit, "Mensaxe", Group::Message3},
-    {"intentosAudioOgg", Kind::Edit, "Mensaxe", Group::Message3},
-    {"bordeIntentos", Kind::Shape, "Mensaxe", Group::Message3},
-    {"bordeIntentosR", Kind::Edit, "Contorno", Group::Message3, "", Hidden | Free},
-    {"bordeIntentosG", Kind::Edit, "Contorno", Group::Message3, "", Hidden | Free},
-    {"bordeIntentosB", Kind::Edit, "Contorno", Group::Message3, "", Hidden | Free},
-    {"MErro", Kind::Label, "Mensaxe", Group::Message4, "Erro"},
-    {"MErro_1", Kind::Edit, "Mensaxe", Group::Message4},
-    {"URLErro", Kind::Edit, "Mensaxe", Group::Message4},
-    {"ComboErro", Kind::ComboBox, "Mensaxe", Group::Message4, "_blank|_self|_parent"},
-    {"erroAudioMP3", Kind::Edit, "Mensaxe", Group::Message4},
-    {"erroAudioOgg", Kind::Edit, "Mensaxe", Group::Message4},
-    {"bordeErro", Kind::Shape, "Mensaxe", Group::Message4},
-    {"bordeErroR", Kind::Edit, "Contorno", Group::Message4, "", Hidden | Free},
-    {"bordeErroG", Kind::Edit, "Contorno", Group::Message4, "", Hidden | Free},
-    {"bordeErroB", Kind::Edit, "Contorno", Group::Message4, "", Hidden | Free},
-    {"FonteMensaxes", Kind::Edit, "Mensaxe", Group::Messages},
-    {"tamaMensaxe", Kind::SpinEdit, "Mensaxe", Group::Messages, "", NoFlag, 20},
-    {"TEsperaMensa", Kind::Label, "Mensaxe", Group::Messages, "Espera"},
-    {"TempoMensaxe", Kind::SpinEdit, "Mensaxe", Group::Messages, "", NoFlag, 3},
+    {Group::Messages, {"Mensaxe", Kind::GroupBox, "Contorno", "Mensaxes"}},
+    {Group::Message1, {"Felicitacion", Kind::Label, "Mensaxe", "Acerto"}},
+    {Group::Message1, {"MensaxeFelicitacion", Kind::Edit, "Mensaxe"}},
+    {Group::Message1, {"URLFelicitacion", Kind::Edit, "Mensaxe"}},
+    {Group::Message1, {"ComboFelicitacion", Kind::ComboBox, "Mensaxe", "_blank|_self|_parent"}},
+    {Group::Message1, {"felicitacionAudioMP3", Kind::Edit, "Mensaxe"}},
+    {Group::Message1, {"felicitacionAudioOgg", Kind::Edit, "Mensaxe"}},
+    {Group::Message1, {"bordeFeli", Kind::Shape, "Mensaxe"}},
+    {Group::Message1, {"bordeFeliR", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message1, {"bordeFeliG", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message1, {"bordeFeliB", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message2, {"LTempo", Kind::Label, "Mensaxe", "Tempo esgotado"}},
+    {Group::Message2, {"MensaxeTempo", Kind::Edit, "Mensaxe"}},
+    {Group::Message2, {"URLTempo", Kind::Edit, "Mensaxe"}},
+    {Group::Message2, {"ComboTempo", Kind::ComboBox, "Mensaxe", "_blank|_self|_parent"}},
+    {Group::Message2, {"tempoAudioMP3", Kind::Edit, "Mensaxe"}},
+    {Group::Message2, {"tempoAudioOgg", Kind::Edit, "Mensaxe"}},
+    {Group::Message2, {"bordeTempo", Kind::Shape, "Mensaxe"}},
+    {Group::Message2, {"bordeTempoR", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message2, {"bordeTempoG", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message2, {"bordeTempoB", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message3, {"LIntentos", Kind::Label, "Mensaxe", "Intentos esgotados"}},
+    {Group::Message3, {"MensaxeIntentos", Kind::Edit, "Mensaxe"}},
+    {Group::Message3, {"URLIntentos", Kind::Edit, "Mensaxe"}},
+    {Group::Message3, {"ComboIntentos", Kind::ComboBox, "Mensaxe", "_blank|_self|_parent"}},
+    {Group::Message3, {"IntentosAudioMP3", Kind::Edit, "Mensaxe"}},
+    {Group::Message3, {"intentosAudioOgg", Kind::Edit, "Mensaxe"}},
+    {Group::Message3, {"bordeIntentos", Kind::Shape, "Mensaxe"}},
+    {Group::Message3, {"bordeIntentosR", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message3, {"bordeIntentosG", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message3, {"bordeIntentosB", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message4, {"MErro", Kind::Label, "Mensaxe", "Erro"}},
+    {Group::Message4, {"MErro_1", Kind::Edit, "Mensaxe"}},
+    {Group::Message4, {"URLErro", Kind::Edit, "Mensaxe"}},
+    {Group::Message4, {"ComboErro", Kind::ComboBox, "Mensaxe", "_blank|_self|_parent"}},
+    {Group::Message4, {"erroAudioMP3", Kind::Edit, "Mensaxe"}},
+    {Group::Message4, {"erroAudioOgg", Kind::Edit, "Mensaxe"}},
+    {Group::Message4, {"bordeErro", Kind::Shape, "Mensaxe"}},
+    {Group::Message4, {"bordeErroR", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message4, {"bordeErroG", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Message4, {"bordeErroB", Kind::Edit, "Contorno", "", Hidden | Free}},
+    {Group::Messages, {"FonteMensaxes", Kind::Edit, "Mensaxe"}},
+    {Group::Messages, {"tamaMensaxe", Kind::SpinEdit, "Mensaxe", "", NoFlag, 20}},
+    {Group::Messages, {"TEsperaMensa", Kind::Label, "Mensaxe", "Espera"}},
+    {Group::Messages, {"TempoMensaxe", Kind::SpinEdit, "Mensaxe", "", NoFlag, 3}},
 
-    {"GroupTempo", Kind::GroupBox, "Contorno", Group::TimeAndAttempts, "Tempo"},
-    {"PanelTempo", Kind::CheckBox, "GroupTempo", Group::TimeAndAttempts, "Tempo limitado"},
-    {"tempoInicial", Kind::SpinEdit, "GroupTempo", Group::TimeAndAttempts, "", NoFlag, 60},
-    {"Bonificacion", Kind::Label, "GroupTempo", Group::TimeAndAttempts, "Bonificaci\u00f3n"},
-    {"tempoBonificacion", Kind::SpinEdit, "GroupTempo", Group::TimeAndAttempts},
-    {"PanelOpcionTempo", Kind::RadioGroup, "GroupTempo", Group::TimeAndAttempts,
-     "Ao rematar o tempo|Non contin\u00faa|Comeza de novo|Mostra a soluci\u00f3n"},
-    {"EComenzar", Kind::CheckBox, "GroupTempo", Group::TimeAndAttempts, "Bot\u00f3n de comezo"},
-    {"EtiquetaComenzar", Kind::Edit, "GroupTempo", Group::TimeAndAttempts},
-    {"GroupIntentos", Kind::GroupBox, "Contorno", Group::Attempts, "Intentos"},
-    {"PanelIntentos", Kind::CheckBox, "GroupIntentos", Group::Attempts, "Acertos"},
-    {"MaxIntentos", Kind::SpinEdit, "GroupIntentos", Group::Attempts, "", NoFlag, 3},
-    {"PanelIntentosRematar", Kind::CheckBox, "GroupIntentos", Group::Attempts, "Intentos"},
-    {"PanelFallidos", Kind::Label, "GroupIntentos", Group::Attempts, "fallos"},
-    {"PanelPuntuacion", Kind::CheckBox, "Contorno", Group::TimeAndAttempts, "Puntuaci\u00f3n"},
+    {Group::TimeAndAttempts, {"GroupTempo", Kind::GroupBox, "Contorno", "Tempo"}},
+    {Group::TimeAndAttempts, {"PanelTempo", Kind::CheckBox, "GroupTempo", "Tempo limitado"}},
+    {Group::TimeAndAttempts, {"tempoInicial", Kind::SpinEdit, "GroupTempo", "", NoFlag, 60}},
+    {Group::TimeAndAttempts, {"Bonificacion", Kind::Label, "GroupTempo", "Bonificaci\u00f3n"}},
+    {Group::TimeAndAttempts, {"tempoBonificacion", Kind::SpinEdit, "GroupTempo"}},
+    {Group::TimeAndAttempts, {"PanelOpcionTempo", Kind::RadioGroup, "GroupTempo",
+      "Ao rematar o tempo|Non contin\u00faa|Comeza de novo|Mostra a soluci\u00f3n", NoFlag, -1}},
+    {Group::TimeAndAttempts, {"EComenzar", Kind::CheckBox, "GroupTempo", "Bot\u00f3n de comezo"}},
+    {Group::TimeAndAttempts, {"EtiquetaComenzar", Kind::Edit, "GroupTempo"}},
+    {Group::Attempts, {"GroupIntentos", Kind::GroupBox, "Contorno", "Intentos"}},
+    {Group::Attempts, {"PanelIntentos", Kind::CheckBox, "GroupIntentos", "Acertos"}},
+    {Group::Attempts, {"MaxIntentos", Kind::SpinEdit, "GroupIntentos", "", NoFlag, 3}},
+    {Group::Attempts, {"PanelIntentosRematar", Kind::CheckBox, "GroupIntentos", "Intentos"}},
+    {Group::Attempts, {"PanelFallidos", Kind::Label, "GroupIntentos", "fallos"}},
+    {Group::TimeAndAttempts, {"PanelPuntuacion", Kind::CheckBox, "Contorno", "Puntuaci\u00f3n"}},
 
-    {"GroupPun", Kind::GroupBox, "Actividade", Group::Score, "Puntos"},
-    {"LabelPunCorrec", Kind::Label, "GroupPun", Group::Score, "Acerto"},
-    {"acertosPuntos", Kind::SpinEdit, "GroupPun", Group::Score, "", NoFlag, 1},
-    {"LabelPunInco", Kind::Label, "GroupPun", Group::Score, "Erro"},
-    {"quitaPun", Kind::SpinEdit, "GroupPun", Group::Score},
+    {Group::Score, {"GroupPun", Kind::GroupBox, "Actividade", "Puntos"}},
+    {Group::Score, {"LabelPunCorrec", Kind::Label, "GroupPun", "Acerto"}},
+    {Group::Score, {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1}},
+    {Group::Score, {"LabelPunInco", Kind::Label, "GroupPun", "Erro"}},
+    {Group::Score, {"quitaPun", Kind::SpinEdit, "GroupPun"}},
 
-    {"FonteActividade", Kind::Edit, "Contorno", Group::ActivityFont},
-    {"tamaTexto", Kind::SpinEdit, "Contorno", Group::ActivityFont, "", NoFlag, 16},
+    {Group::ActivityFont, {"FonteActividade", Kind::Edit, "Contorno"}},
+    {Group::ActivityFont, {"tamaTexto", Kind::SpinEdit, "Contorno", "", NoFlag, 16}},
 
-    {"Panel2", Kind::Panel, ScormTab, Group::Scorm},
-    {"SCORMIDCurso", Kind::Label, "Panel2", Group::Scorm, "Identificador"},
-    {"ID_Curso", Kind::Edit, "Panel2", Group::Scorm},
-    {"SCORMVersion", Kind::Label, "Panel2", Group::Scorm, "Versi\u00f3n"},
-    {"Version_curso", Kind::Edit, "Panel2", Group::Scorm},
-    {"SCORMLabelCurso", Kind::Label, "Panel2", Group::Scorm, "Curso"},
-    {"Tit_Curso", Kind::Edit, "Panel2", Group::Scorm},
-    {"SCORMDescri", Kind::Label, "Panel2", Group::Scorm, "Descrici\u00f3n"},
-    {"Descri_curso", Kind::Edit, "Panel2", Group::Scorm},
-    {"SCORMClave", Kind::Label, "Panel2", Group::Scorm, "Clave"},
-    {"Clave_Curso", Kind::Edit, "Panel2", Group::Scorm},
-    {"laContenedor", Kind::Label, "Panel2", Group::Scorm, "Organizaci\u00f3n"},
-    {"SCORMContenedor", Kind::Edit, "Panel2", Group::Scorm},
-    {"laActividade", Kind::Label, "Panel2", Group::Scorm, "Actividade"},
-    {"SCORMActividade", Kind::Edit, "Panel2", Group::Scorm},
-    {"FacerSiFeita", Kind::RadioGroup, "Panel2", Group::Scorm, "Ao acertar|completed|passed"},
-    {"FacerSiErro", Kind::RadioGroup, "Panel2", Group::Scorm, "Ao fallar|incomplete|failed"},
-    {"SCORMBen_ptos", Kind::RadioGroup, "Panel2", Group::Scorm,
-     "Puntuaci\u00f3n ao acertar|Si|Non"},
-    {"SCORMMal_ptos", Kind::RadioGroup, "Panel2", Group::Scorm, "Puntuaci\u00f3n ao fallar|Si|Non"},
-    {"SCORMB_puntuacion", Kind::Edit, "Panel2", Group::Scorm},
-    {"MError", Kind::Label, "Panel2", Group::Scorm, "Mensaxe"},
-    {"scoMensaxe", Kind::Edit, "Panel2", Group::Scorm, "", Disabled},
+    {Group::Scorm, {"Panel2", Kind::Panel, ScormTab}},
+    {Group::Scorm, {"SCORMIDCurso", Kind::Label, "Panel2", "Identificador"}},
+    {Group::Scorm, {"ID_Curso", Kind::Edit, "Panel2"}},
+    {Group::Scorm, {"SCORMVersion", Kind::Label, "Panel2", "Versi\u00f3n"}},
+    {Group::Scorm, {"Version_curso", Kind::Edit, "Panel2"}},
+    {Group::Scorm, {"SCORMLabelCurso", Kind::Label, "Panel2", "Curso"}},
+    {Group::Scorm, {"Tit_Curso", Kind::Edit, "Panel2"}},
+    {Group::Scorm, {"SCORMDescri", Kind::Label, "Panel2", "Descrici\u00f3n"}},
+    {Group::Scorm, {"Descri_curso", Kind::Edit, "Panel2"}},
+    {Group::Scorm, {"SCORMClave", Kind::Label, "Panel2", "Clave"}},
+    {Group::Scorm, {"Clave_Curso", Kind::Edit, "Panel2"}},
+    {Group::Scorm, {"laContenedor", Kind::Label, "Panel2", "Organizaci\u00f3n"}},
+    {Group::Scorm, {"SCORMContenedor", Kind::Edit, "Panel2"}},
+    {Group::Scorm, {"laActividade", Kind::Label, "Panel2", "Actividade"}},
+    {Group::Scorm, {"SCORMActividade", Kind::Edit, "Panel2"}},
+    {Group::Scorm, {"FacerSiFeita", Kind::RadioGroup, "Panel2",
+      "Ao acertar|completed|passed", NoFlag, -1}},
+    {Group::Scorm, {"FacerSiErro", Kind::RadioGroup, "Panel2",
+      "Ao fallar|incomplete|failed", NoFlag, -1}},
+    {Group::Scorm, {"SCORMBen_ptos", Kind::RadioGroup, "Panel2",
+      "Puntuaci\u00f3n ao acertar|Si|Non", NoFlag, -1}},
+    {Group::Scorm, {"SCORMMal_ptos", Kind::RadioGroup, "Panel2",
+      "Puntuaci\u00f3n ao fallar|Si|Non", NoFlag, -1}},
+    {Group::Scorm, {"SCORMB_puntuacion", Kind::Edit, "Panel2"}},
+    {Group::Scorm, {"MError", Kind::Label, "Panel2", "Mensaxe"}},
+    {Group::Scorm, {"scoMensaxe", Kind::Edit, "Panel2", "", Disabled}},
 };
 // clang-format on
 
@@ -301,162 +290,6 @@ bool wanted(Group group, const SharedControlOptions &options)
         return options.scormTab;
     }
     return false;
-}
-
-QString spelt(const char *name, const SharedControlOptions &options)
-{
-    if (name == ScormTab)
-        return options.scormTabName;
-    if (name == StatementSounds)
-        return options.statementSoundsName;
-    return QString::fromUtf8(name);
-}
-
-QString rowName(const ControlRow &row, const SharedControlOptions &options)
-{
-    return spelt(row.name, options);
-}
-
-QString rowParent(const ControlRow &row, const SharedControlOptions &options)
-{
-    return spelt(row.parent, options);
-}
-
-QObject *createControl(const ControlRow &row, const SharedControlOptions &options)
-{
-    const QString design = QString::fromUtf8(row.design);
-    switch (row.kind) {
-    case Kind::Panel: {
-        auto *panel = new QFrame;
-        panel->setFrameShape(QFrame::StyledPanel);
-        return panel;
-    }
-    case Kind::Shape:
-        return new formkit::Shape;
-    case Kind::Label:
-        return new QLabel(design);
-    case Kind::Timer: {
-        auto *timer = new QTimer;
-        timer->setInterval(row.number);
-        return timer;
-    }
-    case Kind::GroupBox:
-        return new QGroupBox(design);
-    case Kind::Edit: {
-        auto *edit = new QLineEdit(design);
-        edit->setReadOnly(row.flags & ReadOnly);
-        if (QLatin1String(row.name) == QLatin1String("Iniciais"))
-            edit->setMaxLength(options.initialsMaxLength);
-        return edit;
-    }
-    case Kind::DirectoryEdit:
-        return new formkit::DirectoryEdit;
-    case Kind::SpeedButton: {
-        auto *button = new formkit::SpeedButton;
-        button->setFlat(true);
-        button->setHint(design);
-        return button;
-    }
-    case Kind::Other:
-        return new QTabWidget;
-    case Kind::TabSheet:
-        return new formkit::TabSheet;
-    case Kind::CheckBox:
-        return new QCheckBox(design);
-    case Kind::SpinEdit: {
-        auto *spin = new QSpinBox;
-        spin->setRange(0, 99999);
-        spin->setValue(row.number);
-        return spin;
-    }
-    case Kind::RadioGroup: {
-        auto *group = new formkit::RadioGroup;
-        QStringList pieces = design.split(QLatin1Char('|'));
-        group->setTitle(pieces.takeFirst());
-        group->setItems(pieces);
-        return group;
-    }
-    case Kind::ColorButton:
-        return new formkit::ColorButton;
-    case Kind::ComboBox: {
-        auto *combo = new QComboBox;
-        combo->addItems(design.split(QLatin1Char('|')));
-        combo->setCurrentIndex(0);
-        return combo;
-    }
-    default:
-        break;
-    }
-    throw formkit::Error(QStringLiteral("No shared control of kind %1")
-                             .arg(QString::fromLatin1(formkit::kindName(row.kind))));
-}
-
-// The scrolled area of a tab page that holds its controls, so that a page
-// with many groups never squeezes them.
-QWidget *pageContent(formkit::TabSheet *tab)
-{
-    auto *scroll = new QScrollArea(tab);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    scroll->setWidget(content);
-    auto *layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
-    return content;
-}
-
-// Lays out the non-free children of each container: page contents in two
-// columns of groups, groups and panels as label-and-field rows.
-void layOut(QWidget *container, const QList<QWidget *> &widgets, bool isPage)
-{
-    if (isPage) {
-        auto *columns = new QHBoxLayout(container);
-        QVBoxLayout *column[2] = {new QVBoxLayout, new QVBoxLayout};
-        for (int i = 0; i < widgets.size(); ++i)
-            column[i % 2]->addWidget(widgets[i]);
-        for (QVBoxLayout *each : column) {
-            each->addStretch(1);
-            columns->addLayout(each, 1);
-        }
-        return;
-    }
-    // Captions registered after the field they name go in front of it.
-    static constexpr std::pair<const char *, const char *> captions[] = {
-        {"PLetras", "Iniciais"},
-        {"Destino", "DirectorioGardar"},
-    };
-    QList<QWidget *> ordered = widgets;
-    for (const auto &[caption, field] : captions) {
-        auto named = [&](const char *name) {
-            return std::ranges::find_if(ordered, [name](QWidget *widget) {
-                return widget->objectName() == QLatin1String(name);
-            });
-        };
-        if (const auto label = named(caption);
-            label != ordered.end() && named(field) != ordered.end()) {
-            QWidget *moved = *label;
-            ordered.erase(label);
-            ordered.insert(named(field), moved);
-        }
-    }
-    auto *grid = new QGridLayout(container);
-    grid->setContentsMargins(6, 6, 6, 6);
-    int row = 0;
-    const QList<QWidget *> &children = ordered;
-    for (int i = 0; i < children.size(); ++i) {
-        QWidget *child = children[i];
-        const bool captionOfNext = qobject_cast<QLabel *>(child) && i + 1 < children.size() &&
-                                   !qobject_cast<QLabel *>(children[i + 1]);
-        if (captionOfNext) {
-            grid->addWidget(child, row, 0);
-            grid->addWidget(children[++i], row, 1);
-        } else {
-            grid->addWidget(child, row, 0, 1, 2);
-        }
-        ++row;
-    }
-    grid->setColumnStretch(1, 1);
 }
 
 // Shows the stored statement font in the frame whenever the editor is shown,
@@ -583,63 +416,25 @@ SharedControlOptions SharedControlsFor(const TypeDescriptor &type)
 
 void BuildSharedControls(formkit::Form &form, const SharedControlOptions &options)
 {
-    // Controls are created parents first, whatever the order of the rows,
-    // and registered afterwards in the rows' order.
-    std::map<QString, QObject *> created;
-    std::map<QString, const ControlRow *> rows;
-    for (const ControlRow &row : sharedControls)
-        if (wanted(row.group, options))
-            rows.emplace(rowName(row, options), &row);
-
-    std::map<QObject *, QWidget *> pageContents;
-    std::function<QObject *(const ControlRow &)> create = [&](const ControlRow &row) {
-        const QString name = rowName(row, options);
-        if (const auto found = created.find(name); found != created.end())
-            return found->second;
-        const QString parentName = rowParent(row, options);
-        QObject *parent = &form;
-        if (!parentName.isEmpty()) {
-            const auto parentRow = rows.find(parentName);
-            FORMKIT_ASSERT(parentRow != rows.end(),
-                           throw formkit::Error(QStringLiteral("No parent for ") + name));
-            parent = create(*parentRow->second);
-        }
-        QObject *object = createControl(row, options);
-        if (const auto page = pageContents.find(parent); page != pageContents.end())
-            parent = page->second;
-        // Tab pages join their page control below, in the rows' order.
-        if (auto *tab = qobject_cast<formkit::TabSheet *>(object))
-            pageContents.emplace(tab, pageContent(tab));
-        else
-            formkit::adoptChild(object, parent);
-        if (auto *widget = qobject_cast<QWidget *>(object)) {
-            if (row.flags & Hidden)
-                widget->hide();
-            widget->setEnabled(!(row.flags & Disabled));
-        }
-        created.emplace(name, object);
-        return object;
+    const QByteArray scormTab = options.scormTabName.toUtf8();
+    const QByteArray statementSounds = options.statementSoundsName.toUtf8();
+    auto spelt = [&](const char *name) {
+        return name == ScormTab          ? scormTab.constData()
+               : name == StatementSounds ? statementSounds.constData()
+                                         : name;
     };
-
-    std::map<QWidget *, QList<QWidget *>> laidOut;
-    for (const ControlRow &row : sharedControls) {
-        if (!wanted(row.group, options))
+    std::vector<ControlRow> rows;
+    for (const SharedControl &shared : sharedControls) {
+        if (!wanted(shared.group, options))
             continue;
-        QObject *object = create(row);
-        form.registerComponent(object, rowName(row, options), row.kind);
-        if (auto *tab = qobject_cast<formkit::TabSheet *>(object))
-            tab->attach(qobject_cast<QTabWidget *>(created.at(rowParent(row, options))),
-                        QString::fromUtf8(row.design));
-        auto *widget = qobject_cast<QWidget *>(object);
-        if (widget && !(row.flags & Free) && row.kind != Kind::TabSheet &&
-            !rowParent(row, options).isEmpty())
-            laidOut[widget->parentWidget()].append(widget);
+        ControlRow row = shared.row;
+        row.name = spelt(row.name);
+        row.parent = spelt(row.parent);
+        if (row.name == std::string_view("Iniciais"))
+            row.number = options.initialsMaxLength;
+        rows.push_back(row);
     }
-    for (const auto &[container, children] : laidOut) {
-        const bool isPage = std::ranges::any_of(
-            pageContents, [container](const auto &page) { return page.second == container; });
-        layOut(container, children, isPage);
-    }
+    BuildControls(form, rows);
 
     // Hand-placed parts: the page control fills Panel5, the progress display
     // sits at the bottom, the statement font's edit is out of sight.

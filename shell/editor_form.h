@@ -8,7 +8,8 @@
 //
 // An editor declares which groups of shared controls it has
 // (SharedControlOptions) and BuildSharedControls creates them on its form
-// with their names, kinds and design values, registered in one fixed order.
+// with their names, kinds and design values, registered in one fixed order:
+// rows of a control table (control_table.h), as the editor's own content.
 // Until a type's own editor exists, its menu command opens the empty editor:
 // a form with the shared controls of its family and nothing else.
 

@@ -1,9 +1,12 @@
 #include "formkit/form.h"
+#include "formkit/widgets.h"
 #include "support/qt_printers.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -43,6 +46,36 @@ TEST(Form, ListsComponentsInCreationOrderWhateverTheirParents)
     EXPECT_EQ(form.components()[4].kind, Kind::Timer);
     EXPECT_EQ(form.find<QLineEdit>(QStringLiteral("Iniciais"))->objectName(),
               QStringLiteral("Iniciais"));
+}
+
+// The kind of the exact class, never of a base class; classes that stand for
+// several kinds have none, so a call without a kind does not compile.
+static_assert(usualKind<ImageView> == Kind::Image && usualKind<QLabel> == Kind::Label);
+static_assert(usualKind<UpDown> == Kind::UpDown && usualKind<QSpinBox> == Kind::SpinEdit);
+static_assert(usualKind<RadioGroup> == Kind::RadioGroup &&
+              usualKind<StaticText> == Kind::StaticText);
+static_assert(!HasUsualKind<QTabWidget> && !HasUsualKind<QWidget> && !HasUsualKind<QToolButton>);
+
+TEST(Form, AddWithoutAKindRegistersTheUsualKindOfTheClass)
+{
+    Form form(QStringLiteral("ATestW"));
+    auto *box = form.add<QGroupBox>(QStringLiteral("Box"), &form, QStringLiteral("Caption"));
+    form.add<QCheckBox>(QStringLiteral("Check"), box, QStringLiteral("Ticked"));
+    form.add<ImageView>(QStringLiteral("Picture"), box);
+    form.add<QTimer>(QStringLiteral("Clock"), &form);
+    // An unusual kind is still given explicitly.
+    form.add<QLineEdit>(QStringLiteral("Caption"), Kind::Label, box);
+
+    std::vector<std::pair<QString, Kind>> registered;
+    for (const Component &component : form.components())
+        registered.emplace_back(component.name, component.kind);
+    EXPECT_EQ(registered, (std::vector<std::pair<QString, Kind>>{{"Box", Kind::GroupBox},
+                                                                 {"Check", Kind::CheckBox},
+                                                                 {"Picture", Kind::Image},
+                                                                 {"Clock", Kind::Timer},
+                                                                 {"Caption", Kind::Label}}));
+    EXPECT_EQ(box->title(), QStringLiteral("Caption"));
+    EXPECT_EQ(form.find<QCheckBox>(QStringLiteral("Check"))->parentWidget(), box);
 }
 
 TEST(Form, FindsByNameIgnoringTheCaseOfAsciiLettersOnly)

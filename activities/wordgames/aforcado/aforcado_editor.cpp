@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "pagekit/editor_controls.h"
 #include "pagekit/page_text.h"
+#include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
@@ -71,69 +72,88 @@ bool AnyWordSound(const formkit::Form &form)
 
 namespace {
 
-// A content control: the shared word-game controls may already hold one of
-// this name, which is then used where it is; otherwise it is created here.
-template<class T>
-T *control(formkit::Form &form, const QString &name, Kind kind, QWidget *parent)
-{
-    if (auto *existing = form.find<T>(name))
-        return existing;
-    return form.add<T>(name, kind, parent);
-}
+using enum shell::ControlFlag;
+using shell::cell;
 
-QGroupBox *group(formkit::Form &form, const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *box = form.add<QGroupBox>(name, Kind::GroupBox, parent);
-    box->setTitle(caption);
-    new QGridLayout(box);
-    return box;
-}
+// The hangman's own controls, in the order they are registered; the style
+// and font buttons and the shadow check box are shared controls it only
+// moves into its groups.
+// clang-format off
+const shell::ControlRow contentRows[] = {
+    {"PanelPalabras", Kind::StringGrid, "", "", NoFlag, 0, {}, cell(2, 0, 1, 2)},
+    {"PanelAlter", Kind::StringGrid, "", "", Hidden | Free},
+    {"ImaMostra", Kind::Image, "", "", Hidden, 0, {}, cell(2, 2, 1, 1, Qt::AlignTop)},
+    {"PalabraBorrar1", Kind::SpeedButton, "", "✖", NoFlag, 0, {}, cell(3, 0, 1, 1, Qt::AlignLeft)},
 
-// Places widget in its group's grid at row, column; a shared style or font
-// button moves there from where the shared controls put it.
-void place(QGroupBox *box, QWidget *widget, int row, int column, int columnSpan = 1)
-{
-    auto *grid = qobject_cast<QGridLayout *>(box->layout());
-    if (!grid || grid->indexOf(widget) >= 0)
-        return;
-    grid->addWidget(widget, row, column, 1, columnSpan);
-}
+    // The game.
+    {"@modes", Kind::Panel, "", "", Holder, 0, {}, cell(4, 0, 1, 2)},
+    {"TipoAforcado", Kind::RadioGroup, "@modes", "Xogo|1|2", NoFlag, 0, {}, cell(0, 0, 2, 1)},
+    {"Label4", Kind::Label, "@modes", "➀", NoFlag, 0, {}, cell(0, 1)},
+    {"LabelGeo1", Kind::Label, "@modes", "", NoFlag, 0, {}, cell(0, 2)},
+    {"Label7", Kind::Label, "@modes", "➁", NoFlag, 0, {}, cell(1, 1)},
+    {"OrdenaC", Kind::Label, "@modes", "", NoFlag, 0, {}, cell(1, 2)},
 
-QLabel *label(formkit::Form &form, const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *l = control<QLabel>(form, name, Kind::Label, parent);
-    l->setText(caption);
-    return l;
-}
+    // Letter keys and their look.
+    {"Letras", Kind::GroupBox, "", "Letras", NoFlag, 0, {}, cell(5, 0)},
+    {"Label3", Kind::Label, "Letras", "ABC", NoFlag, 0, {}, cell(0, 0)},
+    {"Recheo", Kind::Edit, "Letras", "", NoFlag, 0, {}, cell(0, 1, 1, 5)},
+    {"Ima_degradadoNon", Kind::SpeedButton, "Letras", "▭", Shared, 0, {}, cell(1, 0)},
+    {"Ima_degradadoLineal", Kind::SpeedButton, "Letras", "▤", Shared, 0, {}, cell(1, 1)},
+    {"Ima_degradadoRadial", Kind::SpeedButton, "Letras", "◉", Shared, 0, {}, cell(1, 2)},
+    {"esquinaRecta", Kind::SpeedButton, "Letras", "▢", Shared, 0, {}, cell(1, 3)},
+    {"esquinaCurva", Kind::SpeedButton, "Letras", "▢", Shared, 0, {}, cell(1, 4)},
+    {"SombraIma", Kind::CheckBox, "Letras", "", Shared, 0, {}, cell(2, 0, 1, 2)},
+    {"tamaFonte", Kind::Label, "Letras", "Tamaño", NoFlag, 0, {}, cell(2, 2)},
+    {"t_letra", Kind::SpinEdit, "Letras", "", NoFlag, 24, {4, 200}, cell(2, 3)},
 
-QSpinBox *spin(formkit::Form &form, const QString &name, QWidget *parent, int low, int high,
-               int value, int step = 1)
-{
-    auto *s = control<QSpinBox>(form, name, Kind::SpinEdit, parent);
-    s->setRange(low, high);
-    s->setSingleStep(step);
-    s->setValue(value);
-    return s;
-}
+    // Word cells, fonts and picture sizes.
+    {"GroupBox3", Kind::GroupBox, "", "Aspecto", NoFlag, 0, {}, cell(5, 1)},
+    {"tamaTexto", Kind::SpinEdit, "GroupBox3", "", NoFlag, 36, {4, 200}, cell(0, 0)},
+    {"FonteActividade", Kind::Edit, "GroupBox3", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
+     cell(0, 1, 1, 2)},
+    {"SpeedButton22", Kind::SpeedButton, "GroupBox3", "", Shared, 0, {}, cell(0, 3)},
+    {"TamaImaxes", Kind::Label, "GroupBox3", "Imaxes", NoFlag, 0, {}, cell(1, 0)},
+    {"anchoIma", Kind::SpinEdit, "GroupBox3", "", NoFlag, 250, {50, 1000, 10}, cell(1, 1)},
+    {"altoIma", Kind::SpinEdit, "GroupBox3", "", NoFlag, 200, {50, 1000, 10}, cell(1, 2)},
+    {"Ancho", Kind::Label, "GroupBox3", "Ancho", NoFlag, 0, {}, cell(2, 0)},
+    {"anchoAct", Kind::SpinEdit, "GroupBox3", "", NoFlag, 550, {150, 2000, 10}, cell(2, 1)},
 
-formkit::SpeedButton *speedButton(formkit::Form &form, const QString &name, const QString &glyph,
-                                  QWidget *parent)
-{
-    auto *b = control<formkit::SpeedButton>(form, name, Kind::SpeedButton, parent);
-    if (b->text().isEmpty())
-        b->setText(glyph);
-    return b;
-}
+    // The play-sound button of words with a sound.
+    {"GroupBox4", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(6, 0)},
+    {"Label6", Kind::Label, "GroupBox4", "Sons", NoFlag, 0, {}, cell(0, 0, 1, 3)},
+    {"botonSonsArquivo", Kind::Edit, "GroupBox4", "", ReadOnly, 0, {}, cell(1, 0, 1, 2)},
+    {"Alter1Escolle", Kind::SpeedButton, "GroupBox4", "…", NoFlag, 0, {}, cell(1, 2)},
+    {"PalabraBorrar4", Kind::SpeedButton, "GroupBox4", "✖", NoFlag, 0, {}, cell(1, 3)},
+    {"botonSonsAncho", Kind::SpinEdit, "GroupBox4", "", NoFlag, 16, {5, 50}, cell(2, 0)},
+    {"botonSonsAlto", Kind::SpinEdit, "GroupBox4", "", NoFlag, 16, {5, 50}, cell(2, 1)},
+    {"imageBotonSons", Kind::Image, "GroupBox4", "", NoFlag, 0, {}, cell(2, 2, 1, 2)},
 
-QLineEdit *readOnlyEdit(formkit::Form &form, const QString &name, QWidget *parent,
-                        const QString &text = {})
-{
-    auto *e = control<QLineEdit>(form, name, Kind::Edit, parent);
-    e->setReadOnly(true);
-    if (!text.isEmpty())
-        e->setText(text);
-    return e;
-}
+    // The next-word button.
+    {"_01BotonSeg", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(6, 1)},
+    {"BotonSeg", Kind::CheckBox, "_01BotonSeg", "", NoFlag, 0, {}, cell(0, 0, 1, 2)},
+    {"Texto", Kind::Label, "_01BotonSeg", "Texto", NoFlag, 0, {}, cell(1, 0)},
+    {"TextoSeguinte", Kind::Edit, "_01BotonSeg", "", NoFlag, 200, {}, cell(1, 1)},
+    {"tamaF", Kind::Label, "_01BotonSeg", "Tamaño", NoFlag, 0, {}, cell(2, 0)},
+    {"tamaFontBoton", Kind::SpinEdit, "_01BotonSeg", "", NoFlag, 14, {8, 100}, cell(2, 1)},
+
+    // The question text.
+    {"_01Pistas", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(7, 0)},
+    {"FontePista", Kind::Edit, "_01Pistas", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
+     cell(0, 0, 1, 3)},
+    {"SpeedButton26", Kind::SpeedButton, "_01Pistas", "", Shared, 0, {}, cell(0, 3)},
+    {"tamaPista", Kind::SpinEdit, "_01Pistas", "", NoFlag, 14, {4, 200}, cell(1, 0)},
+    {"corFontePista", Kind::ColorButton, "_01Pistas", "", NoFlag, 0, {}, cell(1, 1)},
+    {"N_fontePista", Kind::CheckBox, "_01Pistas", "N", NoFlag, 0, {}, cell(1, 2)},
+    {"I_fontePista", Kind::CheckBox, "_01Pistas", "I", NoFlag, 0, {}, cell(1, 3)},
+
+    // Points.
+    {"GroupPun", Kind::GroupBox, "", "Puntos", NoFlag, 0, {}, cell(7, 1)},
+    {"LabelPunCorrec", Kind::Label, "GroupPun", "Acerto", NoFlag, 0, {}, cell(0, 0)},
+    {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, cell(0, 1)},
+    {"LabelPunInco", Kind::Label, "GroupPun", "Erro", NoFlag, 0, {}, cell(1, 0)},
+    {"quitaPun", Kind::SpinEdit, "GroupPun", "", NoFlag, 0, {0, 1000}, cell(1, 1)},
+};
+// clang-format on
 
 // Keeps the edit's text in capitals as the author types.
 void upperCaseEdit(QLineEdit *edit)
@@ -147,8 +167,6 @@ void upperCaseEdit(QLineEdit *edit)
         }
     });
 }
-
-const QString DefaultFont = QStringLiteral("Verdana, Geneva, sans-serif");
 
 } // namespace
 
@@ -171,25 +189,14 @@ void TAAforcadoW::buildContent()
     QWidget *page = publish ? publish->parentWidget() : this;
     auto *content = new QWidget(page);
     content->setObjectName(QStringLiteral("AforcadoContent"));
-    auto *layout = new QGridLayout(content);
+    new QGridLayout(content);
     if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
         box->insertWidget(0, content, 3);
+    shell::BuildControls(*this, contentRows, content);
 
-    // The title and description, unless the shared top panel carries them.
-    if (!find<QLabel>(QStringLiteral("Aforcado"))) {
-        auto *title = label(*this, QStringLiteral("Aforcado"), QStringLiteral("Aforcado"), content);
-        QFont big = title->font();
-        big.setBold(true);
-        title->setFont(big);
-        layout->addWidget(title, 0, 0, 1, 3);
-    }
-    if (!find<QLabel>(QStringLiteral("DescribeAforcado"))) {
-        auto *describe = label(*this, QStringLiteral("DescribeAforcado"), QString(), content);
-        describe->setWordWrap(true);
-        layout->addWidget(describe, 1, 0, 1, 3);
-    }
-
-    m_words = add<formkit::StringGrid>(QStringLiteral("PanelPalabras"), Kind::StringGrid, content);
+    // The word grid: ten rows of whole words; the hidden grid beside it
+    // holds each row's picture description.
+    m_words = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPalabras");
     m_words->setColCount(5);
     m_words->setRowCount(aforcado::GridRows);
     m_words->setFixedRows(1);
@@ -205,32 +212,16 @@ void TAAforcadoW::buildContent()
     for (int row = 0; row < aforcado::GridRows; ++row)
         m_words->setRowHeightOf(row, 18);
     m_words->setMinimumSize(190 + 3 * 135 + 260 + 4, 18 * aforcado::GridRows + 4);
-    layout->addWidget(m_words, 2, 0, 1, 2);
-
-    m_alter = add<formkit::StringGrid>(QStringLiteral("PanelAlter"), Kind::StringGrid, content);
+    m_alter = shell::ControlNamed<formkit::StringGrid>(*this, "PanelAlter");
     m_alter->setColCount(1);
     m_alter->setRowCount(aforcado::GridRows);
     m_alter->setFixedRows(1);
     m_alter->setFixedCols(0);
     m_alter->setEditable(false);
-    m_alter->hide();
+    shell::ControlNamed<formkit::ImageView>(*this, "ImaMostra")->setStretch(true);
 
-    auto *preview = add<formkit::ImageView>(QStringLiteral("ImaMostra"), Kind::Image, content);
-    preview->setStretch(true);
-    preview->hide();
-    layout->addWidget(preview, 2, 2, Qt::AlignTop);
-
-    auto *remove =
-        speedButton(*this, QStringLiteral("PalabraBorrar1"), QStringLiteral("✖"), content);
-    layout->addWidget(remove, 3, 0, Qt::AlignLeft);
-
-    // The game.
-    auto *modes = new QWidget(content);
-    auto *modesLayout = new QGridLayout(modes);
-    auto *type = add<formkit::RadioGroup>(QStringLiteral("TipoAforcado"), Kind::RadioGroup, modes);
-    type->setTitle(QStringLiteral("Xogo"));
-    type->setItems({QStringLiteral("1"), QStringLiteral("2")});
-    type->setItemIndex(0);
+    // The game's caption in bold over its options in regular type.
+    auto *type = shell::ControlNamed<formkit::RadioGroup>(*this, "TipoAforcado");
     QFont bold = type->font();
     bold.setBold(true);
     type->setFont(bold);
@@ -239,133 +230,23 @@ void TAAforcadoW::buildContent()
         regular.setBold(false);
         type->button(item)->setFont(regular);
     }
-    modesLayout->addWidget(type, 0, 0, 2, 1);
-    modesLayout->addWidget(label(*this, QStringLiteral("Label4"), QStringLiteral("➀"), modes), 0,
-                           1);
-    modesLayout->addWidget(label(*this, QStringLiteral("LabelGeo1"), QString(), modes), 0, 2);
-    modesLayout->addWidget(label(*this, QStringLiteral("Label7"), QStringLiteral("➁"), modes), 1,
-                           1);
-    modesLayout->addWidget(label(*this, QStringLiteral("OrdenaC"), QString(), modes), 1, 2);
-    layout->addWidget(modes, 4, 0, 1, 2);
-
-    // Letter keys and their look.
-    auto *letters = group(*this, QStringLiteral("Letras"), QStringLiteral("Letras"), content);
-    place(letters, label(*this, QStringLiteral("Label3"), QStringLiteral("ABC"), letters), 0, 0);
-    auto *fill = control<QLineEdit>(*this, QStringLiteral("Recheo"), Kind::Edit, letters);
+    auto *fill = shell::ControlNamed<QLineEdit>(*this, "Recheo");
     upperCaseEdit(fill);
     fill->setText(aforcado::LetterSetFor(shell::CurrentLanguageLetter()));
-    place(letters, fill, 0, 1, 5);
-    const char *gradients[][2] = {
-        {"Ima_degradadoNon", "▭"}, {"Ima_degradadoLineal", "▤"}, {"Ima_degradadoRadial", "◉"}};
-    int column = 0;
-    for (const auto &[name, glyph] : gradients) {
-        auto *button =
-            speedButton(*this, QString::fromLatin1(name), QString::fromUtf8(glyph), letters);
-        button->setFlat(QLatin1String(name) != QLatin1String("Ima_degradadoRadial"));
-        place(letters, button, 1, column++);
-    }
-    const char *corners[][2] = {{"esquinaRecta", "▢"}, {"esquinaCurva", "▢"}};
-    for (const auto &[name, glyph] : corners) {
-        auto *button =
-            speedButton(*this, QString::fromLatin1(name), QString::fromUtf8(glyph), letters);
-        button->setFlat(QLatin1String(name) != QLatin1String("esquinaCurva"));
-        place(letters, button, 1, column++);
-    }
-    auto *shadow = control<QCheckBox>(*this, QStringLiteral("SombraIma"), Kind::CheckBox, letters);
-    if (shadow->text().isEmpty())
-        shadow->setText(QStringLiteral("Sombra"));
-    shadow->setChecked(true);
-    place(letters, shadow, 2, 0, 2);
-    place(letters, label(*this, QStringLiteral("tamaFonte"), QStringLiteral("Tamaño"), letters), 2,
-          2);
-    place(letters, spin(*this, QStringLiteral("t_letra"), letters, 4, 200, 24), 2, 3);
-    layout->addWidget(letters, 5, 0);
-
-    // Word cells, fonts and picture sizes.
-    auto *look = group(*this, QStringLiteral("GroupBox3"), QStringLiteral("Aspecto"), content);
-    place(look, spin(*this, QStringLiteral("tamaTexto"), look, 4, 200, 36), 0, 0);
-    place(look, readOnlyEdit(*this, QStringLiteral("FonteActividade"), look, DefaultFont), 0, 1, 2);
-    place(look, speedButton(*this, QStringLiteral("SpeedButton22"), QStringLiteral("A"), look), 0,
-          3);
-    place(look, label(*this, QStringLiteral("TamaImaxes"), QStringLiteral("Imaxes"), look), 1, 0);
-    place(look, spin(*this, QStringLiteral("anchoIma"), look, 50, 1000, 250, 10), 1, 1);
-    place(look, spin(*this, QStringLiteral("altoIma"), look, 50, 1000, 200, 10), 1, 2);
-    place(look, label(*this, QStringLiteral("Ancho"), QStringLiteral("Ancho"), look), 2, 0);
-    place(look, spin(*this, QStringLiteral("anchoAct"), look, 150, 2000, 550, 10), 2, 1);
-    layout->addWidget(look, 5, 1);
-
-    // The play-sound button of words with a sound.
-    auto *sound = group(*this, QStringLiteral("GroupBox4"), QString(), content);
-    place(sound, label(*this, QStringLiteral("Label6"), QStringLiteral("Sons"), sound), 0, 0, 3);
-    place(sound, readOnlyEdit(*this, QStringLiteral("botonSonsArquivo"), sound), 1, 0, 2);
-    place(sound, speedButton(*this, QStringLiteral("Alter1Escolle"), QStringLiteral("…"), sound), 1,
-          2);
-    place(sound, speedButton(*this, QStringLiteral("PalabraBorrar4"), QStringLiteral("✖"), sound),
-          1, 3);
-    place(sound, spin(*this, QStringLiteral("botonSonsAncho"), sound, 5, 50, 16), 2, 0);
-    place(sound, spin(*this, QStringLiteral("botonSonsAlto"), sound, 5, 50, 16), 2, 1);
-    auto *icon = add<formkit::ImageView>(QStringLiteral("imageBotonSons"), Kind::Image, sound);
+    auto *icon = shell::ControlNamed<formkit::ImageView>(*this, "imageBotonSons");
     icon->setFixedSize(50, 50);
     icon->setAlignment(Qt::AlignCenter);
-    place(sound, icon, 2, 2, 2);
-    layout->addWidget(sound, 6, 0);
-
-    // The next-word button.
-    auto *next = group(*this, QStringLiteral("_01BotonSeg"), QString(), content);
-    auto *nextOn = control<QCheckBox>(*this, QStringLiteral("BotonSeg"), Kind::CheckBox, next);
-    place(next, nextOn, 0, 0, 2);
-    place(next, label(*this, QStringLiteral("Texto"), QStringLiteral("Texto"), next), 1, 0);
-    auto *nextText = control<QLineEdit>(*this, QStringLiteral("TextoSeguinte"), Kind::Edit, next);
-    nextText->setMaxLength(200);
-    place(next, nextText, 1, 1);
-    place(next, label(*this, QStringLiteral("tamaF"), QStringLiteral("Tamaño"), next), 2, 0);
-    place(next, spin(*this, QStringLiteral("tamaFontBoton"), next, 8, 100, 14), 2, 1);
-    layout->addWidget(next, 6, 1);
-
-    // The question text.
-    auto *question = group(*this, QStringLiteral("_01Pistas"), QString(), content);
-    place(question, readOnlyEdit(*this, QStringLiteral("FontePista"), question, DefaultFont), 0, 0,
-          3);
-    place(question,
-          speedButton(*this, QStringLiteral("SpeedButton26"), QStringLiteral("A"), question), 0, 3);
-    place(question, spin(*this, QStringLiteral("tamaPista"), question, 4, 200, 14), 1, 0);
-    auto *colour = control<formkit::ColorButton>(*this, QStringLiteral("corFontePista"),
-                                                 Kind::ColorButton, question);
-    colour->setButtonColor(0);
-    place(question, colour, 1, 1);
-    auto *boldCheck =
-        control<QCheckBox>(*this, QStringLiteral("N_fontePista"), Kind::CheckBox, question);
-    boldCheck->setText(QStringLiteral("N"));
-    place(question, boldCheck, 1, 2);
-    auto *italic =
-        control<QCheckBox>(*this, QStringLiteral("I_fontePista"), Kind::CheckBox, question);
-    italic->setText(QStringLiteral("I"));
-    place(question, italic, 1, 3);
-    layout->addWidget(question, 7, 0);
-
-    // Points, when the shared controls did not bring them.
-    auto *points = find<QGroupBox>(QStringLiteral("GroupPun"));
-    if (!points) {
-        points = group(*this, QStringLiteral("GroupPun"), QStringLiteral("Puntos"), content);
-        layout->addWidget(points, 7, 1);
-    }
-    place(points, label(*this, QStringLiteral("LabelPunCorrec"), QStringLiteral("Acerto"), points),
-          0, 0);
-    place(points, spin(*this, QStringLiteral("acertosPuntos"), points, 1, 1000, 1), 0, 1);
-    place(points, label(*this, QStringLiteral("LabelPunInco"), QStringLiteral("Erro"), points), 1,
-          0);
-    place(points, spin(*this, QStringLiteral("quitaPun"), points, 0, 1000, 0), 1, 1);
 
     // The hangman's own handlers.
     connect(m_words, &QTableWidget::cellClicked, this,
             [this] { formkit::guarded([this] { PanelPalabrasClick(); }); });
     connect(m_words, &QTableWidget::cellDoubleClicked, this,
             [this] { formkit::guarded([this] { PanelPalabrasDblClick(); }); });
-    connect(remove, &QToolButton::clicked, this,
+    connect(shell::ControlNamed<QToolButton>(*this, "PalabraBorrar1"), &QToolButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraBorrar1Click(); }); });
-    connect(find<QToolButton>(QStringLiteral("Alter1Escolle")), &QToolButton::clicked, this,
+    connect(shell::ControlNamed<QToolButton>(*this, "Alter1Escolle"), &QToolButton::clicked, this,
             [this] { formkit::guarded([this] { Alter1EscolleClick(); }); });
-    connect(find<QToolButton>(QStringLiteral("PalabraBorrar4")), &QToolButton::clicked, this,
+    connect(shell::ControlNamed<QToolButton>(*this, "PalabraBorrar4"), &QToolButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraBorrar4Click(); }); });
     connect(type, &formkit::RadioGroup::clicked, this, [this] { TipoAforcadoClick(); });
 }

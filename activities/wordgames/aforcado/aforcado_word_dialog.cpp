@@ -31,7 +31,7 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
     setFixedSize(522, 263);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), Kind::Panel, this);
+    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
     panel->setFrameShape(QFrame::Box);
     panel->setAutoFillBackground(true);
     QPalette grey = panel->palette();
@@ -40,27 +40,25 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
     outer->addWidget(panel);
     auto *grid = new QGridLayout(panel);
 
-    auto *back =
-        add<formkit::SpeedButton>(QStringLiteral("SpeedButton2"), Kind::SpeedButton, panel);
+    auto *back = add<formkit::SpeedButton>(QStringLiteral("SpeedButton2"), panel);
     back->setText(QStringLiteral("◀"));
     m_handle = add<QLabel>(QStringLiteral("Image2"), Kind::Image, panel);
     m_handle->setFixedHeight(21);
     m_handle->setCursor(Qt::SizeAllCursor);
     m_handle->installEventFilter(this);
-    auto *forward =
-        add<formkit::SpeedButton>(QStringLiteral("SpeedButton3"), Kind::SpeedButton, panel);
+    auto *forward = add<formkit::SpeedButton>(QStringLiteral("SpeedButton3"), panel);
     forward->setText(QStringLiteral("▶"));
     grid->addWidget(back, 0, 0);
     grid->addWidget(m_handle, 0, 1, 1, 3);
     grid->addWidget(forward, 0, 4);
 
     auto row = [&](int at, const QString &labelName, const QString &caption, QWidget *field) {
-        auto *label = add<QLabel>(labelName, Kind::Label, panel);
+        auto *label = add<QLabel>(labelName, panel);
         label->setText(caption);
         grid->addWidget(label, at, 0);
         grid->addWidget(field, at, 1, 1, 2);
     };
-    m_word = add<QLineEdit>(QStringLiteral("Edit1"), Kind::Edit, panel);
+    m_word = add<QLineEdit>(QStringLiteral("Edit1"), panel);
     m_word->setMaxLength(50);
     connect(m_word, &QLineEdit::textEdited, m_word, [this](const QString &text) {
         const QString upper = text.toUpper();
@@ -71,18 +69,18 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
         }
     });
     row(1, QStringLiteral("Label1"), QString(), m_word);
-    m_question = add<QLineEdit>(QStringLiteral("Frase1"), Kind::Edit, panel);
+    m_question = add<QLineEdit>(QStringLiteral("Frase1"), panel);
     m_question->setMaxLength(300);
     row(2, QStringLiteral("Label4"), QString(), m_question);
 
     auto mediaRow = [&](int at, const QString &labelName, const QString &caption,
                         const QString &field, const QString &pickName, const QString &clearName) {
-        auto *edit = add<QLineEdit>(field, Kind::Edit, panel);
+        auto *edit = add<QLineEdit>(field, panel);
         edit->setReadOnly(true);
         row(at, labelName, caption, edit);
-        auto *pick = add<formkit::SpeedButton>(pickName, Kind::SpeedButton, panel);
+        auto *pick = add<formkit::SpeedButton>(pickName, panel);
         pick->setText(QStringLiteral("…"));
-        auto *clear = add<formkit::SpeedButton>(clearName, Kind::SpeedButton, panel);
+        auto *clear = add<formkit::SpeedButton>(clearName, panel);
         clear->setText(QStringLiteral("✖"));
         grid->addWidget(pick, at, 3);
         grid->addWidget(clear, at, 4);
@@ -101,15 +99,13 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
     m_mp3 = mp3;
     m_ogg = ogg;
 
-    m_alt = add<QPlainTextEdit>(QStringLiteral("TxtAlt1"), Kind::Memo, panel);
+    m_alt = add<QPlainTextEdit>(QStringLiteral("TxtAlt1"), panel);
     m_alt->setFixedHeight(48);
     row(6, QStringLiteral("Label6"), QStringLiteral("Alt"), m_alt);
 
-    auto *cancel =
-        add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), Kind::SpeedButton, panel);
+    auto *cancel = add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), panel);
     cancel->setText(QStringLiteral("✖"));
-    auto *accept =
-        add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), Kind::SpeedButton, panel);
+    auto *accept = add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), panel);
     accept->setText(QStringLiteral("✔"));
     grid->addWidget(cancel, 7, 0);
     grid->addWidget(accept, 7, 4);

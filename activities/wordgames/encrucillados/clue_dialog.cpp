@@ -55,7 +55,7 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
     if (window())
         window()->setWindowFlag(Qt::FramelessWindowHint);
 
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), Kind::Panel, this);
+    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
     panel->setGeometry(0, 20, 604, 210);
     panel->setAutoFillBackground(true);
     QPalette grey = panel->palette();
@@ -63,7 +63,7 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
     panel->setPalette(grey);
     panel->setFocusPolicy(Qt::StrongFocus);
 
-    auto *strip = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, this);
+    auto *strip = add<formkit::ImageView>(QStringLiteral("Image1"), this);
     strip->setGeometry(0, 0, 604, 20);
     strip->setCursor(Qt::SizeAllCursor);
     strip->setImage(shell::BannerPicture(604, 20));
@@ -72,7 +72,7 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
 
     auto button = [&](const QString &name, const QString &glyph, QRect geometry,
                       void (TDefinicionsW::*handler)()) {
-        auto *b = add<formkit::SpeedButton>(name, Kind::SpeedButton, panel);
+        auto *b = add<formkit::SpeedButton>(name, panel);
         b->setText(glyph);
         b->setGeometry(geometry);
         connect(b, &QAbstractButton::clicked, this,
@@ -82,14 +82,14 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
 
     button(QStringLiteral("SpeedButton2"), QStringLiteral("◀"), {8, 6, 24, 22},
            &TDefinicionsW::SpeedButton2Click);
-    gHori = add<QLabel>(QStringLiteral("gHori"), Kind::Label, panel);
+    gHori = add<QLabel>(QStringLiteral("gHori"), panel);
     gHori->setGeometry(40, 8, 120, 18);
-    PalHori = add<QLabel>(QStringLiteral("PalHori"), Kind::Label, panel);
+    PalHori = add<QLabel>(QStringLiteral("PalHori"), panel);
     PalHori->setGeometry(165, 8, 250, 18);
     QFont bold = PalHori->font();
     bold.setBold(true);
     PalHori->setFont(bold);
-    CooHori = add<QLabel>(QStringLiteral("CooHori"), Kind::Label, panel);
+    CooHori = add<QLabel>(QStringLiteral("CooHori"), panel);
     CooHori->setGeometry(420, 8, 140, 18);
     CooHori->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     button(QStringLiteral("SpeedButton3"), QStringLiteral("▶"), {572, 6, 24, 22},
@@ -98,49 +98,49 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
     line->setFrameShape(QFrame::HLine);
     line->setGeometry(8, 32, 588, 2);
 
-    add<QLabel>(QStringLiteral("definicions"), Kind::Label, panel)->setGeometry(8, 42, 100, 20);
-    definicion = add<QLineEdit>(QStringLiteral("definicion"), Kind::Edit, panel);
+    add<QLabel>(QStringLiteral("definicions"), panel)->setGeometry(8, 42, 100, 20);
+    definicion = add<QLineEdit>(QStringLiteral("definicion"), panel);
     definicion->setGeometry(110, 40, 480, 22);
 
-    imaxe = add<QLineEdit>(QStringLiteral("imaxe"), Kind::Edit, panel);
+    imaxe = add<QLineEdit>(QStringLiteral("imaxe"), panel);
     imaxe->setReadOnly(true);
     imaxe->setGeometry(8, 72, 250, 22);
     button(QStringLiteral("SpeedButton1"), QStringLiteral("…"), {262, 72, 24, 22},
            &TDefinicionsW::SpeedButton1Click);
     button(QStringLiteral("PalabraBorrar"), QStringLiteral("✕"), {288, 72, 24, 22},
            &TDefinicionsW::PalabraBorrarClick);
-    anchoImaxe = add<QSpinBox>(QStringLiteral("anchoImaxe"), Kind::SpinEdit, panel);
+    anchoImaxe = add<QSpinBox>(QStringLiteral("anchoImaxe"), panel);
     anchoImaxe->setRange(10, 600);
     anchoImaxe->setValue(150);
     anchoImaxe->setGeometry(320, 72, 60, 22);
-    auto *times = add<QLabel>(QStringLiteral("Label1"), Kind::Label, panel);
+    auto *times = add<QLabel>(QStringLiteral("Label1"), panel);
     times->setText(QStringLiteral("X"));
     times->setGeometry(384, 74, 12, 18);
-    altoImaxe = add<QSpinBox>(QStringLiteral("altoImaxe"), Kind::SpinEdit, panel);
+    altoImaxe = add<QSpinBox>(QStringLiteral("altoImaxe"), panel);
     altoImaxe->setRange(10, 600);
     altoImaxe->setValue(150);
     altoImaxe->setGeometry(398, 72, 60, 22);
 
-    auto *altLabel = add<QLabel>(QStringLiteral("PaquetePe1"), Kind::Label, panel);
+    auto *altLabel = add<QLabel>(QStringLiteral("PaquetePe1"), panel);
     altLabel->setText(QStringLiteral("Alt"));
     altLabel->setGeometry(8, 104, 30, 18);
-    Alttxt1 = add<QPlainTextEdit>(QStringLiteral("Alttxt1"), Kind::Memo, panel);
+    Alttxt1 = add<QPlainTextEdit>(QStringLiteral("Alttxt1"), panel);
     Alttxt1->setGeometry(40, 102, 550, 40);
 
-    auto *mp3Label = add<QLabel>(QStringLiteral("Label24"), Kind::Label, panel);
+    auto *mp3Label = add<QLabel>(QStringLiteral("Label24"), panel);
     mp3Label->setText(QStringLiteral("mp3"));
     mp3Label->setGeometry(8, 152, 30, 18);
-    mp3 = add<QLineEdit>(QStringLiteral("mp3"), Kind::Edit, panel);
+    mp3 = add<QLineEdit>(QStringLiteral("mp3"), panel);
     mp3->setReadOnly(true);
     mp3->setGeometry(40, 150, 190, 22);
     button(QStringLiteral("ImaxenVEscolle7"), QStringLiteral("…"), {232, 150, 24, 22},
            &TDefinicionsW::ImaxenVEscolle7Click);
     button(QStringLiteral("SpeedButton17"), QStringLiteral("✕"), {258, 150, 24, 22},
            &TDefinicionsW::SpeedButton17Click);
-    auto *oggLabel = add<QLabel>(QStringLiteral("Label25"), Kind::Label, panel);
+    auto *oggLabel = add<QLabel>(QStringLiteral("Label25"), panel);
     oggLabel->setText(QStringLiteral("ogg"));
     oggLabel->setGeometry(300, 152, 30, 18);
-    ogg = add<QLineEdit>(QStringLiteral("ogg"), Kind::Edit, panel);
+    ogg = add<QLineEdit>(QStringLiteral("ogg"), panel);
     ogg->setReadOnly(true);
     ogg->setGeometry(332, 150, 200, 22);
     button(QStringLiteral("ImaxenVEscolle6"), QStringLiteral("…"), {536, 150, 24, 22},
@@ -148,11 +148,11 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
     button(QStringLiteral("SpeedButton18"), QStringLiteral("✕"), {562, 150, 24, 22},
            &TDefinicionsW::SpeedButton18Click);
 
-    auto *cancel = add<QPushButton>(QStringLiteral("PalabraCancelar"), Kind::Button, panel);
+    auto *cancel = add<QPushButton>(QStringLiteral("PalabraCancelar"), panel);
     cancel->setGeometry(8, 180, 100, 24);
     connect(cancel, &QPushButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraCancelarClick(); }); });
-    auto *accept = add<QPushButton>(QStringLiteral("PalabraAceptar"), Kind::Button, panel);
+    auto *accept = add<QPushButton>(QStringLiteral("PalabraAceptar"), panel);
     accept->setGeometry(496, 180, 100, 24);
     connect(accept, &QPushButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });

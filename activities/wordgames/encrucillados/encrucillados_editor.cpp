@@ -5,6 +5,7 @@
 #include "formkit/widgets.h"
 #include "pagekit/editor_controls.h"
 #include "shell/activity_types.h"
+#include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
@@ -29,40 +30,73 @@ using namespace encrucillados;
 
 namespace {
 
+using formkit::Kind;
+using enum shell::ControlFlag;
+using shell::at;
+
 constexpr int EncruColumns = 12;
 constexpr int PasoColumns = 5;
-const QString DefaultFont = QStringLiteral("Verdana, Geneva, sans-serif");
 
-// The component of that name and class, created on parent when the shared
-// controls did not bring it.
-template<class T>
-T *ensure(formkit::Form &form, const QString &name, formkit::Kind kind, QWidget *parent)
-{
-    if (auto *existing = form.find<T>(name))
-        return existing;
-    return form.add<T>(name, kind, parent);
-}
+// The crossword's own controls, in the order they are registered, at their
+// places on the content tab; the shadow check box is the shared one, moved
+// here as the clue box's inner shadow.
+// clang-format off
+const shell::ControlRow contentRows[] = {
+    // The grid.
+    {"GroupBox3", Kind::GroupBox, "", "", NoFlag, 0, {}, at(0, 0, 430, 430)},
+    {"EncruPaso1", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(8, 16, 410, 16)},
+    {"LabelFilas", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(8, 36, 60, 20)},
+    {"subeFilas", Kind::SpinEdit, "GroupBox3", "", NoFlag, 10, {MinSide, MaxSide},
+     at(70, 34, 50, 22)},
+    {"LabelColumnas", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(130, 36, 70, 20)},
+    {"subeColumnas", Kind::SpinEdit, "GroupBox3", "", NoFlag, 10, {MinSide, MaxSide},
+     at(200, 34, 50, 22)},
+    {"BSentido", Kind::SpeedButton, "GroupBox3", "→", NoFlag, 0, {}, at(260, 32, 26, 26)},
+    {"SentidoEscrita", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(292, 36, 130, 20)},
+    {"EncruPaso2", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(8, 58, 410, 16)},
+    {"base", Kind::Image, "GroupBox3", "", NoFlag, 0, {}, at(8, 76, 413, 330)},
+    {"EncruPaso3", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(8, 408, 410, 16)},
+    {"Memo2", Kind::Memo, "GroupBox3", "", NoFlag, 0, {}, at(0, 0, 20, 20)},
 
-QSpinBox *spin(formkit::Form &form, const QString &name, QWidget *parent, int low, int high,
-               int value, int step = 1)
-{
-    auto *box = ensure<QSpinBox>(form, name, formkit::Kind::SpinEdit, parent);
-    box->setRange(low, high);
-    box->setSingleStep(step);
-    box->setValue(value);
-    return box;
-}
+    // The clues.
+    {"GroupBox1", Kind::GroupBox, "", "", NoFlag, 0, {}, at(440, 0, 330, 430)},
+    {"PanelHorizontais", Kind::StringGrid, "GroupBox1", "", NoFlag, 0, {}, at(8, 18, 314, 150)},
+    {"panelVerticais", Kind::StringGrid, "GroupBox1", "", NoFlag, 0, {}, at(8, 172, 314, 150)},
+    {"FonteDefs", Kind::Edit, "GroupBox1", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
+     at(8, 330, 250, 22)},
+    {"tamaDef", Kind::SpinEdit, "GroupBox1", "", NoFlag, 12, {4, 40}, at(290, 330, 36, 22)},
+    {"LabelAreaT", Kind::Label, "GroupBox1", "", NoFlag, 0, {}, at(8, 358, 150, 20)},
+    {"anchoDef", Kind::SpinEdit, "GroupBox1", "", NoFlag, 250, {50, 1000}, at(160, 356, 60, 22)},
+    {"SombraIma", Kind::CheckBox, "GroupBox1", "", Shared, 0, {}, at(8, 384, 200, 20)},
 
-formkit::StringGrid *hiddenGrid(formkit::Form &form, const QString &name, QWidget *parent,
-                                int columns, int rows)
+    // Points, board font and corners.
+    {"@other", Kind::Panel, "", "", Holder, 0, {}, at(780, 0, 150, 430)},
+    {"GroupPun", Kind::GroupBox, "@other", "", NoFlag, 0, {}, at(0, 0, 150, 80)},
+    {"LabelPunCorrec", Kind::Label, "GroupPun", "", NoFlag, 0, {}, at(6, 20, 80, 20)},
+    {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, at(90, 18, 54, 22)},
+    {"LabelPunInco", Kind::Label, "GroupPun", "", NoFlag, 0, {}, at(6, 48, 80, 20)},
+    {"quitaPun", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {0, 100}, at(90, 46, 54, 22)},
+    {"FonteActividade", Kind::Edit, "@other", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
+     at(0, 90, 120, 22)},
+    {"tamaTexto", Kind::SpinEdit, "@other", "", NoFlag, 16, {4, 40}, at(0, 116, 50, 22)},
+    {"rad", Kind::SpinEdit, "@other", "", NoFlag, 0, {0, 2000, 2}, at(60, 152, 60, 22)},
+
+    // The saved grids.
+    {"Chivata", Kind::StringGrid, "", "", Hidden | Free},
+    {"Encru", Kind::StringGrid, "", "", Hidden | Free},
+    {"pasoEncru", Kind::StringGrid, "", "", Hidden | Free},
+};
+// clang-format on
+
+// Sets up a grid that only keeps data for the project file.
+formkit::StringGrid *hiddenGrid(formkit::Form &form, const char *name, int columns, int rows)
 {
-    auto *grid = form.add<formkit::StringGrid>(name, formkit::Kind::StringGrid, parent);
+    auto *grid = shell::ControlNamed<formkit::StringGrid>(form, name);
     grid->setFixedRows(0);
     grid->setFixedCols(0);
     grid->setColCount(columns);
     grid->setRowCount(rows);
     grid->setEditable(false);
-    grid->hide();
     return grid;
 }
 
@@ -84,11 +118,9 @@ TAEncrucilladosW::TAEncrucilladosW(QWidget *parent)
 
 void TAEncrucilladosW::buildContentTab()
 {
-    using formkit::Kind;
     QWidget *page = pagekit::TabContent(*this, QStringLiteral("Actividade"));
     if (!page)
         page = this;
-
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("contidoEncrucillados"));
     content->setMinimumSize(930, 430);
@@ -96,40 +128,21 @@ void TAEncrucilladosW::buildContentTab()
         box->insertWidget(0, content);
     else
         content->setParent(page);
+    shell::BuildControls(*this, contentRows, content);
 
-    // The grid.
-    auto *gridGroup = add<QGroupBox>(QStringLiteral("GroupBox3"), Kind::GroupBox, content);
-    gridGroup->setGeometry(0, 0, 430, 430);
-    add<QLabel>(QStringLiteral("EncruPaso1"), Kind::Label, gridGroup)->setGeometry(8, 16, 410, 16);
-    add<QLabel>(QStringLiteral("LabelFilas"), Kind::Label, gridGroup)->setGeometry(8, 36, 60, 20);
-    m_rows = spin(*this, QStringLiteral("subeFilas"), gridGroup, MinSide, MaxSide, 10);
-    m_rows->setGeometry(70, 34, 50, 22);
-    add<QLabel>(QStringLiteral("LabelColumnas"), Kind::Label, gridGroup)
-        ->setGeometry(130, 36, 70, 20);
-    m_columns = spin(*this, QStringLiteral("subeColumnas"), gridGroup, MinSide, MaxSide, 10);
-    m_columns->setGeometry(200, 34, 50, 22);
-    m_directionButton =
-        add<formkit::SpeedButton>(QStringLiteral("BSentido"), Kind::SpeedButton, gridGroup);
-    m_directionButton->setGeometry(260, 32, 26, 26);
-    m_directionButton->setText(QStringLiteral("→"));
-    add<QLabel>(QStringLiteral("SentidoEscrita"), Kind::Label, gridGroup)
-        ->setGeometry(292, 36, 130, 20);
-    add<QLabel>(QStringLiteral("EncruPaso2"), Kind::Label, gridGroup)->setGeometry(8, 58, 410, 16);
-    m_base = add<formkit::ImageView>(QStringLiteral("base"), Kind::Image, gridGroup);
-    m_base->setGeometry(8, 76, 413, 330);
+    m_rows = shell::ControlNamed<QSpinBox>(*this, "subeFilas");
+    m_columns = shell::ControlNamed<QSpinBox>(*this, "subeColumnas");
+    m_directionButton = shell::ControlNamed<formkit::SpeedButton>(*this, "BSentido");
+    // The drawing surface and the hidden edit that catches the typed letters.
+    m_base = shell::ControlNamed<formkit::ImageView>(*this, "base");
     m_base->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_base->setCursor(Qt::SizeHorCursor);
     m_base->installEventFilter(this);
-    add<QLabel>(QStringLiteral("EncruPaso3"), Kind::Label, gridGroup)->setGeometry(8, 408, 410, 16);
-    m_keyCatcher = add<QPlainTextEdit>(QStringLiteral("Memo2"), Kind::Memo, gridGroup);
-    m_keyCatcher->setGeometry(0, 0, 20, 20);
+    m_keyCatcher = shell::ControlNamed<QPlainTextEdit>(*this, "Memo2");
     m_keyCatcher->installEventFilter(this);
-
-    // The clues.
-    auto *clueGroup = add<QGroupBox>(QStringLiteral("GroupBox1"), Kind::GroupBox, content);
-    clueGroup->setGeometry(440, 0, 330, 430);
-    auto panel = [&](const QString &name, int top, QWidget *parentGroup) {
-        auto *grid = add<formkit::StringGrid>(name, Kind::StringGrid, parentGroup);
+    // The clue panels: a number column and the clues of each line.
+    auto cluePanel = [this](const char *name) {
+        auto *grid = shell::ControlNamed<formkit::StringGrid>(*this, name);
         grid->setColCount(2);
         grid->setRowCount(16);
         grid->setFixedRows(1);
@@ -137,50 +150,14 @@ void TAEncrucilladosW::buildContentTab()
         grid->setColumnWidth(0, 19);
         grid->setColumnWidth(1, 280);
         grid->setEditable(false);
-        grid->setGeometry(8, top, 314, 150);
         grid->viewport()->installEventFilter(this);
         return grid;
     };
-    m_across = panel(QStringLiteral("PanelHorizontais"), 18, clueGroup);
-    m_down = panel(QStringLiteral("panelVerticais"), 172, clueGroup);
-    auto *clueFont = ensure<QLineEdit>(*this, QStringLiteral("FonteDefs"), Kind::Edit, clueGroup);
-    clueFont->setReadOnly(true);
-    clueFont->setText(DefaultFont);
-    clueFont->setGeometry(8, 330, 250, 22);
-    spin(*this, QStringLiteral("tamaDef"), clueGroup, 4, 40, 12)->setGeometry(290, 330, 36, 22);
-    add<QLabel>(QStringLiteral("LabelAreaT"), Kind::Label, clueGroup)->setGeometry(8, 358, 150, 20);
-    spin(*this, QStringLiteral("anchoDef"), clueGroup, 50, 1000, 250)
-        ->setGeometry(160, 356, 60, 22);
-    // The shared shadow check box is the clue box's inner shadow here.
-    auto *shadow = ensure<QCheckBox>(*this, QStringLiteral("SombraIma"), Kind::CheckBox, clueGroup);
-    shadow->setParent(clueGroup);
-    shadow->setGeometry(8, 384, 200, 20);
-    shadow->show();
-
-    // Points, board font and corners.
-    auto *other = new QWidget(content);
-    other->setGeometry(780, 0, 150, 430);
-    auto *pointsGroup = ensure<QGroupBox>(*this, QStringLiteral("GroupPun"), Kind::GroupBox, other);
-    pointsGroup->setGeometry(0, 0, 150, 80);
-    ensure<QLabel>(*this, QStringLiteral("LabelPunCorrec"), Kind::Label, pointsGroup)
-        ->setGeometry(6, 20, 80, 20);
-    spin(*this, QStringLiteral("acertosPuntos"), pointsGroup, 1, 1000, 1)
-        ->setGeometry(90, 18, 54, 22);
-    ensure<QLabel>(*this, QStringLiteral("LabelPunInco"), Kind::Label, pointsGroup)
-        ->setGeometry(6, 48, 80, 20);
-    spin(*this, QStringLiteral("quitaPun"), pointsGroup, 0, 100, 1)->setGeometry(90, 46, 54, 22);
-    auto *boardFont =
-        ensure<QLineEdit>(*this, QStringLiteral("FonteActividade"), Kind::Edit, other);
-    boardFont->setReadOnly(true);
-    boardFont->setText(DefaultFont);
-    boardFont->setGeometry(0, 90, 120, 22);
-    spin(*this, QStringLiteral("tamaTexto"), other, 4, 40, 16)->setGeometry(0, 116, 50, 22);
-    spin(*this, QStringLiteral("rad"), other, 0, 2000, 0, 2)->setGeometry(60, 152, 60, 22);
-
-    // The saved grids.
-    m_chivata = hiddenGrid(*this, QStringLiteral("Chivata"), content, MaxSide, MaxSide);
-    m_encru = hiddenGrid(*this, QStringLiteral("Encru"), content, EncruColumns, MaxClues);
-    m_pasoEncru = hiddenGrid(*this, QStringLiteral("pasoEncru"), content, PasoColumns, MaxClues);
+    m_across = cluePanel("PanelHorizontais");
+    m_down = cluePanel("panelVerticais");
+    m_chivata = hiddenGrid(*this, "Chivata", MaxSide, MaxSide);
+    m_encru = hiddenGrid(*this, "Encru", EncruColumns, MaxClues);
+    m_pasoEncru = hiddenGrid(*this, "pasoEncru", PasoColumns, MaxClues);
 
     connect(m_directionButton, &QAbstractButton::clicked, this,
             [this] { formkit::guarded([this] { BSentidoClick(); }); });

@@ -4,10 +4,12 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "pagekit/editor_controls.h"
+#include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
+#include "shell/modal_form.h"
 #include "sopa_word_dialog.h"
 #include "sopa_words.h"
 
@@ -33,6 +35,8 @@ namespace activities {
 namespace {
 
 using formkit::Kind;
+using enum shell::ControlFlag;
+using shell::at, shell::cell, shell::inColumn, shell::inRow;
 
 constexpr int ColumnWidths[] = {150, 315, 140, 140, 140, 80};
 
@@ -59,6 +63,108 @@ QImage arrowPicture(int dx, int dy)
     head.closeSubpath();
     painter.fillPath(head, QColor(0, 90, 160));
     return picture;
+}
+
+// The word search's own controls, in the order they are registered. The
+// holders ("@...") only lay out the controls in them.
+// clang-format off
+const shell::ControlRow contentRows[] = {
+    // The word list and its delete button.
+    {"@words", Kind::GroupBox, "", "", Holder, 0, {}, inColumn()},
+    {"Label4", Kind::Label, "@words", "\u2780", NoFlag, 0, {}, cell(0, 0)},
+    {"SopaPaso1", Kind::Label, "@words", "Dobre clic na lista para escribir as palabras",
+     NoFlag, 0, {}, cell(0, 1)},
+    {"PalabraBorrar", Kind::SpeedButton, "@words", "", NoFlag, 0, {},
+     cell(0, 2, 1, 1, Qt::AlignRight)},
+    {"PanelPuntos", Kind::StringGrid, "@words", "", NoFlag, 0, {}, cell(1, 0, 1, 3)},
+
+    // Help, board and letters.
+    {"LabelTaSopa", Kind::GroupBox, "", "Taboleiro", NoFlag, 0, {}, inColumn()},
+    {"Label7", Kind::Label, "LabelTaSopa", "\u2781", NoFlag, 0, {}, cell(0, 0)},
+    {"SopaMetodo", Kind::RadioGroup, "LabelTaSopa",
+     "Axuda|Lista de palabras|Definici\u00f3ns|Sen axuda", NoFlag, 0, {}, cell(0, 1, 4, 1)},
+    {"LabelFilas", Kind::Label, "LabelTaSopa", "Filas", NoFlag, 0, {}, cell(0, 2)},
+    {"filas", Kind::SpinEdit, "LabelTaSopa", "", NoFlag, 10,
+     {sopa::MinBoardSide, sopa::MaxBoardSide}, cell(0, 3)},
+    {"LabelColumnas", Kind::Label, "LabelTaSopa", "Columnas", NoFlag, 0, {}, cell(1, 2)},
+    {"columnas", Kind::SpinEdit, "LabelTaSopa", "", NoFlag, 10,
+     {sopa::MinBoardSide, sopa::MaxBoardSide}, cell(1, 3)},
+    {"LabelGeo1", Kind::Label, "LabelTaSopa", "Letra", NoFlag, 0, {}, cell(2, 2)},
+    {"@font", Kind::Panel, "LabelTaSopa", "", Nested, 0, {}, cell(2, 3)},
+    {"FonteActividade", Kind::Edit, "@font", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
+     inRow(1)},
+    {"SpeedButton21", Kind::SpeedButton, "@font", "", Shared, 0, {}, inRow()},
+    {"tamaTexto", Kind::SpinEdit, "@font", "", NoFlag, 14, {4, 2000}, inRow()},
+    {"Label1", Kind::Label, "LabelTaSopa", "Letras de recheo", NoFlag, 0, {}, cell(3, 2)},
+    {"@letters", Kind::Panel, "LabelTaSopa", "", Nested, 0, {}, cell(3, 3)},
+    {"Label3", Kind::Label, "@letters", "ABC", NoFlag, 0, {}, inRow()},
+    {"Recheo", Kind::Edit, "@letters", "", NoFlag, 0, {}, inRow(1)},
+
+    // Directions and definitions.
+    {"PageControl2", Kind::Other, "", "", NoFlag, 0, {}, inColumn()},
+    {"SentidoEscrita", Kind::TabSheet, "PageControl2", "Sentido da escrita"},
+    {"definicions", Kind::TabSheet, "PageControl2", "Definici\u00f3ns"},
+    {"Image1", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 0)},
+    {"H_D", Kind::CheckBox, "SentidoEscrita", "", Checked, 0, {}, cell(0, 1)},
+    {"Image13", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 2)},
+    {"H_I", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 3)},
+    {"Image3", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 4)},
+    {"V_D", Kind::CheckBox, "SentidoEscrita", "", Checked, 0, {}, cell(0, 5)},
+    {"Image15", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 6)},
+    {"V_I", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 7)},
+    {"Image11", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 0)},
+    {"X1_D", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 1)},
+    {"Image14", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 2)},
+    {"X1_I", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 3)},
+    {"Image12", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 4)},
+    {"X2_D", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 5)},
+    {"Image16", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 6)},
+    {"X2_I", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 7)},
+    {"AnchoLa", Kind::Label, "definicions", "Ancho", NoFlag, 0, {}, cell(0, 0)},
+    {"anchoDef", Kind::SpinEdit, "definicions", "", NoFlag, 350, {100, 1000, 5}, cell(0, 1)},
+    {"Fonte", Kind::Label, "definicions", "Tama\u00f1o", NoFlag, 0, {}, cell(1, 0)},
+    {"tamaDefi", Kind::SpinEdit, "definicions", "", NoFlag, 12, {4, 2000}, cell(1, 1)},
+    {"Cabeceira", Kind::CheckBox, "definicions", "Cabeceira", Checked, 0, {}, cell(2, 0)},
+    {"TxtCabeceira", Kind::Edit, "definicions", "", NoFlag, 0, {}, cell(2, 1)},
+
+    // Points and word media.
+    {"@lower", Kind::Panel, "", "", Nested, 0, {}, inColumn()},
+    {"GroupPun", Kind::GroupBox, "@lower", "Puntos", NoFlag, 0, {}, inRow()},
+    {"LabelPunCorrec", Kind::Label, "GroupPun", "Acerto", NoFlag, 0, {}, cell(0, 0)},
+    {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, cell(0, 1)},
+    {"PanelVer", Kind::GroupBox, "@lower", "Multimedia", NoFlag, 0, {}, inRow(1)},
+    {"Sons", Kind::CheckBox, "PanelVer", "Sons", NoFlag, 0, {}, cell(0, 0)},
+    {"imaxes", Kind::CheckBox, "PanelVer", "Imaxes", NoFlag, 0, {}, cell(1, 0)},
+    {"anchoIma", Kind::SpinEdit, "PanelVer", "", NoFlag, 200, {40, 800}, cell(1, 1)},
+    {"altoIma", Kind::SpinEdit, "PanelVer", "", NoFlag, 150, {40, 800}, cell(1, 3)},
+    // Kept for the project file only, out of sight.
+    {"Edit3", Kind::Edit, "PanelVer", "200", Hidden, 0, {}, at(-2000, 0, 40, 20)},
+    {"ancho", Kind::UpDown, "PanelVer", "", Hidden, 200, {30, 1020}, at(-2000, 0, 40, 20)},
+    {"Edit4", Kind::Edit, "PanelVer", "100", Hidden, 0, {}, at(-2000, 0, 40, 20)},
+    {"alto", Kind::UpDown, "PanelVer", "", Hidden, 100, {30, 1020}, at(-2000, 0, 40, 20)},
+};
+// clang-format on
+
+// The picture of each writing direction's check box: an arrow along dx, dy.
+struct Direction
+{
+    const char *box;
+    const char *image;
+    int dx;
+    int dy;
+};
+
+constexpr Direction directionPictures[] = {{"H_D", "Image1", 1, 0},    {"H_I", "Image13", -1, 0},
+                                           {"V_D", "Image3", 0, 1},    {"V_I", "Image15", 0, -1},
+                                           {"X1_D", "Image11", 1, 1},  {"X1_I", "Image14", -1, -1},
+                                           {"X2_D", "Image12", -1, 1}, {"X2_I", "Image16", 1, -1}};
+
+QGridLayout *gridOf(QWidget *widget)
+{
+    auto *grid = qobject_cast<QGridLayout *>(widget->layout());
+    FORMKIT_ASSERT(grid,
+                   throw formkit::Error(QStringLiteral("No grid in ") + widget->objectName()));
+    return grid;
 }
 
 } // namespace
@@ -98,15 +204,6 @@ TASopaW::TASopaW(QWidget *parent)
     buildContent();
 }
 
-QSpinBox *TASopaW::addSpin(const QString &name, QWidget *parent, int minimum, int maximum,
-                           int value)
-{
-    auto *box = add<QSpinBox>(name, Kind::SpinEdit, parent);
-    box->setRange(minimum, maximum);
-    box->setValue(value);
-    return box;
-}
-
 void TASopaW::buildContent()
 {
     QWidget *page = pagekit::TabContent(*this, QStringLiteral("Actividade"));
@@ -118,20 +215,39 @@ void TASopaW::buildContent()
         box->insertWidget(0, content, 3);
     else
         content->setParent(page);
+    shell::BuildControls(*this, contentRows, content);
+    column->addStretch(1);
 
-    // The word list and its delete button.
-    auto *words = new QGroupBox(content);
-    column->addWidget(words);
-    auto *wordsLayout = new QGridLayout(words);
-    auto *step1 =
-        add<QLabel>(QStringLiteral("Label4"), Kind::Label, words, QStringLiteral("\u2780"));
-    auto *hint = add<QLabel>(QStringLiteral("SopaPaso1"), Kind::Label, words,
-                             QStringLiteral("Dobre clic na lista para escribir as palabras"));
-    PalabraBorrar =
-        add<formkit::SpeedButton>(QStringLiteral("PalabraBorrar"), Kind::SpeedButton, words);
+    PanelPuntos = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPuntos");
+    PalabraBorrar = shell::ControlNamed<formkit::SpeedButton>(*this, "PalabraBorrar");
+    SopaMetodo = shell::ControlNamed<formkit::RadioGroup>(*this, "SopaMetodo");
+    filas = shell::ControlNamed<QSpinBox>(*this, "filas");
+    columnas = shell::ControlNamed<QSpinBox>(*this, "columnas");
+    FonteActividade = shell::ControlNamed<QLineEdit>(*this, "FonteActividade");
+    tamaTexto = shell::ControlNamed<QSpinBox>(*this, "tamaTexto");
+    Recheo = shell::ControlNamed<QLineEdit>(*this, "Recheo");
+    PageControl2 = shell::ControlNamed<QTabWidget>(*this, "PageControl2");
+    SentidoEscrita = shell::ControlNamed<formkit::TabSheet>(*this, "SentidoEscrita");
+    definicions = shell::ControlNamed<formkit::TabSheet>(*this, "definicions");
+    AnchoLa = shell::ControlNamed<QLabel>(*this, "AnchoLa");
+    anchoDef = shell::ControlNamed<QSpinBox>(*this, "anchoDef");
+    tamaDefi = shell::ControlNamed<QSpinBox>(*this, "tamaDefi");
+    Cabeceira = shell::ControlNamed<QCheckBox>(*this, "Cabeceira");
+    TxtCabeceira = shell::ControlNamed<QLineEdit>(*this, "TxtCabeceira");
+    acertosPuntos = shell::ControlNamed<QSpinBox>(*this, "acertosPuntos");
+    PanelVer = shell::ControlNamed<QGroupBox>(*this, "PanelVer");
+    Sons = shell::ControlNamed<QCheckBox>(*this, "Sons");
+    imaxes = shell::ControlNamed<QCheckBox>(*this, "imaxes");
+    anchoIma = shell::ControlNamed<QSpinBox>(*this, "anchoIma");
+    altoIma = shell::ControlNamed<QSpinBox>(*this, "altoIma");
+    Edit3 = shell::ControlNamed<QLineEdit>(*this, "Edit3");
+    ancho = shell::ControlNamed<formkit::UpDown>(*this, "ancho");
+    Edit4 = shell::ControlNamed<QLineEdit>(*this, "Edit4");
+    alto = shell::ControlNamed<formkit::UpDown>(*this, "alto");
+
+    // The word list: a fixed number of rows, each a whole word.
     shell::StyleSpeedButton(PalabraBorrar, QStyle::SP_TrashIcon, QRect(0, 0, 26, 26));
     PalabraBorrar->setHint(QStringLiteral("Eliminar a palabra"));
-    PanelPuntos = add<formkit::StringGrid>(QStringLiteral("PanelPuntos"), Kind::StringGrid, words);
     PanelPuntos->setColCount(6);
     PanelPuntos->setRowCount(sopa::WordListRows + 1);
     PanelPuntos->setFixedRows(1);
@@ -146,162 +262,20 @@ void TASopaW::buildContent()
     for (int col = 0; col < 6; ++col)
         width += ColumnWidths[col];
     PanelPuntos->setMinimumSize(std::min(width, 700), 18 * (sopa::WordListRows + 1) + 4);
-    wordsLayout->addWidget(step1, 0, 0);
-    wordsLayout->addWidget(hint, 0, 1);
-    wordsLayout->addWidget(PalabraBorrar, 0, 2, Qt::AlignRight);
-    wordsLayout->addWidget(PanelPuntos, 1, 0, 1, 3);
-    wordsLayout->setColumnStretch(1, 1);
-
-    // Help, board and letters.
-    auto *board = add<QGroupBox>(QStringLiteral("LabelTaSopa"), Kind::GroupBox, content,
-                                 QStringLiteral("Taboleiro"));
-    column->addWidget(board);
-    auto *boardLayout = new QGridLayout(board);
-    boardLayout->addWidget(
-        add<QLabel>(QStringLiteral("Label7"), Kind::Label, board, QStringLiteral("\u2781")), 0, 0);
-    SopaMetodo = add<formkit::RadioGroup>(QStringLiteral("SopaMetodo"), Kind::RadioGroup, board);
-    SopaMetodo->setTitle(QStringLiteral("Axuda"));
-    SopaMetodo->setItems({QStringLiteral("Lista de palabras"), QStringLiteral("Definici\u00f3ns"),
-                          QStringLiteral("Sen axuda")});
-    SopaMetodo->setItemIndex(0);
-    boardLayout->addWidget(SopaMetodo, 0, 1, 4, 1);
-    boardLayout->addWidget(
-        add<QLabel>(QStringLiteral("LabelFilas"), Kind::Label, board, QStringLiteral("Filas")), 0,
-        2);
-    filas = addSpin(QStringLiteral("filas"), board, sopa::MinBoardSide, sopa::MaxBoardSide, 10);
-    boardLayout->addWidget(filas, 0, 3);
-    boardLayout->addWidget(add<QLabel>(QStringLiteral("LabelColumnas"), Kind::Label, board,
-                                       QStringLiteral("Columnas")),
-                           1, 2);
-    columnas =
-        addSpin(QStringLiteral("columnas"), board, sopa::MinBoardSide, sopa::MaxBoardSide, 10);
-    boardLayout->addWidget(columnas, 1, 3);
-    boardLayout->addWidget(
-        add<QLabel>(QStringLiteral("LabelGeo1"), Kind::Label, board, QStringLiteral("Letra")), 2,
-        2);
-    FonteActividade = add<QLineEdit>(QStringLiteral("FonteActividade"), Kind::Edit, board,
-                                     QStringLiteral("Verdana, Geneva, sans-serif"));
-    FonteActividade->setReadOnly(true);
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(FonteActividade, 1);
-    if (auto *fontButton = find<QWidget>(QStringLiteral("SpeedButton21")))
-        fontRow->addWidget(fontButton);
-    tamaTexto = addSpin(QStringLiteral("tamaTexto"), board, 4, 2000, 14);
-    fontRow->addWidget(tamaTexto);
-    boardLayout->addLayout(fontRow, 2, 3);
-    boardLayout->addWidget(add<QLabel>(QStringLiteral("Label1"), Kind::Label, board,
-                                       QStringLiteral("Letras de recheo")),
-                           3, 2);
-    auto *lettersRow = new QHBoxLayout;
-    lettersRow->addWidget(
-        add<QLabel>(QStringLiteral("Label3"), Kind::Label, board, QStringLiteral("ABC")));
-    Recheo = add<QLineEdit>(QStringLiteral("Recheo"), Kind::Edit, board);
+    gridOf(PanelPuntos->parentWidget())->setColumnStretch(1, 1);
+    gridOf(shell::ControlNamed<QWidget>(*this, "LabelTaSopa"))->setColumnStretch(3, 1);
+    gridOf(definicions)->setColumnStretch(1, 1);
     sopa::KeepUpperCase(Recheo);
-    lettersRow->addWidget(Recheo, 1);
-    boardLayout->addLayout(lettersRow, 3, 3);
-    boardLayout->setColumnStretch(3, 1);
+    gridOf(PanelVer)->addWidget(new QLabel(QStringLiteral("x"), PanelVer), 1, 2);
 
-    // Directions and definitions.
-    PageControl2 = add<QTabWidget>(QStringLiteral("PageControl2"), Kind::Other, content);
-    column->addWidget(PageControl2);
-    SentidoEscrita =
-        add<formkit::TabSheet>(QStringLiteral("SentidoEscrita"), Kind::TabSheet, PageControl2);
-    SentidoEscrita->attach(PageControl2, QStringLiteral("Sentido da escrita"));
-    definicions =
-        add<formkit::TabSheet>(QStringLiteral("definicions"), Kind::TabSheet, PageControl2);
-    definicions->attach(PageControl2, QStringLiteral("Definici\u00f3ns"));
-    PageControl2->setCurrentIndex(0);
-
-    auto *directionsLayout = new QGridLayout(SentidoEscrita);
-    struct Direction
-    {
-        const char *box;
-        const char *image;
-        int dx;
-        int dy;
-    };
-    static constexpr Direction directionRows[] = {
-        {"H_D", "Image1", 1, 0},    {"H_I", "Image13", -1, 0}, {"V_D", "Image3", 0, 1},
-        {"V_I", "Image15", 0, -1},  {"X1_D", "Image11", 1, 1}, {"X1_I", "Image14", -1, -1},
-        {"X2_D", "Image12", -1, 1}, {"X2_I", "Image16", 1, -1}};
     for (int k = 0; k < 8; ++k) {
-        const Direction &row = directionRows[k];
-        auto *image =
-            add<formkit::ImageView>(QString::fromLatin1(row.image), Kind::Image, SentidoEscrita);
-        image->setImage(arrowPicture(row.dx, row.dy));
-        directions[k] =
-            add<QCheckBox>(QString::fromLatin1(row.box), Kind::CheckBox, SentidoEscrita);
-        directions[k]->setChecked(k == 0 || k == 2);
-        directionsLayout->addWidget(image, k / 4, (k % 4) * 2);
-        directionsLayout->addWidget(directions[k], k / 4, (k % 4) * 2 + 1);
+        const Direction &direction = directionPictures[k];
+        shell::ControlNamed<formkit::ImageView>(*this, direction.image)
+            ->setImage(arrowPicture(direction.dx, direction.dy));
+        directions[k] = shell::ControlNamed<QCheckBox>(*this, direction.box);
         connect(directions[k], &QCheckBox::clicked, this,
                 [this] { formkit::guarded([this] { H_DClick(); }); });
     }
-
-    auto *definitionsLayout = new QGridLayout(definicions);
-    AnchoLa =
-        add<QLabel>(QStringLiteral("AnchoLa"), Kind::Label, definicions, QStringLiteral("Ancho"));
-    anchoDef = addSpin(QStringLiteral("anchoDef"), definicions, 100, 1000, 350);
-    anchoDef->setSingleStep(5);
-    auto *sizeLabel = add<QLabel>(QStringLiteral("Fonte"), Kind::Label, definicions,
-                                  QStringLiteral("Tama\u00f1o"));
-    tamaDefi = addSpin(QStringLiteral("tamaDefi"), definicions, 4, 2000, 12);
-    Cabeceira = add<QCheckBox>(QStringLiteral("Cabeceira"), Kind::CheckBox, definicions,
-                               QStringLiteral("Cabeceira"));
-    Cabeceira->setChecked(true);
-    TxtCabeceira = add<QLineEdit>(QStringLiteral("TxtCabeceira"), Kind::Edit, definicions);
-    definitionsLayout->addWidget(AnchoLa, 0, 0);
-    definitionsLayout->addWidget(anchoDef, 0, 1);
-    definitionsLayout->addWidget(sizeLabel, 1, 0);
-    definitionsLayout->addWidget(tamaDefi, 1, 1);
-    definitionsLayout->addWidget(Cabeceira, 2, 0);
-    definitionsLayout->addWidget(TxtCabeceira, 2, 1);
-    definitionsLayout->setColumnStretch(1, 1);
-
-    // Points and word media.
-    auto *lower = new QHBoxLayout;
-    column->addLayout(lower);
-    auto *points = add<QGroupBox>(QStringLiteral("GroupPun"), Kind::GroupBox, content,
-                                  QStringLiteral("Puntos"));
-    auto *pointsLayout = new QGridLayout(points);
-    pointsLayout->addWidget(add<QLabel>(QStringLiteral("LabelPunCorrec"), Kind::Label, points,
-                                        QStringLiteral("Acerto")),
-                            0, 0);
-    acertosPuntos = addSpin(QStringLiteral("acertosPuntos"), points, 1, 1000, 1);
-    pointsLayout->addWidget(acertosPuntos, 0, 1);
-    lower->addWidget(points);
-
-    auto *media = add<QGroupBox>(QStringLiteral("PanelVer"), Kind::GroupBox, content,
-                                 QStringLiteral("Multimedia"));
-    PanelVer = media;
-    auto *mediaLayout = new QGridLayout(media);
-    Sons = add<QCheckBox>(QStringLiteral("Sons"), Kind::CheckBox, media, QStringLiteral("Sons"));
-    imaxes =
-        add<QCheckBox>(QStringLiteral("imaxes"), Kind::CheckBox, media, QStringLiteral("Imaxes"));
-    anchoIma = addSpin(QStringLiteral("anchoIma"), media, 40, 800, 200);
-    altoIma = addSpin(QStringLiteral("altoIma"), media, 40, 800, 150);
-    mediaLayout->addWidget(Sons, 0, 0);
-    mediaLayout->addWidget(imaxes, 1, 0);
-    mediaLayout->addWidget(anchoIma, 1, 1);
-    mediaLayout->addWidget(new QLabel(QStringLiteral("x"), media), 1, 2);
-    mediaLayout->addWidget(altoIma, 1, 3);
-    // Kept for the project file only, out of sight.
-    Edit3 = add<QLineEdit>(QStringLiteral("Edit3"), Kind::Edit, media, QStringLiteral("200"));
-    ancho = add<formkit::UpDown>(QStringLiteral("ancho"), Kind::UpDown, media);
-    Edit4 = add<QLineEdit>(QStringLiteral("Edit4"), Kind::Edit, media, QStringLiteral("100"));
-    alto = add<formkit::UpDown>(QStringLiteral("alto"), Kind::UpDown, media);
-    ancho->setRange(30, 1020);
-    ancho->setPosition(200);
-    alto->setRange(30, 1020);
-    alto->setPosition(100);
-    for (QWidget *hidden : {static_cast<QWidget *>(Edit3), static_cast<QWidget *>(ancho),
-                            static_cast<QWidget *>(Edit4), static_cast<QWidget *>(alto)}) {
-        hidden->setGeometry(-2000, 0, 40, 20);
-        hidden->hide();
-    }
-    lower->addWidget(media, 1);
-    column->addStretch(1);
-
     connect(PanelPuntos, &QTableWidget::cellDoubleClicked, this,
             [this] { formkit::guarded([this] { PanelPuntosDblClick(); }); });
     connect(PanelPuntos, &QTableWidget::currentCellChanged, this, [this](int row, int col) {

@@ -88,7 +88,6 @@ protected:
 
 private:
     void buildContent();
-    QSpinBox *addSpin(const QString &name, QWidget *parent, int minimum, int maximum, int value);
     void writeHeadings(bool withAlt);
 };
 

@@ -82,14 +82,14 @@ void TSopaPalW::build()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    Image1 = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, this);
+    Image1 = add<formkit::ImageView>(QStringLiteral("Image1"), this);
     Image1->setImage(shell::BannerPicture(1180, 19));
     Image1->setFixedHeight(19);
     Image1->setCursor(Qt::SizeAllCursor);
     Image1->installEventFilter(this);
     outer->addWidget(Image1);
 
-    Panel1 = add<QFrame>(QStringLiteral("Panel1"), Kind::Panel, this);
+    Panel1 = add<QFrame>(QStringLiteral("Panel1"), this);
     Panel1->setFrameShape(QFrame::Box);
     Panel1->setAutoFillBackground(true);
     QPalette palette = Panel1->palette();
@@ -101,7 +101,7 @@ void TSopaPalW::build()
     grid->setVerticalSpacing(2);
 
     auto label = [this](const QString &name, const QString &caption) {
-        return add<QLabel>(name, Kind::Label, Panel1, caption);
+        return add<QLabel>(name, Panel1, caption);
     };
     // Column headings.
     LPalabra = label(QStringLiteral("LPalabra"), QStringLiteral("Palabras"));
@@ -122,26 +122,25 @@ void TSopaPalW::build()
         const int k = n - 1;
         grid->addWidget(label(QStringLiteral("Label%1").arg(n), QString::number(n)), n, 0);
 
-        Pal[k] = add<QLineEdit>(QStringLiteral("Pal") + twoDigits(n), Kind::Edit, Panel1);
+        Pal[k] = add<QLineEdit>(QStringLiteral("Pal") + twoDigits(n), Panel1);
         Pal[k]->setMaxLength(sopa::MaxWordLength);
         Pal[k]->setMinimumWidth(170);
         sopa::KeepUpperCase(Pal[k]);
         grid->addWidget(Pal[k], n, 1);
 
-        Def[k] = add<QLineEdit>(QStringLiteral("Def") + twoDigits(n), Kind::Edit, Panel1);
+        Def[k] = add<QLineEdit>(QStringLiteral("Def") + twoDigits(n), Panel1);
         Def[k]->setMaxLength(150);
         Def[k]->setMinimumWidth(300);
         grid->addWidget(Def[k], n, 2);
 
         const std::array<QString, 6> names = buttonNames(n);
         auto media = [&](const QString &name, int column, int firstButton) {
-            auto *edit = add<QLineEdit>(name, Kind::Edit, Panel1);
+            auto *edit = add<QLineEdit>(name, Panel1);
             edit->setReadOnly(true);
             edit->setMinimumWidth(110);
             grid->addWidget(edit, n, column);
             for (int b = 0; b < 2; ++b) {
-                auto *button =
-                    add<formkit::SpeedButton>(names[firstButton + b], Kind::SpeedButton, Panel1);
+                auto *button = add<formkit::SpeedButton>(names[firstButton + b], Panel1);
                 shell::StyleSpeedButton(
                     button, b == 0 ? QStyle::SP_DialogOpenButton : QStyle::SP_DialogDiscardButton,
                     QRect(0, 0, 22, 22));
@@ -154,7 +153,7 @@ void TSopaPalW::build()
         o[k] = media(QStringLiteral("o%1").arg(n), 6, 2);
         i[k] = media(QStringLiteral("i%1").arg(n), 9, 4);
 
-        Alttxt[k] = add<QPlainTextEdit>(QStringLiteral("Alttxt%1").arg(n), Kind::Memo, Panel1);
+        Alttxt[k] = add<QPlainTextEdit>(QStringLiteral("Alttxt%1").arg(n), Panel1);
         Alttxt[k]->setFixedHeight(24);
         Alttxt[k]->setMinimumWidth(140);
         Alttxt[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -179,10 +178,10 @@ void TSopaPalW::build()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    PalabraAceptar = add<QPushButton>(QStringLiteral("PalabraAceptar"), Kind::Button, Panel1,
-                                      QStringLiteral("Aceptar"));
-    PalabraCancelar = add<QPushButton>(QStringLiteral("PalabraCancelar"), Kind::Button, Panel1,
-                                       QStringLiteral("Cancelar"));
+    PalabraAceptar =
+        add<QPushButton>(QStringLiteral("PalabraAceptar"), Panel1, QStringLiteral("Aceptar"));
+    PalabraCancelar =
+        add<QPushButton>(QStringLiteral("PalabraCancelar"), Panel1, QStringLiteral("Cancelar"));
     buttons->addWidget(PalabraAceptar);
     buttons->addWidget(PalabraCancelar);
     grid->addLayout(buttons, Lines + 1, 0, 1, 13);
