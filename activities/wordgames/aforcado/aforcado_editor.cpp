@@ -1,10 +1,10 @@
 #include "aforcado_editor.h"
 
+#include "activities/wordgames/common/word_game_controls.h"
 #include "aforcado_word_dialog.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "pagekit/editor_controls.h"
 #include "pagekit/page_text.h"
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
@@ -173,7 +173,7 @@ void upperCaseEdit(QLineEdit *edit)
 TAAforcadoW::TAAforcadoW(QWidget *parent)
     : formkit::Form(QStringLiteral("AAforcadoW"), parent)
 {
-    pagekit::BuildWordGameControls(*this, pagekit::WordGame::Hangman);
+    wordgames::BuildWordGameControls(*this, aforcado::ControlOptions());
     buildContent();
     shell::SetUpEditorForm(*this, true);
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
@@ -270,7 +270,7 @@ void TAAforcadoW::showEvent(QShowEvent *event)
 
 void TAAforcadoW::FormShow()
 {
-    pagekit::ShowWordGameEditor(*this, pagekit::WordGame::Hangman);
+    wordgames::ShowWordGameEditor(*this, aforcado::ControlOptions());
     m_words->setCell(aforcado::ColWord, 0, shell::UiText(QStringLiteral("SPal3")));
     m_words->setCell(aforcado::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
     m_words->setCell(aforcado::ColMp3, 0, QStringLiteral("mp3"));
@@ -386,3 +386,21 @@ void TAAforcadoW::UpdateSoundGroup()
 }
 
 } // namespace activities
+
+namespace activities::aforcado {
+
+const wordgames::WordGameOptions &ControlOptions()
+{
+    static const wordgames::WordGameOptions options{
+        .typeCode = "AFORCADO",
+        .titleLabel = "Aforcado",
+        .descriptionLabel = "DescribeAforcado",
+        .ownFontField = "FontePista",
+        .gradients = {QStringLiteral("Ima_degradadoNon"), QStringLiteral("Ima_degradadoLineal"),
+                      QStringLiteral("Ima_degradadoRadial")},
+        .chosenGradient = QStringLiteral("Ima_degradadoRadial"),
+    };
+    return options;
+}
+
+} // namespace activities::aforcado

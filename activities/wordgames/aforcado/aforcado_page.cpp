@@ -4,11 +4,11 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "pagekit/editor_controls.h"
+#include "activities/wordgames/common/word_game_controls.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
-#include "pagekit/word_game_pages.h"
+#include "activities/wordgames/common/word_game_pages.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -31,12 +31,12 @@ using pagekit::FieldIndex;
 using pagekit::FieldText;
 using pagekit::PageContext;
 
-using pagekit::BoolText;
+using wordgames::BoolText;
 using pagekit::ButtonColor;
-using pagekit::CornerRadius;
+using wordgames::CornerRadius;
 using pagekit::FontFamily;
 using pagekit::PenColor;
-using pagekit::Quoted;
+using wordgames::Quoted;
 using pagekit::StatementFont;
 using pagekit::StatementSize;
 

@@ -1,9 +1,9 @@
 #include "encrucillados_editor.h"
 
+#include "activities/wordgames/common/word_game_controls.h"
 #include "clue_dialog.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
-#include "pagekit/editor_controls.h"
 #include "shell/activity_types.h"
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
@@ -107,7 +107,7 @@ TAEncrucilladosW::TAEncrucilladosW(QWidget *parent)
 {
     const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("ENCRUCILLADOS"));
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("Unknown type ENCRUCILLADOS")));
-    pagekit::BuildWordGameControls(*this, pagekit::WordGame::Crossword);
+    wordgames::BuildWordGameControls(*this, encrucillados::ControlOptions());
     buildContentTab();
     shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
     m_across->setSelectedColor(0x99CCCC);
@@ -118,7 +118,7 @@ TAEncrucilladosW::TAEncrucilladosW(QWidget *parent)
 
 void TAEncrucilladosW::buildContentTab()
 {
-    QWidget *page = pagekit::TabContent(*this, QStringLiteral("Actividade"));
+    QWidget *page = wordgames::TabContent(*this, QStringLiteral("Actividade"));
     if (!page)
         page = this;
     auto *content = new QWidget;
@@ -185,7 +185,7 @@ void TAEncrucilladosW::showEvent(QShowEvent *event)
     if (!event->spontaneous())
         formkit::guarded([this] {
             PrepareGrid();
-            pagekit::ShowWordGameEditor(*this, pagekit::WordGame::Crossword);
+            wordgames::ShowWordGameEditor(*this, encrucillados::ControlOptions());
         });
 }
 
@@ -531,3 +531,19 @@ bool TAEncrucilladosW::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace activities
+
+namespace activities::encrucillados {
+
+const wordgames::WordGameOptions &ControlOptions()
+{
+    static const wordgames::WordGameOptions options{
+        .typeCode = "ENCRUCILLADOS",
+        .titleLabel = "Encrucillados",
+        .descriptionLabel = "DescribeEncrucillados",
+        .timeBonus = false,
+        .ownFontField = "FonteDefs",
+    };
+    return options;
+}
+
+} // namespace activities::encrucillados

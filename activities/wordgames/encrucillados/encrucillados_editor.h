@@ -9,6 +9,7 @@
 // (x1, y1, x2, y2, word, picture, width, height, mp3, ogg, clue, alt text)
 // and "pasoEncru" is the scratch list of the words of one direction.
 
+#include "activities/wordgames/common/word_game_controls.h"
 #include "crossword_grid.h"
 #include "formkit/form.h"
 
@@ -108,3 +109,8 @@ private:
 };
 
 } // namespace activities
+
+namespace activities::encrucillados {
+// What this editor has of the word games' shared controls.
+const wordgames::WordGameOptions &ControlOptions();
+} // namespace activities::encrucillados

@@ -10,7 +10,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
-#include "pagekit/word_game_pages.h"
+#include "activities/wordgames/common/word_game_pages.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -37,13 +37,13 @@ namespace activities::encrucillados {
 
 namespace {
 
-using pagekit::BoolText;
+using wordgames::BoolText;
 using pagekit::ButtonColor;
-using pagekit::CornerRadius;
+using wordgames::CornerRadius;
 using pagekit::FontFamily;
 using pagekit::HasStatementSound;
 using pagekit::PenColor;
-using pagekit::Quoted;
+using wordgames::Quoted;
 using pagekit::StatementFont;
 using pagekit::StatementSize;
 

@@ -3,7 +3,7 @@
 #include "encrucillados_editor.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
-#include "pagekit/word_game_pages.h"
+#include "activities/wordgames/common/word_game_pages.h"
 #include "shell/paths.h"
 
 namespace activities::encrucillados {
@@ -17,7 +17,7 @@ void ListProjectMedia(const formkit::Form &editor, QStringList &sourcePaths,
         sourcePaths << path;
         archiveNames << QLatin1Char('#') + key + QLatin1Char('#') + shell::FileNamePart(path);
     };
-    for (const QString &field : pagekit::FeedbackSoundFields())
+    for (const QString &field : wordgames::FeedbackSoundFields())
         add(pagekit::FieldText(editor, field), QStringLiteral("cwSon"));
     if (auto *entries = editor.find<formkit::StringGrid>(QStringLiteral("Encru"))) {
         for (int row = 0; row < entries->rowCount(); ++row) {
@@ -32,7 +32,7 @@ void SaveProjectMedia(formkit::Form &editor, const QString &saveAs)
 {
     if (auto *crossword = qobject_cast<TAEncrucilladosW *>(&editor))
         crossword->RefreshWordLists();
-    pagekit::SaveWordGameProject(editor, saveAs, ListProjectMedia);
+    wordgames::SaveWordGameProject(editor, saveAs, ListProjectMedia);
 }
 
 } // namespace activities::encrucillados

@@ -1,9 +1,9 @@
 #include "sopa_editor.h"
 
+#include "activities/wordgames/common/word_game_controls.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "pagekit/editor_controls.h"
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
@@ -200,13 +200,13 @@ QString FillLettersFor(const QString &languageLetter)
 TASopaW::TASopaW(QWidget *parent)
     : formkit::Form(QStringLiteral("ASopaW"), parent)
 {
-    pagekit::BuildWordGameControls(*this, pagekit::WordGame::WordSearch);
+    wordgames::BuildWordGameControls(*this, sopa::ControlOptions());
     buildContent();
 }
 
 void TASopaW::buildContent()
 {
-    QWidget *page = pagekit::TabContent(*this, QStringLiteral("Actividade"));
+    QWidget *page = wordgames::TabContent(*this, QStringLiteral("Actividade"));
     FORMKIT_ASSERT(page, throw formkit::Error(QStringLiteral("No content tab")));
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -333,7 +333,7 @@ void TASopaW::writeHeadings(bool withAlt)
 
 void TASopaW::FormShow()
 {
-    pagekit::ShowWordGameEditor(*this, pagekit::WordGame::WordSearch);
+    wordgames::ShowWordGameEditor(*this, sopa::ControlOptions());
     writeHeadings(true);
     if (auto *statementSounds = find<QGroupBox>(QStringLiteral("Sons1")))
         statementSounds->setTitle(shell::UiText(QStringLiteral("Sons")));
@@ -446,3 +446,22 @@ void TASopaW::UpDown2Click()
 }
 
 } // namespace activities
+
+namespace activities::sopa {
+
+const wordgames::WordGameOptions &ControlOptions()
+{
+    static const wordgames::WordGameOptions options{
+        .typeCode = "SOPA",
+        .titleLabel = "Sopa",
+        .descriptionLabel = "DescribeSopa",
+        .fourMessages = false,
+        .statementSoundsGroup = "Sons1", // the content tab has its own "Sons"
+        .gradients = {QStringLiteral("Ima_degradadoNon"), QStringLiteral("Ima_degradadoLineal")},
+        .chosenGradient = QStringLiteral("Ima_degradadoLineal"),
+        .decoration = "esquinaRecta1",
+    };
+    return options;
+}
+
+} // namespace activities::sopa

@@ -6,6 +6,7 @@
 // besides the controls every word game shares. Every value lives in a named
 // control, which is what the project file stores and the page writers read.
 
+#include "activities/wordgames/common/word_game_controls.h"
 #include "formkit/form.h"
 
 #include <QString>
@@ -105,3 +106,8 @@ void SaveProjectMedia(formkit::Form &editor, const QString &saveAs);
 } // namespace sopa
 
 } // namespace activities
+
+namespace activities::sopa {
+// What this editor has of the word games' shared controls.
+const wordgames::WordGameOptions &ControlOptions();
+} // namespace activities::sopa

@@ -4,7 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "pagekit/editor_controls.h"
+#include "activities/wordgames/common/word_game_controls.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "shell/colors.h"
@@ -183,7 +183,7 @@ pagekit::PageType PageType()
     type.traits.scoreboardPanels = false;
     type.traits.messageSounds = {QStringLiteral("Ok"), QStringLiteral("Time")};
     type.traits.okKeyExtra = QStringLiteral(" $('#plexonActCanvas').off();");
-    type.traits.ownColourScript = QStringLiteral(":/pagekit/css_colors_wordsearch.js");
+    type.traits.ownColourScript = QStringLiteral(":/sopa/css_colors_wordsearch.js");
     type.traits.scormRemovesCheckButton = false;
     type.traits.scormHidesSelection = true;
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),

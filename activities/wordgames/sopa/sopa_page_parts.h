@@ -3,7 +3,7 @@
 // way every writer needs them, and the compiled-in fixed texts.
 
 #include "pagekit/page_frame.h"
-#include "pagekit/word_game_pages.h"
+#include "activities/wordgames/common/word_game_pages.h"
 
 #include <QList>
 #include <QString>
@@ -33,15 +33,15 @@ QList<WordRow> WordsInGrid(const formkit::Form &form);
 // The path of a compiled-in fixed text of the word search.
 QString Asset(const QString &name);
 
-using pagekit::BoolText;
+using wordgames::BoolText;
 using pagekit::ButtonColor;
-using pagekit::CornerRadius;
+using wordgames::CornerRadius;
 using pagekit::FontFamily;
 using pagekit::HasStatementSound;
 using pagekit::IsWebFont;
 using pagekit::MediaAddress;
 using pagekit::PenColor;
-using pagekit::Quoted;
+using wordgames::Quoted;
 using pagekit::StatementFont;
 using pagekit::StatementHtml;
 using pagekit::StatementSize;

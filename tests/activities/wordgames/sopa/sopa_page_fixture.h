@@ -7,7 +7,7 @@
 #include "formkit/form.h"
 #include "formkit/rich_memo.h"
 #include "formkit/widgets.h"
-#include "pagekit/editor_controls.h"
+#include "activities/wordgames/common/word_game_controls.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "shell/language.h"

@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -24,18 +25,38 @@ namespace formkit {
 class Form;
 }
 
-namespace pagekit {
+namespace activities::wordgames {
 
-enum class WordGame { WordSearch, Hangman, Crossword };
+// What one word game's editor has of the shared controls.
+struct WordGameOptions
+{
+    const char *typeCode;         // its type, whose descriptor gives the shared controls
+    const char *titleLabel;       // the top panel's hidden title label
+    const char *descriptionLabel; // and its description label
+    // All four feedback messages, or only success and time-out.
+    bool fourMessages = true;
+    // The time bonus of the time group.
+    bool timeBonus = true;
+    // The group of the statement sounds, named apart where the content tab
+    // already has a "Sons".
+    const char *statementSoundsGroup = "Sons";
+    // A font field of the editor's own, which font button "SpeedButton26" serves.
+    const char *ownFontField = nullptr;
+    // The gradient buttons after the corner buttons, and the one chosen at first.
+    QStringList gradients = {};
+    QString chosenGradient = {};
+    // The disabled decoration button at the end of the style buttons.
+    const char *decoration = "esquinaRecta2";
+};
 
 // Creates every shared control of a word-game editor on form (which must not
 // have them yet), with the design values of that game, and connects the
 // shared handlers. The editor creates its own content controls around them.
-void BuildWordGameControls(formkit::Form &form, WordGame game);
+void BuildWordGameControls(formkit::Form &form, const WordGameOptions &game);
 
 // The shared steps of the editor's showing (captions of the SCORM tab,
 // border colours from their hidden fields, the statement font).
-void ShowWordGameEditor(formkit::Form &form, WordGame game);
+void ShowWordGameEditor(formkit::Form &form, const WordGameOptions &game);
 
 // The widget that holds the controls of the tab page named tabName (inside
 // the page's scroll area); null when the form has no such page.
@@ -48,9 +69,9 @@ class WordGameHandlers : public QObject
 {
     Q_OBJECT
 public:
-    WordGameHandlers(formkit::Form &form, WordGame game);
+    WordGameHandlers(formkit::Form &form, const WordGameOptions &options);
 
-    WordGame game() const { return m_game; }
+    const WordGameOptions &options() const { return m_options; }
 
     // Border colour choice of each feedback message.
     void bordeFeliMouseUp();
@@ -86,10 +107,10 @@ private:
     void raiseOnly(const QString &chosen, std::initializer_list<const char *> group);
 
     formkit::Form &m_form;
-    WordGame m_game;
+    WordGameOptions m_options;
 };
 
 // The handlers of a form built by BuildWordGameControls; null otherwise.
 WordGameHandlers *HandlersOf(formkit::Form &form);
 
-} // namespace pagekit
+} // namespace activities::wordgames

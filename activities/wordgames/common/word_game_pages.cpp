@@ -2,18 +2,18 @@
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
-#include "page_text.h"
+#include "pagekit/page_text.h"
 #include "project/project_writer.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 
 #include <QDir>
 
-namespace pagekit {
+namespace activities::wordgames {
 
 QString Quoted(const QString &text)
 {
-    return QLatin1Char('"') + ScriptString(text) + QLatin1Char('"');
+    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
 QString BoolText(bool value)
@@ -51,4 +51,4 @@ void SaveWordGameProject(formkit::Form &form, const QString &saveAs,
     project::WriteProjectArchive(form, sources, names, saveAs);
 }
 
-} // namespace pagekit
+} // namespace activities::wordgames

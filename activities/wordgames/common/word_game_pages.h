@@ -11,7 +11,7 @@ namespace formkit {
 class Form;
 }
 
-namespace pagekit {
+namespace activities::wordgames {
 
 // A script string literal in double quotes.
 QString Quoted(const QString &text);
@@ -33,4 +33,4 @@ using ProjectMediaLister =
 void SaveWordGameProject(formkit::Form &form, const QString &saveAs,
                          const ProjectMediaLister &listMedia);
 
-} // namespace pagekit
+} // namespace activities::wordgames

@@ -1,4 +1,4 @@
-#include "editor_controls.h"
+#include "word_game_controls.h"
 
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -30,8 +30,7 @@
 #include <QTimer>
 #include <optional>
 
-namespace pagekit {
-
+namespace activities::wordgames {
 
 namespace {
 
@@ -45,43 +44,26 @@ const QString DefaultFont = QStringLiteral("Verdana, Geneva, sans-serif");
 const QString StyleHolderName = QStringLiteral("wordGameSharedButtons");
 
 // Which editors have a control.
-enum Games : unsigned {
-    WS = 1, // word search
-    HG = 2, // hangman
-    CW = 4, // crossword
-    HC = HG | CW,
-    All = WS | HG | CW,
+enum class Needs {
+    Always,
+    TwoMessages,  // an editor of the success and time-out messages only
+    FourMessages, // an editor of all four messages
+    OwnFont,      // an editor with a font field of its own
 };
 
-unsigned bitOf(WordGame game)
+bool has(const WordGameOptions &options, Needs needs)
 {
-    switch (game) {
-    case WordGame::WordSearch:
-        return WS;
-    case WordGame::Hangman:
-        return HG;
-    case WordGame::Crossword:
-        return CW;
+    switch (needs) {
+    case Needs::Always:
+        return true;
+    case Needs::TwoMessages:
+        return !options.fourMessages;
+    case Needs::FourMessages:
+        return options.fourMessages;
+    case Needs::OwnFont:
+        return options.ownFontField != nullptr;
     }
-    return 0;
-}
-
-bool in(unsigned games, WordGame game)
-{
-    return (games & bitOf(game)) != 0;
-}
-
-QString typeCode(WordGame game)
-{
-    switch (game) {
-    case WordGame::WordSearch:
-        return QStringLiteral("SOPA");
-    case WordGame::Hangman:
-        return QStringLiteral("AFORCADO");
-    case WordGame::Crossword:
-        return QStringLiteral("ENCRUCILLADOS");
-    }
-    return {};
+    return false;
 }
 
 // The feedback messages' border shapes with their default colours; the hidden
@@ -90,14 +72,14 @@ struct Border
 {
     const char *shape;
     int red, green, blue;
-    unsigned games;
+    Needs needs;
 };
 
 const Border borders[] = {
-    {"bordeFeli", 0, 128, 0, All},
-    {"bordeTempo", 255, 0, 0, All},
-    {"bordeIntentos", 255, 0, 0, HC},
-    {"bordeErro", 255, 0, 0, HC},
+    {"bordeFeli", 0, 128, 0, Needs::Always},
+    {"bordeTempo", 255, 0, 0, Needs::Always},
+    {"bordeIntentos", 255, 0, 0, Needs::FourMessages},
+    {"bordeErro", 255, 0, 0, Needs::FourMessages},
 };
 
 enum class Action { Mp3, Ogg, Empty, Font };
@@ -106,58 +88,54 @@ struct Button
 {
     const char *name;
     Action action;
-    const char *field;
-    unsigned games;
+    const char *field; // null: the editor's own font field
+    Needs needs;
 };
 
 // The sound and font buttons; the names differ between the word search and
 // the other two.
 const Button buttons[] = {
-    {"ImaxenVEscolle", Action::Mp3, "felicitacionAudioMP3", All},
-    {"ImaxenVEscolle1", Action::Ogg, "felicitacionAudioOgg", All},
-    {"ImaxenVEscolle2", Action::Mp3, "tempoAudioMP3", All},
-    {"ImaxenVEscolle3", Action::Ogg, "tempoAudioOgg", All},
-    {"SpeedButton4", Action::Mp3, "IntentosAudioMP3", HC},
-    {"ImaxenVEscolle4", Action::Ogg, "intentosAudioOgg", HC},
-    {"SpeedButton6", Action::Mp3, "erroAudioMP3", HC},
-    {"ImaxenVEscolle5", Action::Ogg, "erroAudioOgg", HC},
-    {"ImaxenVEscolle7", Action::Mp3, "enunciadoMP3", All},
-    {"ImaxenVEscolle6", Action::Ogg, "enunciadoOgg", All},
-    {"SpeedButton10", Action::Empty, "felicitacionAudioMP3", WS},
-    {"SpeedButton9", Action::Empty, "felicitacionAudioOgg", WS},
-    {"SpeedButton11", Action::Empty, "tempoAudioMP3", WS},
-    {"SpeedButton12", Action::Empty, "tempoAudioOgg", WS},
-    {"SpeedButton11", Action::Empty, "felicitacionAudioMP3", HC},
-    {"SpeedButton10", Action::Empty, "felicitacionAudioOgg", HC},
-    {"SpeedButton12", Action::Empty, "tempoAudioMP3", HC},
-    {"SpeedButton13", Action::Empty, "tempoAudioOgg", HC},
-    {"SpeedButton14", Action::Empty, "intentosAudioOgg", HC},
-    {"SpeedButton15", Action::Empty, "IntentosAudioMP3", HC},
-    {"SpeedButton16", Action::Empty, "erroAudioMP3", HC},
-    {"SpeedButton20", Action::Empty, "erroAudioOgg", HC},
-    {"SpeedButton17", Action::Empty, "enunciadoMP3", All},
-    {"SpeedButton18", Action::Empty, "enunciadoOgg", All},
-    {"SpeedButton20", Action::Font, "FonteMensaxes", WS},
-    {"SpeedButton21", Action::Font, "FonteActividade", WS},
-    {"SpeedButton21", Action::Font, "FonteMensaxes", HC},
-    {"SpeedButton22", Action::Font, "FonteActividade", HC},
-    {"SpeedButton26", Action::Font, "FontePista", HG},
-    {"SpeedButton26", Action::Font, "FonteDefs", CW},
+    {"ImaxenVEscolle", Action::Mp3, "felicitacionAudioMP3", Needs::Always},
+    {"ImaxenVEscolle1", Action::Ogg, "felicitacionAudioOgg", Needs::Always},
+    {"ImaxenVEscolle2", Action::Mp3, "tempoAudioMP3", Needs::Always},
+    {"ImaxenVEscolle3", Action::Ogg, "tempoAudioOgg", Needs::Always},
+    {"SpeedButton4", Action::Mp3, "IntentosAudioMP3", Needs::FourMessages},
+    {"ImaxenVEscolle4", Action::Ogg, "intentosAudioOgg", Needs::FourMessages},
+    {"SpeedButton6", Action::Mp3, "erroAudioMP3", Needs::FourMessages},
+    {"ImaxenVEscolle5", Action::Ogg, "erroAudioOgg", Needs::FourMessages},
+    {"ImaxenVEscolle7", Action::Mp3, "enunciadoMP3", Needs::Always},
+    {"ImaxenVEscolle6", Action::Ogg, "enunciadoOgg", Needs::Always},
+    {"SpeedButton10", Action::Empty, "felicitacionAudioMP3", Needs::TwoMessages},
+    {"SpeedButton9", Action::Empty, "felicitacionAudioOgg", Needs::TwoMessages},
+    {"SpeedButton11", Action::Empty, "tempoAudioMP3", Needs::TwoMessages},
+    {"SpeedButton12", Action::Empty, "tempoAudioOgg", Needs::TwoMessages},
+    {"SpeedButton11", Action::Empty, "felicitacionAudioMP3", Needs::FourMessages},
+    {"SpeedButton10", Action::Empty, "felicitacionAudioOgg", Needs::FourMessages},
+    {"SpeedButton12", Action::Empty, "tempoAudioMP3", Needs::FourMessages},
+    {"SpeedButton13", Action::Empty, "tempoAudioOgg", Needs::FourMessages},
+    {"SpeedButton14", Action::Empty, "intentosAudioOgg", Needs::FourMessages},
+    {"SpeedButton15", Action::Empty, "IntentosAudioMP3", Needs::FourMessages},
+    {"SpeedButton16", Action::Empty, "erroAudioMP3", Needs::FourMessages},
+    {"SpeedButton20", Action::Empty, "erroAudioOgg", Needs::FourMessages},
+    {"SpeedButton17", Action::Empty, "enunciadoMP3", Needs::Always},
+    {"SpeedButton18", Action::Empty, "enunciadoOgg", Needs::Always},
+    {"SpeedButton20", Action::Font, "FonteMensaxes", Needs::TwoMessages},
+    {"SpeedButton21", Action::Font, "FonteActividade", Needs::TwoMessages},
+    {"SpeedButton21", Action::Font, "FonteMensaxes", Needs::FourMessages},
+    {"SpeedButton22", Action::Font, "FonteActividade", Needs::FourMessages},
+    {"SpeedButton26", Action::Font, nullptr, Needs::OwnFont},
 };
 
-// The style buttons: raised (chosen) in the games of chosenIn, flat elsewhere.
-struct StyleButton
+// The field of a button: its own, or the editor's own font field.
+QString fieldOf(const Button &button, const WordGameOptions &options)
 {
-    const char *name;
-    unsigned games;
-    unsigned chosenIn;
-};
+    return QString::fromLatin1(button.field ? button.field : options.ownFontField);
+}
 
-const StyleButton styleButtons[] = {
-    {"esquinaRecta", All, 0},         {"esquinaCurva", All, All},
-    {"Ima_degradadoNon", WS | HG, 0}, {"Ima_degradadoLineal", WS | HG, WS},
-    {"Ima_degradadoRadial", HG, HG},
-};
+// The corner buttons every editor has, rounded corners chosen; the gradient
+// buttons follow them.
+const char *const cornerButtons[] = {"esquinaRecta", "esquinaCurva"};
+const char *const chosenCorner = "esquinaCurva";
 
 // A small picture of what a style button gives the page's boxes.
 QIcon styleIcon(const QString &name)
@@ -205,26 +183,6 @@ const Spin spins[] = {
 // The statement sound options, each with its picture.
 const char *const soundOptions[] = {"audioClic", "imaAu1",     "audioOver",
                                     "imaAu2",    "audioEnter", "ImaAu3"};
-
-// The type's title and description labels of the top panel.
-struct Titles
-{
-    const char *title;
-    const char *description;
-};
-
-Titles titlesOf(WordGame game)
-{
-    switch (game) {
-    case WordGame::WordSearch:
-        return {"Sopa", "DescribeSopa"};
-    case WordGame::Hangman:
-        return {"Aforcado", "DescribeAforcado"};
-    case WordGame::Crossword:
-        return {"Encrucillados", "DescribeEncrucillados"};
-    }
-    return {"", ""};
-}
 
 template<class T>
 T *part(const formkit::Form &form, const char *name)
@@ -328,18 +286,15 @@ std::optional<int> colourPart(const QString &text)
     return value;
 }
 
-void buildControls(formkit::Form &form, WordGame game)
+void buildControls(formkit::Form &form, const WordGameOptions &game)
 {
-    const shell::TypeDescriptor *type = shell::FindActivityType(typeCode(game));
-    FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No word game ") + typeCode(game)));
+    const QString code = QString::fromLatin1(game.typeCode);
+    const shell::TypeDescriptor *type = shell::FindActivityType(code);
+    FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No word game ") + code));
     shell::SharedControlOptions options = shell::SharedControlsFor(*type);
-    options.contourTab = options.pageTab = options.scormTab = true;
-    options.statement = options.pageFields = options.colours = true;
-    options.timeAndAttempts = true;
-    options.attemptsGroup = game != WordGame::WordSearch;
-    options.messageCount = game == WordGame::WordSearch ? 2 : 4;
-    options.statementSoundsName =
-        game == WordGame::WordSearch ? QStringLiteral("Sons1") : QStringLiteral("Sons");
+    options.messageCount = game.fourMessages ? 4 : 2;
+    options.attemptsGroup = game.fourMessages;
+    options.statementSoundsName = QString::fromLatin1(game.statementSoundsGroup);
     // Points and the activity's font are content of each editor.
     options.score = false;
     options.activityFont = false;
@@ -347,11 +302,10 @@ void buildControls(formkit::Form &form, WordGame game)
 
     // The top panel's texts.
     if (auto *top = part<QWidget>(form, "Panel1")) {
-        const Titles titles = titlesOf(game);
         // The main window's status bar names the activity; the labels only
         // carry their interface texts.
-        form.add<QLabel>(QString::fromLatin1(titles.title), Kind::Label, top)->hide();
-        form.add<QLabel>(QString::fromLatin1(titles.description), Kind::Label, top)->hide();
+        form.add<QLabel>(QString::fromLatin1(game.titleLabel), Kind::Label, top)->hide();
+        form.add<QLabel>(QString::fromLatin1(game.descriptionLabel), Kind::Label, top)->hide();
     }
     if (auto *label = part<QLabel>(form, "labelProgreso"))
         label->setText(QStringLiteral("1%"));
@@ -362,9 +316,9 @@ void buildControls(formkit::Form &form, WordGame game)
             edit->setMaxLength(160);
     for (const Button &button : buttons)
         if (button.action != Action::Font)
-            setReadOnly(form, QString::fromLatin1(button.field));
+            setReadOnly(form, fieldOf(button, game));
     for (const Border &border : borders) {
-        if (!in(border.games, game))
+        if (!has(game, border.needs))
             continue;
         const QString shape = QString::fromLatin1(border.shape);
         const int parts[3] = {border.red, border.green, border.blue};
@@ -391,7 +345,7 @@ void buildControls(formkit::Form &form, WordGame game)
             box->setValue(spin.value);
         }
     }
-    if (game == WordGame::Crossword) {
+    if (!game.timeBonus) {
         for (const char *name : {"tempoBonificacion", "Bonificacion"})
             if (auto *widget = part<QWidget>(form, name))
                 widget->hide();
@@ -447,10 +401,10 @@ void buildControls(formkit::Form &form, WordGame game)
     row->setContentsMargins(0, 0, 0, 0);
     addToPage(content, holder);
     for (const Button &button : buttons) {
-        if (!in(button.games, game))
+        if (!has(game, button.needs))
             continue;
         const QString name = QString::fromLatin1(button.name);
-        QWidget *field = part<QWidget>(form, button.field);
+        QWidget *field = part<QWidget>(form, fieldOf(button, game));
         auto *speed = newSpeedButton(form, name, field ? field->parentWidget() : holder);
         switch (button.action) {
         case Action::Mp3:
@@ -471,20 +425,17 @@ void buildControls(formkit::Form &form, WordGame game)
     }
 
     // Corner and gradient buttons, the shadow and the decoration.
-    for (const StyleButton &style : styleButtons) {
-        if (!in(style.games, game))
-            continue;
-        const QString name = QString::fromLatin1(style.name);
+    QStringList styles;
+    for (const char *corner : cornerButtons)
+        styles << QString::fromLatin1(corner);
+    styles += game.gradients;
+    for (const QString &name : std::as_const(styles)) {
         auto *speed = newSpeedButton(form, name, holder);
         speed->setIcon(styleIcon(name));
-        speed->setFlat(!in(style.chosenIn, game));
+        speed->setFlat(name != QLatin1String(chosenCorner) && name != game.chosenGradient);
         row->addWidget(speed);
     }
-    auto *decoration =
-        newSpeedButton(form,
-                       game == WordGame::WordSearch ? QStringLiteral("esquinaRecta1")
-                                                    : QStringLiteral("esquinaRecta2"),
-                       holder);
+    auto *decoration = newSpeedButton(form, QString::fromLatin1(game.decoration), holder);
     decoration->setIcon(styleIcon(QStringLiteral("esquinaRecta")));
     decoration->setEnabled(false);
     row->addWidget(decoration);
@@ -506,10 +457,10 @@ QWidget *TabContent(formkit::Form &form, const QString &tabName)
     return scroll && scroll->widget() ? scroll->widget() : tab;
 }
 
-WordGameHandlers::WordGameHandlers(formkit::Form &form, WordGame game)
+WordGameHandlers::WordGameHandlers(formkit::Form &form, const WordGameOptions &options)
     : QObject(&form)
     , m_form(form)
-    , m_game(game)
+    , m_options(options)
 {
     setObjectName(QStringLiteral("wordGameHandlers"));
 }
@@ -690,13 +641,12 @@ bool WordGameHandlers::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
     }
-    if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("bordeTempo") &&
-        m_game != WordGame::WordSearch)
+    if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("bordeTempo"))
         bordeTempoChangeBounds();
     return QObject::eventFilter(watched, event);
 }
 
-void BuildWordGameControls(formkit::Form &form, WordGame game)
+void BuildWordGameControls(formkit::Form &form, const WordGameOptions &game)
 {
     buildControls(form, game);
     auto *handlers = new WordGameHandlers(form, game);
@@ -706,16 +656,17 @@ void BuildWordGameControls(formkit::Form &form, WordGame game)
 
     form.installEventFilter(handlers);
     for (const Border &border : borders)
-        if (auto *shape = part<formkit::Shape>(form, border.shape); shape && in(border.games, game))
+        if (auto *shape = part<formkit::Shape>(form, border.shape);
+            shape && has(game, border.needs))
             shape->installEventFilter(handlers);
 
     for (const Button &button : buttons) {
-        if (!in(button.games, game))
+        if (!has(game, button.needs))
             continue;
         auto *speed = part<formkit::SpeedButton>(form, button.name);
         if (!speed)
             continue;
-        const QString field = QString::fromLatin1(button.field);
+        const QString field = fieldOf(button, game);
         QString kind;
         if (button.action == Action::Mp3)
             kind = QStringLiteral("mp3");
@@ -754,7 +705,7 @@ void BuildWordGameControls(formkit::Form &form, WordGame game)
                          run(&WordGameHandlers::DirectorioGardarChange));
 }
 
-void ShowWordGameEditor(formkit::Form &form, WordGame game)
+void ShowWordGameEditor(formkit::Form &form, const WordGameOptions &game)
 {
     // "... (Container):" gives "Container".
     if (auto *label = part<QLabel>(form, "laContenedor")) {
@@ -769,7 +720,7 @@ void ShowWordGameEditor(formkit::Form &form, WordGame game)
     // editor defaults, and showing must keep what the author or a project set.
 
     for (const Border &border : borders) {
-        if (!in(border.games, game))
+        if (!has(game, border.needs))
             continue;
         const QString shape = QString::fromLatin1(border.shape);
         std::optional<int> parts[3];
@@ -794,14 +745,14 @@ void ShowWordGameEditor(formkit::Form &form, WordGame game)
 
     // Font buttons the editor left on the content tab go beside their fields.
     for (const Button &button : buttons) {
-        if (button.action != Action::Font || !in(button.games, game))
+        if (button.action != Action::Font || !has(game, button.needs))
             continue;
         auto *speed = part<QWidget>(form, button.name);
-        auto *field = part<QWidget>(form, button.field);
+        auto *field = part<QWidget>(form, fieldOf(button, game));
         if (speed && field && speed->parentWidget() &&
             speed->parentWidget()->objectName() == StyleHolderName)
             placeBeside(speed, field);
     }
 }
 
-} // namespace pagekit
+} // namespace activities::wordgames
