@@ -118,6 +118,16 @@ QString describeProblem(const TypeDescriptor &descriptor, const Registry &reg)
     return QString();
 }
 
+// A type's new folder keeps the opening steps and menu defaults of its
+// pending row until it gives its own.
+void keepPendingSteps(TypeDescriptor &own, const TypeDescriptor &pending)
+{
+    if (!own.mediaSteps)
+        own.mediaSteps = pending.mediaSteps;
+    if (own.menuDefaults.empty())
+        own.menuDefaults = pending.menuDefaults;
+}
+
 const std::vector<TypeDescriptor> &ordered()
 {
     Registry &reg = registry();
@@ -174,7 +184,10 @@ bool RegisterType(TypeDescriptor descriptor)
         refuse(reg, problem);
         return false;
     }
-    reg.slots[*indexOfCode(descriptor.code)] = Slot{std::move(descriptor), false};
+    Slot &slot = reg.slots[*indexOfCode(descriptor.code)];
+    if (slot.descriptor && slot.placeholder)
+        keepPendingSteps(descriptor, *slot.descriptor);
+    slot = Slot{std::move(descriptor), false};
     return true;
 }
 
@@ -182,8 +195,12 @@ bool RegisterPendingType(TypeDescriptor descriptor)
 {
     Registry &reg = registry();
     const auto index = indexOfCode(descriptor.code ? descriptor.code : "");
-    if (index && reg.slots[*index].descriptor && !reg.slots[*index].placeholder)
-        return true; // its own folder already described it
+    if (index && reg.slots[*index].descriptor && !reg.slots[*index].placeholder) {
+        // Its own folder already described it.
+        if (!reg.frozen)
+            keepPendingSteps(*reg.slots[*index].descriptor, descriptor);
+        return true;
+    }
     if (!RegisterType(std::move(descriptor)))
         return false;
     reg.slots[*index].placeholder = true;

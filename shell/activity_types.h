@@ -104,7 +104,8 @@ TypeDescriptor DescribeType(const char *code, const char *editorClass, const cha
 // in RegistrationProblems() and stops a debug build at once.
 bool RegisterType(TypeDescriptor descriptor);
 // Registers the row of a type whose editor is not built yet. A descriptor the
-// type's own folder registers takes its place, whichever comes first.
+// type's own folder registers takes its place, whichever comes first, and
+// keeps the row's opening steps and menu defaults until it gives its own.
 bool RegisterPendingType(TypeDescriptor descriptor);
 // What registration refused, and the known codes nobody registered.
 QStringList RegistrationProblems();

@@ -1101,6 +1101,7 @@ TEST(MediaStepTables, UseTheSameFileKeysAsTheSaveRoutines)
 TEST(MediaStepTables, RunOnTheEmptyEditorOfEveryType)
 {
     for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        ASSERT_TRUE(type.mediaSteps) << type.code;
         QString soundKey;
         for (const project::steps::Step &step : type.mediaSteps->steps) {
             if (const auto *sounds = std::get_if<project::steps::MessageSounds>(&step.action))
