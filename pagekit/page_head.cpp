@@ -2,6 +2,7 @@
 
 #include "page_text.h"
 #include "shell/language.h"
+#include "shell/product.h"
 
 namespace pagekit {
 
@@ -22,6 +23,19 @@ QString HtmlLangLine()
 QStringList NormalizeCss()
 {
     return TextLines(AssetText(QStringLiteral(":/pagekit/normalize.css")));
+}
+
+QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
+                 const QString &title, const QString &htmlLine)
+{
+    return FillTemplate(QStringLiteral(":/pagekit/page_head.htm"),
+                        {{"CREATOR_COMMENT", shell::CreatorCommentLine},
+                         {"MARKER", marker},
+                         {"HTML_LANG", htmlLine},
+                         {"TITLE", XmlText(title)},
+                         {"PAGE", pageName},
+                         {"STEM", stem}})
+        .chopped(1);
 }
 
 } // namespace pagekit

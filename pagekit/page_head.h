@@ -11,6 +11,13 @@ namespace pagekit {
 QString HtmlLangLine();
 // The language code HtmlLangLine writes for a language letter; empty for none.
 QString HtmlLangCode(const QString &letter);
+// The head of an activity page and its body's opening tag: the creator and
+// marker lines, htmlLine (the opening html tag), the title, and the page's
+// stylesheet and scripts named after stem ("plexon" + stem + ".css", its
+// settings script "CFG.js" and game script ".js", the libraries, the
+// scoreboard and SCORM scripts), under pageName's resources folder.
+QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
+                 const QString &title, const QString &htmlLine);
 // The rules of normalize.css 7.0.0, one rule a line, ending with its end comment.
 QStringList NormalizeCss();
 

@@ -1,14 +1,14 @@
 #include "aforcado_page.h"
 
+#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/wordgames/common/word_game_pages.h"
 #include "aforcado_editor.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "activities/wordgames/common/word_game_controls.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
-#include "activities/wordgames/common/word_game_pages.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -31,14 +31,14 @@ using pagekit::FieldIndex;
 using pagekit::FieldText;
 using pagekit::PageContext;
 
-using wordgames::BoolText;
 using pagekit::ButtonColor;
-using wordgames::CornerRadius;
 using pagekit::FontFamily;
 using pagekit::PenColor;
-using wordgames::Quoted;
 using pagekit::StatementFont;
 using pagekit::StatementSize;
+using wordgames::BoolText;
+using wordgames::CornerRadius;
+using wordgames::Quoted;
 
 const QString Marker = QStringLiteral("<!--PlexonAforcado-->");
 
@@ -316,11 +316,9 @@ QStringList PageHtmlLines(const PageContext &context)
     const int scoreboard = scoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("aforcado_page.htm"),
-        {{"CREATOR_COMMENT", shell::CreatorCommentLine},
-         {"MARKER", Marker},
-         {"HTML_LANG", pagekit::HtmlLangLine()},
-         {"TITLE", pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo")))},
-         {"PAGE", page},
+        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Afor"), Marker,
+                                    FieldText(form, QStringLiteral("EditTitulo")),
+                                    pagekit::HtmlLangLine())},
          {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},

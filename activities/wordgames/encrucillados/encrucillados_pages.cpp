@@ -1,5 +1,6 @@
 #include "encrucillados_pages.h"
 
+#include "activities/wordgames/common/word_game_pages.h"
 #include "crossword_grid.h"
 #include "encrucillados_editor.h"
 #include "formkit/bytes.h"
@@ -10,7 +11,6 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
-#include "activities/wordgames/common/word_game_pages.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -37,15 +37,15 @@ namespace activities::encrucillados {
 
 namespace {
 
-using wordgames::BoolText;
 using pagekit::ButtonColor;
-using wordgames::CornerRadius;
 using pagekit::FontFamily;
 using pagekit::HasStatementSound;
 using pagekit::PenColor;
-using wordgames::Quoted;
 using pagekit::StatementFont;
 using pagekit::StatementSize;
+using wordgames::BoolText;
+using wordgames::CornerRadius;
+using wordgames::Quoted;
 
 const QString Stem = QStringLiteral("CW");
 const QString Marker = QStringLiteral("<!--PlexonCW-->");
@@ -258,11 +258,9 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName,
     const int scoreboard = scoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         Asset(QStringLiteral("encrucillados_page.htm")),
-        {{"CREATOR_COMMENT", shell::CreatorCommentLine},
-         {"MARKER", Marker},
-         {"HTML_LANG", lang.isEmpty() ? QStringLiteral("<html>") : lang},
-         {"TITLE", pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo")))},
-         {"PAGE", pageName},
+        {{"HEAD",
+          pagekit::PageHead(pageName, Stem, Marker, FieldText(form, QStringLiteral("EditTitulo")),
+                            lang.isEmpty() ? QStringLiteral("<html>") : lang)},
          {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(mode))},
          {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT",

@@ -1,10 +1,10 @@
 #include "sopa_page.h"
 
+#include "activities/wordgames/common/word_game_controls.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "activities/wordgames/common/word_game_controls.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "shell/colors.h"
@@ -228,11 +228,9 @@ void WritePageHtml(const pagekit::PageContext &context)
     const QString author = pagekit::AuthorHtml(form);
     const QString text = pagekit::FillTemplate(
         Asset(QStringLiteral("sopa_page.htm")),
-        {{"CREATOR_COMMENT", shell::CreatorCommentLine},
-         {"MARKER", Marker},
-         {"HTML_LANG", pagekit::HtmlLangLine()},
-         {"TITLE", pagekit::XmlText(pagekit::FieldText(form, QStringLiteral("EditTitulo")))},
-         {"PAGE", page},
+        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Sopa"), Marker,
+                                    pagekit::FieldText(form, QStringLiteral("EditTitulo")),
+                                    pagekit::HtmlLangLine())},
          {"MOODLE_MENU", ifLine(!menu.isEmpty(), menu)},
          {"SOUNDS", ifLine(!sounds.isEmpty(), sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", StatementHtml(form)},
