@@ -9,8 +9,6 @@
 #include "project/archive.h"
 #include "scorm_manifest.h"
 #include "scorm_script.h"
-#include "shell/editor_form.h"
-#include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -24,8 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QTimer>
 
 namespace pagekit {
 
@@ -37,28 +33,6 @@ void progress(formkit::Form &form, int n)
         form.find<QWidget>(QStringLiteral("labelProgreso")))
         shell::ShowProgress(form, n);
 }
-
-void showPanel(formkit::Form &form, bool visible)
-{
-    if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
-        panel->setVisible(visible);
-}
-
-} // namespace
-
-void RefuseInput(formkit::Form &form, const QString &message, const QString &fieldName)
-{
-    if (auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
-        if (auto *tab = form.find<QWidget>(QStringLiteral("Actividade")))
-            pages->setCurrentWidget(tab);
-    }
-    showPanel(form, false);
-    formkit::dialogs().error(message);
-    if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
-        shell::StartWarningFlash(form, field);
-}
-
-namespace {
 
 void makeFolder(const QString &path)
 {
@@ -138,29 +112,6 @@ void swapIn(const QString &staging, const QString &target, const QString &aside)
 
 } // namespace
 
-QString TimeStamp(const QDateTime &time)
-{
-    return time.toString(QStringLiteral("ddMMyyyyHHmmss"));
-}
-
-bool IsSafePageName(const QString &name)
-{
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
-QString ActivityFolderFor(const QString &outputFolder, const QString &pageName)
-{
-    if (!IsSafePageName(pageName))
-        return {};
-    const QString base = QDir::cleanPath(outputFolder);
-    const QString folder = QDir::cleanPath(base + QLatin1Char('/') + pageName);
-    if (QFileInfo(folder).fileName() != pageName ||
-        !folder.startsWith(base + (base.endsWith(QLatin1Char('/')) ? "" : "/")))
-        return {};
-    return folder + QLatin1Char('/');
-}
-
 bool ZipFolder(const QString &folder, const QString &packagePath, QString *error)
 {
     QList<project::ArchiveInput> inputs;
@@ -180,66 +131,19 @@ bool GeneratePages(formkit::Form &form, const PageType &type, shell::PublishMode
 {
     shell::LongOperation operation;
     progress(form, 0);
-    showPanel(form, true);
+    ShowProgressPanel(form, true);
     progress(form, 5);
 
-    const bool package = mode == shell::PublishMode::Scorm || mode == shell::PublishMode::Moodle;
-    const QString temp = shell::ProgramFolder + QStringLiteral("Temp");
-    QString pageName;
-    QString outputFolder; // parent of the activity folder
-    QString packagePath;
-    QString fieldForName = QStringLiteral("Iniciais");
-
-    if (package) {
-        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
-            showPanel(form, false);
-            return false;
-        }
-        packagePath = shell::MainFileDialog(QStringLiteral("GardaZIP")).fileName;
-        pageName =
-            shell::NameWithoutExtension(shell::SanitizeFileName(shell::FileNamePart(packagePath)));
-        outputFolder = temp;
-        fieldForName.clear(); // the editor's name field plays no part here
-    } else if (mode == shell::PublishMode::Preview) {
-        pageName = QStringLiteral("in") + type.stem + TimeStamp(formkit::clock().now());
-        outputFolder = temp;
-        if (!shell::ServerFolder.isEmpty()) {
-            // Only the latest preview is kept on the server.
-            const QString previews = shell::ServerFolder + QStringLiteral("/TempPlexon");
-            if (QFileInfo::exists(previews))
-                shell::DeleteFolderTree(previews);
-            makeFolder(previews);
-            outputFolder = previews;
-        }
-    } else {
-        const QString output = FieldText(form, QStringLiteral("DirectorioGardar"));
-        if (output.isEmpty()) {
-            RefuseInput(form, shell::UiText(QStringLiteral("MDirectorio")),
-                        QStringLiteral("DirectorioGardar"));
-            return false;
-        }
-        const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
-        pageName = typed.isEmpty() ? QString() : shell::SanitizeFileName(typed);
-        if (!typed.isEmpty()) {
-            if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
-                edit->setText(pageName);
-        }
-        outputFolder = output;
-    }
-    makeFolder(temp);
-
-    const QString activityFolder = ActivityFolderFor(outputFolder, pageName);
-    if (activityFolder.isEmpty()) {
-        RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")), fieldForName);
+    const bool package = shell::IsPackage(mode);
+    TargetOptions options;
+    if (mode == shell::PublishMode::Preview)
+        options.previewName = QStringLiteral("in") + type.stem + TimeStamp(formkit::clock().now());
+    const std::optional<PublishTarget> target = ResolveTarget(form, mode, options);
+    if (!target || !ConfirmReplacing(form, mode, *target, options))
         return false;
-    }
-    if (mode == shell::PublishMode::Folder && QFileInfo::exists(withoutSlash(activityFolder))) {
-        if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
-                                        QLatin1Char(' ') + activityFolder)) {
-            showPanel(form, false);
-            return false;
-        }
-    }
+    const QString &pageName = target->pageName;
+    const QString &activityFolder = target->activityFolder;
+    const QString &packagePath = target->packagePath;
     progress(form, 10);
 
     // Built beside its final place under names no page can have (a page name
@@ -336,12 +240,12 @@ bool GeneratePages(formkit::Form &form, const PageType &type, shell::PublishMode
     } catch (const std::exception &e) {
         if (QFileInfo::exists(withoutSlash(staging)))
             shell::DeleteFolderTree(withoutSlash(staging));
-        showPanel(form, false);
+        ShowProgressPanel(form, false);
         const auto *error = dynamic_cast<const formkit::Error *>(&e);
         formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));
         return false;
     }
-    showPanel(form, false);
+    ShowProgressPanel(form, false);
     return true;
 }
 
