@@ -9,8 +9,6 @@
 #include "project/archive.h"
 #include "scorm_manifest.h"
 #include "scorm_script.h"
-#include "shell/editor_form.h"
-#include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -24,8 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QTimer>
 
 namespace pagekit {
 
@@ -38,31 +34,19 @@ void progress(formkit::Form &form, int n)
         shell::ShowProgress(form, n);
 }
 
-void showPanel(formkit::Form &form, bool visible)
-{
-    if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
-        panel->setVisible(visible);
-}
-
-} // namespace
-
-void RefuseInput(formkit::Form &form, const QString &message, const QString &fieldName)
-{
-    if (auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
-        if (auto *tab = form.find<QWidget>(QStringLiteral("Actividade")))
-            pages->setCurrentWidget(tab);
-    }
-    showPanel(form, false);
-    formkit::dialogs().error(message);
-    if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
-        shell::StartWarningFlash(form, field);
-}
-
-namespace {
-
 void makeFolder(const QString &path)
 {
     QDir().mkdir(path);
+}
+
+QString withoutSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+}
+
+formkit::Error writeError(const QString &path)
+{
+    return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
 }
 
 void writeParameters(const QString &path, const QString &id)
@@ -70,8 +54,7 @@ void writeParameters(const QString &path, const QString &id)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(QByteArray("PLEXON MODULE FOR MOODLE\n") + id.toUtf8()) < 0)
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
-                             path);
+        throw writeError(path);
 }
 
 // A font field of the form, or of a frame on it (the statement frame keeps
@@ -108,9 +91,98 @@ void copyLibraries(const QString &jsFolder)
                              jsFolder + QStringLiteral("jquery.ui.touch-punch.min.js"));
 }
 
-QString withoutSlash(const QString &folder)
+// The folders of one generation. The activity is built beside its final
+// place under names no page can have (a page name never starts with "."), so
+// the rename at the end stays on one disk.
+struct Layout
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+    QString staging; // the activity folder being built
+    QString aside;   // the old activity while the new one takes its place
+    QString resources;
+    QString js;
+    QString css;
+    QString media;
+    QString moodleId; // Moodle packages only
+};
+
+Layout layoutFor(const PublishTarget &target)
+{
+    const QString parent = QFileInfo(withoutSlash(target.activityFolder)).path() + QLatin1Char('/');
+    Layout layout;
+    layout.staging = parent + QLatin1Char('.') + target.pageName + QStringLiteral(".new/");
+    layout.aside = parent + QLatin1Char('.') + target.pageName + QStringLiteral(".old/");
+    layout.resources = layout.staging + target.pageName + QStringLiteral("_resources/");
+    layout.js = layout.resources + QStringLiteral("js/");
+    layout.css = layout.resources + QStringLiteral("css/");
+    layout.media = layout.resources + QStringLiteral("media/");
+    return layout;
+}
+
+// The staging folder with its resource folders, the web fonts, the media,
+// the Moodle parameters and the script libraries.
+void layOutResources(formkit::Form &form, const PageType &type, PublishMode mode,
+                     const PublishTarget &target, Layout &layout)
+{
+    if (QFileInfo::exists(withoutSlash(layout.staging)))
+        shell::DeleteFolderTree(withoutSlash(layout.staging));
+    if (!QDir().mkdir(withoutSlash(layout.staging)))
+        throw writeError(target.activityFolder);
+    makeFolder(layout.resources);
+    makeFolder(layout.js);
+    makeFolder(layout.css);
+    copyWebFonts(form, type, layout.css);
+    makeFolder(layout.media);
+
+    if (mode == PublishMode::Moodle) {
+        layout.moodleId = target.pageName + TimeStamp(formkit::clock().now());
+        makeFolder(layout.staging + QStringLiteral("avalia"));
+        makeFolder(layout.staging + QStringLiteral("menuFiles"));
+        writeParameters(layout.staging + QStringLiteral("menuFiles/parameters.txt"),
+                        layout.moodleId);
+    }
+    if (type.makeExtraFolders)
+        type.makeExtraFolders(layout.staging);
+    progress(form, 20);
+    CopyMessageMedia(form, layout.media, type.traits);
+    if (type.copyItemMedia)
+        type.copyItemMedia(form, layout.media);
+    copyLibraries(layout.js);
+    progress(form, 30);
+    progress(form, 100);
+}
+
+// The type's writers, the tab and SCORM scripts every page carries, and the
+// evaluation report of a Moodle package or the manifest of a SCORM package.
+void writePages(formkit::Form &form, const PageType &type, PublishMode mode,
+                const PublishTarget &target, const Layout &layout)
+{
+    const QString packageStem =
+        target.packagePath.isEmpty() ? QString() : shell::NameWithoutExtension(target.packagePath);
+    auto context = [&](const QString &folder) {
+        return PageContext{form, folder, target.pageName, mode, type.traits, layout.moodleId};
+    };
+    if (type.writePageHtml)
+        type.writePageHtml(context(layout.staging));
+    if (type.writePageCss)
+        type.writePageCss(context(layout.css));
+    progress(form, 120);
+    if (type.writeSettingsScript)
+        type.writeSettingsScript(context(layout.js));
+    if (type.writeGameScript)
+        type.writeGameScript(context(layout.js), packageStem);
+    progress(form, 140);
+    progress(form, 170);
+    WriteTabScript(context(layout.js));
+    progress(form, 180);
+    WriteScormScript(context(layout.js));
+    progress(form, 190);
+
+    if (mode == PublishMode::Moodle)
+        WriteEvaluationReport(form, layout.staging + QStringLiteral("avalia/"), packageStem,
+                              layout.moodleId);
+    if (mode == PublishMode::Scorm)
+        WriteLines(layout.staging + QStringLiteral("imsmanifest.xml"),
+                   ScormManifestLines(form, target.pageName));
 }
 
 // Puts the finished staging folder in target's place. The old activity is
@@ -123,43 +195,50 @@ void swapIn(const QString &staging, const QString &target, const QString &aside)
     if (hadOld) {
         shell::DeleteFolderTree(withoutSlash(aside));
         if (!dir.rename(t, withoutSlash(aside)))
-            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
-                                 target);
+            throw writeError(target);
     }
     if (!dir.rename(withoutSlash(staging), t)) {
         if (hadOld)
             dir.rename(withoutSlash(aside), t);
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
-                             target);
+        throw writeError(target);
     }
     if (hadOld)
         shell::DeleteFolderTree(withoutSlash(aside));
 }
 
+// The built activity in its place, then the package zipped and announced or
+// the page opened in the browser.
+void finish(formkit::Form &form, PublishMode mode, const PublishTarget &target,
+            const Layout &layout)
+{
+    swapIn(layout.staging, target.activityFolder, layout.aside);
+
+    if (shell::IsPackage(mode)) {
+        progress(form, 192);
+        QString error;
+        if (!ZipFolder(target.activityFolder, target.packagePath, &error))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                                 target.packagePath + QLatin1Char('\n') + error);
+        progress(form, 196);
+        if (mode == PublishMode::Moodle)
+            formkit::dialogs().information(
+                shell::UiText(QStringLiteral("ArquivoMoodle"))
+                    .replace(QStringLiteral("xxx"), target.packagePath, Qt::CaseInsensitive));
+        else
+            formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
+                                           QLatin1Char('\n') + target.packagePath);
+    } else {
+        QString address = target.activityFolder + target.pageName + QStringLiteral(".htm");
+        if (mode == PublishMode::Preview && !shell::ServerFolder.isEmpty())
+            address = QStringLiteral("http://") + shell::ServerHost +
+                      QStringLiteral("/TempPlexon/") + target.pageName + QLatin1Char('/') +
+                      target.pageName + QStringLiteral(".htm");
+        shell::OpenInBrowser(address);
+    }
+    progress(form, 200);
+}
+
 } // namespace
-
-QString TimeStamp(const QDateTime &time)
-{
-    return time.toString(QStringLiteral("ddMMyyyyHHmmss"));
-}
-
-bool IsSafePageName(const QString &name)
-{
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
-QString ActivityFolderFor(const QString &outputFolder, const QString &pageName)
-{
-    if (!IsSafePageName(pageName))
-        return {};
-    const QString base = QDir::cleanPath(outputFolder);
-    const QString folder = QDir::cleanPath(base + QLatin1Char('/') + pageName);
-    if (QFileInfo(folder).fileName() != pageName ||
-        !folder.startsWith(base + (base.endsWith(QLatin1Char('/')) ? "" : "/")))
-        return {};
-    return folder + QLatin1Char('/');
-}
 
 bool ZipFolder(const QString &folder, const QString &packagePath, QString *error)
 {
@@ -176,172 +255,38 @@ bool ZipFolder(const QString &folder, const QString &packagePath, QString *error
     return project::WriteArchive(packagePath, inputs, error);
 }
 
-bool GeneratePages(formkit::Form &form, const PageType &type, shell::PublishMode mode)
+bool GeneratePages(formkit::Form &form, const PageType &type, PublishMode mode)
 {
     shell::LongOperation operation;
     progress(form, 0);
-    showPanel(form, true);
+    ShowProgressPanel(form, true);
     progress(form, 5);
 
-    const bool package = mode == shell::PublishMode::Scorm || mode == shell::PublishMode::Moodle;
-    const QString temp = shell::ProgramFolder + QStringLiteral("Temp");
-    QString pageName;
-    QString outputFolder; // parent of the activity folder
-    QString packagePath;
-    QString fieldForName = QStringLiteral("Iniciais");
-
-    if (package) {
-        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
-            showPanel(form, false);
-            return false;
-        }
-        packagePath = shell::MainFileDialog(QStringLiteral("GardaZIP")).fileName;
-        pageName =
-            shell::NameWithoutExtension(shell::SanitizeFileName(shell::FileNamePart(packagePath)));
-        outputFolder = temp;
-        fieldForName.clear(); // the editor's name field plays no part here
-    } else if (mode == shell::PublishMode::Preview) {
-        pageName = QStringLiteral("in") + type.stem + TimeStamp(formkit::clock().now());
-        outputFolder = temp;
-        if (!shell::ServerFolder.isEmpty()) {
-            // Only the latest preview is kept on the server.
-            const QString previews = shell::ServerFolder + QStringLiteral("/TempPlexon");
-            if (QFileInfo::exists(previews))
-                shell::DeleteFolderTree(previews);
-            makeFolder(previews);
-            outputFolder = previews;
-        }
-    } else {
-        const QString output = FieldText(form, QStringLiteral("DirectorioGardar"));
-        if (output.isEmpty()) {
-            RefuseInput(form, shell::UiText(QStringLiteral("MDirectorio")),
-                        QStringLiteral("DirectorioGardar"));
-            return false;
-        }
-        const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
-        pageName = typed.isEmpty() ? QString() : shell::SanitizeFileName(typed);
-        if (!typed.isEmpty()) {
-            if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
-                edit->setText(pageName);
-        }
-        outputFolder = output;
-    }
-    makeFolder(temp);
-
-    const QString activityFolder = ActivityFolderFor(outputFolder, pageName);
-    if (activityFolder.isEmpty()) {
-        RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")), fieldForName);
+    TargetOptions options;
+    if (mode == PublishMode::Preview)
+        options.previewName = QStringLiteral("in") + type.stem + TimeStamp(formkit::clock().now());
+    const std::optional<PublishTarget> target = ResolveTarget(form, mode, options);
+    if (!target || !ConfirmReplacing(form, mode, *target, options))
         return false;
-    }
-    if (mode == shell::PublishMode::Folder && QFileInfo::exists(withoutSlash(activityFolder))) {
-        if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
-                                        QLatin1Char(' ') + activityFolder)) {
-            showPanel(form, false);
-            return false;
-        }
-    }
     progress(form, 10);
 
-    // Built beside its final place under names no page can have (a page name
-    // never starts with "."), so the rename at the end stays on one disk.
-    const QString parent = QFileInfo(withoutSlash(activityFolder)).path() + QLatin1Char('/');
-    const QString staging = parent + QLatin1Char('.') + pageName + QStringLiteral(".new/");
-    const QString aside = parent + QLatin1Char('.') + pageName + QStringLiteral(".old/");
+    Layout layout = layoutFor(*target);
     try {
+        // Before anything is created or deleted.
         if (type.checkInputs)
             type.checkInputs(form);
-        if (QFileInfo::exists(withoutSlash(staging)))
-            shell::DeleteFolderTree(withoutSlash(staging));
-        if (!QDir().mkdir(withoutSlash(staging)))
-            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
-                                 activityFolder);
-        const QString resources = staging + pageName + QStringLiteral("_resources/");
-        const QString js = resources + QStringLiteral("js/");
-        const QString css = resources + QStringLiteral("css/");
-        const QString media = resources + QStringLiteral("media/");
-        makeFolder(resources);
-        makeFolder(js);
-        makeFolder(css);
-        copyWebFonts(form, type, css);
-        makeFolder(media);
-
-        QString moodleId;
-        if (mode == shell::PublishMode::Moodle) {
-            moodleId = pageName + TimeStamp(formkit::clock().now());
-            makeFolder(staging + QStringLiteral("avalia"));
-            makeFolder(staging + QStringLiteral("menuFiles"));
-            writeParameters(staging + QStringLiteral("menuFiles/parameters.txt"), moodleId);
-        }
-        if (type.makeExtraFolders)
-            type.makeExtraFolders(staging);
-        progress(form, 20);
-        CopyMessageMedia(form, media, type.traits);
-        if (type.copyItemMedia)
-            type.copyItemMedia(form, media);
-        copyLibraries(js);
-        progress(form, 30);
-        progress(form, 100);
-
-        const QString packageStem =
-            packagePath.isEmpty() ? QString() : shell::NameWithoutExtension(packagePath);
-        auto context = [&](const QString &folder) {
-            return PageContext{form, folder, pageName, mode, type.traits, moodleId};
-        };
-        if (type.writePageHtml)
-            type.writePageHtml(context(staging));
-        if (type.writePageCss)
-            type.writePageCss(context(css));
-        progress(form, 120);
-        if (type.writeSettingsScript)
-            type.writeSettingsScript(context(js));
-        if (type.writeGameScript)
-            type.writeGameScript(context(js), packageStem);
-        progress(form, 140);
-        progress(form, 170);
-        WriteTabScript(context(js));
-        progress(form, 180);
-        WriteScormScript(context(js));
-        progress(form, 190);
-
-        if (mode == shell::PublishMode::Moodle)
-            WriteEvaluationReport(form, staging + QStringLiteral("avalia/"), packageStem, moodleId);
-        if (mode == shell::PublishMode::Scorm)
-            WriteLines(staging + QStringLiteral("imsmanifest.xml"),
-                       ScormManifestLines(form, pageName));
-        swapIn(staging, activityFolder, aside);
-
-        if (package) {
-            progress(form, 192);
-            QString error;
-            if (!ZipFolder(activityFolder, packagePath, &error))
-                throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) +
-                                     QLatin1Char(' ') + packagePath + QLatin1Char('\n') + error);
-            progress(form, 196);
-            if (mode == shell::PublishMode::Moodle)
-                formkit::dialogs().information(
-                    shell::UiText(QStringLiteral("ArquivoMoodle"))
-                        .replace(QStringLiteral("xxx"), packagePath, Qt::CaseInsensitive));
-            else
-                formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
-                                               QLatin1Char('\n') + packagePath);
-        } else {
-            QString address = activityFolder + pageName + QStringLiteral(".htm");
-            if (mode == shell::PublishMode::Preview && !shell::ServerFolder.isEmpty())
-                address = QStringLiteral("http://") + shell::ServerHost +
-                          QStringLiteral("/TempPlexon/") + pageName + QLatin1Char('/') + pageName +
-                          QStringLiteral(".htm");
-            shell::OpenInBrowser(address);
-        }
-        progress(form, 200);
+        layOutResources(form, type, mode, *target, layout);
+        writePages(form, type, mode, *target, layout);
+        finish(form, mode, *target, layout);
     } catch (const std::exception &e) {
-        if (QFileInfo::exists(withoutSlash(staging)))
-            shell::DeleteFolderTree(withoutSlash(staging));
-        showPanel(form, false);
+        if (QFileInfo::exists(withoutSlash(layout.staging)))
+            shell::DeleteFolderTree(withoutSlash(layout.staging));
+        ShowProgressPanel(form, false);
         const auto *error = dynamic_cast<const formkit::Error *>(&e);
         formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));
         return false;
     }
-    showPanel(form, false);
+    ShowProgressPanel(form, false);
     return true;
 }
 

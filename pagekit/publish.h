@@ -1,10 +1,11 @@
 #pragma once
-// The one generation flow every activity editor runs: it picks the page name
-// and folder for the mode, lays out the resources, copies fonts, media and
-// script libraries, calls the type's page writers and ends the mode with a
-// preview, a folder, a SCORM package or a Moodle package. What differs between
-// activity types is passed in as data.
+// The one generation flow every activity editor runs: it finds the page name
+// and folder for the mode (publish_target.h), lays out the resources with the
+// fonts, media and script libraries, calls the type's page writers and ends
+// the mode with a preview, a folder, a SCORM package or a Moodle package. What
+// differs between activity types is passed in as data.
 #include "page_text.h"
+#include "publish_target.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,22 +37,6 @@ struct PageType
     // The second argument is the package path without its extension.
     std::function<void(const PageContext &, const QString &)> writeGameScript;
 };
-
-// Refuses what the author gave: the message in an error box, the content tab
-// in front and the warning frame around the field to fill in (none when
-// fieldName is empty).
-void RefuseInput(formkit::Form &form, const QString &message, const QString &fieldName);
-
-// "DDMMYYYYhhnnss".
-QString TimeStamp(const QDateTime &time);
-
-// A page name may become a folder that is later replaced, so it must be a
-// plain name: not empty, not starting with ".", no separator.
-bool IsSafePageName(const QString &name);
-
-// The activity folder for a page name below an output folder, or empty when
-// the name is unsafe or the result would lie outside that folder.
-QString ActivityFolderFor(const QString &outputFolder, const QString &pageName);
 
 // Zips every file below folder (ending in "/") into packagePath with entry
 // names relative to folder. False with error set on failure.

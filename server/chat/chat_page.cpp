@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
+#include "pagekit/publish_target.h"
 #include "project/project_writer.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
@@ -309,8 +310,7 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
         shell::ShowProgress(form, 180);
         shell::ShowProgress(form, 198);
     } catch (...) {
-        if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
-            panel->hide();
+        pagekit::ShowProgressPanel(form, false);
         throw;
     }
     FinishPageGeneration(form, mode, *page);

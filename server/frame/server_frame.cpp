@@ -5,6 +5,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
+#include "pagekit/publish_target.h"
 #include "project/project_writer.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
@@ -50,12 +51,6 @@ QString latin(const char *text)
 QString fieldText(const formkit::Form &form, const char *name)
 {
     return pagekit::FieldText(form, latin(name));
-}
-
-void showPanel(formkit::Form &form, bool visible)
-{
-    if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
-        panel->setVisible(visible);
 }
 
 void placeAround(formkit::Shape *shape, QWidget *field)
@@ -358,7 +353,7 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
                                               const QString &previewName)
 {
     shell::ShowProgress(form, 0);
-    showPanel(form, true);
+    pagekit::ShowProgressPanel(form, true);
     shell::ShowProgress(form, 5);
     if (auto *frame = form.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame")))
         if (auto *copy = form.find<QLineEdit>(QStringLiteral("chivataFontEnunciado")))
@@ -371,70 +366,28 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
             timer->start();
         if (auto *field = form.find<QWidget>(QStringLiteral("DirectorioUsuarios")))
             field->setFocus();
-        showPanel(form, false);
+        pagekit::ShowProgressPanel(form, false);
         return std::nullopt;
     }
 
-    PageFolder page;
-    if (mode == shell::PublishMode::Preview) {
-        if (shell::ServerFolder.trimmed().isEmpty()) {
-            // No server to preview on: nothing is written, least of all at "/".
-            showPanel(form, false);
-            return std::nullopt;
-        }
-        page.base = shell::ServerFolder + QStringLiteral("/TempPlexon");
-        page.name = previewName;
-        // Only the latest preview of a server page is kept; a users site
-        // previewed there stays, since this page copies it.
-        const QString users = QFileInfo(fieldText(form, "DirectorioUsuarios")).absoluteFilePath();
-        const QDir previews(page.base);
-        for (const QFileInfo &entry :
-             previews.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            if (entry.absoluteFilePath() == users)
-                continue;
-            if (entry.isDir() && !entry.isSymLink())
-                shell::DeleteFolderTree(entry.absoluteFilePath());
-            else
-                QFile::remove(entry.absoluteFilePath());
-        }
-    } else {
-        page.base = fieldText(form, "DirectorioGardar");
-        if (page.base.isEmpty()) {
-            formkit::dialogs().error(shell::UiText(QStringLiteral("MDirectorio")));
-            showPanel(form, false);
-            shell::StartWarningFlash(form, QStringLiteral("DirectorioGardar"));
-            return std::nullopt;
-        }
-        // Sanitised like the users site: the address of the page needs no
-        // escaping and the name can never leave the destination folder.
-        const QString typed = fieldText(form, "Iniciais").trimmed();
-        page.name = typed.isEmpty() ? QString() : shell::SanitizeFileName(typed);
-        if (page.name.isEmpty() || page.name.startsWith(QLatin1Char('.'))) {
-            formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
-            showPanel(form, false);
-            shell::StartWarningFlash(form, QStringLiteral("Iniciais"));
-            return std::nullopt;
-        }
-        if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
-            edit->setText(page.name);
-        const QString target = page.base + QLatin1Char('/') + page.name;
-        if (QFileInfo::exists(target)) {
-            if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
-                                            QLatin1Char(' ') + target)) {
-                showPanel(form, false);
-                return std::nullopt;
-            }
-            if (!shell::DeleteFolderTree(target)) {
-                showPanel(form, false);
-                throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) +
-                                     QLatin1Char(' ') + target);
-            }
-        }
-    }
+    // A server page is never packaged: anything but a preview is a folder.
+    const shell::PublishMode asked =
+        mode == shell::PublishMode::Preview ? mode : shell::PublishMode::Folder;
+    pagekit::TargetOptions options;
+    options.previewName = previewName;
+    options.previewPlace = pagekit::PreviewPlace::LocalServer;
+    // A users site previewed there stays, since this page copies it.
+    options.keepInPreviews = QFileInfo(fieldText(form, "DirectorioUsuarios")).absoluteFilePath();
+    options.inputTab.clear();
+    options.writeInPlace = true;
+    const auto target = pagekit::ResolveTarget(form, asked, options);
+    if (!target || !pagekit::ConfirmReplacing(form, asked, *target, options))
+        return std::nullopt;
+    const PageFolder page{target->outputFolder, target->pageName};
     shell::ShowProgress(form, 20);
     QDir().mkpath(page.base);
     if (!QDir().mkpath(page.base + QLatin1Char('/') + page.name)) {
-        showPanel(form, false);
+        pagekit::ShowProgressPanel(form, false);
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
                              page.path());
     }
@@ -451,7 +404,7 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
         formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
                                        QLatin1Char(' ') + page.base + QLatin1Char('/') + page.name);
     }
-    showPanel(form, false);
+    pagekit::ShowProgressPanel(form, false);
 }
 
 void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLink link)

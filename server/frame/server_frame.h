@@ -96,12 +96,14 @@ struct PageFolder
 };
 
 // Steps 1 to 6 of every server page generation: progress, the users-folder
-// test, the preview folder (mode "index", the page named previewName under
-// ServerFolder/TempPlexon, emptied first) or the publication checks (folder,
-// name, "Reemplazar" question), then the base and page folders are made.
-// The page folder name of a publication is the sanitised name field, so its
-// address needs no escaping. Empty when the generation must stop (after its
-// message); the progress panel is then hidden.
+// test, then the target as every publishing editor finds it
+// (pagekit::ResolveTarget): a preview named previewName under
+// ServerFolder/TempPlexon, emptied first but for the users site, or the
+// publication checks (folder, name, "Reemplazar" question, the old folder
+// deleted); then the base and page folders are made. The page folder name of
+// a publication is the sanitised name field, so its address needs no
+// escaping. Empty when the generation must stop (after its message); the
+// progress panel is then hidden.
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName);
 // The last steps: the preview opens in the browser, a publication is

@@ -7,6 +7,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "pagekit/publish_target.h"
 #include "project/project_writer.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
@@ -25,10 +26,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <vector>
 
 namespace server {
@@ -410,20 +409,6 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
 
 namespace {
 
-void showPanel(formkit::Form &form, bool visible)
-{
-    if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
-        panel->setVisible(visible);
-}
-
-void showFirstTab(formkit::Form &form)
-{
-    auto *pages = form.find<QTabWidget>(QStringLiteral("PageControl1"));
-    auto *first = form.find<QWidget>(QStringLiteral("TabSheet1"));
-    if (pages && first)
-        pages->setCurrentWidget(first);
-}
-
 // The users the site could never log in: the same name twice across admin,
 // teachers and pupil records, an empty password, or characters the login
 // form drops. One message per finding.
@@ -474,63 +459,38 @@ bool checkUsers(formkit::Form &form)
 void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
 {
     shell::ShowProgress(form, 0);
-    showPanel(form, true);
+    pagekit::ShowProgressPanel(form, true);
     shell::ShowProgress(form, 5);
-    QString folder;
-    if (mode == shell::PublishMode::Preview) {
-        if (shell::ServerFolder.trimmed().isEmpty()) {
-            showPanel(form, false);
-            return;
-        }
-        folder = shell::ServerFolder + QStringLiteral("/TempPlexon/xestUsr");
-    } else {
-        const QString output = text(form, "DirectorioGardar");
-        if (output.isEmpty()) {
-            showFirstTab(form);
-            formkit::dialogs().error(shell::UiText(QStringLiteral("MDirectorio")));
-            showPanel(form, false);
-            shell::StartWarningFlash(form, QStringLiteral("DirectorioGardar"));
-            return;
-        }
-        const QString initials = shell::SanitizeFileName(text(form, "Iniciais").trimmed());
-        if (initials.isEmpty() || initials.startsWith(QLatin1Char('.'))) {
-            showFirstTab(form);
-            formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
-            showPanel(form, false);
-            shell::StartWarningFlash(form, QStringLiteral("Iniciais"));
-            return;
-        }
-        if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
-            edit->setText(initials);
-        folder = output + QLatin1Char('/') + initials;
-    }
+    // The site is never packaged: anything but a preview is a folder.
+    const shell::PublishMode asked =
+        mode == shell::PublishMode::Preview ? mode : shell::PublishMode::Folder;
+    pagekit::TargetOptions options;
+    options.previewName = QStringLiteral("xestUsr");
+    options.previewPlace = pagekit::PreviewPlace::LocalServer;
+    // The pages previewed beside it copy it, so they stay.
+    options.clearPreviews = false;
+    options.inputTab = QStringLiteral("TabSheet1");
+    // Written in place; a published site holds its users' log and upgraded
+    // passwords, so it is replaced only when the author says so.
+    options.writeInPlace = true;
+    const auto target = pagekit::ResolveTarget(form, asked, options);
+    if (!target)
+        return;
     shell::ShowProgress(form, 20);
     const bool valid = checkUsers(form);
     shell::ShowProgress(form, 30);
     if (!valid) {
-        showPanel(form, false);
+        pagekit::ShowProgressPanel(form, false);
         return;
     }
     if (!shell::ServerFolder.trimmed().isEmpty())
         QDir().mkpath(shell::ServerFolder + QStringLiteral("/TempPlexon"));
-    if (QFileInfo::exists(folder)) {
-        // A published site holds its users' log and upgraded passwords: it is
-        // replaced only when the author says so.
-        if (mode != shell::PublishMode::Preview &&
-            !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) +
-                                        QLatin1Char(' ') + folder)) {
-            showPanel(form, false);
-            return;
-        }
-        if (!shell::DeleteFolderTree(folder)) {
-            showPanel(form, false);
-            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
-                                 folder);
-        }
-    }
+    if (!pagekit::ConfirmReplacing(form, asked, *target, options))
+        return;
+    const QString folder = target->shownFolder;
     const QString base = folder + QLatin1Char('/');
     if (!QDir().mkpath(base + QStringLiteral("css/fonts"))) {
-        showPanel(form, false);
+        pagekit::ShowProgressPanel(form, false);
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
                              folder);
     }
@@ -564,16 +524,10 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
                                 pagekit::TextLines(pagekit::AssetText(
                                     QStringLiteral(":/server/usuarios/license.txt"))));
     } catch (...) {
-        showPanel(form, false);
+        pagekit::ShowProgressPanel(form, false);
         throw;
     }
-    if (mode == shell::PublishMode::Preview)
-        shell::OpenInBrowser(QStringLiteral("http://") + shell::ServerHost +
-                             QStringLiteral("/TempPlexon/xestUsr/index.php"));
-    else
-        formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
-                                       QLatin1Char(' ') + folder);
-    showPanel(form, false);
+    FinishPageGeneration(form, asked, PageFolder{target->outputFolder, target->pageName});
 }
 
 void SaveUsersProject(formkit::Form &form, const QString &saveAs)

@@ -1,0 +1,173 @@
+#include "publish_target.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "page_text.h"
+#include "shell/editor_form.h"
+#include "shell/file_dialogs.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace pagekit {
+
+void ShowProgressPanel(formkit::Form &form, bool visible)
+{
+    if (auto *panel = form.find<QWidget>(QStringLiteral("PanelProgreso")))
+        panel->setVisible(visible);
+}
+
+void RefuseInput(formkit::Form &form, const QString &message, const QString &fieldName,
+                 const QString &tab)
+{
+    if (auto *pages =
+            tab.isEmpty() ? nullptr : form.find<QTabWidget>(QStringLiteral("PageControl1")))
+        if (auto *page = form.find<QWidget>(tab))
+            pages->setCurrentWidget(page);
+    ShowProgressPanel(form, false);
+    formkit::dialogs().error(message);
+    if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
+        shell::StartWarningFlash(form, field);
+}
+
+QString TimeStamp(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("ddMMyyyyHHmmss"));
+}
+
+bool IsSafePageName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+QString ActivityFolderFor(const QString &outputFolder, const QString &pageName)
+{
+    if (!IsSafePageName(pageName))
+        return {};
+    const QString base = QDir::cleanPath(outputFolder);
+    const QString folder = QDir::cleanPath(base + QLatin1Char('/') + pageName);
+    if (QFileInfo(folder).fileName() != pageName ||
+        !folder.startsWith(base + (base.endsWith(QLatin1Char('/')) ? "" : "/")))
+        return {};
+    return folder + QLatin1Char('/');
+}
+
+namespace {
+
+// Empties the preview folder on the local server but for keep, and makes it
+// when it is missing.
+void clearPreviews(const QString &previews, const QString &keep)
+{
+    const QDir folder(previews);
+    for (const QFileInfo &entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.absoluteFilePath() == keep)
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            shell::DeleteFolderTree(entry.absoluteFilePath());
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
+    QDir().mkdir(previews);
+}
+
+QString withoutSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+}
+
+} // namespace
+
+std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMode mode,
+                                           const TargetOptions &options)
+{
+    const QString temp = shell::ProgramFolder + QStringLiteral("Temp");
+    PublishTarget target;
+    QString fieldForName = QStringLiteral("Iniciais");
+
+    if (shell::IsPackage(mode)) {
+        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
+            ShowProgressPanel(form, false);
+            return std::nullopt;
+        }
+        target.packagePath = shell::MainFileDialog(QStringLiteral("GardaZIP")).fileName;
+        target.pageName = shell::NameWithoutExtension(
+            shell::SanitizeFileName(shell::FileNamePart(target.packagePath)));
+        target.outputFolder = temp;
+        fieldForName.clear(); // the editor's name field plays no part here
+    } else if (mode == shell::PublishMode::Preview) {
+        target.pageName = options.previewName;
+        const bool onServer = options.previewPlace == PreviewPlace::LocalServer
+                                  ? !shell::ServerFolder.trimmed().isEmpty()
+                                  : !shell::ServerFolder.isEmpty();
+        if (onServer) {
+            target.outputFolder = shell::ServerFolder + QStringLiteral("/TempPlexon");
+            if (options.clearPreviews)
+                clearPreviews(target.outputFolder, options.keepInPreviews);
+        } else if (options.previewPlace == PreviewPlace::LocalServer) {
+            // No server to preview on: nothing is written, least of all at "/".
+            ShowProgressPanel(form, false);
+            return std::nullopt;
+        } else {
+            target.outputFolder = temp;
+        }
+    } else {
+        target.outputFolder = FieldText(form, QStringLiteral("DirectorioGardar"));
+        if (target.outputFolder.isEmpty()) {
+            RefuseInput(form, shell::UiText(QStringLiteral("MDirectorio")),
+                        QStringLiteral("DirectorioGardar"), options.inputTab);
+            return std::nullopt;
+        }
+        // Sanitised, so the page's address needs no escaping and the name
+        // can never leave the output folder.
+        const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
+        target.pageName = typed.isEmpty() ? QString() : shell::SanitizeFileName(typed);
+    }
+    if (target.outputFolder == temp)
+        QDir().mkdir(temp);
+
+    target.activityFolder = ActivityFolderFor(target.outputFolder, target.pageName);
+    if (target.activityFolder.isEmpty()) {
+        RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")), fieldForName,
+                    options.inputTab);
+        return std::nullopt;
+    }
+    if (mode == shell::PublishMode::Folder) {
+        if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
+            edit->setText(target.pageName);
+    }
+    target.shownFolder = options.writeInPlace
+                             ? target.outputFolder + QLatin1Char('/') + target.pageName
+                             : target.activityFolder;
+    return target;
+}
+
+bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,
+                      const TargetOptions &options)
+{
+    if (!QFileInfo::exists(withoutSlash(target.activityFolder)))
+        return true;
+    if (mode == shell::PublishMode::Folder &&
+        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') +
+                                    target.shownFolder)) {
+        ShowProgressPanel(form, false);
+        return false;
+    }
+    if (options.writeInPlace && !shell::DeleteFolderTree(withoutSlash(target.activityFolder))) {
+        ShowProgressPanel(form, false);
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                             target.shownFolder);
+    }
+    return true;
+}
+
+} // namespace pagekit

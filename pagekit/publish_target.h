@@ -1,0 +1,97 @@
+#pragma once
+// Where a generation writes: the page name and the folders for the mode,
+// found after the checks and the question every publishing editor asks the
+// same way. Activity pages, server pages and the users site all come here;
+// where they differ on purpose (where a preview goes, whether the folder
+// they replace goes before or after the new one is built) they say so in
+// TargetOptions.
+#include "shell/publish_mode.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace formkit {
+class Form;
+}
+
+namespace pagekit {
+
+// Shows or hides the editor's progress panel (PanelProgreso).
+void ShowProgressPanel(formkit::Form &form, bool visible);
+
+// Refuses what the author gave: the tab in front (none when tab is empty),
+// the progress panel hidden, the message in an error box and the warning
+// frame around the field to fill in (none when fieldName is empty).
+void RefuseInput(formkit::Form &form, const QString &message, const QString &fieldName,
+                 const QString &tab = QStringLiteral("Actividade"));
+
+// "DDMMYYYYhhnnss".
+QString TimeStamp(const QDateTime &time);
+
+// A page name may become a folder that is later replaced, so it must be a
+// plain name: not empty, not starting with ".", no separator.
+bool IsSafePageName(const QString &name);
+
+// The activity folder for a page name below an output folder, or empty when
+// the name is unsafe or the result would lie outside that folder.
+QString ActivityFolderFor(const QString &outputFolder, const QString &pageName);
+
+enum class PreviewPlace {
+    // Activity pages: the local server's TempPlexon when there is a local
+    // server, else the program's Temp folder.
+    LocalServerOrTemp,
+    // Server pages run only on a server: the local server's TempPlexon, and
+    // no preview at all without one.
+    LocalServer,
+};
+
+struct TargetOptions
+{
+    // The page name of a preview.
+    QString previewName;
+    PreviewPlace previewPlace = PreviewPlace::LocalServerOrTemp;
+    // Only the latest preview is kept on the local server: the others go
+    // before this one is written, all but keepInPreviews (the users site a
+    // server page copies into itself).
+    bool clearPreviews = true;
+    QString keepInPreviews;
+    // The tab brought to the front when the author's input is refused.
+    QString inputTab = QStringLiteral("Actividade");
+    // Server pages are written straight into their folder: the folder they
+    // replace is deleted as soon as the author agrees (a preview's without a
+    // question), and their messages name it output + "/" + name. Activity
+    // pages are built beside it and swapped in at the end.
+    bool writeInPlace = false;
+};
+
+struct PublishTarget
+{
+    QString pageName;
+    // The folder the page folder goes into: the output folder field, the
+    // preview place, or Temp for a package.
+    QString outputFolder;
+    // outputFolder + "/" + pageName + "/", cleaned.
+    QString activityFolder;
+    // The package file of a SCORM or Moodle package, else empty.
+    QString packagePath;
+    // The page folder as the messages name it.
+    QString shownFolder;
+};
+
+// Finds the page name and folders for the mode: the package file dialog
+// "GardaZIP" for SCORM and Moodle, the preview place, or the output folder
+// field DirectorioGardar and the sanitised name field Iniciais (written back
+// once accepted). Refusals ("MDirectorio", "EscribaDatos") are shown here;
+// empty when the generation must stop, the progress panel then hidden.
+std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMode mode,
+                                           const TargetOptions &options);
+
+// An existing page folder is replaced only after "Reemplazar" is answered
+// yes in a folder publication; with writeInPlace it is then deleted (throws
+// formkit::Error when it cannot be). False when the author said no, the
+// progress panel then hidden.
+bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,
+                      const TargetOptions &options);
+
+} // namespace pagekit
