@@ -339,12 +339,6 @@ void TASopaW::FormShow()
         statementSounds->setTitle(shell::UiText(QStringLiteral("Sons")));
     PanelVer->setVisible(true);
     AnchoLa->setText(shell::UiText(QStringLiteral("Ancho")));
-    // A message target the interface texts emptied has no value to keep: the
-    // page needs one of the three.
-    for (const char *name : {"ComboFelicitacion", "ComboTempo"})
-        if (auto *combo = find<QComboBox>(QString::fromLatin1(name));
-            combo && combo->currentIndex() < 0 && combo->count() > 0)
-            combo->setCurrentIndex(0);
 }
 
 void TASopaW::RefreshAfterOpening()
@@ -367,13 +361,6 @@ void TASopaW::PanelPuntosSelectCell(int column, int row)
 
 void TASopaW::PanelPuntosDblClick()
 {
-    // Creating the dialog applies the interface texts to every form, which
-    // empties the message target lists.
-    auto *success = find<QComboBox>(QStringLiteral("ComboFelicitacion"));
-    auto *timeOut = find<QComboBox>(QStringLiteral("ComboTempo"));
-    const int successIndex = success ? success->currentIndex() : -1;
-    const int timeOutIndex = timeOut ? timeOut->currentIndex() : -1;
-
     auto dialog = std::make_unique<TSopaPalW>(*this, shell::PrincipalW);
     dialog->FormCreate();
     shell::ProjectSaved = 0;
@@ -389,10 +376,6 @@ void TASopaW::PanelPuntosDblClick()
     dialog->ShowModal();
     writeHeadings(false);
     dialog.reset();
-    if (success && successIndex < success->count())
-        success->setCurrentIndex(successIndex);
-    if (timeOut && timeOutIndex < timeOut->count())
-        timeOut->setCurrentIndex(timeOutIndex);
 }
 
 void TASopaW::PalabraBorrarClick()
