@@ -232,6 +232,28 @@ QString AuthorHtml(const formkit::Form &form)
            FieldText(form, QStringLiteral("EditAutor")) + QStringLiteral("</p></div>");
 }
 
+QString TimingSettings(const formkit::Form &form)
+{
+    const auto checked = [&form](const char *name) {
+        return FieldChecked(form, QString::fromLatin1(name)) ? QStringLiteral("true")
+                                                             : QStringLiteral("false");
+    };
+    return FillTemplate(
+               QStringLiteral(":/pagekit/settings_timing.js"),
+               {{"TIME_LIMIT", checked("PanelTempo")},
+                {"TIME_OPTION", QString::number(std::max(
+                                    0, FieldIndex(form, QStringLiteral("PanelOpcionTempo"))))},
+                {"START_BUTTON", checked("EComenzar")},
+                {"START_CAPTION",
+                 QLatin1Char('"') +
+                     ScriptString(FieldText(form, QStringLiteral("EtiquetaComenzar"))) +
+                     QLatin1Char('"')},
+                {"SUCCESSES_PANEL", checked("PanelIntentos")},
+                {"ATTEMPTS_PANEL", checked("PanelIntentosRematar")},
+                {"SCORE_PANEL", checked("PanelPuntuacion")}})
+        .chopped(1);
+}
+
 QString MoodleMenuHtml(shell::PublishMode mode)
 {
     return mode == shell::PublishMode::Moodle

@@ -106,6 +106,11 @@ QString AuthorHtml(const formkit::Form &form);
 // The menu button of a page played in Moodle, one line; empty in other modes.
 QString MoodleMenuHtml(shell::PublishMode mode);
 
+// The settings script lines every timed activity writes from the shared
+// controls: the time limit and what ends it, the start button and its
+// caption, and the scoreboard panels.
+QString TimingSettings(const formkit::Form &form);
+
 // The opening of every activity page's stylesheet, as lines joined by LF: the
 // credit comment, the faces of the web fonts, normalize.css, the corner and
 // body rules, the page's font (the statement's) and text colour, the

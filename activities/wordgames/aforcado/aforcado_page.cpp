@@ -421,9 +421,6 @@ QStringList SettingsScriptLines(const PageContext &context)
     auto quoted = [&form](const char *name) {
         return Quoted(FieldText(form, QString::fromLatin1(name)));
     };
-    auto checked = [&form](const char *name) {
-        return BoolText(FieldChecked(form, QString::fromLatin1(name)));
-    };
     auto index = [&form](const char *name) {
         return QString::number(std::max(0, FieldIndex(form, QString::fromLatin1(name))));
     };
@@ -464,13 +461,7 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"SCORE_MAX", QString::number(words * points)},
          {"POINTS", QString::number(points)},
          {"PENALTY", text("quitaPun")},
-         {"TIME_LIMIT", checked("PanelTempo")},
-         {"TIME_OPTION", index("PanelOpcionTempo")},
-         {"START_BUTTON", checked("EComenzar")},
-         {"START_CAPTION", quoted("EtiquetaComenzar")},
-         {"SUCCESSES_PANEL", checked("PanelIntentos")},
-         {"ATTEMPTS_PANEL", checked("PanelIntentosRematar")},
-         {"SCORE_PANEL", checked("PanelPuntuacion")},
+         {"TIMING", pagekit::TimingSettings(form)},
          {"COLOR_BACK", ButtonColor(form, QStringLiteral("FondoMostra"))},
          {"COLOR_BUTTON", ButtonColor(form, QStringLiteral("botonMostra"))},
          {"COLOR_TEXT", ButtonColor(form, QStringLiteral("FonteMostra"))},

@@ -332,9 +332,6 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
     auto text = [&](const char *name) {
         return Quoted(FieldText(form, QString::fromLatin1(name)));
     };
-    auto checked = [&](const char *name) {
-        return BoolText(FieldChecked(form, QString::fromLatin1(name)));
-    };
     auto index = [&](const char *name) {
         return QString::number(std::max(0, FieldIndex(form, QString::fromLatin1(name))));
     };
@@ -384,13 +381,7 @@ QStringList SettingsScriptLines(const formkit::Form &form, const QString &pageNa
          {"MAX_ATTEMPTS", number("MaxIntentos")},
          {"POINTS", number("acertosPuntos")},
          {"PENALTY", number("quitaPun")},
-         {"TIME_LIMIT", checked("PanelTempo")},
-         {"TIME_OPTION", index("PanelOpcionTempo")},
-         {"START_BUTTON", checked("EComenzar")},
-         {"START_CAPTION", text("EtiquetaComenzar")},
-         {"SUCCESSES_PANEL", checked("PanelIntentos")},
-         {"ATTEMPTS_PANEL", checked("PanelIntentosRematar")},
-         {"SCORE_PANEL", checked("PanelPuntuacion")},
+         {"TIMING", pagekit::TimingSettings(form)},
          {"COLOR_BACK", ButtonColor(form, "FondoMostra")},
          {"COLOR_BUTTON", ButtonColor(form, "botonMostra")},
          {"COLOR_TEXT", ButtonColor(form, "FonteMostra")},

@@ -2,14 +2,7 @@
 var timeAct={{TIME}};timeIni={{TIME}};timeBon={{BONUS}};
 var successes=0;successesMax={{WORD_COUNT}};attempts=0;attemptsMax={{MAX_ATTEMPTS}};
 var score=0;scoreMax={{SCORE_MAX}};scoreInc={{POINTS}};scoreDec={{PENALTY}};
-var typeGame=0;
-var tiTime={{TIME_LIMIT}};
-var tiTimeType={{TIME_OPTION}};
-var tiButtonTime={{START_BUTTON}};
-var textButtonTime={{START_CAPTION}};
-var tiSuccesses={{SUCCESSES_PANEL}};
-var tiAttempts={{ATTEMPTS_PANEL}};
-var tiScore={{SCORE_PANEL}};
+{{TIMING}}
 var startTime;
 var colorBack="{{COLOR_BACK}}";colorButton="{{COLOR_BUTTON}}";colorText="{{COLOR_TEXT}}";colorSele="{{COLOR_SELECTION}}";
 var goURLNext=false;goURLRepeat=false;tiAval=false;
