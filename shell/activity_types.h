@@ -79,6 +79,9 @@ struct TypeDescriptor
     std::shared_ptr<const project::steps::MediaSteps> mediaSteps;
     // The markers of its published pages, for page detection.
     std::vector<PageMarker> pageMarkers;
+    // The editor's controls (buttons, menu items) whose click opens one of
+    // its dialogs, so that every dialog can be walked like the editor.
+    std::vector<const char *> dialogCommands;
     // Null members until its editor exists: the menu command then opens the
     // empty editor, and save and generate do nothing.
     TypeOperations operations;

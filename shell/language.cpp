@@ -191,7 +191,69 @@ void translateMainWindowItems()
             QStringLiteral(" / "), UiText(QStringLiteral("Sons")));
 }
 
+const char *const textKeyProperty = "plexonTextKey";
+const char *const hintKeyProperty = "plexonHintKey";
+
+// The text of a caption key: "key" or "key" + "\x1f" + piece.
+QString keyedText(const QVariant &stored)
+{
+    const QString spec = stored.toString();
+    const qsizetype cut = spec.indexOf(QChar(0x1f));
+    if (cut < 0)
+        return UiText(spec);
+    return CutPieces(UiText(spec.left(cut))).value(spec.mid(cut + 1).toInt());
+}
+
+QString keySpec(const QString &key, int piece)
+{
+    return piece < 0 ? key : key + QChar(0x1f) + QString::number(piece);
+}
+
+void applyKeys(QWidget *widget)
+{
+    if (const QVariant key = widget->property(textKeyProperty); key.isValid()) {
+        if (const QString text = keyedText(key); !text.isEmpty()) {
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                label->setText(text);
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                button->setText(text);
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                group->setTitle(text);
+        }
+    }
+    if (const QVariant key = widget->property(hintKeyProperty); key.isValid())
+        if (const QString text = keyedText(key); !text.isEmpty())
+            widget->setToolTip(text);
+}
+
 } // namespace
+
+void SetTextKey(QWidget *widget, const QString &key, int piece)
+{
+    widget->setProperty(textKeyProperty, keySpec(key, piece));
+    applyKeys(widget);
+}
+
+void SetHintKey(QWidget *widget, const QString &key, int piece)
+{
+    widget->setProperty(hintKeyProperty, keySpec(key, piece));
+    applyKeys(widget);
+}
+
+QLabel *KeyedLabel(const QString &key, const QString &designCaption, QWidget *parent, int piece)
+{
+    auto *label = new QLabel(designCaption, parent);
+    SetTextKey(label, key, piece);
+    return label;
+}
+
+void ApplyTextKeys(QWidget *root)
+{
+    applyKeys(root);
+    const QList<QWidget *> inside = root->findChildren<QWidget *>();
+    for (QWidget *widget : inside)
+        applyKeys(widget);
+}
 
 const std::array<Language, 13> &Languages()
 {
@@ -294,6 +356,7 @@ void TranslateForms()
         for (const formkit::Component &component : components)
             if (component.object)
                 translateComponent(component);
+        ApplyTextKeys(form);
     }
 }
 

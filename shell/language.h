@@ -18,6 +18,9 @@
 #include <QStringList>
 #include <array>
 
+class QLabel;
+class QWidget;
+
 namespace shell {
 
 struct Language
@@ -66,8 +69,24 @@ QString UiText(const QString &key);
 // a, "", b; the empty text gives none.
 QStringList CutPieces(const QString &text);
 
+// Captions that are no components of their own: the caption of a field's
+// line, a bold or italic button, the hint of a field without one. The widget
+// keeps the key, takes its text now and again on every change of language:
+// a label's or button's text, a group box's title, or (SetHintKey) the tool
+// tip of any widget. piece >= 0 takes that piece of a "#"-ended list. While
+// the key has no text the widget keeps the caption it was given.
+void SetTextKey(QWidget *widget, const QString &key, int piece = -1);
+void SetHintKey(QWidget *widget, const QString &key, int piece = -1);
+// A label with a keyed caption; designCaption shows while no text is loaded.
+QLabel *KeyedLabel(const QString &key, const QString &designCaption, QWidget *parent = nullptr,
+                   int piece = -1);
+// Applies the keyed captions of root and of every widget inside it (a dialog
+// that is no form calls it once built; TranslateForms does it for the forms).
+void ApplyTextKeys(QWidget *root);
+
 // Applies the current texts to every form, in creation order, and to every
-// component on each form's list (controls inside frames belong to the frame).
+// component on each form's list (controls inside frames belong to the frame),
+// then the keyed captions inside each form.
 void TranslateForms();
 
 // The current language: the checked item of the language menu. Empty when

@@ -88,14 +88,15 @@ TEST(LanguageFiles, EveryLanguageLoadsAndNamesItselfAlike)
     }
 }
 
-// Every text key that the sources pass as a literal to UiText.
+// Every text key that the sources pass as a literal to UiText or give a
+// keyed caption.
 QSet<QString> keysUsedInSources()
 {
     static const char *const folders[] = {"formkit",    "shell",   "project", "pagekit",
                                           "activities", "pages",   "server",  "packages",
                                           "webspace",   "desktop", "app"};
     static const QRegularExpression call(QStringLiteral(
-        R"re(\bUiText\(\s*(?:QStringLiteral\(|QLatin1String\(|QString\(|u)?\s*"((?:[^"\\]|\\.)*)")re"));
+        R"re(\b(?:UiText\(|KeyedLabel\(|SetTextKey\([^,()]*,|SetHintKey\([^,()]*,)\s*(?:QStringLiteral\(|QLatin1String\(|QString\(|u)?\s*"((?:[^"\\]|\\.)*)")re"));
     QSet<QString> keys;
     for (const char *folder : folders) {
         QDirIterator it(testsupport::sourceFolder() + QString::fromLatin1(folder),

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -368,6 +369,37 @@ TEST_F(LanguageTest, ChooseLanguageSwitchesTextsMenuChecksAndMainWindowCaptions)
     EXPECT_EQ(t.menuItem->text(), QStringLiteral("Menú"));
     EXPECT_EQ(t.combo->count(), 2);
     EXPECT_EQ(fraIma->text(), QStringLiteral("Frases, imaxes"));
+}
+
+} // namespace
+
+namespace {
+
+// Captions that are no components follow the language as components do, and
+// keep the caption they were given while their key has no text.
+TEST_F(LanguageTest, KeyedCaptionsFollowEveryChangeOfLanguage)
+{
+    useKeys({"Fondo", "Estilo"});
+    writeLanguage("english.idi", {"Background", "Style#Bold#Italic#"});
+    writeLanguage("galego.idi", {"Fondo", "Estilo#Negriña#Cursiva#"});
+    formkit::Form form(QStringLiteral("KeyedW"));
+    auto *caption = shell::KeyedLabel(QStringLiteral("Fondo"), QStringLiteral("design"), &form);
+    auto *italic = new QPushButton(QStringLiteral("I"), &form);
+    shell::SetTextKey(italic, QStringLiteral("Estilo"), 2);
+    auto *field = new QLineEdit(&form);
+    shell::SetHintKey(field, QStringLiteral("Fondo"));
+    auto *unknown = shell::KeyedLabel(QStringLiteral("Nowhere"), QStringLiteral("kept"), &form);
+    EXPECT_EQ(caption->text(), QStringLiteral("design")) << "no language loaded yet";
+
+    for (const auto &[letter, background, italicText] :
+         {std::tuple{"I", "Background", "Italic"}, std::tuple{"G", "Fondo", "Cursiva"}}) {
+        ASSERT_TRUE(shell::LoadLanguage(QString::fromLatin1(letter)));
+        shell::TranslateForms();
+        EXPECT_EQ(caption->text(), QString::fromUtf8(background)) << letter;
+        EXPECT_EQ(field->toolTip(), QString::fromUtf8(background)) << letter;
+        EXPECT_EQ(italic->text(), QString::fromUtf8(italicText)) << letter;
+        EXPECT_EQ(unknown->text(), QStringLiteral("kept")) << letter;
+    }
 }
 
 } // namespace
