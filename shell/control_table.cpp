@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "language.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -54,8 +55,11 @@ QObject *createControl(const ControlRow &row)
             edit->setMaxLength(row.number);
         return edit;
     }
-    case Kind::DirectoryEdit:
-        return new formkit::DirectoryEdit;
+    case Kind::DirectoryEdit: {
+        auto *edit = new formkit::DirectoryEdit;
+        SetHintKey(edit->button(), QStringLiteral("EscollerCartafol"));
+        return edit;
+    }
     case Kind::SpeedButton: {
         auto *button = new formkit::SpeedButton;
         button->setFlat(row.flags & Flat);
@@ -167,8 +171,12 @@ void layOutAutomatically(QWidget *parent, QList<QWidget *> widgets, bool isPage,
         const bool captionOfNext = qobject_cast<QLabel *>(child) && i + 1 < widgets.size() &&
                                    !qobject_cast<QLabel *>(widgets[i + 1]);
         if (captionOfNext) {
+            QWidget *field = widgets[++i];
+            static_cast<QLabel *>(child)->setBuddy(field);
+            if (qobject_cast<QLineEdit *>(field) || qobject_cast<formkit::DirectoryEdit *>(field))
+                KeepCharacters(field, 10);
             grid->addWidget(child, line, 0);
-            grid->addWidget(widgets[++i], line, 1);
+            grid->addWidget(field, line, 1);
         } else {
             grid->addWidget(child, line, 0, 1, 2);
         }
@@ -281,15 +289,45 @@ private:
         return widget;
     }
 
+    // The label of a row's caption key, or null when the key goes into the
+    // control itself (a holder's title, a tool tip).
+    QLabel *captionOf(const ControlRow &row, QWidget *widget, QWidget *parent)
+    {
+        if (!row.captionKey || !*row.captionKey)
+            return nullptr;
+        const QString key = QString::fromLatin1(row.captionKey);
+        if ((row.flags & Holder) && qobject_cast<QGroupBox *>(widget)) {
+            SetTextKey(widget, key);
+            return nullptr;
+        }
+        const bool asLabel = !(row.flags & (CaptionAsHint | Free)) &&
+                             row.place.way != Place::Way::At &&
+                             !(row.place.way == Place::Way::Cell && row.place.column == 0) &&
+                             !(row.place.way == Place::Way::Auto &&
+                               (parent == &m_form || m_pageAreas.contains(parent)));
+        if (!asLabel) {
+            SetHintKey(widget, key);
+            return nullptr;
+        }
+        QLabel *label = KeyedLabel(key, key, parent);
+        label->setBuddy(widget);
+        return label;
+    }
+
     void place(const ControlRow &row, QWidget *widget)
     {
-        if (row.flags & Free)
+        if (row.flags & Free) {
+            captionOf(row, widget, nullptr);
             return;
+        }
         QWidget *parent = areaOf(parentOf(row));
+        QLabel *caption = captionOf(row, widget, parent);
         const Place &place = row.place;
         switch (place.way) {
         case Place::Way::Auto:
             if (parent != &m_form) {
+                if (caption)
+                    m_automatic[parent].append(caption);
                 m_automatic[parent].append(widget);
                 if (row.flags & CaptionOfPrevious)
                     m_captionsOfPrevious.insert(widget);
@@ -299,6 +337,8 @@ private:
             auto *grid = qobject_cast<QGridLayout *>(layoutOf(parent, place.way));
             FORMKIT_ASSERT(grid, throw formkit::Error(QStringLiteral("No grid for ") +
                                                       QString::fromUtf8(row.name)));
+            if (caption)
+                grid->addWidget(caption, place.row, place.column - 1);
             grid->addWidget(widget, place.row, place.column, place.rowSpan, place.columnSpan,
                             place.alignment);
             return;
@@ -308,6 +348,8 @@ private:
             auto *box = qobject_cast<QBoxLayout *>(layoutOf(parent, place.way));
             FORMKIT_ASSERT(box, throw formkit::Error(QStringLiteral("No box for ") +
                                                      QString::fromUtf8(row.name)));
+            if (caption)
+                box->addWidget(caption);
             box->addWidget(widget, place.stretch, place.alignment);
             return;
         }
@@ -353,6 +395,16 @@ private:
 };
 
 } // namespace
+
+void KeepCharacters(QWidget *field, int characters)
+{
+    const QFontMetrics metrics = field->fontMetrics();
+    int width = metrics.averageCharWidth() * characters + 12;
+    // A field with a button keeps the button's width besides.
+    if (auto *withButton = qobject_cast<formkit::DirectoryEdit *>(field))
+        width += withButton->button()->sizeHint().width();
+    field->setMinimumWidth(std::max(field->minimumWidth(), width));
+}
 
 void BuildControls(formkit::Form &form, std::span<const ControlRow> rows, QWidget *container)
 {

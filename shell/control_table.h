@@ -53,6 +53,9 @@ enum ControlFlag : unsigned {
     // A control already on the form (one of the shared controls): the row
     // only moves it to its place, and gives it its caption when it has one.
     Shared = 1 << 10,
+    // The row's caption key becomes the control's tool tip, not a label in
+    // front of it (a field that shares its line with other controls).
+    CaptionAsHint = 1 << 11,
 };
 
 // Where a control goes in its parent. The parent's layout is made by its
@@ -113,6 +116,11 @@ struct Range
 // by "|". number: a spin edit's or up-down's value, the chosen option of a
 // radio group or combo box (-1 for none), a colour button's colour, an edit's
 // maximum length (0 for no limit), a timer's interval.
+// captionKey: for a field that is no caption of its own and has no caption
+// component, the text key of its caption: a label in front of it, which
+// follows the interface language (in a grid cell, the cell to its left, which
+// the table leaves free), or its tool tip with CaptionAsHint or where it has
+// no layout to share. For a holder group box, the key of its title.
 struct ControlRow
 {
     const char *name;
@@ -123,6 +131,7 @@ struct ControlRow
     int number = 0;
     Range range = {};
     Place place = {};
+    const char *captionKey = nullptr;
 };
 
 // Builds rows on form: the controls of kind Other are tab widgets, and a tab
@@ -132,6 +141,10 @@ struct ControlRow
 // row whose control the form lacks, or a kind the table cannot create.
 void BuildControls(formkit::Form &form, std::span<const ControlRow> rows,
                    QWidget *container = nullptr);
+
+// Gives a text field (or a folder field with its button) the minimum width
+// of about that many characters of its font, so that no layout squeezes it.
+void KeepCharacters(QWidget *field, int characters);
 
 // The control of that name and class a table made, for the hand-written part
 // of an editor. A form without it is an impossible state: formkit::Error.

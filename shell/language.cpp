@@ -9,8 +9,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -209,8 +211,21 @@ QString keySpec(const QString &key, int piece)
     return piece < 0 ? key : key + QChar(0x1f) + QString::number(piece);
 }
 
+const char *const defaultKeyProperty = "plexonDefaultKey";
+const char *const defaultTextProperty = "plexonDefaultText";
+
 void applyKeys(QWidget *widget)
 {
+    if (const QVariant key = widget->property(defaultKeyProperty); key.isValid()) {
+        auto *edit = qobject_cast<QLineEdit *>(widget);
+        const QString text = UiText(key.toString());
+        if (edit && !text.isEmpty() &&
+            edit->text() == widget->property(defaultTextProperty).toString()) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(text);
+            edit->setProperty(defaultTextProperty, text);
+        }
+    }
     if (const QVariant key = widget->property(textKeyProperty); key.isValid()) {
         if (const QString text = keyedText(key); !text.isEmpty()) {
             if (auto *label = qobject_cast<QLabel *>(widget))
@@ -238,6 +253,13 @@ void SetHintKey(QWidget *widget, const QString &key, int piece)
 {
     widget->setProperty(hintKeyProperty, keySpec(key, piece));
     applyKeys(widget);
+}
+
+void SetDefaultTextKey(QLineEdit *edit, const QString &key)
+{
+    edit->setText(UiText(key));
+    edit->setProperty(defaultTextProperty, edit->text());
+    edit->setProperty(defaultKeyProperty, key);
 }
 
 QLabel *KeyedLabel(const QString &key, const QString &designCaption, QWidget *parent, int piece)
@@ -357,6 +379,12 @@ void TranslateForms()
             if (component.object)
                 translateComponent(component);
         ApplyTextKeys(form);
+    }
+    // Forms that compose texts of their own (the main window's status and
+    // title) hear of the change.
+    for (formkit::Form *form : formkit::forms::all()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(form, &change);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace shell {
@@ -80,6 +81,12 @@ void SetHintKey(QWidget *widget, const QString &key, int piece = -1);
 // A label with a keyed caption; designCaption shows while no text is loaded.
 QLabel *KeyedLabel(const QString &key, const QString &designCaption, QWidget *parent = nullptr,
                    int piece = -1);
+// A text field whose initial value is an interface text (the start button's
+// text): it takes the key's text now and, on every change of language, the
+// new language's text as long as it still holds the text it was given (a
+// value the author typed or a project restored stays). The change runs no
+// change handler: the author changed nothing.
+void SetDefaultTextKey(QLineEdit *edit, const QString &key);
 // Applies the keyed captions of root and of every widget inside it (a dialog
 // that is no form calls it once built; TranslateForms does it for the forms).
 void ApplyTextKeys(QWidget *root);

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "language.h"
 #include "statement_dialogs.h"
 
 #include <QAction>
@@ -144,12 +145,15 @@ void TKMemoFrame::build(Variant variant)
     FonteEnunciado->setPalette(fieldColors);
     FonteEnunciado->setText(QStringLiteral("Verdana, Geneva, sans-serif"));
     ToBFirst->addWidget(FonteEnunciado);
+    // The tool bar's fields have no caption line: their tips name them.
+    SetHintKey(FonteEnunciado, QStringLiteral("Fonte"));
 
     SpeedButton19 =
         add<formkit::SpeedButton>(QStringLiteral("SpeedButton19"), Kind::SpeedButton, ToBFirst);
     SpeedButton19->setFixedWidth(25);
     SpeedButton19->setIcon(glyphIcon(QStringLiteral("Aa"), false, false, false));
     ToBFirst->addWidget(SpeedButton19);
+    SetHintKey(SpeedButton19, QStringLiteral("EscollerFonte"));
     connect(SpeedButton19, &QToolButton::clicked, this,
             guardedSlot([this] { SpeedButton19Click(); }));
 
@@ -161,6 +165,7 @@ void TKMemoFrame::build(Variant variant)
     CorFonte->setFixedWidth(25);
     CorFonte->setButtonColor(0);
     ToBFirst->addWidget(CorFonte);
+    SetHintKey(CorFonte, QStringLiteral("CorDoTexto"));
     connect(CorFonte, &QToolButton::clicked, this, guardedSlot([this] { CorFonteClick(); }));
     connect(CorFonte, &formkit::ColorButton::colorChanged, this,
             guardedSlot([this] { CorFonteColorChanged(); }));
@@ -171,6 +176,7 @@ void TKMemoFrame::build(Variant variant)
     tamaEnunciado->setCurrentIndex(tamaEnunciado->findText(QStringLiteral("12")));
     tamaEnunciado->setFixedWidth(48);
     ToBFirst->addWidget(tamaEnunciado);
+    SetHintKey(tamaEnunciado, QStringLiteral("Tamano"));
     connect(tamaEnunciado, &QComboBox::activated, this,
             guardedSlot([this] { tamaEnunciadoChange(); }));
 
