@@ -148,7 +148,8 @@ void TPrincipalW::NewActivity(const TypeDescriptor &type)
     FORMKIT_ASSERT(editor, return );
     m_editor = editor;
     CurrentActivityType = type.codeText();
-    setStatusText(0, QStringLiteral("* ") + UiText(QStringLiteral("SG")));
+    setStatusText(1, QString());
+    showNewActivityStatus();
     ProjectSaved = 0;
     applyMenuDefaults(*editor, type);
     EnablePackageCommands(type.package);
@@ -168,6 +169,7 @@ void TPrincipalW::CloseActivityEditor()
     ProjectSaved = 1;
     MainFileDialog(QStringLiteral("Gravar")).fileName.clear();
     setStatusText(0, QString());
+    setStatusText(1, QString());
     PaintBackgroundReporting();
     SetDefaultCursor();
 }
@@ -179,8 +181,21 @@ void TPrincipalW::SaveActivity(const QString &saveAs)
     if (!type || !m_editor)
         return;
     const TypeOperations &operations = OperationsOf(*type);
-    if (operations.saveProjectMedia)
-        operations.saveProjectMedia(*m_editor, saveAs);
+    if (!operations.saveProjectMedia)
+        return;
+    // Panel 0 keeps the project's path; panel 1 tells the teacher the save
+    // went through (the writer records every file it has written).
+    m_recordedProject.clear();
+    m_saving = true;
+    struct SavingEnds
+    {
+        bool &saving;
+        ~SavingEnds() { saving = false; }
+    } ends{m_saving};
+    operations.saveProjectMedia(*m_editor, saveAs);
+    if (!m_recordedProject.isEmpty())
+        setStatusText(1, UiText(QStringLiteral("ProxGardado")) + QLatin1Char(' ') +
+                             formkit::clock().now().toString(QStringLiteral("HH:mm")));
 }
 
 void TPrincipalW::GenerateActivity(PublishMode mode)
@@ -190,8 +205,11 @@ void TPrincipalW::GenerateActivity(PublishMode mode)
     if (!type || !m_editor)
         return;
     const TypeOperations &operations = OperationsOf(*type);
-    if (!operations.generatePages)
+    if (!operations.generatePages) {
+        // The type can be edited and saved, but its pages cannot be made yet.
+        formkit::dialogs().information(UiText(QStringLiteral("SenPaxinas")));
         return;
+    }
     const LongOperation running;
     operations.generatePages(*m_editor, mode, type->generateTakesSiteFlag);
 }

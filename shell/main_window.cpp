@@ -127,6 +127,10 @@ TPrincipalW::TPrincipalW(QWidget *parent)
     buildWindow();
     LongOperation::setListener([this](bool) { updateCommandStates(); });
     SetRecentListChangedHandler([this] { run([this] { BuildRecentMenu(); }); });
+    SetProjectRecordedHandler([this](const QString &file) {
+        if (m_saving)
+            m_recordedProject = file;
+    });
     FormCreate();
     m_created = true;
 }
@@ -135,6 +139,7 @@ TPrincipalW::~TPrincipalW()
 {
     LongOperation::setListener({});
     SetRecentListChangedHandler({});
+    SetProjectRecordedHandler({});
     StopPhpServer();
     delete m_editor.data();
     if (PrincipalW == this)
@@ -297,8 +302,55 @@ QString TPrincipalW::statusText(int panel) const
 
 void TPrincipalW::setStatusText(int panel, const QString &text)
 {
-    if (QLabel *label = m_statusBar->panel(panel))
-        label->setText(text);
+    QLabel *label = m_statusBar->panel(panel);
+    if (!label)
+        return;
+    label->setText(text);
+    if (panel == 0) {
+        m_statusIsNew = false;
+        updateWindowTitle();
+    } else if (panel == 1) {
+        // The panel grows for a text longer than its width.
+        label->setFixedWidth(std::max(150, label->sizeHint().width()));
+    }
+}
+
+void TPrincipalW::showNewActivityStatus()
+{
+    setStatusText(0, QStringLiteral("* ") + UiText(QStringLiteral("SG")));
+    m_statusIsNew = true;
+}
+
+void TPrincipalW::updateWindowTitle()
+{
+    const QString product = QStringLiteral(".:: Plexon ::.");
+    QString activity;
+    if (m_editor) {
+        const QString status = statusText(0);
+        if (m_statusIsNew) {
+            const TypeDescriptor *type = FindActivityType(CurrentActivityType);
+            activity = type ? RemoveAmpersands(MenuItemCaption(type->menuItemName())) : QString();
+            const QString unsaved = UiText(QStringLiteral("SG"));
+            if (!unsaved.isEmpty())
+                activity = activity.isEmpty() ? unsaved
+                                              : activity + QStringLiteral(" (") + unsaved +
+                                                    QLatin1Char(')');
+        } else if (!status.isEmpty()) {
+            activity = FileNamePart(status);
+        }
+    }
+    setWindowTitle(activity.isEmpty() ? product : activity + QStringLiteral(" - ") + product);
+}
+
+void TPrincipalW::changeEvent(QEvent *event)
+{
+    formkit::Form::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_created)
+        return;
+    if (m_statusIsNew)
+        showNewActivityStatus();
+    else
+        updateWindowTitle();
 }
 
 int TPrincipalW::statusPanelWidth(int panel) const
@@ -530,6 +582,7 @@ void TPrincipalW::BGardarClick()
 {
     SaveActivity(QString());
 }
+
 
 void TPrincipalW::BGardarComoClick()
 {

@@ -103,6 +103,8 @@ public:
     void BuildRecentMenu();
 
 protected:
+    // The interface language changed: the texts the window composes follow.
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -121,6 +123,11 @@ private:
     bool askToDropUnsavedWork();
     void updateCommandStates();
     void layOutClient();
+    // Status panel 0 of an activity never written ("* " + the text "SG").
+    void showNewActivityStatus();
+    // The window's title names the open project's file, or the type of a new
+    // activity that was never saved.
+    void updateWindowTitle();
     QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption,
                          std::function<void()> handler);
     QMenu *addSubmenu(QMenu *menu, const char *name, const QString &caption);
@@ -141,6 +148,9 @@ private:
     bool m_created = false;
     bool m_shown = false;
     bool m_backgroundFailureShown = false;
+    bool m_statusIsNew = false; // panel 0 shows the never-written text
+    bool m_saving = false;
+    QString m_recordedProject; // the file a save in progress has written
     std::function<void(const QString &)> m_openProject;
 };
 

@@ -258,11 +258,16 @@ void ShowProgress(formkit::Form &form, int n)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void OpenInBrowser(const QString &addressOrPath)
+bool OpenInBrowser(const QString &addressOrPath)
 {
     const QUrl url = looksLikeAddress(addressOrPath) ? QUrl(addressOrPath, QUrl::TolerantMode)
                                                      : QUrl::fromLocalFile(addressOrPath);
-    formkit::browser().open(url);
+    if (formkit::browser().open(url))
+        return true;
+    // The page exists: the teacher can still open it by hand.
+    formkit::dialogs().error(UiText(QStringLiteral("NavegadorErro")) + QLatin1Char('\n') +
+                             addressOrPath);
+    return false;
 }
 
 void PngSize(const QString &path, quint16 &width, quint16 &height)

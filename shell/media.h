@@ -68,8 +68,10 @@ bool CopyFileReplacing(const QString &from, const QString &to);
 void ShowProgress(formkit::Form &form, int n);
 
 // Hands a web address ("http://...", "https://...", "file://...") or the path
-// of a local page to the desktop's browser; reports nothing.
-void OpenInBrowser(const QString &addressOrPath);
+// of a local page to the desktop's browser. When no browser starts, an error
+// message names the page, so a preview or a publication never ends silently;
+// false then.
+bool OpenInBrowser(const QString &addressOrPath);
 
 // Width and height of a PNG picture (the lower 16 bits of its header's
 // values). A file that is no PNG leaves both unchanged. Throws formkit::Error

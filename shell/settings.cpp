@@ -114,6 +114,12 @@ QString displayFileName(const QString &path)
     return path.mid(cut + 1);
 }
 
+std::function<void(const QString &)> &projectRecordedHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+
 std::function<void()> &recentListChangedHandler()
 {
     static std::function<void()> handler;
@@ -288,6 +294,8 @@ QStringList RecentEntries()
 
 bool AddRecentProject(const QString &file)
 {
+    if (const auto &handler = projectRecordedHandler())
+        handler(file);
     if (formkit::trimControl(file).isEmpty() || holdsLineBreak(file))
         return false;
     const auto loaded = LoadSettingsLines();
@@ -317,6 +325,11 @@ bool AddRecentProject(const QString &file)
 void SetRecentListChangedHandler(std::function<void()> handler)
 {
     recentListChangedHandler() = std::move(handler);
+}
+
+void SetProjectRecordedHandler(std::function<void(const QString &)> handler)
+{
+    projectRecordedHandler() = std::move(handler);
 }
 
 int ActionTag(const QAction *action)

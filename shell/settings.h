@@ -119,6 +119,10 @@ bool AddRecentProject(const QString &file);
 // Run after AddRecentProject has changed the list (the main window rebuilds
 // its menu there).
 void SetRecentListChangedHandler(std::function<void()> handler);
+// Run with the file whenever AddRecentProject is asked to record one: a
+// project file has just been written or opened, whether or not the settings
+// file could take it.
+void SetProjectRecordedHandler(std::function<void(const QString &file)> handler);
 
 // Recent menu items carry a tag: 1 for their separator, k + 1 for entry k.
 // The main window's own items have none, which counts as 0.
