@@ -2,6 +2,7 @@
 
 #include "formkit/bytes.h"
 #include "formkit/guard.h"
+#include "language.h"
 
 #include <QFileInfo>
 #include <map>
@@ -65,6 +66,39 @@ constexpr DialogDeclaration declarations[] = {
      "HTM|*.htm|HTML|*.html|PDF|*.pdf|JPG|*.jpg|PNG|*.png|GIF|*.gif|*.*|*.*", "", true, 6},
 };
 
+// The words of the declared filters and the keys of their texts in the
+// interface language; format names (PDF, JPG...) read the same everywhere.
+struct FilterWord
+{
+    const char *description; // as declared, without a pattern list in brackets
+    const char *key;
+};
+constexpr FilterWord filterWords[] = {
+    {"Plexon actividades", "FiltroPlexon"},
+    {"PLX", "FiltroPlexon"},
+    {"HTM / HTML", "FiltroPaxinas"},
+    {"HTML", "FiltroPaxinas"},
+    {"HTM", "FiltroPaxinas"},
+    {"zip", "FiltroZip"},
+    {"Image", "FiltroImaxes"},
+    {"Image File", "FiltroImaxes"},
+    {"JPEG Image File", "FiltroJPEG"},
+    {"PNG Image File", "FiltroPNG"},
+    {"Audio", "FiltroAudio"},
+    {"Video", "FiltroVideo"},
+    {"Flash Video", "FiltroFlash"},
+    {"SVG", "FiltroSVG"},
+    {"*.*", "FiltroTodos"},
+};
+
+const DialogDeclaration *declarationOf(const QString &name)
+{
+    for (const DialogDeclaration &declaration : declarations)
+        if (name == QLatin1String(declaration.name))
+            return &declaration;
+    return nullptr;
+}
+
 std::map<QString, formkit::FileDialog> makeDialogs()
 {
     std::map<QString, formkit::FileDialog> dialogs;
@@ -103,6 +137,22 @@ QString bareDescription(const QString &description)
 
 } // namespace
 
+QString LocalisedFilter(const QString &pairs)
+{
+    QStringList parts = pairs.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = bareDescription(parts[i]);
+        for (const FilterWord &word : filterWords) {
+            if (description != QLatin1String(word.description))
+                continue;
+            if (const QString text = UiText(QString::fromLatin1(word.key)); !text.isEmpty())
+                parts[i] = text;
+            break;
+        }
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
 QString QtFileFilter(const QString &pairs)
 {
     const QStringList parts = pairs.split(QLatin1Char('|'));
@@ -139,6 +189,9 @@ bool RunMainFileDialog(const QString &name)
     // The dialog keeps its state only from a run that ends with a choice.
     formkit::FileDialog request = dialog;
     request.files.clear();
+    // Its filter in the interface language of the moment.
+    if (const DialogDeclaration *declaration = declarationOf(name))
+        request.filter = QtFileFilter(LocalisedFilter(QString::fromLatin1(declaration->filter)));
     if (!formkit::dialogs().runFileDialog(request))
         return false;
     if (request.files.isEmpty() && !request.fileName.isEmpty())

@@ -34,6 +34,12 @@ bool ApplyStartFolder(const QStringList &names, const QString &folder);
 // Empties the initial folder of every dialog that takes one from the settings.
 void ClearStartFolders();
 
+// A declared filter with its descriptions in the interface language: a
+// description that is a word (not a format name) is replaced by its text
+// ("Plexon actividades|*.plx" gives "Actividades de Plexon|*.plx" in
+// Galician); without a text it stays as declared.
+QString LocalisedFilter(const QString &pairs);
+
 // A filter as the main window declares it ("Audio (*.mp3)|*.mp3; *.MP3",
 // description and pattern list in turns) as a Qt filter text
 // ("Audio (*.mp3 *.MP3)", entries joined by ";;"). "*.*" stands for every file.

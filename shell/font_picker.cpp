@@ -65,11 +65,23 @@ QString messageWithPath(const QString &text, const QString &path)
     return text + QStringLiteral(": ") + path;
 }
 
-// "Woff fonts|*.woff" in Qt's form.
+// "Woff fonts|*.woff" in Qt's form and the interface language: the text of
+// "FiltroFontes" with the format's name for "xxx", or of "FiltroTexto" for
+// the licence's "Txt". Without a text the declared words stay.
 QString qtFilter(const QString &designFilter)
 {
     const QStringList parts = designFilter.split(QLatin1Char('|'));
-    return parts.value(0) + QStringLiteral(" (") + parts.value(1) + QLatin1Char(')');
+    QString description = parts.value(0);
+    if (description.endsWith(QLatin1String(" fonts"))) {
+        const QString text = UiText(QStringLiteral("FiltroFontes"));
+        const QString format = description.section(QLatin1Char(' '), 0, 0).toUpper();
+        if (text.contains(QLatin1String("xxx")))
+            description = QString(text).replace(QLatin1String("xxx"), format);
+    } else if (description == QLatin1String("Txt")) {
+        if (const QString text = UiText(QStringLiteral("FiltroTexto")); !text.isEmpty())
+            description = text;
+    }
+    return description + QStringLiteral(" (") + parts.value(1) + QLatin1Char(')');
 }
 
 bool isLink(const QString &path)
@@ -172,7 +184,7 @@ void FontFileEdit::browse()
     formkit::FileDialog dialog;
     dialog.name = objectName();
     dialog.mode = formkit::FileDialog::Mode::Open;
-    dialog.filter = m_filter;
+    dialog.filter = qtFilter(m_filter);
     dialog.initialDir = m_initialDir;
     dialog.fileName = text();
     if (!formkit::dialogs().runFileDialog(dialog))
@@ -234,7 +246,7 @@ TselecionaFonteW::TselecionaFonteW(QWidget *owner)
     const auto addFileEdit = [this](const QString &name, const QString &filter, int top) {
         auto *edit = add<FontFileEdit>(name, Kind::Other, m_woff);
         edit->setObjectName(name);
-        edit->setFilter(qtFilter(filter));
+        edit->setFilter(filter);
         edit->setGeometry(12, top, 366, 28);
         edit->setReadOnly(true);
         return edit;

@@ -67,7 +67,8 @@ public:
     void setText(const QString &text);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
-    // Qt filter text, e.g. "Woff fonts (*.woff)".
+    // The filter as declared, e.g. "Woff fonts|*.woff"; the dialog shows it
+    // in the interface language of the moment ("Fontes WOFF (*.woff)").
     void setFilter(const QString &filter) { m_filter = filter; }
     QString filter() const { return m_filter; }
     void setInitialDir(const QString &folder) { m_initialDir = folder; }
