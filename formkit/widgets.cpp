@@ -15,6 +15,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 namespace formkit {
 
@@ -541,6 +542,34 @@ private:
 
 } // namespace
 
+namespace {
+
+double RelativeLuminance(const QColor &color)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) +
+           0.0722 * channel(color.blue());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &first, const QColor &second)
+{
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableTextOn(const QColor &background)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
 StringGrid::StringGrid(QWidget *parent)
     : QTableWidget(parent)
 {
@@ -620,9 +649,12 @@ void StringGrid::setRowHeightOf(int row, int height)
 void StringGrid::setSelectedColor(int colorValue)
 {
     m_selectedColor = colorValue;
+    const QColor background = toQColor(colorValue);
     QPalette colors = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        colors.setColor(group, QPalette::Highlight, toQColor(colorValue));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colors.setColor(group, QPalette::Highlight, background);
+        colors.setColor(group, QPalette::HighlightedText, ReadableTextOn(background));
+    }
     setPalette(colors);
 }
 

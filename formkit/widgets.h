@@ -244,6 +244,11 @@ private:
     bool m_tabEnabled = true;
 };
 
+// WCAG contrast of two colours (1 to 21) and the one of black and white that
+// reads best on a background.
+double ContrastRatio(const QColor &first, const QColor &second);
+QColor ReadableTextOn(const QColor &background);
+
 // A grid of texts addressed column first, as cells(col, row). The row and
 // column counts include the fixed rows and columns; fixed cells hold data like
 // any other and are only drawn as headings (they cannot be selected or edited
