@@ -20,6 +20,28 @@ ModalWindow::~ModalWindow()
         m_form->m_window = nullptr;
 }
 
+void ModalWindow::showEvent(QShowEvent *event)
+{
+    if (!m_framed && (windowFlags() & Qt::FramelessWindowHint) && layout()) {
+        m_framed = true;
+        const int frame = FrameWidth;
+        layout()->setContentsMargins(frame, frame, frame, frame);
+        // A window of fixed size grows by the frame; the form keeps its size.
+        if (minimumSize() == maximumSize())
+            setFixedSize(size() + QSize(2 * frame, 2 * frame));
+    }
+    QDialog::showEvent(event);
+}
+
+void ModalWindow::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_framed)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(64, 64, 64));
+}
+
 void ModalWindow::reject()
 {
     if (m_form)

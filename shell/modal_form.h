@@ -20,6 +20,8 @@ namespace shell {
 
 class ModalForm;
 
+// A window without the window manager's frame draws a frame of its own
+// around the form when shown, so that it stands apart from the page behind it.
 class ModalWindow : public QDialog
 {
     Q_OBJECT
@@ -28,9 +30,17 @@ public:
     ~ModalWindow() override;
     void reject() override;
     void detach() { m_form = nullptr; }
+    // The width of the frame a borderless window draws.
+    static constexpr int FrameWidth = 2;
+    bool hasOwnFrame() const { return m_framed; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     ModalForm *m_form;
+    bool m_framed = false;
 };
 
 class ModalForm : public formkit::Form
