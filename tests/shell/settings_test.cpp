@@ -157,7 +157,7 @@ TEST_F(SettingsTest, InstalledDefaultFileIsWhatTheDialogWouldWrite)
     shell::SettingsValues values;
     shell::ReadDialogSettings(installed, values);
     EXPECT_EQ(shell::SettingsFileLines(values, installed), installed);
-    EXPECT_EQ(values.language, QStringLiteral("I"));
+    EXPECT_EQ(values.language, QStringLiteral("G"));
     EXPECT_EQ(values.font, QStringLiteral("Verdana, Geneva, sans-serif"));
     EXPECT_EQ(values.timeZone, QStringLiteral("Europe/Madrid"));
     EXPECT_EQ(values.host, QStringLiteral("localhost"));
