@@ -54,8 +54,8 @@ ModalForm::ModalForm(const QString &name, QWidget *owner)
     : formkit::Form(name)
     , m_window(new ModalWindow(this, owner))
 {
+    // Modal while it runs: the dialog service's run makes it so.
     m_window->setObjectName(name);
-    m_window->setModal(true);
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(this);
@@ -76,7 +76,19 @@ int ModalForm::runModal()
     m_closeResult.reset();
     if (!m_window)
         return QDialog::Rejected;
-    return formkit::dialogs().runModal(*m_window);
+    const int result = formkit::dialogs().runModal(*m_window);
+    // A run that ended without one of the form's own buttons (however the
+    // window went) is a request to close: the form undoes what it must, and
+    // no window stays up without its modal run.
+    if (!m_closeResult)
+        closeRequested();
+    if (m_window) {
+        if (m_window->isVisible())
+            m_window->hide();
+        // Modal only while it runs.
+        m_window->setWindowModality(Qt::NonModal);
+    }
+    return result;
 }
 
 void ModalForm::closeForm(int result)

@@ -54,6 +54,8 @@ public:
     // The top-level window that shows the form (null once it is gone).
     QDialog *window() const { return m_window; }
     // Runs the window modally through the dialog service; its result code.
+    // When the run ends without closeForm (Escape, the window manager, a
+    // scripted answer), closeRequested runs before it returns.
     int runModal();
     // Ends a modal run (or hides the window) with result.
     void closeForm(int result = QDialog::Rejected);
