@@ -233,8 +233,8 @@ void TPrincipalW::buildBasePanel()
 
     m_base = add<formkit::ImageView>(QStringLiteral("Base"), formkit::Kind::Image, m_basePanel);
     m_base->setStretch(true);
-    auto *start =
-        add<formkit::ImageView>(QStringLiteral("Image3"), formkit::Kind::Image, m_basePanel);
+    // The start picture lies on the background picture.
+    auto *start = add<formkit::ImageView>(QStringLiteral("Image3"), formkit::Kind::Image, m_base);
     start->setAutoSize(true);
     setPicture(start, QStringLiteral("Imaxes/inicio.svg"));
     m_startPicture = start;
@@ -691,11 +691,22 @@ void TPrincipalW::updateCommandStates()
             action->setEnabled(idle);
 }
 
+// One of the windows the program creates at start beside the main window;
+// made here, owned by the main window, when the program was started without
+// it.
+template<class Window>
+Window *TPrincipalW::shellWindow(const char *formName)
+{
+    if (auto *window = qobject_cast<Window *>(formkit::forms::find(QString::fromLatin1(formName))))
+        return window;
+    auto *window = new Window(this);
+    TranslateForm(*window);
+    return window;
+}
+
 void TPrincipalW::ConfigurarClick()
 {
-    if (auto *dialog =
-            qobject_cast<TConfigurarW *>(formkit::forms::find(QStringLiteral("ConfigurarW"))))
-        dialog->showModal();
+    shellWindow<TConfigurarW>("ConfigurarW")->showModal();
 }
 
 void TPrincipalW::VeraxudaClick()
@@ -705,15 +716,12 @@ void TPrincipalW::VeraxudaClick()
 
 void TPrincipalW::AcercadeClick()
 {
-    if (auto *about = qobject_cast<TpresentaW *>(formkit::forms::find(QStringLiteral("presentaW"))))
-        about->showOver(this);
+    shellWindow<TpresentaW>("presentaW")->showOver(this);
 }
 
 void TPrincipalW::MenuItem3Click()
 {
-    if (auto *dialog =
-            qobject_cast<TMoodleExtW *>(formkit::forms::find(QStringLiteral("MoodleExtW"))))
-        dialog->showModal();
+    shellWindow<TMoodleExtW>("MoodleExtW")->showModal();
 }
 
 formkit::Form *CurrentEditor()

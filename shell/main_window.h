@@ -123,6 +123,8 @@ private:
     bool askToDropUnsavedWork();
     void updateCommandStates();
     void layOutClient();
+    template<class Window>
+    Window *shellWindow(const char *formName);
     // Status panel 0 of an activity never written ("* " + the text "SG").
     void showNewActivityStatus();
     // The window's title names the open project's file, or the type of a new
