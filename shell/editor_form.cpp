@@ -204,7 +204,7 @@ const SharedControl sharedControls[] = {
     {Group::Messages, {"tamaMensaxe", Kind::SpinEdit, "Mensaxe", "", NoFlag, 20, {},
       cell(16, 3), "Tamano"}},
     {Group::Messages, {"TEsperaMensa", Kind::Label, "Mensaxe", "Espera", NoFlag, 0, {},
-      cell(17, 0, 1, 2)}},
+      cell(17, 0, 1, 3)}},
     {Group::Messages, {"TempoMensaxe", Kind::SpinEdit, "Mensaxe", "", NoFlag, 3, {},
       cell(17, 3)}},
 
@@ -223,8 +223,9 @@ const SharedControl sharedControls[] = {
     // "End after [n] mistakes" on one line.
     {Group::Attempts, {"PanelIntentos", Kind::CheckBox, "GroupIntentos", "Acertos",
       NoFlag, 0, {}, cell(0, 0, 1, 3)}},
+    // Two digits fit the 40 pixels the interface layer gives it.
     {Group::Attempts, {"MaxIntentos", Kind::SpinEdit, "GroupIntentos", "",
-      CaptionAsHint, 3, {}, cell(1, 1), "FallosPermitidos"}},
+      CaptionAsHint, 3, {1, 99}, cell(1, 1), "FallosPermitidos"}},
     {Group::Attempts, {"PanelIntentosRematar", Kind::CheckBox, "GroupIntentos", "Intentos",
       NoFlag, 0, {}, cell(1, 0)}},
     {Group::Attempts, {"PanelFallidos", Kind::Label, "GroupIntentos", "fallos",
@@ -353,6 +354,52 @@ protected:
                 ShowStatementFont(*form);
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Keeps a holder shown exactly while one of its children is meant to show
+// (a child shown or hidden in code, a child added).
+class ShownWithItsChildren : public QObject
+{
+public:
+    explicit ShownWithItsChildren(QWidget *holder)
+        : QObject(holder)
+        , m_holder(holder)
+    {
+        for (QObject *child : holder->children())
+            child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (watched == m_holder)
+                static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+            [[fallthrough]];
+        case QEvent::ChildRemoved:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            QMetaObject::invokeMethod(this, &ShownWithItsChildren::follow, Qt::QueuedConnection);
+            if (event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildRemoved)
+                follow();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        bool any = false;
+        for (QWidget *child : m_holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            any = any || !child->isHidden();
+        m_holder->setVisible(any);
+    }
+
+    QWidget *m_holder;
 };
 
 // The settings values ApplyEditorDefaults reads, cut out of their lines.
@@ -495,6 +542,9 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
         // Only the progress display inside it shows; clicks go to what lies below.
         holder->setFrameShape(QFrame::NoFrame);
         holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // It lies over the pages: it shows only while something in it does.
+        holder->installEventFilter(new ShownWithItsChildren(holder));
+        holder->hide();
     }
     if (auto *progressPanel = form.find<QFrame>(QStringLiteral("PanelProgreso"))) {
         progressPanel->setGeometry(0, 0, 260, 24);
@@ -551,6 +601,9 @@ void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults)
     TranslateForms();
     if (PrincipalW) {
         form.setGeometry(QRect(QPoint(1, 31), PrincipalW->baseSize()));
+        // The pages fill the form, inside the base panel's frame.
+        if (pages)
+            pages->setGeometry(form.rect());
     }
     if (auto *progress = form.find<QWidget>(QStringLiteral("Panel1"))) {
         progress->setGeometry(4, std::max(0, form.height() - 34), 268, 30);

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <cstdlib>
 
 namespace shell {
 
@@ -111,7 +113,14 @@ void translateComponent(const formkit::Component &component)
     if (component.kind == Kind::SpinEdit) {
         if (widget && name == QLatin1String("MaxIntentos")) {
             widget->move(150, widget->y());
-            widget->setFixedWidth(40);
+            // 40 pixels, or what the widest number it takes needs beside its arrows.
+            int width = 40;
+            if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+                const int widest = std::max(std::abs(spin->minimum()), std::abs(spin->maximum()));
+                width = std::max(width, spin->fontMetrics().horizontalAdvance(
+                                            QString::number(widest)) + 24);
+            }
+            widget->setFixedWidth(width);
         }
         return;
     }
@@ -212,6 +221,7 @@ QString keySpec(const QString &key, int piece)
 }
 
 const char *const defaultKeyProperty = "plexonDefaultKey";
+const char *const linkProperty = "plexonLink";
 const char *const defaultTextProperty = "plexonDefaultText";
 
 void applyKeys(QWidget *widget)
@@ -228,8 +238,13 @@ void applyKeys(QWidget *widget)
     }
     if (const QVariant key = widget->property(textKeyProperty); key.isValid()) {
         if (const QString text = keyedText(key); !text.isEmpty()) {
-            if (auto *label = qobject_cast<QLabel *>(widget))
-                label->setText(text);
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                const QString address = widget->property(linkProperty).toString();
+                label->setText(address.isEmpty()
+                                   ? text
+                                   : QStringLiteral("<a href=\"%1\">%2</a>")
+                                         .arg(address.toHtmlEscaped(), text.toHtmlEscaped()));
+            }
             else if (auto *button = qobject_cast<QAbstractButton *>(widget))
                 button->setText(text);
             else if (auto *group = qobject_cast<QGroupBox *>(widget))
@@ -239,6 +254,12 @@ void applyKeys(QWidget *widget)
     if (const QVariant key = widget->property(hintKeyProperty); key.isValid())
         if (const QString text = keyedText(key); !text.isEmpty())
             widget->setToolTip(text);
+    for (QAction *action : widget->actions())
+        if (const QVariant key = action->property(textKeyProperty); key.isValid())
+            if (const QString text = keyedText(key); !text.isEmpty()) {
+                action->setText(text);
+                action->setToolTip(text);
+            }
 }
 
 } // namespace
@@ -260,6 +281,22 @@ void SetDefaultTextKey(QLineEdit *edit, const QString &key)
     edit->setText(UiText(key));
     edit->setProperty(defaultTextProperty, edit->text());
     edit->setProperty(defaultKeyProperty, key);
+}
+
+void SetActionKey(QAction *action, const QString &key)
+{
+    action->setProperty(textKeyProperty, keySpec(key, -1));
+    if (const QString text = UiText(key); !text.isEmpty()) {
+        action->setText(text);
+        action->setToolTip(text);
+    }
+}
+
+void SetLinkKey(QLabel *label, const QString &key, const QString &address)
+{
+    label->setTextFormat(Qt::RichText);
+    label->setProperty(linkProperty, address);
+    SetTextKey(label, key);
 }
 
 QLabel *KeyedLabel(const QString &key, const QString &designCaption, QWidget *parent, int piece)
@@ -373,19 +410,23 @@ void TranslateForms()
     translateMainWindowItems();
     // Copies: translating must not be disturbed by a form or component list that changes.
     const std::vector<formkit::Form *> forms = formkit::forms::all();
-    for (formkit::Form *form : forms) {
-        const std::vector<formkit::Component> components = form->components();
-        for (const formkit::Component &component : components)
-            if (component.object)
-                translateComponent(component);
-        ApplyTextKeys(form);
-    }
+    for (formkit::Form *form : forms)
+        TranslateForm(*form);
     // Forms that compose texts of their own (the main window's status and
     // title) hear of the change.
     for (formkit::Form *form : formkit::forms::all()) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(form, &change);
     }
+}
+
+void TranslateForm(formkit::Form &form)
+{
+    const std::vector<formkit::Component> components = form.components();
+    for (const formkit::Component &component : components)
+        if (component.object)
+            translateComponent(component);
+    ApplyTextKeys(&form);
 }
 
 QString CurrentLanguageLetter()

@@ -18,9 +18,14 @@
 #include <QStringList>
 #include <array>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QWidget;
+
+namespace formkit {
+class Form;
+}
 
 namespace shell {
 
@@ -78,6 +83,11 @@ QStringList CutPieces(const QString &text);
 // the key has no text the widget keeps the caption it was given.
 void SetTextKey(QWidget *widget, const QString &key, int piece = -1);
 void SetHintKey(QWidget *widget, const QString &key, int piece = -1);
+// An action's caption and hint from a key, following the interface language
+// as the keyed captions do (through the widget the action was added to).
+void SetActionKey(QAction *action, const QString &key);
+// A label whose keyed caption is a link to address.
+void SetLinkKey(QLabel *label, const QString &key, const QString &address);
 // A label with a keyed caption; designCaption shows while no text is loaded.
 QLabel *KeyedLabel(const QString &key, const QString &designCaption, QWidget *parent = nullptr,
                    int piece = -1);
@@ -95,6 +105,8 @@ void ApplyTextKeys(QWidget *root);
 // component on each form's list (controls inside frames belong to the frame),
 // then the keyed captions inside each form.
 void TranslateForms();
+// The same for one form alone.
+void TranslateForm(formkit::Form &form);
 
 // The current language: the checked item of the language menu. Empty when
 // none is checked (the settings named no known letter).

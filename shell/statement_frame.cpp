@@ -84,6 +84,9 @@ QAction *TKMemoFrame::makeAction(const QString &name, const QString &caption,
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     QWidget::addAction(action);
+    // The caption above is the design text; the teacher reads the action's
+    // text in the interface language, keyed by its name.
+    SetActionKey(action, name);
     if (handler)
         connect(action, &QAction::triggered, this,
                 guardedSlot([this, handler] { (this->*handler)(); }));

@@ -334,7 +334,8 @@ TEST_P(EveryTypeMenuCommand, OpensItsEditorInTheBasePanelWithItsPackageCommands)
     EXPECT_FALSE(form->isWindow());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->geometry(), QRect(QPoint(1, 31), window.baseSize()));
-    EXPECT_EQ(form->find<QWidget>(QStringLiteral("Panel5"))->size(), window.basePanelSize());
+    // The pages fill the editor, inside the base panel's frame: nothing of them is cut off.
+    EXPECT_EQ(form->find<QWidget>(QStringLiteral("Panel5"))->geometry(), form->rect());
 
     const bool scorm = type.package == shell::PackageCommands::Both;
     const bool moodle = type.package != shell::PackageCommands::None;
