@@ -1,7 +1,10 @@
 #include "about_window.h"
 
+#include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "globals.h"
+#include "language.h"
+#include "media.h"
 #include "product.h"
 
 #include <QFrame>
@@ -37,7 +40,7 @@ TpresentaW::TpresentaW(QWidget *owner)
     image2->setGeometry(1, 1, formWidth - 2, 110);
     image2->setImage(BannerPicture(formWidth - 2, 110));
     auto *image1 = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel1);
-    image1->setGeometry(formWidth - 120, formHeight - 90, 100, 70);
+    image1->setGeometry(formWidth - 120, formHeight - 79, 100, 70);
 
     m_textVersion = add<QLabel>(QStringLiteral("textVersion"), Kind::Label, panel1);
     QFont bold = m_textVersion->font();
@@ -56,20 +59,35 @@ TpresentaW::TpresentaW(QWidget *owner)
     StyleSpeedButton(close, QStyle::SP_DialogCloseButton, QRect(formWidth - 34, 116, 26, 26));
     connect(close, &QToolButton::clicked, this, [this] { PalabraCancelarClick(); });
 
-    const QString credits[] = {
-        QStringLiteral("Plexon: interactive web activities for the classroom"),
-        QStringLiteral("Design and development: the Plexon team"),
-        QStringLiteral("https://") + MakerHost,
-        QStringLiteral("Free software for teachers and their pupils"),
+    // The credits in the interface language; the third leads to the maker's site.
+    const struct
+    {
+        const char *key;
+        const char *design;
+    } credits[] = {
+        {"CreditoTitulo", "Plexon: interactive web activities for the classroom"},
+        {"CreditoAutores", "Design and development: the Plexon team"},
+        {"CreditoWeb", "Plexon's web site"},
+        {"CreditoLibre", "Free software for teachers and their pupils"},
     };
-    int top = 180;
+    int top = 170;
     int number = 1;
-    for (const QString &credit : credits) {
+    for (const auto &credit : credits) {
         auto *text = add<formkit::StaticText>(
             QStringLiteral("StaticText") + QString::number(number++), Kind::StaticText, panel1);
-        text->setText(credit);
-        text->setGeometry(24, top, formWidth - 170, 20);
-        top += 26;
+        text->setText(QString::fromUtf8(credit.design));
+        // Clear of the picture at the lower right.
+        text->setGeometry(24, top, formWidth - 48, 20);
+        const QString key = QString::fromLatin1(credit.key);
+        if (key == QLatin1String("CreditoWeb")) {
+            SetLinkKey(text, key, QStringLiteral("https://") + MakerHost);
+            connect(text, &QLabel::linkActivated, this, [](const QString &address) {
+                formkit::guarded([&] { OpenInBrowser(address); });
+            });
+        } else {
+            SetTextKey(text, key);
+        }
+        top += 24;
     }
     FormCreate();
 }

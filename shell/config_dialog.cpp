@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
+#include <algorithm>
 
 namespace shell {
 
@@ -101,12 +102,16 @@ void TConfigurarW::build()
         languageCaptions << QString::fromUtf8(language.dialogCaption);
     m_confiIdioma->setColumns(4);
     m_confiIdioma->setItems(languageCaptions);
-    m_confiIdioma->setGeometry(16, 116, 755, 112);
+    // Every option row keeps its height: the groups below start after it.
+    m_confiIdioma->setGeometry(16, 116, 755,
+                               std::max(112, m_confiIdioma->minimumSizeHint().height()));
+    const int groupsTop = m_confiIdioma->geometry().bottom() + 7;
     connect(m_confiIdioma, &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { ConfiIdiomaClick(); }); });
 
     // Default colours of new activities.
-    auto *groupBox1 = box("GroupBox1", this, QRect(16, 234, 370, 142));
+    // Two colours a line, so that the server group below has room.
+    auto *groupBox1 = box("GroupBox1", this, QRect(16, groupsTop, 370, 92));
     label("Cor", QStringLiteral("Colours"), groupBox1, QRect(10, 6, 340, 20));
     const struct
     {
@@ -122,18 +127,19 @@ void TConfigurarW::build()
     };
     int row = 0;
     for (const auto &colour : colours) {
-        const int top = 30 + row++ * 28;
+        const int top = 30 + row / 2 * 28;
+        const int left = 10 + row++ % 2 * 180;
         label(colour.label, QString::fromLatin1(colour.caption), groupBox1,
-              QRect(10, top + 2, 200, 20));
+              QRect(left, top + 2, 108, 20));
         *colour.member = add<formkit::ColorButton>(QString::fromLatin1(colour.button),
                                                    Kind::ColorButton, groupBox1);
-        (*colour.member)->setGeometry(220, top, 60, 24);
+        (*colour.member)->setGeometry(left + 112, top, 56, 24);
         (*colour.member)->setButtonColor(0);
     }
 
     // Statement defaults.
     auto *gEnunciado =
-        group("GEnunciado", QStringLiteral("Statement"), this, QRect(400, 234, 371, 142));
+        group("GEnunciado", QStringLiteral("Statement"), this, QRect(400, groupsTop, 371, 145));
     m_fonteEnunciado = add<QComboBox>(QStringLiteral("FonteEnunciado"), Kind::ComboBox, gEnunciado);
     m_fonteEnunciado->addItems(FontLists());
     m_fonteEnunciado->setGeometry(80, 26, 280, 23);
@@ -149,11 +155,12 @@ void TConfigurarW::build()
     m_alineaEnunciado =
         add<formkit::RadioGroup>(QStringLiteral("AlineaEnunciado"), Kind::RadioGroup, gEnunciado);
     m_alineaEnunciado->setTitle(QStringLiteral("Alignment"));
-    m_alineaEnunciado->setColumns(4);
+    // Two options a line: the longest captions need half the width each.
+    m_alineaEnunciado->setColumns(2);
     m_alineaEnunciado->setItems({QStringLiteral("Left"), QStringLiteral("Centre"),
                                  QStringLiteral("Right"), QStringLiteral("Justify")});
     m_alineaEnunciado->setItemIndex(0);
-    m_alineaEnunciado->setGeometry(10, 84, 350, 54);
+    m_alineaEnunciado->setGeometry(10, 54, 350, 85);
     m_negrita = add<QCheckBox>(QStringLiteral("Negrita"), Kind::CheckBox, gEnunciado,
                                QStringLiteral("Bold"));
     m_negrita->setGeometry(160, 56, 90, 20);
@@ -165,16 +172,17 @@ void TConfigurarW::build()
 
     // The web server for previews of server pages.
     auto *rutaServidorLocal =
-        group("RutaServidorLocal", QStringLiteral("Web server"), this, QRect(16, 382, 370, 194));
+        group("RutaServidorLocal", QStringLiteral("Web server"), this,
+              QRect(16, groupsTop + 98, 370, 217));
     m_radioServer = add<formkit::RadioGroup>(QStringLiteral("RadioServer"), Kind::RadioGroup,
                                              rutaServidorLocal);
     m_radioServer->setColumns(1);
     m_radioServer->setItems(
         {QStringLiteral("None"), QStringLiteral("Internal"), QStringLiteral("External")});
-    m_radioServer->setGeometry(10, 20, 350, 92);
+    m_radioServer->setGeometry(10, 20, 350, 113);
     connect(m_radioServer, &formkit::RadioGroup::clicked, this, [this] { RadioServerClick(); });
     m_gExterno = group("gExterno", QStringLiteral("External server"), rutaServidorLocal,
-                       QRect(10, 114, 350, 74));
+                       QRect(10, 137, 350, 74));
     m_gExterno->hide();
     m_directorioGardar = add<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"),
                                                      Kind::DirectoryEdit, m_gExterno);
@@ -182,6 +190,7 @@ void TConfigurarW::build()
     auto *speedButton4 =
         add<formkit::SpeedButton>(QStringLiteral("SpeedButton4"), Kind::SpeedButton, m_gExterno);
     StyleSpeedButton(speedButton4, QStyle::SP_LineEditClearButton, QRect(316, 21, 22, 22));
+    SetHintKey(speedButton4, QStringLiteral("BaleirarCampo"));
     connect(speedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     label("Label5", QStringLiteral("http://"), m_gExterno, QRect(10, 50, 50, 20));
     m_nLocalhost = add<QLineEdit>(QStringLiteral("n_localhost"), Kind::Edit, m_gExterno,
@@ -189,7 +198,7 @@ void TConfigurarW::build()
     m_nLocalhost->setGeometry(62, 48, 240, 24);
     label("Label6", QStringLiteral("/"), m_gExterno, QRect(306, 50, 20, 20));
     m_gInterno = group("gInterno", QStringLiteral("Built-in server"), rutaServidorLocal,
-                       QRect(10, 114, 350, 74));
+                       QRect(10, 137, 350, 74));
     m_gInterno->hide();
     m_servPort = add<QSpinBox>(QStringLiteral("servPort"), Kind::SpinEdit, m_gInterno);
     m_servPort->setRange(8001, 8999);
@@ -200,7 +209,7 @@ void TConfigurarW::build()
 
     // Default folders of the file dialogs.
     auto *directorio =
-        group("Directorio", QStringLiteral("Folders"), this, QRect(400, 382, 371, 194));
+        group("Directorio", QStringLiteral("Folders"), this, QRect(400, groupsTop + 151, 371, 194));
     const struct
     {
         const char *edit;
@@ -242,12 +251,13 @@ void TConfigurarW::build()
         auto *button =
             add<formkit::SpeedButton>(QString::fromLatin1(name), Kind::SpeedButton, directorio);
         StyleSpeedButton(button, QStyle::SP_LineEditClearButton, place.first);
+        SetHintKey(button, QStringLiteral("BaleirarCampo"));
         connect(button, &QToolButton::clicked, this,
                 [this, clear = place.second] { (this->*clear)(); });
     }
 
     // Time zone of the PHP pages.
-    auto *groupBox2 = box("GroupBox2", this, QRect(16, 582, 370, 36));
+    auto *groupBox2 = box("GroupBox2", this, QRect(16, groupsTop + 321, 370, 36));
     label("Cor1", QStringLiteral("Time zone"), groupBox2, QRect(10, 8, 170, 20));
     m_timeZone = add<QLineEdit>(QStringLiteral("TimeZone"), Kind::Edit, groupBox2,
                                 QStringLiteral("Europe/Madrid"));
@@ -370,8 +380,18 @@ void TConfigurarW::setValues(const SettingsValues &values)
 
 void TConfigurarW::ConfiIdiomaClick()
 {
-    if (const Language *language = LanguageAt(m_confiIdioma->itemIndex()))
-        LoadLanguageFile(*language);
+    const Language *language = LanguageAt(m_confiIdioma->itemIndex());
+    if (!language)
+        return;
+    LoadLanguageFile(*language);
+    // The dialog itself speaks the language chosen in it, so the teacher
+    // sees what saving will bring; the other windows wait for the save.
+    TranslateForm(*this);
+    if (m_label2 && m_label1) {
+        const QString folder = formkit::byteField(UiText(QStringLiteral("TabSCO")), 4, 50);
+        m_label2->setText(folder);
+        m_label1->setText(folder);
+    }
 }
 
 void TConfigurarW::RadioServerClick()

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -152,6 +153,7 @@ FontFileEdit::FontFileEdit(QWidget *parent)
     layout->addWidget(m_edit);
     layout->addWidget(m_button);
     m_button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    SetHintKey(m_button, QStringLiteral("EscollerFicheiro"));
     connect(m_button, &QToolButton::clicked, this,
             [this] { formkit::guarded([this] { browse(); }); });
 }
@@ -228,6 +230,10 @@ TselecionaFonteW::TselecionaFonteW(QWidget *owner)
     m_fonte->setColumns(2);
     m_fonte->setItems({QStringLiteral("Not woff"), QStringLiteral("Woff")});
     m_fonte->setItemIndex(0);
+    // The group's text ("Fonte") is a caption only, shared with other forms:
+    // its options take keys of their own.
+    SetTextKey(m_fonte->button(0), QStringLiteral("FonteComun"));
+    SetTextKey(m_fonte->button(1), QStringLiteral("FonteWeb"));
 
     m_notWoff = add<formkit::RadioGroup>(QStringLiteral("NotWoff"), Kind::RadioGroup, panel);
     m_notWoff->setGeometry(10, 92, 380, 370);
@@ -242,6 +248,7 @@ TselecionaFonteW::TselecionaFonteW(QWidget *owner)
     m_fontesWoff = add<QComboBox>(QStringLiteral("fontesWoff"), Kind::ComboBox, m_woff);
     m_fontesWoff->setEditable(false);
     m_fontesWoff->setGeometry(12, 28, 280, 28);
+    SetHintKey(m_fontesWoff, QStringLiteral("FontesInstaladas"));
 
     const auto addFileEdit = [this](const QString &name, const QString &filter, int top) {
         auto *edit = add<FontFileEdit>(name, Kind::Other, m_woff);
@@ -266,6 +273,11 @@ TselecionaFonteW::TselecionaFonteW(QWidget *owner)
     m_fileLicense = addFileEdit(QStringLiteral("fileLicense"), QStringLiteral("Txt|*.txt"), 346);
     m_laLicense = add<QLabel>(QStringLiteral("laLicense"), Kind::Label, m_woff);
     setLabelGeometry(m_laLicense, QStringLiteral("License file:"), QRect(12, 326, 200, 18));
+    // Each caption names the file field below it.
+    for (const auto &[label, field] : {std::pair{m_laWoff, m_fileWoff}, {m_laEot, m_fileEot},
+                                       {m_laTtf, m_fileTtf}, {m_laSvg, m_fileSvg},
+                                       {m_laLicense, m_fileLicense}})
+        label->setBuddy(field->lineEdit());
 
     const auto addImageButton = [this](const QString &name, QStyle::StandardPixmap icon,
                                        const QRect &geometry) {
@@ -303,6 +315,7 @@ TselecionaFonteW::TselecionaFonteW(QWidget *owner)
     selected.setColor(QPalette::Base, formkit::toQColor(selectedColor));
     m_selectedFont->setPalette(selected);
     m_selectedFont->setText(WebSafeFonts[15]);
+    SetHintKey(m_selectedFont, QStringLiteral("FonteEscollida"));
 
     m_palabraAceptar = add<QPushButton>(QStringLiteral("PalabraAceptar"), Kind::Button, panel);
     m_palabraAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -348,6 +361,8 @@ TselecionaFonteW::TselecionaFonteW(QWidget *owner)
             formkit::guarded([&] { (this->*handler)(path); });
         });
     }
+    // Made on demand: it comes up in the interface language of the moment.
+    TranslateForm(*this);
 }
 
 std::array<FontFileEdit *, 5> TselecionaFonteW::fileEdits() const

@@ -226,6 +226,8 @@ TEditaImaxeW::TEditaImaxeW(QWidget *owner)
             [this] { formkit::guarded([this] { eAceptarClick(); }); });
     connect(m_palabraCancelar, &QPushButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraCancelarClick(); }); });
+    // Made on demand: it comes up in the interface language of the moment.
+    TranslateForm(*this);
 }
 
 QString TEditaImaxeW::workingFile(const QString &prefix) const
