@@ -319,6 +319,7 @@ void TPrincipalW::showNewActivityStatus()
 {
     setStatusText(0, QStringLiteral("* ") + UiText(QStringLiteral("SG")));
     m_statusIsNew = true;
+    updateWindowTitle();
 }
 
 void TPrincipalW::updateWindowTitle()

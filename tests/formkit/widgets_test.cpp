@@ -208,6 +208,48 @@ TEST(StringGrid, SelectedCellsTakeTheSelectedColour)
     EXPECT_EQ(grid.palette().color(QPalette::Inactive, QPalette::Highlight), QColor(255, 0, 0));
 }
 
+TEST(StringGrid, SelectedTextReadsWellOnEverySelectedColour)
+{
+    // The word grids' colour, its swapped form, the grid's own default, and
+    // the darkest and lightest colours an editor could choose.
+    for (const int colour : {0x99CCCC, 0xCCCC99, 0xD77800, 0x000080, 0xFFFFFF, 0x000000}) {
+        SCOPED_TRACE(colour);
+        StringGrid grid;
+        grid.setSelectedColor(colour);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QPalette colours = grid.palette();
+            EXPECT_GE(ContrastRatio(colours.color(group, QPalette::Highlight),
+                                    colours.color(group, QPalette::HighlightedText)),
+                      4.5);
+        }
+    }
+
+    // As drawn: the selected word on the word grids' colour (red 204, green 204,
+    // blue 153) is dark, not white.
+    StringGrid grid;
+    grid.setColCount(2);
+    grid.setRowCount(2);
+    grid.setColumnWidth(1, 120);
+    grid.setRowHeight(1, 40);
+    QFont big = grid.font();
+    big.setPointSize(20);
+    big.setBold(true);
+    grid.setFont(big);
+    grid.setCell(1, 1, QStringLiteral("WORD"));
+    grid.setSelectedColor(0x99CCCC);
+    grid.resize(240, 120);
+    grid.show();
+    grid.setCurrentCell(1, 1);
+    const QImage drawn = grid.viewport()->grab(grid.visualItemRect(grid.item(1, 1))).toImage();
+    const QColor background(204, 204, 153);
+    double strongest = 1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            strongest = std::max(strongest, ContrastRatio(drawn.pixelColor(x, y), background));
+    EXPECT_EQ(drawn.pixelColor(2, 2), background);
+    EXPECT_GE(strongest, 4.5);
+}
+
 TEST(DirectoryEdit, TheButtonAsksForAFolderAndEditsAndChoicesBothSignal)
 {
     DialogScript script;

@@ -6,6 +6,8 @@
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "shell/control_table.h"
+#include "shell/globals.h"
+#include "shell/language.h"
 #include "support/qt_printers.h"
 
 #include <QBoxLayout>
@@ -227,6 +229,83 @@ TEST(ControlTable, ASharedRowMovesTheFormsControlWithoutRegisteringItAgain)
     EXPECT_EQ(button->text(), QStringLiteral("[]"));
     EXPECT_EQ(shadow->text(), QStringLiteral("Shadow"));
     EXPECT_TRUE(shadow->isChecked());
+}
+
+TEST(ControlTable, AFieldWithoutCaptionGetsItsKeysTextInFrontOrAsItsTip)
+{
+    // Two languages of three keys.
+    const QStringList keys = {"Seconds", "Rows", "Extras"};
+    const QStringList galician = {"Segundos", "Filas", "Extras"};
+    const QStringList russian = {QStringLiteral("Секунды"), QStringLiteral("Строки"),
+                                 QStringLiteral("Дополнительно")};
+    const QStringList savedKeys = shell::UiKeys, savedTexts = shell::UiTexts;
+    shell::UiKeys = keys;
+    shell::UiTexts = galician;
+
+    formkit::Form form(QStringLiteral("ATestW"));
+    const shell::ControlRow rows[] = {
+        {"Lines", Kind::GroupBox, "", "", NoFlag, 0, {}, inColumn()},
+        {"Time", Kind::SpinEdit, "Lines", "", NoFlag, 0, {}, {}, "Seconds"},
+        {"Grid", Kind::GroupBox, "", "", NoFlag, 0, {}, inColumn()},
+        {"RowCount", Kind::SpinEdit, "Grid", "", NoFlag, 0, {}, cell(2, 1), "Rows"},
+        {"Row", Kind::Panel, "", "", NoFlag, 0, {}, inColumn()},
+        {"Limit", Kind::SpinEdit, "Row", "", NoFlag, 0, {}, inRow(), "Seconds"},
+        {"Shared", Kind::SpinEdit, "Row", "", CaptionAsHint, 0, {}, inRow(), "Rows"},
+        {"@more", Kind::GroupBox, "", "", Holder, 0, {}, inColumn(), "Extras"},
+        {"Free", Kind::Edit, "@more", "", NoFlag, 0, {}, at(0, 0, 80, 20), "Rows"},
+    };
+    shell::BuildControls(form, rows);
+    // Captions are no components.
+    EXPECT_EQ(form.components().size(), 8u);
+
+    // What names each field: the label in front of it in its layout (its buddy),
+    // or its tool tip, or a holder's title.
+    const auto namesOf = [&form](const char *name) -> QString {
+        auto *field = form.find<QWidget>(QString::fromLatin1(name));
+        QWidget *parent = field ? field->parentWidget() : nullptr;
+        QLayout *layout = parent ? parent->layout() : nullptr;
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+            if (QLayoutItem *left = grid->itemAtPosition(row, column - 1))
+                if (auto *label = qobject_cast<QLabel *>(left->widget());
+                    label && label->buddy() == field)
+                    return label->text();
+        } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+            const int index = box->indexOf(field);
+            if (index > 0)
+                if (auto *label = qobject_cast<QLabel *>(box->itemAt(index - 1)->widget());
+                    label && label->buddy() == field)
+                    return label->text();
+        }
+        return field ? field->toolTip() : QString();
+    };
+    const auto holderTitle = [&form] {
+        auto *free = form.find<QWidget>(QStringLiteral("Free"));
+        auto *holder = free ? qobject_cast<QGroupBox *>(free->parentWidget()) : nullptr;
+        return holder ? holder->title() : QString();
+    };
+
+    const struct
+    {
+        const QStringList *texts;
+        QStringList expected; // Time, RowCount, Limit, Shared, Free, then the holder's title
+    } languages[] = {
+        {&galician, {"Segundos", "Filas", "Segundos", "Filas", "Filas", "Extras"}},
+        {&russian, {russian[0], russian[1], russian[0], russian[1], russian[1], russian[2]}},
+    };
+    for (const auto &language : languages) {
+        shell::UiTexts = *language.texts;
+        shell::ApplyTextKeys(&form);
+        EXPECT_EQ((QStringList{namesOf("Time"), namesOf("RowCount"), namesOf("Limit"),
+                               namesOf("Shared"), namesOf("Free"), holderTitle()}),
+                  language.expected);
+    }
+    // A field that shares its line keeps its neighbours' places: no label slipped in.
+    auto *row = form.find<QWidget>(QStringLiteral("Row"));
+    EXPECT_EQ(row->layout()->count(), 3);
+    shell::UiKeys = savedKeys;
+    shell::UiTexts = savedTexts;
 }
 
 TEST(ControlTable, AMissingParentOrSharedControlOrACycleOfParentsIsAnError)

@@ -11,6 +11,7 @@
 #include "support/doubles.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -192,6 +194,31 @@ TEST(SharedControls, AnEditorMayDropTheAttemptGroupAndRenameTheStatementSounds)
     ASSERT_TRUE(sounds);
     EXPECT_EQ(form.find<QWidget>(QStringLiteral("enunciadoMP3"))->parentWidget(), sounds);
     EXPECT_EQ(form.find<QWidget>(QStringLiteral("enunciadoOgg"))->parentWidget(), sounds);
+}
+
+TEST(SharedControls, ThePageNameAndOutputFolderKeepARoomyWidthInANarrowPlace)
+{
+    // An editor that gives the publishing group a narrow column of its own.
+    const auto form = built("SOPA");
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    layout->addWidget(form->find<QWidget>(QStringLiteral("BPublicar")));
+    column.resize(120, 80);
+    column.show();
+    QApplication::processEvents();
+    const struct
+    {
+        const char *field;
+        int characters; // of the field's font, at least
+    } fields[] = {{"Iniciais", 16}, {"DirectorioGardar", 30}};
+    for (const auto &f : fields) {
+        auto *field = form->find<QWidget>(QString::fromLatin1(f.field));
+        ASSERT_TRUE(field) << f.field;
+        QWidget *text = field;
+        if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(field))
+            text = folder->lineEdit();
+        EXPECT_GE(text->width(), text->fontMetrics().averageCharWidth() * f.characters) << f.field;
+    }
 }
 
 TEST(EmptyEditor, IsNamedAfterTheTypeWithoutAMainWindow)

@@ -59,6 +59,7 @@ const std::pair<const char *, std::pair<const char *, const char *>> testTexts[]
     {"Ligazon", {"Ligaz\u00f3n", "Link"}},
     {"Destino", {"Destino", "Target"}},
     {"PLetras", {"Nome", "Name"}},
+    {"SenPaxinas", {"Sen p\u00e1xinas", "No pages"}},
 };
 
 QString text(const char *key)
@@ -609,13 +610,16 @@ TEST_F(MainWindowTest, CommandsReachTheCurrentTypesOperations)
     item<QToolButton>("BVer")->click();
     EXPECT_EQ(calls, QStringList{"generate APaqueteW index site"});
 
-    // A type whose editor supplies no operations: nothing happens, nothing fails.
+    // A type whose editor supplies no operations: nothing is called, and
+    // publishing says why it cannot.
     calls.clear();
     shell::ProjectSaved = 1;
     choose("Test");
+    scriptedDialogs().clearAsked();
     item<QToolButton>("BGardar")->click();
     item<QToolButton>("BPublicar")->click();
     EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Information), QStringList{text("SenPaxinas")});
 }
 
 TEST_F(MainWindowTest, WhileGeneratingNothingCanCloseOrReplaceTheEditor)
