@@ -329,6 +329,11 @@ void TASopaW::buildContent()
             [this] { formkit::guarded([this] { PalabraBorrarClick(); }); });
     connect(SopaMetodo, &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { SopaMetodoClick(); }); });
+    // Only the author's own choice moves the heading: a help restored from a
+    // project keeps the heading restored with it.
+    for (int item = 0; item < SopaMetodo->count(); ++item)
+        connect(SopaMetodo->button(item), &QAbstractButton::clicked, this,
+                [this, item] { formkit::guarded([this, item] { HelpChosenByAuthor(item); }); });
     // Only the author's own use runs them: restoring a project must not
     // resize the board.
     connect(ancho, &QSpinBox::editingFinished, this,
@@ -361,8 +366,22 @@ void TASopaW::FormCreate()
         font.setBold(false);
         SopaMetodo->button(k)->setFont(font);
     }
-    TxtCabeceira->setText(shell::UiText(QStringLiteral("Definicions")));
+    TxtCabeceira->setText(defaultHeading(SopaMetodo->itemIndex()));
     SopaMetodoClick();
+}
+
+QString TASopaW::defaultHeading(int method)
+{
+    // The list of the words is headed as the words, the definitions as the
+    // definitions; no help shows no heading.
+    switch (method) {
+    case 0:
+        return shell::UiText(QStringLiteral("palabras"));
+    case 1:
+        return shell::UiText(QStringLiteral("Definicions"));
+    default:
+        return QString();
+    }
 }
 
 void TASopaW::writeHeadings(bool withAlt)
@@ -445,6 +464,22 @@ void TASopaW::SopaMetodoClick()
     const bool definitions = SopaMetodo->itemIndex() == 1;
     anchoDef->setEnabled(definitions);
     AnchoLa->setEnabled(definitions);
+}
+
+void TASopaW::HelpChosenByAuthor(int method)
+{
+    // A heading the author has not changed follows the help shown under it.
+    const QString heading = TxtCabeceira->text();
+    const QString wanted = defaultHeading(method);
+    if (wanted.isEmpty() || heading == wanted)
+        return;
+    for (int other = 0; other < SopaMetodo->count(); ++other) {
+        const QString otherDefault = defaultHeading(other);
+        if (other != method && !otherDefault.isEmpty() && heading == otherDefault) {
+            TxtCabeceira->setText(wanted);
+            return;
+        }
+    }
 }
 
 void TASopaW::H_DClick()
