@@ -356,15 +356,18 @@ void TAEncrucilladosW::FillCluePanel()
     const int lines = across ? gridRows() : gridColumns();
     for (int n = 1; n <= lines; ++n) {
         const QString number = QString::number(n);
-        QString text;
+        // The clues of the line as the author reads them: a slash between two.
+        QStringList clues;
         for (int row = 0; row < m_encru->rowCount(); ++row) {
             const bool onLine =
                 across ? m_encru->cell(1, row) == number && m_encru->cell(3, row) == number
                        : m_encru->cell(0, row) == number && m_encru->cell(2, row) == number;
-            if (onLine)
-                text += m_encru->cell(10, row) + QStringLiteral(" / ");
+            if (onLine && !m_encru->cell(10, row).isEmpty())
+                clues << m_encru->cell(10, row);
         }
-        panel->setCell(1, n, text);
+        panel->setCell(1, n, clues.join(QStringLiteral(" / ")));
+        if (QTableWidgetItem *item = panel->item(n, 1))
+            item->setToolTip(panel->cell(1, n));
     }
 }
 

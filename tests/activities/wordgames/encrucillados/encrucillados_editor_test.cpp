@@ -155,16 +155,19 @@ TEST_F(CrosswordEditorTest, ShrinkingKeepsTheSelectionInsideAndGrowingBackBrings
 TEST_F(CrosswordEditorTest, CluesGoToTheLinesOfTheirWordsInTheOrderTheyWereStored)
 {
     TAEncrucilladosW &cw = newCrossword();
-    typeAt(cw, 1, 2, "sol mar");
+    typeAt(cw, 1, 2, "sol mar ab");
     typeAt(cw, 1, 2, "sal", "V");
     giveClue(cw, 6, 2, "H", "Auga salgada");
+    giveClue(cw, 9, 2, "H", ""); // an entry without a clue yet
     giveClue(cw, 2, 2, "H", "Estrela");
     giveClue(cw, 1, 3, "V", "Condimento");
-    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 2), "Auga salgada / Estrela / ");
-    EXPECT_EQ(grid(cw, "panelVerticais").cell(1, 1), "Condimento / ");
-    EXPECT_EQ(clueRows(cw), (QStringList{"5|2|7|2|MAR||150|150|||Auga salgada|",
-                                         "1|2|3|2|SOL||150|150|||Estrela|",
-                                         "1|2|1|4|SAL||150|150|||Condimento|"}));
+    // The line reads as the clues do: a slash between two, none after the last.
+    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 2), "Auga salgada / Estrela");
+    EXPECT_EQ(grid(cw, "panelVerticais").cell(1, 1), "Condimento");
+    EXPECT_EQ(
+        clueRows(cw),
+        (QStringList{"5|2|7|2|MAR||150|150|||Auga salgada|", "9|2|10|2|AB||150|150||||",
+                     "1|2|3|2|SOL||150|150|||Estrela|", "1|2|1|4|SAL||150|150|||Condimento|"}));
 }
 
 TEST_F(CrosswordEditorTest, StaleCluesGoAtTheNextRefreshAndUnchangedSpansKeepTheirs)
@@ -188,7 +191,7 @@ TEST_F(CrosswordEditorTest, StaleCluesGoAtTheNextRefreshAndUnchangedSpansKeepThe
     EXPECT_EQ(clueRows(cw),
               (QStringList{"6|1|6|3|ABC||150|150|||down|", "1|3|4|3|TRES||150|150|||3|"}));
     EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), QString());
-    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 3), "3 / ");
+    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 3), "3");
     EXPECT_EQ(cw.writingDirection(), "H");
 }
 
@@ -246,7 +249,7 @@ TEST_F(CrosswordEditorTest, APanelOpensTheFirstWordOfItsDirectionAndTheDialogWal
     // Cancel dropped only the word shown last.
     EXPECT_EQ(clueRows(cw),
               (QStringList{"1|1|2|1|AB||150|150|||first|", "4|1|5|1|CD||150|150|||second|"}));
-    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), "first / second / ");
+    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), "first / second");
     // Going back shows the stored clue again.
     QString back;
     onClueDialog([&](TDefinicionsW &dialog) {
