@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -20,6 +21,19 @@ protected:
     {
         return cw.gridPicture().pixelColor(TAEncrucilladosW::GridOriginX + 24 * (column - 1) + 3,
                                            TAEncrucilladosW::GridOriginY + 24 * (row - 1) + 3);
+    }
+    // The dialog's window shown on screen the way the program shows it,
+    // without blocking, so that the keys reach whatever has the focus.
+    static void showWindow(QDialog &window)
+    {
+        window.setWindowModality(Qt::NonModal);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    static bool arrow(const TDefinicionsW &dialog, const char *name)
+    {
+        return dialog.find<formkit::SpeedButton>(QString::fromLatin1(name))->isEnabled();
     }
     static bool hasColour(const QImage &picture, const QRect &area, const QColor &colour)
     {
@@ -263,6 +277,81 @@ TEST_F(CrosswordEditorTest, APanelOpensTheFirstWordOfItsDirectionAndTheDialogWal
     DialogScript none;
     cw.panelVerticaisDblClick();
     EXPECT_EQ(cw.writingDirection(), "V");
+}
+
+TEST_F(CrosswordEditorTest, TheCluesAreTypedStraightIntoTheDialog)
+{
+    TAEncrucilladosW &cw = newCrossword();
+    typeAt(cw, 1, 1, "sol mar");
+    typeAt(cw, 1, 3, "rio");
+    // What each word showed: the word, then whether the arrows could be used.
+    QStringList shown;
+    testsupport::scriptedDialogs().answerModal([&shown](QDialog &window) {
+        showWindow(window);
+        auto *dialog = window.findChild<TDefinicionsW *>();
+        auto note = [&] {
+            shown << dialog->PalHori->text() + " " + (arrow(*dialog, "SpeedButton2") ? "<" : "-") +
+                         (arrow(*dialog, "SpeedButton3") ? ">" : "-");
+        };
+        // The keys go wherever the focus is, as the author's would.
+        const struct
+        {
+            const char *typed;
+            Qt::Key then;
+        } steps[] = {
+            {"Estrela", Qt::Key_PageDown}, {"Auga salgada", Qt::Key_PageDown},
+            {"Corre", Qt::Key_PageUp}, // stored on the way back too
+            {"", Qt::Key_PageDown},        {" ao mar", Qt::Key_Return},
+        };
+        for (const auto &step : steps) {
+            note();
+            QTest::keyClicks(window.focusWidget(), QString::fromUtf8(step.typed));
+            QTest::keyClick(window.focusWidget(), step.then);
+        }
+        return dialog->closeResult().value_or(int(QDialog::Rejected));
+    });
+    cw.PanelHorizontaisDblClick();
+    EXPECT_EQ(shown, (QStringList{"SOL ->", "MAR <>", "RIO <-", "MAR <>", "RIO <-"}));
+    EXPECT_EQ(clueRows(cw), (QStringList{"1|1|3|1|SOL||150|150|||Estrela|",
+                                         "5|1|7|1|MAR||150|150|||Auga salgada|",
+                                         "1|3|3|3|RIO||150|150|||Corre ao mar|"}));
+    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), "Estrela / Auga salgada");
+}
+
+TEST_F(CrosswordEditorTest, TheDialogShowsItsWholeBannerAndItsFrame)
+{
+    TAEncrucilladosW &cw = newCrossword();
+    typeAt(cw, 1, 1, "sol");
+    for (const char *language : {"I", "G", "R"}) {
+        SCOPED_TRACE(language);
+        shell::ChooseLanguage(QString::fromLatin1(language));
+        QImage banner;
+        QImage window;
+        testsupport::scriptedDialogs().answerModal([&](QDialog &shownWindow) {
+            showWindow(shownWindow);
+            banner = shownWindow.findChild<formkit::ImageView *>(QStringLiteral("Image1"))->image();
+            window = shownWindow.grab().toImage();
+            return int(QDialog::Rejected);
+        });
+        cw.PanelHorizontaisDblClick();
+        ASSERT_FALSE(banner.isNull());
+        // The name on the strip is not cut: its first and last rows are
+        // background only, and some row in between holds the lettering.
+        const QColor background = banner.pixelColor(0, 0);
+        auto plainRow = [&](int y) {
+            for (int x = 0; x < banner.width(); ++x)
+                if (banner.pixelColor(x, y) != background)
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(plainRow(0));
+        EXPECT_TRUE(plainRow(banner.height() - 1));
+        EXPECT_FALSE(plainRow(banner.height() / 2));
+        // A frame sets the borderless window apart from what lies behind it.
+        EXPECT_NE(window.pixelColor(window.width() / 2, window.height() - 1), QColor(Qt::white));
+        EXPECT_NE(window.pixelColor(window.width() / 2, window.height() - 1),
+                  QColor(0xF0, 0xF0, 0xF0));
+    }
 }
 
 TEST_F(CrosswordEditorTest, TheDialogStoresEveryFieldAndWidensTheClueBoxForPictures)
