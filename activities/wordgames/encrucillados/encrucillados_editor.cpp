@@ -3,6 +3,7 @@
 #include "activities/wordgames/common/word_game_controls.h"
 #include "clue_dialog.h"
 #include "formkit/guard.h"
+#include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
 #include "shell/control_table.h"
@@ -483,21 +484,37 @@ void TAEncrucilladosW::baseDblClick()
     ScanWords();
     if (!IsLetterCell(CellAt(m_letters, m_selectedColumn - 1, m_selectedRow - 1)))
         return;
-    openClueDialog(WordAt(scannedWords(), direction(), m_selectedColumn, m_selectedRow));
+    const int word = WordAt(scannedWords(), direction(), m_selectedColumn, m_selectedRow);
+    if (word < 0) {
+        // Only a word of the writing direction opens; say why nothing did.
+        const Direction other =
+            direction() == Direction::Across ? Direction::Down : Direction::Across;
+        const bool crossing = WordAt(encrucillados::ScanWords(m_letters, other), other,
+                                     m_selectedColumn, m_selectedRow) >= 0;
+        formkit::dialogs().information(shell::UiText(crossing ? QStringLiteral("EncruOutroSentido")
+                                                              : QStringLiteral("EncruLetraSoa")));
+    }
+    openClueDialog(word);
 }
 
 void TAEncrucilladosW::PanelHorizontaisDblClick()
 {
-    switchDirection(QStringLiteral("H"));
-    ScanWords();
-    openClueDialog(scannedWords().empty() ? -1 : 0);
+    openFirstClue(QStringLiteral("H"));
 }
 
 void TAEncrucilladosW::panelVerticaisDblClick()
 {
-    switchDirection(QStringLiteral("V"));
+    openFirstClue(QStringLiteral("V"));
+}
+
+void TAEncrucilladosW::openFirstClue(const QString &direction)
+{
+    switchDirection(direction);
     ScanWords();
-    openClueDialog(scannedWords().empty() ? -1 : 0);
+    const bool none = scannedWords().empty();
+    if (none)
+        formkit::dialogs().information(shell::UiText(QStringLiteral("EncruSenPalabrasSentido")));
+    openClueDialog(none ? -1 : 0);
 }
 
 bool TAEncrucilladosW::eventFilter(QObject *watched, QEvent *event)

@@ -87,6 +87,8 @@ protected:
 private:
     void buildContentTab();
     void openClueDialog(int wordIndex);
+    // Switches to the direction and opens the clue dialog on its first word.
+    void openFirstClue(const QString &direction);
     void switchDirection(const QString &direction);
     void focusKeyCatcher();
     encrucillados::Direction direction() const;

@@ -216,13 +216,16 @@ TEST_F(CrosswordEditorTest, ADoubleClickOpensTheWordOfTheCurrentDirectionOnly)
     typeAt(cw, 2, 1, "x", "V");
     typeAt(cw, 5, 5, "q");
     {
-        // A lone letter, an empty cell and a letter with no down word open nothing.
+        // A lone letter, an empty cell and a letter with no down word open
+        // nothing; the author is told why, except on the empty cell.
         DialogScript none;
         for (const QPoint cell : {QPoint(5, 5), QPoint(9, 9), QPoint(1, 2)}) {
             cw.setWritingDirection(cell == QPoint(1, 2) ? "V" : "H");
             clickCell(cw, cell.x(), cell.y());
             cw.baseDblClick();
         }
+        EXPECT_EQ(none->texts(Ask::Information),
+                  (QStringList{text("EncruLetraSoa"), text("EncruOutroSentido")}));
     }
     EXPECT_TRUE(clueRows(cw).isEmpty());
     // The crossing cell opens the down word while the direction is down.
@@ -273,10 +276,11 @@ TEST_F(CrosswordEditorTest, APanelOpensTheFirstWordOfItsDirectionAndTheDialogWal
     });
     cw.PanelHorizontaisDblClick();
     EXPECT_EQ(back, "first");
-    // The down panel with no down word opens nothing.
+    // The down panel with no down word opens nothing, and says so.
     DialogScript none;
     cw.panelVerticaisDblClick();
     EXPECT_EQ(cw.writingDirection(), "V");
+    EXPECT_EQ(none->texts(Ask::Information), QStringList{text("EncruSenPalabrasSentido")});
 }
 
 TEST_F(CrosswordEditorTest, TheCluesAreTypedStraightIntoTheDialog)
