@@ -166,6 +166,20 @@ TEST_F(CrosswordEditorTest, ShrinkingKeepsTheSelectionInsideAndGrowingBackBrings
     EXPECT_EQ(grid(cw, "Chivata").cell(11, 11), QString());
 }
 
+TEST_F(CrosswordEditorTest, TheLargestGridIsWhollyOnScreen)
+{
+    TAEncrucilladosW &cw = newCrossword();
+    cw.find<QSpinBox>(QStringLiteral("subeColumnas"))->setValue(15);
+    cw.find<QSpinBox>(QStringLiteral("subeFilas"))->setValue(15);
+    const int edge = TAEncrucilladosW::GridOriginX + 24 * 15 + 1;
+    const QWidget *surface = cw.find<QWidget>(QStringLiteral("base"));
+    EXPECT_GE(surface->width(), edge);
+    EXPECT_GE(surface->height(), edge);
+    // The last cell is there to be clicked.
+    clickCell(cw, 15, 15);
+    EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(15, 15));
+}
+
 TEST_F(CrosswordEditorTest, CluesGoToTheLinesOfTheirWordsInTheOrderTheyWereStored)
 {
     TAEncrucilladosW &cw = newCrossword();
