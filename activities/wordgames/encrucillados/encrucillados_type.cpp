@@ -20,6 +20,8 @@ shell::TypeDescriptor describe()
     type.mediaSteps =
         Steps({sounds("cwSon"), allRows("Encru", {c(8, "cwSon"), c(9, "cwSon"), c(5, "cwIma")})});
     type.pageMarkers = {{"<!--PlexonCW-->"}};
+    // A double click on the grid or on either clue panel opens the clue dialog.
+    type.dialogCommands = {"base", "PanelHorizontais", "panelVerticais"};
     type.operations.createEditor = [] {
         return static_cast<formkit::Form *>(new TAEncrucilladosW);
     };
