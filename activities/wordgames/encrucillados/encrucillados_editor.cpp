@@ -43,8 +43,8 @@ constexpr int EncruColumns = 12;
 constexpr int PasoColumns = 5;
 
 // The crossword's own controls, in the order they are registered, laid out
-// in two columns: the grid and the look of its cells on the page; the clues
-// and the points.
+// in two columns: the grid, with below it the look of its cells on the page
+// (GroupBox3, titled as every editor's look group); the clues and the points.
 // The font buttons and the shadow check box are shared ones, moved here
 // beside their fields (the shadow is the clue box's inner shadow). Fields
 // whose caption is no component get a keyed one in layOutCaptions.
@@ -52,19 +52,20 @@ constexpr int PasoColumns = 5;
 const shell::ControlRow contentRows[] = {
     // The grid: its size, the writing direction and the drawing surface.
     {"@left", Kind::Panel, "", "", Nested, 0, {}, inRow()},
+    {"@grid", Kind::GroupBox, "@left", "", Holder, 0, {}, inColumn()},
     {"GroupBox3", Kind::GroupBox, "@left", "", NoFlag, 0, {}, inColumn()},
-    {"EncruPaso1", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, inColumn()},
-    {"@size", Kind::Panel, "GroupBox3", "", Nested, 0, {}, inColumn()},
+    {"EncruPaso1", Kind::Label, "@grid", "", NoFlag, 0, {}, inColumn()},
+    {"@size", Kind::Panel, "@grid", "", Nested, 0, {}, inColumn()},
     {"LabelFilas", Kind::Label, "@size", "", NoFlag, 0, {}, inRow()},
     {"subeFilas", Kind::SpinEdit, "@size", "", NoFlag, 10, {MinSide, MaxSide}, inRow()},
     {"LabelColumnas", Kind::Label, "@size", "", NoFlag, 0, {}, inRow()},
     {"subeColumnas", Kind::SpinEdit, "@size", "", NoFlag, 10, {MinSide, MaxSide}, inRow()},
     {"BSentido", Kind::SpeedButton, "@size", "→", NoFlag, 0, {}, inRow()},
     {"SentidoEscrita", Kind::Label, "@size", "", NoFlag, 0, {}, inRow(1)},
-    {"EncruPaso2", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, inColumn()},
-    {"base", Kind::Image, "GroupBox3", "", NoFlag, 0, {}, inColumn()},
-    {"EncruPaso3", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, inColumn()},
-    {"Memo2", Kind::Memo, "GroupBox3", "", NoFlag, 0, {}, at(0, 0, 20, 20)},
+    {"EncruPaso2", Kind::Label, "@grid", "", NoFlag, 0, {}, inColumn()},
+    {"base", Kind::Image, "@grid", "", NoFlag, 0, {}, inColumn()},
+    {"EncruPaso3", Kind::Label, "@grid", "", NoFlag, 0, {}, inColumn()},
+    {"Memo2", Kind::Memo, "@grid", "", NoFlag, 0, {}, at(0, 0, 20, 20)},
 
     // The clues: both panels, their font and the width of the page's clue box.
     {"@right", Kind::Panel, "", "", Nested, 0, {}, inRow()},
@@ -80,19 +81,18 @@ const shell::ControlRow contentRows[] = {
     {"anchoDef", Kind::SpinEdit, "@width", "", NoFlag, 250, {50, 1000}, inRow()},
     {"SombraIma", Kind::CheckBox, "GroupBox1", "", Shared, 0, {}, cell(4, 0, 1, 4)},
 
-    // Points, and the font and corners of the grid's cells on the page.
+    // Points, and the font, size and corners of the grid's cells on the page.
     {"GroupPun", Kind::GroupBox, "@right", "", NoFlag, 0, {}, inColumn()},
     {"LabelPunCorrec", Kind::Label, "GroupPun", "", NoFlag, 0, {}, cell(0, 0)},
     {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, cell(0, 1)},
     {"LabelPunInco", Kind::Label, "GroupPun", "", NoFlag, 0, {}, cell(1, 0)},
     {"quitaPun", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {0, 100}, cell(1, 1)},
-    {"@cells", Kind::GroupBox, "@left", "", Holder, 0, {}, inColumn()},
-    {"FonteActividade", Kind::Edit, "@cells", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
+    {"FonteActividade", Kind::Edit, "GroupBox3", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
      cell(0, 1, 1, 3)},
-    {"SpeedButton22", Kind::SpeedButton, "@cells", "", Shared, 0, {}, cell(0, 4)},
-    {"tamaTexto", Kind::SpinEdit, "@cells", "", NoFlag, 16, {4, 40},
+    {"SpeedButton22", Kind::SpeedButton, "GroupBox3", "", Shared, 0, {}, cell(0, 4)},
+    {"tamaTexto", Kind::SpinEdit, "GroupBox3", "", NoFlag, 16, {4, 40},
      cell(1, 1, 1, 1, Qt::AlignLeft)},
-    {"rad", Kind::SpinEdit, "@cells", "", NoFlag, 0, {0, 2000, 2},
+    {"rad", Kind::SpinEdit, "GroupBox3", "", NoFlag, 0, {0, 2000, 2},
      cell(1, 3, 1, 1, Qt::AlignLeft)},
 
     // The saved grids.
@@ -218,11 +218,9 @@ void TAEncrucilladosW::layOutCaptions(QWidget *content)
         policy.setHeightForWidth(true);
         label->setSizePolicy(policy);
     }
-    // The component names of the two groups are shared with other editors'
-    // groups of other meanings: their titles have keys of their own.
-    shell::SetTextKey(field("GroupBox3"), QStringLiteral("EncruGrella"));
+    // The titles of the grid (a holder, no component) and of the clues.
+    shell::SetTextKey(field("EncruPaso1")->parentWidget(), QStringLiteral("EncruGrella"));
     shell::SetTextKey(field("GroupBox1"), QStringLiteral("EncruPistas"));
-    shell::SetTextKey(field("SombraIma"), QStringLiteral("EncruSombraPistas"));
     shell::SetHintKey(field("BSentido"), QStringLiteral("SentidoEscrita"));
     shell::SetHintKey(field("tamaDef"), QStringLiteral("EncruTamaLetra"));
     shell::SetHintKey(field("quitaPun"), QStringLiteral("EncruQuitaPun"));
@@ -238,8 +236,6 @@ void TAEncrucilladosW::layOutCaptions(QWidget *content)
         grid->addWidget(label, row, column);
     };
     caption(QStringLiteral("Fonte"), QStringLiteral("Fonte"), field("FonteDefs"), 2, 0);
-    QWidget *cells = field("FonteActividade")->parentWidget();
-    shell::SetTextKey(cells, QStringLiteral("EncruCelasGrella"));
     caption(QStringLiteral("Fonte"), QStringLiteral("Fonte"), field("FonteActividade"), 0, 0);
     caption(QStringLiteral("EncruTamaLetra"), QStringLiteral("Tama\u00f1o da letra"),
             field("tamaTexto"), 1, 0);
