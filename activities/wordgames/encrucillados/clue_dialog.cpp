@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -69,13 +68,11 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
     setPalette(white);
     if (window())
         window()->setWindowFlag(Qt::FramelessWindowHint);
-    // A one-pixel frame (painted by paintEvent) tells the window apart from
-    // the editor behind it.
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(1, 1, 1, 1);
+    outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     // At least as wide as the design; wider where the captions need it.
-    outer->addStrut(602);
+    outer->addStrut(604);
 
     auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
     panel->setAutoFillBackground(true);
@@ -430,14 +427,6 @@ void TDefinicionsW::resizeEvent(QResizeEvent *event)
     shell::ModalForm::resizeEvent(event);
     if (auto *strip = qobject_cast<formkit::ImageView *>(m_dragStrip); strip && strip->width() > 0)
         strip->setImage(shell::BannerPicture(strip->width(), strip->height()));
-}
-
-void TDefinicionsW::paintEvent(QPaintEvent *event)
-{
-    shell::ModalForm::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 bool TDefinicionsW::eventFilter(QObject *watched, QEvent *event)

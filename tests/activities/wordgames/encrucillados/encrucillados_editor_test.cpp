@@ -336,7 +336,7 @@ TEST_F(CrosswordEditorTest, TheCluesAreTypedStraightIntoTheDialog)
     EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), "Estrela / Auga salgada");
 }
 
-TEST_F(CrosswordEditorTest, TheDialogShowsItsWholeBannerAndItsFrame)
+TEST_F(CrosswordEditorTest, TheDialogsBannerShowsTheWholeName)
 {
     TAEncrucilladosW &cw = newCrossword();
     typeAt(cw, 1, 1, "sol");
@@ -344,17 +344,15 @@ TEST_F(CrosswordEditorTest, TheDialogShowsItsWholeBannerAndItsFrame)
         SCOPED_TRACE(language);
         shell::ChooseLanguage(QString::fromLatin1(language));
         QImage banner;
-        QImage window;
-        testsupport::scriptedDialogs().answerModal([&](QDialog &shownWindow) {
-            showWindow(shownWindow);
-            banner = shownWindow.findChild<formkit::ImageView *>(QStringLiteral("Image1"))->image();
-            window = shownWindow.grab().toImage();
+        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
+            showWindow(window);
+            banner = window.findChild<formkit::ImageView *>(QStringLiteral("Image1"))->image();
             return int(QDialog::Rejected);
         });
         cw.PanelHorizontaisDblClick();
         ASSERT_FALSE(banner.isNull());
         // The name on the strip is not cut: its first and last rows are
-        // background only, and some row in between holds the lettering.
+        // background only, and the middle row holds the lettering.
         const QColor background = banner.pixelColor(0, 0);
         auto plainRow = [&](int y) {
             for (int x = 0; x < banner.width(); ++x)
@@ -365,10 +363,6 @@ TEST_F(CrosswordEditorTest, TheDialogShowsItsWholeBannerAndItsFrame)
         EXPECT_TRUE(plainRow(0));
         EXPECT_TRUE(plainRow(banner.height() - 1));
         EXPECT_FALSE(plainRow(banner.height() / 2));
-        // A frame sets the borderless window apart from what lies behind it.
-        EXPECT_NE(window.pixelColor(window.width() / 2, window.height() - 1), QColor(Qt::white));
-        EXPECT_NE(window.pixelColor(window.width() / 2, window.height() - 1),
-                  QColor(0xF0, 0xF0, 0xF0));
     }
 }
 
