@@ -253,29 +253,33 @@ void TAAforcadoW::buildContent()
     // that sit without one.
     struct Caption
     {
-        const char *group;
-        int row;
+        const char *field; // at the start of its line of a grid
         const char *key;
         const char *design;
     };
     const Caption captions[] = {
-        {"GroupBox3", 0, "Fonte", "Fonte"},
-        {"GroupBox3", 1, "TamaLetra", "Tamaño da letra"},
-        {"_01Pistas", 0, "Fonte", "Fonte"},
-        {"_01Pistas", 1, "TamaLetra", "Tamaño da letra"},
+        {"FonteActividade", "Fonte", "Fonte"},
+        {"tamaTexto", "TamaLetra", "Tamaño da letra"},
+        {"FontePista", "Fonte", "Fonte"},
+        {"tamaPista", "TamaLetra", "Tamaño da letra"},
     };
     for (const Caption &caption : captions) {
-        auto *grid = qobject_cast<QGridLayout *>(
-            shell::ControlNamed<QWidget>(*this, caption.group)->layout());
+        auto *field = shell::ControlNamed<QWidget>(*this, caption.field);
+        auto *grid = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
         FORMKIT_ASSERT(grid, continue);
-        grid->addWidget(
-            shell::KeyedLabel(QString::fromLatin1(caption.key), QString::fromUtf8(caption.design)),
-            caption.row, 0);
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+        QLabel *label =
+            shell::KeyedLabel(QString::fromLatin1(caption.key), QString::fromUtf8(caption.design));
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
     }
     const std::pair<const char *, const char *> hints[] = {
         {"botonSonsArquivo", "BotonSonsImaxe"},
         {"botonSonsAncho", "Ancho"},
         {"botonSonsAlto", "alto"},
+        {"anchoIma", "Ancho"},
+        {"altoIma", "alto"},
         {"corFontePista", "CorLetra"},
     };
     for (const auto &[field, key] : hints)

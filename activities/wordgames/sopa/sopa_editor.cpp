@@ -299,8 +299,10 @@ void TASopaW::buildContent()
 
     // Captions and hints that are no components of their own, or that say
     // more than their component's shared text.
-    gridOf(shell::ControlNamed<QWidget>(*this, "LabelTaSopa"))
-        ->addWidget(shell::KeyedLabel(QStringLiteral("Fonte"), QStringLiteral("Fonte")), 2, 2);
+    QLabel *fontCaption = shell::KeyedLabel(QStringLiteral("Fonte"), QStringLiteral("Fonte"));
+    fontCaption->setBuddy(FonteActividade);
+    gridOf(shell::ControlNamed<QWidget>(*this, "LabelTaSopa"))->addWidget(fontCaption, 2, 2);
+    shell::ControlNamed<QLabel>(*this, "LabelGeo1")->setBuddy(Recheo);
     shell::SetHintKey(tamaTexto, QStringLiteral("TamaLetra"));
     shell::SetHintKey(Recheo, QStringLiteral("SopaRecheoAxuda"));
     shell::SetTextKey(shell::ControlNamed<QLabel>(*this, "Label1"), QStringLiteral("SopaRecheo"));
