@@ -34,6 +34,12 @@ using UiTextTable = std::span<const std::pair<const char *, const char *>>;
 class MainWindowFixture : public ::testing::Test
 {
 protected:
+    explicit MainWindowFixture(
+        ProgramFolderCopy::Contents contents = ProgramFolderCopy::Contents::Everything)
+        : m_folder(contents)
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());

@@ -45,7 +45,7 @@ QString sourceFolder()
     return QStringLiteral(PLEXON_SOURCE_DIR "/");
 }
 
-ProgramFolderCopy::ProgramFolderCopy()
+ProgramFolderCopy::ProgramFolderCopy(Contents contents)
 {
     const QString source = installedProgramFolder();
     QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -53,7 +53,8 @@ ProgramFolderCopy::ProgramFolderCopy()
     while (it.hasNext()) {
         const QString from = it.next();
         const QString relative = from.mid(source.size());
-        if (relative == QLatin1String("plexon"))
+        if (relative == QLatin1String("plexon") ||
+            (contents == Contents::Interface && relative.startsWith(QLatin1String("Arquivos/"))))
             continue;
         const QString to = path() + relative;
         QDir().mkpath(QFileInfo(to).path());

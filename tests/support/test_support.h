@@ -18,7 +18,13 @@ QString NameOfMode(shell::PublishMode mode);
 class ProgramFolderCopy
 {
 public:
-    ProgramFolderCopy();
+    enum class Contents {
+        Everything,
+        // The interface only: no "Arquivos" (web libraries and fonts), for
+        // tests that open windows and never publish.
+        Interface,
+    };
+    explicit ProgramFolderCopy(Contents contents = Contents::Everything);
     // With a trailing "/", as the program keeps it.
     QString path() const;
     QString file(const QString &relative) const { return path() + relative; }

@@ -1,0 +1,634 @@
+#include "readability.h"
+
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace testsupport {
+
+namespace {
+
+// Texts with no mnemonic marks, no colon at the end, no blanks around.
+QString plain(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+QString labelText(const QLabel *label)
+{
+    if (!label->pixmap().isNull())
+        return {};
+    const QString text = label->text();
+    if (label->textFormat() == Qt::PlainText ||
+        (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
+}
+
+// Widgets that draw their own parts: their children are no controls of the form.
+bool drawsItsOwnParts(const QWidget *w)
+{
+    if (qobject_cast<const QScrollArea *>(w))
+        return false;
+    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QScrollBar *>(w) || qobject_cast<const formkit::DirectoryEdit *>(w);
+}
+
+// Qt's own pieces of a widget (a tab widget's page stack, a scroll area's viewport).
+bool isInternal(const QWidget *w)
+{
+    return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The visible widgets inside root, parents before children, skipping windows
+// and the parts of widgets that draw their own.
+QList<QWidget *> visibleWidgets(QWidget *root)
+{
+    QList<QWidget *> found;
+    const std::function<void(QWidget *)> walk = [&](QWidget *parent) {
+        const auto children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            // A control moved wholly out of its parent's view is kept out of sight on purpose.
+            if (child->isWindow() || !child->isVisible() ||
+                !child->geometry().intersects(parent->rect()))
+                continue;
+            found << child;
+            if (!drawsItsOwnParts(child))
+                walk(child);
+        }
+    };
+    found << root;
+    walk(root);
+    return found;
+}
+
+QString where(const QWidget *root, const QWidget *w)
+{
+    QStringList path;
+    for (const QWidget *p = w; p && p != root; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !isInternal(p))
+            path.prepend(p->objectName());
+    QString name = path.join(QLatin1Char('/'));
+    if (w->objectName().isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral("/")) +
+                QString::fromLatin1(w->metaObject()->className());
+    return name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name;
+}
+
+// The captions a widget shows: its text or title, a tab widget's tab texts,
+// a table's column headings; and its tool tip.
+QStringList captionsOf(const QWidget *w)
+{
+    QStringList texts;
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        texts << labelText(label);
+    else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        texts << button->text();
+    else if (auto *group = qobject_cast<const QGroupBox *>(w))
+        texts << group->title();
+    else if (auto *tabs = qobject_cast<const QTabWidget *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i))
+                texts << tabs->tabText(i);
+    } else if (auto *table = qobject_cast<const QTableWidget *>(w)) {
+        if (table->horizontalHeader()->isVisible())
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (const QTableWidgetItem *item = table->horizontalHeaderItem(c))
+                    texts << item->text();
+    }
+    texts << w->toolTip();
+    QStringList result;
+    for (const QString &text : texts)
+        if (const QString p = plain(text); !p.isEmpty())
+            result << p;
+    return result;
+}
+
+// Words a caption may hold though no language file has them.
+const QSet<QString> &universalWords()
+{
+    static const QSet<QString> words = {
+        QStringLiteral("url"),   QStringLiteral("html"),   QStringLiteral("scorm"),
+        QStringLiteral("moodle"), QStringLiteral("php"),   QStringLiteral("css"),
+        QStringLiteral("mp3"),   QStringLiteral("ogg"),    QStringLiteral("jpg"),
+        QStringLiteral("png"),   QStringLiteral("gif"),    QStringLiteral("svg"),
+        QStringLiteral("px"),    QStringLiteral("plexon"), QStringLiteral("embed"),
+        QStringLiteral("rgb"),   QStringLiteral("www"),    QStringLiteral("http"),
+        QStringLiteral("https"), QStringLiteral("csv"),    QStringLiteral("rtf"),
+        QStringLiteral("zip"),   QStringLiteral("plx"),    QStringLiteral("ok"),
+        // Samples of letters: the case of a text, an alphabet.
+        QStringLiteral("aa"),    QStringLiteral("abc"),
+    };
+    return words;
+}
+
+const QRegularExpression &wordPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("[\\p{L}\\p{N}]*\\p{L}[\\p{L}\\p{N}]*"));
+    return pattern;
+}
+
+const QRegularExpression &identifierPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^_?[A-Za-z][A-Za-z0-9_]*$"));
+    return pattern;
+}
+
+bool looksLikeIdentifier(const QString &text)
+{
+    if (!identifierPattern().match(text).hasMatch())
+        return false;
+    static const QRegularExpression inner(QStringLiteral("[0-9_]|[a-z][A-Z]"));
+    return inner.match(text).hasMatch();
+}
+
+// The current language's texts and words, folded to lower case.
+struct LanguageTexts
+{
+    QSet<QString> texts;
+    QSet<QString> words;
+    QSet<QString> keys;
+};
+
+LanguageTexts currentTexts()
+{
+    LanguageTexts result;
+    for (const QString &line : shell::UiTexts) {
+        result.texts.insert(plain(line).toLower());
+        for (const QString &piece : shell::CutPieces(line))
+            result.texts.insert(plain(piece).toLower());
+        for (const auto &match : wordPattern().globalMatch(line))
+            result.words.insert(match.captured().toLower());
+    }
+    for (const QString &key : shell::UiKeys)
+        if (!key.isEmpty())
+            result.keys.insert(key.toLower());
+    return result;
+}
+
+// The text a component shows by its name, and what it shows now.
+struct ShownText
+{
+    QString expected;
+    QString shown;
+};
+
+std::optional<ShownText> componentText(const formkit::Component &component)
+{
+    using formkit::Kind;
+    QObject *object = component.object.data();
+    const QString text = shell::UiText(component.name);
+    if (!object || text.isEmpty())
+        return std::nullopt;
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || !widget->isVisible())
+        return std::nullopt;
+    switch (component.kind) {
+    case Kind::Label:
+    case Kind::StaticText:
+        if (auto *label = qobject_cast<QLabel *>(object))
+            return ShownText{text, labelText(label)};
+        break;
+    case Kind::Button:
+    case Kind::CheckBox:
+        if (auto *button = qobject_cast<QAbstractButton *>(object))
+            return ShownText{text, button->text()};
+        break;
+    case Kind::SpeedButton:
+        return ShownText{text, widget->toolTip()};
+    case Kind::GroupBox:
+        // Two group titles are cut from a longer text.
+        if (component.name == QLatin1String("GroupTempo") ||
+            component.name == QLatin1String("GroupIntentos"))
+            break;
+        if (auto *group = qobject_cast<QGroupBox *>(object))
+            return ShownText{text, group->title()};
+        break;
+    case Kind::RadioGroup:
+        if (auto *group = qobject_cast<formkit::RadioGroup *>(object))
+            return ShownText{shell::CutPieces(text).value(0), group->title()};
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool isInput(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+        qobject_cast<const QComboBox *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+        qobject_cast<const QTextEdit *>(w) || qobject_cast<const formkit::ColorButton *>(w) ||
+        qobject_cast<const formkit::DirectoryEdit *>(w))
+        return true;
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text().trimmed().isEmpty();
+    return false;
+}
+
+bool isCaption(const QLayoutItem *item)
+{
+    if (!item || !item->widget() || !item->widget()->isVisible())
+        return false;
+    if (auto *label = qobject_cast<const QLabel *>(item->widget()))
+        return !plain(labelText(label)).isEmpty();
+    if (qobject_cast<const QCheckBox *>(item->widget()) ||
+        qobject_cast<const QRadioButton *>(item->widget()))
+        return !plain(static_cast<QAbstractButton *>(item->widget())->text()).isEmpty();
+    return false;
+}
+
+bool containsWidget(QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && containsWidget(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+const QWidget *firstControlOf(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget())
+            return item->widget();
+        if (item->layout())
+            if (const QWidget *first = firstControlOf(item->layout()))
+                return first;
+    }
+    return nullptr;
+}
+
+// Whether the layout names its item i: a form layout's label, the cell to its
+// left or above it in a grid, the caption just before it in a box.
+bool namedAt(QLayout *layout, int i)
+{
+    QLayoutItem *item = layout->itemAt(i);
+    if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+        QWidget *label = item->widget() ? form->labelForField(item->widget())
+                                        : form->labelForField(item->layout());
+        return label && label->isVisible();
+    }
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        return (column > 0 && isCaption(grid->itemAtPosition(row, column - 1))) ||
+               (row > 0 && isCaption(grid->itemAtPosition(row - 1, column)));
+    }
+    for (int k = i - 1; k >= 0; --k) {
+        QLayoutItem *before = layout->itemAt(k);
+        if (before->spacerItem())
+            continue;
+        return isCaption(before);
+    }
+    return false;
+}
+
+// Whether w is named inside layout: by what comes before it in its own line,
+// or, for the first control of a nested line, by the line's caption.
+bool layoutNames(QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w)
+            return namedAt(layout, i);
+        if (item->layout() && containsWidget(item->layout(), w))
+            return layoutNames(item->layout(), w) ||
+                   (firstControlOf(item->layout()) == w && namedAt(layout, i));
+    }
+    return false;
+}
+
+// A label drawn just left of w or just above it, for controls placed by hand.
+bool labelBeside(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent)
+        return false;
+    const QRect field = w->geometry();
+    const auto siblings = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (QLabel *label : siblings) {
+        if (!label->isVisible() || plain(labelText(label)).isEmpty())
+            continue;
+        const QRect r = label->geometry();
+        const bool left = r.right() <= field.left() + 2 && field.left() - r.right() <= 60 &&
+                          r.bottom() >= field.top() && r.top() <= field.bottom();
+        const bool above = r.bottom() <= field.top() + 2 && field.top() - r.bottom() <= 30 &&
+                           r.right() >= field.left() && r.left() <= field.right();
+        if (left || above)
+            return true;
+    }
+    return false;
+}
+
+bool hasCaption(QWidget *w, const QSet<const QWidget *> &buddies, QWidget *root)
+{
+    if (!plain(w->toolTip()).isEmpty() || !w->accessibleName().isEmpty() || buddies.contains(w))
+        return true;
+    QWidget *parent = w->parentWidget();
+    if (parent && parent->layout() && layoutNames(parent->layout(), w))
+        return true;
+    if (labelBeside(w))
+        return true;
+    // A titled group box that holds this one input only, or this text area: a
+    // group's text area is what the group is about.
+    const bool textArea = qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
+    for (QWidget *p = parent; p && p != root->parentWidget(); p = p->parentWidget()) {
+        if (auto *group = qobject_cast<QGroupBox *>(p); group && !plain(group->title()).isEmpty()) {
+            if (textArea)
+                return true;
+            int inputs = 0;
+            for (QWidget *inside : group->findChildren<QWidget *>())
+                if (inside->isVisible() && isInput(inside) &&
+                    !drawsItsOwnParts(inside->parentWidget()))
+                    ++inputs;
+            return inputs == 1;
+        }
+    }
+    return false;
+}
+
+void captionFits(QWidget *root, QWidget *w, QStringList &faults)
+{
+    const auto fault = [&](const QString &text, QSize needed) {
+        faults << QStringLiteral("%1: \"%2\" is cut (needs %3x%4, has %5x%6)")
+                      .arg(where(root, w), text)
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(w->width())
+                      .arg(w->height());
+    };
+    const QFontMetrics metrics = w->fontMetrics();
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        const QString text = labelText(label);
+        if (text.trimmed().isEmpty())
+            return;
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height() + 1)
+                fault(text, QSize(label->width(), needed));
+        } else if (const QSize hint = label->sizeHint();
+                   hint.width() > label->width() + 1 || hint.height() > label->height() + 1) {
+            fault(text, hint);
+        }
+    } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        auto *button = static_cast<QAbstractButton *>(w);
+        if (button->text().isEmpty())
+            return;
+        const QSize needed(button->sizeHint().width(), metrics.height());
+        if (needed.width() > w->width() + 1 || needed.height() > w->height())
+            fault(plain(button->text()), needed);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        const QString text = plain(button->text());
+        if (text.isEmpty())
+            return;
+        if (auto *tool = qobject_cast<QToolButton *>(w);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return;
+        const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const QSize needed(metrics.horizontalAdvance(text) + iconWidth + 6, metrics.height() + 2);
+        if (needed.width() > w->width() || needed.height() > w->height())
+            fault(text, needed);
+    } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+        const QString title = plain(group->title());
+        if (!title.isEmpty() && metrics.horizontalAdvance(title) + 16 > w->width())
+            fault(title, QSize(metrics.horizontalAdvance(title) + 16, w->height()));
+    } else if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        QTabBar *bar = tabs->tabBar();
+        const QFontMetrics barMetrics = bar->fontMetrics();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            const QRect r = bar->tabRect(i);
+            const QString text = plain(tabs->tabText(i));
+            if (r.right() > bar->width() + 1 ||
+                r.width() < barMetrics.horizontalAdvance(text) + 8)
+                faults << QStringLiteral("%1: tab \"%2\" is cut").arg(where(root, w), text);
+        }
+    }
+}
+
+void inputUsable(QWidget *root, QWidget *w, QStringList &faults)
+{
+    const auto fault = [&](int needed) {
+        faults << QStringLiteral("%1: squeezed to %2 px (needs %3)")
+                      .arg(where(root, w))
+                      .arg(w->width())
+                      .arg(needed);
+    };
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        const int characters = std::min(8, std::max(1, edit->maxLength()));
+        const int needed = edit->fontMetrics().averageCharWidth() * characters + 8;
+        if (w->width() < needed)
+            fault(needed);
+    } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        // Room for the widest value and the arrows.
+        const QString widest = spin->prefix() +
+                               QString::number(std::max(std::abs(spin->minimum()),
+                                                        std::abs(spin->maximum()))) +
+                               spin->suffix();
+        const int needed = w->fontMetrics().horizontalAdvance(widest) + 24;
+        if (w->width() < needed)
+            fault(needed);
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        const int needed = w->fontMetrics().horizontalAdvance(combo->currentText()) + 24;
+        if (w->width() < std::max(needed, 40))
+            fault(std::max(needed, 40));
+    }
+}
+
+void siblingsApart(QWidget *root, QWidget *parent, QStringList &faults)
+{
+    if (drawsItsOwnParts(parent) || isInternal(parent))
+        return;
+    QList<QWidget *> children;
+    for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child->isVisible() && !isInternal(child))
+            children << child;
+    const QRect inside = parent->rect().adjusted(-1, -1, 1, 1);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const QRect r = children[i]->geometry();
+        // A control moved wholly out of view is kept out of sight on purpose.
+        if (r.intersects(parent->rect()) && !inside.contains(r))
+            faults << QStringLiteral("%1: sticks out of its parent (%2,%3 %4x%5 in %6x%7)")
+                          .arg(where(root, children[i]))
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height())
+                          .arg(parent->width())
+                          .arg(parent->height());
+        for (qsizetype k = i + 1; k < children.size(); ++k) {
+            const QRect both = r.intersected(children[k]->geometry());
+            if (both.width() > 1 && both.height() > 1)
+                faults << QStringLiteral("%1 and %2 overlap")
+                              .arg(where(root, children[i]), where(root, children[k]));
+        }
+    }
+}
+
+QStringList sortedUnique(QStringList lines)
+{
+    lines.sort();
+    lines.removeDuplicates();
+    return lines;
+}
+
+} // namespace
+
+void SettleLayouts()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void ForEachTabState(QWidget *root, const std::function<void()> &check)
+{
+    SettleLayouts();
+    check();
+    const QList<QTabWidget *> tabWidgets = root->findChildren<QTabWidget *>();
+    for (QTabWidget *tabs : tabWidgets) {
+        // The pages that hold this tab widget, made current first.
+        QList<std::pair<QTabWidget *, int>> saved;
+        for (QWidget *p = tabs; p && p != root; p = p->parentWidget()) {
+            auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget());
+            auto *outer = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+            if (outer && outer->indexOf(p) >= 0) {
+                saved << std::pair{outer, outer->currentIndex()};
+                outer->setCurrentIndex(outer->indexOf(p));
+            }
+        }
+        const int first = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            SettleLayouts();
+            check();
+        }
+        tabs->setCurrentIndex(first);
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            it->first->setCurrentIndex(it->second);
+        SettleLayouts();
+    }
+}
+
+QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
+{
+    const LanguageTexts language = currentTexts();
+    QSet<QString> componentNames;
+    if (form)
+        for (const formkit::Component &component : form->components())
+            componentNames.insert(component.name.toLower());
+    QStringList faults;
+    for (QWidget *w : visibleWidgets(root)) {
+        for (const QString &caption : captionsOf(w)) {
+            const QString folded = caption.toLower();
+            if (language.texts.contains(folded))
+                continue;
+            if (componentNames.contains(folded) || language.keys.contains(folded) ||
+                looksLikeIdentifier(caption)) {
+                faults << QStringLiteral("%1: shows the name \"%2\"").arg(where(root, w), caption);
+                continue;
+            }
+            QStringList foreign;
+            for (const auto &match : wordPattern().globalMatch(caption)) {
+                const QString word = match.captured().toLower();
+                if (word.size() > 1 && !language.words.contains(word) &&
+                    !universalWords().contains(word))
+                    foreign << match.captured();
+            }
+            if (!foreign.isEmpty())
+                faults << QStringLiteral("%1: \"%2\" is not in the language's texts (%3)")
+                              .arg(where(root, w), caption, foreign.join(QStringLiteral(", ")));
+        }
+    }
+    if (form) {
+        for (const formkit::Component &component : form->components()) {
+            const std::optional<ShownText> text = componentText(component);
+            if (text && plain(text->shown) != plain(text->expected))
+                faults << QStringLiteral("%1: shows \"%2\" where the language has \"%3\"")
+                              .arg(component.name, text->shown, text->expected);
+        }
+    }
+    return sortedUnique(faults);
+}
+
+QStringList LayoutFaults(QWidget *root)
+{
+    const QList<QWidget *> widgets = visibleWidgets(root);
+    QSet<const QWidget *> buddies;
+    for (QWidget *w : widgets)
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            buddies.insert(label->buddy());
+    QStringList faults;
+    for (QWidget *w : widgets) {
+        captionFits(root, w, faults);
+        inputUsable(root, w, faults);
+        siblingsApart(root, w, faults);
+        if (w != root && isInput(w) && !drawsItsOwnParts(w->parentWidget()) &&
+            !hasCaption(w, buddies, root))
+            faults << QStringLiteral("%1: no caption or tool tip").arg(where(root, w));
+    }
+    return sortedUnique(faults);
+}
+
+QStringList FirstTabFaults(QWidget *root)
+{
+    QStringList faults;
+    for (QWidget *w : visibleWidgets(root)) {
+        auto *tabs = qobject_cast<QTabWidget *>(w);
+        if (!tabs)
+            continue;
+        int first = 0;
+        while (first < tabs->count() && !tabs->isTabVisible(first))
+            ++first;
+        if (first < tabs->count() && tabs->currentIndex() != first)
+            faults << QStringLiteral("%1: opens on tab \"%2\"")
+                          .arg(where(root, w), plain(tabs->tabText(tabs->currentIndex())));
+    }
+    return faults;
+}
+
+} // namespace testsupport

@@ -1,0 +1,56 @@
+#pragma once
+
+// What makes a window hard to read for the teacher in front of it, found by
+// walking its widgets: captions that are component names or identifiers, or
+// that do not come from the current language's texts; captions wider or
+// taller than their control; sibling controls drawn over each other or
+// sticking out of their parent; squeezed inputs; inputs that nothing names.
+//
+// Each check returns one line per fault, "<where>: <what>", sorted and
+// without repeats, so that a test can print them all at once. The checks
+// look at what is visible: run them on a shown window, once for each page of
+// its tab widgets (ForEachTabState).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace formkit {
+class Form;
+}
+
+namespace testsupport {
+
+// Lets posted layout requests run until the geometry is settled.
+void SettleLayouts();
+
+// Calls check once as the window stands, then once for every page of every
+// tab widget inside root, that page made current (with the pages holding its
+// tab widget); puts every tab widget back on the page it was on.
+void ForEachTabState(QWidget *root, const std::function<void()> &check);
+
+// Captions against the current interface texts (shell::UiKeys and UiTexts):
+//  - no caption or tool tip is a component name of form, a text key or an
+//    identifier ("Edit5", "TitFont", "anchoChat") unless the current
+//    language has that very text;
+//  - every caption and tool tip is a text of the current language, or is
+//    made of its words (captions composed of several texts), or has no word
+//    at all ("...", "x", "▶");
+//  - every component and keyed caption that the language files give a text
+//    shows that text.
+// form may be null (a dialog that is no form).
+QStringList CaptionFaults(QWidget *root, const formkit::Form *form);
+
+// Layout as drawn: captions (labels, buttons, check boxes, group titles,
+// tabs) that do not fit their control; visible sibling controls that
+// overlap; controls partly outside their parent; line edits, spin boxes and
+// combo boxes squeezed below a usable width; inputs without a caption or a
+// tool tip.
+QStringList LayoutFaults(QWidget *root);
+
+// Tab widgets inside root that are not on their first shown page.
+QStringList FirstTabFaults(QWidget *root);
+
+} // namespace testsupport
