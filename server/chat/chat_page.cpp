@@ -84,8 +84,8 @@ formkit::Form *CreateChatEditor()
 
     EditorRows theme(*form, columns.right, QStringLiteral("TemaUI"), QStringLiteral("jQuery UI"));
     auto *themeLine = theme.line(QStringLiteral("ChatTema"), QStringLiteral("Tema"));
-    auto *themes = form->add<QComboBox>(QStringLiteral("ListaTemas"), Kind::ComboBox,
-                                        theme.group());
+    auto *themes =
+        form->add<QComboBox>(QStringLiteral("ListaTemas"), Kind::ComboBox, theme.group());
     QStringList names =
         shell::ListPlainSubfolders(shell::ProgramFolder + QStringLiteral("Arquivos/ui-themes/"));
     names.sort();
@@ -93,8 +93,8 @@ formkit::Form *CreateChatEditor()
     if (!names.isEmpty())
         themes->setCurrentIndex(0);
     themeLine->addWidget(themes, 1);
-    auto *designer = form->add<QPushButton>(QStringLiteral("Button1"), Kind::Button,
-                                            theme.group(), QStringLiteral("Deseñar un tema"));
+    auto *designer = form->add<QPushButton>(QStringLiteral("Button1"), Kind::Button, theme.group(),
+                                            QStringLiteral("Deseñar un tema"));
     shell::SetTextKey(designer, QStringLiteral("ChatDesenador"));
     themeLine->addWidget(designer);
     QObject::connect(designer, &QPushButton::clicked, form.get(), [] {
@@ -117,8 +117,7 @@ formkit::Form *CreateChatEditor()
         look.line(QStringLiteral("ChatFonteMensaxes"), QStringLiteral("Letra das mensaxes"));
     look.font(messages, QStringLiteral("fonteItems"), QStringLiteral("SpeedButton26"));
     look.number(messages, QStringLiteral("tamaItems"), 4, 2000, 16, QStringLiteral("ServTama"));
-    auto *entry =
-        look.line(QStringLiteral("ChatFonteEntrada"), QStringLiteral("Letra da caixa"));
+    auto *entry = look.line(QStringLiteral("ChatFonteEntrada"), QStringLiteral("Letra da caixa"));
     look.font(entry, QStringLiteral("fonteForm"), QStringLiteral("SpeedButton27"));
     look.number(entry, QStringLiteral("tamaForm"), 4, 2000, 10, QStringLiteral("ServTama"));
     auto *entryStyle = look.line();

@@ -23,9 +23,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -54,8 +54,8 @@ formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const QString &
 void borderLine(EditorRows &rows, const char *check, const char *width, const char *style,
                 const char *colour, const char *design)
 {
-    auto *line = rows.line(rows.check(nullptr, QString::fromLatin1(check),
-                                      QString::fromUtf8(design), true));
+    auto *line =
+        rows.line(rows.check(nullptr, QString::fromLatin1(check), QString::fromUtf8(design), true));
     rows.number(line, QString::fromLatin1(width), 0, 30, 1, QStringLiteral("ServGrosor"));
     rows.list(line, QString::fromLatin1(style), LineStyles, QStringLiteral("solid"),
               QStringLiteral("ServEstiloLina"));
@@ -64,8 +64,8 @@ void borderLine(EditorRows &rows, const char *check, const char *width, const ch
 
 // A background: picture, repetition, position and colour on one line.
 void backgroundLine(EditorRows &rows, const char *key, const char *design, const char *picture,
-                    const char *choose, const char *clear, const char *repeat,
-                    const char *position, const char *colour)
+                    const char *choose, const char *clear, const char *repeat, const char *position,
+                    const char *colour)
 {
     auto *line = rows.line(QString::fromLatin1(key), QString::fromUtf8(design));
     rows.picture(line, QString::fromLatin1(picture), QString::fromLatin1(choose),
@@ -93,8 +93,8 @@ void buildContent(formkit::Form &form, QWidget *tab)
     auto *fullScreenTitle =
         page.edit(fullScreen, QStringLiteral("editPantaComple"), QStringLiteral("Full screen"));
     shell::SetHintKey(fullScreenTitle, QStringLiteral("ComenTitPantalla"));
-    auto *privatePage = page.check(page.line(), QStringLiteral("Privado"),
-                                   QStringLiteral("Privado"), false);
+    auto *privatePage =
+        page.check(page.line(), QStringLiteral("Privado"), QStringLiteral("Privado"), false);
     shell::SetHintKey(privatePage, QStringLiteral("ComenPrivadoAxuda"));
     borderLine(page, "haiTop", "anchoLineaTit", "borderSeleTit", "colorBordeTit", "Liña superior");
     borderLine(page, "haiBottom", "anchoLineaEnu", "borderSeleEnu", "colorBordeEnu",
@@ -146,8 +146,8 @@ void buildContent(formkit::Form &form, QWidget *tab)
     // Each text's font on a line of its own, its size, colour and weight below.
     auto *textLine = entries.line(QStringLiteral("ComenTexto"), QStringLiteral("Comentario"));
     auto *textStyle = entries.line();
-    auto *bold = entries.check(nullptr, QStringLiteral("negritaComentario"),
-                               QStringLiteral("Negra"), false);
+    auto *bold =
+        entries.check(nullptr, QStringLiteral("negritaComentario"), QStringLiteral("Negra"), false);
     entries.font(textLine, QStringLiteral("FonteItems1"), QStringLiteral("SpeedButton31"));
     entries.number(textStyle, QStringLiteral("DatosFonteTama"), 4, 2000, 14,
                    QStringLiteral("ServTama"));
@@ -226,8 +226,8 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     EditorRows avatars(form, columns.right, QStringLiteral("GrupoAvatar"), QStringLiteral("Avatar"),
                        QStringLiteral("ServAvatar"));
     avatars.check(avatars.line(), QStringLiteral("HaiAvatar"), QStringLiteral("Avatar"), false);
-    auto *line = avatars.line(QStringLiteral("ComenAvatarPredet"),
-                              QStringLiteral("Avatar predeterminado"));
+    auto *line =
+        avatars.line(QStringLiteral("ComenAvatarPredet"), QStringLiteral("Avatar predeterminado"));
     auto *path = avatars.picture(line, QStringLiteral("avatarFile"), QStringLiteral("SpeedButton3"),
                                  QStringLiteral("SpeedButton4"), QString());
     auto *preview =

@@ -123,8 +123,7 @@ QLineEdit *EditorRows::edit(QHBoxLayout *row, const QString &name, const QString
     return edit;
 }
 
-QCheckBox *EditorRows::check(QHBoxLayout *row, const QString &name, const QString &design,
-                             bool on)
+QCheckBox *EditorRows::check(QHBoxLayout *row, const QString &name, const QString &design, bool on)
 {
     auto *box = m_form.add<QCheckBox>(name, Kind::CheckBox, m_group, design);
     box->setChecked(on);
@@ -165,8 +164,8 @@ formkit::ColorButton *EditorRows::colour(QHBoxLayout *row, const QString &name, 
     return button;
 }
 
-formkit::SpeedButton *EditorRows::button(QHBoxLayout *row, const QString &name,
-                                         const QString &text, const QString &hintKey)
+formkit::SpeedButton *EditorRows::button(QHBoxLayout *row, const QString &name, const QString &text,
+                                         const QString &hintKey)
 {
     auto *button = m_form.add<formkit::SpeedButton>(name, Kind::SpeedButton, m_group);
     button->setText(text);

@@ -60,8 +60,8 @@ public:
     // A group box named name at the end of column; its title is the text
     // of titleKey when given (else the component's own name translates it),
     // with design as its caption while no language is loaded.
-    EditorRows(formkit::Form &form, QBoxLayout *column, const QString &name,
-               const QString &design, const QString &titleKey = {});
+    EditorRows(formkit::Form &form, QBoxLayout *column, const QString &name, const QString &design,
+               const QString &titleKey = {});
 
     // A line captioned by the text of key.
     QHBoxLayout *line(const QString &key, const QString &design);

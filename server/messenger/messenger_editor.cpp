@@ -155,12 +155,11 @@ void buildLook(formkit::Form &form, QWidget *tab)
         const char *background;
         int backgroundValue;
         const char *text;
-    } pairs[] = {{"MessCorOutros", "Mensaxes dos demais", "corBackPrincipal", olive,
-                  "corFontPrincipal"},
-                 {"MessCorPropias", "Mensaxes propias", "corFondoSent", light, "corFonteSent"},
-                 {"MessCorPanel", "Panel lateral", "corbacksp1", olive, "corfontsp1"},
-                 {"MessCorContacto", "Contacto baixo o punteiro", "corbacksp2", light,
-                  "corFontsp2"}};
+    } pairs[] = {
+        {"MessCorOutros", "Mensaxes dos demais", "corBackPrincipal", olive, "corFontPrincipal"},
+        {"MessCorPropias", "Mensaxes propias", "corFondoSent", light, "corFonteSent"},
+        {"MessCorPanel", "Panel lateral", "corbacksp1", olive, "corfontsp1"},
+        {"MessCorContacto", "Contacto baixo o punteiro", "corbacksp2", light, "corFontsp2"}};
     for (const auto &pair : pairs) {
         auto *line = colours.line(latin(pair.key), QString::fromUtf8(pair.design));
         colours.colour(line, latin(pair.background), pair.backgroundValue, QStringLiteral("Fondo"));
@@ -176,16 +175,19 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
     EditorRows settings(form, columns.right, QStringLiteral("GrupoConfiguracion"), QString(),
                         QStringLiteral("MessFormConfig"));
     const std::pair<const char *, const char *> settingTexts[] = {
-        {"MessLenda", "Título"},         {"MessConfAberto", "Interruptor aberto"},
-        {"MessConfPechado", "Interruptor pechado"}, {"MessConfEtTit1", "Etiqueta do título"},
-        {"MessConfEtTit2", "Etiqueta do subtítulo"}, {"MessConfEtTit3", "Etiqueta do texto"},
+        {"MessLenda", "Título"},
+        {"MessConfAberto", "Interruptor aberto"},
+        {"MessConfPechado", "Interruptor pechado"},
+        {"MessConfEtTit1", "Etiqueta do título"},
+        {"MessConfEtTit2", "Etiqueta do subtítulo"},
+        {"MessConfEtTit3", "Etiqueta do texto"},
         {"MessConfEtData", "Etiqueta da data"}};
-    const char *settingNames[] = {"ConfiguracionText", "activada1", "activada2", "Tit1",
-                                  "Tit2",              "Tit3",      "tit4"};
+    const char *settingNames[] = {
+        "ConfiguracionText", "activada1", "activada2", "Tit1", "Tit2", "Tit3", "tit4"};
     for (int i = 0; i < 7; ++i)
-        settings.edit(settings.line(latin(settingTexts[i].first),
-                                    QString::fromUtf8(settingTexts[i].second)),
-                      latin(settingNames[i]), QString(), 100);
+        settings.edit(
+            settings.line(latin(settingTexts[i].first), QString::fromUtf8(settingTexts[i].second)),
+            latin(settingNames[i]), QString(), 100);
     settings.edit(settings.line(QStringLiteral("MessAvisoTit"), QStringLiteral("Aviso: título")),
                   QStringLiteral("txt1"), QString(), 100);
     settings.edit(
@@ -211,8 +213,9 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
                 QStringLiteral("_01Arquivo"));
     attach.edit(attach.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
                 QStringLiteral("avatar6"));
-    attach.edit(attach.line(QStringLiteral("MessAdxNonPermitido"), QStringLiteral("Tipo non permitido")),
-                QStringLiteral("avatar7"), QStringLiteral("You must upload a correct file"));
+    attach.edit(
+        attach.line(QStringLiteral("MessAdxNonPermitido"), QStringLiteral("Tipo non permitido")),
+        QStringLiteral("avatar7"), QStringLiteral("You must upload a correct file"));
     attach.edit(attach.line(QStringLiteral("MessAdxComentario"), QStringLiteral("Comentario")),
                 QStringLiteral("Comentario"));
     // The eight types, two to a line, each captioned by its piece of one list text.
@@ -228,8 +231,9 @@ void buildTools(formkit::Form &form, const PageColumns &columns)
         if (i < 2)
             QObject::connect(box, &QCheckBox::clicked, &form, [&form] { CheckBox1Click(form); });
     }
-    attach.number(attach.line(QStringLiteral("MessAltoMax"), QStringLiteral("Altura máxima")),
-                  QStringLiteral("botonSonsAncho2"), 10, 2000, 400)
+    attach
+        .number(attach.line(QStringLiteral("MessAltoMax"), QStringLiteral("Altura máxima")),
+                QStringLiteral("botonSonsAncho2"), 10, 2000, 400)
         ->setSingleStep(5);
     columns.left->addStretch(1);
     columns.right->addStretch(1);

@@ -72,7 +72,8 @@ PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
     ArquivoDatos = new QLineEdit(this);
     ArquivoDatos->setObjectName(QStringLiteral("ArquivoDatos"));
     ArquivoDatos->setReadOnly(true);
-    auto *fileCaption = shell::KeyedLabel(QStringLiteral("Archivo"), QStringLiteral("Arquivo"), this);
+    auto *fileCaption =
+        shell::KeyedLabel(QStringLiteral("Archivo"), QStringLiteral("Arquivo"), this);
     fileCaption->setBuddy(ArquivoDatos);
     fileLine->addWidget(fileCaption);
     fileLine->addWidget(ArquivoDatos, 1);
@@ -148,7 +149,8 @@ PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
     choices->addWidget(contraIgual, 0, 2, 1, 4);
     choices->addWidget(captioned(cbCurso, "UsuPorDefecto", "Por defecto"), 1, 0);
     const std::tuple<QComboBox *, const char *, const char *> defaults[] = {
-        {cbCurso, "UsuCurso", "Curso"}, {cbGrupo, "UsuGrupo", "Grupo"},
+        {cbCurso, "UsuCurso", "Curso"},
+        {cbGrupo, "UsuGrupo", "Grupo"},
         {cbProfe, "UsuProfe", "Profesor"}};
     int column = 1;
     for (const auto &[list, key, design] : defaults) {
@@ -180,8 +182,8 @@ PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
     connect(PalabraCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     // At first only the file line shows.
-    for (QWidget *widget : std::initializer_list<QWidget *>{mappingCaption, cb3, cb4, cb5, cb6,
-                                                            TablaDatos})
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{mappingCaption, cb3, cb4, cb5, cb6, TablaDatos})
         widget->hide();
     m_tableParts = {mappingCaption, cb3, cb4, cb5, cb6, TablaDatos};
     showChoices(false);

@@ -26,8 +26,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -725,15 +725,18 @@ void fitColumns(formkit::StringGrid *grid)
 }
 
 // The accept, revert and delete buttons of an edit group: words by key, and
-// the delete button's hint names what it deletes.
+// hints that say what they do, unless the language files translate the
+// button's own name (the teachers' buttons): that text stays its hint.
 void captionButtons(formkit::SpeedButton *accept, formkit::SpeedButton *revert,
                     formkit::SpeedButton *remove, const char *deleteHint)
 {
     shell::SetTextKey(accept, QStringLiteral("PalabraAceptar"));
     shell::SetTextKey(revert, QStringLiteral("UsuDesfacer"));
-    shell::SetHintKey(revert, QStringLiteral("UsuDesfacerAxuda"));
     shell::SetTextKey(remove, QStringLiteral("Borrar"));
-    shell::SetHintKey(remove, QString::fromLatin1(deleteHint));
+    if (shell::FindUiKey(revert->objectName()) < 0)
+        shell::SetHintKey(revert, QStringLiteral("UsuDesfacerAxuda"));
+    if (shell::FindUiKey(remove->objectName()) < 0)
+        shell::SetHintKey(remove, QString::fromLatin1(deleteHint));
 }
 
 // An edit group with the delete button beside it, below a grid.
@@ -794,9 +797,11 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     }
     auto *teacherLogin = teacherEdits[1];
     auto *teacherPassword = teacherEdits[2];
-    auto *teacherAccept = makeButton(form, "PalabraAceptar", teacherGroup, QStringLiteral("Aceptar"));
+    auto *teacherAccept =
+        makeButton(form, "PalabraAceptar", teacherGroup, QStringLiteral("Aceptar"));
     teacherForm->addWidget(teacherAccept);
-    auto *teacherRevert = makeButton(form, "PalabraCancelar", teacherGroup, QStringLiteral("Desfacer"));
+    auto *teacherRevert =
+        makeButton(form, "PalabraCancelar", teacherGroup, QStringLiteral("Desfacer"));
     teacherForm->addWidget(teacherRevert);
     auto *teacherDelete = makeButton(form, "PalabraBorrar", teachers, QStringLiteral("Borrar"));
     teacherLine->addWidget(teacherDelete);
@@ -1027,7 +1032,8 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     for (QHBoxLayout *line : {heading, formStyle, fieldStyle, button, message, width})
         line->addStretch(1);
 
-    EditorRows background(form, columns.right, QStringLiteral("GroupBox2"), QStringLiteral("Fondo"),
+    // The page's background; the group's name gives it the caption "Page".
+    EditorRows background(form, columns.right, QStringLiteral("GroupBox2"),
                           QStringLiteral("Fondo"));
     QHBoxLayout *colourLine =
         background.line(QStringLiteral("ServCorFondo"), QStringLiteral("Cor de fondo"));
@@ -1049,9 +1055,8 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
                      QStringLiteral("repeat-y")},
                     QStringLiteral("repeat"), QStringLiteral("ServRepeticionFondo"));
     background.list(pictureLine, QStringLiteral("backPositionPaxina"),
-                    {QStringLiteral("bottom"), QStringLiteral("center"),
-                     QStringLiteral("inherit"), QStringLiteral("left"), QStringLiteral("right"),
-                     QStringLiteral("top")},
+                    {QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
+                     QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top")},
                     QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
     QObject::connect(pick, &QToolButton::clicked, &form, [picture] {
         formkit::guarded([&] {
