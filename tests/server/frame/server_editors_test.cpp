@@ -3,7 +3,9 @@
 // language while it is open, and the commands its type names open its
 // dialogs in the interface language.
 
+#include "server/usuarios/user_dialogs.h"
 #include "support/main_window_fixture.h"
+#include "support/readability.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -11,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <map>
 
 using testsupport::DialogScript;
 
@@ -121,9 +124,8 @@ TEST_F(ServerEditorsTest, CaptionsFollowTheInterfaceLanguageWhileTheEditorIsOpen
         {"Usuarios", "Edit5", Shown::LineCaption, "UsuTextoFormulario"},
         {"Usuarios", "TitSombra2", Shown::Text, "TitSombra2"},
         {"Usuarios", "SpeedButton20", Shown::Text, "UsuListaAlumnos"},
-        // Named like other forms' controls: their own keys would say something else.
-        {"Usuarios", "GroupBox2", Shown::Text, "Fondo"},
-        {"Usuarios", "PalabraBorrar", Shown::Hint, "UsuBorraProfe"},
+        {"Usuarios", "PanelAlumnos", Shown::TabCaption, "PanelAlumnos"},
+        {"Usuarios", "SpeedButton5", Shown::Hint, "UsuBorraAlumno"},
         {"Chat", "GrupoPaxina2", Shown::Text, "GrupoPaxina2"},
         {"Chat", "anchoChat", Shown::LineCaption, "ChatAncho"},
         {"Chat", "Tit", Shown::LineCaption, "Cabeceira"},
@@ -161,19 +163,47 @@ TEST_F(ServerEditorsTest, TheUsersSiteCommandsOpenItsDialogsInTheInterfaceLangua
     formkit::Form &editor = open("Usuarios");
     const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("USUARIOS"));
     ASSERT_TRUE(type);
-    QStringList opened;
+    std::map<std::string, QString> opened;
     for (const char *command : type->dialogCommands) {
         auto *button = editor.find<QAbstractButton>(QString::fromLatin1(command));
         ASSERT_TRUE(button) << command;
         DialogScript script;
         script->answerModal([&](QDialog &dialog) {
-            opened << dialog.objectName() + QLatin1Char(' ') + dialog.windowTitle();
+            opened[command] = dialog.objectName() + QLatin1Char(' ') + dialog.windowTitle();
             return int(QDialog::Rejected);
         });
         button->click();
     }
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("PonUsuariosW ") + text("UsuImportarTitulo"),
-                                   QStringLiteral("PonRTFW ") + text("UsuListaTitulo")}));
+    EXPECT_EQ(opened.size(), type->dialogCommands.size());
+    EXPECT_EQ(opened["bCargaArquivo"], QStringLiteral("PonUsuariosW ") + text("UsuImportarTitulo"));
+    EXPECT_EQ(opened["SpeedButton20"], QStringLiteral("PonRTFW ") + text("UsuListaTitulo"));
+}
+
+TEST_F(ServerEditorsTest, ThePupilImportIsReadableOnceAFileIsRead)
+{
+    const QString file = outside(QStringLiteral("pupils.csv"));
+    ASSERT_TRUE(testsupport::writeFile(file, "Ana Díaz,ana,,1A,G1,Luis Pena\nBerto Gil,berto\n"));
+    for (const char *letter : {"I", "G", "R"}) {
+        shell::ChooseLanguage(QString::fromLatin1(letter));
+        formkit::Form &editor = open("Usuarios");
+        QStringList faults;
+        DialogScript script;
+        script->answerModal([&](QDialog &dialog) {
+            dialog.show();
+            DialogScript inner;
+            inner->answerFile(file, QStringLiteral("OpenDialog1"));
+            static_cast<server::PonUsuariosDialog &>(dialog).Alter1EscolleClick();
+            testsupport::SettleLayouts();
+            faults =
+                testsupport::LayoutFaults(&dialog) + testsupport::CaptionFaults(&dialog, nullptr);
+            return int(QDialog::Rejected);
+        });
+        editor.find<QAbstractButton>(QStringLiteral("bCargaArquivo"))->click();
+        EXPECT_EQ(faults.join(QLatin1Char('\n')), QString()) << letter;
+        DialogScript close;
+        close->answerYes();
+        choose("Pechar");
+    }
 }
 
 } // namespace
