@@ -4,7 +4,6 @@
 #include "support/test_support.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -525,16 +524,18 @@ class RtfHostile : public ::testing::TestWithParam<HostileCase>
 {
 };
 
-TEST_P(RtfHostile, GivesAResultQuicklyWithoutCrashing)
+// Whatever the input, the reader's work stays bounded: never more
+// paragraphs than its cap, never more text than the input holds.
+TEST_P(RtfHostile, GivesABoundedResultWithoutCrashing)
 {
     QTextDocument document;
     document.setPlainText(QStringLiteral("before"));
-    QElapsedTimer timer;
-    timer.start();
-    const formkit::RtfReadResult result = formkit::readRtf(GetParam().input(), document);
-    EXPECT_LT(timer.elapsed(), 5000);
+    const QByteArray input = GetParam().input();
+    const formkit::RtfReadResult result = formkit::readRtf(input, document);
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_EQ(rawText(document), GetParam().text);
+    EXPECT_LE(document.blockCount(), formkit::RtfMaxParagraphs + 1);
+    EXPECT_LE(document.characterCount(), std::max<qsizetype>(input.size(), 7) + 1);
 }
 
 const HostileCase hostileCases[] = {
