@@ -517,6 +517,10 @@ void Reader::controlWord(const QByteArray &word, bool hasParam, int param)
 bool Reader::destinationWord(const QByteArray &word, bool starred)
 {
     Group &g = group();
+    // Word processors star the result of a field too ("{\*\fldrslt ...}"):
+    // its text is what the reader sees, so it is read either way.
+    if (starred && word == "fldrslt")
+        return destinationWord(word, false);
     if (starred) {
         if (word == "fldinst") {
             g.destination =

@@ -105,6 +105,7 @@ ArchiveProblem ArchiveReader::open(const QString &path, const ArchiveLimits &lim
             zip_discard(m_zip);
         m_zip = nullptr;
         m_entries.clear();
+        m_skipped.clear();
     }
     return problem;
 }
@@ -117,6 +118,7 @@ ArchiveProblem ArchiveReader::openChecked(const QString &path, const ArchiveLimi
     }
     m_entries.clear();
     m_detail.clear();
+    m_skipped.clear();
 
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -170,8 +172,9 @@ ArchiveProblem ArchiveReader::openChecked(const QString &path, const ArchiveLimi
         }
         if (entry.name.startsWith(QLatin1Char('#')) && !entry.name.contains(QLatin1Char('/')) &&
             entry.name.indexOf(QLatin1Char('#'), 1) >= 0 && !ParseMediaName(entry.name)) {
-            m_detail = entry.name;
-            return ArchiveProblem::UnsafeEntry;
+            // Safe to leave out: one bad media name never costs the rest of the project.
+            m_skipped << entry.name;
+            continue;
         }
         total += entry.size;
         if (total > allowed) {

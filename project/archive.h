@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -74,6 +75,9 @@ public:
     ArchiveProblem open(const QString &path, const ArchiveLimits &limits = {});
     // What the last failure was about (an entry name, a libzip message).
     QString detail() const { return m_detail; }
+    // Entries left out of an archive that opened: media names whose key,
+    // sub-key or file name is empty, "." or "..". They are never unpacked.
+    const QStringList &skipped() const { return m_skipped; }
 
     const QList<ArchiveEntry> &entries() const { return m_entries; }
     const ArchiveEntry *find(const QString &name) const;
@@ -96,6 +100,7 @@ private:
     zip *m_zip = nullptr;
     QList<ArchiveEntry> m_entries;
     QString m_detail;
+    QStringList m_skipped;
 };
 
 struct ArchiveInput

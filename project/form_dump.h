@@ -54,17 +54,19 @@ struct ProjectFileParse
     enum class Problem {
         None,
         TooShort, // fewer than four lines
-        BadLine,  // a line from the fourth on without "#" or not ended by "@"
     };
     Problem problem = Problem::None;
-    int badLine = 0; // 1-based
+    // Damaged lines (1-based), from the fourth on: a line without "#" is
+    // skipped; a line that lost its closing "@" is read as far as it goes.
+    QList<int> damagedLines;
     ProjectFileContent content;
 };
 
 // Reads the lines (LF, CR LF or CR) by the record rule: the name is the text
 // before the first "#", the value the text from there to the closing "@".
-// Empty lines and lines with an empty name are skipped. A damaged line makes
-// the whole file refused, so that nothing half-read is ever restored.
+// Empty lines and lines with an empty name are skipped. One damaged line never
+// loses the others: the file is read whole and the damaged lines are listed,
+// so that the project opens and the author learns what was lost.
 ProjectFileParse ParseProjectFile(const QByteArray &bytes);
 
 } // namespace project

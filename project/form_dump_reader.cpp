@@ -24,16 +24,21 @@ ProjectFileParse ParseProjectFile(const QByteArray &bytes)
         if (line.isEmpty())
             continue;
         const qsizetype hash = line.indexOf(QLatin1Char('#'));
-        if (hash < 0 || !line.endsWith(QLatin1Char('@'))) {
-            parse.problem = ProjectFileParse::Problem::BadLine;
-            parse.badLine = int(i + 1);
-            parse.content.records.clear();
-            return parse;
+        if (hash < 0) {
+            parse.damagedLines.append(int(i + 1));
+            continue;
+        }
+        qsizetype end = line.size() - 1;
+        if (!line.endsWith(QLatin1Char('@'))) {
+            parse.damagedLines.append(int(i + 1));
+            // What follows a last "@" is no value; without one the value runs to the end.
+            end = line.lastIndexOf(QLatin1Char('@'));
+            if (end <= hash)
+                end = line.size();
         }
         if (hash == 0)
             continue;
-        parse.content.records.append(
-            {line.left(hash), line.mid(hash + 1, line.size() - hash - 2), int(i + 1)});
+        parse.content.records.append({line.left(hash), line.mid(hash + 1, end - hash - 1), int(i + 1)});
     }
     return parse;
 }

@@ -196,8 +196,27 @@ struct PreparedProject
 {
     const shell::TypeDescriptor *type = nullptr;
     ProjectFileContent content;
+    QList<int> damagedLines;
     QMap<QString, QByteArray> richTexts;
 };
+
+// Tells the author what a damaged project lost: its damaged lines and the
+// entries left out, once the rest is open.
+void reportDamage(const QList<int> &damagedLines, const QStringList &skippedEntries)
+{
+    if (damagedLines.isEmpty() && skippedEntries.isEmpty())
+        return;
+    QStringList details;
+    if (!damagedLines.isEmpty()) {
+        QStringList numbers;
+        for (const int line : damagedLines)
+            numbers << QString::number(line);
+        details << ProjectFileName + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
+    }
+    details << skippedEntries;
+    formkit::dialogs().warning(shell::UiText(QStringLiteral("ProxSaltado")) +
+                               QLatin1Char('\n') + details.join(QLatin1Char('\n')));
+}
 
 // The first half: nothing outside this function changes, whatever it finds.
 PreparedProject prepare(ArchiveReader &reader, const QString &path)
@@ -217,11 +236,11 @@ PreparedProject prepare(ArchiveReader &reader, const QString &path)
         throw Refusal{QStringLiteral("ProxNonValido"), path};
     ProjectFileParse parse = ParseProjectFile(*dump);
     if (parse.problem != ProjectFileParse::Problem::None)
-        throw Refusal{QStringLiteral("ProxDanado"),
-                      ProjectFileName + QStringLiteral(": ") + QString::number(parse.badLine)};
+        throw Refusal{QStringLiteral("ProxDanado"), ProjectFileName};
 
     PreparedProject prepared;
     prepared.content = std::move(parse.content);
+    prepared.damagedLines = std::move(parse.damagedLines);
     prepared.type = typeOfForm(prepared.content.formName);
     if (!prepared.type)
         throw Refusal{QStringLiteral("ProxTipo"), prepared.content.formName};
@@ -345,6 +364,7 @@ void openFile(const QString &path)
         guard->show();
     shell::SetDefaultCursor();
     letEventsRun();
+    reportDamage(prepared.damagedLines, reader.skipped());
 }
 
 } // namespace

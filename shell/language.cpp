@@ -249,6 +249,8 @@ void applyKeys(QWidget *widget)
                 button->setText(text);
             else if (auto *group = qobject_cast<QGroupBox *>(widget))
                 group->setTitle(text);
+            else if (auto *tab = qobject_cast<formkit::TabSheet *>(widget))
+                tab->setCaption(text);
         }
     }
     if (const QVariant key = widget->property(hintKeyProperty); key.isValid())

@@ -78,8 +78,8 @@ QStringList CutPieces(const QString &text);
 // Captions that are no components of their own: the caption of a field's
 // line, a bold or italic button, the hint of a field without one. The widget
 // keeps the key, takes its text now and again on every change of language:
-// a label's or button's text, a group box's title, or (SetHintKey) the tool
-// tip of any widget. piece >= 0 takes that piece of a "#"-ended list. While
+// a label's or button's text, a group box's title, a tab's caption, or
+// (SetHintKey) the tool tip of any widget. piece >= 0 takes that piece of a "#"-ended list. While
 // the key has no text the widget keeps the caption it was given.
 void SetTextKey(QWidget *widget, const QString &key, int piece = -1);
 void SetHintKey(QWidget *widget, const QString &key, int piece = -1);

@@ -8,6 +8,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "project/project_writer.h"
+#include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
@@ -64,44 +65,6 @@ QString statementFont(const formkit::Form &form)
     return frame ? frame->FonteEnunciado->text() : text(form, "chivataFontEnunciado");
 }
 
-QSpinBox *spin(formkit::Form &form, const char *name, QWidget *parent, int low, int high, int value)
-{
-    auto *box = form.add<QSpinBox>(QString::fromLatin1(name), Kind::SpinEdit, parent);
-    box->setRange(low, high);
-    box->setValue(value);
-    return box;
-}
-
-formkit::ColorButton *colourButton(formkit::Form &form, const char *name, QWidget *parent,
-                                   int value)
-{
-    auto *button =
-        form.add<formkit::ColorButton>(QString::fromLatin1(name), Kind::ColorButton, parent);
-    button->setButtonColor(value);
-    return button;
-}
-
-void fontField(formkit::Form &form, QFormLayout *layout, QWidget *parent, const char *fieldName,
-               const char *buttonName)
-{
-    auto *line = new QHBoxLayout;
-    auto *field = form.add<QLineEdit>(QString::fromLatin1(fieldName), Kind::Edit, parent,
-                                      QStringLiteral("Verdana, Geneva, sans-serif"));
-    field->setReadOnly(true);
-    line->addWidget(field);
-    auto *button =
-        form.add<formkit::SpeedButton>(QString::fromLatin1(buttonName), Kind::SpeedButton, parent);
-    button->setText(QStringLiteral("..."));
-    line->addWidget(button);
-    layout->addRow(QString::fromLatin1(fieldName), line);
-    QObject::connect(button, &QToolButton::clicked, &form, [&form, field] {
-        formkit::guarded([&] {
-            field->setText(shell::PickFont(field->text(), &form));
-            SetUnsaved();
-        });
-    });
-}
-
 } // namespace
 
 formkit::Form *CreateChatEditor()
@@ -110,66 +73,72 @@ formkit::Form *CreateChatEditor()
     auto form = std::make_unique<formkit::Form>(QStringLiteral("SchatW"));
     shell::BuildSharedControls(*form, type ? shell::SharedControlsFor(*type)
                                            : shell::SharedControlOptions{});
-    // The chat's groups share the one page that holds the publishing group.
+    // The chat's only page is the one that holds the publishing group: the
+    // publication and the page settings on the left, the chat's own on the right.
     auto *publishGroup = form->find<QWidget>(QStringLiteral("BPublicar"));
     QWidget *content = publishGroup ? publishGroup->parentWidget() : form.get();
+    const PageColumns columns = ColumnsInside(content);
     auto *holder = new QWidget(content);
-    if (content->layout())
-        content->layout()->addWidget(holder);
+    columns.left->addWidget(holder);
     BuildFrameControls(*form, holder, FrameOptions{true});
-    auto *outer = qobject_cast<QVBoxLayout *>(holder->layout());
 
-    auto *theme = form->add<QGroupBox>(QStringLiteral("TemaUI"), Kind::GroupBox, holder,
-                                       QStringLiteral("jQuery UI"));
-    outer->addWidget(theme);
-    auto *themeLine = new QHBoxLayout(theme);
-    auto *themes = form->add<QComboBox>(QStringLiteral("ListaTemas"), Kind::ComboBox, theme);
+    EditorRows theme(*form, columns.right, QStringLiteral("TemaUI"), QStringLiteral("jQuery UI"));
+    auto *themeLine = theme.line(QStringLiteral("ChatTema"), QStringLiteral("Tema"));
+    auto *themes =
+        form->add<QComboBox>(QStringLiteral("ListaTemas"), Kind::ComboBox, theme.group());
     QStringList names =
         shell::ListPlainSubfolders(shell::ProgramFolder + QStringLiteral("Arquivos/ui-themes/"));
     names.sort();
     themes->addItems(names);
     if (!names.isEmpty())
         themes->setCurrentIndex(0);
-    themeLine->addWidget(themes);
-    auto *designer = form->add<QPushButton>(QStringLiteral("Button1"), Kind::Button, theme,
-                                            QStringLiteral("ThemeRoller"));
+    themeLine->addWidget(themes, 1);
+    auto *designer = form->add<QPushButton>(QStringLiteral("Button1"), Kind::Button, theme.group(),
+                                            QStringLiteral("Deseñar un tema"));
+    shell::SetTextKey(designer, QStringLiteral("ChatDesenador"));
     themeLine->addWidget(designer);
     QObject::connect(designer, &QPushButton::clicked, form.get(), [] {
         shell::OpenInBrowser(QStringLiteral("https://jqueryui.com/themeroller/"));
     });
 
-    auto *look = form->add<QGroupBox>(QStringLiteral("GroupBox3"), Kind::GroupBox, holder,
-                                      QStringLiteral("Chat"));
-    outer->addWidget(look);
-    auto *lookLayout = new QFormLayout(look);
-    lookLayout->addRow(QStringLiteral("anchoChat"), spin(*form, "anchoChat", look, 100, 1200, 300));
-    lookLayout->addRow(QStringLiteral("MaxPalabras"),
-                       spin(*form, "MaxPalabras", look, 2, 2000, 10));
-    lookLayout->addRow(QStringLiteral("taFilas"), spin(*form, "taFilas", look, 1, 2000, 3));
-    auto *send = form->add<QLineEdit>(QStringLiteral("aceptarText"), Kind::Edit, look,
-                                      shell::UiText(QStringLiteral("Gardar")));
-    send->setMaxLength(100);
-    lookLayout->addRow(QStringLiteral("aceptarText"), send);
-    fontField(*form, lookLayout, look, "fonteItems", "SpeedButton26");
-    lookLayout->addRow(QStringLiteral("tamaItems"), spin(*form, "tamaItems", look, 4, 2000, 16));
-    fontField(*form, lookLayout, look, "fonteForm", "SpeedButton27");
-    lookLayout->addRow(QStringLiteral("tamaForm"), spin(*form, "tamaForm", look, 4, 2000, 10));
-    auto *entry = new QHBoxLayout;
-    entry->addWidget(colourButton(*form, "colorEntrada", look, 0));
-    entry->addWidget(form->add<QCheckBox>(QStringLiteral("negritaEntrada"), Kind::CheckBox, look,
-                                          QStringLiteral("B")));
-    entry->addWidget(form->add<QCheckBox>(QStringLiteral("ItalicaEntrada"), Kind::CheckBox, look,
-                                          QStringLiteral("I")));
-    entry->addWidget(colourButton(*form, "colorUser", look, shell::RgbToColor(255, 0, 0)));
-    entry->addWidget(colourButton(*form, "colorUserMensage", look, 0));
-    entry->addWidget(colourButton(*form, "colorMen", look, shell::RgbToColor(192, 192, 192)));
-    lookLayout->addRow(QStringLiteral("colours"), entry);
-
-    if (auto *publish = form->find<QWidget>(QStringLiteral("BPublicar"))) {
-        publish->setParent(holder);
-        outer->addWidget(publish);
-        publish->show();
+    EditorRows look(*form, columns.right, QStringLiteral("GroupBox3"), QStringLiteral("Chat"));
+    const std::tuple<const char *, const char *, const char *, int, int, int> numbers[] = {
+        {"ChatAncho", "Largura do chat", "anchoChat", 100, 1200, 300},
+        {"ChatLinas", "Liñas gardadas", "MaxPalabras", 2, 2000, 10},
+        {"ChatFilas", "Filas da caixa", "taFilas", 1, 2000, 3}};
+    for (const auto &[key, design, name, low, high, value] : numbers) {
+        auto *line = look.line(QString::fromLatin1(key), QString::fromUtf8(design));
+        look.number(line, QString::fromLatin1(name), low, high, value);
+        line->addStretch(1);
     }
+    look.edit(look.line(QStringLiteral("ChatBotonEnviar"), QStringLiteral("Botón de enviar")),
+              QStringLiteral("aceptarText"), shell::UiText(QStringLiteral("Gardar")), 100);
+    auto *messages =
+        look.line(QStringLiteral("ChatFonteMensaxes"), QStringLiteral("Letra das mensaxes"));
+    look.font(messages, QStringLiteral("fonteItems"), QStringLiteral("SpeedButton26"));
+    look.number(messages, QStringLiteral("tamaItems"), 4, 2000, 16, QStringLiteral("ServTama"));
+    auto *entry = look.line(QStringLiteral("ChatFonteEntrada"), QStringLiteral("Letra da caixa"));
+    look.font(entry, QStringLiteral("fonteForm"), QStringLiteral("SpeedButton27"));
+    look.number(entry, QStringLiteral("tamaForm"), 4, 2000, 10, QStringLiteral("ServTama"));
+    auto *entryStyle = look.line();
+    look.colour(entryStyle, QStringLiteral("colorEntrada"), 0, QStringLiteral("ServCorTexto"));
+    look.check(entryStyle, QStringLiteral("negritaEntrada"), QStringLiteral("Negra"), false);
+    look.check(entryStyle, QStringLiteral("ItalicaEntrada"), QStringLiteral("Cursiva"), false);
+    entryStyle->addStretch(1);
+    const std::tuple<const char *, const char *, const char *, int> colours[] = {
+        {"ChatCorUsuario", "Cor dos nomes", "colorUser", shell::RgbToColor(255, 0, 0)},
+        {"ChatCorMensaxe", "Cor das mensaxes", "colorUserMensage", 0},
+        {"ChatCorSistema", "Cor dos avisos", "colorMen", shell::RgbToColor(192, 192, 192)}};
+    for (const auto &[key, design, name, value] : colours) {
+        auto *line = look.line(QString::fromLatin1(key), QString::fromUtf8(design));
+        look.colour(line, QString::fromLatin1(name), value);
+        line->addStretch(1);
+    }
+
+    if (publishGroup)
+        PutFirst(columns.left, publishGroup);
+    columns.left->addStretch(1);
+    columns.right->addStretch(1);
     shell::SetUpEditorForm(*form, false);
     return form.release();
 }

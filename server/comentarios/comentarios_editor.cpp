@@ -24,6 +24,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -40,228 +42,202 @@ const QStringList LineStyles = {"dashed", "dotted", "double", "groove", "none", 
 const QStringList Repeats = {"inherit", "no-repeat", "repeat", "repeat-x", "repeat-y"};
 const QStringList Positions = {"bottom", "center", "inherit", "left", "right", "top"};
 
-// Builds the rows of one group of the editor.
-class Rows : public EditorRows
-{
-public:
-    using EditorRows::EditorRows;
-
-    QLineEdit *edit(QHBoxLayout *row, const QString &name, const QString &value = {}, int max = 100)
-    {
-        return EditorRows::edit(row, name, value, max);
-    }
-
-    QCheckBox *check(QHBoxLayout *row, const QString &name, const QString &caption, bool on)
-    {
-        auto *box = m_form.add<QCheckBox>(name, Kind::CheckBox, m_group, caption);
-        box->setChecked(on);
-        row->addWidget(box);
-        return box;
-    }
-
-    QSpinBox *number(QHBoxLayout *row, const QString &name, int low, int high, int value)
-    {
-        auto *spin = m_form.add<QSpinBox>(name, Kind::SpinEdit, m_group);
-        spin->setRange(low, high);
-        spin->setValue(value);
-        row->addWidget(spin);
-        return spin;
-    }
-
-    QComboBox *list(QHBoxLayout *row, const QString &name, const QStringList &items,
-                    const QString &chosen)
-    {
-        auto *combo = m_form.add<QComboBox>(name, Kind::ComboBox, m_group);
-        combo->addItems(items);
-        combo->setCurrentIndex(items.indexOf(chosen));
-        row->addWidget(combo);
-        return combo;
-    }
-
-    formkit::ColorButton *colour(QHBoxLayout *row, const QString &name, int value)
-    {
-        auto *button = m_form.add<formkit::ColorButton>(name, Kind::ColorButton, m_group);
-        button->setButtonColor(value);
-        row->addWidget(button);
-        return button;
-    }
-
-    // A read-only path with its choose and clear buttons.
-    QLineEdit *picture(QHBoxLayout *row, const QString &name, const QString &choose,
-                       const QString &clear)
-    {
-        auto *path = m_form.add<QLineEdit>(name, Kind::Edit, m_group);
-        path->setReadOnly(true);
-        row->addWidget(path);
-        auto *pick = m_form.add<formkit::SpeedButton>(choose, Kind::SpeedButton, m_group);
-        pick->setText(QStringLiteral("..."));
-        row->addWidget(pick);
-        auto *empty = m_form.add<formkit::SpeedButton>(clear, Kind::SpeedButton, m_group);
-        empty->setText(QStringLiteral("x"));
-        row->addWidget(empty);
-        QObject::connect(pick, &QToolButton::clicked, path, [path] {
-            formkit::guarded([path] {
-                if (shell::RunMainFileDialog(QStringLiteral("AbreVarios"))) {
-                    path->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-                    SetUnsaved();
-                }
-            });
-        });
-        QObject::connect(empty, &QToolButton::clicked, path, [path] {
-            path->clear();
-            SetUnsaved();
-        });
-        return path;
-    }
-
-    // A read-only font field with the button of the font picker.
-    QLineEdit *font(QHBoxLayout *row, const QString &name, const QString &button)
-    {
-        auto *field = m_form.add<QLineEdit>(name, Kind::Edit, m_group, DefaultFont);
-        field->setReadOnly(true);
-        row->addWidget(field);
-        auto *pick = m_form.add<formkit::SpeedButton>(button, Kind::SpeedButton, m_group);
-        pick->setText(QStringLiteral("..."));
-        row->addWidget(pick);
-        formkit::Form *form = &m_form;
-        QObject::connect(pick, &QToolButton::clicked, field, [field, form] {
-            formkit::guarded([&] {
-                field->setText(shell::PickFont(field->text(), form));
-                SetUnsaved();
-            });
-        });
-        return field;
-    }
-};
-
 formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const QString &name,
                           const QString &caption)
 {
     auto *tab = form.add<formkit::TabSheet>(name, Kind::TabSheet, tabs);
-    new QVBoxLayout(tab);
     tab->attach(tabs, caption);
     return tab;
 }
 
+// A border line of the comment area: its check box captions the line.
+void borderLine(EditorRows &rows, const char *check, const char *width, const char *style,
+                const char *colour, const char *design)
+{
+    auto *line =
+        rows.line(rows.check(nullptr, QString::fromLatin1(check), QString::fromUtf8(design), true));
+    rows.number(line, QString::fromLatin1(width), 0, 30, 1, QStringLiteral("ServGrosor"));
+    rows.list(line, QString::fromLatin1(style), LineStyles, QStringLiteral("solid"),
+              QStringLiteral("ServEstiloLina"));
+    rows.colour(line, QString::fromLatin1(colour), 0, QStringLiteral("ServCorLina"));
+}
+
+// A background: picture, repetition, position and colour on one line.
+void backgroundLine(EditorRows &rows, const char *key, const char *design, const char *picture,
+                    const char *choose, const char *clear, const char *repeat, const char *position,
+                    const char *colour)
+{
+    auto *line = rows.line(QString::fromLatin1(key), QString::fromUtf8(design));
+    rows.picture(line, QString::fromLatin1(picture), QString::fromLatin1(choose),
+                 QString::fromLatin1(clear), QStringLiteral("ServImaxeFondo"));
+    rows.list(line, QString::fromLatin1(repeat), Repeats, QStringLiteral("repeat"),
+              QStringLiteral("ServRepeticionFondo"));
+    rows.list(line, QString::fromLatin1(position), Positions, QStringLiteral("center"),
+              QStringLiteral("ServPosicionFondo"));
+    rows.colour(line, QString::fromLatin1(colour), 0xFFFFFF, QStringLiteral("ServCorFondo"));
+}
+
 void buildContent(formkit::Form &form, QWidget *tab)
 {
-    auto *frameHolder = new QWidget(tab);
-    tab->layout()->addWidget(frameHolder);
+    const PageColumns columns = ScrolledColumns(tab);
+    auto *frameHolder = new QWidget(columns.content);
+    columns.left->addWidget(frameHolder);
     BuildFrameControls(form, frameHolder, FrameOptions{true});
 
-    Rows page(form, tab, QStringLiteral("GrupoComentarios"), QStringLiteral("Comentarios"));
-    auto *line = page.line(QStringLiteral("Acceso"));
-    page.edit(line, QStringLiteral("TxtUsuarios"));
-    page.check(line, QStringLiteral("chkPantaComple"), QStringLiteral("Pantalla completa"), true);
-    page.edit(line, QStringLiteral("editPantaComple"), QStringLiteral("Full screen"));
-    page.check(line, QStringLiteral("Privado"), QStringLiteral("Privado"), false);
-    for (const auto &[check, width, style, colourName, caption] :
-         {std::tuple{"haiTop", "anchoLineaTit", "borderSeleTit", "colorBordeTit", "Liña superior"},
-          std::tuple{"haiBottom", "anchoLineaEnu", "borderSeleEnu", "colorBordeEnu",
-                     "Liña inferior"}}) {
-        auto *border = page.line(QString::fromUtf8(caption));
-        page.check(border, QString::fromLatin1(check), QString(), true);
-        page.number(border, QString::fromLatin1(width), 0, 30, 1);
-        page.list(border, QString::fromLatin1(style), LineStyles, QStringLiteral("solid"));
-        page.colour(border, QString::fromLatin1(colourName), 0);
-    }
+    EditorRows page(form, columns.right, QStringLiteral("GrupoComentarios"),
+                    QStringLiteral("Comentarios"), QStringLiteral("Scomentario"));
+    page.edit(page.line(QStringLiteral("ComenTitLogin"), QStringLiteral("Título do acceso")),
+              QStringLiteral("TxtUsuarios"), {}, 100);
+    auto *fullScreen = page.line(page.check(nullptr, QStringLiteral("chkPantaComple"),
+                                            QStringLiteral("Pantalla completa"), true));
+    auto *fullScreenTitle =
+        page.edit(fullScreen, QStringLiteral("editPantaComple"), QStringLiteral("Full screen"));
+    shell::SetHintKey(fullScreenTitle, QStringLiteral("ComenTitPantalla"));
+    auto *privatePage =
+        page.check(page.line(), QStringLiteral("Privado"), QStringLiteral("Privado"), false);
+    shell::SetHintKey(privatePage, QStringLiteral("ComenPrivadoAxuda"));
+    borderLine(page, "haiTop", "anchoLineaTit", "borderSeleTit", "colorBordeTit", "Liña superior");
+    borderLine(page, "haiBottom", "anchoLineaEnu", "borderSeleEnu", "colorBordeEnu",
+               "Liña inferior");
 
-    Rows seeds(form, tab, QStringLiteral("GrupoTablaComentarios"), QString());
-    auto *seedLine = seeds.line(QString());
-    auto *label = form.add<QLabel>(QStringLiteral("TitComen"), Kind::Label, seeds.group());
-    seedLine->addWidget(label);
+    EditorRows seeds(form, columns.right, QStringLiteral("GrupoTablaComentarios"), QString());
+    auto *seedLine = seeds.line();
+    auto *listColumn = new QVBoxLayout;
+    seedLine->addLayout(listColumn, 1);
+    auto *label = form.add<QLabel>(QStringLiteral("TitComen"), Kind::Label, seeds.group(),
+                                   QStringLiteral("Contido inicial"));
+    shell::SetTextKey(label, QStringLiteral("ContidoInicial"));
+    listColumn->addWidget(label);
     auto *grid = form.add<formkit::StringGrid>(QStringLiteral("TablaComentarios"), Kind::StringGrid,
                                                seeds.group());
     grid->setColCount(1);
     grid->setRowCount(50);
     grid->setFixedCols(0);
     grid->setFixedRows(1);
-    grid->setMinimumHeight(160);
-    seedLine->addWidget(grid, 1);
+    grid->setMinimumHeight(120);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    label->setBuddy(grid);
+    listColumn->addWidget(grid);
     QObject::connect(grid, &QTableWidget::cellChanged, grid, [] { SetUnsaved(); });
-    for (const auto &[name, caption, action] : {std::tuple{"SpeedButton14", "x", &ClearSeedRow},
-                                                std::tuple{"SpeedButton15", "^", &MoveSeedUp},
-                                                std::tuple{"SpeedButton16", "v", &MoveSeedDown}}) {
+    auto *buttonColumn = new QVBoxLayout;
+    seedLine->addLayout(buttonColumn);
+    buttonColumn->addStretch(1);
+    for (const auto &[name, caption, hintKey, action] :
+         {std::tuple{"SpeedButton14", u"\u2715", "ComenBorraFila", &ClearSeedRow},
+          std::tuple{"SpeedButton15", u"\u25B2", "ComenSubeFila", &MoveSeedUp},
+          std::tuple{"SpeedButton16", u"\u25BC", "ComenBaixaFila", &MoveSeedDown}}) {
         auto *button = form.add<formkit::SpeedButton>(QString::fromLatin1(name), Kind::SpeedButton,
                                                       seeds.group());
-        button->setText(QString::fromLatin1(caption));
-        seedLine->addWidget(button);
+        button->setText(QString::fromUtf16(caption));
+        shell::SetHintKey(button, QString::fromLatin1(hintKey));
+        buttonColumn->addWidget(button);
         QObject::connect(button, &QToolButton::clicked, &form,
                          [&form, action] { formkit::guarded([&] { action(form); }); });
     }
+    buttonColumn->addStretch(1);
 
-    Rows area(form, tab, QStringLiteral("GrupoFondoArea"), QStringLiteral("Fondo"));
-    auto *areaLine = area.line(QString());
-    area.picture(areaLine, QStringLiteral("fondoFondo"), QStringLiteral("SpeedButton9"),
-                 QStringLiteral("SpeedButton10"));
-    area.list(areaLine, QStringLiteral("backRepeatFondo"), Repeats, QStringLiteral("repeat"));
-    area.list(areaLine, QStringLiteral("backPositionFondo"), Positions, QStringLiteral("center"));
-    area.colour(areaLine, QStringLiteral("ColorFondo"), 0xFFFFFF);
+    EditorRows area(form, columns.right, QStringLiteral("GrupoFondoArea"), QStringLiteral("Fondo"),
+                    QStringLiteral("Fondo"));
+    backgroundLine(area, "ComenFondoArea", "Área dos comentarios", "fondoFondo", "SpeedButton9",
+                   "SpeedButton10", "backRepeatFondo", "backPositionFondo", "ColorFondo");
 
-    Rows entries(form, tab, QStringLiteral("GrupoTexto"), QStringLiteral("Texto"));
-    auto *textLine = entries.line(QStringLiteral("Comentario"));
-    entries.check(textLine, QStringLiteral("negritaComentario"), QStringLiteral("B"), false);
+    EditorRows entries(form, columns.right, QStringLiteral("GrupoTexto"), QStringLiteral("Texto"),
+                       QStringLiteral("Texto"));
+    // Each text's font on a line of its own, its size, colour and weight below.
+    auto *textLine = entries.line(QStringLiteral("ComenTexto"), QStringLiteral("Comentario"));
+    auto *textStyle = entries.line();
+    auto *bold =
+        entries.check(nullptr, QStringLiteral("negritaComentario"), QStringLiteral("Negra"), false);
     entries.font(textLine, QStringLiteral("FonteItems1"), QStringLiteral("SpeedButton31"));
-    entries.number(textLine, QStringLiteral("DatosFonteTama"), 4, 2000, 14);
-    entries.colour(textLine, QStringLiteral("DatosCor1"), 0);
-    auto *placeholder = entries.edit(entries.line(QStringLiteral("Editor")),
-                                     QStringLiteral("PlaceHolder"), QStringLiteral("Write here"));
-    Q_UNUSED(placeholder);
-    auto *nameLine = entries.line(QStringLiteral("Usuario"));
+    entries.number(textStyle, QStringLiteral("DatosFonteTama"), 4, 2000, 14,
+                   QStringLiteral("ServTama"));
+    entries.colour(textStyle, QStringLiteral("DatosCor1"), 0, QStringLiteral("ServCorTexto"));
+    textStyle->addWidget(bold);
+    entries.edit(entries.line(QStringLiteral("ComenMarcador"), QStringLiteral("Editor")),
+                 QStringLiteral("PlaceHolder"), QStringLiteral("Write here"), 100);
+    auto *nameLine = entries.line(QStringLiteral("ComenLinaNome"), QStringLiteral("Usuario"));
+    auto *nameStyle = entries.line();
     entries.font(nameLine, QStringLiteral("fonteForm"), QStringLiteral("SpeedButton27"));
-    entries.number(nameLine, QStringLiteral("tamaForm"), 4, 2000, 12);
-    entries.colour(nameLine, QStringLiteral("corForm"), 0xA6A6A6);
-    entries.check(nameLine, QStringLiteral("negritaUser"), QStringLiteral("B"), false);
-    auto *borderLine = entries.line(QStringLiteral("Bordo"));
-    entries.number(borderLine, QStringLiteral("bordeSize"), 0, 30, 2);
-    entries.list(borderLine, QStringLiteral("bordeStile"), LineStyles, QStringLiteral("solid"));
-    entries.colour(borderLine, QStringLiteral("bordeC"), 0);
+    entries.number(nameStyle, QStringLiteral("tamaForm"), 4, 2000, 12, QStringLiteral("ServTama"));
+    entries.colour(nameStyle, QStringLiteral("corForm"), 0xA6A6A6, QStringLiteral("ServCorTexto"));
+    entries.check(nameStyle, QStringLiteral("negritaUser"), QStringLiteral("Negra"), false);
+    for (QHBoxLayout *style : {textStyle, nameStyle})
+        style->addStretch(1);
+    auto *borderRow = entries.line(QStringLiteral("ComenBordo"), QStringLiteral("Bordo"));
+    entries.number(borderRow, QStringLiteral("bordeSize"), 0, 30, 2, QStringLiteral("ServGrosor"));
+    entries.list(borderRow, QStringLiteral("bordeStile"), LineStyles, QStringLiteral("solid"),
+                 QStringLiteral("ServEstiloLina"));
+    entries.colour(borderRow, QStringLiteral("bordeC"), 0, QStringLiteral("ServCorLina"));
 
-    Rows post(form, tab, QStringLiteral("GrupoFondoComentario"), QStringLiteral("Fondo"));
-    auto *postLine = post.line(QString());
-    post.picture(postLine, QStringLiteral("imaxeFondoComentario"), QStringLiteral("SpeedButton7"),
-                 QStringLiteral("SpeedButton8"));
-    post.list(postLine, QStringLiteral("backRepeatPost"), Repeats, QStringLiteral("repeat"));
-    post.list(postLine, QStringLiteral("backPositionPost"), Positions, QStringLiteral("center"));
-    post.colour(postLine, QStringLiteral("fondoComentario"), 0xFFFFFF);
+    EditorRows post(form, columns.left, QStringLiteral("GrupoFondoComentario"),
+                    QStringLiteral("Fondo"), QStringLiteral("Fondo"));
+    backgroundLine(post, "ComenFondoComentario", "Cada comentario", "imaxeFondoComentario",
+                   "SpeedButton7", "SpeedButton8", "backRepeatPost", "backPositionPost",
+                   "fondoComentario");
 
     // Out of sight: the font of the introduction rule, kept with the project.
     auto *hidden =
         form.add<QLineEdit>(QStringLiteral("chivataFontComentario"), Kind::Edit, tab, DefaultFont);
     hidden->setReadOnly(true);
-    hidden->move(0, -50);
+    hidden->hide();
+
+    if (auto *publish = TakePublishGroup(form))
+        PutFirst(columns.left, publish);
+    columns.left->addStretch(1);
+    columns.right->addStretch(1);
 }
 
 void buildLabels(formkit::Form &form, QWidget *tab)
 {
-    Rows labels(form, tab, QStringLiteral("GrupoEtiquetas"), QString());
-    const QList<QPair<const char *, QString>> texts = {
-        {"editarText", QStringLiteral("Edit")},
-        {"recargarText", QStringLiteral("Recharge")},
-        {"borrarText", shell::UiText(QStringLiteral("PalabraBorrar"))},
-        {"borrarPregunta", QStringLiteral("Delete word?")},
-        {"aceptarText", shell::UiText(QStringLiteral("Gardar"))},
-        {"CancelarText", shell::UiText(QStringLiteral("BConfigPechar"))},
-        {"logoutText", QString()},
-        {"logoutText1", QString()},
-        {"textoCambiarAvatar", QStringLiteral("Change avatar?")},
-        {"ArquivoText", shell::RemoveAmpersands(shell::UiText(QStringLiteral("Arquivo")))},
-        {"debesdesubirarquivo", QStringLiteral("You must upload a file.")},
-        {"debedeserjpg", QStringLiteral("You must upload a jpg.")}};
-    for (const auto &[name, value] : texts)
-        labels.edit(labels.line(QString::fromLatin1(name)), QString::fromLatin1(name), value);
+    const PageColumns columns = ScrolledColumns(tab);
+    EditorRows labels(form, columns.left, QStringLiteral("GrupoEtiquetas"),
+                      QStringLiteral("Etiquetas"), QStringLiteral("Etiqueta"));
+    const struct
+    {
+        const char *name;
+        QString value;
+        const char *key;
+        const char *design;
+    } texts[] = {
+        {"editarText", QStringLiteral("Edit"), "ComenEtEditar", "Botón e xanela de editar"},
+        {"recargarText", QStringLiteral("Recharge"), "ComenEtRecargar", "Botón de recargar"},
+        {"borrarText", shell::UiText(QStringLiteral("PalabraBorrar")), "ComenEtBorrar",
+         "Título da xanela de borrar"},
+        {"borrarPregunta", QStringLiteral("Delete word?"), "ComenEtPregunta",
+         "Pregunta da xanela de borrar"},
+        {"aceptarText", shell::UiText(QStringLiteral("Gardar")), "ComenEtAceptar",
+         "Botóns de aceptar"},
+        {"CancelarText", shell::UiText(QStringLiteral("BConfigPechar")), "ComenEtCancelar",
+         "Botóns de cancelar"},
+        {"logoutText", QString(), "ComenEtSaida", "Botón de saír"},
+        {"logoutText1", QString(), "ComenEtNovo", "Título da xanela dun comentario novo"},
+        {"textoCambiarAvatar", QStringLiteral("Change avatar?"), "ComenEtAvatar",
+         "Título da xanela do avatar"},
+        {"ArquivoText", shell::RemoveAmpersands(shell::UiText(QStringLiteral("Arquivo"))),
+         "ServEtArquivo", "Etiqueta do campo do ficheiro"},
+        {"debesdesubirarquivo", QStringLiteral("You must upload a file."), "ServAvisoSenArquivo",
+         "Aviso: sen ficheiro"},
+        {"debedeserjpg", QStringLiteral("You must upload a jpg."), "ServAvisoNonJpg",
+         "Aviso: o ficheiro non é JPEG"}};
+    for (const auto &text : texts)
+        labels.edit(labels.line(QString::fromLatin1(text.key), QString::fromUtf8(text.design)),
+                    QString::fromLatin1(text.name), text.value, 100);
 
-    Rows avatars(form, tab, QStringLiteral("GrupoAvatar"), QStringLiteral("Avatar"));
-    auto *line = avatars.line(QString());
-    avatars.check(line, QStringLiteral("HaiAvatar"), QStringLiteral("Avatar"), false);
+    EditorRows avatars(form, columns.right, QStringLiteral("GrupoAvatar"), QStringLiteral("Avatar"),
+                       QStringLiteral("ServAvatar"));
+    avatars.check(avatars.line(), QStringLiteral("HaiAvatar"), QStringLiteral("Avatar"), false);
+    auto *line =
+        avatars.line(QStringLiteral("ComenAvatarPredet"), QStringLiteral("Avatar predeterminado"));
     auto *path = avatars.picture(line, QStringLiteral("avatarFile"), QStringLiteral("SpeedButton3"),
-                                 QStringLiteral("SpeedButton4"));
+                                 QStringLiteral("SpeedButton4"), QString());
     auto *preview =
         form.add<formkit::ImageView>(QStringLiteral("avatar"), Kind::Image, avatars.group());
     preview->setFixedSize(40, 40);
     line->addWidget(preview);
     QObject::connect(path, &QLineEdit::textChanged, &form,
                      [&form] { formkit::guarded([&form] { ShowAvatar(form); }); });
+    columns.left->addStretch(1);
+    columns.right->addStretch(1);
 }
 
 formkit::StringGrid *seedGrid(formkit::Form &form)
@@ -343,9 +319,7 @@ formkit::Form *CreateEditor()
     // The heading row must hold text: the list's compaction moves rows over empty ones.
     const QString heading = shell::UiText(QStringLiteral("ContidoInicial"));
     if (auto *grid = seedGrid(*form))
-        grid->setCell(0, 0, heading.isEmpty() ? QStringLiteral("ContidoInicial") : heading);
-    if (auto *label = form->find<QLabel>(QStringLiteral("TitComen")))
-        label->setText(shell::UiText(QStringLiteral("ContidoInicial")));
+        grid->setCell(0, 0, heading.isEmpty() ? QStringLiteral("Contido inicial") : heading);
     ShowAvatar(*form);
     tabs->setCurrentWidget(content);
     return form.release();

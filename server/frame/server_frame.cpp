@@ -1,5 +1,6 @@
 #include "server_frame.h"
 
+#include "editor_rows.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -64,10 +65,10 @@ void placeAround(formkit::Shape *shape, QWidget *field)
     shape->raise();
 }
 
-QHBoxLayout *row(QFormLayout *layout, const QString &caption)
+QHBoxLayout *row(QFormLayout *layout, QWidget *group, const QString &key, const QString &design)
 {
     auto *line = new QHBoxLayout;
-    layout->addRow(caption, line);
+    layout->addRow(shell::KeyedLabel(key, design, group), line);
     return line;
 }
 
@@ -206,6 +207,7 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
 {
     using formkit::Kind;
     auto *box = new QVBoxLayout(parent);
+    box->setContentsMargins(0, 0, 0, 0);
 
     auto *users = form.add<QGroupBox>(QStringLiteral("Usuarios"), Kind::GroupBox, parent,
                                       QStringLiteral("Usuarios"));
@@ -213,6 +215,8 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
     auto *usersLayout = new QHBoxLayout(users);
     auto *folder = form.add<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"),
                                                     Kind::DirectoryEdit, users);
+    shell::SetHintKey(folder, QStringLiteral("ServCartafolUsuarios"));
+    shell::SetHintKey(folder->lineEdit(), QStringLiteral("ServCartafolUsuarios"));
     usersLayout->addWidget(folder);
     auto *copy =
         form.add<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"), Kind::Edit, users);
@@ -228,29 +232,36 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
                                      QStringLiteral("Páxina"));
     box->addWidget(page);
     auto *pageLayout = new QFormLayout(page);
+    pageLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     auto *title = form.add<QLineEdit>(QStringLiteral("Tit_paxinas"), Kind::Edit, page);
     title->setMaxLength(100);
-    pageLayout->addRow(QStringLiteral("Título"), title);
-    auto *fontLine = row(pageLayout, QStringLiteral("Fonte"));
+    pageLayout->addRow(
+        shell::KeyedLabel(QStringLiteral("PanelTitulo"), QStringLiteral("Título"), page), title);
+    auto *fontLine = row(pageLayout, page, QStringLiteral("Fonte"), QStringLiteral("Fonte"));
     auto *titleFont = form.add<QLineEdit>(QStringLiteral("TitFont"), Kind::Edit, page,
                                           QStringLiteral("Verdana, Geneva, sans-serif"));
     titleFont->setReadOnly(true);
     fontLine->addWidget(titleFont);
     auto *fontButton =
         form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton22"), Kind::SpeedButton, page);
-    fontButton->setText(QStringLiteral("..."));
+    fontButton->setText(ChooseCaption);
+    shell::SetHintKey(fontButton, QStringLiteral("ServEscolleFonte"));
     fontLine->addWidget(fontButton);
-    auto *backLine = row(pageLayout, QStringLiteral("Fondo"));
+    auto *backLine = row(pageLayout, page, QStringLiteral("Fondo"), QStringLiteral("Fondo"));
     auto *background = form.add<QLineEdit>(QStringLiteral("FondoPaxina"), Kind::Edit, page);
     background->setReadOnly(true);
+    background->setMinimumWidth(120);
+    shell::SetHintKey(background, QStringLiteral("ServImaxeFondo"));
     backLine->addWidget(background);
     auto *pick =
         form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton5"), Kind::SpeedButton, page);
-    pick->setText(QStringLiteral("..."));
+    pick->setText(ChooseCaption);
+    shell::SetHintKey(pick, QStringLiteral("ServEscolleImaxe"));
     backLine->addWidget(pick);
     auto *clear =
         form.add<formkit::SpeedButton>(QStringLiteral("SpeedButton6"), Kind::SpeedButton, page);
-    clear->setText(QStringLiteral("x"));
+    clear->setText(ClearCaption);
+    shell::SetHintKey(clear, QStringLiteral("ServQuitaImaxe"));
     backLine->addWidget(clear);
     auto *position =
         form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, page);
@@ -258,48 +269,58 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
                         QStringLiteral("inherit"), QStringLiteral("left"), QStringLiteral("right"),
                         QStringLiteral("top")});
     position->setCurrentIndex(1);
+    shell::SetHintKey(position, QStringLiteral("ServPosicionFondo"));
     backLine->addWidget(position);
     auto *repeat = form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, page);
     repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"),
                       QStringLiteral("repeat"), QStringLiteral("repeat-x"),
                       QStringLiteral("repeat-y")});
     repeat->setCurrentIndex(2);
+    shell::SetHintKey(repeat, QStringLiteral("ServRepeticionFondo"));
     backLine->addWidget(repeat);
     auto *colour =
         form.add<formkit::ColorButton>(QStringLiteral("ColorPaxina"), Kind::ColorButton, page);
     colour->setButtonColor(0xFFFFFF);
+    shell::SetHintKey(colour, QStringLiteral("ServCorFondo"));
     backLine->addWidget(colour);
 
     if (options.heading) {
-        auto *headingLine = row(pageLayout, QStringLiteral("Cabeceira"));
+        auto *headingLine =
+            row(pageLayout, page, QStringLiteral("Cabeceira"), QStringLiteral("Cabeceira"));
         auto *heading = form.add<QLineEdit>(QStringLiteral("Tit"), Kind::Edit, page);
         heading->setMaxLength(100);
         headingLine->addWidget(heading);
         auto *size = form.add<QSpinBox>(QStringLiteral("titTama"), Kind::SpinEdit, page);
         size->setRange(4, 2000);
         size->setValue(20);
+        shell::SetHintKey(size, QStringLiteral("ServTama"));
         headingLine->addWidget(size);
         auto *headingColour =
             form.add<formkit::ColorButton>(QStringLiteral("TitColor"), Kind::ColorButton, page);
         headingColour->setButtonColor(0);
+        shell::SetHintKey(headingColour, QStringLiteral("ServCorTexto"));
         headingLine->addWidget(headingColour);
+        // The heading's style has a line of its own: long captions need the room.
+        auto *styleLine = new QHBoxLayout;
+        pageLayout->addRow(static_cast<QWidget *>(nullptr), styleLine);
         auto *shadow = form.add<QCheckBox>(QStringLiteral("TitSombra"), Kind::CheckBox, page,
                                            QStringLiteral("Sombra"));
         shadow->setChecked(true);
-        headingLine->addWidget(shadow);
+        styleLine->addWidget(shadow);
         auto *underline = form.add<QCheckBox>(QStringLiteral("TitLinea"), Kind::CheckBox, page,
                                               QStringLiteral("Liña"));
-        headingLine->addWidget(underline);
+        styleLine->addWidget(underline);
         auto *curved =
             form.add<formkit::SpeedButton>(QStringLiteral("esquinaCurva"), Kind::SpeedButton, page);
         curved->setText(QStringLiteral("("));
         curved->setFlat(false);
-        headingLine->addWidget(curved);
+        styleLine->addWidget(curved);
         auto *straight =
             form.add<formkit::SpeedButton>(QStringLiteral("esquinaRecta"), Kind::SpeedButton, page);
         straight->setText(QStringLiteral("["));
         straight->setFlat(true);
-        headingLine->addWidget(straight);
+        styleLine->addWidget(straight);
+        styleLine->addStretch(1);
         QObject::connect(curved, &QToolButton::clicked, &form, [curved, straight] {
             straight->setFlat(true);
             curved->setFlat(false);

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -90,57 +91,33 @@ void pickAvatar(formkit::Form &form, const AvatarFields &fields)
     showAvatar(form, fields);
 }
 
-class Rows : public EditorRows
-{
-public:
-    using EditorRows::EditorRows;
-
-    QSpinBox *number(QHBoxLayout *row, const char *name, int value, int step = 1)
-    {
-        auto *spin = m_form.add<QSpinBox>(latin(name), Kind::SpinEdit, m_group);
-        spin->setRange(10, 2000);
-        spin->setSingleStep(step);
-        spin->setValue(value);
-        row->addWidget(spin);
-        return spin;
-    }
-    formkit::SpeedButton *button(QHBoxLayout *row, const char *name, const QString &caption)
-    {
-        auto *button = m_form.add<formkit::SpeedButton>(latin(name), Kind::SpeedButton, m_group);
-        button->setText(caption);
-        row->addWidget(button);
-        return button;
-    }
-    void colour(QHBoxLayout *row, const char *name, int value)
-    {
-        auto *button = m_form.add<formkit::ColorButton>(latin(name), Kind::ColorButton, m_group);
-        button->setButtonColor(value);
-        row->addWidget(button);
-    }
-};
-
 formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const char *name)
 {
     auto *tab = form.add<formkit::TabSheet>(latin(name), Kind::TabSheet, tabs);
-    new QVBoxLayout(tab);
     tab->attach(tabs, latin(name));
     return tab;
 }
 
-void avatarGroup(formkit::Form &form, QWidget *page, const char *group, const AvatarFields &fields,
-                 const char *choose, const char *clear, void (*pick)(formkit::Form &))
+void avatarGroup(formkit::Form &form, QBoxLayout *column, const char *group, const char *titleKey,
+                 const AvatarFields &fields, const char *choose, const char *clear,
+                 void (*pick)(formkit::Form &))
 {
-    Rows rows(form, page, latin(group), QStringLiteral("Avatar"));
-    auto *line = rows.line(QString());
-    auto *path = rows.edit(line, fields.path);
+    EditorRows rows(form, column, latin(group), QStringLiteral("Avatar"), latin(titleKey));
+    auto *line = rows.line(QStringLiteral("ServImaxe"), QStringLiteral("Imaxe"));
+    auto *path = rows.edit(line, latin(fields.path));
     path->setReadOnly(true);
-    auto *chooseButton = rows.button(line, choose, QStringLiteral("..."));
-    auto *clearButton = rows.button(line, clear, QStringLiteral("x"));
-    rows.number(line, fields.width, 40);
-    rows.number(line, fields.height, 40);
+    path->setMinimumWidth(120);
+    auto *chooseButton =
+        rows.button(line, latin(choose), ChooseCaption, QStringLiteral("ServEscolleImaxe"));
+    auto *clearButton =
+        rows.button(line, latin(clear), ClearCaption, QStringLiteral("ServQuitaImaxe"));
+    auto *box = rows.line(QStringLiteral("MessCaixaAvatar"), QStringLiteral("Tamaño máximo"));
+    rows.number(box, latin(fields.width), 10, 2000, 40, QStringLiteral("Ancho"));
+    rows.number(box, latin(fields.height), 10, 2000, 40, QStringLiteral("alto"));
+    box->addStretch(1);
     auto *preview = form.add<formkit::ImageView>(latin(fields.preview), Kind::Image, rows.group());
     preview->setFixedSize(48, 48);
-    line->addWidget(preview);
+    box->addWidget(preview);
     QObject::connect(chooseButton, &QToolButton::clicked, &form,
                      [&form, pick] { formkit::guarded([&] { pick(form); }); });
     QObject::connect(clearButton, &QToolButton::clicked, &form, [&form, path, fields] {
@@ -154,62 +131,112 @@ void avatarGroup(formkit::Form &form, QWidget *page, const char *group, const Av
 void buildLook(formkit::Form &form, QWidget *tab)
 {
     auto *panel = form.add<QWidget>(QStringLiteral("panel00"), Kind::Panel, tab);
-    tab->layout()->addWidget(panel);
-    new QVBoxLayout(panel);
-    Rows input(form, panel, QStringLiteral("GrupoPlaceholder"), QString());
-    input.edit(input.line(QStringLiteral("placeholder")), "placeholder", QString(), 100);
-    avatarGroup(form, panel, "GroupBox1", UserAvatar, "Alter1Escolle", "PalabraBorrar4",
-                &Alter1EscolleClick);
-    avatarGroup(form, panel, "GroupBox4", GroupAvatar, "Alter1Escolle1", "PalabraBorrar5",
-                &Alter1Escolle1Click);
-    Rows colours(form, panel, QStringLiteral("GrupoCores"), QString());
+    auto *tabLayout = new QVBoxLayout(tab);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    tabLayout->addWidget(panel);
+    const PageColumns columns = ScrolledColumns(panel);
+    EditorRows input(form, columns.left, QStringLiteral("GrupoPlaceholder"), QString(),
+                     QStringLiteral("MessCaixaMensaxe"));
+    input.edit(input.line(QStringLiteral("MessMarcador"), QStringLiteral("Texto de axuda")),
+               QStringLiteral("placeholder"), QString(), 100);
+    avatarGroup(form, columns.left, "GroupBox1", "MessAvatarUsuario", UserAvatar, "Alter1Escolle",
+                "PalabraBorrar4", &Alter1EscolleClick);
+    avatarGroup(form, columns.left, "GroupBox4", "MessAvatarGrupo", GroupAvatar, "Alter1Escolle1",
+                "PalabraBorrar5", &Alter1Escolle1Click);
+    EditorRows colours(form, columns.right, QStringLiteral("GrupoCores"), QString(),
+                       QStringLiteral("Cor"));
     const int olive = shell::RgbToColor(0x91, 0x96, 0x2F);
     const int light = shell::RgbToColor(0xEE, 0xEE, 0xEE);
-    auto *bubbles = colours.line(QStringLiteral("1"));
-    colours.colour(bubbles, "corBackPrincipal", olive);
-    colours.colour(bubbles, "corFontPrincipal", 0);
-    colours.colour(bubbles, "corFondoSent", light);
-    colours.colour(bubbles, "corFonteSent", 0);
-    auto *side = colours.line(QStringLiteral("2"));
-    colours.colour(side, "corbacksp1", olive);
-    colours.colour(side, "corfontsp1", 0);
-    colours.colour(side, "corbacksp2", light);
-    colours.colour(side, "corFontsp2", 0);
+    // Each line: a background and its text.
+    const struct
+    {
+        const char *key;
+        const char *design;
+        const char *background;
+        int backgroundValue;
+        const char *text;
+    } pairs[] = {
+        {"MessCorOutros", "Mensaxes dos demais", "corBackPrincipal", olive, "corFontPrincipal"},
+        {"MessCorPropias", "Mensaxes propias", "corFondoSent", light, "corFonteSent"},
+        {"MessCorPanel", "Panel lateral", "corbacksp1", olive, "corfontsp1"},
+        {"MessCorContacto", "Contacto baixo o punteiro", "corbacksp2", light, "corFontsp2"}};
+    for (const auto &pair : pairs) {
+        auto *line = colours.line(latin(pair.key), QString::fromUtf8(pair.design));
+        colours.colour(line, latin(pair.background), pair.backgroundValue, QStringLiteral("Fondo"));
+        colours.colour(line, latin(pair.text), 0, QStringLiteral("ServCorTexto"));
+        line->addStretch(1);
+    }
+    columns.left->addStretch(1);
+    columns.right->addStretch(1);
 }
 
-void buildTools(formkit::Form &form, QWidget *tab)
+void buildTools(formkit::Form &form, const PageColumns &columns)
 {
-    Rows settings(form, tab, QStringLiteral("GrupoConfiguracion"), QString());
-    for (const char *name :
-         {"ConfiguracionText", "activada1", "activada2", "Tit1", "Tit2", "Tit3", "tit4"})
-        settings.edit(settings.line(latin(name)), name, QString(), 100);
-    settings.edit(settings.line(QStringLiteral("txt1")), "txt1", QString(), 100);
-    settings.edit(settings.line(QStringLiteral("txt2")), "txt2");
-    settings.edit(settings.line(QStringLiteral("txt3")), "txt3");
-    Rows avatar(form, tab, QStringLiteral("GrupoPaxina3"), QStringLiteral("Avatar"));
-    avatar.edit(avatar.line(QStringLiteral("avatar1")), "avatar1", QStringLiteral("Avatar"));
-    avatar.edit(avatar.line(QStringLiteral("avatar2")), "avatar2");
-    avatar.edit(avatar.line(QStringLiteral("avatar3")), "avatar3",
-                QStringLiteral("You must upload a file"));
-    avatar.edit(avatar.line(QStringLiteral("avatar4")), "avatar4",
-                QStringLiteral("You must upload a jpg file"));
-    Rows attach(form, tab, QStringLiteral("GrupoPaxina4"), QString());
-    attach.edit(attach.line(QStringLiteral("_01Arquivo")), "_01Arquivo");
-    attach.edit(attach.line(QStringLiteral("avatar6")), "avatar6");
-    attach.edit(attach.line(QStringLiteral("avatar7")), "avatar7",
-                QStringLiteral("You must upload a correct file"));
-    attach.edit(attach.line(QStringLiteral("Comentario")), "Comentario");
-    auto *types = attach.line(QString());
+    EditorRows settings(form, columns.right, QStringLiteral("GrupoConfiguracion"), QString(),
+                        QStringLiteral("MessFormConfig"));
+    const std::pair<const char *, const char *> settingTexts[] = {
+        {"MessLenda", "Título"},
+        {"MessConfAberto", "Interruptor aberto"},
+        {"MessConfPechado", "Interruptor pechado"},
+        {"MessConfEtTit1", "Etiqueta do título"},
+        {"MessConfEtTit2", "Etiqueta do subtítulo"},
+        {"MessConfEtTit3", "Etiqueta do texto"},
+        {"MessConfEtData", "Etiqueta da data"}};
+    const char *settingNames[] = {
+        "ConfiguracionText", "activada1", "activada2", "Tit1", "Tit2", "Tit3", "tit4"};
+    for (int i = 0; i < 7; ++i)
+        settings.edit(
+            settings.line(latin(settingTexts[i].first), QString::fromUtf8(settingTexts[i].second)),
+            latin(settingNames[i]), QString(), 100);
+    settings.edit(settings.line(QStringLiteral("MessAvisoTit"), QStringLiteral("Aviso: título")),
+                  QStringLiteral("txt1"), QString(), 100);
+    settings.edit(
+        settings.line(QStringLiteral("MessAvisoSubtit"), QStringLiteral("Aviso: subtítulo")),
+        QStringLiteral("txt2"));
+    settings.edit(settings.line(QStringLiteral("MessAvisoTexto"), QStringLiteral("Aviso: texto")),
+                  QStringLiteral("txt3"));
+
+    EditorRows avatar(form, columns.left, QStringLiteral("GrupoPaxina3"), QStringLiteral("Avatar"),
+                      QStringLiteral("MessFormAvatar"));
+    avatar.edit(avatar.line(QStringLiteral("MessLenda"), QStringLiteral("Título")),
+                QStringLiteral("avatar1"), QStringLiteral("Avatar"));
+    avatar.edit(avatar.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
+                QStringLiteral("avatar2"));
+    avatar.edit(avatar.line(QStringLiteral("ServAvisoSenArquivo"), QStringLiteral("Sen ficheiro")),
+                QStringLiteral("avatar3"), QStringLiteral("You must upload a file"));
+    avatar.edit(avatar.line(QStringLiteral("ServAvisoNonJpg"), QStringLiteral("Non é JPEG")),
+                QStringLiteral("avatar4"), QStringLiteral("You must upload a jpg file"));
+
+    EditorRows attach(form, columns.right, QStringLiteral("GrupoPaxina4"), QString(),
+                      QStringLiteral("MessAdxuntos"));
+    attach.edit(attach.line(QStringLiteral("MessAdxTitulo"), QStringLiteral("Título")),
+                QStringLiteral("_01Arquivo"));
+    attach.edit(attach.line(QStringLiteral("ServEtArquivo"), QStringLiteral("Etiqueta")),
+                QStringLiteral("avatar6"));
+    attach.edit(
+        attach.line(QStringLiteral("MessAdxNonPermitido"), QStringLiteral("Tipo non permitido")),
+        QStringLiteral("avatar7"), QStringLiteral("You must upload a correct file"));
+    attach.edit(attach.line(QStringLiteral("MessAdxComentario"), QStringLiteral("Comentario")),
+                QStringLiteral("Comentario"));
+    // The eight types, two to a line, each captioned by its piece of one list text.
+    auto *typeGrid = new QGridLayout;
+    attach.line(QStringLiteral("MessAdxTipos"), QStringLiteral("Tipos permitidos"))
+        ->addLayout(typeGrid, 1);
     const char *captions[] = {"jpg", "png", "mp3", "ogg", "mp4", "ogv", "webm", "pdf"};
     for (int i = 0; i < 8; ++i) {
-        auto *box = form.add<QCheckBox>(QStringLiteral("CheckBox%1").arg(i + 1), Kind::CheckBox,
-                                        attach.group(), latin(captions[i]));
-        box->setChecked(i < 2);
-        types->addWidget(box);
+        auto *box = attach.check(nullptr, QStringLiteral("CheckBox%1").arg(i + 1),
+                                 latin(captions[i]).toUpper(), i < 2);
+        shell::SetTextKey(box, QStringLiteral("MessTiposAdx"), i);
+        typeGrid->addWidget(box, i / 2, i % 2);
         if (i < 2)
             QObject::connect(box, &QCheckBox::clicked, &form, [&form] { CheckBox1Click(form); });
     }
-    attach.number(types, "botonSonsAncho2", 400, 5);
+    attach
+        .number(attach.line(QStringLiteral("MessAltoMax"), QStringLiteral("Altura máxima")),
+                QStringLiteral("botonSonsAncho2"), 10, 2000, 400)
+        ->setSingleStep(5);
+    columns.left->addStretch(1);
+    columns.right->addStretch(1);
 }
 
 } // namespace
@@ -253,11 +280,14 @@ formkit::Form *CreateEditor()
     auto *tabs = form->find<QTabWidget>(QStringLiteral("PageControl1"));
     auto *look = addTab(*form, tabs, "Aspecto");
     auto *tools = addTab(*form, tabs, "Utilidades");
-    auto *frameHolder = new QWidget(tools);
-    tools->layout()->addWidget(frameHolder);
+    const PageColumns toolColumns = ScrolledColumns(tools);
+    auto *frameHolder = new QWidget(toolColumns.content);
+    toolColumns.left->addWidget(frameHolder);
     BuildFrameControls(*form, frameHolder, FrameOptions{false});
     buildLook(*form, look);
-    buildTools(*form, tools);
+    buildTools(*form, toolColumns);
+    if (auto *publish = TakePublishGroup(*form))
+        PutFirst(toolColumns.left, publish);
     shell::SetUpEditorForm(*form, false);
     if (auto *comment = form->find<QLineEdit>(QStringLiteral("Comentario")))
         comment->setText(shell::UiText(QStringLiteral("Comentario")));

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,19 +61,32 @@ PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
     , m_editor(editor)
 {
     setObjectName(QStringLiteral("PonUsuariosW"));
+    setWindowTitle(captionOr("UsuImportarTitulo", "Importar alumnos"));
     auto *layout = new QVBoxLayout(this);
+    auto *explanation = shell::KeyedLabel(QStringLiteral("UsuImportarExplica"),
+                                          QStringLiteral("Un alumno por liña"), this);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
     auto *fileLine = new QHBoxLayout;
     layout->addLayout(fileLine);
-    Alter1Escolle = new QPushButton(QStringLiteral("..."), this);
-    Alter1Escolle->setObjectName(QStringLiteral("Alter1Escolle"));
-    fileLine->addWidget(Alter1Escolle);
     ArquivoDatos = new QLineEdit(this);
     ArquivoDatos->setObjectName(QStringLiteral("ArquivoDatos"));
     ArquivoDatos->setReadOnly(true);
-    fileLine->addWidget(ArquivoDatos);
+    auto *fileCaption =
+        shell::KeyedLabel(QStringLiteral("Archivo"), QStringLiteral("Arquivo"), this);
+    fileCaption->setBuddy(ArquivoDatos);
+    fileLine->addWidget(fileCaption);
+    fileLine->addWidget(ArquivoDatos, 1);
+    Alter1Escolle = new QPushButton(QStringLiteral("Escoller o ficheiro"), this);
+    Alter1Escolle->setObjectName(QStringLiteral("Alter1Escolle"));
+    shell::SetTextKey(Alter1Escolle, QStringLiteral("UsuEscolleArquivo"));
+    fileLine->addWidget(Alter1Escolle);
 
     auto *mapping = new QHBoxLayout;
     layout->addLayout(mapping);
+    auto *mappingCaption =
+        shell::KeyedLabel(QStringLiteral("UsuColunas"), QStringLiteral("Columnas 3 a 6"), this);
+    mapping->addWidget(mappingCaption);
     const QStringList roles = {captionOr("Contrasinal", "Contrasinal"),
                                captionOr("Cursos", "Cursos"), captionOr("Grupos", "Grupos"),
                                captionOr("Profes", "Profes")};
@@ -81,50 +96,83 @@ PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
         list->setObjectName(QStringLiteral("cb%1").arg(i + 3));
         list->addItems(roles);
         list->setCurrentIndex(i);
-        mapping->addWidget(list);
+        shell::SetHintKey(list, QStringLiteral("UsuColuna"), i);
+        mapping->addWidget(list, 1);
         *lists[i] = list;
         connect(list, &QComboBox::currentIndexChanged, this,
                 [this] { formkit::guarded([this] { CheckColumnMapping(); }); });
     }
+    mappingCaption->setBuddy(cb3);
     TablaDatos = new formkit::StringGrid(this);
     TablaDatos->setObjectName(QStringLiteral("TablaDatos"));
     TablaDatos->setColCount(7);
     TablaDatos->setRowCount(1);
     TablaDatos->setFixedCols(0);
     TablaDatos->setEditable(false);
-    TablaDatos->setCell(0, 0, QStringLiteral("Nº"));
+    TablaDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TablaDatos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TablaDatos->setCell(0, 0, captionOr("Numero", "Nº"));
     TablaDatos->setCell(1, 0, captionOr("NomeCompleto", "Nome"));
     TablaDatos->setCell(2, 0, captionOr("NomeUsu", "Usuario"));
-    layout->addWidget(TablaDatos);
+    layout->addWidget(TablaDatos, 1);
 
-    auto *choices = new QHBoxLayout;
+    auto *choices = new QGridLayout;
     layout->addLayout(choices);
     Contrasinal = new QComboBox(this);
     Contrasinal->setObjectName(QStringLiteral("Contrasinal"));
-    Contrasinal->addItems({QStringLiteral("aleatoria"), QStringLiteral("nome + nº"),
-                           QStringLiteral("nº + nome"), QStringLiteral("todos igual")});
+    QStringList ways = shell::CutPieces(ui("UsuModoContrasinal"));
+    if (ways.size() != 4)
+        ways = {QStringLiteral("aleatoria"), QStringLiteral("nome + nº"),
+                QStringLiteral("nº + nome"), QStringLiteral("todos igual")};
+    Contrasinal->addItems(ways);
     // Random passwords first: a derived one (number and login name) is easy
     // to guess for every other pupil.
     Contrasinal->setCurrentIndex(0);
-    choices->addWidget(Contrasinal);
     contraIgual = new QLineEdit(this);
     contraIgual->setObjectName(QStringLiteral("contraIgual"));
-    choices->addWidget(contraIgual);
+    shell::SetHintKey(contraIgual, QStringLiteral("UsuContrasinalComun"));
     cbCurso = new QComboBox(this);
     cbCurso->setObjectName(QStringLiteral("cbCurso"));
     cbGrupo = new QComboBox(this);
     cbGrupo->setObjectName(QStringLiteral("cbGrupo"));
     cbProfe = new QComboBox(this);
     cbProfe->setObjectName(QStringLiteral("cbProfe"));
-    for (QComboBox *list : {cbCurso, cbGrupo, cbProfe})
-        choices->addWidget(list);
+    // Captions that come and go with the choices they name.
+    const auto captioned = [this](QWidget *field, const char *key, const char *design) {
+        auto *label = shell::KeyedLabel(QString::fromLatin1(key), QString::fromUtf8(design), this);
+        label->setBuddy(field);
+        m_choiceCaptions.append(label);
+        return label;
+    };
+    choices->addWidget(captioned(Contrasinal, "UsuContrasinalFalta", "Contrasinal"), 0, 0);
+    choices->addWidget(Contrasinal, 0, 1);
+    choices->addWidget(contraIgual, 0, 2, 1, 4);
+    choices->addWidget(captioned(cbCurso, "UsuPorDefecto", "Por defecto"), 1, 0);
+    const std::tuple<QComboBox *, const char *, const char *> defaults[] = {
+        {cbCurso, "UsuCurso", "Curso"},
+        {cbGrupo, "UsuGrupo", "Grupo"},
+        {cbProfe, "UsuProfe", "Profesor"}};
+    int column = 1;
+    for (const auto &[list, key, design] : defaults) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(captioned(list, key, design));
+        row->addWidget(list, 1);
+        choices->addLayout(row, 1, column, 1, column == 1 ? 1 : 2);
+        column += column == 1 ? 1 : 2;
+    }
+    choices->setColumnStretch(1, 1);
+    choices->setColumnStretch(2, 1);
+    choices->setColumnStretch(4, 1);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    PalabraAceptar = new QPushButton(QStringLiteral("OK"), this);
+    PalabraAceptar = new QPushButton(QStringLiteral("Importar"), this);
     PalabraAceptar->setObjectName(QStringLiteral("PalabraAceptar"));
-    PalabraCancelar = new QPushButton(QStringLiteral("X"), this);
+    shell::SetTextKey(PalabraAceptar, QStringLiteral("UsuImportarBoton"));
+    PalabraCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     PalabraCancelar->setObjectName(QStringLiteral("PalabraCancelar"));
+    shell::SetTextKey(PalabraCancelar, QStringLiteral("PalabraCancelar"));
+    buttons->addStretch(1);
     buttons->addWidget(PalabraAceptar);
     buttons->addWidget(PalabraCancelar);
     connect(Alter1Escolle, &QPushButton::clicked, this,
@@ -135,10 +183,21 @@ PonUsuariosDialog::PonUsuariosDialog(formkit::Form &editor, QWidget *parent)
 
     // At first only the file line shows.
     for (QWidget *widget :
-         std::initializer_list<QWidget *>{PalabraAceptar, cb3, cb4, cb5, cb6, TablaDatos,
-                                          Contrasinal, contraIgual, cbCurso, cbGrupo, cbProfe})
+         std::initializer_list<QWidget *>{mappingCaption, cb3, cb4, cb5, cb6, TablaDatos})
         widget->hide();
-    resize(450, 110);
+    m_tableParts = {mappingCaption, cb3, cb4, cb5, cb6, TablaDatos};
+    showChoices(false);
+    shell::ApplyTextKeys(this);
+    resize(std::max(450, sizeHint().width()), sizeHint().height());
+}
+
+void PonUsuariosDialog::showChoices(bool shown)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{Contrasinal, contraIgual, cbCurso,
+                                                            cbGrupo, cbProfe, PalabraAceptar})
+        widget->setVisible(shown);
+    for (QLabel *label : m_choiceCaptions)
+        label->setVisible(shown);
 }
 
 QString PonUsuariosDialog::RandomPassword(int n)
@@ -187,9 +246,9 @@ void PonUsuariosDialog::ReadFile(const QString &path)
             TablaDatos->setCell(col, row, fields[col - 1]);
         TablaDatos->setCell(2, row, shell::SanitizeFileName(TablaDatos->cell(2, row)));
     }
-    for (QWidget *widget : std::initializer_list<QWidget *>{cb3, cb4, cb5, cb6, TablaDatos})
+    for (QWidget *widget : m_tableParts)
         widget->show();
-    resize(986, 570);
+    resize(std::max(986, sizeHint().width()), std::max(570, sizeHint().height()));
     CheckColumnMapping();
 }
 
@@ -204,17 +263,13 @@ int PonUsuariosDialog::columnOf(int role) const
 
 void PonUsuariosDialog::CheckColumnMapping()
 {
-    for (QWidget *widget : std::initializer_list<QWidget *>{Contrasinal, contraIgual, cbCurso,
-                                                            cbGrupo, cbProfe, PalabraAceptar})
-        widget->hide();
+    showChoices(false);
     for (int role = 0; role < 4; ++role)
         if (columnOf(role) < 0)
             return;
     for (QComboBox *list : {cbCurso, cbGrupo, cbProfe})
         list->setCurrentIndex(0);
-    for (QWidget *widget : std::initializer_list<QWidget *>{Contrasinal, contraIgual, cbCurso,
-                                                            cbGrupo, cbProfe, PalabraAceptar})
-        widget->show();
+    showChoices(true);
 }
 
 void PonUsuariosDialog::PalabraAceptarClick()
@@ -345,22 +400,32 @@ PonRTFDialog::PonRTFDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PonRTFW"));
+    setWindowTitle(captionOr("UsuListaTitulo", "Lista de alumnos"));
     auto *layout = new QVBoxLayout(this);
     RichEdit1 = new QPlainTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(RichEdit1);
+    auto *caption = shell::KeyedLabel(QStringLiteral("UsuListaExplica"),
+                                      QStringLiteral("Datos de acceso dos alumnos"), this);
+    caption->setWordWrap(true);
+    caption->setBuddy(RichEdit1);
+    layout->addWidget(caption);
+    layout->addWidget(RichEdit1, 1);
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     SpeedButton1 = new QPushButton(QStringLiteral("Gardar"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    PalabraCancelar = new QPushButton(QStringLiteral("X"), this);
+    shell::SetTextKey(SpeedButton1, QStringLiteral("Gardar"));
+    PalabraCancelar = new QPushButton(QStringLiteral("Pechar"), this);
     PalabraCancelar->setObjectName(QStringLiteral("PalabraCancelar"));
+    shell::SetTextKey(PalabraCancelar, QStringLiteral("UsuPechar"));
+    buttons->addStretch(1);
     buttons->addWidget(SpeedButton1);
     buttons->addWidget(PalabraCancelar);
     connect(SpeedButton1, &QPushButton::clicked, this,
             [this] { formkit::guarded([this] { SpeedButton1Click(); }); });
     connect(PalabraCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    shell::ApplyTextKeys(this);
     resize(600, 500);
 }
 
@@ -370,7 +435,7 @@ void PonRTFDialog::SpeedButton1Click()
     dialog.name = QStringLiteral("SaveDialog1");
     dialog.mode = formkit::FileDialog::Mode::Save;
     dialog.defaultExtension = QStringLiteral("rtf");
-    dialog.filter = QStringLiteral("Rich text (*.rtf)");
+    dialog.filter = captionOr("UsuFiltroRtf", "Rich text") + QStringLiteral(" (*.rtf)");
     dialog.overwritePrompt = true;
     if (!formkit::dialogs().runFileDialog(dialog))
         return;

@@ -5,10 +5,12 @@
 // text ("PonRTFW").
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,9 +63,14 @@ public:
 
 private:
     int columnOf(int role) const;
+    // Shows or hides the password choice, the default lists, their captions
+    // and the import button together.
+    void showChoices(bool shown);
 
     formkit::Form &m_editor;
     QStringList m_generated;
+    QList<QLabel *> m_choiceCaptions;
+    QList<QWidget *> m_tableParts;
 };
 
 class PonRTFDialog : public QDialog

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
@@ -23,8 +24,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -103,31 +106,6 @@ formkit::SpeedButton *makeButton(formkit::Form &form, const char *name, QWidget 
     return button;
 }
 
-QSpinBox *makeSpin(formkit::Form &form, const char *name, QWidget *parent, int low, int high,
-                   int value)
-{
-    auto *spin = form.add<QSpinBox>(QString::fromLatin1(name), Kind::SpinEdit, parent);
-    spin->setRange(low, high);
-    spin->setValue(value);
-    return spin;
-}
-
-QCheckBox *makeCheck(formkit::Form &form, const char *name, QWidget *parent, bool on)
-{
-    auto *box = form.add<QCheckBox>(QString::fromLatin1(name), Kind::CheckBox, parent,
-                                    QString::fromLatin1(name));
-    box->setChecked(on);
-    return box;
-}
-
-formkit::ColorButton *makeColour(formkit::Form &form, const char *name, QWidget *parent, int value)
-{
-    auto *button =
-        form.add<formkit::ColorButton>(QString::fromLatin1(name), Kind::ColorButton, parent);
-    button->setButtonColor(value);
-    return button;
-}
-
 // The six course, group and teacher lists are rebuilt from the grids; their
 // items do not exist while a project is restored, so they are not stored.
 QComboBox *makeList(formkit::Form &form, const char *name, QWidget *parent)
@@ -147,16 +125,6 @@ int colourOfNotation(const QString &text)
     bool ok = false;
     const int value = digits.toInt(&ok, 16);
     return ok ? (value & 0xFFFFFF) : 0xFFFFFF;
-}
-
-void fontButton(formkit::Form &form, formkit::SpeedButton *button, QLineEdit *field)
-{
-    QObject::connect(button, &QToolButton::clicked, &form, [&form, field] {
-        formkit::guarded([&] {
-            field->setText(shell::PickFont(field->text(), &form));
-            shell::ProjectSaved = 0;
-        });
-    });
 }
 
 void sanitiseOnExit(formkit::Form &form, QLineEdit *field)
@@ -682,14 +650,6 @@ void UsuariosEditor::FormShow()
 {
     shell::TranslateForms();
     setGridHeadings(m_form);
-    const std::pair<const char *, const char *> labels[] = {
-        {"Label1", "NomeCompleto"}, {"Label2", "NomeUsu"}, {"Label3", "Contrasinal"},
-        {"Label4", "NomeCompleto"}, {"Label5", "NomeUsu"}, {"Label6", "Contrasinal"},
-        {"Label7", "Cursos"},       {"Label8", "Grupos"},  {"Label9", "Profes"}};
-    for (const auto &[name, key] : labels)
-        if (auto *label = m_form.find<QLabel>(QString::fromLatin1(name)))
-            if (!ui(key).isEmpty())
-                label->setText(ui(key));
     m_teacherRow = m_courseRow = m_groupRow = m_pupilRow = -1;
     if (auto *pages = m_form.find<QTabWidget>(QStringLiteral("PageControl1"))) {
         if (auto *first = m_form.find<formkit::TabSheet>(QStringLiteral("TabSheet1"))) {
@@ -701,9 +661,6 @@ void UsuariosEditor::FormShow()
     if (auto *inner = m_form.find<QTabWidget>(QStringLiteral("PageControl2")))
         if (auto *teachers = m_form.find<QWidget>(QStringLiteral("Profes")))
             inner->setCurrentWidget(teachers);
-    if (auto *box = m_form.find<QGroupBox>(QStringLiteral("GroupBox2")))
-        if (!ui("Fondo").isEmpty())
-            box->setTitle(ui("Fondo"));
     shell::ShowStatementFont(m_form);
 }
 
@@ -741,10 +698,61 @@ QLabel *addLabel(formkit::Form &form, const char *name, QWidget *parent, const Q
     return form.add<QLabel>(QString::fromLatin1(name), Kind::Label, parent, caption);
 }
 
-void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSheet *tab)
+// A caption for field, an interface text by key.
+QLabel *captionFor(QWidget *field, const char *key, const char *design)
+{
+    QLabel *label = shell::KeyedLabel(QString::fromLatin1(key), QString::fromUtf8(design),
+                                      field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
+
+// A label component that captions field with the text of key.
+QLabel *fieldLabel(formkit::Form &form, const char *name, QWidget *parent, const char *key,
+                   const char *design)
+{
+    QLabel *label = addLabel(form, name, parent, QString::fromUtf8(design));
+    shell::SetTextKey(label, QString::fromLatin1(key));
+    return label;
+}
+
+// The columns of a grid share its width; the number column takes what its texts need.
+void fitColumns(formkit::StringGrid *grid)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+// The accept, revert and delete buttons of an edit group: words by key, and
+// hints that say what they do, unless the language files translate the
+// button's own name (the teachers' buttons): that text stays its hint.
+void captionButtons(formkit::SpeedButton *accept, formkit::SpeedButton *revert,
+                    formkit::SpeedButton *remove, const char *deleteHint)
+{
+    shell::SetTextKey(accept, QStringLiteral("PalabraAceptar"));
+    shell::SetTextKey(revert, QStringLiteral("UsuDesfacer"));
+    shell::SetTextKey(remove, QStringLiteral("Borrar"));
+    if (shell::FindUiKey(revert->objectName()) < 0)
+        shell::SetHintKey(revert, QStringLiteral("UsuDesfacerAxuda"));
+    if (shell::FindUiKey(remove->objectName()) < 0)
+        shell::SetHintKey(remove, QString::fromLatin1(deleteHint));
+}
+
+// An edit group with the delete button beside it, below a grid.
+QHBoxLayout *groupLine(QBoxLayout *column, QGroupBox *group)
+{
+    auto *line = new QHBoxLayout;
+    column->addLayout(line);
+    line->addWidget(group, 1);
+    return line;
+}
+
+void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSheet *tab,
+                   QWidget *publish)
 {
     auto *layout = new QVBoxLayout(tab);
-    if (auto *publish = form.find<QWidget>(QStringLiteral("BPublicar"))) {
+    if (publish) {
         publish->setParent(tab);
         layout->addWidget(publish);
         publish->show();
@@ -752,65 +760,86 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     auto *coordinator = addGroup(form, "CoorBox", tab, QStringLiteral("Coordinador"));
     layout->addWidget(coordinator);
     auto *coordinatorLayout = new QHBoxLayout(coordinator);
-    coordinatorLayout->addWidget(makeEdit(form, "Edit1", coordinator, 40));
-    coordinatorLayout->addWidget(makeEdit(form, "Edit2", coordinator, 8));
-    coordinatorLayout->addWidget(makeEdit(form, "Edit3", coordinator, 8));
+    const std::tuple<const char *, int, const char *, const char *> coordinatorFields[] = {
+        {"Edit1", 40, "NomeCompleto", "Nome completo"},
+        {"Edit2", 8, "NomeUsu", "Nome de usuario"},
+        {"Edit3", 8, "Contrasinal", "Contrasinal"}};
+    for (const auto &[name, length, key, design] : coordinatorFields) {
+        auto *field = makeEdit(form, name, coordinator, length);
+        coordinatorLayout->addWidget(captionFor(field, key, design));
+        coordinatorLayout->addWidget(field, 1);
+    }
 
     auto *inner = form.add<QTabWidget>(QStringLiteral("PageControl2"), Kind::Other, tab);
-    layout->addWidget(inner);
+    layout->addWidget(inner, 1);
 
     // Teachers.
     auto *teachers = addTab(form, "Profes", inner, QStringLiteral("Profes"));
     auto *teachersLayout = new QVBoxLayout(teachers);
     auto *teacherGrid = makeGrid(form, "GridProfes", teachers, 4, 100, true);
-    teachersLayout->addWidget(teacherGrid);
+    fitColumns(teacherGrid);
+    teachersLayout->addWidget(teacherGrid, 1);
     auto *teacherGroup = addGroup(form, "GroupProfe", teachers, QString());
-    teachersLayout->addWidget(teacherGroup);
+    auto *teacherLine = groupLine(teachersLayout, teacherGroup);
     auto *teacherForm = new QHBoxLayout(teacherGroup);
-    teacherForm->addWidget(addLabel(form, "Label1", teacherGroup, QStringLiteral("Nome completo")));
-    teacherForm->addWidget(makeEdit(form, "NomeCoProfe", teacherGroup, 40));
-    teacherForm->addWidget(addLabel(form, "Label2", teacherGroup, QStringLiteral("Usuario")));
-    auto *teacherLogin = makeEdit(form, "NomeUsuProfe", teacherGroup, 8);
-    teacherForm->addWidget(teacherLogin);
-    teacherForm->addWidget(addLabel(form, "Label3", teacherGroup, QStringLiteral("Contrasinal")));
-    auto *teacherPassword = makeEdit(form, "ContraProfe", teacherGroup, 8);
-    teacherForm->addWidget(teacherPassword);
-    auto *teacherAccept = makeButton(form, "PalabraAceptar", teacherGroup, QStringLiteral("OK"));
+    const std::tuple<const char *, const char *, int, const char *, const char *> teacherFields[] =
+        {{"Label1", "NomeCoProfe", 40, "NomeCompleto", "Nome completo"},
+         {"Label2", "NomeUsuProfe", 8, "NomeUsu", "Nome de usuario"},
+         {"Label3", "ContraProfe", 8, "Contrasinal", "Contrasinal"}};
+    QList<QLineEdit *> teacherEdits;
+    for (const auto &[labelName, fieldName, length, key, design] : teacherFields) {
+        QLabel *label = fieldLabel(form, labelName, teacherGroup, key, design);
+        teacherForm->addWidget(label);
+        auto *field = makeEdit(form, fieldName, teacherGroup, length);
+        label->setBuddy(field);
+        teacherForm->addWidget(field, 1);
+        teacherEdits.append(field);
+    }
+    auto *teacherLogin = teacherEdits[1];
+    auto *teacherPassword = teacherEdits[2];
+    auto *teacherAccept =
+        makeButton(form, "PalabraAceptar", teacherGroup, QStringLiteral("Aceptar"));
     teacherForm->addWidget(teacherAccept);
-    auto *teacherRevert = makeButton(form, "PalabraCancelar", teacherGroup, QStringLiteral("<"));
+    auto *teacherRevert =
+        makeButton(form, "PalabraCancelar", teacherGroup, QStringLiteral("Desfacer"));
     teacherForm->addWidget(teacherRevert);
-    auto *teacherDelete = makeButton(form, "PalabraBorrar", teachers, QStringLiteral("X"));
-    teachersLayout->addWidget(teacherDelete);
+    auto *teacherDelete = makeButton(form, "PalabraBorrar", teachers, QStringLiteral("Borrar"));
+    teacherLine->addWidget(teacherDelete);
+    captionButtons(teacherAccept, teacherRevert, teacherDelete, "UsuBorraProfe");
 
     // Courses and groups.
     auto *courses = addTab(form, "Cursos", inner, QStringLiteral("Cursos"));
     auto *coursesLayout = new QHBoxLayout(courses);
     struct Named
     {
-        const char *grid, *group, *field, *accept, *revert, *remove;
+        const char *grid, *group, *field, *accept, *revert, *remove, *deleteHint, *design;
     };
-    const Named named[] = {
-        {"GridCursos", "GroupCurso", "NomeCurso", "SpeedButton8", "SpeedButton16", "SpeedButton12"},
-        {"GridGrupos", "GroupGrupo", "NomeGrupo", "SpeedButton9", "SpeedButton17",
-         "SpeedButton15"}};
+    const Named named[] = {{"GridCursos", "GroupCurso", "NomeCurso", "SpeedButton8",
+                            "SpeedButton16", "SpeedButton12", "UsuBorraCurso", "Nome do curso"},
+                           {"GridGrupos", "GroupGrupo", "NomeGrupo", "SpeedButton9",
+                            "SpeedButton17", "SpeedButton15", "UsuBorraGrupo", "Nome do grupo"}};
     QList<formkit::SpeedButton *> namedButtons;
     QList<formkit::StringGrid *> namedGrids;
     for (const Named &entry : named) {
         auto *column = new QVBoxLayout;
         coursesLayout->addLayout(column);
         auto *table = makeGrid(form, entry.grid, courses, 2, 30, true);
-        column->addWidget(table);
+        fitColumns(table);
+        column->addWidget(table, 1);
         namedGrids.append(table);
         auto *group = addGroup(form, entry.group, courses, QString());
-        column->addWidget(group);
+        auto *line = groupLine(column, group);
         auto *groupLayout = new QHBoxLayout(group);
-        groupLayout->addWidget(makeEdit(form, entry.field, group, 8));
-        auto *accept = makeButton(form, entry.accept, group, QStringLiteral("OK"));
+        auto *field = makeEdit(form, entry.field, group, 8);
+        groupLayout->addWidget(captionFor(field, entry.field, entry.design));
+        groupLayout->addWidget(field, 1);
+        auto *accept = makeButton(form, entry.accept, group, QStringLiteral("Aceptar"));
         groupLayout->addWidget(accept);
-        auto *revert = makeButton(form, entry.revert, group, QStringLiteral("<"));
+        auto *revert = makeButton(form, entry.revert, group, QStringLiteral("Desfacer"));
         groupLayout->addWidget(revert);
-        auto *remove = makeButton(form, entry.remove, courses, QStringLiteral("X"));
-        column->addWidget(remove);
+        auto *remove = makeButton(form, entry.remove, courses, QStringLiteral("Borrar"));
+        line->addWidget(remove);
+        captionButtons(accept, revert, remove, entry.deleteHint);
         namedButtons += {accept, revert, remove};
     }
 
@@ -822,38 +851,68 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     auto *courseFilter = makeList(form, "cCursoFilter", pupils);
     auto *groupFilter = makeList(form, "cGrupoFilter", pupils);
     auto *teacherFilter = makeList(form, "ComboProfeFiltro", pupils);
-    filterLine->addWidget(courseFilter);
-    filterLine->addWidget(groupFilter);
-    filterLine->addWidget(teacherFilter);
-    auto *import = makeButton(form, "bCargaArquivo", pupils, QStringLiteral("CSV"));
+    const std::tuple<QComboBox *, const char *, const char *> filters[] = {
+        {courseFilter, "UsuCurso", "Curso"},
+        {groupFilter, "UsuGrupo", "Grupo"},
+        {teacherFilter, "UsuProfe", "Profesor"}};
+    for (const auto &[filter, key, design] : filters) {
+        shell::SetHintKey(filter, QStringLiteral("UsuFiltroAxuda"));
+        filterLine->addWidget(captionFor(filter, key, design));
+        filterLine->addWidget(filter, 1);
+    }
+    auto *import = makeButton(form, "bCargaArquivo", pupils, QStringLiteral("Importar"));
+    shell::SetTextKey(import, QStringLiteral("UsuImportar"));
+    shell::SetHintKey(import, QStringLiteral("UsuImportarAxuda"));
     filterLine->addWidget(import);
-    auto *list = makeButton(form, "SpeedButton20", pupils, QStringLiteral("="));
+    auto *list = makeButton(form, "SpeedButton20", pupils, QStringLiteral("Lista"));
+    shell::SetTextKey(list, QStringLiteral("UsuListaAlumnos"));
+    shell::SetHintKey(list, QStringLiteral("UsuListaAxuda"));
     filterLine->addWidget(list);
     auto *pupilGrid = makeGrid(form, "GridAlumnos", pupils, 7, 200, true);
-    pupilsLayout->addWidget(pupilGrid);
+    fitColumns(pupilGrid);
+    pupilsLayout->addWidget(pupilGrid, 1);
     auto *pupilGroup = addGroup(form, "GroupAlumnos", pupils, QString());
-    pupilsLayout->addWidget(pupilGroup);
-    auto *pupilForm = new QHBoxLayout(pupilGroup);
-    pupilForm->addWidget(addLabel(form, "Label4", pupilGroup, QStringLiteral("Nome completo")));
-    pupilForm->addWidget(makeEdit(form, "NomeCoAlumnos", pupilGroup, 40));
-    pupilForm->addWidget(addLabel(form, "Label5", pupilGroup, QStringLiteral("Usuario")));
-    auto *pupilLogin = makeEdit(form, "NomeUsuAlumnos", pupilGroup, 15);
-    pupilForm->addWidget(pupilLogin);
-    pupilForm->addWidget(addLabel(form, "Label6", pupilGroup, QStringLiteral("Contrasinal")));
-    auto *pupilPassword = makeEdit(form, "contraAlumnos", pupilGroup, 15);
-    pupilForm->addWidget(pupilPassword);
-    pupilForm->addWidget(addLabel(form, "Label7", pupilGroup, QStringLiteral("Curso")));
-    pupilForm->addWidget(makeList(form, "cCursoEdit", pupilGroup));
-    pupilForm->addWidget(addLabel(form, "Label8", pupilGroup, QStringLiteral("Grupo")));
-    pupilForm->addWidget(makeList(form, "cGrupoEdit", pupilGroup));
-    pupilForm->addWidget(addLabel(form, "Label9", pupilGroup, QStringLiteral("Profe")));
-    pupilForm->addWidget(makeList(form, "ComboProfeEdit", pupilGroup));
-    auto *pupilAccept = makeButton(form, "SpeedButton6", pupilGroup, QStringLiteral("OK"));
-    pupilForm->addWidget(pupilAccept);
-    auto *pupilRevert = makeButton(form, "SpeedButton18", pupilGroup, QStringLiteral("<"));
-    pupilForm->addWidget(pupilRevert);
-    auto *pupilDelete = makeButton(form, "SpeedButton5", pupils, QStringLiteral("X"));
-    pupilsLayout->addWidget(pupilDelete);
+    auto *pupilLine = groupLine(pupilsLayout, pupilGroup);
+    auto *pupilForm = new QGridLayout(pupilGroup);
+    const std::tuple<const char *, const char *, int, const char *, const char *> pupilFields[] = {
+        {"Label4", "NomeCoAlumnos", 40, "NomeCompleto", "Nome completo"},
+        {"Label5", "NomeUsuAlumnos", 15, "NomeUsu", "Nome de usuario"},
+        {"Label6", "contraAlumnos", 15, "Contrasinal", "Contrasinal"}};
+    QList<QLineEdit *> pupilEdits;
+    int column = 0;
+    for (const auto &[labelName, fieldName, length, key, design] : pupilFields) {
+        QLabel *label = fieldLabel(form, labelName, pupilGroup, key, design);
+        pupilForm->addWidget(label, 0, column);
+        auto *field = makeEdit(form, fieldName, pupilGroup, length);
+        label->setBuddy(field);
+        pupilForm->addWidget(field, 0, column + 1);
+        pupilEdits.append(field);
+        column += 2;
+    }
+    auto *pupilLogin = pupilEdits[1];
+    auto *pupilPassword = pupilEdits[2];
+    const std::tuple<const char *, const char *, const char *, const char *> pupilLists[] = {
+        {"Label7", "cCursoEdit", "UsuCurso", "Curso"},
+        {"Label8", "cGrupoEdit", "UsuGrupo", "Grupo"},
+        {"Label9", "ComboProfeEdit", "UsuProfe", "Profesor"}};
+    column = 0;
+    for (const auto &[labelName, listName, key, design] : pupilLists) {
+        QLabel *label = fieldLabel(form, labelName, pupilGroup, key, design);
+        pupilForm->addWidget(label, 1, column);
+        auto *choice = makeList(form, listName, pupilGroup);
+        label->setBuddy(choice);
+        pupilForm->addWidget(choice, 1, column + 1);
+        column += 2;
+    }
+    for (int field = 1; field < 6; field += 2)
+        pupilForm->setColumnStretch(field, 1);
+    auto *pupilAccept = makeButton(form, "SpeedButton6", pupilGroup, QStringLiteral("Aceptar"));
+    pupilForm->addWidget(pupilAccept, 0, 6);
+    auto *pupilRevert = makeButton(form, "SpeedButton18", pupilGroup, QStringLiteral("Desfacer"));
+    pupilForm->addWidget(pupilRevert, 1, 6);
+    auto *pupilDelete = makeButton(form, "SpeedButton5", pupils, QStringLiteral("Borrar"));
+    pupilLine->addWidget(pupilDelete);
+    captionButtons(pupilAccept, pupilRevert, pupilDelete, "UsuBorraAlumno");
 
     auto *records = makeGrid(form, "GridUnions", tab, 7, 200, false);
     records->hide();
@@ -900,106 +959,105 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
 
 void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
 {
-    auto *layout = new QVBoxLayout(tab);
-    auto *texts = addGroup(form, "GroupBox1", tab, QStringLiteral("Textos"));
-    layout->addWidget(texts);
-    auto *textsLayout = new QFormLayout(texts);
-    textsLayout->addRow(QStringLiteral("Título"), makeEdit(form, "Tit_paxinas", texts, 100));
-    textsLayout->addRow(QStringLiteral("Cabeceira"), makeEdit(form, "Tit", texts, 100));
-    auto *alignment =
-        form.add<formkit::RadioGroup>(QStringLiteral("AlineaEnunciado"), Kind::RadioGroup, texts);
+    const PageColumns columns = ScrolledColumns(tab);
+    QWidget *content = columns.content;
+    EditorRows texts(form, columns.left, QStringLiteral("GroupBox1"), QStringLiteral("Textos"),
+                     QStringLiteral("UsuTextosLogin"));
+    texts.edit(texts.line(QStringLiteral("PanelTitulo"), QStringLiteral("Título")),
+               QStringLiteral("Tit_paxinas"), {}, 100);
+    texts.edit(texts.line(QStringLiteral("Cabeceira"), QStringLiteral("Cabeceira")),
+               QStringLiteral("Tit"), {}, 100);
+    auto *alignment = form.add<formkit::RadioGroup>(QStringLiteral("AlineaEnunciado"),
+                                                    Kind::RadioGroup, texts.group());
     alignment->setItems(
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     alignment->setItemIndex(3);
-    textsLayout->addRow(alignment);
-    textsLayout->addRow(QStringLiteral("Edit5"),
-                        makeEdit(form, "Edit5", texts, 0, QStringLiteral("Data")));
-    textsLayout->addRow(QStringLiteral("Edit6"), makeEdit(form, "Edit6", texts));
-    textsLayout->addRow(QStringLiteral("Edit7"), makeEdit(form, "Edit7", texts));
-    textsLayout->addRow(QStringLiteral("Edit8"),
-                        makeEdit(form, "Edit8", texts, 0, QStringLiteral("Enter")));
-    textsLayout->addRow(QStringLiteral("Edit9"), makeEdit(form, "Edit9", texts));
-    textsLayout->addRow(QStringLiteral("User"),
-                        makeEdit(form, "userTitle", texts, 0, QStringLiteral("User")));
-    textsLayout->addRow(QStringLiteral("Pass"),
-                        makeEdit(form, "PasswordTitle", texts, 0, QStringLiteral("Pass")));
+    alignment->setColumns(2);
+    texts.line()->addWidget(alignment);
+    const std::tuple<const char *, const char *, const char *, const char *> loginTexts[] = {
+        {"Edit5", "Data", "UsuTextoFormulario", "Texto do formulario"},
+        {"Edit6", "", "UsuMarcaUsuario", "Texto no campo do usuario"},
+        {"Edit7", "", "UsuMarcaContrasinal", "Texto no campo do contrasinal"},
+        {"Edit8", "Enter", "UsuTextoBoton", "Texto do botón de entrar"},
+        {"Edit9", "", "UsuTextoErro", "Mensaxe de erro"},
+        {"userTitle", "User", "UsuIconaUsuario", "Axuda da icona do usuario"},
+        {"PasswordTitle", "Pass", "UsuIconaContrasinal", "Axuda da icona do contrasinal"}};
+    for (const auto &[name, value, key, design] : loginTexts)
+        texts.edit(texts.line(QString::fromLatin1(key), QString::fromUtf8(design)),
+                   QString::fromLatin1(name), QString::fromLatin1(value));
 
-    auto *statement = addGroup(form, "GroupEnunciado", tab, QStringLiteral("Enunciado"));
-    layout->addWidget(statement);
-    auto *fontCopy = makeEdit(form, "chivataFontEnunciado", tab, 0,
+    auto *statement = addGroup(form, "GroupEnunciado", content, QStringLiteral("Enunciado"));
+    columns.left->addWidget(statement);
+    auto *fontCopy = makeEdit(form, "chivataFontEnunciado", content, 0,
                               QStringLiteral("Verdana, Geneva, sans-serif"));
     fontCopy->setReadOnly(true);
     fontCopy->hide();
 
-    auto *look = addGroup(form, "GroupBox3", tab, QStringLiteral("Aspecto"));
-    layout->addWidget(look);
-    auto *lookLayout = new QFormLayout(look);
-    const QString verdana = QStringLiteral("Verdana, Geneva, sans-serif");
-    const std::tuple<const char *, const char *> fonts[] = {{"TitFont", "SpeedButton22"},
-                                                            {"FonteForm", "SpeedButton26"},
-                                                            {"FonteItems", "SpeedButton27"}};
-    for (const auto &[fieldName, buttonName] : fonts) {
-        auto *line = new QHBoxLayout;
-        auto *field = makeEdit(form, fieldName, look, 0, verdana);
-        field->setReadOnly(true);
-        line->addWidget(field);
-        auto *button = makeButton(form, buttonName, look, QStringLiteral("..."));
-        line->addWidget(button);
-        fontButton(form, button, field);
-        lookLayout->addRow(QString::fromLatin1(fieldName), line);
-    }
-    auto *heading = new QHBoxLayout;
-    heading->addWidget(makeSpin(form, "titTama", look, 4, 2000, 12));
-    heading->addWidget(makeColour(form, "TitColor", look, 0));
-    heading->addWidget(makeCheck(form, "TitSombra", look, true));
-    heading->addWidget(makeCheck(form, "TitLinea", look, true));
-    lookLayout->addRow(QStringLiteral("h1"), heading);
-    auto *formLine = new QHBoxLayout;
-    formLine->addWidget(makeSpin(form, "FonteUsu", look, 4, 2000, 14));
-    formLine->addWidget(makeColour(form, "TitColor1", look, 0));
-    formLine->addWidget(makeCheck(form, "TitSombra1", look, true));
-    formLine->addWidget(makeSpin(form, "FonteUsu2", look, 4, 2000, 14));
-    formLine->addWidget(makeSpin(form, "DatosFonteTama", look, 4, 2000, 14));
-    formLine->addWidget(makeSpin(form, "IncorrectoTama", look, 4, 2000, 14));
-    lookLayout->addRow(QStringLiteral("form"), formLine);
-    auto *colours = new QHBoxLayout;
-    colours->addWidget(makeColour(form, "DatosCor1", look, 0));
-    colours->addWidget(makeColour(form, "DatosCor2", look, shell::RgbToColor(128, 128, 128)));
-    colours->addWidget(makeColour(form, "DatosFondoCor", look, 0xFFFFFF));
-    colours->addWidget(makeColour(form, "CorLink1", look, shell::RgbToColor(0x91, 0x96, 0x2F)));
-    colours->addWidget(makeColour(form, "CorLink2", look, shell::RgbToColor(0xCA, 0xCF, 0x67)));
-    colours->addWidget(makeCheck(form, "TitSombra2", look, true));
-    auto *width = makeSpin(form, "PantaX", look, 100, 10000, 300);
-    width->setSingleStep(10);
-    colours->addWidget(width);
-    lookLayout->addRow(QStringLiteral("colours"), colours);
+    // The look of the login page: each part's font, then its sizes, colours and shadow.
+    EditorRows look(form, columns.right, QStringLiteral("GroupBox3"), QStringLiteral("Aspecto"));
+    QHBoxLayout *headingFont = look.line(QStringLiteral("Cabeceira"), QStringLiteral("Cabeceira"));
+    QHBoxLayout *heading = look.line();
+    QHBoxLayout *formFont =
+        look.line(QStringLiteral("UsuTextoForm"), QStringLiteral("Texto do formulario"));
+    QHBoxLayout *formStyle = look.line();
+    QHBoxLayout *fieldFont = look.line(QStringLiteral("UsuCampos"), QStringLiteral("Campos"));
+    QHBoxLayout *fieldStyle = look.line();
+    QHBoxLayout *button = look.line(QStringLiteral("UsuBotonEntrar"), QStringLiteral("Botón"));
+    QHBoxLayout *message = look.line(QStringLiteral("UsuTextoErro"), QStringLiteral("Erro"));
+    QHBoxLayout *width = look.line(QStringLiteral("UsuAnchoFormulario"), QStringLiteral("Largura"));
+    look.font(headingFont, QStringLiteral("TitFont"), QStringLiteral("SpeedButton22"));
+    look.font(formFont, QStringLiteral("FonteForm"), QStringLiteral("SpeedButton26"));
+    look.font(fieldFont, QStringLiteral("FonteItems"), QStringLiteral("SpeedButton27"));
+    const QString size = QStringLiteral("ServTama");
+    look.number(heading, QStringLiteral("titTama"), 4, 2000, 12, size);
+    look.colour(heading, QStringLiteral("TitColor"), 0, QStringLiteral("ServCorTexto"));
+    look.check(heading, QStringLiteral("TitSombra"), QStringLiteral("Sombra"), true);
+    look.check(heading, QStringLiteral("TitLinea"), QStringLiteral("Liña"), true);
+    look.number(formStyle, QStringLiteral("FonteUsu"), 4, 2000, 14, size);
+    look.colour(formStyle, QStringLiteral("TitColor1"), 0, QStringLiteral("ServCorTexto"));
+    look.check(formStyle, QStringLiteral("TitSombra1"), QStringLiteral("Sombra"), true);
+    look.number(button, QStringLiteral("FonteUsu2"), 4, 2000, 14, size);
+    look.number(fieldStyle, QStringLiteral("DatosFonteTama"), 4, 2000, 14, size);
+    look.number(message, QStringLiteral("IncorrectoTama"), 4, 2000, 14, size);
+    look.colour(fieldStyle, QStringLiteral("DatosCor1"), 0, QStringLiteral("UsuCorFoco"));
+    look.colour(fieldStyle, QStringLiteral("DatosCor2"), shell::RgbToColor(128, 128, 128),
+                QStringLiteral("UsuCorCampos"));
+    look.colour(fieldStyle, QStringLiteral("DatosFondoCor"), 0xFFFFFF, QStringLiteral("Fondo"));
+    look.colour(button, QStringLiteral("CorLink1"), shell::RgbToColor(0x91, 0x96, 0x2F),
+                QStringLiteral("UsuCorArriba"));
+    look.colour(button, QStringLiteral("CorLink2"), shell::RgbToColor(0xCA, 0xCF, 0x67),
+                QStringLiteral("UsuCorAbaixo"));
+    look.check(fieldStyle, QStringLiteral("TitSombra2"), QStringLiteral("Sombra"), true);
+    look.number(width, QStringLiteral("PantaX"), 100, 10000, 300)->setSingleStep(10);
+    for (QHBoxLayout *line : {heading, formStyle, fieldStyle, button, message, width})
+        line->addStretch(1);
 
-    auto *background = addGroup(form, "GroupBox2", tab, QStringLiteral("Fondo"));
-    layout->addWidget(background);
-    auto *backLine = new QHBoxLayout(background);
-    auto *pageColour = makeColour(form, "ColorPaxina", background, 0xFFFFFF);
-    backLine->addWidget(pageColour);
-    auto *picture = makeEdit(form, "FondoPaxina", background);
+    // The page's background; the group's name gives it the caption "Page".
+    EditorRows background(form, columns.right, QStringLiteral("GroupBox2"),
+                          QStringLiteral("Fondo"));
+    QHBoxLayout *colourLine =
+        background.line(QStringLiteral("ServCorFondo"), QStringLiteral("Cor de fondo"));
+    QHBoxLayout *pictureLine =
+        background.line(QStringLiteral("ServImaxeFondo"), QStringLiteral("Imaxe de fondo"));
+    auto *pageColour = background.colour(colourLine, QStringLiteral("ColorPaxina"), 0xFFFFFF,
+                                         QStringLiteral("ServCorFondo"));
+    colourLine->addStretch(1);
+    auto *picture = background.edit(pictureLine, QStringLiteral("FondoPaxina"));
     picture->setReadOnly(true);
-    backLine->addWidget(picture);
-    auto *pick = makeButton(form, "SpeedButton7", background, QStringLiteral("..."));
-    backLine->addWidget(pick);
-    auto *clear = makeButton(form, "SpeedButton19", background, QStringLiteral("x"));
-    backLine->addWidget(clear);
-    auto *repeat =
-        form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, background);
-    repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"),
-                      QStringLiteral("repeat"), QStringLiteral("repeat-x"),
-                      QStringLiteral("repeat-y")});
-    repeat->setCurrentIndex(2);
-    backLine->addWidget(repeat);
-    auto *position =
-        form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, background);
-    position->addItems({QStringLiteral("bottom"), QStringLiteral("center"),
-                        QStringLiteral("inherit"), QStringLiteral("left"), QStringLiteral("right"),
-                        QStringLiteral("top")});
-    position->setCurrentIndex(1);
-    backLine->addWidget(position);
+    picture->setMinimumWidth(120);
+    auto *pick = background.button(pictureLine, QStringLiteral("SpeedButton7"), ChooseCaption,
+                                   QStringLiteral("ServEscolleImaxe"));
+    auto *clear = background.button(pictureLine, QStringLiteral("SpeedButton19"), ClearCaption,
+                                    QStringLiteral("ServQuitaImaxe"));
+    background.list(pictureLine, QStringLiteral("backRepeatPaxina"),
+                    {QStringLiteral("inherit"), QStringLiteral("no-repeat"),
+                     QStringLiteral("repeat"), QStringLiteral("repeat-x"),
+                     QStringLiteral("repeat-y")},
+                    QStringLiteral("repeat"), QStringLiteral("ServRepeticionFondo"));
+    background.list(pictureLine, QStringLiteral("backPositionPaxina"),
+                    {QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
+                     QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top")},
+                    QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
     QObject::connect(pick, &QToolButton::clicked, &form, [picture] {
         formkit::guarded([&] {
             if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
@@ -1014,21 +1072,27 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
 
     for (const char *name : {"FondoR", "FondoG", "FondoB", "SeleccionR", "SeleccionG", "SeleccionB",
                              "BotonR", "BotonG", "BotonB", "FonteR", "FonteG", "FonteB"}) {
-        auto *hidden = makeEdit(form, name, tab);
+        auto *hidden = makeEdit(form, name, content);
         hidden->setReadOnly(true);
         hidden->hide();
     }
-    auto *letter = makeEdit(form, "comodinLetra", tab, 0, QStringLiteral("$00000000"));
+    auto *letter = makeEdit(form, "comodinLetra", content, 0, QStringLiteral("$00000000"));
     letter->hide();
-    auto *pageWildcard = makeEdit(form, "ComodinPaxina", tab, 0, QStringLiteral("$00FFFFFF"));
+    auto *pageWildcard = makeEdit(form, "ComodinPaxina", content, 0, QStringLiteral("$00FFFFFF"));
     pageWildcard->hide();
     QObject::connect(
         pageWildcard, &QLineEdit::textChanged, pageColour,
         [pageColour](const QString &text) { pageColour->setButtonColor(colourOfNotation(text)); });
-    for (const char *name : {"Label20", "Label28"}) {
-        auto *label = addLabel(form, name, tab, QStringLiteral("SiTeFiLo"));
-        layout->addWidget(label);
+    // The credits of the login page's script and icons.
+    const std::pair<const char *, const char *> credits[] = {{"Label20", "UsuCreditoLogin"},
+                                                             {"Label28", "UsuCreditoIconas"}};
+    for (const auto &[name, key] : credits) {
+        auto *label = fieldLabel(form, name, content, key, "SiTeFiLo");
+        label->setWordWrap(true);
+        columns.right->addWidget(label);
     }
+    columns.left->addStretch(1);
+    columns.right->addStretch(1);
 }
 
 // The twelve colour carriers: the defaults, or lines 4 to 15 of the
@@ -1067,14 +1131,17 @@ formkit::Form *CreateUsuariosEditor()
                                            : shell::SharedControlOptions{});
     auto *handlers = new UsuariosEditor(*form);
     auto *pages = form->find<QTabWidget>(QStringLiteral("PageControl1"));
-    if (auto *activity = form->find<formkit::TabSheet>(QStringLiteral("Actividade")))
-        activity->setTabVisible(false);
-    auto *users = addTab(*form, "TabSheet1", pages, QStringLiteral("Usuarios"));
+    QWidget *publish = TakePublishGroup(*form);
+    auto *users = addTab(*form, "TabSheet1", pages, QStringLiteral("Escriba os datos"));
+    if (!ui("EscribaDatos").isEmpty())
+        users->setCaption(ui("EscribaDatos"));
     auto *look = addTab(*form, "Mensaxe", pages, QStringLiteral("Mensaxe"));
-    buildUsersTab(*form, handlers, users);
+    buildUsersTab(*form, handlers, users, publish);
     buildLookTab(*form, look);
+    // The title label belongs to the progress strip at the foot of the editor,
+    // where it would cover the buttons above; the menu and tab name the editor.
     if (auto *title = form->find<QWidget>(QStringLiteral("Panel1")))
-        addLabel(*form, "Usuarios", title, QStringLiteral("Usuarios"));
+        addLabel(*form, "Usuarios", title, QStringLiteral("Usuarios"))->hide();
     shell::SetUpEditorForm(*form, false);
     if (auto *frame = form->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame")))
         frame->RichEnunciado->setPageColor(shell::RgbToColor(0xF9, 0xFF, 0xE1));

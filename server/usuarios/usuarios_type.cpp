@@ -21,6 +21,8 @@ shell::TypeDescriptor describe()
     type.mediaKeys = "imaUsu";
     type.mediaSteps = Steps({edits({"FondoPaxina"}, "imaUsu")});
     type.pageMarkers = {{"<!--PlexonUsuarios-->"}};
+    // The pupil import and the pupil list.
+    type.dialogCommands = {"bCargaArquivo", "SpeedButton20"};
     type.operations.createEditor = CreateUsuariosEditor;
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveUsersProject(form, saveAs);

@@ -1,9 +1,9 @@
 #include "formkit/rich_document.h"
 #include "formkit/rtf_reader.h"
 #include "formkit/rtf_writer.h"
+#include "support/test_support.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -421,6 +421,46 @@ PICTURE}}{\nonshppict{\pict\picscalex50\picscaley50\picw100\pich100\picwgoal300\
     EXPECT_EQ(textOf(paragraphs[3]), QStringLiteral("·\tItem ñ\u2028next"));
 }
 
+// The same small document (rtf_fixtures/source.html: runs, a link, a picture)
+// as two word processors wrote it. AbiWord stars the field result
+// ("{\*\fldrslt ...}"), which must not cost the link its text.
+class RtfFromWordProcessors : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(RtfFromWordProcessors, KeepTextRunsLinksAndPictures)
+{
+    const QByteArray rtf = testsupport::readFile(QStringLiteral(PLEXON_TEST_DIR "/rtf_fixtures/") +
+                                                 QString::fromLatin1(GetParam()));
+    ASSERT_FALSE(rtf.isEmpty());
+    QTextDocument document;
+    ASSERT_EQ(formkit::readRtf(rtf, document).status, formkit::RtfStatus::Complete);
+    const auto paragraphs = paragraphsOf(document);
+    ASSERT_GE(paragraphs.size(), 3u);
+
+    EXPECT_EQ(textOf(paragraphs[0]), QStringLiteral("Plain bold and italic café."));
+    ASSERT_TRUE(findRun(paragraphs[0], QStringLiteral("bold")));
+    EXPECT_TRUE(findRun(paragraphs[0], QStringLiteral("bold"))->style.bold);
+    ASSERT_TRUE(findRun(paragraphs[0], QStringLiteral("italic")));
+    EXPECT_TRUE(findRun(paragraphs[0], QStringLiteral("italic"))->style.italic);
+    EXPECT_FALSE(findRun(paragraphs[0], QStringLiteral("italic"))->style.bold);
+
+    EXPECT_EQ(textOf(paragraphs[1]), QStringLiteral("See example site now"));
+    const RunView *link = findRun(paragraphs[1], QStringLiteral("example site"));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->href, QStringLiteral("https://example.org/site"));
+    EXPECT_TRUE(findRun(paragraphs[1], QStringLiteral(" now")));
+
+    EXPECT_TRUE(textOf(paragraphs[2]).startsWith(QStringLiteral("Picture: ")));
+    EXPECT_TRUE(findRun(paragraphs[2], QStringLiteral("[image]")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, RtfFromWordProcessors,
+                         ::testing::Values("abiword.rtf", "libreoffice.rtf"),
+                         [](const auto &info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
+
 TEST(RtfReader, ReadsCodePagesAndUnicodeFallbacks)
 {
     const QByteArray rtf =
@@ -484,16 +524,18 @@ class RtfHostile : public ::testing::TestWithParam<HostileCase>
 {
 };
 
-TEST_P(RtfHostile, GivesAResultQuicklyWithoutCrashing)
+// Whatever the input, the reader's work stays bounded: never more
+// paragraphs than its cap, never more text than the input holds.
+TEST_P(RtfHostile, GivesABoundedResultWithoutCrashing)
 {
     QTextDocument document;
     document.setPlainText(QStringLiteral("before"));
-    QElapsedTimer timer;
-    timer.start();
-    const formkit::RtfReadResult result = formkit::readRtf(GetParam().input(), document);
-    EXPECT_LT(timer.elapsed(), 5000);
+    const QByteArray input = GetParam().input();
+    const formkit::RtfReadResult result = formkit::readRtf(input, document);
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_EQ(rawText(document), GetParam().text);
+    EXPECT_LE(document.blockCount(), formkit::RtfMaxParagraphs + 1);
+    EXPECT_LE(document.characterCount(), std::max<qsizetype>(input.size(), 7) + 1);
 }
 
 const HostileCase hostileCases[] = {

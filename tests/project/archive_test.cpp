@@ -155,7 +155,6 @@ TEST_F(ArchiveTest, HostileArchivesAreRefusedBeforeAnythingIsWritten)
         {"absolute", {entry("/etc/x", "evil")}, ArchiveProblem::UnsafeEntry},
         {"backslash", {entry("a\\..\\b", "evil")}, ArchiveProblem::UnsafeEntry},
         {"inner parent", {entry("a/../../b", "evil")}, ArchiveProblem::UnsafeEntry},
-        {"media key", {entry("#..#..#plexon.cfg", "evil")}, ArchiveProblem::UnsafeEntry},
         {"link", {RawEntry{"link", "/etc/passwd", true}}, ArchiveProblem::UnsafeEntry},
         {"bomb",
          {RawEntry{"#k#big.bmp", {}, false, qint64(300) * 1024 * 1024}},
@@ -173,6 +172,29 @@ TEST_F(ArchiveTest, HostileArchivesAreRefusedBeforeAnythingIsWritten)
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out"))));
+}
+
+// A media name with an empty, "." or ".." part names no media: the entry is
+// left out and listed, and the rest of the archive opens and unpacks.
+TEST_F(ArchiveTest, DegenerateMediaNamesAreLeftOutAndListed)
+{
+    const QString file = path(QStringLiteral("odd.plx"));
+    ASSERT_TRUE(projecttest::writeRawZip(
+        file, {entry("parametros.cfg", "cfg"), entry("#.#dot.png", "dot"),
+               entry("#..#..#plexon.cfg", "evil"), entry("#k##a.png", "empty sub-key"),
+               entry("#sopaIma#a.png", "png")}));
+    project::ArchiveReader reader;
+    ASSERT_EQ(reader.open(file), ArchiveProblem::None) << reader.detail().toStdString();
+    EXPECT_EQ(reader.skipped(), (QStringList{QStringLiteral("#.#dot.png"),
+                                             QStringLiteral("#..#..#plexon.cfg"),
+                                             QStringLiteral("#k##a.png")}));
+    QStringList names;
+    for (const project::ArchiveEntry &e : reader.entries())
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("parametros.cfg"), QStringLiteral("#sopaIma#a.png")}));
+    ASSERT_EQ(reader.extractAll(path(QStringLiteral("out"))), ArchiveProblem::None);
+    EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("#sopaIma#a.png"), QStringLiteral("parametros.cfg")}));
 }
 
 TEST_F(ArchiveTest, NotAnArchiveAndTruncatedArchives)

@@ -92,25 +92,43 @@ TEST(ProjectFileReader, RecordRules)
     EXPECT_FALSE(project::ParseProjectFile("a\nb\nASopaW\nVer#8.0@\n").content.themeIndexShift());
 }
 
-TEST(ProjectFileReader, DamagedFilesAreRefusedWhole)
+TEST(ProjectFileReader, AFileTooShortIsRefused)
+{
+    for (const QByteArray &text : {QByteArray(), QByteArray("PLEXON CONFIGURACION\n=======x==x=========\nASopaW\n")}) {
+        const project::ProjectFileParse parse = project::ParseProjectFile(text);
+        EXPECT_EQ(parse.problem, Problem::TooShort) << text.toStdString();
+        EXPECT_TRUE(parse.content.records.isEmpty());
+    }
+}
+
+// One damaged line never costs the others: a line without "#" is skipped, a
+// line that lost its "@" is read as far as it goes, and both are listed.
+TEST(ProjectFileReader, DamagedLinesAreListedAndTheRestIsRead)
 {
     const struct
     {
         QByteArray text;
-        Problem problem;
-        int line;
+        QStringList records; // name=value
+        QList<int> damaged;
     } cases[] = {
-        {"", Problem::TooShort, 0},
-        {"PLEXON CONFIGURACION\n=======x==x=========\nASopaW\n", Problem::TooShort, 0},
-        {"a\nb\nASopaW\nVer#10.1@\nEditTitulo sen cancelo@\n", Problem::BadLine, 5},
-        {"a\nb\nASopaW\nVer#10.1@\nEditTitulo#sen arroba\nX#1@\n", Problem::BadLine, 5},
-        {"a\nb\nASopaW\nVer10.1\n", Problem::BadLine, 4},
+        {"a\nb\nASopaW\nVer#10.1@\nEditTitulo sen cancelo@\nX#1@\n",
+         {"Ver=10.1", "X=1"},
+         {5}},
+        {"a\nb\nASopaW\nVer#10.1@\nEditTitulo#sen arroba\nX#1@\n",
+         {"Ver=10.1", "EditTitulo=sen arroba", "X=1"},
+         {5}},
+        {"a\nb\nASopaW\nVer#10.1@\nPanel#a#b#}@lixo\n", {"Ver=10.1", "Panel=a#b#}"}, {5}},
+        {"a\nb\nASopaW\nVer10.1\nX#1@\nY#2", {"X=1", "Y=2"}, {4, 6}},
+        {"a\nb\nASopaW\nVer#10.1@\nX#1@\n", {"Ver=10.1", "X=1"}, {}},
     };
     for (const auto &c : cases) {
         const project::ProjectFileParse parse = project::ParseProjectFile(c.text);
-        EXPECT_EQ(parse.problem, c.problem) << c.text.toStdString();
-        EXPECT_EQ(parse.badLine, c.line) << c.text.toStdString();
-        EXPECT_TRUE(parse.content.records.isEmpty());
+        EXPECT_EQ(parse.problem, Problem::None) << c.text.toStdString();
+        QStringList records;
+        for (const project::ProjectRecord &record : parse.content.records)
+            records << record.name + QLatin1Char('=') + record.value;
+        EXPECT_EQ(records, c.records) << c.text.toStdString();
+        EXPECT_EQ(parse.damagedLines, c.damaged) << c.text.toStdString();
     }
 }
 

@@ -145,12 +145,6 @@ TEST_F(ProjectOpenerTest, BadAndHostileFilesAreRefusedAndChangeNothing)
         {"too short", {entry("parametros.cfg", "PLEXON CONFIGURACION\n")}, {}},
         {"unknown form", {entry("parametros.cfg", dump({}, "NonExisteW"))}, {}},
         {"form name case", {entry("parametros.cfg", dump({}, "asopaw"))}, {}},
-        {"line without #",
-         {entry("parametros.cfg", dump({QStringLiteral("EditTitulo novo@")}))},
-         {}},
-        {"line without @",
-         {entry("parametros.cfg", dump({QStringLiteral("EditTitulo#novo")}))},
-         {}},
         {"grid cell beyond the grid",
          {entry("parametros.cfg", dump({QStringLiteral("PanelPalabras#a#b#c#d#e#}@")}))},
          {}},
@@ -171,7 +165,6 @@ TEST_F(ProjectOpenerTest, BadAndHostileFilesAreRefusedAndChangeNothing)
         {"absolute entry", {entry("parametros.cfg", good), entry("/etc/x", "evil")}, {}},
         {"backslash entry", {entry("parametros.cfg", good), entry("a\\..\\b", "evil")}, {}},
         {"link entry", {entry("parametros.cfg", good), RawEntry{"x", "/etc/passwd", true}}, {}},
-        {"media key", {entry("parametros.cfg", good), entry("#..#..#plexon.cfg", "evil")}, {}},
     };
 
     formkit::Form &current = newActivity("SOPA");
@@ -210,6 +203,40 @@ TEST_F(ProjectOpenerTest, BadAndHostileFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(projecttest::treeBelow(m_folder.path()), program);
         EXPECT_EQ(projecttest::treeBelow(m_outside.path()), disk);
     }
+}
+
+// A damaged line or a media name that names nothing costs only itself: the
+// project opens with everything else, and the author is told what was lost.
+TEST_F(ProjectOpenerTest, DamagedLinesAndOddMediaNamesOpenTheRestAndAreReported)
+{
+    using projecttest::entry;
+    const QString path = project(
+        "damaged.plx",
+        {entry("parametros.cfg", dump({QStringLiteral("EditTitulo#Os planetas@"),
+                                       QStringLiteral("tempoInicial 90@"),
+                                       QStringLiteral("felicitacionAudioMP3#ok.mp3")})),
+         entry("#.#dot.png", "dot"), entry("#sopaIma#a.png", "png")});
+    newActivity("SOPA");
+    shell::ProjectSaved = 1;
+    {
+        DialogScript script;
+        project::OpenProject(path);
+        const QStringList warnings = script->texts(Ask::Warning);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].startsWith(shell::UiText(QStringLiteral("ProxSaltado"))));
+        EXPECT_TRUE(warnings[0].contains(QStringLiteral("parametros.cfg: 6, 7"))) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].contains(QStringLiteral("#.#dot.png")));
+        EXPECT_TRUE(script->texts(Ask::Error).isEmpty());
+    }
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(m_editor->find<QLineEdit>(QStringLiteral("EditTitulo"))->text(),
+              QStringLiteral("Os planetas"));
+    // Read as far as it goes, then re-pointed into the unpack folder as any sound.
+    EXPECT_EQ(m_editor->find<QLineEdit>(QStringLiteral("felicitacionAudioMP3"))->text(),
+              file("Temp/damaged/sopaSon/ok.mp3"));
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    EXPECT_EQ(testsupport::readFile(file("Temp/damaged/sopaIma/a.png")), "png");
+    EXPECT_FALSE(QFileInfo::exists(file("Temp/damaged/#.#dot.png")));
 }
 
 TEST_F(ProjectOpenerTest, UnsavedWorkCancelAndBusyEditorsKeepTheCurrentActivity)

@@ -13,6 +13,7 @@
 #include "support/readability.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
 #include <QSize>
@@ -44,6 +45,15 @@ std::vector<std::string> registeredCodes()
     for (const shell::TypeDescriptor &type : shell::ActivityTypes())
         codes.push_back(type.code);
     return codes;
+}
+
+// A list (a word list, say) opens its dialog on a double click on a row: the
+// first row under the headings, as a teacher starting a new activity would.
+void doubleClickFirstRow(QAbstractItemView &list)
+{
+    const QAbstractItemModel *model = list.model();
+    ASSERT_TRUE(model && model->rowCount() > 0) << list.objectName().toStdString();
+    Q_EMIT list.doubleClicked(model->index(std::min(1, model->rowCount() - 1), 0));
 }
 
 // The form a dialog shows, when it is one (a dialog that is no form has none).
@@ -94,16 +104,22 @@ protected:
             ASSERT_TRUE(control) << command;
             testsupport::DialogScript script;
             script->answerModal([&](QDialog &dialog) {
+                // Shown for the checks only: nobody waits on it.
+                dialog.setWindowModality(Qt::NonModal);
                 dialog.show();
+                testsupport::SettleLayouts();
                 check(name, dialog);
+                dialog.hide();
                 return int(QDialog::Rejected);
             });
             if (auto *button = qobject_cast<QAbstractButton *>(control))
                 button->click();
             else if (auto *action = qobject_cast<QAction *>(control))
                 action->trigger();
+            else if (auto *list = qobject_cast<QAbstractItemView *>(control))
+                doubleClickFirstRow(*list);
             else
-                ADD_FAILURE() << command << " is neither a button nor a menu item";
+                ADD_FAILURE() << command << " is neither a button, a menu item nor a list";
         }
     }
 };

@@ -222,6 +222,10 @@ std::optional<ShownText> componentText(const formkit::Component &component)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget || !widget->isVisible())
         return std::nullopt;
+    // A component given a text key of its own shows that key's text: one
+    // component name ("Label1", "GroupBox3") means other things in other editors.
+    if (widget->property("plexonTextKey").isValid() || widget->property("plexonHintKey").isValid())
+        return std::nullopt;
     switch (component.kind) {
     case Kind::Label:
     case Kind::StaticText:

@@ -103,23 +103,23 @@ const shell::ControlRow contentRows[] = {
     {"esquinaRecta", Kind::SpeedButton, "Letras", "▢", Shared, 0, {}, cell(1, 3)},
     {"esquinaCurva", Kind::SpeedButton, "Letras", "▢", Shared, 0, {}, cell(1, 4)},
     {"SombraIma", Kind::CheckBox, "Letras", "", Shared, 0, {}, cell(2, 0, 1, 2)},
-    {"tamaFonte", Kind::Label, "Letras", "Tamaño", NoFlag, 0, {}, cell(2, 2)},
+    {"tamaFonte", Kind::Label, "Letras", "Tamaño da letra", NoFlag, 0, {}, cell(2, 2)},
     {"t_letra", Kind::SpinEdit, "Letras", "", NoFlag, 24, {4, 200}, cell(2, 3)},
 
     // Word cells, fonts and picture sizes.
     {"GroupBox3", Kind::GroupBox, "", "Aspecto", NoFlag, 0, {}, cell(5, 1)},
-    {"tamaTexto", Kind::SpinEdit, "GroupBox3", "", NoFlag, 36, {4, 200}, cell(0, 0)},
+    {"tamaTexto", Kind::SpinEdit, "GroupBox3", "", NoFlag, 36, {4, 200}, cell(1, 1)},
     {"FonteActividade", Kind::Edit, "GroupBox3", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
      cell(0, 1, 1, 2)},
     {"SpeedButton22", Kind::SpeedButton, "GroupBox3", "", Shared, 0, {}, cell(0, 3)},
-    {"TamaImaxes", Kind::Label, "GroupBox3", "Imaxes", NoFlag, 0, {}, cell(1, 0)},
-    {"anchoIma", Kind::SpinEdit, "GroupBox3", "", NoFlag, 250, {50, 1000, 10}, cell(1, 1)},
-    {"altoIma", Kind::SpinEdit, "GroupBox3", "", NoFlag, 200, {50, 1000, 10}, cell(1, 2)},
-    {"Ancho", Kind::Label, "GroupBox3", "Ancho", NoFlag, 0, {}, cell(2, 0)},
-    {"anchoAct", Kind::SpinEdit, "GroupBox3", "", NoFlag, 550, {150, 2000, 10}, cell(2, 1)},
+    {"TamaImaxes", Kind::Label, "GroupBox3", "Imaxes", NoFlag, 0, {}, cell(2, 0)},
+    {"anchoIma", Kind::SpinEdit, "GroupBox3", "", NoFlag, 250, {50, 1000, 10}, cell(2, 1)},
+    {"altoIma", Kind::SpinEdit, "GroupBox3", "", NoFlag, 200, {50, 1000, 10}, cell(2, 2)},
+    {"Ancho", Kind::Label, "GroupBox3", "Ancho", NoFlag, 0, {}, cell(3, 0)},
+    {"anchoAct", Kind::SpinEdit, "GroupBox3", "", NoFlag, 550, {150, 2000, 10}, cell(3, 1)},
 
     // The play-sound button of words with a sound.
-    {"GroupBox4", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(6, 0)},
+    {"GroupBox4", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(7, 0)},
     {"Label6", Kind::Label, "GroupBox4", "Sons", NoFlag, 0, {}, cell(0, 0, 1, 3)},
     {"botonSonsArquivo", Kind::Edit, "GroupBox4", "", ReadOnly, 0, {}, cell(1, 0, 1, 2)},
     {"Alter1Escolle", Kind::SpeedButton, "GroupBox4", "…", NoFlag, 0, {}, cell(1, 2)},
@@ -133,18 +133,18 @@ const shell::ControlRow contentRows[] = {
     {"BotonSeg", Kind::CheckBox, "_01BotonSeg", "", NoFlag, 0, {}, cell(0, 0, 1, 2)},
     {"Texto", Kind::Label, "_01BotonSeg", "Texto", NoFlag, 0, {}, cell(1, 0)},
     {"TextoSeguinte", Kind::Edit, "_01BotonSeg", "", NoFlag, 200, {}, cell(1, 1)},
-    {"tamaF", Kind::Label, "_01BotonSeg", "Tamaño", NoFlag, 0, {}, cell(2, 0)},
+    {"tamaF", Kind::Label, "_01BotonSeg", "Tamaño da letra", NoFlag, 0, {}, cell(2, 0)},
     {"tamaFontBoton", Kind::SpinEdit, "_01BotonSeg", "", NoFlag, 14, {8, 100}, cell(2, 1)},
 
     // The question text.
-    {"_01Pistas", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(7, 0)},
+    {"_01Pistas", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(6, 0)},
     {"FontePista", Kind::Edit, "_01Pistas", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
-     cell(0, 0, 1, 3)},
-    {"SpeedButton26", Kind::SpeedButton, "_01Pistas", "", Shared, 0, {}, cell(0, 3)},
-    {"tamaPista", Kind::SpinEdit, "_01Pistas", "", NoFlag, 14, {4, 200}, cell(1, 0)},
-    {"corFontePista", Kind::ColorButton, "_01Pistas", "", NoFlag, 0, {}, cell(1, 1)},
-    {"N_fontePista", Kind::CheckBox, "_01Pistas", "N", NoFlag, 0, {}, cell(1, 2)},
-    {"I_fontePista", Kind::CheckBox, "_01Pistas", "I", NoFlag, 0, {}, cell(1, 3)},
+     cell(0, 1, 1, 3)},
+    {"SpeedButton26", Kind::SpeedButton, "_01Pistas", "", Shared, 0, {}, cell(0, 4)},
+    {"tamaPista", Kind::SpinEdit, "_01Pistas", "", NoFlag, 14, {4, 200}, cell(1, 1)},
+    {"corFontePista", Kind::ColorButton, "_01Pistas", "", NoFlag, 0, {}, cell(1, 2)},
+    {"N_fontePista", Kind::CheckBox, "_01Pistas", "Negra", NoFlag, 0, {}, cell(1, 3)},
+    {"I_fontePista", Kind::CheckBox, "_01Pistas", "Cursiva", NoFlag, 0, {}, cell(1, 4)},
 
     // Points.
     {"GroupPun", Kind::GroupBox, "", "Puntos", NoFlag, 0, {}, cell(7, 1)},
@@ -189,10 +189,21 @@ void TAAforcadoW::buildContent()
     QWidget *page = publish ? publish->parentWidget() : this;
     auto *content = new QWidget(page);
     content->setObjectName(QStringLiteral("AforcadoContent"));
-    new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
-        box->insertWidget(0, content, 3);
+    auto *contentGrid = new QGridLayout(content);
+    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
+        box->insertWidget(0, content, 1);
+        // The output group keeps its own width; the rest goes to the content.
+        for (int i = 1; i < box->count(); ++i)
+            box->setStretch(i, 0);
+    }
     shell::BuildControls(*this, contentRows, content);
+    contentGrid->setColumnStretch(0, 1);
+    contentGrid->setColumnStretch(1, 1);
+    contentGrid->setRowStretch(contentGrid->rowCount(), 1);
+    // The game's marks stand by its options, their texts right after them.
+    if (auto *modes = qobject_cast<QGridLayout *>(
+            shell::ControlNamed<QWidget>(*this, "LabelGeo1")->parentWidget()->layout()))
+        modes->setColumnStretch(2, 1);
 
     // The word grid: ten rows of whole words; the hidden grid beside it
     // holds each row's picture description.
@@ -211,7 +222,8 @@ void TAAforcadoW::buildContent()
         m_words->setColumnWidth(column, widths[column]);
     for (int row = 0; row < aforcado::GridRows; ++row)
         m_words->setRowHeightOf(row, 18);
-    m_words->setMinimumSize(190 + 3 * 135 + 260 + 4, 18 * aforcado::GridRows + 4);
+    m_words->setFixedWidth(190 + 3 * 135 + 260 + 4);
+    m_words->setFixedHeight(18 * aforcado::GridRows + 4);
     m_alter = shell::ControlNamed<formkit::StringGrid>(*this, "PanelAlter");
     m_alter->setColCount(1);
     m_alter->setRowCount(aforcado::GridRows);
@@ -236,6 +248,42 @@ void TAAforcadoW::buildContent()
     auto *icon = shell::ControlNamed<formkit::ImageView>(*this, "imageBotonSons");
     icon->setFixedSize(50, 50);
     icon->setAlignment(Qt::AlignCenter);
+
+    // Captions that are no components of their own, and hints of the fields
+    // that sit without one.
+    struct Caption
+    {
+        const char *field; // at the start of its line of a grid
+        const char *key;
+        const char *design;
+    };
+    const Caption captions[] = {
+        {"FonteActividade", "Fonte", "Fonte"},
+        {"tamaTexto", "TamaLetra", "Tamaño da letra"},
+        {"FontePista", "Fonte", "Fonte"},
+        {"tamaPista", "TamaLetra", "Tamaño da letra"},
+    };
+    for (const Caption &caption : captions) {
+        auto *field = shell::ControlNamed<QWidget>(*this, caption.field);
+        auto *grid = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
+        FORMKIT_ASSERT(grid, continue);
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+        QLabel *label =
+            shell::KeyedLabel(QString::fromLatin1(caption.key), QString::fromUtf8(caption.design));
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+    }
+    const std::pair<const char *, const char *> hints[] = {
+        {"botonSonsArquivo", "BotonSonsImaxe"},
+        {"botonSonsAncho", "Ancho"},
+        {"botonSonsAlto", "alto"},
+        {"anchoIma", "Ancho"},
+        {"altoIma", "alto"},
+        {"corFontePista", "CorLetra"},
+    };
+    for (const auto &[field, key] : hints)
+        shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
 
     // The hangman's own handlers.
     connect(m_words, &QTableWidget::cellClicked, this,

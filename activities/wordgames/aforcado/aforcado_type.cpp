@@ -20,6 +20,8 @@ shell::TypeDescriptor describe()
         {rows("PanelPalabras", PictureAndSounds(1, "aforIma", "aforMp3", "aforOgg", "GroupBox4")),
          edits({"botonSonsArquivo"}, "aforIma"), sounds("aforSon")});
     type.pageMarkers = {{"<!--PlexonAforcado-->"}};
+    // A double click on the word grid opens the word dialog.
+    type.dialogCommands = {"PanelPalabras"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAAforcadoW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

@@ -1,5 +1,6 @@
 #include "aforcado_word_dialog.h"
 
+#include "activities/wordgames/common/word_game_controls.h"
 #include "aforcado_editor.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -28,7 +29,8 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
 {
     if (window())
         window()->setWindowFlag(Qt::FramelessWindowHint);
-    setFixedSize(522, 263);
+    // The design size at least; longer captions of some languages widen it.
+    setMinimumSize(522, 263);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
@@ -42,12 +44,13 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
 
     auto *back = add<formkit::SpeedButton>(QStringLiteral("SpeedButton2"), panel);
     back->setText(QStringLiteral("◀"));
-    m_handle = add<QLabel>(QStringLiteral("Image2"), Kind::Image, panel);
-    m_handle->setFixedHeight(21);
-    m_handle->setCursor(Qt::SizeAllCursor);
+    shell::SetHintKey(back, QStringLiteral("PalabraAnterior"));
+    m_handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel);
+    wordgames::MakeDialogBanner(m_handle);
     m_handle->installEventFilter(this);
     auto *forward = add<formkit::SpeedButton>(QStringLiteral("SpeedButton3"), panel);
     forward->setText(QStringLiteral("▶"));
+    shell::SetHintKey(forward, QStringLiteral("PalabraSeguinte"));
     grid->addWidget(back, 0, 0);
     grid->addWidget(m_handle, 0, 1, 1, 3);
     grid->addWidget(forward, 0, 4);
@@ -73,28 +76,34 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
     m_question->setMaxLength(300);
     row(2, QStringLiteral("Label4"), QString(), m_question);
 
+    // A media field with its pick and empty buttons; the buttons' hints are
+    // keyed by what they do, as their names serve other controls elsewhere.
     auto mediaRow = [&](int at, const QString &labelName, const QString &caption,
-                        const QString &field, const QString &pickName, const QString &clearName) {
+                        const QString &field, const QString &pickName, const QString &clearName,
+                        const char *pickHint, const char *clearHint) {
         auto *edit = add<QLineEdit>(field, panel);
         edit->setReadOnly(true);
         row(at, labelName, caption, edit);
         auto *pick = add<formkit::SpeedButton>(pickName, panel);
         pick->setText(QStringLiteral("…"));
+        shell::SetHintKey(pick, QString::fromLatin1(pickHint));
         auto *clear = add<formkit::SpeedButton>(clearName, panel);
         clear->setText(QStringLiteral("✖"));
+        shell::SetHintKey(clear, QString::fromLatin1(clearHint));
         grid->addWidget(pick, at, 3);
         grid->addWidget(clear, at, 4);
         return std::pair{edit, std::pair{pick, clear}};
     };
     auto [picture, pictureButtons] =
         mediaRow(3, QStringLiteral("Label2"), QString(), QStringLiteral("g1"),
-                 QStringLiteral("Alter1Escolle"), QStringLiteral("bDQuitaIma1"));
-    auto [mp3, mp3Buttons] =
-        mediaRow(4, QStringLiteral("Label24"), QStringLiteral("mp3"), QStringLiteral("s1"),
-                 QStringLiteral("ImaxenVEscolle"), QStringLiteral("bDQuitaIma20"));
-    auto [ogg, oggButtons] =
-        mediaRow(5, QStringLiteral("Label25"), QStringLiteral("ogg"), QStringLiteral("o1"),
-                 QStringLiteral("PonOgg1"), QStringLiteral("QuitaOgg1"));
+                 QStringLiteral("Alter1Escolle"), QStringLiteral("bDQuitaIma1"), "Alter1Escolle",
+                 "PalabraBorrar4");
+    auto [mp3, mp3Buttons] = mediaRow(4, QStringLiteral("Label24"), QStringLiteral("mp3"),
+                                      QStringLiteral("s1"), QStringLiteral("ImaxenVEscolle"),
+                                      QStringLiteral("bDQuitaIma20"), "EscollerMP3", "QuitarSon");
+    auto [ogg, oggButtons] = mediaRow(5, QStringLiteral("Label25"), QStringLiteral("ogg"),
+                                      QStringLiteral("o1"), QStringLiteral("PonOgg1"),
+                                      QStringLiteral("QuitaOgg1"), "EscollerOgg", "QuitarSon");
     m_picture = picture;
     m_mp3 = mp3;
     m_ogg = ogg;
@@ -102,6 +111,12 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
     m_alt = add<QPlainTextEdit>(QStringLiteral("TxtAlt1"), panel);
     m_alt->setFixedHeight(48);
     row(6, QStringLiteral("Label6"), QStringLiteral("Alt"), m_alt);
+    // The media labels' names serve other captions elsewhere; their texts
+    // say what the fields hold, in words a teacher knows.
+    const std::pair<const char *, const char *> mediaCaptions[] = {
+        {"Label24", "mp3"}, {"Label25", "ogg"}, {"Label6", "TextoAlt"}};
+    for (const auto &[label, key] : mediaCaptions)
+        shell::SetTextKey(find<QLabel>(QString::fromLatin1(label)), QString::fromLatin1(key));
 
     auto *cancel = add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), panel);
     cancel->setText(QStringLiteral("✖"));

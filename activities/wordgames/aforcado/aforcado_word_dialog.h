@@ -13,6 +13,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace formkit {
+class ImageView;
+}
+
 namespace activities {
 
 class TAAforcadoW;
@@ -57,7 +61,7 @@ private:
     QLineEdit *m_mp3;
     QLineEdit *m_ogg;
     QPlainTextEdit *m_alt;
-    QLabel *m_handle;
+    formkit::ImageView *m_handle;
     bool m_dragging = false;
     int m_dragX = 0;
 };

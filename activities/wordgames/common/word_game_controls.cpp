@@ -13,11 +13,13 @@
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/media.h"
+#include "shell/modal_form.h"
 #include "shell/settings.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -37,11 +39,9 @@ namespace {
 using formkit::Kind;
 
 const QString DefaultFont = QStringLiteral("Verdana, Geneva, sans-serif");
-// The warning frame's two colours: orange (red 255, green 128, blue 0) and black.
-// Marks a timer whose ticks already drive the warning flash.
 // The unregistered holder of the shared buttons that belong in the editor's
 // own groups, until the editor moves them there.
-const QString StyleHolderName = QStringLiteral("wordGameSharedButtons");
+const QString StyleHolderName = QString::fromLatin1(StyleButtonsName);
 
 // Which editors have a control.
 enum class Needs {
@@ -299,6 +299,11 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
     options.score = false;
     options.activityFont = false;
     shell::BuildSharedControls(form, options);
+    // A statement sounds group named apart has no text of its own: it shows
+    // the sounds' text, in every language.
+    if (options.statementSoundsName != QLatin1String("Sons"))
+        if (auto *sounds = form.find<QWidget>(options.statementSoundsName))
+            shell::SetTextKey(sounds, QStringLiteral("Sons"));
 
     // The top panel's texts.
     if (auto *top = part<QWidget>(form, "Panel1")) {
@@ -406,16 +411,24 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
         const QString name = QString::fromLatin1(button.name);
         QWidget *field = part<QWidget>(form, fieldOf(button, game));
         auto *speed = newSpeedButton(form, name, field ? field->parentWidget() : holder);
+        // The buttons' names are shared with other controls elsewhere, so
+        // their hints are keyed by what they do.
         switch (button.action) {
         case Action::Mp3:
+            setIcon(speed, QStyle::SP_DialogOpenButton);
+            shell::SetHintKey(speed, QStringLiteral("EscollerMP3"));
+            break;
         case Action::Ogg:
             setIcon(speed, QStyle::SP_DialogOpenButton);
+            shell::SetHintKey(speed, QStringLiteral("EscollerOgg"));
             break;
         case Action::Empty:
             setIcon(speed, QStyle::SP_DialogDiscardButton);
+            shell::SetHintKey(speed, QStringLiteral("QuitarSon"));
             break;
         case Action::Font:
             speed->setText(QStringLiteral("Aa"));
+            shell::SetHintKey(speed, QStringLiteral("EscollerFonte"));
             break;
         }
         if (field)
@@ -438,6 +451,9 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
     auto *decoration = newSpeedButton(form, QString::fromLatin1(game.decoration), holder);
     decoration->setIcon(styleIcon(QStringLiteral("esquinaRecta")));
     decoration->setEnabled(false);
+    // A disabled square with no use reads as a check box without a caption;
+    // it is kept for the project file only.
+    decoration->hide();
     row->addWidget(decoration);
     auto *shadow = form.add<QCheckBox>(QStringLiteral("SombraIma"), Kind::CheckBox, holder,
                                        QStringLiteral("Sombra"));
@@ -455,6 +471,27 @@ QWidget *TabContent(formkit::Form &form, const QString &tabName)
         return nullptr;
     auto *scroll = tab->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     return scroll && scroll->widget() ? scroll->widget() : tab;
+}
+
+void MakeDialogBanner(formkit::ImageView *view)
+{
+    // The shell draws the name in 22 point bold type; the strip is as high as
+    // that type with a margin, and its colour runs on past the picture.
+    QFont type = view->font();
+    type.setPointSize(22);
+    type.setBold(true);
+    const QFontMetrics metrics(type);
+    const int height = metrics.height() + 8;
+    const QImage picture =
+        shell::BannerPicture(metrics.horizontalAdvance(QStringLiteral("Plexon")) + 48, height);
+    view->setImage(picture);
+    view->setFixedHeight(height);
+    view->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, picture.pixelColor(0, 0));
+    view->setPalette(palette);
+    view->setCursor(Qt::SizeAllCursor);
 }
 
 WordGameHandlers::WordGameHandlers(formkit::Form &form, const WordGameOptions &options)

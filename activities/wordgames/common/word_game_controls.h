@@ -23,7 +23,8 @@ class QWidget;
 
 namespace formkit {
 class Form;
-}
+class ImageView;
+} // namespace formkit
 
 namespace activities::wordgames {
 
@@ -49,6 +50,11 @@ struct WordGameOptions
     const char *decoration = "esquinaRecta2";
 };
 
+// The object name of the row of shared buttons (style buttons, the shadow, the
+// font buttons of the editor's own fields) that waits on the content tab until
+// the editor moves its buttons into its own groups.
+inline const char *const StyleButtonsName = "wordGameSharedButtons";
+
 // Creates every shared control of a word-game editor on form (which must not
 // have them yet), with the design values of that game, and connects the
 // shared handlers. The editor creates its own content controls around them.
@@ -61,6 +67,10 @@ void ShowWordGameEditor(formkit::Form &form, const WordGameOptions &game);
 // The widget that holds the controls of the tab page named tabName (inside
 // the page's scroll area); null when the form has no such page.
 QWidget *TabContent(formkit::Form &form, const QString &tabName);
+
+// Makes view the strip along the top of a word dialog, by which the author
+// drags it: the product's name on its colour, as high as that name needs.
+void MakeDialogBanner(formkit::ImageView *view);
 
 // The shared handlers of a word-game editor, a child of the form made by
 // BuildWordGameControls. Each runs guarded when its control fires; they can

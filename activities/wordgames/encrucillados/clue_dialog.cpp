@@ -11,13 +11,17 @@
 #include "shell/main_window.h"
 #include "shell/media.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 
 namespace activities {
@@ -40,6 +44,17 @@ enum Column {
     AltText = 11
 };
 
+// The height of the banner strip: the 22-point product name it shows, with
+// a little room above and below.
+int bannerHeight(const QWidget &strip)
+{
+    QFont font = strip.font();
+    font.setPointSize(22);
+    font.setBold(true);
+    const QImage sample(1, 1, QImage::Format_RGB32);
+    return QFontMetrics(font, &sample).height() + 8;
+}
+
 } // namespace
 
 TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
@@ -47,117 +62,178 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
     , m_editor(editor)
 {
     using formkit::Kind;
-    setFixedSize(604, 230);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     if (window())
         window()->setWindowFlag(Qt::FramelessWindowHint);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // At least as wide as the design; wider where the captions need it.
+    outer->addStrut(604);
 
     auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setGeometry(0, 20, 604, 210);
     panel->setAutoFillBackground(true);
     QPalette grey = panel->palette();
     grey.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     panel->setPalette(grey);
-    panel->setFocusPolicy(Qt::StrongFocus);
 
     auto *strip = add<formkit::ImageView>(QStringLiteral("Image1"), this);
-    strip->setGeometry(0, 0, 604, 20);
     strip->setCursor(Qt::SizeAllCursor);
-    strip->setImage(shell::BannerPicture(604, 20));
+    strip->setFixedHeight(bannerHeight(*strip));
     strip->installEventFilter(this);
     m_dragStrip = strip;
+    outer->addWidget(strip);
+    outer->addWidget(panel);
 
-    auto button = [&](const QString &name, const QString &glyph, QRect geometry,
+    auto *lines = new QVBoxLayout(panel);
+    lines->setContentsMargins(8, 6, 8, 8);
+    auto button = [&](const QString &name, const QString &glyph, const QString &hintKey,
                       void (TDefinicionsW::*handler)()) {
         auto *b = add<formkit::SpeedButton>(name, panel);
         b->setText(glyph);
-        b->setGeometry(geometry);
+        b->setMinimumSize(24, 22);
+        shell::SetHintKey(b, hintKey);
         connect(b, &QAbstractButton::clicked, this,
                 [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
         return b;
     };
+    auto row = [&lines] {
+        auto *box = new QHBoxLayout;
+        lines->addLayout(box);
+        return box;
+    };
 
-    button(QStringLiteral("SpeedButton2"), QStringLiteral("◀"), {8, 6, 24, 22},
-           &TDefinicionsW::SpeedButton2Click);
+    // The word line: previous, direction, word, span, next.
+    QHBoxLayout *wordLine = row();
+    m_previous = button(QStringLiteral("SpeedButton2"), QStringLiteral("◀"),
+                        QStringLiteral("EncruAnterior"), &TDefinicionsW::SpeedButton2Click);
     gHori = add<QLabel>(QStringLiteral("gHori"), panel);
-    gHori->setGeometry(40, 8, 120, 18);
     PalHori = add<QLabel>(QStringLiteral("PalHori"), panel);
-    PalHori->setGeometry(165, 8, 250, 18);
     QFont bold = PalHori->font();
     bold.setBold(true);
     PalHori->setFont(bold);
     CooHori = add<QLabel>(QStringLiteral("CooHori"), panel);
-    CooHori->setGeometry(420, 8, 140, 18);
     CooHori->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    button(QStringLiteral("SpeedButton3"), QStringLiteral("▶"), {572, 6, 24, 22},
-           &TDefinicionsW::SpeedButton3Click);
+    m_next = button(QStringLiteral("SpeedButton3"), QStringLiteral("▶"),
+                    QStringLiteral("EncruSeguinte"), &TDefinicionsW::SpeedButton3Click);
+    wordLine->addWidget(m_previous);
+    wordLine->addSpacing(6);
+    wordLine->addWidget(gHori);
+    wordLine->addSpacing(12);
+    wordLine->addWidget(PalHori, 1);
+    wordLine->addWidget(CooHori);
+    wordLine->addSpacing(6);
+    wordLine->addWidget(m_next);
     auto *line = add<QFrame>(QStringLiteral("Shape14"), Kind::Shape, panel);
     line->setFrameShape(QFrame::HLine);
-    line->setGeometry(8, 32, 588, 2);
+    line->setFixedHeight(2);
+    lines->addWidget(line);
 
-    add<QLabel>(QStringLiteral("definicions"), panel)->setGeometry(8, 42, 100, 20);
+    // The clue and its media, each field after its caption.
+    auto *fields = new QGridLayout;
+    fields->setColumnStretch(1, 1);
+    lines->addLayout(fields);
+    auto caption = [&](QLabel *label, int at, QWidget *field, QLayout *inLine = nullptr) {
+        label->setBuddy(field);
+        fields->addWidget(label, at, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        if (inLine)
+            fields->addLayout(inLine, at, 1);
+        else
+            fields->addWidget(field, at, 1);
+    };
+    auto *clueLabel = add<QLabel>(QStringLiteral("definicions"), panel);
     definicion = add<QLineEdit>(QStringLiteral("definicion"), panel);
-    definicion->setGeometry(110, 40, 480, 22);
+    definicion->setMinimumWidth(480);
+    caption(clueLabel, 0, definicion);
 
+    auto *pictureLine = new QHBoxLayout;
     imaxe = add<QLineEdit>(QStringLiteral("imaxe"), panel);
     imaxe->setReadOnly(true);
-    imaxe->setGeometry(8, 72, 250, 22);
-    button(QStringLiteral("SpeedButton1"), QStringLiteral("…"), {262, 72, 24, 22},
-           &TDefinicionsW::SpeedButton1Click);
-    button(QStringLiteral("PalabraBorrar"), QStringLiteral("✕"), {288, 72, 24, 22},
-           &TDefinicionsW::PalabraBorrarClick);
+    pictureLine->addWidget(imaxe, 1);
+    pictureLine->addWidget(button(QStringLiteral("SpeedButton1"), QStringLiteral("…"),
+                                  QStringLiteral("EncruEscolleImaxe"),
+                                  &TDefinicionsW::SpeedButton1Click));
+    // The button's own text speaks of deleting a word; here it removes the picture.
+    pictureLine->addWidget(button(QStringLiteral("PalabraBorrar"), QStringLiteral("✕"),
+                                  QStringLiteral("PalabraBorrar4"),
+                                  &TDefinicionsW::PalabraBorrarClick));
+    pictureLine->addSpacing(12);
     anchoImaxe = add<QSpinBox>(QStringLiteral("anchoImaxe"), panel);
     anchoImaxe->setRange(10, 600);
     anchoImaxe->setValue(150);
-    anchoImaxe->setGeometry(320, 72, 60, 22);
+    shell::SetHintKey(anchoImaxe, QStringLiteral("Ancho"));
     auto *times = add<QLabel>(QStringLiteral("Label1"), panel);
-    times->setText(QStringLiteral("X"));
-    times->setGeometry(384, 74, 12, 18);
+    times->setText(QStringLiteral("×"));
     altoImaxe = add<QSpinBox>(QStringLiteral("altoImaxe"), panel);
     altoImaxe->setRange(10, 600);
     altoImaxe->setValue(150);
-    altoImaxe->setGeometry(398, 72, 60, 22);
+    shell::SetHintKey(altoImaxe, QStringLiteral("alto"));
+    pictureLine->addWidget(anchoImaxe);
+    pictureLine->addWidget(times);
+    pictureLine->addWidget(altoImaxe);
+    caption(shell::KeyedLabel(QStringLiteral("SIma2"), QStringLiteral("Imaxe"), panel), 1, imaxe,
+            pictureLine);
 
     auto *altLabel = add<QLabel>(QStringLiteral("PaquetePe1"), panel);
     altLabel->setText(QStringLiteral("Alt"));
-    altLabel->setGeometry(8, 104, 30, 18);
+    shell::SetTextKey(altLabel, QStringLiteral("EncruAltImaxe"));
     Alttxt1 = add<QPlainTextEdit>(QStringLiteral("Alttxt1"), panel);
-    Alttxt1->setGeometry(40, 102, 550, 40);
+    Alttxt1->setFixedHeight(44);
+    caption(altLabel, 2, Alttxt1);
 
-    auto *mp3Label = add<QLabel>(QStringLiteral("Label24"), panel);
-    mp3Label->setText(QStringLiteral("mp3"));
-    mp3Label->setGeometry(8, 152, 30, 18);
-    mp3 = add<QLineEdit>(QStringLiteral("mp3"), panel);
-    mp3->setReadOnly(true);
-    mp3->setGeometry(40, 150, 190, 22);
-    button(QStringLiteral("ImaxenVEscolle7"), QStringLiteral("…"), {232, 150, 24, 22},
-           &TDefinicionsW::ImaxenVEscolle7Click);
-    button(QStringLiteral("SpeedButton17"), QStringLiteral("✕"), {258, 150, 24, 22},
-           &TDefinicionsW::SpeedButton17Click);
-    auto *oggLabel = add<QLabel>(QStringLiteral("Label25"), panel);
-    oggLabel->setText(QStringLiteral("ogg"));
-    oggLabel->setGeometry(300, 152, 30, 18);
-    ogg = add<QLineEdit>(QStringLiteral("ogg"), panel);
-    ogg->setReadOnly(true);
-    ogg->setGeometry(332, 150, 200, 22);
-    button(QStringLiteral("ImaxenVEscolle6"), QStringLiteral("…"), {536, 150, 24, 22},
-           &TDefinicionsW::ImaxenVEscolle6Click);
-    button(QStringLiteral("SpeedButton18"), QStringLiteral("✕"), {562, 150, 24, 22},
-           &TDefinicionsW::SpeedButton18Click);
+    auto soundLine = [&](const char *labelName, const char *designCaption, const char *captionKey,
+                         QLineEdit *&field, const char *fieldName, const char *pickName,
+                         const char *pickKey, void (TDefinicionsW::*pick)(), const char *clearName,
+                         const char *clearKey, void (TDefinicionsW::*clear)(), int at) {
+        auto *label = add<QLabel>(QString::fromLatin1(labelName), panel);
+        label->setText(QString::fromLatin1(designCaption));
+        shell::SetTextKey(label, QString::fromLatin1(captionKey));
+        field = add<QLineEdit>(QString::fromLatin1(fieldName), panel);
+        field->setReadOnly(true);
+        auto *box = new QHBoxLayout;
+        box->addWidget(field, 1);
+        box->addWidget(button(QString::fromLatin1(pickName), QStringLiteral("…"),
+                              QString::fromLatin1(pickKey), pick));
+        box->addWidget(button(QString::fromLatin1(clearName), QStringLiteral("✕"),
+                              QString::fromLatin1(clearKey), clear));
+        caption(label, at, field, box);
+    };
+    soundLine("Label24", "mp3", "EncruSonMp3", mp3, "mp3", "ImaxenVEscolle7", "EncruEscolleMp3",
+              &TDefinicionsW::ImaxenVEscolle7Click, "SpeedButton17", "EncruQuitaMp3",
+              &TDefinicionsW::SpeedButton17Click, 3);
+    soundLine("Label25", "ogg", "EncruSonOgg", ogg, "ogg", "ImaxenVEscolle6", "EncruEscolleOgg",
+              &TDefinicionsW::ImaxenVEscolle6Click, "SpeedButton18", "EncruQuitaOgg",
+              &TDefinicionsW::SpeedButton18Click, 4);
 
+    // Cancel at the left, OK at the right; Enter in the clue field accepts.
+    QHBoxLayout *buttons = row();
     auto *cancel = add<QPushButton>(QStringLiteral("PalabraCancelar"), panel);
-    cancel->setGeometry(8, 180, 100, 24);
+    cancel->setAutoDefault(false);
+    cancel->setMinimumWidth(100);
     connect(cancel, &QPushButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraCancelarClick(); }); });
     auto *accept = add<QPushButton>(QStringLiteral("PalabraAceptar"), panel);
-    accept->setGeometry(496, 180, 100, 24);
+    accept->setDefault(true);
+    accept->setMinimumWidth(100);
     connect(accept, &QPushButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    buttons->addWidget(accept);
 
-    // The interface texts of the dialog's components.
+    // Page Up and Page Down walk the words from the clue field as the arrows do.
+    for (const auto &[key, handler] :
+         {std::pair{QKeySequence(Qt::Key_PageUp), &TDefinicionsW::SpeedButton2Click},
+          std::pair{QKeySequence(Qt::Key_PageDown), &TDefinicionsW::SpeedButton3Click}}) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
+    }
+
+    // The interface texts of the dialog's components, then its keyed captions.
     for (const formkit::Component &component : components()) {
         const QString text = shell::UiText(component.name);
         if (text.isEmpty())
@@ -169,6 +245,7 @@ TDefinicionsW::TDefinicionsW(TAEncrucilladosW &editor, QWidget *owner)
         else if (auto *speed = component.as<formkit::SpeedButton>())
             speed->setHint(text);
     }
+    shell::ApplyTextKeys(this);
 }
 
 formkit::StringGrid &TDefinicionsW::encru() const
@@ -213,6 +290,15 @@ void TDefinicionsW::LoadWord()
         definicion->setText(entries.cell(Clue, row));
         Alttxt1->setPlainText(entries.cell(AltText, row));
     }
+    // The arrows show whether there is a word to go to.
+    m_previous->setEnabled(WordIndex > 0);
+    m_next->setEnabled(hasNextWord());
+    definicion->setFocus();
+}
+
+bool TDefinicionsW::hasNextWord() const
+{
+    return WordIndex < pasoEncru().rowCount() - 2 && !pasoEncru().cell(X1, WordIndex + 1).isEmpty();
 }
 
 bool TDefinicionsW::StoreWord()
@@ -291,7 +377,7 @@ void TDefinicionsW::SpeedButton2Click()
 
 void TDefinicionsW::SpeedButton3Click()
 {
-    if (WordIndex >= pasoEncru().rowCount() - 2 || pasoEncru().cell(X1, WordIndex + 1).isEmpty())
+    if (!hasNextWord())
         return;
     if (!StoreWord())
         return;
@@ -327,6 +413,20 @@ void TDefinicionsW::SpeedButton17Click()
 void TDefinicionsW::SpeedButton18Click()
 {
     ogg->clear();
+}
+
+void TDefinicionsW::showEvent(QShowEvent *event)
+{
+    shell::ModalForm::showEvent(event);
+    // The author types the clue at once.
+    definicion->setFocus();
+}
+
+void TDefinicionsW::resizeEvent(QResizeEvent *event)
+{
+    shell::ModalForm::resizeEvent(event);
+    if (auto *strip = qobject_cast<formkit::ImageView *>(m_dragStrip); strip && strip->width() > 0)
+        strip->setImage(shell::BannerPicture(strip->width(), strip->height()));
 }
 
 bool TDefinicionsW::eventFilter(QObject *watched, QEvent *event)

@@ -63,14 +63,20 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     formkit::StringGrid &encru() const;
     formkit::StringGrid &pasoEncru() const;
     QStringList wordSpan(int row) const;
+    // A word follows the shown one in the direction's list.
+    bool hasNextWord() const;
 
     TAEncrucilladosW &m_editor;
     QWidget *m_dragStrip = nullptr;
+    formkit::SpeedButton *m_previous = nullptr;
+    formkit::SpeedButton *m_next = nullptr;
     bool m_dragging = false;
     int m_dragX = 0;
 };

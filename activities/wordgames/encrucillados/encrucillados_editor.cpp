@@ -3,6 +3,7 @@
 #include "activities/wordgames/common/word_game_controls.h"
 #include "clue_dialog.h"
 #include "formkit/guard.h"
+#include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
 #include "shell/control_table.h"
@@ -15,7 +16,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
-#include <QGroupBox>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,53 +35,65 @@ namespace {
 using formkit::Kind;
 using enum shell::ControlFlag;
 using shell::at;
+using shell::cell;
+using shell::inColumn;
+using shell::inRow;
 
 constexpr int EncruColumns = 12;
 constexpr int PasoColumns = 5;
 
-// The crossword's own controls, in the order they are registered, at their
-// places on the content tab; the shadow check box is the shared one, moved
-// here as the clue box's inner shadow.
+// The crossword's own controls, in the order they are registered, laid out
+// in two columns: the grid, with below it the look of its cells on the page
+// (GroupBox3, titled as every editor's look group); the clues and the points.
+// The font buttons and the shadow check box are shared ones, moved here
+// beside their fields (the shadow is the clue box's inner shadow). Fields
+// whose caption is no component get a keyed one in layOutCaptions.
 // clang-format off
 const shell::ControlRow contentRows[] = {
-    // The grid.
-    {"GroupBox3", Kind::GroupBox, "", "", NoFlag, 0, {}, at(0, 0, 430, 430)},
-    {"EncruPaso1", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(8, 16, 410, 16)},
-    {"LabelFilas", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(8, 36, 60, 20)},
-    {"subeFilas", Kind::SpinEdit, "GroupBox3", "", NoFlag, 10, {MinSide, MaxSide},
-     at(70, 34, 50, 22)},
-    {"LabelColumnas", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(130, 36, 70, 20)},
-    {"subeColumnas", Kind::SpinEdit, "GroupBox3", "", NoFlag, 10, {MinSide, MaxSide},
-     at(200, 34, 50, 22)},
-    {"BSentido", Kind::SpeedButton, "GroupBox3", "→", NoFlag, 0, {}, at(260, 32, 26, 26)},
-    {"SentidoEscrita", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(292, 36, 130, 20)},
-    {"EncruPaso2", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(8, 58, 410, 16)},
-    {"base", Kind::Image, "GroupBox3", "", NoFlag, 0, {}, at(8, 76, 413, 330)},
-    {"EncruPaso3", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, at(8, 408, 410, 16)},
-    {"Memo2", Kind::Memo, "GroupBox3", "", NoFlag, 0, {}, at(0, 0, 20, 20)},
+    // The grid: its size, the writing direction and the drawing surface.
+    {"@left", Kind::Panel, "", "", Nested, 0, {}, inRow()},
+    {"@grid", Kind::GroupBox, "@left", "", Holder, 0, {}, inColumn()},
+    {"GroupBox3", Kind::GroupBox, "@left", "", NoFlag, 0, {}, inColumn()},
+    {"EncruPaso1", Kind::Label, "@grid", "", NoFlag, 0, {}, inColumn()},
+    {"@size", Kind::Panel, "@grid", "", Nested, 0, {}, inColumn()},
+    {"LabelFilas", Kind::Label, "@size", "", NoFlag, 0, {}, inRow()},
+    {"subeFilas", Kind::SpinEdit, "@size", "", NoFlag, 10, {MinSide, MaxSide}, inRow()},
+    {"LabelColumnas", Kind::Label, "@size", "", NoFlag, 0, {}, inRow()},
+    {"subeColumnas", Kind::SpinEdit, "@size", "", NoFlag, 10, {MinSide, MaxSide}, inRow()},
+    {"BSentido", Kind::SpeedButton, "@size", "→", NoFlag, 0, {}, inRow()},
+    {"SentidoEscrita", Kind::Label, "@size", "", NoFlag, 0, {}, inRow(1)},
+    {"EncruPaso2", Kind::Label, "@grid", "", NoFlag, 0, {}, inColumn()},
+    {"base", Kind::Image, "@grid", "", NoFlag, 0, {}, inColumn()},
+    {"EncruPaso3", Kind::Label, "@grid", "", NoFlag, 0, {}, inColumn()},
+    {"Memo2", Kind::Memo, "@grid", "", NoFlag, 0, {}, at(0, 0, 20, 20)},
 
-    // The clues.
-    {"GroupBox1", Kind::GroupBox, "", "", NoFlag, 0, {}, at(440, 0, 330, 430)},
-    {"PanelHorizontais", Kind::StringGrid, "GroupBox1", "", NoFlag, 0, {}, at(8, 18, 314, 150)},
-    {"panelVerticais", Kind::StringGrid, "GroupBox1", "", NoFlag, 0, {}, at(8, 172, 314, 150)},
+    // The clues: both panels, their font and the width of the page's clue box.
+    {"@right", Kind::Panel, "", "", Nested, 0, {}, inRow()},
+    {"GroupBox1", Kind::GroupBox, "@right", "", NoFlag, 0, {}, inColumn(1)},
+    {"PanelHorizontais", Kind::StringGrid, "GroupBox1", "", NoFlag, 0, {}, cell(0, 0, 1, 4)},
+    {"panelVerticais", Kind::StringGrid, "GroupBox1", "", NoFlag, 0, {}, cell(1, 0, 1, 4)},
     {"FonteDefs", Kind::Edit, "GroupBox1", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
-     at(8, 330, 250, 22)},
-    {"tamaDef", Kind::SpinEdit, "GroupBox1", "", NoFlag, 12, {4, 40}, at(290, 330, 36, 22)},
-    {"LabelAreaT", Kind::Label, "GroupBox1", "", NoFlag, 0, {}, at(8, 358, 150, 20)},
-    {"anchoDef", Kind::SpinEdit, "GroupBox1", "", NoFlag, 250, {50, 1000}, at(160, 356, 60, 22)},
-    {"SombraIma", Kind::CheckBox, "GroupBox1", "", Shared, 0, {}, at(8, 384, 200, 20)},
+     cell(2, 1)},
+    {"SpeedButton26", Kind::SpeedButton, "GroupBox1", "", Shared, 0, {}, cell(2, 2)},
+    {"tamaDef", Kind::SpinEdit, "GroupBox1", "", NoFlag, 12, {4, 40}, cell(2, 3)},
+    {"@width", Kind::Panel, "GroupBox1", "", Nested, 0, {}, cell(3, 0, 1, 4)},
+    {"LabelAreaT", Kind::Label, "@width", "", NoFlag, 0, {}, inRow()},
+    {"anchoDef", Kind::SpinEdit, "@width", "", NoFlag, 250, {50, 1000}, inRow()},
+    {"SombraIma", Kind::CheckBox, "GroupBox1", "", Shared, 0, {}, cell(4, 0, 1, 4)},
 
-    // Points, board font and corners.
-    {"@other", Kind::Panel, "", "", Holder, 0, {}, at(780, 0, 150, 430)},
-    {"GroupPun", Kind::GroupBox, "@other", "", NoFlag, 0, {}, at(0, 0, 150, 80)},
-    {"LabelPunCorrec", Kind::Label, "GroupPun", "", NoFlag, 0, {}, at(6, 20, 80, 20)},
-    {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, at(90, 18, 54, 22)},
-    {"LabelPunInco", Kind::Label, "GroupPun", "", NoFlag, 0, {}, at(6, 48, 80, 20)},
-    {"quitaPun", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {0, 100}, at(90, 46, 54, 22)},
-    {"FonteActividade", Kind::Edit, "@other", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
-     at(0, 90, 120, 22)},
-    {"tamaTexto", Kind::SpinEdit, "@other", "", NoFlag, 16, {4, 40}, at(0, 116, 50, 22)},
-    {"rad", Kind::SpinEdit, "@other", "", NoFlag, 0, {0, 2000, 2}, at(60, 152, 60, 22)},
+    // Points, and the font, size and corners of the grid's cells on the page.
+    {"GroupPun", Kind::GroupBox, "@right", "", NoFlag, 0, {}, inColumn()},
+    {"LabelPunCorrec", Kind::Label, "GroupPun", "", NoFlag, 0, {}, cell(0, 0)},
+    {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, cell(0, 1)},
+    {"LabelPunInco", Kind::Label, "GroupPun", "", NoFlag, 0, {}, cell(1, 0)},
+    {"quitaPun", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {0, 100}, cell(1, 1)},
+    {"FonteActividade", Kind::Edit, "GroupBox3", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
+     cell(0, 1, 1, 3)},
+    {"SpeedButton22", Kind::SpeedButton, "GroupBox3", "", Shared, 0, {}, cell(0, 4)},
+    {"tamaTexto", Kind::SpinEdit, "GroupBox3", "", NoFlag, 16, {4, 40},
+     cell(1, 1, 1, 1, Qt::AlignLeft)},
+    {"rad", Kind::SpinEdit, "GroupBox3", "", NoFlag, 0, {0, 2000, 2},
+     cell(1, 3, 1, 1, Qt::AlignLeft)},
 
     // The saved grids.
     {"Chivata", Kind::StringGrid, "", "", Hidden | Free},
@@ -123,7 +137,8 @@ void TAEncrucilladosW::buildContentTab()
         page = this;
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("contidoEncrucillados"));
-    content->setMinimumSize(930, 430);
+    // No wider than it needs: the room left goes to the output group beside it.
+    content->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
         box->insertWidget(0, content);
     else
@@ -138,8 +153,10 @@ void TAEncrucilladosW::buildContentTab()
     m_base->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_base->setCursor(Qt::SizeHorCursor);
     m_base->installEventFilter(this);
+    m_base->setFixedSize(413, 397);
     m_keyCatcher = shell::ControlNamed<QPlainTextEdit>(*this, "Memo2");
     m_keyCatcher->installEventFilter(this);
+    layOutCaptions(content);
     // The clue panels: a number column and the clues of each line.
     auto cluePanel = [this](const char *name) {
         auto *grid = shell::ControlNamed<formkit::StringGrid>(*this, name);
@@ -149,6 +166,9 @@ void TAEncrucilladosW::buildContentTab()
         grid->setFixedCols(1);
         grid->setColumnWidth(0, 19);
         grid->setColumnWidth(1, 280);
+        // The clue column fills the panel; a longer line shows whole in its tool tip.
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setEditable(false);
         grid->viewport()->installEventFilter(this);
         return grid;
@@ -179,6 +199,68 @@ void TAEncrucilladosW::buildContentTab()
     connect(find<QCheckBox>(QStringLiteral("SombraIma")), &QCheckBox::toggled, this, changed);
 }
 
+void TAEncrucilladosW::layOutCaptions(QWidget *content)
+{
+    auto field = [this](const char *name) { return shell::ControlNamed<QWidget>(*this, name); };
+    auto buddy = [&](const char *label, const char *name) {
+        shell::ControlNamed<QLabel>(*this, label)->setBuddy(field(name));
+    };
+    buddy("LabelFilas", "subeFilas");
+    buddy("LabelColumnas", "subeColumnas");
+    buddy("LabelAreaT", "anchoDef");
+    buddy("LabelPunCorrec", "acertosPuntos");
+    buddy("LabelPunInco", "quitaPun");
+    // The steps wrap to the width of the grid rather than widen its group.
+    for (const char *step : {"EncruPaso1", "EncruPaso2", "EncruPaso3"}) {
+        auto *label = shell::ControlNamed<QLabel>(*this, step);
+        label->setWordWrap(true);
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        label->setSizePolicy(policy);
+    }
+    // The titles of the grid (a holder, no component) and of the clues.
+    shell::SetTextKey(field("EncruPaso1")->parentWidget(), QStringLiteral("EncruGrella"));
+    shell::SetTextKey(field("GroupBox1"), QStringLiteral("EncruPistas"));
+    shell::SetHintKey(field("BSentido"), QStringLiteral("SentidoEscrita"));
+    shell::SetHintKey(field("tamaDef"), QStringLiteral("EncruTamaLetra"));
+    shell::SetHintKey(field("quitaPun"), QStringLiteral("EncruQuitaPun"));
+    for (const char *button : {"SpeedButton22", "SpeedButton26"})
+        shell::SetHintKey(field(button), QStringLiteral("EncruEscolleFonte"));
+
+    // Captions of fields in the first column of their group's grid.
+    auto caption = [](const QString &key, const QString &design, QWidget *of, int row, int column) {
+        QWidget *group = of->parentWidget();
+        auto *grid = qobject_cast<QGridLayout *>(group->layout());
+        QLabel *label = shell::KeyedLabel(key, design, group);
+        label->setBuddy(of);
+        grid->addWidget(label, row, column);
+    };
+    caption(QStringLiteral("Fonte"), QStringLiteral("Fonte"), field("FonteDefs"), 2, 0);
+    caption(QStringLiteral("Fonte"), QStringLiteral("Fonte"), field("FonteActividade"), 0, 0);
+    caption(QStringLiteral("EncruTamaLetra"), QStringLiteral("Tama\u00f1o da letra"),
+            field("tamaTexto"), 1, 0);
+    caption(QStringLiteral("EncruRadio"), QStringLiteral("Esquinas redondeadas (p\u00edxeles)"),
+            field("rad"), 1, 2);
+
+    for (const char *name : {"FonteDefs", "FonteActividade"})
+        field(name)->setMinimumWidth(140);
+    if (auto *row = qobject_cast<QBoxLayout *>(field("anchoDef")->parentWidget()->layout()))
+        row->addStretch(1);
+    // The number fields keep their size; the columns stay at the top left
+    // however large the tab is.
+    qobject_cast<QGridLayout *>(field("GroupBox1")->layout())->setColumnStretch(1, 1);
+    auto *points = qobject_cast<QGridLayout *>(field("GroupPun")->layout());
+    points->setColumnStretch(1, 1);
+    for (const char *number : {"acertosPuntos", "quitaPun"})
+        points->setAlignment(field(number), Qt::AlignLeft);
+    if (auto *left = qobject_cast<QBoxLayout *>(field("GroupBox3")->parentWidget()->layout()))
+        left->addStretch(1);
+    if (auto *columns = qobject_cast<QBoxLayout *>(content->layout())) {
+        columns->setAlignment(Qt::AlignTop);
+        columns->addStretch(1);
+    }
+}
+
 void TAEncrucilladosW::showEvent(QShowEvent *event)
 {
     formkit::Form::showEvent(event);
@@ -200,13 +282,6 @@ void TAEncrucilladosW::PrepareGrid()
     for (int n = 1; n <= MaxSide; ++n) {
         m_across->setCell(0, n, QString::number(n));
         m_down->setCell(0, n, QString::number(n));
-    }
-    for (QWidget *group :
-         {find<QWidget>(QStringLiteral("GroupBox3")), find<QWidget>(QStringLiteral("GroupBox1"))}) {
-        if (auto *box = qobject_cast<QGroupBox *>(group); box && box->title().isEmpty())
-            box->setTitle(shell::UiText(group->objectName() == QLatin1String("GroupBox3")
-                                            ? QStringLiteral("EncruGrella")
-                                            : QStringLiteral("EncruPistas")));
     }
     for (int c = 0; c < gridColumns(); ++c) {
         for (int r = 0; r < gridRows(); ++r)
@@ -356,15 +431,18 @@ void TAEncrucilladosW::FillCluePanel()
     const int lines = across ? gridRows() : gridColumns();
     for (int n = 1; n <= lines; ++n) {
         const QString number = QString::number(n);
-        QString text;
+        // The clues of the line as the author reads them: a slash between two.
+        QStringList clues;
         for (int row = 0; row < m_encru->rowCount(); ++row) {
             const bool onLine =
                 across ? m_encru->cell(1, row) == number && m_encru->cell(3, row) == number
                        : m_encru->cell(0, row) == number && m_encru->cell(2, row) == number;
-            if (onLine)
-                text += m_encru->cell(10, row) + QStringLiteral(" / ");
+            if (onLine && !m_encru->cell(10, row).isEmpty())
+                clues << m_encru->cell(10, row);
         }
-        panel->setCell(1, n, text);
+        panel->setCell(1, n, clues.join(QStringLiteral(" / ")));
+        if (QTableWidgetItem *item = panel->item(n, 1))
+            item->setToolTip(panel->cell(1, n));
     }
 }
 
@@ -480,21 +558,37 @@ void TAEncrucilladosW::baseDblClick()
     ScanWords();
     if (!IsLetterCell(CellAt(m_letters, m_selectedColumn - 1, m_selectedRow - 1)))
         return;
-    openClueDialog(WordAt(scannedWords(), direction(), m_selectedColumn, m_selectedRow));
+    const int word = WordAt(scannedWords(), direction(), m_selectedColumn, m_selectedRow);
+    if (word < 0) {
+        // Only a word of the writing direction opens; say why nothing did.
+        const Direction other =
+            direction() == Direction::Across ? Direction::Down : Direction::Across;
+        const bool crossing = WordAt(encrucillados::ScanWords(m_letters, other), other,
+                                     m_selectedColumn, m_selectedRow) >= 0;
+        formkit::dialogs().information(shell::UiText(crossing ? QStringLiteral("EncruOutroSentido")
+                                                              : QStringLiteral("EncruLetraSoa")));
+    }
+    openClueDialog(word);
 }
 
 void TAEncrucilladosW::PanelHorizontaisDblClick()
 {
-    switchDirection(QStringLiteral("H"));
-    ScanWords();
-    openClueDialog(scannedWords().empty() ? -1 : 0);
+    openFirstClue(QStringLiteral("H"));
 }
 
 void TAEncrucilladosW::panelVerticaisDblClick()
 {
-    switchDirection(QStringLiteral("V"));
+    openFirstClue(QStringLiteral("V"));
+}
+
+void TAEncrucilladosW::openFirstClue(const QString &direction)
+{
+    switchDirection(direction);
     ScanWords();
-    openClueDialog(scannedWords().empty() ? -1 : 0);
+    const bool none = scannedWords().empty();
+    if (none)
+        formkit::dialogs().information(shell::UiText(QStringLiteral("EncruSenPalabrasSentido")));
+    openClueDialog(none ? -1 : 0);
 }
 
 bool TAEncrucilladosW::eventFilter(QObject *watched, QEvent *event)

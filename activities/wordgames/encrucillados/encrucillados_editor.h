@@ -86,7 +86,11 @@ protected:
 
 private:
     void buildContentTab();
+    // Buddies, captions and hints of the content tab's fields.
+    void layOutCaptions(QWidget *content);
     void openClueDialog(int wordIndex);
+    // Switches to the direction and opens the clue dialog on its first word.
+    void openFirstClue(const QString &direction);
     void switchDirection(const QString &direction);
     void focusKeyCatcher();
     encrucillados::Direction direction() const;

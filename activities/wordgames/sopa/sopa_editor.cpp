@@ -70,7 +70,8 @@ QImage arrowPicture(int dx, int dy)
 // clang-format off
 const shell::ControlRow contentRows[] = {
     // The word list and its delete button.
-    {"@words", Kind::GroupBox, "", "", Holder, 0, {}, inColumn()},
+    {"@top", Kind::Panel, "", "", Nested, 0, {}, inColumn()},
+    {"@words", Kind::GroupBox, "@top", "", Holder, 0, {}, inRow()},
     {"Label4", Kind::Label, "@words", "\u2780", NoFlag, 0, {}, cell(0, 0)},
     {"SopaPaso1", Kind::Label, "@words", "Dobre clic na lista para escribir as palabras",
      NoFlag, 0, {}, cell(0, 1)},
@@ -78,61 +79,64 @@ const shell::ControlRow contentRows[] = {
      cell(0, 2, 1, 1, Qt::AlignRight)},
     {"PanelPuntos", Kind::StringGrid, "@words", "", NoFlag, 0, {}, cell(1, 0, 1, 3)},
 
-    // Help, board and letters.
-    {"LabelTaSopa", Kind::GroupBox, "", "Taboleiro", NoFlag, 0, {}, inColumn()},
+    // Help, board and letters beside the directions and definitions.
+    {"@middle", Kind::Panel, "", "", Nested, 0, {}, inColumn()},
+    {"LabelTaSopa", Kind::GroupBox, "@middle", "Taboleiro", NoFlag, 0, {}, inRow()},
     {"Label7", Kind::Label, "LabelTaSopa", "\u2781", NoFlag, 0, {}, cell(0, 0)},
     {"SopaMetodo", Kind::RadioGroup, "LabelTaSopa",
-     "Axuda|Lista de palabras|Definici\u00f3ns|Sen axuda", NoFlag, 0, {}, cell(0, 1, 4, 1)},
+     "Axuda|Lista de palabras|Definici\u00f3ns|Sen axuda", NoFlag, 0, {}, cell(0, 1, 5, 1)},
     {"LabelFilas", Kind::Label, "LabelTaSopa", "Filas", NoFlag, 0, {}, cell(0, 2)},
     {"filas", Kind::SpinEdit, "LabelTaSopa", "", NoFlag, 10,
      {sopa::MinBoardSide, sopa::MaxBoardSide}, cell(0, 3)},
     {"LabelColumnas", Kind::Label, "LabelTaSopa", "Columnas", NoFlag, 0, {}, cell(1, 2)},
     {"columnas", Kind::SpinEdit, "LabelTaSopa", "", NoFlag, 10,
      {sopa::MinBoardSide, sopa::MaxBoardSide}, cell(1, 3)},
-    {"LabelGeo1", Kind::Label, "LabelTaSopa", "Letra", NoFlag, 0, {}, cell(2, 2)},
+    // The letters' caption; the font's caption is no component (buildContent).
+    {"LabelGeo1", Kind::Label, "LabelTaSopa", "Escoller as letras", NoFlag, 0, {}, cell(3, 2)},
     {"@font", Kind::Panel, "LabelTaSopa", "", Nested, 0, {}, cell(2, 3)},
     {"FonteActividade", Kind::Edit, "@font", "Verdana, Geneva, sans-serif", ReadOnly, 0, {},
      inRow(1)},
     {"SpeedButton21", Kind::SpeedButton, "@font", "", Shared, 0, {}, inRow()},
     {"tamaTexto", Kind::SpinEdit, "@font", "", NoFlag, 14, {4, 2000}, inRow()},
-    {"Label1", Kind::Label, "LabelTaSopa", "Letras de recheo", NoFlag, 0, {}, cell(3, 2)},
+    // Tells that publishing adds the words' letters to the fill letters.
+    {"Label1", Kind::Label, "LabelTaSopa", "+ as letras das palabras", NoFlag, 0, {}, cell(4, 3)},
     {"@letters", Kind::Panel, "LabelTaSopa", "", Nested, 0, {}, cell(3, 3)},
     {"Label3", Kind::Label, "@letters", "ABC", NoFlag, 0, {}, inRow()},
     {"Recheo", Kind::Edit, "@letters", "", NoFlag, 0, {}, inRow(1)},
 
     // Directions and definitions.
-    {"PageControl2", Kind::Other, "", "", NoFlag, 0, {}, inColumn()},
+    {"PageControl2", Kind::Other, "@middle", "", NoFlag, 0, {}, inRow()},
     {"SentidoEscrita", Kind::TabSheet, "PageControl2", "Sentido da escrita"},
     {"definicions", Kind::TabSheet, "PageControl2", "Definici\u00f3ns"},
     {"Image1", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 0)},
-    {"H_D", Kind::CheckBox, "SentidoEscrita", "", Checked, 0, {}, cell(0, 1)},
+    {"H_D", Kind::CheckBox, "SentidoEscrita", "De esquerda a dereita", Checked, 0, {}, cell(0, 1)},
     {"Image13", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 2)},
-    {"H_I", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 3)},
-    {"Image3", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 4)},
-    {"V_D", Kind::CheckBox, "SentidoEscrita", "", Checked, 0, {}, cell(0, 5)},
-    {"Image15", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 6)},
-    {"V_I", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(0, 7)},
-    {"Image11", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 0)},
-    {"X1_D", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 1)},
-    {"Image14", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 2)},
-    {"X1_I", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 3)},
-    {"Image12", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 4)},
-    {"X2_D", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 5)},
-    {"Image16", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 6)},
-    {"X2_I", Kind::CheckBox, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 7)},
+    {"H_I", Kind::CheckBox, "SentidoEscrita", "De dereita a esquerda", NoFlag, 0, {}, cell(0, 3)},
+    {"Image3", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 0)},
+    {"V_D", Kind::CheckBox, "SentidoEscrita", "De arriba abaixo", Checked, 0, {}, cell(1, 1)},
+    {"Image15", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(1, 2)},
+    {"V_I", Kind::CheckBox, "SentidoEscrita", "De abaixo arriba", NoFlag, 0, {}, cell(1, 3)},
+    {"Image11", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(2, 0)},
+    {"X1_D", Kind::CheckBox, "SentidoEscrita", "Abaixo \u00e1 dereita", NoFlag, 0, {}, cell(2, 1)},
+    {"Image14", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(2, 2)},
+    {"X1_I", Kind::CheckBox, "SentidoEscrita", "Arriba \u00e1 esquerda", NoFlag, 0, {}, cell(2, 3)},
+    {"Image12", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(3, 0)},
+    {"X2_D", Kind::CheckBox, "SentidoEscrita", "Abaixo \u00e1 esquerda", NoFlag, 0, {}, cell(3, 1)},
+    {"Image16", Kind::Image, "SentidoEscrita", "", NoFlag, 0, {}, cell(3, 2)},
+    {"X2_I", Kind::CheckBox, "SentidoEscrita", "Arriba \u00e1 dereita", NoFlag, 0, {}, cell(3, 3)},
     {"AnchoLa", Kind::Label, "definicions", "Ancho", NoFlag, 0, {}, cell(0, 0)},
     {"anchoDef", Kind::SpinEdit, "definicions", "", NoFlag, 350, {100, 1000, 5}, cell(0, 1)},
-    {"Fonte", Kind::Label, "definicions", "Tama\u00f1o", NoFlag, 0, {}, cell(1, 0)},
+    {"Fonte", Kind::Label, "definicions", "Tama\u00f1o da letra", NoFlag, 0, {}, cell(1, 0)},
     {"tamaDefi", Kind::SpinEdit, "definicions", "", NoFlag, 12, {4, 2000}, cell(1, 1)},
     {"Cabeceira", Kind::CheckBox, "definicions", "Cabeceira", Checked, 0, {}, cell(2, 0)},
     {"TxtCabeceira", Kind::Edit, "definicions", "", NoFlag, 0, {}, cell(2, 1)},
 
-    // Points and word media.
+    // Points and word media; the output group and the style buttons join them.
     {"@lower", Kind::Panel, "", "", Nested, 0, {}, inColumn()},
     {"GroupPun", Kind::GroupBox, "@lower", "Puntos", NoFlag, 0, {}, inRow()},
     {"LabelPunCorrec", Kind::Label, "GroupPun", "Acerto", NoFlag, 0, {}, cell(0, 0)},
     {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, cell(0, 1)},
-    {"PanelVer", Kind::GroupBox, "@lower", "Multimedia", NoFlag, 0, {}, inRow(1)},
+    {"PanelVer", Kind::GroupBox, "@lower", "Multimedia", NoFlag, 0, {}, inRow()},
     {"Sons", Kind::CheckBox, "PanelVer", "Sons", NoFlag, 0, {}, cell(0, 0)},
     {"imaxes", Kind::CheckBox, "PanelVer", "Imaxes", NoFlag, 0, {}, cell(1, 0)},
     {"anchoIma", Kind::SpinEdit, "PanelVer", "", NoFlag, 200, {40, 800}, cell(1, 1)},
@@ -211,12 +215,27 @@ void TASopaW::buildContent()
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
-        box->insertWidget(0, content, 3);
+    auto *pageColumns = qobject_cast<QBoxLayout *>(page->layout());
+    if (pageColumns)
+        pageColumns->insertWidget(0, content, 1);
     else
         content->setParent(page);
     shell::BuildControls(*this, contentRows, content);
     column->addStretch(1);
+
+    // The word list needs the page's whole width, so the output group and the
+    // style buttons join the points and media under it; the page's other
+    // columns are left empty and take no room.
+    QWidget *lower = shell::ControlNamed<QWidget>(*this, "GroupPun")->parentWidget();
+    if (auto *row = qobject_cast<QBoxLayout *>(lower->layout())) {
+        row->addWidget(shell::ControlNamed<QWidget>(*this, "BPublicar"), 0, Qt::AlignTop);
+        if (auto *styles = page->findChild<QWidget *>(wordgames::StyleButtonsName))
+            row->addWidget(styles, 0, Qt::AlignTop);
+        row->addStretch(1);
+    }
+    if (pageColumns)
+        for (int i = 1; i < pageColumns->count(); ++i)
+            pageColumns->setStretch(i, 0);
 
     PanelPuntos = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPuntos");
     PalabraBorrar = shell::ControlNamed<formkit::SpeedButton>(*this, "PalabraBorrar");
@@ -261,12 +280,38 @@ void TASopaW::buildContent()
     int width = 4;
     for (int col = 0; col < 6; ++col)
         width += ColumnWidths[col];
-    PanelPuntos->setMinimumSize(std::min(width, 700), 18 * (sopa::WordListRows + 1) + 4);
+    // Every column shows: the list has no scroll bars.
+    PanelPuntos->setFixedWidth(width);
+    PanelPuntos->setMinimumHeight(18 * (sopa::WordListRows + 1) + 4);
+    // The delete button stays over the list's right end; the room left over
+    // goes beyond the list's group.
     gridOf(PanelPuntos->parentWidget())->setColumnStretch(1, 1);
+    if (auto *top =
+            qobject_cast<QBoxLayout *>(PanelPuntos->parentWidget()->parentWidget()->layout()))
+        top->addStretch(1);
+    gridOf(SentidoEscrita)->setColumnStretch(4, 1);
+    if (auto *middle = qobject_cast<QBoxLayout *>(PageControl2->parentWidget()->layout()))
+        middle->addStretch(1);
     gridOf(shell::ControlNamed<QWidget>(*this, "LabelTaSopa"))->setColumnStretch(3, 1);
     gridOf(definicions)->setColumnStretch(1, 1);
     sopa::KeepUpperCase(Recheo);
-    gridOf(PanelVer)->addWidget(new QLabel(QStringLiteral("x"), PanelVer), 1, 2);
+    gridOf(PanelVer)->addWidget(new QLabel(QStringLiteral("\u00d7"), PanelVer), 1, 2);
+
+    // Captions and hints that are no components of their own, or that say
+    // more than their component's shared text.
+    QLabel *fontCaption = shell::KeyedLabel(QStringLiteral("Fonte"), QStringLiteral("Fonte"));
+    fontCaption->setBuddy(FonteActividade);
+    gridOf(shell::ControlNamed<QWidget>(*this, "LabelTaSopa"))->addWidget(fontCaption, 2, 2);
+    shell::ControlNamed<QLabel>(*this, "LabelGeo1")->setBuddy(Recheo);
+    shell::SetHintKey(tamaTexto, QStringLiteral("TamaLetra"));
+    shell::SetHintKey(Recheo, QStringLiteral("SopaRecheoAxuda"));
+    shell::SetTextKey(shell::ControlNamed<QLabel>(*this, "Label1"), QStringLiteral("SopaRecheo"));
+    // "Fonte" is the font's text elsewhere; here it names the letters' size.
+    shell::SetTextKey(shell::ControlNamed<QLabel>(*this, "Fonte"), QStringLiteral("TamaLetra"));
+    shell::SetTextKey(AnchoLa, QStringLiteral("Ancho"));
+    shell::SetHintKey(TxtCabeceira, QStringLiteral("TextoCabeceira"));
+    shell::SetHintKey(anchoIma, QStringLiteral("Ancho"));
+    shell::SetHintKey(altoIma, QStringLiteral("alto"));
 
     for (int k = 0; k < 8; ++k) {
         const Direction &direction = directionPictures[k];
@@ -286,6 +331,11 @@ void TASopaW::buildContent()
             [this] { formkit::guarded([this] { PalabraBorrarClick(); }); });
     connect(SopaMetodo, &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { SopaMetodoClick(); }); });
+    // Only the author's own choice moves the heading: a help restored from a
+    // project keeps the heading restored with it.
+    for (int item = 0; item < SopaMetodo->count(); ++item)
+        connect(SopaMetodo->button(item), &QAbstractButton::clicked, this,
+                [this, item] { formkit::guarded([this, item] { HelpChosenByAuthor(item); }); });
     // Only the author's own use runs them: restoring a project must not
     // resize the board.
     connect(ancho, &QSpinBox::editingFinished, this,
@@ -311,13 +361,29 @@ void TASopaW::FormCreate()
     for (int col = 0; col < 6; ++col)
         PanelPuntos->setColumnWidth(col, ColumnWidths[col]);
     Recheo->setText(sopa::FillLettersFor(shell::CurrentLanguageLetter()));
+    // The whole alphabet shows at once.
+    Recheo->setMinimumWidth(Recheo->fontMetrics().horizontalAdvance(Recheo->text()) + 16);
     for (int k = 0; k < SopaMetodo->count(); ++k) {
         QFont font = SopaMetodo->button(k)->font();
         font.setBold(false);
         SopaMetodo->button(k)->setFont(font);
     }
-    TxtCabeceira->setText(shell::UiText(QStringLiteral("Definicions")));
+    TxtCabeceira->setText(defaultHeading(SopaMetodo->itemIndex()));
     SopaMetodoClick();
+}
+
+QString TASopaW::defaultHeading(int method)
+{
+    // The list of the words is headed as the words, the definitions as the
+    // definitions; no help shows no heading.
+    switch (method) {
+    case 0:
+        return shell::UiText(QStringLiteral("palabras"));
+    case 1:
+        return shell::UiText(QStringLiteral("Definicions"));
+    default:
+        return QString();
+    }
 }
 
 void TASopaW::writeHeadings(bool withAlt)
@@ -400,6 +466,22 @@ void TASopaW::SopaMetodoClick()
     const bool definitions = SopaMetodo->itemIndex() == 1;
     anchoDef->setEnabled(definitions);
     AnchoLa->setEnabled(definitions);
+}
+
+void TASopaW::HelpChosenByAuthor(int method)
+{
+    // A heading the author has not changed follows the help shown under it.
+    const QString heading = TxtCabeceira->text();
+    const QString wanted = defaultHeading(method);
+    if (wanted.isEmpty() || heading == wanted)
+        return;
+    for (int other = 0; other < SopaMetodo->count(); ++other) {
+        const QString otherDefault = defaultHeading(other);
+        if (other != method && !otherDefault.isEmpty() && heading == otherDefault) {
+            TxtCabeceira->setText(wanted);
+            return;
+        }
+    }
 }
 
 void TASopaW::H_DClick()

@@ -80,6 +80,9 @@ public:
     void PanelPuntosSelectCell(int column, int row);
     void PalabraBorrarClick();
     void SopaMetodoClick();
+    // The author chose help method (0 list, 1 definitions, 2 none): a
+    // heading the author left as it was follows it.
+    void HelpChosenByAuthor(int method);
     void H_DClick();
     void UpDown1Click();
     void UpDown2Click();
@@ -90,6 +93,8 @@ protected:
 private:
     void buildContent();
     void writeHeadings(bool withAlt);
+    // The heading a new list gets under help method (0 list, 1 definitions).
+    static QString defaultHeading(int method);
 };
 
 namespace sopa {

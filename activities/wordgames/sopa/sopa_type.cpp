@@ -25,6 +25,8 @@ shell::TypeDescriptor describe()
         Steps({rows("PanelPuntos", {c(4, "sopaIma"), c(3, "sopaOgg"), c(2, "sopaMp3")}),
                sounds("sopaSon")});
     type.pageMarkers = {{"<!--PlexonSopa-->"}};
+    // A double click on the word list opens the word dialog.
+    type.dialogCommands = {"PanelPuntos"};
     type.operations.createEditor = [] {
         auto editor = std::make_unique<TASopaW>();
         editor->FormCreate();

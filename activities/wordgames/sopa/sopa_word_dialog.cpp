@@ -1,5 +1,6 @@
 #include "sopa_word_dialog.h"
 
+#include "activities/wordgames/common/word_game_controls.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -74,18 +75,14 @@ TSopaPalW::TSopaPalW(formkit::Form &editor, QWidget *owner)
 
 void TSopaPalW::build()
 {
-    if (QDialog *frame = window()) {
+    if (QDialog *frame = window())
         frame->setWindowFlag(Qt::FramelessWindowHint);
-        frame->resize(1180, 560);
-    }
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
     Image1 = add<formkit::ImageView>(QStringLiteral("Image1"), this);
-    Image1->setImage(shell::BannerPicture(1180, 19));
-    Image1->setFixedHeight(19);
-    Image1->setCursor(Qt::SizeAllCursor);
+    wordgames::MakeDialogBanner(Image1);
     Image1->installEventFilter(this);
     outer->addWidget(Image1);
 
@@ -110,6 +107,8 @@ void TSopaPalW::build()
     QLabel *ogg = label(QStringLiteral("ogg"), QStringLiteral("ogg"));
     QLabel *pictures = label(QStringLiteral("imaxes"), QStringLiteral("Imaxes"));
     QLabel *alt = label(QStringLiteral("imaxes1"), QStringLiteral("Alt"));
+    // "Alt" is jargon a teacher need not know; the label says what it holds.
+    shell::SetTextKey(alt, QStringLiteral("TextoAlt"));
     grid->addWidget(label(QStringLiteral("Label16"), QString()), 0, 0);
     grid->addWidget(LPalabra, 0, 1);
     grid->addWidget(LDefinicion, 0, 2);
@@ -122,7 +121,9 @@ void TSopaPalW::build()
         const int k = n - 1;
         grid->addWidget(label(QStringLiteral("Label%1").arg(n), QString::number(n)), n, 0);
 
+        // The headings stand above the lines, so each field says what it holds.
         Pal[k] = add<QLineEdit>(QStringLiteral("Pal") + twoDigits(n), Panel1);
+        shell::SetHintKey(Pal[k], QStringLiteral("SPal3"));
         Pal[k]->setMaxLength(sopa::MaxWordLength);
         Pal[k]->setMinimumWidth(170);
         sopa::KeepUpperCase(Pal[k]);
@@ -130,33 +131,40 @@ void TSopaPalW::build()
 
         Def[k] = add<QLineEdit>(QStringLiteral("Def") + twoDigits(n), Panel1);
         Def[k]->setMaxLength(150);
+        shell::SetHintKey(Def[k], QStringLiteral("Definicion"));
         Def[k]->setMinimumWidth(300);
         grid->addWidget(Def[k], n, 2);
 
         const std::array<QString, 6> names = buttonNames(n);
-        auto media = [&](const QString &name, int column, int firstButton) {
+        // A media field with its pick and empty buttons, each with its hint.
+        auto media = [&](const QString &name, int column, int firstButton,
+                         std::array<const char *, 3> hints) {
             auto *edit = add<QLineEdit>(name, Panel1);
             edit->setReadOnly(true);
             edit->setMinimumWidth(110);
+            shell::SetHintKey(edit, QString::fromLatin1(hints[0]));
             grid->addWidget(edit, n, column);
             for (int b = 0; b < 2; ++b) {
                 auto *button = add<formkit::SpeedButton>(names[firstButton + b], Panel1);
                 shell::StyleSpeedButton(
                     button, b == 0 ? QStyle::SP_DialogOpenButton : QStyle::SP_DialogDiscardButton,
                     QRect(0, 0, 22, 22));
+                shell::SetHintKey(button, QString::fromLatin1(hints[1 + b]));
                 lineButtons[k][firstButton + b] = button;
                 grid->addWidget(button, n, column + 1 + b);
             }
             return edit;
         };
-        s[k] = media(QStringLiteral("s%1").arg(n), 3, 0);
-        o[k] = media(QStringLiteral("o%1").arg(n), 6, 2);
-        i[k] = media(QStringLiteral("i%1").arg(n), 9, 4);
+        s[k] = media(QStringLiteral("s%1").arg(n), 3, 0, {"mp3", "EscollerMP3", "QuitarSon"});
+        o[k] = media(QStringLiteral("o%1").arg(n), 6, 2, {"ogg", "EscollerOgg", "QuitarSon"});
+        i[k] = media(QStringLiteral("i%1").arg(n), 9, 4,
+                     {"SIma2", "EscollerImaxes", "PalabraBorrar4"});
 
         Alttxt[k] = add<QPlainTextEdit>(QStringLiteral("Alttxt%1").arg(n), Panel1);
         Alttxt[k]->setFixedHeight(24);
         Alttxt[k]->setMinimumWidth(140);
         Alttxt[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        shell::SetHintKey(Alttxt[k], QStringLiteral("TextoAlt"));
         grid->addWidget(Alttxt[k], n, 12);
 
         auto on = [this](formkit::SpeedButton *button, auto &&action) {
@@ -208,6 +216,8 @@ int TSopaPalW::ShowModal()
 {
     FormActivate();
     if (QDialog *frame = window(); frame && shell::PrincipalW) {
+        // As large as the fields and their captions in this language need.
+        frame->adjustSize();
         const QRect main = shell::PrincipalW->frameGeometry();
         frame->move(main.center() - QPoint(frame->width() / 2, frame->height() / 2));
     }

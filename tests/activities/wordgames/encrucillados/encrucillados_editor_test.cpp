@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -20,6 +21,19 @@ protected:
     {
         return cw.gridPicture().pixelColor(TAEncrucilladosW::GridOriginX + 24 * (column - 1) + 3,
                                            TAEncrucilladosW::GridOriginY + 24 * (row - 1) + 3);
+    }
+    // The dialog's window shown on screen the way the program shows it,
+    // without blocking, so that the keys reach whatever has the focus.
+    static void showWindow(QDialog &window)
+    {
+        window.setWindowModality(Qt::NonModal);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    static bool arrow(const TDefinicionsW &dialog, const char *name)
+    {
+        return dialog.find<formkit::SpeedButton>(QString::fromLatin1(name))->isEnabled();
     }
     static bool hasColour(const QImage &picture, const QRect &area, const QColor &colour)
     {
@@ -152,19 +166,36 @@ TEST_F(CrosswordEditorTest, ShrinkingKeepsTheSelectionInsideAndGrowingBackBrings
     EXPECT_EQ(grid(cw, "Chivata").cell(11, 11), QString());
 }
 
+TEST_F(CrosswordEditorTest, TheLargestGridIsWhollyOnScreen)
+{
+    TAEncrucilladosW &cw = newCrossword();
+    cw.find<QSpinBox>(QStringLiteral("subeColumnas"))->setValue(15);
+    cw.find<QSpinBox>(QStringLiteral("subeFilas"))->setValue(15);
+    const int edge = TAEncrucilladosW::GridOriginX + 24 * 15 + 1;
+    const QWidget *surface = cw.find<QWidget>(QStringLiteral("base"));
+    EXPECT_GE(surface->width(), edge);
+    EXPECT_GE(surface->height(), edge);
+    // The last cell is there to be clicked.
+    clickCell(cw, 15, 15);
+    EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(15, 15));
+}
+
 TEST_F(CrosswordEditorTest, CluesGoToTheLinesOfTheirWordsInTheOrderTheyWereStored)
 {
     TAEncrucilladosW &cw = newCrossword();
-    typeAt(cw, 1, 2, "sol mar");
+    typeAt(cw, 1, 2, "sol mar ab");
     typeAt(cw, 1, 2, "sal", "V");
     giveClue(cw, 6, 2, "H", "Auga salgada");
+    giveClue(cw, 9, 2, "H", ""); // an entry without a clue yet
     giveClue(cw, 2, 2, "H", "Estrela");
     giveClue(cw, 1, 3, "V", "Condimento");
-    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 2), "Auga salgada / Estrela / ");
-    EXPECT_EQ(grid(cw, "panelVerticais").cell(1, 1), "Condimento / ");
-    EXPECT_EQ(clueRows(cw), (QStringList{"5|2|7|2|MAR||150|150|||Auga salgada|",
-                                         "1|2|3|2|SOL||150|150|||Estrela|",
-                                         "1|2|1|4|SAL||150|150|||Condimento|"}));
+    // The line reads as the clues do: a slash between two, none after the last.
+    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 2), "Auga salgada / Estrela");
+    EXPECT_EQ(grid(cw, "panelVerticais").cell(1, 1), "Condimento");
+    EXPECT_EQ(
+        clueRows(cw),
+        (QStringList{"5|2|7|2|MAR||150|150|||Auga salgada|", "9|2|10|2|AB||150|150||||",
+                     "1|2|3|2|SOL||150|150|||Estrela|", "1|2|1|4|SAL||150|150|||Condimento|"}));
 }
 
 TEST_F(CrosswordEditorTest, StaleCluesGoAtTheNextRefreshAndUnchangedSpansKeepTheirs)
@@ -188,7 +219,7 @@ TEST_F(CrosswordEditorTest, StaleCluesGoAtTheNextRefreshAndUnchangedSpansKeepThe
     EXPECT_EQ(clueRows(cw),
               (QStringList{"6|1|6|3|ABC||150|150|||down|", "1|3|4|3|TRES||150|150|||3|"}));
     EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), QString());
-    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 3), "3 / ");
+    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 3), "3");
     EXPECT_EQ(cw.writingDirection(), "H");
 }
 
@@ -199,13 +230,16 @@ TEST_F(CrosswordEditorTest, ADoubleClickOpensTheWordOfTheCurrentDirectionOnly)
     typeAt(cw, 2, 1, "x", "V");
     typeAt(cw, 5, 5, "q");
     {
-        // A lone letter, an empty cell and a letter with no down word open nothing.
+        // A lone letter, an empty cell and a letter with no down word open
+        // nothing; the author is told why, except on the empty cell.
         DialogScript none;
         for (const QPoint cell : {QPoint(5, 5), QPoint(9, 9), QPoint(1, 2)}) {
             cw.setWritingDirection(cell == QPoint(1, 2) ? "V" : "H");
             clickCell(cw, cell.x(), cell.y());
             cw.baseDblClick();
         }
+        EXPECT_EQ(none->texts(Ask::Information),
+                  (QStringList{text("EncruLetraSoa"), text("EncruOutroSentido")}));
     }
     EXPECT_TRUE(clueRows(cw).isEmpty());
     // The crossing cell opens the down word while the direction is down.
@@ -246,7 +280,7 @@ TEST_F(CrosswordEditorTest, APanelOpensTheFirstWordOfItsDirectionAndTheDialogWal
     // Cancel dropped only the word shown last.
     EXPECT_EQ(clueRows(cw),
               (QStringList{"1|1|2|1|AB||150|150|||first|", "4|1|5|1|CD||150|150|||second|"}));
-    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), "first / second / ");
+    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), "first / second");
     // Going back shows the stored clue again.
     QString back;
     onClueDialog([&](TDefinicionsW &dialog) {
@@ -256,10 +290,80 @@ TEST_F(CrosswordEditorTest, APanelOpensTheFirstWordOfItsDirectionAndTheDialogWal
     });
     cw.PanelHorizontaisDblClick();
     EXPECT_EQ(back, "first");
-    // The down panel with no down word opens nothing.
+    // The down panel with no down word opens nothing, and says so.
     DialogScript none;
     cw.panelVerticaisDblClick();
     EXPECT_EQ(cw.writingDirection(), "V");
+    EXPECT_EQ(none->texts(Ask::Information), QStringList{text("EncruSenPalabrasSentido")});
+}
+
+TEST_F(CrosswordEditorTest, TheCluesAreTypedStraightIntoTheDialog)
+{
+    TAEncrucilladosW &cw = newCrossword();
+    typeAt(cw, 1, 1, "sol mar");
+    typeAt(cw, 1, 3, "rio");
+    // What each word showed: the word, then whether the arrows could be used.
+    QStringList shown;
+    testsupport::scriptedDialogs().answerModal([&shown](QDialog &window) {
+        showWindow(window);
+        auto *dialog = window.findChild<TDefinicionsW *>();
+        auto note = [&] {
+            shown << dialog->PalHori->text() + " " + (arrow(*dialog, "SpeedButton2") ? "<" : "-") +
+                         (arrow(*dialog, "SpeedButton3") ? ">" : "-");
+        };
+        // The keys go wherever the focus is, as the author's would.
+        const struct
+        {
+            const char *typed;
+            Qt::Key then;
+        } steps[] = {
+            {"Estrela", Qt::Key_PageDown}, {"Auga salgada", Qt::Key_PageDown},
+            {"Corre", Qt::Key_PageUp}, // stored on the way back too
+            {"", Qt::Key_PageDown},        {" ao mar", Qt::Key_Return},
+        };
+        for (const auto &step : steps) {
+            note();
+            QTest::keyClicks(window.focusWidget(), QString::fromUtf8(step.typed));
+            QTest::keyClick(window.focusWidget(), step.then);
+        }
+        return dialog->closeResult().value_or(int(QDialog::Rejected));
+    });
+    cw.PanelHorizontaisDblClick();
+    EXPECT_EQ(shown, (QStringList{"SOL ->", "MAR <>", "RIO <-", "MAR <>", "RIO <-"}));
+    EXPECT_EQ(clueRows(cw), (QStringList{"1|1|3|1|SOL||150|150|||Estrela|",
+                                         "5|1|7|1|MAR||150|150|||Auga salgada|",
+                                         "1|3|3|3|RIO||150|150|||Corre ao mar|"}));
+    EXPECT_EQ(grid(cw, "PanelHorizontais").cell(1, 1), "Estrela / Auga salgada");
+}
+
+TEST_F(CrosswordEditorTest, TheDialogsBannerShowsTheWholeName)
+{
+    TAEncrucilladosW &cw = newCrossword();
+    typeAt(cw, 1, 1, "sol");
+    for (const char *language : {"I", "G", "R"}) {
+        SCOPED_TRACE(language);
+        shell::ChooseLanguage(QString::fromLatin1(language));
+        QImage banner;
+        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
+            showWindow(window);
+            banner = window.findChild<formkit::ImageView *>(QStringLiteral("Image1"))->image();
+            return int(QDialog::Rejected);
+        });
+        cw.PanelHorizontaisDblClick();
+        ASSERT_FALSE(banner.isNull());
+        // The name on the strip is not cut: its first and last rows are
+        // background only, and the middle row holds the lettering.
+        const QColor background = banner.pixelColor(0, 0);
+        auto plainRow = [&](int y) {
+            for (int x = 0; x < banner.width(); ++x)
+                if (banner.pixelColor(x, y) != background)
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(plainRow(0));
+        EXPECT_TRUE(plainRow(banner.height() - 1));
+        EXPECT_FALSE(plainRow(banner.height() / 2));
+    }
 }
 
 TEST_F(CrosswordEditorTest, TheDialogStoresEveryFieldAndWidensTheClueBoxForPictures)

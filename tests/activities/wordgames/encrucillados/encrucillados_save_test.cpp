@@ -114,7 +114,7 @@ TEST_F(CrosswordSaveTest, SavingDropsTheCluesOfWordsThatNoLongerExist)
     TAEncrucilladosW &opened = reopen(outside("rio.plx"));
     EXPECT_EQ(clueRows(opened), QStringList{"1|3|3|3|RIO||150|150|||Auga|"});
     EXPECT_EQ(grid(opened, "PanelHorizontais").cell(1, 1), QString());
-    EXPECT_TRUE(grid(opened, "PanelHorizontais").cell(1, 3).startsWith("Auga /"));
+    EXPECT_EQ(grid(opened, "PanelHorizontais").cell(1, 3), "Auga");
 }
 
 TEST_F(CrosswordSaveTest, ACancelledSaveWritesNothingAndLeavesTheActivityUnsaved)

@@ -43,7 +43,7 @@ TEST_F(SopaEditorTest, TheMenuCommandOpensANewWordSearchWithItsDefaults)
     EXPECT_EQ(sopa.SopaMetodo->itemIndex(), 0);
     EXPECT_FALSE(sopa.anchoDef->isEnabled());
     EXPECT_TRUE(sopa.Cabeceira->isChecked());
-    EXPECT_EQ(sopa.TxtCabeceira->text(), text("definicions"));
+    EXPECT_EQ(sopa.TxtCabeceira->text(), text("palabras"));
     EXPECT_FALSE(sopa.Sons->isChecked());
     EXPECT_FALSE(sopa.imaxes->isChecked());
     EXPECT_TRUE(sopa.PanelVer->isVisible());
@@ -461,6 +461,41 @@ TEST_F(SopaEditorTest, AtLeastOneDirectionStaysOnAndTheHelpModeEnablesTheDefinit
         EXPECT_EQ(sopa.anchoDef->isEnabled(), item == 1) << item;
         EXPECT_EQ(sopa.anchoDef->value(), 400 + item);
     }
+}
+
+TEST_F(SopaEditorTest, TheHelpListHeadingFollowsTheHelpUntilTheAuthorWritesItsOwn)
+{
+    struct Step
+    {
+        const char *typed; // typed into the heading first, when not null
+        int help;          // then this help is chosen
+        QString heading;
+    };
+    const QString words = text("palabras");
+    const QString definitions = text("definicions");
+    const Step steps[] = {
+        {nullptr, 1, definitions},
+        {nullptr, 0, words},
+        {nullptr, 2, words}, // no help shows no heading: it stays
+        {nullptr, 1, definitions},
+        {"Atopa estas", 0, QStringLiteral("Atopa estas")},
+        {nullptr, 1, QStringLiteral("Atopa estas")},
+        {"", 0, QString()},
+    };
+    TASopaW &sopa = newWordSearch();
+    for (const Step &step : steps) {
+        if (step.typed)
+            sopa.TxtCabeceira->setText(QString::fromUtf8(step.typed));
+        sopa.SopaMetodo->button(step.help)->click();
+        EXPECT_EQ(sopa.TxtCabeceira->text(), step.heading) << step.help;
+    }
+
+    // A reopened project keeps the heading it was saved with, whatever its help.
+    sopa.TxtCabeceira->setText(words);
+    sopa.SopaMetodo->setItemIndex(1);
+    sopa.RefreshAfterOpening();
+    EXPECT_EQ(sopa.TxtCabeceira->text(), words);
+    EXPECT_TRUE(sopa.anchoDef->isEnabled());
 }
 
 TEST_F(SopaEditorTest, TheDialogBarDragsTheDialogWithinTheMainWindow)
