@@ -225,7 +225,7 @@ const SharedControl sharedControls[] = {
       NoFlag, 0, {}, cell(0, 0, 1, 3)}},
     // Two digits fit the 40 pixels the interface layer gives it.
     {Group::Attempts, {"MaxIntentos", Kind::SpinEdit, "GroupIntentos", "",
-      CaptionAsHint, 3, {1, 99}, cell(1, 1), "FallosPermitidos"}},
+      CaptionAsHint, 3, {0, 99}, cell(1, 1), "FallosPermitidos"}},
     {Group::Attempts, {"PanelIntentosRematar", Kind::CheckBox, "GroupIntentos", "Intentos",
       NoFlag, 0, {}, cell(1, 0)}},
     {Group::Attempts, {"PanelFallidos", Kind::Label, "GroupIntentos", "fallos",
