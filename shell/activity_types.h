@@ -79,8 +79,9 @@ struct TypeDescriptor
     std::shared_ptr<const project::steps::MediaSteps> mediaSteps;
     // The markers of its published pages, for page detection.
     std::vector<PageMarker> pageMarkers;
-    // The editor's controls (buttons, menu items) whose click opens one of
-    // its dialogs, so that every dialog can be walked like the editor.
+    // The editor's controls whose use opens one of its dialogs (a button or
+    // menu item clicked, a list double-clicked on its first row), so that
+    // every dialog can be walked like the editor.
     std::vector<const char *> dialogCommands;
     // Null members until its editor exists: the menu command then opens the
     // empty editor, and save and generate do nothing.
