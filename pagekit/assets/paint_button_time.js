@@ -1,5 +1,5 @@
 function paintButtonTime() {
-  var canvas = document.getElementById('plexonActCanvas');
+  var canvas = fitActCanvas();
   var ctx = canvas.getContext('2d');
   var W = canvas.width; var H = canvas.height;
   var anyPanel = tiTime || tiAttempts || tiScore || tiSuccesses;
@@ -25,11 +25,28 @@ function paintButtonTime() {
       ctx.fillText(textButtonTime, x, y);
     }
   }, 1);
-  $('#plexonActCanvas').on('mousedown', function() {
+  var start = function() {
     if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
     $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
     $('#plexonActCanvas').off('mousedown');
+    document.removeEventListener('keydown', startKey, true);
     $('#plexonTab').show();
     paintBack();
-  });
+  };
+  // Enter or the space bar press the button too, wherever the focus is; neither the key nor
+  // its release reaches the game.
+  var startKey = function(e) {
+    if (e.keyCode != 13 && e.keyCode != 32) { return; }
+    e.preventDefault(); e.stopPropagation();
+    var code = e.keyCode;
+    var release = function(u) {
+      if (u.keyCode != code) { return; }
+      u.preventDefault(); u.stopPropagation();
+      document.removeEventListener('keyup', release, true);
+    };
+    document.addEventListener('keyup', release, true);
+    start();
+  };
+  $('#plexonActCanvas').on('mousedown', start);
+  document.addEventListener('keydown', startKey, true);
 }

@@ -26,7 +26,6 @@ function paintLetters() {
   $('.bLetter').on('mouseenter', function() {
     $(this).css({ 'background-color': colorSele, 'color': colorText, 'border-color': colorButton });
     colourCell($(this));
-    calcMaxWidth();
   });
   $('.bLetter').on('mouseleave', function() {
     $(this).css({ 'background-image': 'none', 'background-color': colorButton, 'color': colorBack, 'border-color': colorBack });
