@@ -1,12 +1,13 @@
 // The published hangman played in headless Chromium: the letter game won with the mouse and
 // with the keyboard, lost by attempts and by time on the fake clock, the solution after a
 // time-out, the next-word button, the unscramble game ordered by keys and by a drag, every
-// message, the next-word and the start buttons seen and used with no pointer at all, and the
-// SCORM and Moodle packages reporting to their platforms. The pages come from
-// tests/activities/wordgames/aforcado/aforcado_pages_test.cpp: SOL (picture, sound), BO DIA and
-// ÁRBORE in the letter game, SOL, LUA and "MAR " in the unscramble game, at most 2 failures (3 in
-// the unscramble game), 10 points a word and 1 taken a failure; "start" waits for its start
-// button; the "media" page's sounds and pictures are named with "#", "?", "%" and blanks.
+// message, the next-word and the start buttons seen and used with no pointer at all, keys that
+// show the same character, and the SCORM and Moodle packages reporting to their platforms. The
+// pages come from tests/activities/wordgames/aforcado/aforcado_pages_test.cpp: SOL (picture,
+// sound), BO DIA and ÁRBORE in the letter game, SOL, LUA and "MAR " in the unscramble game, at
+// most 2 failures (3 in the unscramble game), 10 points a word and 1 taken a failure; "start"
+// waits for its start button, "repeats" has SOL alone with O twice in its fill letters; the
+// "media" page's sounds and pictures are named with "#", "?", "%" and blanks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -438,6 +439,41 @@ test('with no pointer at all, the start button shows over the game, a key starts
     await assertNoPointerMoved(page);
     assertNoPageErrors(page);
 });
+
+// Each cell counts once, whatever keys show its character: the letters page has two blank keys
+// (one for the blank of BO DIA, one ending the set), and the "repeats" page's fill letters hold
+// O twice.
+const repeatedKeys = [
+    { name: 'letters', word: 'BO DIA', repeated: ' ', others: 'BODI', last: 'A' },
+    { name: 'repeats', word: 'SOL', repeated: 'O', others: 'S', last: 'L' },
+];
+
+for (const { name, word, repeated, others, last } of repeatedKeys) {
+    test(`${word} is solved only when every cell shows, though two keys show "${repeated}"`,
+         async (t) => {
+        const page = await openGame(t, name, { clock: true });
+        for (let n = 0; n < 3 && (await state(page)).word !== word; n++)
+            await solveWord(page, { keyboard: true });
+        const before = await state(page);
+        assert.equal(before.word, word);
+        const twins = await page.evaluate((ch) => $('.bLetter').filter(function () {
+            return $(this).text() === ch;
+        }).map(function () { return '#' + this.id; }).get(), repeated);
+        assert.equal(twins.length, 2);
+        for (const key of [...twins, ...await keysFor(page, others)]) await page.press(key, 'Enter');
+        let s = await state(page);
+        assert.deepEqual([s.index, s.word, s.successes, s.attempts, s.message],
+                         [before.index, word, before.successes, 0, false]);
+        const hidden = await page.evaluate((ch) => $('.bGame').filter(function () {
+            return Array.from(currentWord())[Number(this.id.slice(5))] === ch;
+        }).map(function () { return $(this).text(); }).get(), last);
+        assert.ok(hidden.length > 0 && hidden.every((text) => text === ''), `${last} still hidden`);
+        await page.press((await keysFor(page, last))[0], 'Enter');
+        s = await state(page);
+        assert.equal(s.successes, before.successes + 1);
+        assertNoPageErrors(page);
+    });
+}
 
 testScormReports((t, finish) => scormRun(t, server, started, finish && (async (page, frame) => {
     for (let n = 0; n < 2; n++) {
