@@ -283,30 +283,37 @@ function paintButtonTime() {
       ctx.fillText(textButtonTime, x, y);
     }
   }, 1);
+  // Until the game starts no key that writes or moves reaches it, wherever the focus is (the
+  // clock is not running); Enter or the space bar press the button, and their release is held
+  // back too.
+  var startCode = 0;
+  var held = function(e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) { return false; }
+    var code = e.keyCode;
+    return (e.key != null && e.key.length == 1) || code == 13 || code == 8 || code == 46 || (code >= 37 && code <= 40);
+  };
   var start = function() {
     if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
     $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
     $('#plexonActCanvas').off('mousedown');
-    document.removeEventListener('keydown', startKey, true);
+    document.removeEventListener('keydown', holdKey, true);
+    if (startCode == 0) { document.removeEventListener('keyup', holdRelease, true); }
     $('#plexonTab').show();
     paintBack();
   };
-  // Enter or the space bar press the button too, wherever the focus is; neither the key nor
-  // its release reaches the game.
-  var startKey = function(e) {
-    if (e.keyCode != 13 && e.keyCode != 32) { return; }
+  var holdKey = function(e) {
+    if (!held(e)) { return; }
     e.preventDefault(); e.stopPropagation();
-    var code = e.keyCode;
-    var release = function(u) {
-      if (u.keyCode != code) { return; }
-      u.preventDefault(); u.stopPropagation();
-      document.removeEventListener('keyup', release, true);
-    };
-    document.addEventListener('keyup', release, true);
-    start();
+    if (e.keyCode == 13 || e.keyCode == 32) { startCode = e.keyCode; start(); }
+  };
+  var holdRelease = function(e) {
+    if (!held(e)) { return; }
+    e.preventDefault(); e.stopPropagation();
+    if (startCode != 0 && e.keyCode == startCode) { document.removeEventListener('keyup', holdRelease, true); }
   };
   $('#plexonActCanvas').on('mousedown', start);
-  document.addEventListener('keydown', startKey, true);
+  document.addEventListener('keydown', holdKey, true);
+  document.addEventListener('keyup', holdRelease, true);
 }
 function cssColors() {
   $('body').css('background-color', colorBack); $('#plexonMain').css({'color': colorText, 'font-family': fEnun}); $('#plexonAct').css('font-family', fActi); $('#plexonTag').css('font-family', fActi);

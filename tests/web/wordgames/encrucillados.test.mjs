@@ -212,17 +212,22 @@ for (const { run, name, message, play } of pointerFreeRuns) {
     });
 }
 
-test('with no pointer at all, the start button shows over the board, a key starts the clock '
-     + 'without typing into the board, and the time-out shows', async (t) => {
+test('with no pointer at all, the start button shows over the board and holds the keys back, a '
+     + 'key starts the clock, and the time-out shows', async (t) => {
     const { page, clock } = await openBoard(t, server.url('/start/start.htm'), { noPointer: true });
     const [caption, box, ink] = await page.evaluate(() => [textButtonTime, colorBack, colorText]);
     await assertOverlayShows(page, caption, { box, ink });
     const waiting = await page.evaluate(() => timeAct);
     await clock.runFor(3000);
     assert.equal(await page.evaluate(() => timeAct), waiting, 'the clock waits for the start');
+    // Nothing is written or moved on the board before the start, nor by the key that starts.
+    await typeKeys(page, 'xy');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.evaluate(() => $('#plexonActCanvas').css('visibility')), 'visible');
     await page.keyboard.press(' ');
     assert.equal(await page.evaluate(() => $('#plexonActCanvas').css('visibility')), 'hidden');
     assert.deepEqual(Object.values(await cellValues(page)), Array(9).fill(''));
+    assert.deepEqual(await cursor(page), [0, 0, 'C0_0']);
     await clock.runFor(3000);
     assert.equal(await page.evaluate(() => timeAct), waiting - 3);
     await typeKeys(page, 'ca');
