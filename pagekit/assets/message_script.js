@@ -1,3 +1,13 @@
+// The activity area keeps changing after the page starts (keys, clues, pictures, late fonts),
+// so the overlay takes the size of the area's inside each time it is shown, whatever the
+// pointer did.
+function fitActCanvas() {
+  var canvas = document.getElementById('plexonActCanvas');
+  var area = document.getElementById('plexonAct');
+  if (canvas.width != area.clientWidth) { canvas.width = area.clientWidth; }
+  if (canvas.height != area.clientHeight) { canvas.height = area.clientHeight; }
+  return canvas;
+}
 function showMessage(typeMessage) {
   var oldTypeGame = typeGame; typeGame = 99; isShowMessage = true;
   var text = ''; var url = ''; var target = ''; var border = '';
@@ -9,7 +19,7 @@ function showMessage(typeMessage) {
     if (tiTime || tiAttempts || tiScore || tiSuccesses) { clearInterval(timeInterval); }
     text = messageAttempts; url = urlAttempts; target = goURLAttempts; border = borderAttempts;
   }
-  var canvas = document.getElementById('plexonActCanvas');
+  var canvas = fitActCanvas();
   $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible'});
   var ctx = canvas.getContext('2d');
   var W = canvas.width; var H = canvas.height;

@@ -1,5 +1,5 @@
 function paintButtonTime() {
-  var canvas = document.getElementById('plexonActCanvas');
+  var canvas = fitActCanvas();
   var ctx = canvas.getContext('2d');
   var W = canvas.width; var H = canvas.height;
   var anyPanel = tiTime || tiAttempts || tiScore || tiSuccesses;
@@ -25,11 +25,35 @@ function paintButtonTime() {
       ctx.fillText(textButtonTime, x, y);
     }
   }, 1);
-  $('#plexonActCanvas').on('mousedown', function() {
+  // Until the game starts no key that writes or moves reaches it, wherever the focus is (the
+  // clock is not running); Enter or the space bar press the button, and their release is held
+  // back too.
+  var startCode = 0;
+  var held = function(e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) { return false; }
+    var code = e.keyCode;
+    return (e.key != null && e.key.length == 1) || code == 13 || code == 8 || code == 46 || (code >= 37 && code <= 40);
+  };
+  var start = function() {
     if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
     $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
     $('#plexonActCanvas').off('mousedown');
+    document.removeEventListener('keydown', holdKey, true);
+    if (startCode == 0) { document.removeEventListener('keyup', holdRelease, true); }
     $('#plexonTab').show();
     paintBack();
-  });
+  };
+  var holdKey = function(e) {
+    if (!held(e)) { return; }
+    e.preventDefault(); e.stopPropagation();
+    if (e.keyCode == 13 || e.keyCode == 32) { startCode = e.keyCode; start(); }
+  };
+  var holdRelease = function(e) {
+    if (!held(e)) { return; }
+    e.preventDefault(); e.stopPropagation();
+    if (startCode != 0 && e.keyCode == startCode) { document.removeEventListener('keyup', holdRelease, true); }
+  };
+  $('#plexonActCanvas').on('mousedown', start);
+  document.addEventListener('keydown', holdKey, true);
+  document.addEventListener('keyup', holdRelease, true);
 }

@@ -48,7 +48,8 @@ function fakeContext() {
   return ctx;
 }
 var theContext = fakeContext();
-var document = { getElementById: function(id) { return { width: 400, height: 300, getContext: function() { return theContext; } }; },
+var document = { getElementById: function(id) { return { width: 400, height: 300, clientWidth: 400, clientHeight: 300,
+                                                           getContext: function() { return theContext; } }; },
                  styleSheets: [] };
 function jq(selector) {
   var o = { length: 1 };

@@ -169,6 +169,16 @@ function paintBubble(ctx, x, y, w, h, xPointer, radius) {
   ctx.fill();
   ctx.stroke();
 }
+// The activity area keeps changing after the page starts (keys, clues, pictures, late fonts),
+// so the overlay takes the size of the area's inside each time it is shown, whatever the
+// pointer did.
+function fitActCanvas() {
+  var canvas = document.getElementById('plexonActCanvas');
+  var area = document.getElementById('plexonAct');
+  if (canvas.width != area.clientWidth) { canvas.width = area.clientWidth; }
+  if (canvas.height != area.clientHeight) { canvas.height = area.clientHeight; }
+  return canvas;
+}
 function showMessage(typeMessage) {
   var oldTypeGame = typeGame; typeGame = 99; isShowMessage = true;
   var text = ''; var url = ''; var target = ''; var border = '';
@@ -180,7 +190,7 @@ function showMessage(typeMessage) {
     if (tiTime || tiAttempts || tiScore || tiSuccesses) { clearInterval(timeInterval); }
     text = messageAttempts; url = urlAttempts; target = goURLAttempts; border = borderAttempts;
   }
-  var canvas = document.getElementById('plexonActCanvas');
+  var canvas = fitActCanvas();
   $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible'});
   var ctx = canvas.getContext('2d');
   var W = canvas.width; var H = canvas.height;
@@ -247,7 +257,7 @@ function backAct(seg, oldTypeGame) { setTimeout(function() { paintBack(); isShow
 function backTime(seg) { setTimeout(function() { timeInterval = setInterval("paintTab()", 1000); isShowMessage = false; }, seg * 1000); }
 function backSol(seg, oldTypeGame) { setTimeout(function() { showSol(oldTypeGame); }, seg * 1000); }
 function paintButtonTime() {
-  var canvas = document.getElementById('plexonActCanvas');
+  var canvas = fitActCanvas();
   var ctx = canvas.getContext('2d');
   var W = canvas.width; var H = canvas.height;
   var anyPanel = tiTime || tiAttempts || tiScore || tiSuccesses;
@@ -273,13 +283,37 @@ function paintButtonTime() {
       ctx.fillText(textButtonTime, x, y);
     }
   }, 1);
-  $('#plexonActCanvas').on('mousedown', function() {
+  // Until the game starts no key that writes or moves reaches it, wherever the focus is (the
+  // clock is not running); Enter or the space bar press the button, and their release is held
+  // back too.
+  var startCode = 0;
+  var held = function(e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) { return false; }
+    var code = e.keyCode;
+    return (e.key != null && e.key.length == 1) || code == 13 || code == 8 || code == 46 || (code >= 37 && code <= 40);
+  };
+  var start = function() {
     if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
     $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
     $('#plexonActCanvas').off('mousedown');
+    document.removeEventListener('keydown', holdKey, true);
+    if (startCode == 0) { document.removeEventListener('keyup', holdRelease, true); }
     $('#plexonTab').show();
     paintBack();
-  });
+  };
+  var holdKey = function(e) {
+    if (!held(e)) { return; }
+    e.preventDefault(); e.stopPropagation();
+    if (e.keyCode == 13 || e.keyCode == 32) { startCode = e.keyCode; start(); }
+  };
+  var holdRelease = function(e) {
+    if (!held(e)) { return; }
+    e.preventDefault(); e.stopPropagation();
+    if (startCode != 0 && e.keyCode == startCode) { document.removeEventListener('keyup', holdRelease, true); }
+  };
+  $('#plexonActCanvas').on('mousedown', start);
+  document.addEventListener('keydown', holdKey, true);
+  document.addEventListener('keyup', holdRelease, true);
 }
 function cssColors() {
   $('body').css('background-color', colorBack); $('#plexonMain').css({'color': colorText, 'font-family': fEnun}); $('#plexonAct').css('font-family', fActi); $('#plexonTag').css('font-family', fActi);

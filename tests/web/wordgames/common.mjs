@@ -9,10 +9,12 @@ import { openPage, recordSounds, installFakeClock, freezeClock, openScormHost, a
 import { startRecordingPhpServer } from '../php.mjs';
 
 // Opens the game at `url` and waits for ready(page). With clock, the fake clock is installed
-// before the load and stopped once the game has started.
-export async function openGamePage(t, url, ready, { clock = false } = {}) {
+// before the load and stopped once the game has started. With noPointer, every movement of the
+// pointer that reaches the page is recorded, for assertNoPointerMoved.
+export async function openGamePage(t, url, ready, { clock = false, noPointer = false } = {}) {
     const page = await openPage(t);
     await recordSounds(page);
+    if (noPointer) await recordPointerMoves(page);
     const fake = clock ? await installFakeClock(page) : null;
     await page.goto(url);
     await ready(page);
@@ -133,4 +135,94 @@ export function testMediaNames(open, { wordSound, pictures }) {
         assert.ok(widths.length > 0 && widths.every((w) => w > 0), `picture widths ${widths}`);
         assertNoPageErrors(page);
     });
+}
+
+// Records in window.pointerMoves every event a moving pointer sends (in every frame), so that a
+// run meant to be played without one can prove it was. Call before the page loads.
+export function recordPointerMoves(page) {
+    return page.addInitScript(() => {
+        window.pointerMoves = [];
+        for (const type of ['mousemove', 'mouseover', 'pointermove', 'pointerover', 'touchmove'])
+            window.addEventListener(type, (e) => window.pointerMoves.push(`${type} ${e.target.id}`),
+                                    true);
+    });
+}
+
+export async function assertNoPointerMoved(page) {
+    assert.deepEqual(await page.evaluate(() => window.pointerMoves), [],
+                     'the pointer moved over the page');
+}
+
+// What the overlay canvas plexonActCanvas shows a learner: whether it is visible, its size,
+// what of the activity area lies outside it, whether it is the topmost element at its own
+// middle, and, in the window where a one-line message or the start button's caption is written
+// (`text` centred on the middle line, measured in the canvas's current font), how many opaque
+// pixels are of the box and how many of the ink, and the span of the ink.
+async function overlayView(page, { box, ink, text }) {
+    return page.evaluate(({ box, ink, text }) => {
+        const canvas = document.getElementById('plexonActCanvas');
+        const rect = canvas.getBoundingClientRect();
+        const W = canvas.width; const H = canvas.height;
+        const rgb = (colour) => {
+            const probe = document.createElement('canvas').getContext('2d');
+            probe.fillStyle = colour;
+            probe.fillRect(0, 0, 1, 1);
+            return Array.from(probe.getImageData(0, 0, 1, 1).data.slice(0, 3));
+        };
+        const distance = (data, k, colour) =>
+            colour.reduce((sum, c, i) => sum + Math.abs(data[k + i] - c), 0);
+        // Elements of the area a learner sees (with a size, visible) that the canvas leaves
+        // uncovered by more than a few pixels.
+        const uncovered = [...document.querySelectorAll('#plexonAct *')].filter((el) => {
+            if (el === canvas || getComputedStyle(el).visibility !== 'visible') return false;
+            const r = el.getBoundingClientRect();
+            return r.width > 0 && r.height > 0 && (r.left < rect.left - 6 || r.top < rect.top - 6
+                || r.right > rect.right + 6 || r.bottom > rect.bottom + 6);
+        }).map((el) => el.id || el.className || el.tagName);
+        const view = {
+            visibility: getComputedStyle(canvas).visibility, width: W, height: H, uncovered,
+            onTop: W > 0 && H > 0 && document.elementFromPoint(rect.left + W / 2,
+                                                               rect.top + H / 2) === canvas,
+            textWidth: 0, boxPixels: 0, inkPixels: 0, inkSpan: 0,
+        };
+        const ctx = canvas.getContext('2d');
+        view.textWidth = Math.round(ctx.measureText(text).width);
+        // Inside the box, clear of its outline: the text's columns and 8 more on each side,
+        // from 17 rows above the baseline (the middle line) to 8 below.
+        const x0 = Math.max(0, Math.floor(W / 2 - view.textWidth / 2 - 8));
+        const x1 = Math.min(W, Math.ceil(W / 2 + view.textWidth / 2 + 8));
+        const y0 = Math.max(0, Math.floor(H / 2) - 17); const y1 = Math.min(H, y0 + 25);
+        if (x1 <= x0 || y1 <= y0) return view;
+        const pixels = ctx.getImageData(x0, y0, x1 - x0, y1 - y0);
+        const boxColour = rgb(box); const inkColour = rgb(ink);
+        let left = Infinity; let right = -1;
+        // An opaque pixel is ink or box, whichever colour it is closer to (edges of letters
+        // are blended, shadows darken the box a little).
+        for (let k = 0; k < pixels.data.length; k += 4) {
+            if (pixels.data[k + 3] !== 255) continue;
+            if (distance(pixels.data, k, inkColour) < distance(pixels.data, k, boxColour)) {
+                view.inkPixels++;
+                const x = (k / 4) % (x1 - x0);
+                left = Math.min(left, x); right = Math.max(right, x);
+            } else {
+                view.boxPixels++;
+            }
+        }
+        view.inkSpan = Math.max(0, right - left + 1);
+        return view;
+    }, { box, ink, text });
+}
+
+// Checks that the overlay shows `text` for a learner to read: visible over the whole activity
+// area, on top, and the text drawn whole in `ink` on a box of `box` (black on white for a
+// message). The fake clock is run on until the box's animation has ended.
+export async function assertOverlayShows(page, text, { box = 'white', ink = 'black' } = {}) {
+    await page.clock.runFor(600);
+    const view = await overlayView(page, { box, ink, text });
+    const what = `"${text}" on the overlay: ${JSON.stringify(view)}`;
+    assert.equal(view.visibility, 'visible', what);
+    assert.deepEqual(view.uncovered, [], what);
+    assert.ok(view.onTop, what);
+    assert.ok(view.textWidth > 0 && view.boxPixels > view.textWidth * 25 / 2, what);
+    assert.ok(view.inkSpan >= view.textWidth * 0.8 && view.inkSpan <= view.textWidth + 4, what);
 }

@@ -1,9 +1,11 @@
 // The published crossword played in headless Chromium: the board of inputs, typing across and
-// down, the clue box, the whole-board check with its score and attempts, the SCORM report and the
-// Moodle records. The pages come from tests/activities/wordgames/encrucillados/
-// encrucillados_pages_test.cpp: CASA across in row 1 (a black square after it), SOÑO down in
-// column 3 and UÑA across in row 3, 10 points a right board, 2 off a wrong check, one attempt;
-// the "media" page's sounds and clue picture are named with "#", "?", "%" and blanks.
+// down, the clue box, the whole-board check with its score and attempts, every message and the
+// start button seen and used with no pointer at all, the SCORM report and the Moodle records.
+// The pages come from tests/activities/wordgames/encrucillados/encrucillados_pages_test.cpp:
+// CASA across in row 1 (a black square after it), SOÑO down in column 3 and UÑA across in row 3
+// (its clue taller than the board), 10 points a right board, 2 off a wrong check, one attempt;
+// "start" waits for its start button; the "media" page's sounds and clue picture are named with
+// "#", "?", "%" and blanks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -12,7 +14,8 @@ import path from 'node:path';
 import { openPage, recordSounds, serveFolder, typeKeys, openScormHost, assertNoPageErrors,
          webPagesDir } from '../harness.mjs';
 import { startRecordingPhpServer } from '../php.mjs';
-import { openGamePage, testMediaNames } from './common.mjs';
+import { openGamePage, testMediaNames, assertOverlayShows, assertNoPointerMoved }
+    from './common.mjs';
 
 const pages = path.join(webPagesDir, 'encrucillados');
 const server = await serveFolder(pages);
@@ -21,8 +24,8 @@ const server = await serveFolder(pages);
 const boardReady = (frame) => frame.waitForFunction(
     () => typeof writeDir !== 'undefined' && document.activeElement?.id === 'C0_0');
 
-async function openBoard(t, where = server.url('/play/play.htm')) {
-    const page = await openGamePage(t, where, boardReady, { clock: true });
+async function openBoard(t, where = server.url('/play/play.htm'), options = {}) {
+    const page = await openGamePage(t, where, boardReady, { clock: true, ...options });
     return { page, clock: page.clock };
 }
 
@@ -47,6 +50,20 @@ async function solve(page, target = page) {
     await target.click('#C1_2');
     await typeKeys(page, 'uña');
 }
+
+// Fills the board with the keyboard alone: the first cell has the focus at the start, the
+// direction button is reached by the focus and pressed with Enter, arrows move between cells.
+async function solveByKeys(page) {
+    await typeKeys(page, 'casa');
+    await page.press('#buttonDir', 'Enter'); // down, back on the last cell typed
+    await page.keyboard.press('ArrowLeft');
+    await typeKeys(page, 'soño');
+    await page.press('#buttonDir', 'Enter'); // across
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowLeft');
+    await typeKeys(page, 'uña');
+}
+const checkByKey = (page) => page.press('#buttonOk', 'Enter');
 
 // Waits until condition() holds (records arrive from another process).
 async function until(condition, what) {
@@ -161,6 +178,63 @@ test('when the time runs out the solution is shown and the game ends', async (t)
         .map((id) => values[id]).join(''), 'CASAOUÑAO');
     await check(page);
     assert.deepEqual(await page.evaluate(() => [successes, attempts, typeGame]), [0, 0, 99]);
+    assertNoPageErrors(page);
+});
+
+// A pupil who never touches a pointer: the keyboard alone, time on the fake clock. Each run ends
+// on a message, which must be there to read: over the whole board, on top, written whole.
+const pointerFreeRuns = [
+    { run: 'a right board', name: 'play', message: 'Moi ben!', play: async (page) => {
+        await solveByKeys(page);
+        await checkByKey(page);
+    } },
+    { run: 'a wrong board', name: 'play', message: 'Hai erros', play: async (page) => {
+        await typeKeys(page, 'casa');
+        await checkByKey(page);
+    } },
+    { run: 'a wrong board past the attempt limit', name: 'play', message: 'Sen intentos',
+      play: async (page) => {
+          await checkByKey(page);
+          await page.clock.runFor(3000);
+          await checkByKey(page);
+      } },
+    { run: 'the time running out', name: 'timed', message: 'Sen tempo',
+      play: (page) => page.clock.runFor(11000) },
+];
+
+for (const { run, name, message, play } of pointerFreeRuns) {
+    test(`with no pointer at all, ${run} shows "${message}" over the board`, async (t) => {
+        const { page } = await openBoard(t, server.url(`/${name}/${name}.htm`), { noPointer: true });
+        await play(page);
+        await assertOverlayShows(page, message);
+        await assertNoPointerMoved(page);
+        assertNoPageErrors(page);
+    });
+}
+
+test('with no pointer at all, the start button shows over the board and holds the keys back, a '
+     + 'key starts the clock, and the time-out shows', async (t) => {
+    const { page, clock } = await openBoard(t, server.url('/start/start.htm'), { noPointer: true });
+    const [caption, box, ink] = await page.evaluate(() => [textButtonTime, colorBack, colorText]);
+    await assertOverlayShows(page, caption, { box, ink });
+    const waiting = await page.evaluate(() => timeAct);
+    await clock.runFor(3000);
+    assert.equal(await page.evaluate(() => timeAct), waiting, 'the clock waits for the start');
+    // Nothing is written or moved on the board before the start, nor by the key that starts.
+    await typeKeys(page, 'xy');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.evaluate(() => $('#plexonActCanvas').css('visibility')), 'visible');
+    await page.keyboard.press(' ');
+    assert.equal(await page.evaluate(() => $('#plexonActCanvas').css('visibility')), 'hidden');
+    assert.deepEqual(Object.values(await cellValues(page)), Array(9).fill(''));
+    assert.deepEqual(await cursor(page), [0, 0, 'C0_0']);
+    await clock.runFor(3000);
+    assert.equal(await page.evaluate(() => timeAct), waiting - 3);
+    await typeKeys(page, 'ca');
+    assert.deepEqual([(await cellValues(page)).C0_0, (await cellValues(page)).C1_0], ['C', 'A']);
+    await clock.runFor(waiting * 1000);
+    await assertOverlayShows(page, 'Sen tempo');
+    await assertNoPointerMoved(page);
     assertNoPageErrors(page);
 });
 

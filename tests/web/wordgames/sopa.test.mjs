@@ -1,16 +1,18 @@
 // The published word search played in headless Chromium: the board holds every word in an
 // enabled direction, a drag over a word's letters finds it and a wrong one does not, the last
 // find shows the success message, the time limit runs out on the fake clock, the help column
-// of each help method, and the SCORM and Moodle packages reporting to their platforms. The pages
-// come from tests/activities/wordgames/sopa/sopa_pages_test.cpp: SALMÓN, TROITA, RE-BALO, POLBO
-// and CONGRO on a 10 x 10 board with all eight directions, 40 points in the packages; the
-// "media" page's sounds and picture are named with "#", "?", "%" and blanks.
+// of each help method, every message and the start button seen and used with no pointer at all,
+// and the SCORM and Moodle packages reporting to their platforms. The pages come from
+// tests/activities/wordgames/sopa/sopa_pages_test.cpp: SALMÓN, TROITA, RE-BALO, POLBO and CONGRO
+// on a 10 x 10 board with all eight directions, 40 points in the packages; the "media" page's
+// sounds and picture are named with "#", "?", "%" and blanks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { openPage, serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
 import { openGamePage, scormRun, testScormReports, isMoodleAnswer, openMoodleGame,
-         assertMoodleRecords, testMediaNames } from './common.mjs';
+         assertMoodleRecords, testMediaNames, assertOverlayShows, assertNoPointerMoved }
+    from './common.mjs';
 
 const pages = path.join(webPagesDir, 'sopa');
 const server = await serveFolder(pages);
@@ -75,6 +77,26 @@ async function drag(page, frame, from, to) {
     await page.mouse.down();
     await page.mouse.move(b.x, b.y, { steps: 6 });
     await page.mouse.up();
+}
+
+// Moves the keyboard's cross to the middle of a cell (or a pixel short), two pixels an arrow
+// press.
+async function crossTo(page, [r, c]) {
+    const [size, x, y] = await page.evaluate(() => [sizeCell, xp, yp]);
+    const dx = c * size + size / 2 - x; const dy = r * size + size / 2 - y;
+    for (let k = 0; k < Math.floor(Math.abs(dx) / 2); k++)
+        await page.keyboard.press(dx >= 0 ? 'ArrowRight' : 'ArrowLeft');
+    for (let k = 0; k < Math.floor(Math.abs(dy) / 2); k++)
+        await page.keyboard.press(dy >= 0 ? 'ArrowDown' : 'ArrowUp');
+}
+
+// Finds a word with the keyboard alone: Enter on its first letter and on its last.
+async function findByKeys(page, place) {
+    await page.focus('#plexonActSel');
+    await crossTo(page, place.from);
+    await page.keyboard.press('Enter');
+    await crossTo(page, place.to);
+    await page.keyboard.press('Enter');
 }
 
 // The pixels of the board canvas at the middle of a cell, to see what was painted there.
@@ -153,20 +175,11 @@ test('a drag from the first letter to the last finds the word; other drags find 
 test('the keyboard alone finds a word: arrows move the cross, Enter starts and ends', async (t) => {
     const page = await openGame(t, 'list');
     const target = (await wordPlaces(page)).find((p) => p.word === 'POLBO');
-    const size = await page.evaluate(() => sizeCell);
-    const press = async (key, times) => { for (let k = 0; k < times; k++) await page.keyboard.press(key); };
-    // From the cross at (0, 0) to the middle of a cell, two pixels a press.
-    const goTo = async ([r, c], from = [0, 0]) => {
-        const dx = (c * size + size / 2) - from[0]; const dy = (r * size + size / 2) - from[1];
-        await press(dx >= 0 ? 'ArrowRight' : 'ArrowLeft', Math.abs(dx) / 2);
-        await press(dy >= 0 ? 'ArrowDown' : 'ArrowUp', Math.abs(dy) / 2);
-        return [c * size + size / 2, r * size + size / 2];
-    };
     await page.focus('#plexonActSel');
-    const start = await goTo(target.from);
+    await crossTo(page, target.from);
     assert.equal(await page.locator('#s_pointer').isVisible(), true);
     await page.keyboard.press('Enter');
-    await goTo(target.to, start);
+    await crossTo(page, target.to);
     assert.equal(await page.evaluate(() => currentWord), 'POLBO');
     await page.keyboard.press('Enter');
     assert.deepEqual((await state(page)).answers, ['POLBO']);
@@ -235,6 +248,48 @@ test('with a start button the clock waits for the click on it', async (t) => {
     const places = await wordPlaces(page);
     await drag(page, page, places[0].from, places[0].to);
     assert.equal(await page.evaluate(() => answers.length), 1);
+    assertNoPageErrors(page);
+});
+
+// A pupil who never touches a pointer: the keyboard alone, time on the fake clock. Each run ends
+// on a message, which must be there to read: over the whole board, on top, written whole.
+const pointerFreeRuns = [
+    { run: 'finding every word', name: 'diagonal', message: 'Moi ben!', play: async (page) => {
+        for (const place of await wordPlaces(page)) await findByKeys(page, place);
+    } },
+    { run: 'the time running out', name: 'time', message: 'Rematou o tempo',
+      play: (page) => page.clock.runFor(11000) },
+];
+
+for (const { run, name, message, play } of pointerFreeRuns) {
+    test(`with no pointer at all, ${run} shows "${message}" over the board`, async (t) => {
+        const page = await openGame(t, name, { clock: true, noPointer: true });
+        await play(page);
+        await assertOverlayShows(page, message);
+        await assertNoPointerMoved(page);
+        assertNoPageErrors(page);
+    });
+}
+
+test('with no pointer at all, the start button shows over the board, a key starts the clock and '
+     + 'the time-out shows', async (t) => {
+    const page = await openGame(t, 'start', { clock: true, noPointer: true });
+    const [caption, box, ink] = await page.evaluate(() => [textButtonTime, colorBack, colorText]);
+    await assertOverlayShows(page, caption, { box, ink });
+    await page.clock.runFor(3000);
+    assert.equal(await page.evaluate(() => timeAct), 10, 'the clock waits for the start');
+    // The key that starts the game moves nothing on the board.
+    await page.focus('#plexonActSel');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await page.evaluate(() => [$('#plexonActCanvas').css('visibility'), clicking]),
+                     ['hidden', false]);
+    await page.clock.runFor(3000);
+    assert.equal(await page.evaluate(() => timeAct), 7);
+    await findByKeys(page, (await wordPlaces(page))[0]);
+    assert.equal(await page.evaluate(() => answers.length), 1);
+    await page.clock.runFor(1000 + 1000 * await page.evaluate(() => timeAct));
+    await assertOverlayShows(page, 'Rematou o tempo');
+    await assertNoPointerMoved(page);
     assertNoPageErrors(page);
 });
 

@@ -48,12 +48,7 @@ function calcMaxWidth() {
     var width = chars(aforWords(wordsG[k]).trim()).length * (cellFont + 12 + 9);
     if (width > actMaxWidth) { actMaxWidth = width; }
   }
-  var area = $('#plexonAct');
-  area.css('width', (actMaxWidth + 20) + 'px');
-  var canvas = document.getElementById('plexonActCanvas');
-  var width = Math.round(area.outerWidth()) + 20; var height = Math.round(area.outerHeight());
-  if (canvas.width != width) { canvas.width = width; }
-  if (canvas.height != height) { canvas.height = height; }
+  $('#plexonAct').css('width', (actMaxWidth + 20) + 'px');
 }
 function paintQuest() {
   var quest = $('#plexonQuest');
@@ -92,7 +87,7 @@ function wordSolved() {
 function showButtonNext() {
   waitingNext = true;
   var overlay = $('#plexonActCanvas');
-  var canvas = document.getElementById('plexonActCanvas');
+  var canvas = fitActCanvas();
   overlay.css({ 'z-index': 5, 'visibility': 'visible' });
   var ctx = canvas.getContext('2d'); var W = canvas.width; var H = canvas.height;
   ctx.clearRect(0, 0, W, H);

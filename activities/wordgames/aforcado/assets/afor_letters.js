@@ -26,7 +26,6 @@ function paintLetters() {
   $('.bLetter').on('mouseenter', function() {
     $(this).css({ 'background-color': colorSele, 'color': colorText, 'border-color': colorButton });
     colourCell($(this));
-    calcMaxWidth();
   });
   $('.bLetter').on('mouseleave', function() {
     $(this).css({ 'background-image': 'none', 'background-color': colorButton, 'color': colorBack, 'border-color': colorBack });
@@ -55,12 +54,15 @@ function checkLetter(cel) {
   for (var k = 0; k < word.length; k++) {
     if (fillLetter.indexOf(word[k]) >= 0) { size++; }
     if (word[k] == letter) {
+      found = true;
       var cell = $(document.getElementById('cellG' + k));
+      // A cell counts once, however many keys show its character.
+      if (cell.children().length > 0) { continue; }
       var text = $('<p>').text(letter).css('opacity', 0);
       cell.empty().append(text);
       colourCell(cell);
       text.animate({ opacity: 1 }, 1000);
-      indexWord++; found = true;
+      indexWord++;
     }
   }
   $(cel).removeClass('bLetter').addClass('letterOk').off();

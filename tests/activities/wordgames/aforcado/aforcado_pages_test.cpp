@@ -1,7 +1,7 @@
 // Publishes the hangman pages that the browser tests play into the web pages
-// folder: both games, the next-word button, time limits, media with names
-// special to addresses, and the SCORM and Moodle packages unpacked as a
-// platform would serve them.
+// folder: both games, the next-word button, time limits, the start button,
+// fill letters with a repeated letter, media with names special to addresses,
+// and the SCORM and Moodle packages unpacked as a platform would serve them.
 #include "activities/wordgames/aforcado/aforcado_page.h"
 #include "aforcado_fixture.h"
 #include "project/archive.h"
@@ -110,6 +110,19 @@ TEST_F(AforcadoPagesTest, TimeLimitPages)
 
     part<formkit::RadioGroup>("TipoAforcado")->setItemIndex(1);
     publish(QStringLiteral("timesoltiles"));
+
+    part<formkit::RadioGroup>("TipoAforcado")->setItemIndex(0);
+    part<formkit::RadioGroup>("PanelOpcionTempo")->setItemIndex(0);
+    part<QCheckBox>("EComenzar")->setChecked(true);
+    publish(QStringLiteral("start"));
+}
+
+// Fill letters that hold a letter of the word twice: two keys show it.
+TEST_F(AforcadoPagesTest, RepeatedFillLettersPage)
+{
+    setWords({{QStringLiteral("SOL"), QString(), QString(), QString(), QStringLiteral("Astro")}});
+    setText("Recheo", QStringLiteral("AEIOUSLO"));
+    publish(QStringLiteral("repeats"));
 }
 
 // Sounds and pictures whose names hold characters that would end, redirect or

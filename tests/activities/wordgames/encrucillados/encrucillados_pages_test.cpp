@@ -1,5 +1,5 @@
 // Publishes the crossword pages that the browser tests play, into
-// PLEXON_WEB_PAGES_DIR/encrucillados: "play", "timed" and "media" (folders),
+// PLEXON_WEB_PAGES_DIR/encrucillados: "play", "timed", "start" and "media" (folders),
 // "scorm" and "moodle" (their packages unpacked).
 
 #include "activities/wordgames/encrucillados/encrucillados_pages.h"
@@ -35,7 +35,13 @@ protected:
         typeAt(crossword, 2, 3, "uña");
         giveClue(crossword, 1, 1, "H", "Fogar <b>familiar</b>");
         giveClue(crossword, 3, 2, "V", "Mentres dormimos");
-        giveClue(crossword, 2, 3, "H", "No dedo");
+        // A clue long enough to make the activity area taller than the board once it shows.
+        giveClue(crossword, 2, 3, "H",
+                 "No dedo, dura e brillante: a lámina que protexe a punta de cada dedo das mans "
+                 "e dos pés, que medra sen parar toda a vida e que hai que cortar de cando en "
+                 "vez cunhas tesoiras pequenas, con coidado de non facer dano na pel. Hai "
+                 "quen a pinta de cores, quen a morde cando está nervioso e quen a deixa "
+                 "medrar tanto que xa non pode escribir no teclado sen facer ruído.");
         formkit::StringGrid &entries = grid(crossword, "Encru");
         entries.setCell(8, 1, pickedFile(QStringLiteral("sono.mp3"), "not really mp3"));
         crossword.find<QCheckBox>(QStringLiteral("PanelPuntuacion"))->setChecked(true);
@@ -47,6 +53,20 @@ protected:
         crossword.find<QLineEdit>(QStringLiteral("MensaxeFelicitacion"))->setText("Moi ben!");
         crossword.find<QLineEdit>(QStringLiteral("MErro_1"))->setText("Hai erros");
         crossword.find<QLineEdit>(QStringLiteral("MensaxeIntentos"))->setText("Sen intentos");
+        crossword.find<QLineEdit>(QStringLiteral("MensaxeTempo"))->setText("Sen tempo");
+        // Colours and a message font a learner can read, whatever the machine's settings.
+        auto colour = [&crossword](const char *name, int value) {
+            crossword.find<formkit::ColorButton>(QString::fromLatin1(name))->setButtonColor(value);
+        };
+        colour("FondoMostra", 0xF0FFFF);
+        colour("SeleccionMostra", 0x00D7FF);
+        colour("botonMostra", 0xCC9966);
+        colour("FonteMostra", 0x202020);
+        crossword.find<QLineEdit>(QStringLiteral("FonteMensaxes"))
+            ->setText(QStringLiteral("Verdana, Geneva, sans-serif"));
+        crossword.find<QSpinBox>(QStringLiteral("tamaMensaxe"))->setValue(20);
+        crossword.find<QLineEdit>(QStringLiteral("EtiquetaComenzar"))
+            ->setText(QStringLiteral("Comezar"));
         return crossword;
     }
 
@@ -92,6 +112,13 @@ TEST_F(CrosswordPagesTest, PublishesThePagesTheBrowserTestsPlay)
     crossword.find<formkit::RadioGroup>(QStringLiteral("PanelOpcionTempo"))->setItemIndex(2);
     ASSERT_NO_FATAL_FAILURE(publishFolder(crossword, QStringLiteral("timed")));
     EXPECT_TRUE(QFileInfo::exists(Pages + "timed/timed.htm"));
+
+    // The same time limit, waiting for the start button; the message stays at the time-out.
+    crossword.find<QCheckBox>(QStringLiteral("EComenzar"))->setChecked(true);
+    crossword.find<formkit::RadioGroup>(QStringLiteral("PanelOpcionTempo"))->setItemIndex(0);
+    ASSERT_NO_FATAL_FAILURE(publishFolder(crossword, QStringLiteral("start")));
+    EXPECT_TRUE(QFileInfo::exists(Pages + "start/start.htm"));
+    crossword.find<QCheckBox>(QStringLiteral("EComenzar"))->setChecked(false);
     crossword.find<QCheckBox>(QStringLiteral("PanelTempo"))->setChecked(false);
 
     crossword.find<QCheckBox>(QStringLiteral("PanelIntentosRematar"))->setChecked(false);
