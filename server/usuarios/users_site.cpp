@@ -28,6 +28,7 @@
 #include <QLibrary>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -103,6 +104,17 @@ QStringList headerLines()
     return lines;
 }
 
+// The head of a file that is only ever included: opened by its address it
+// answers nothing.
+QStringList includeHeaderLines()
+{
+    QStringList lines = headerLines();
+    lines.append(QStringLiteral(
+        "if (isset($_SERVER[\"SCRIPT_FILENAME\"]) && realpath((string)$_SERVER[\"SCRIPT_FILENAME\"]) "
+        "=== __FILE__) { http_response_code(404); exit; }"));
+    return lines;
+}
+
 QString htmlText(const QString &value)
 {
     return value.toHtmlEscaped();
@@ -111,9 +123,31 @@ QString htmlText(const QString &value)
 using CryptGensalt = char *(*)(const char *, unsigned long, const char *, int, char *, int);
 using CryptRn = char *(*)(const char *, const char *, void *, int);
 
+QString systemHash(const QString &password);
+
+PasswordHasher currentHasher = systemHash;
+
 } // namespace
 
+PasswordHasher SetPasswordHasher(PasswordHasher hasher)
+{
+    return std::exchange(currentHasher, hasher);
+}
+
 QString PasswordHash(const QString &password)
+{
+    return currentHasher(password);
+}
+
+bool IsRoleName(const QString &name)
+{
+    const QString folded = name.trimmed().toLower();
+    return folded == QLatin1String("admin") || folded == QLatin1String("profe");
+}
+
+namespace {
+
+QString systemHash(const QString &password)
 {
     static QLibrary library(QStringLiteral("crypt"), 1);
     static const bool loaded = library.load();
@@ -137,6 +171,8 @@ QString PasswordHash(const QString &password)
         return {};
     return QString::fromLatin1(hash);
 }
+
+} // namespace
 
 bool IsLoginText(const QString &value)
 {
@@ -165,14 +201,15 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
     const QString admin = text(form, "Edit2");
     if (!admin.isEmpty())
         entries.append({admin, text(form, "Edit3"), text(form, "Edit1"), QStringLiteral("-"),
-                        QStringLiteral("-"), QStringLiteral("admin")});
+                        QStringLiteral("-"), QStringLiteral("admin"), QStringLiteral("admin")});
     const auto *teachers = grid(form, "GridProfes");
     if (teachers) {
         for (int row = 1; row < teachers->rowCount(); ++row) {
             if (teachers->cell(2, row).isEmpty())
                 continue;
             entries.append({teachers->cell(2, row), teachers->cell(3, row), teachers->cell(1, row),
-                            QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("profe")});
+                            QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("profe"),
+                            QStringLiteral("profe")});
         }
     }
     // Every pupil record, whatever filter the pupils grid shows: a filter in
@@ -185,7 +222,8 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
             entries.append({records->cell(2, row), records->cell(3, row), records->cell(1, row),
                             nameOfNumber(grid(form, "GridCursos"), records->cell(4, row)),
                             nameOfNumber(grid(form, "GridGrupos"), records->cell(5, row)),
-                            nameOfNumber(teachers, records->cell(6, row))});
+                            nameOfNumber(teachers, records->cell(6, row)),
+                            QStringLiteral("alu")});
         }
     }
     return entries;
@@ -205,7 +243,7 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
         return QStringLiteral("   $") + QString::fromLatin1(variable) + QStringLiteral("=\"") +
                PhpString(value) + QStringLiteral("\";");
     };
-    QStringList para = headerLines();
+    QStringList para = includeHeaderLines();
     para.append(QStringLiteral("   $presentaLogin='") + PhpSingleQuoted(statementHtml(form)) +
                 QStringLiteral("';"));
     para.append(assign("tituloLogin", QString()));
@@ -223,17 +261,22 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_para.php"), para);
 }
 
-void WriteUserList(const formkit::Form &form, const QString &folder)
+bool WriteUserList(const formkit::Form &form, const QString &folder)
 {
-    QStringList lines = headerLines();
+    QStringList lines = includeHeaderLines();
     int n = 0;
     for (const UserEntry &entry : UserEntries(form)) {
         ++n;
+        // A site never stores a clear password it could have hashed.
         const QString hash = PasswordHash(entry.password);
+        if (hash.isEmpty())
+            return false;
+        // Six lines that other programs read as a block, then the role.
         const std::pair<const char *, QString> values[] = {
-            {"slogin_user", entry.login}, {"slogin_pass", hash.isEmpty() ? entry.password : hash},
+            {"slogin_user", entry.login}, {"slogin_pass", hash},
             {"slogin_name", entry.name},  {"slogin_curs", entry.course},
-            {"slogin_grup", entry.group}, {"slogin_profe", entry.type}};
+            {"slogin_grup", entry.group}, {"slogin_profe", entry.type},
+            {"slogin_role", entry.role}};
         for (const auto &[array, value] : values)
             lines.append(QLatin1Char('$') + QString::fromLatin1(array) + QLatin1Char('[') +
                          QString::number(n) + QStringLiteral("]=\"") + PhpString(value) +
@@ -241,6 +284,7 @@ void WriteUserList(const formkit::Form &form, const QString &folder)
     }
     lines.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), lines);
+    return true;
 }
 
 void WriteLoginPage(const formkit::Form &form, const QString &folder)
@@ -440,6 +484,11 @@ bool checkUsers(formkit::Form &form)
             if (pupil == teacher)
                 messages.append(teacher + repeated);
     }
+    if (const auto *teachers = grid(form, "GridProfes"))
+        for (int row = 1; row < teachers->rowCount(); ++row)
+            if (IsRoleName(teachers->cell(1, row)))
+                messages.append(teachers->cell(1, row) + QStringLiteral(": ") +
+                                shell::UiText(QStringLiteral("UsuarioRol")));
     for (const UserEntry &entry : UserEntries(form)) {
         if (entry.password.isEmpty())
             messages.append(entry.login + QStringLiteral(": ") +
@@ -477,7 +526,11 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
     if (!target)
         return;
     shell::ShowProgress(form, 20);
-    const bool valid = checkUsers(form);
+    bool valid = checkUsers(form);
+    if (valid && PasswordHash(QStringLiteral("probe")).isEmpty()) {
+        formkit::dialogs().error(shell::UiText(QStringLiteral("SenHashContrasinais")));
+        valid = false;
+    }
     shell::ShowProgress(form, 30);
     if (!valid) {
         pagekit::ShowProgressPanel(form, false);
@@ -509,7 +562,8 @@ void GenerateUsersSite(formkit::Form &form, shell::PublishMode mode)
         shell::ShowProgress(form, 60);
         WriteIndexAndParams(form, base);
         shell::ShowProgress(form, 100);
-        WriteUserList(form, base);
+        if (!WriteUserList(form, base))
+            throw formkit::Error(shell::UiText(QStringLiteral("SenHashContrasinais")));
         shell::ShowProgress(form, 140);
         WriteLoginPage(form, base);
         shell::ShowProgress(form, 170);

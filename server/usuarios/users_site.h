@@ -7,7 +7,8 @@
 // Files of a users folder {I} (the initials): index.php, {I}_para.php (login
 // texts, companion file names and the site key that binds sessions to this
 // site), {I}.php (the user list, six lines per user, passwords as
-// password_hash hashes), {I}_slogin.php (login page), {I}_lib.php (login
+// password_hash hashes, then the role of each user on a line of its own),
+// {I}_slogin.php (login page), {I}_lib.php (login
 // library), css/plexonLogin.css, css/fonts/, the background picture and
 // license.txt.
 
@@ -31,16 +32,26 @@ struct UserEntry
     QString course;
     QString group;
     QString type; // "admin", "profe", or the pupil's teacher's full name
+    QString role; // "admin", "profe" or "alu", whatever the names are
 };
+
+// True for a name that the pages would take for a role ("admin", "profe",
+// in any case): no teacher may be called so, since a pupil's type is the
+// name of the pupil's teacher.
+bool IsRoleName(const QString &name);
 
 // The entries the user list holds, in order: the admin (when Edit2 is set),
 // the teachers of GridProfes and the pupils of GridAlumnos with a login name.
 QList<UserEntry> UserEntries(const formkit::Form &form);
 
 // A bcrypt hash in PHP's password_hash format ("$2y$10$..."); empty when the
-// system's crypt library is not available (the site then stores the clear
-// password, which the login library replaces by its hash at the first login).
+// system's crypt library is not available (the site is then not generated).
 QString PasswordHash(const QString &password);
+
+// The routine that hashes the passwords of a generated site; tests put one
+// in place that fails. Returns the one it replaces.
+using PasswordHasher = QString (*)(const QString &);
+PasswordHasher SetPasswordHasher(PasswordHasher hasher);
 
 // True when a login name or password holds only the characters the login
 // form keeps (ASCII letters, digits, "_", ".", "@", "-") and at most 32.
@@ -51,7 +62,8 @@ QString SiteInitials(const formkit::Form &form);
 
 // The writers; folder ends with "/".
 void WriteIndexAndParams(const formkit::Form &form, const QString &folder);
-void WriteUserList(const formkit::Form &form, const QString &folder);
+// False, writing nothing, when a password cannot be hashed.
+bool WriteUserList(const formkit::Form &form, const QString &folder);
 void WriteLoginPage(const formkit::Form &form, const QString &folder);
 void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);

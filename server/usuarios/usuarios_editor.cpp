@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
+#include "server/usuarios/users_site.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
@@ -379,6 +380,10 @@ void UsuariosEditor::PalabraAceptarClick()
         if (loginUsed(login, QStringLiteral("GridProfes"), m_teacherRow)) {
             error(ui("UsuarioRepe"));
             fields[1]->setFocus();
+        } else if (IsRoleName(fields[0]->text())) {
+            // Pupils' entries carry their teacher's name.
+            error(fields[0]->text().trimmed() + QStringLiteral(": ") + ui("UsuarioRol"));
+            fields[0]->setFocus();
         } else if (m_teacherRow == -1) {
             const int n = highestNumber(*table) + 1;
             if (n >= table->rowCount()) {

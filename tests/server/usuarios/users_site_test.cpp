@@ -50,11 +50,11 @@ TEST_F(UsersSiteTest, PublishedSiteHoldsItsFilesAndAUserListOfHashedPasswords)
         const char *password;
         const char *verifiedLine;
     } cases[] = {
-        {"c00rd", "1|coord|Coordinación|-|-|admin|ok"},
-        {"lu1s", "2|luis|Luis Pena|-|-|profe|ok"},
-        {"an4pass", "4|Ana|Ana Díaz|1A|G1|Luis Pena|ok"},
-        {"b3rto", "5|berto|Berto Gil|2B|||ok"},
-        {"c4rla", "6|carla|Carla Vidal|1A||Marta Souto|ok"},
+        {"c00rd", "1|coord|Coordinación|-|-|admin|admin|ok"},
+        {"lu1s", "2|luis|Luis Pena|-|-|profe|profe|ok"},
+        {"an4pass", "4|Ana|Ana Díaz|1A|G1|Luis Pena|alu|ok"},
+        {"b3rto", "5|berto|Berto Gil|2B|||alu|ok"},
+        {"c4rla", "6|carla|Carla Vidal|1A||Marta Souto|alu|ok"},
     };
     for (const auto &c : cases) {
         const QString name = QFileInfo(site).fileName();
@@ -63,7 +63,7 @@ TEST_F(UsersSiteTest, PublishedSiteHoldsItsFilesAndAUserListOfHashedPasswords)
              QStringLiteral("include '%1/%2.php'; foreach ($slogin_user as $n => $u) { if "
                             "(password_verify('%3', $slogin_pass[$n])) echo $n, '|', $u, '|', "
                             "$slogin_name[$n], '|', $slogin_curs[$n], '|', $slogin_grup[$n], "
-                            "'|', $slogin_profe[$n], '|ok'; }")
+                            "'|', $slogin_profe[$n], '|', $slogin_role[$n], '|ok'; }")
                  .arg(site, name, QString::fromLatin1(c.password))});
         EXPECT_EQ(answer, QString::fromUtf8(c.verifiedLine)) << c.password;
     }
@@ -119,6 +119,7 @@ TEST_F(UsersSiteTest, SitesThatCouldNotLogEveryoneInSafelyAreRefused)
     const QString noPassword = QStringLiteral(": ") + shell::UiText(QStringLiteral("Contrasinal")) +
                                QStringLiteral(" - ") + shell::UiText(QStringLiteral("EEtiqueta"));
     const QString badText = QStringLiteral(": ") + shell::UiText(QStringLiteral("CaracteresLogin"));
+    const QString role = QStringLiteral(": ") + shell::UiText(QStringLiteral("UsuarioRol"));
     const Case cases[] = {
         {"admin shares a pupil's login",
          [](UsersSiteTest &t) {
@@ -150,6 +151,16 @@ TEST_F(UsersSiteTest, SitesThatCouldNotLogEveryoneInSafelyAreRefused)
              t.setText(t.users(), "Edit3", QStringLiteral("pass word"));
          },
          {QStringLiteral("boss") + badText}},
+        // A pupil's type is the teacher's name, which the pages must never take for a role
+        // (a project or an import may hold one the editor now refuses).
+        {"teachers named like roles",
+         [](UsersSiteTest &t) {
+             t.setText(t.users(), "Edit2", QStringLiteral("boss"));
+             t.setText(t.users(), "Edit3", QStringLiteral("b0ss"));
+             t.grid("GridProfes").setCell(1, 1, QStringLiteral("Profe"));
+             t.grid("GridProfes").setCell(1, 2, QStringLiteral(" admin"));
+         },
+         {QStringLiteral("Profe") + role, QStringLiteral(" admin") + role}},
     };
     for (const Case &c : cases) {
         m_users.reset();
@@ -161,6 +172,24 @@ TEST_F(UsersSiteTest, SitesThatCouldNotLogEveryoneInSafelyAreRefused)
         EXPECT_EQ(script->texts(Ask::Error), c.errors) << c.label;
         EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("site")))) << c.label;
     }
+}
+
+TEST_F(UsersSiteTest, WithoutPasswordHashingNoSiteIsWritten)
+{
+    fillClass();
+    const auto previous = server::SetPasswordHasher([](const QString &) { return QString(); });
+    users().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out());
+    setText(users(), "Iniciais", QStringLiteral("site"));
+    {
+        DialogScript script;
+        server::GenerateUsersSite(users(), shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Error),
+                  QStringList{shell::UiText(QStringLiteral("SenHashContrasinais"))});
+    }
+    server::SetPasswordHasher(previous);
+    EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("site/site.php"))));
+    const QString list = servertest::readText(out(QStringLiteral("site/site.php")));
+    EXPECT_FALSE(list.contains(QStringLiteral("an4pass")));
 }
 
 TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
