@@ -271,7 +271,9 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
              {QStringLiteral("STATEMENT"), statementHtml},
              {QStringLiteral("TOOLBAR_WIDTH"), QString::number(number(form, "anchoChat") + 16)},
              {QStringLiteral("ROWS"), QString::number(number(form, "taFilas"))},
-             {QStringLiteral("SEND_TITLE"), text(form, "aceptarText").toHtmlEscaped()}});
+             {QStringLiteral("SEND_TITLE"), text(form, "aceptarText").toHtmlEscaped()},
+             {QStringLiteral("LINE_CHARS"), QString::number(ChatLineChars)},
+             {QStringLiteral("TOO_LONG"), TooLongMessage(ChatLineChars).toHtmlEscaped()}});
         pagekit::WriteLines(folder + QStringLiteral("index.php"), pagekit::TextLines(index));
         pagekit::WriteLines(
             folder + QStringLiteral("js/plexonchat.js"),

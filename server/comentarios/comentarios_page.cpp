@@ -185,7 +185,8 @@ void WriteAjaxScript(const QString &phpFolder)
     pagekit::WriteLines(phpFolder + QStringLiteral("plexonAjax.php"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/comentarios/plexonAjax.php"),
-                            {{QStringLiteral("CREDIT"), shell::CreditLine}})));
+                            {{QStringLiteral("CREDIT"), shell::CreditLine},
+                             {QStringLiteral("COMMENT_BYTES"), QString::number(CommentBytes)}})));
 }
 
 void WriteSettingsFile(const QString &path, const QString &pageName, const QString &dataFolder,
@@ -239,6 +240,11 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
                              "aceptarText", "CancelarText", "PlaceHolder", "textoCambiarAvatar",
                              "ArquivoText", "debesdesubirarquivo", "debedeserjpg"})
         values.insert(QString::fromLatin1(name), pagekit::ScriptString(text(form, name)));
+    values.insert(QStringLiteral("COMMENT_BYTES"), QString::number(CommentBytes));
+    values.insert(QStringLiteral("tooLong"),
+                  pagekit::ScriptString(shell::UiText(QStringLiteral("ServComentLongo"))));
+    values.insert(QStringLiteral("pageFull"),
+                  pagekit::ScriptString(shell::UiText(QStringLiteral("ServPaxinaChea"))));
     pagekit::WriteLines(pageFolder + QStringLiteral("js/plexonComentarios.js"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/comentarios/plexonComentarios.js"), values)));

@@ -119,6 +119,12 @@ QString PhpSingleQuoted(const QString &text)
     return out;
 }
 
+QString TooLongMessage(int limit)
+{
+    return shell::UiText(QStringLiteral("ServTextoLongo")) + QLatin1Char(' ') +
+           QString::number(limit);
+}
+
 QString RandomToken(int byteCount)
 {
     QByteArray bytes(byteCount, 0);

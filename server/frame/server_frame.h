@@ -50,6 +50,17 @@ QString PhpString(const QString &text);
 // escaped; CR, LF and NUL become blanks.
 QString PhpSingleQuoted(const QString &text);
 
+// What one user may store through a server page, checked by the page (with a message) and again
+// by its server script: characters of a chat line, of a messenger post as typed and of a
+// messenger settings text, and bytes of a comment's stored markup (pictures included).
+inline constexpr int ChatLineChars = 1000;
+inline constexpr int PostChars = 2000;
+inline constexpr int SettingChars = 200;
+inline constexpr int CommentBytes = 200000;
+
+// The page's message for a text longer than limit characters.
+QString TooLongMessage(int limit);
+
 // Lower-case hexadecimal of byteCount random bytes from the system's
 // cryptographic generator.
 QString RandomToken(int byteCount = 16);

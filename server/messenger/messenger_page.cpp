@@ -10,6 +10,7 @@
 #include "shell/colors.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
@@ -143,6 +144,8 @@ void WriteServerScript(const formkit::Form &form, const QString &phpFolder)
               PhpSingleQuoted(shell::TimeZone.isEmpty() ? QStringLiteral("Europe/Madrid")
                                                         : shell::TimeZone)},
              {QStringLiteral("ALTOMAX"), QString::number(height)},
+             {QStringLiteral("POST_CHARS"), QString::number(PostChars)},
+             {QStringLiteral("SETTING_CHARS"), QString::number(SettingChars)},
              {QStringLiteral("FILE_TYPES"),
               QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']')}})));
 }
@@ -195,7 +198,13 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
         {QStringLiteral("CREDIT"), shell::CreditLine},
         {QStringLiteral("ALLOWED"),
          QLatin1Char('[') + quotedExtensions.join(QStringLiteral(", ")) + QLatin1Char(']')},
-        {QStringLiteral("ATTACHMENT_BRANCHES"), branches}};
+        {QStringLiteral("ATTACHMENT_BRANCHES"), branches},
+        {QStringLiteral("POST_CHARS"), QString::number(PostChars)},
+        {QStringLiteral("SETTING_CHARS"), QString::number(SettingChars)},
+        {QStringLiteral("tooLong"), pagekit::ScriptString(TooLongMessage(PostChars))},
+        {QStringLiteral("settingTooLong"), pagekit::ScriptString(TooLongMessage(SettingChars))},
+        {QStringLiteral("notSaved"),
+         pagekit::ScriptString(shell::UiText(QStringLiteral("ServNonGardado")))}};
     for (const char *name : {"avatar3", "avatar4", "avatar7", "ConfiguracionText", "activada1",
                              "activada2", "Tit1", "Tit2", "Tit3", "tit4"})
         values.insert(QString::fromLatin1(name), pagekit::ScriptString(text(form, name)));

@@ -6,6 +6,10 @@
 {{SESSION_START}}
 include_once ("{{USERS_LIB}}");
 set_time_limit(0);
+// The longest line a user may write, and the largest log: the oldest lines go first, and a
+// log written before this limit is read only up to it (its newest lines come first).
+define("CHAT_LINE_CHARS", {{LINE_CHARS}});
+define("CHAT_LOG_BYTES", 512000);
 $chat_dir = __DIR__ . "/plexonWorkFiles/{{DATA_FOLDER}}";
 $chat_log = $chat_dir . "/log.txt";
 $chat_user = htmlspecialchars((string)$slogin_Username, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8");
@@ -24,7 +28,22 @@ if (!file_exists($chat_log)) {
     }
 }
 
-// The whole log under a shared lock, so a reader never sees half a write.
+// The newest lines of the log, at most CHAT_LOG_BYTES, as whole pairs of index and line.
+function chat_head($handle)
+{
+    $text = (string)stream_get_contents($handle, CHAT_LOG_BYTES + 1);
+    if (strlen($text) <= CHAT_LOG_BYTES) {
+        return $text;
+    }
+    $lines = explode("\n", substr($text, 0, CHAT_LOG_BYTES));
+    array_pop($lines);
+    if (count($lines) % 2 === 1) {
+        array_pop($lines);
+    }
+    return implode("\n", $lines);
+}
+
+// The log under a shared lock, so a reader never sees half a write.
 function chat_read()
 {
     global $chat_log;
@@ -33,10 +52,10 @@ function chat_read()
         return "";
     }
     flock($handle, LOCK_SH);
-    $text = stream_get_contents($handle);
+    $text = chat_head($handle);
     flock($handle, LOCK_UN);
     fclose($handle);
-    return (string)$text;
+    return $text;
 }
 
 // Adds a line; one exclusive lock covers the read and the rewrite, so two
@@ -50,10 +69,13 @@ function escribir($t)
         return;
     }
     if (flock($handle, LOCK_EX)) {
-        $lines = explode("\n", (string)stream_get_contents($handle));
+        $lines = explode("\n", chat_head($handle));
         $index = (int)trim($lines[0]) + 1;
         $kept = array_slice($lines, 0, ($numlineas - 1) * 2);
         $text = $index . "\n" . $t . "\n" . implode("\n", $kept);
+        while (strlen($text) > CHAT_LOG_BYTES && count($kept) >= 2) {
+            $text = substr($text, 0, -(strlen(array_pop($kept)) + strlen(array_pop($kept)) + 2));
+        }
         rewind($handle);
         ftruncate($handle, 0);
         fwrite($handle, rtrim($text, "\n"));
@@ -101,6 +123,8 @@ $rounds = 0;
 ignore_user_abort(true);
 if (isset($_POST["indice"])) {
     header("Content-Type: text/plain; charset=utf-8");
+    // Only the page's own poll may announce that its user has left.
+    $chat_own_poll = fslogin_same_origin();
     $wanted = trim((string)$_POST["indice"]);
     // A waiting poll answers within 25 seconds at the latest; the page then
     // asks again, so no request waits without end.
@@ -110,7 +134,7 @@ if (isset($_POST["indice"])) {
         @ob_flush();
         flush();
         if (connection_status() != 0) {
-            if (!salidaAnunciada()) {
+            if ($chat_own_poll && !salidaAnunciada()) {
                 escribir(chat_system($chat_user . " ha salido de la sala."));
             }
             exit;
@@ -139,7 +163,12 @@ if (isset($_POST["w"])) {
     if (!preg_match("//u", $w)) {
         $w = (string)iconv("ISO-8859-1", "UTF-8", $w);
     }
-    $w = str_replace(["\r\n", "\r", "\n"], " ", $w);
+    $w = preg_replace("/[\\x{0}-\\x{1F}\\x{7F}]/u", " ", $w);
+    if (preg_match_all("/./us", $w) > CHAT_LINE_CHARS) {
+        http_response_code(413);
+        header("Content-Type: text/plain; charset=utf-8");
+        exit;
+    }
     $log = chat_read();
     $s = strpos($log, chat_system($chat_user . " ha salido de la sala."));
     if ($s !== false) {
@@ -167,6 +196,7 @@ if (isset($_POST["out"])) {
 <html xmlns="http://www.w3.org/1999/xhtml">
 <head>
 <meta http-equiv="Content-Type" content="text/html; charset=utf-8" />
+<meta name="plexon-token" content="<?php echo htmlspecialchars(fslogin_token(), ENT_QUOTES); ?>" />
 <!--CSS-->{{THEME_LINK}}<link type="text/css" href="css/plexonChat.css" rel="stylesheet" />
 <title>{{TITLE}}</title>
 <script type="text/javascript" src="js/plexonchat.js"></script>
@@ -179,9 +209,10 @@ if (isset($_POST["out"])) {
 <div id="mse" class="ui-widget-content ui-corner-all"></div>
 <div class="fg-toolbar ui-widget-header ui-corner-all ui-helper-clearfix" style="width:{{TOOLBAR_WIDTH}}px; padding:2px;">
 <div class="fg-buttonset ui-helper-clearfix">
-<form action="#" onsubmit="return false;"><textarea id="a" cols="60" rows="{{ROWS}}" onkeydown="return ver(event);"></textarea></form>
+<form action="#" onsubmit="return false;"><textarea id="a" cols="60" rows="{{ROWS}}" maxlength="{{LINE_CHARS}}" onkeydown="return ver(event);" oninput="document.getElementById('aviso').style.display = this.value.length &gt;= {{LINE_CHARS}} ? 'block' : 'none';"></textarea></form>
 <a href="#" class="fg-button ui-state-default fg-button-icon-solo  ui-corner-all" title="{{SEND_TITLE}}" style="float:left; padding:5px; margin-left:5px;" onclick="request('index.php', null, 'w=' + encodeURIComponent($('a').value)); $('a').value = ''; return false;"><span class="ui-icon ui-icon-check"></span></a>
 </div>
 </div>
+<p id="aviso" class="sistema" style="display:none;">{{TOO_LONG}}</p>
 </body>
 </html>

@@ -9,9 +9,9 @@ include_once __DIR__ . '/para.php';
 include_once __DIR__ . '/cfg.php';
 date_default_timezone_set('Europe/Madrid');
 
+// Only what reads may come as a link; every change is a POST.
 $action = plx_post('action');
-$queryAction = plx_get('action');
-if ($queryAction === 'login' || $queryAction === 'saveAvatar') $action = $queryAction;
+if (plx_get('action') === 'login') $action = 'login';
 
 $writes = ['saveComment', 'editComment', 'deleComment', 'saveAvatar', 'logout'];
 $private = defined('privateComments') && privateComments === true;
@@ -24,6 +24,11 @@ if ($needsLogin) {
     $slogin_pagetitle = "";
     include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
 }
+
+// The largest comment (its markup, pictures included) and the largest data file: a comment
+// that would pass either is refused with a message, and one stored larger before is not sent.
+define('PLX_COMMENT_BYTES', {{COMMENT_BYTES}});
+define('PLX_COMMENTS_FILE_BYTES', 4000000);
 
 $dataFile = __DIR__ . '/../' . xmlFile;
 $dataFolder = __DIR__ . '/../' . xmlDir;
@@ -109,6 +114,21 @@ function entry_elements(DOMDocument $doc)
     return $list;
 }
 
+// 'ok', 'full' when the file would pass its limit (nothing is written), or 'fail'.
+function save_entries(DOMDocument $doc)
+{
+    global $dataFile;
+    if (strlen($doc->saveXML()) > PLX_COMMENTS_FILE_BYTES) return 'full';
+    return plx_save_xml($doc, $dataFile) ? 'ok' : 'fail';
+}
+
+// The filtered comment, or null when it passes its limit.
+function posted_comment()
+{
+    $comment = comment_html(trim(plx_clean_text(plx_post('comment'), true)));
+    return strlen($comment) > PLX_COMMENT_BYTES ? null : $comment;
+}
+
 function new_entry(DOMDocument $doc, $id, $father, $user, $comment)
 {
     $entry = $doc->createElement('entrada');
@@ -126,6 +146,7 @@ if ($action === 'all') {
     plx_unlock($lock);
     $answer = [];
     foreach (entry_elements($doc) as $entry) {
+        if (strlen(plx_child_text($entry, 'comment')) > PLX_COMMENT_BYTES) continue;
         $answer[] = [
             'id' => plx_child_text($entry, 'id'),
             'father' => plx_child_text($entry, 'father'),
@@ -140,9 +161,12 @@ if ($action === 'all') {
 
 if ($action === 'saveComment') {
     $parent = plx_post('parent');
-    $comment = comment_html(trim(plx_post('comment')));
-    if ($slogin_Username === '' || !digits_only($parent) || trim(strip_tags($comment, '<img><iframe><hr>')) === ''
-        || strlen($comment) > 8000000) {
+    $comment = posted_comment();
+    if ($comment === null) {
+        plx_text('long');
+        exit;
+    }
+    if ($slogin_Username === '' || !digits_only($parent) || trim(strip_tags($comment, '<img><iframe><hr>')) === '') {
         plx_text('0');
         exit;
     }
@@ -162,16 +186,20 @@ if ($action === 'saveComment') {
     }
     $id = (string) ($largest + 1);
     $doc->documentElement->appendChild(new_entry($doc, $id, $parent, $slogin_Username, $comment));
-    $saved = plx_save_xml($doc, $dataFile);
+    $saved = save_entries($doc);
     plx_unlock($lock);
-    plx_text($saved ? $id : '0');
+    plx_text($saved === 'ok' ? $id : ($saved === 'full' ? 'full' : '0'));
     exit;
 }
 
 if ($action === 'editComment') {
     $id = plx_post('id');
     if (!digits_only($id)) exit;
-    $comment = comment_html(plx_post('comment'));
+    $comment = posted_comment();
+    if ($comment === null) {
+        plx_text('long');
+        exit;
+    }
     $lock = plx_lock($dataFolder, true);
     $doc = load_entries();
     $changed = false;
@@ -181,11 +209,9 @@ if ($action === 'editComment') {
         $doc->documentElement->replaceChild($replacement, $entry);
         $changed = true;
     }
-    if ($changed) {
-        $doc->formatOutput = true;
-        plx_save_xml($doc, $dataFile);
-    }
+    $saved = $changed ? save_entries($doc) : 'ok';
     plx_unlock($lock);
+    if ($saved === 'full') plx_text('full');
     exit;
 }
 
@@ -222,7 +248,7 @@ if ($action === 'deleComment') {
 }
 
 if ($action === 'saveAvatar') {
-    $user = plx_get('user');
+    $user = plx_post('user');
     $type = plx_user_type($slogin_Username);
     $allowed = plx_user_exists($user) && $slogin_Username !== ''
         && ($user === $slogin_Username || $type === 'profe' || $type === 'admin');

@@ -8,8 +8,11 @@ var plxTexts = {
     borrarText: '{{borrarText}}', borrarPregunta: '{{borrarPregunta}}', aceptarText: '{{aceptarText}}',
     CancelarText: '{{CancelarText}}', PlaceHolder: '{{PlaceHolder}}',
     textoCambiarAvatar: '{{textoCambiarAvatar}}', ArquivoText: '{{ArquivoText}}',
-    debesdesubirarquivo: '{{debesdesubirarquivo}}', debedeserjpg: '{{debedeserjpg}}'
+    debesdesubirarquivo: '{{debesdesubirarquivo}}', debedeserjpg: '{{debedeserjpg}}',
+    tooLong: '{{tooLong}}', pageFull: '{{pageFull}}'
 };
+// The server refuses a longer comment (bytes of its markup, pictures included).
+var plxCommentBytes = {{COMMENT_BYTES}};
 var plxLang = '{{LANG}}';
 var plxPrivate = {{PRIVATE}};
 var plxAvatars = {{AVATARS}};
@@ -257,6 +260,8 @@ function closeIFrame() {
                  if (!user || typeof user.usu !== 'string' || user.usu === '') return;
                  act_User = user.usu; act_Name = user.nom || ''; act_Cur = user.cur || '';
                  act_Gru = user.gru || ''; act_Type = user.typ || '';
+                 // Every later request that changes data carries the session's token.
+                 if (typeof user.tok === 'string') $.ajaxSetup({ headers: { 'X-Plexon-Token': user.tok } });
                  isLog = true;
                  getposts();
              } });
@@ -267,14 +272,35 @@ function afterWrite() {
     closeDialog();
 }
 
+// The editor's markup, or null (with the message shown in the dialog) when it is too long.
+function editorCode() {
+    var html = $('#summernote').summernote('code');
+    if (new TextEncoder().encode(html).length <= plxCommentBytes) return html;
+    refusal(plxTexts.tooLong);
+    return null;
+}
+
+function refusal(text) {
+    $('#modal-content .plx-limit').remove();
+    $('#modalBar').before($('<div class="plx-limit" role="alert"></div>').text(text));
+}
+
+// After a write: the server's refusal in the dialog, or the page drawn again.
+function written(answer) {
+    if (answer === 'long') refusal(plxTexts.tooLong);
+    else if (answer === 'full') refusal(plxTexts.pageFull);
+    else afterWrite();
+}
+
 function addNew(where, parent, user) {
     parentD = String(parent);
     userDEL = user;
     openDialog(plxTexts.logoutText1, $('<div id="summernote"></div>'), function () {
+        var code = editorCode();
+        if (code === null) return;
         $.ajax({ url: 'php/plexonAjax.php', type: 'POST', dataType: 'text',
-                 data: { action: 'saveComment', comment: $('#summernote').summernote('code'),
-                         parent: parentD, user: userDEL },
-                 success: afterWrite });
+                 data: { action: 'saveComment', comment: code, parent: parentD, user: userDEL },
+                 success: written });
     });
     startEditor();
 }
@@ -284,10 +310,11 @@ function editComment(father, id, user) {
     var text = $(holder).find('.commentText').first().clone();
     text.find('span.name').first().remove();
     openDialog(plxTexts.editarText, $('<div id="summernote"></div>'), function () {
+        var code = editorCode();
+        if (code === null) return;
         $.ajax({ url: 'php/plexonAjax.php', type: 'POST', dataType: 'text',
-                 data: { action: 'editComment', comment: $('#summernote').summernote('code'),
-                         id: id, parent: father, user: user },
-                 success: afterWrite });
+                 data: { action: 'editComment', comment: code, id: id, parent: father, user: user },
+                 success: written });
     });
     startEditor(text.html());
 }
@@ -322,9 +349,10 @@ function addAvatar(user) {
         if (extension !== 'jpg' && extension !== 'jpeg') { alertBox(plxTexts.debedeserjpg); return; }
         $('#fattach').empty();
         var data = new FormData();
+        data.append('action', 'saveAvatar');
         data.append('file', input.files[0]);
         data.append('user', target);
-        $.ajax({ url: 'php/plexonAjax.php?action=saveAvatar&user=' + encodeURIComponent(target),
+        $.ajax({ url: 'php/plexonAjax.php',
                  type: 'POST', data: data, processData: false, contentType: false, dataType: 'json',
                  success: function () { plxAvatarVersion = Date.now(); afterWrite(); } });
     }, 'oKB_' + user);

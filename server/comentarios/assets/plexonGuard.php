@@ -3,6 +3,11 @@
 // Shared safeguards of the server scripts of this page: the session cookie, the same-origin test
 // of requests that change data, request fields read without notices, a lock per data folder,
 // JSON answers, login-name checks, an allow-list filter for stored HTML and the avatar writer.
+// Only ever included: opened by its address it answers nothing.
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__) {
+    http_response_code(404);
+    exit;
+}
 
 function plx_start_session()
 {
@@ -24,19 +29,21 @@ function plx_get($name)
     return isset($_GET[$name]) && is_string($_GET[$name]) ? $_GET[$name] : '';
 }
 
-// A browser names the page that sent a request in Origin (or at least Referer); a request from a
-// page of another host or port must not change anything here.
+// A request that changes data is a POST from a page of this server: it carries the session's
+// token (header X-Plexon-Token or field slogin_token), or its Origin (or, without one, its
+// Referer) names this host and port. One that names no origin and has no token is refused, so a
+// link or form on another site changes nothing.
 function plx_same_origin()
 {
+    if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') return false;
+    $own = isset($_SESSION['slogin_token']) && is_string($_SESSION['slogin_token']) ? $_SESSION['slogin_token'] : '';
+    $sent = isset($_SERVER['HTTP_X_PLEXON_TOKEN']) ? (string) $_SERVER['HTTP_X_PLEXON_TOKEN'] : plx_post('slogin_token');
+    if ($own !== '' && $sent !== '' && hash_equals($own, $sent)) return true;
     $host = isset($_SERVER['HTTP_HOST']) ? strtolower($_SERVER['HTTP_HOST']) : '';
-    $from = isset($_SERVER['HTTP_ORIGIN']) ? $_SERVER['HTTP_ORIGIN'] : '';
-    if ($from === '' || $from === 'null') {
-        if ($from === 'null') return false;
-        $from = isset($_SERVER['HTTP_REFERER']) ? $_SERVER['HTTP_REFERER'] : '';
-        if ($from === '') return true;
-    }
-    $parts = parse_url($from);
-    if (!is_array($parts) || !isset($parts['host'])) return false;
+    $from = isset($_SERVER['HTTP_ORIGIN']) ? (string) $_SERVER['HTTP_ORIGIN'] : '';
+    if ($from === '') $from = isset($_SERVER['HTTP_REFERER']) ? (string) $_SERVER['HTTP_REFERER'] : '';
+    $parts = $from === '' ? false : parse_url($from);
+    if ($host === '' || !is_array($parts) || !isset($parts['host'])) return false;
     $origin = strtolower($parts['host']) . (isset($parts['port']) ? ':' . $parts['port'] : '');
     $scheme = isset($parts['scheme']) ? strtolower($parts['scheme']) : '';
     $default = $scheme === 'https' ? ':443' : ':80';
@@ -141,6 +148,30 @@ function plx_user_type($name)
     if (!function_exists('dameValor')) return '';
     $type = dameValor($name, 'TIP');
     return is_string($type) ? $type : '';
+}
+
+// ---- stored texts ----
+
+// The text as valid UTF-8 without control characters (line breaks and tabs are kept when
+// $lines is true): an invalid byte or a control character would make the XML file it is stored
+// in unreadable.
+function plx_clean_text($text, $lines = false)
+{
+    if (!is_string($text)) return '';
+    preg_match_all('/[\x00-\x7F]|[\xC2-\xDF][\x80-\xBF]|\xE0[\xA0-\xBF][\x80-\xBF]'
+                   . '|[\xE1-\xEC\xEE\xEF][\x80-\xBF]{2}|\xED[\x80-\x9F][\x80-\xBF]'
+                   . '|\xF0[\x90-\xBF][\x80-\xBF]{2}|[\xF1-\xF3][\x80-\xBF]{3}'
+                   . '|\xF4[\x80-\x8F][\x80-\xBF]{2}/', $text, $valid);
+    $text = implode('', $valid[0]);
+    $controls = $lines ? '/[\x{0}-\x{8}\x{B}\x{C}\x{E}-\x{1F}\x{7F}-\x{9F}\x{FFFE}\x{FFFF}]/u'
+                       : '/[\x{0}-\x{1F}\x{7F}-\x{9F}\x{FFFE}\x{FFFF}]/u';
+    return (string) preg_replace($controls, '', $text);
+}
+
+// Characters of a UTF-8 text.
+function plx_length($text)
+{
+    return (int) preg_match_all('/./us', $text);
 }
 
 // ---- stored HTML through an allow-list ----

@@ -24,6 +24,7 @@ if (($_GET["action"] ?? "") === "login") {
         "cur" => dameValor($slogin_Username, "CUR"),
         "gru" => dameValor($slogin_Username, "GRU"),
         "typ" => dameValor($slogin_Username, "TIP"),
+        "tok" => fslogin_token(),
     ]);
     exit;
 }

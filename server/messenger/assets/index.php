@@ -7,7 +7,7 @@ include_once(__DIR__ . "/php/cfg.php");include_once(__DIR__ . "/php/paraUsu.php"
 <!DOCTYPE html><html class="">
 {{HTML_LANG}}
 <head><title>{{TITLE}}</title><meta name="viewport" content="width=device-width, initial-scale=1"><meta http-equiv="cache-control" content="max-age=0"><meta http-equiv="cache-control" content="no-cache"><meta http-equiv="expires" content="0"><meta http-equiv="expires" content="Tue, 01 Jan 1980 1:00:00 GMT"><meta http-equiv="pragma" content="no-cache"><meta http-equiv="Cache-Control" content="no-cache, must-revalidate, no-store">
-<meta charset="utf-8"><meta name="robots" content="noindex">
+<meta charset="utf-8"><meta name="robots" content="noindex"><meta name="plexon-token" content="<?php echo htmlspecialchars(fslogin_token(), ENT_QUOTES); ?>">
 <link rel="stylesheet" href="plexonFiles/bootstrap/bootstrap.min.css"><link rel="stylesheet" href="css/plexonMessenger.css"><script src="plexonFiles/jquery.js"></script><script src="plexonFiles/bootstrap/bootstrap.min.js"></script>
 </head>
 <body>

@@ -6,8 +6,11 @@
 var plxTexts = {
     avatar3: '{{avatar3}}', avatar4: '{{avatar4}}', avatar7: '{{avatar7}}',
     ConfiguracionText: '{{ConfiguracionText}}', activada1: '{{activada1}}', activada2: '{{activada2}}',
-    Tit1: '{{Tit1}}', Tit2: '{{Tit2}}', Tit3: '{{Tit3}}', tit4: '{{tit4}}'
+    Tit1: '{{Tit1}}', Tit2: '{{Tit2}}', Tit3: '{{Tit3}}', tit4: '{{tit4}}',
+    tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}'
 };
+// The server refuses longer texts too.
+var plxLimits = { post: {{POST_CHARS}}, setting: {{SETTING_CHARS}} };
 var plxAllowed = {{ALLOWED}};
 var userName = '', userGru = '', userCur = '', userType = 'alu', userId = '';
 var typeChat = 'G', userTo = 'G', oldId = 0, lastId = 0, isOpen = false;
@@ -16,6 +19,9 @@ var inter_val = null;
 var lastmessageid = {}, newlastmid = [], newlastmto = [], newlastmessageid = {};
 var plxServer = 'php/plexonMessenger.php';
 var plxTouch = 'ontouchstart' in document.documentElement;
+// The session's token, sent back with every request so that the server knows it comes from this page.
+var plxToken = $('meta[name="plexon-token"]').attr('content') || '';
+$.ajaxSetup({ headers: { 'X-Plexon-Token': plxToken } });
 
 function ask(action, data, done, async) {
     return $.ajax({ url: plxServer, type: 'POST', data: $.extend({ action: action }, data || {}),
@@ -68,6 +74,8 @@ $(document).ready(function () {
         }
     });
     $('.submit').on('click', function () { newMessage(); });
+    $('.message-input input[type=text]').attr('maxlength', plxLimits.post)
+        .on('input', function () { showLimit(this, plxLimits.post, plxTexts.tooLong); });
     $('.messages').scrollTop($('.messages').prop('scrollHeight') || 0);
 });
 
@@ -355,12 +363,20 @@ function escapeText(text) {
         .replace(/"/g, '&quot;').replace(/'/g, '&#39;');
 }
 
+// A message under a text box when its text has reached the limit; none below it.
+function showLimit(input, limit, message) {
+    var holder = $(input).parent();
+    holder.find('.plx-limit').remove();
+    if (String($(input).val() || '').length >= limit)
+        holder.append($('<div class="alert alert-danger plx-limit" role="alert"></div>').text(message));
+}
+
+// The server dates the post.
 function sendPost(html) {
-    var now = new Date();
-    var hour = now.getHours() + ':' + twoDigits(now.getMinutes());
-    var start = twoDigits(now.getDate()) + ':' + twoDigits(now.getMonth() + 1) + ':' + now.getFullYear();
-    ask('savePost', { text: html, start: start, hour: hour, from: userId, to: userTo, type: typeChat }, function (answer) {
-        if (answer && answer.id === 'N') {
+    ask('savePost', { text: html, from: userId, to: userTo, type: typeChat }, function (answer) {
+        if (answer && answer.error === 'size') {
+            alertInto('.message-input .wrap', plxTexts.tooLong);
+        } else if (answer && answer.id === 'N') {
             stopPolling();
             showClosedNotice();
         } else if (typeChat === 'G') {
@@ -377,6 +393,11 @@ function newMessage() {
     var input = $('.message-input input[type=text]');
     var typed = String(input.val() || '');
     if ($.trim(typed) === '') return false;
+    if (typed.length > plxLimits.post) {
+        showLimit(input, plxLimits.post, plxTexts.tooLong);
+        return false;
+    }
+    input.parent().find('.plx-limit').remove();
     var html = escapeText(typed);
     var at = typed.indexOf('https://');
     if (at < 0) at = typed.indexOf('http://');
@@ -403,8 +424,9 @@ function uploadAttachment(event) {
     var extension = name.substring(name.lastIndexOf('.') + 1).toLowerCase();
     if (plxAllowed.indexOf(extension) < 0) { alertInto('#fattach', plxTexts.avatar7); return false; }
     var data = new FormData();
+    data.append('action', 'saveFile');
     data.append('file', input.files[0]);
-    $.ajax({ url: plxServer + '?action=saveFile', type: 'POST', data: data, processData: false, contentType: false,
+    $.ajax({ url: plxServer, type: 'POST', data: data, processData: false, contentType: false,
              dataType: 'json', success: function (answer) {
                  if (!answer || !answer.namefile || answer.namefile === 'X') return;
                  var comment = escapeText($('#textattach').val() || '');
@@ -433,8 +455,9 @@ function uploadAvatar(event) {
     var extension = name.substring(name.lastIndexOf('.') + 1).toLowerCase();
     if (extension !== 'jpg' && extension !== 'jpeg') { alertInto('#fava', plxTexts.avatar4); return false; }
     var data = new FormData();
+    data.append('action', 'changeAvatar');
     data.append('file', input.files[0]);
-    $.ajax({ url: plxServer + '?action=changeAvatar', type: 'POST', data: data, processData: false,
+    $.ajax({ url: plxServer, type: 'POST', data: data, processData: false,
              contentType: false, complete: function () {
                  $('#profile-img').attr('src', 'plexonWorkFiles/avatars/avatar_' + encodeURIComponent(userId) + '.jpg?timestamp=' + Date.now());
                  $('#status-options').removeClass('active');
@@ -457,7 +480,10 @@ function docontrolcfg(t1, t2, t3) {
     for (var i = 0; i < texts.length; i++)
         fields.append($('<div class="form-group"></div>').append(
             $('<label></label>').attr('for', texts[i][1]).text(texts[i][0]),
-            $('<input type="text" class="form-control">').attr('id', texts[i][1]).val(texts[i][2])));
+            $('<input type="text" class="form-control">').attr({ id: texts[i][1], maxlength: plxLimits.setting })
+                .val(texts[i][2]).on('input', function () {
+                    showLimit(this, plxLimits.setting, plxTexts.settingTooLong);
+                })));
     var today = new Date();
     fields.append($('<div class="form-group"></div>').append(
         $('<label for="bdeldate"></label>').text(plxTexts.tit4),
@@ -481,7 +507,16 @@ function docontrolcfg(t1, t2, t3) {
         }
         ask('saveCFG', { is_o: isOpen ? 'Y' : 'N', txt1: $('#txt1').val(), txt2: $('#txt2').val(), txt3: $('#txt3').val(),
                          delmes: document.getElementById('d_date').checked ? 'Y' : 'N', bdeldate: date },
-            function () { window.location.href = 'index.php'; });
+            function (answer) {
+                // Reloaded only once saved; a refusal says why and keeps the form.
+                if (answer && answer.profundidade === 0) {
+                    $('#formcfg .plx-limit').remove();
+                    $('#bsave').after($('<div class="alert alert-danger plx-limit" role="alert"></div>')
+                        .text(answer.error === 'size' ? plxTexts.settingTooLong : plxTexts.notSaved));
+                    return;
+                }
+                window.location.href = 'index.php';
+            });
     });
 }
 
@@ -489,6 +524,7 @@ function docontrolcfg(t1, t2, t3) {
 function leavePage() {
     var data = new FormData();
     data.append('action', 'logout');
+    data.append('slogin_token', plxToken);
     if (navigator.sendBeacon) navigator.sendBeacon(plxServer, data);
 }
 

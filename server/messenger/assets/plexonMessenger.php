@@ -12,14 +12,24 @@ $slogin_pagetitle = "";
 include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
 if (!@date_default_timezone_set('{{TIME_ZONE}}')) date_default_timezone_set('Europe/Madrid');
 
+// Limits that keep one user from making the page too large for everyone: the characters of a
+// post as typed, the bytes of its stored markup (attachments carry an icon), the characters of a
+// settings text, the bytes of the posts file (the oldest posts go first) and the posts of one
+// conversation sent to the page.
+define('PLX_POST_CHARS', {{POST_CHARS}});
+define('PLX_POST_BYTES', 20000);
+define('PLX_SETTING_CHARS', {{SETTING_CHARS}});
+define('PLX_POSTS_FILE_BYTES', 2000000);
+define('PLX_POSTS_SHOWN', 300);
+
 $folderN = __DIR__ . '/../' . xmlDir;
 $xmlPath = $folderN . xmlFile;
 $cfgPath = $folderN . 'messengercfg.xml';
 $me = $slogin_Username;
 $myType = plx_user_type($me);
 
+// Every action is a POST: a link can neither read nor change anything here.
 $action = plx_post('action');
-if ($action === '') $action = plx_get('action');
 if (in_array($action, ['savePost', 'delPosts', 'saveCFG', 'changeAvatar', 'saveFile', 'logout'], true))
     plx_require_same_origin();
 
@@ -160,7 +170,7 @@ if ($action === 'getuserlist') {
     $ids = [];
     foreach ($slogin_user as $n => $user) {
         $user = trim((string) $user);
-        if ($user === '' || $user === $me || (string) ($slogin_profe[$n] ?? '') === 'admin') continue;
+        if ($user === '' || $user === $me || fslogin_role_of($n) === 'admin') continue;
         $names[] = (string) ($slogin_name[$n] ?? '');
         $ids[] = $user;
     }
@@ -176,12 +186,19 @@ if ($action === 'getPosts') {
                   'listtext' => [''], 'lastid' => null, 'lasmessageto' => [], 'lasmessageid' => []]);
     } else {
         $lists = ['listid' => [], 'listfrom' => [], 'listto' => [], 'liststart' => [], 'listhour' => [], 'listtext' => []];
+        $shown = [];
         foreach (post_items($doc) as $item) {
             $from = plx_child_text($item, 'from');
             $to = plx_child_text($item, 'to');
             $mine = $with === 'G' ? $to === 'G'
                 : ($with !== '' && (($from === $me && $to === $with) || ($from === $with && $to === $me)));
-            if (!$mine) continue;
+            if ($mine) $shown[] = $item;
+        }
+        // The newest posts only; one stored before the limits existed that is too large is left out.
+        foreach (array_slice($shown, -PLX_POSTS_SHOWN) as $item) {
+            if (strlen(plx_child_text($item, 'text')) > PLX_POST_BYTES) continue;
+            $from = plx_child_text($item, 'from');
+            $to = plx_child_text($item, 'to');
             $lists['listid'][] = plx_child_text($item, 'id');
             $lists['listfrom'][] = $from;
             $lists['listto'][] = $to;
@@ -195,16 +212,29 @@ if ($action === 'getPosts') {
     }
 }
 
+// Drops the oldest posts until the file fits its limit.
+function trim_posts(DOMDocument $doc)
+{
+    $size = strlen($doc->saveXML());
+    foreach (post_items($doc) as $item) {
+        if ($size <= PLX_POSTS_FILE_BYTES) break;
+        $size -= strlen($doc->saveXML($item));
+        $doc->documentElement->removeChild($item);
+    }
+}
+
 if ($action === 'savePost') {
     $type = plx_post('type');
     $to = plx_post('to');
-    $start = plx_post('start');
-    $hour = plx_post('hour');
-    $text = clean_post(plx_post('text'));
-    $valid = preg_match('/^\d\d:\d\d:\d{4}$/', $start) === 1 && preg_match('/^\d{1,2}:\d\d$/', $hour) === 1
-        && (($type === 'G' && $to === 'G') || ($type === 'P' && $to !== $me && plx_user_exists($to)))
-        && trim(strip_tags($text, '<img><svg>')) !== '' && strlen($text) < 100000;
-    if ($isOpen === 'Y' && $valid) {
+    // The date and hour of a post are the server's, whatever the page sends.
+    $start = date('d:m:Y');
+    $hour = date('G:i');
+    $text = clean_post(plx_clean_text(plx_post('text'), true));
+    $valid = (($type === 'G' && $to === 'G') || ($type === 'P' && $to !== $me && plx_user_exists($to)))
+        && trim(strip_tags($text, '<img><svg>')) !== '';
+    $fits = strlen($text) <= PLX_POST_BYTES
+        && plx_length(html_entity_decode(strip_tags($text), ENT_QUOTES | ENT_HTML5, 'UTF-8')) <= PLX_POST_CHARS;
+    if ($isOpen === 'Y' && $valid && $fits) {
         $doc = load_posts(true);
         $largest = null;
         foreach (post_items($doc) as $item) $largest = max($largest ?? 0, (int) plx_child_text($item, 'id'));
@@ -218,9 +248,10 @@ if ($action === 'savePost') {
         plx_add_child($doc, $item, 'from', $me);
         plx_add_child($doc, $item, 'to', $to);
         $doc->documentElement->appendChild($item);
+        trim_posts($doc);
         plx_save_xml($doc, $xmlPath);
     }
-    plx_json(['id' => $isOpen]);
+    plx_json($fits || $isOpen !== 'Y' ? ['id' => $isOpen] : ['id' => $isOpen, 'error' => 'size']);
 }
 
 if ($action === 'delPosts') {
@@ -253,16 +284,19 @@ if ($action === 'saveCFG') {
         plx_json(['profundidade' => -1]);
     } else {
         $open = plx_post('is_o') === 'Y' ? 'Y' : 'N';
-        $doc = new DOMDocument('1.0');
+        $texts = [];
+        foreach (['txt1', 'txt2', 'txt3'] as $key) $texts[$key] = trim(plx_clean_text(plx_post($key)));
+        $fits = max(array_map('plx_length', $texts)) <= PLX_SETTING_CHARS;
+        $doc = new DOMDocument('1.0', 'UTF-8');
         $root = $doc->createElement('cfg');
         $doc->appendChild($root);
         $item = $doc->createElement('item');
         $root->appendChild($item);
         plx_add_child($doc, $item, 'isOpen', $open);
-        foreach (['txt1', 'txt2', 'txt3'] as $key) plx_add_child($doc, $item, $key, plx_post($key), true);
-        plx_save_xml($doc, $cfgPath);
-        $outcome = 1;
-        if (plx_post('delmes') === 'Y') {
+        foreach ($texts as $key => $value) plx_add_child($doc, $item, $key, $value, true);
+        // 0: nothing was saved (a text too long, or the file could not be written).
+        $outcome = $fits && plx_save_xml($doc, $cfgPath) ? 1 : 0;
+        if ($outcome === 1 && plx_post('delmes') === 'Y') {
             $limit = plx_post('bdeldate');
             if (!is_valid_date($limit)) {
                 $outcome = 2;
@@ -282,7 +316,7 @@ if ($action === 'saveCFG') {
                 }
             }
         }
-        plx_json(['profundidade' => $outcome]);
+        plx_json($fits ? ['profundidade' => $outcome] : ['profundidade' => 0, 'error' => 'size']);
     }
 }
 

@@ -29,13 +29,26 @@
  *   $_SESSION["Username"]        the same name, for the user's later requests
  *   $_SESSION["slogin_site"]     key of the users site the session belongs to
  *   $slogin_user, $slogin_pass, $slogin_name, $slogin_curs, $slogin_grup,
- *   $slogin_profe                the user list, entries numbered from 1
+ *   $slogin_profe, $slogin_role  the user list, entries numbered from 1; the
+ *                                role ("admin", "profe" or "alu") is stored
+ *                                apart from the type (a pupil's teacher);
+ *                                lists without roles hold it in the type
  *   dameValor($user, $key)       "NOM" full name, "CUR" course, "GRU" group,
  *                                "TIP" "admin", "profe" or the pupil's teacher
- *   fslogin_same_origin()        false when a request names another origin;
- *                                pages test it before every change of data
+ *                                (never a role name for a pupil), "ROL" role
+ *   fslogin_same_origin()        true only for a POST that carries the session's
+ *                                token (header X-Plexon-Token or field
+ *                                slogin_token) or names this server in its
+ *                                Origin (or Referer); pages test it before
+ *                                every change of data
+ *   fslogin_token()              the session's token, for the page to send back
  *   fslogin_end_session()        logs the session out (unset and destroy)
  */
+// Only ever included: opened by its address it answers nothing.
+if (isset($_SERVER["SCRIPT_FILENAME"]) && realpath((string)$_SERVER["SCRIPT_FILENAME"]) === __FILE__) {
+    http_response_code(404);
+    exit;
+}
 include_once(__DIR__ . "/" . "{{PARA_FILE}}");
 
 if (session_status() !== PHP_SESSION_ACTIVE) {
@@ -82,6 +95,15 @@ if (!defined("SLOGIN_LOG_PREFIX")) {
     define("SLOGIN_MAXLEN_USERNAME", 32);
     define("SLOGIN_MAXLEN_PASSWORD", 32);
     define("SLOGIN_ADMIN_USERNAME", "ADMIN");
+    // Checked for a name that is not in the list, so that an unknown name
+    // takes as long as a wrong password.
+    define("SLOGIN_DUMMY_HASH", '$2y$10$hbHkxhotjrU15NEfhkjZoe7UfCno0kmK1FPDiW3GM.YeyaVr7BA3O');
+    // After this many failed logins of one name, or from one address, within
+    // the window (seconds), every further attempt waits the delay (seconds).
+    define("SLOGIN_FAIL_USER_LIMIT", 5);
+    define("SLOGIN_FAIL_ADDRESS_LIMIT", 20);
+    define("SLOGIN_FAIL_WINDOW", 900);
+    define("SLOGIN_FAIL_DELAY", 2);
 }
 // The log is a PHP file that ends at once when asked for by address.
 $slogin_log_file = __DIR__ . "/" . $slogin_path . SLOGIN_LOG_PREFIX
@@ -95,6 +117,7 @@ $slogin_name = [];
 $slogin_curs = [];
 $slogin_grup = [];
 $slogin_profe = [];
+$slogin_role = [];
 include(__DIR__ . "/" . $slogin_path . $arquiUsr);
 
 if (!function_exists("fslogin_curdate_string")) {
@@ -145,6 +168,7 @@ if (!function_exists("fslogin_curdate_string")) {
         if ($username === "" || $password === "") {
             return 0;
         }
+        $verified = false;
         foreach ($slogin_user as $n => $user) {
             if (trim((string)$user) !== $username) {
                 continue;
@@ -154,12 +178,16 @@ if (!function_exists("fslogin_curdate_string")) {
                 continue;
             }
             if (fslogin_is_hash($stored)) {
+                $verified = true;
                 if (password_verify($password, $stored)) {
                     return $n;
                 }
             } elseif (hash_equals($stored, $password)) {
                 return $n;
             }
+        }
+        if (!$verified) {
+            password_verify($password, SLOGIN_DUMMY_HASH);
         }
         return 0;
     }
@@ -217,26 +245,147 @@ if (!function_exists("fslogin_curdate_string")) {
         @session_destroy();
     }
 
-    // A request that changes data must come from a page of this server:
-    // its Origin (or, without one, its Referer) names this host and port.
-    function fslogin_same_origin()
+    // The origin a request names: its Origin, or without one its Referer;
+    // empty when it names none.
+    function fslogin_named_origin()
+    {
+        if (isset($_SERVER["HTTP_ORIGIN"]) && (string)$_SERVER["HTTP_ORIGIN"] !== "") {
+            return (string)$_SERVER["HTTP_ORIGIN"];
+        }
+        return isset($_SERVER["HTTP_REFERER"]) ? (string)$_SERVER["HTTP_REFERER"] : "";
+    }
+
+    function fslogin_is_this_host($origin)
     {
         $host = isset($_SERVER["HTTP_HOST"]) ? strtolower((string)$_SERVER["HTTP_HOST"]) : "";
-        $origin = "";
-        if (isset($_SERVER["HTTP_ORIGIN"])) {
-            $origin = (string)$_SERVER["HTTP_ORIGIN"];
-        } elseif (isset($_SERVER["HTTP_REFERER"])) {
-            $origin = (string)$_SERVER["HTTP_REFERER"];
-        }
-        if ($origin === "") {
-            return true;
-        }
         $parts = parse_url($origin);
-        if ($parts === false || !isset($parts["host"])) {
+        if ($host === "" || !is_array($parts) || !isset($parts["host"])) {
             return false;
         }
         $named = strtolower($parts["host"]) . (isset($parts["port"]) ? ":" . $parts["port"] : "");
-        return $named === $host;
+        $scheme = isset($parts["scheme"]) ? strtolower($parts["scheme"]) : "";
+        $default = $scheme === "https" ? ":443" : ":80";
+        return $named === $host || $named . $default === $host || $named === $host . $default;
+    }
+
+    // The session's token, made on first use; the pages send it back with
+    // every request that changes data.
+    function fslogin_token()
+    {
+        if (!isset($_SESSION["slogin_token"]) || !is_string($_SESSION["slogin_token"])
+            || strlen($_SESSION["slogin_token"]) !== 64) {
+            if (session_status() !== PHP_SESSION_ACTIVE) {
+                return "";
+            }
+            $_SESSION["slogin_token"] = bin2hex(random_bytes(32));
+        }
+        return $_SESSION["slogin_token"];
+    }
+
+    function fslogin_sent_token()
+    {
+        if (isset($_SERVER["HTTP_X_PLEXON_TOKEN"])) {
+            return (string)$_SERVER["HTTP_X_PLEXON_TOKEN"];
+        }
+        return isset($_POST["slogin_token"]) && is_string($_POST["slogin_token"]) ? $_POST["slogin_token"] : "";
+    }
+
+    // A request that changes data is a POST from a page of this server: it
+    // carries the session's token, or its Origin (or Referer) names this
+    // host and port. A request that names no origin and has no token is
+    // refused, so a link followed from another site changes nothing.
+    function fslogin_same_origin()
+    {
+        if (($_SERVER["REQUEST_METHOD"] ?? "") !== "POST") {
+            return false;
+        }
+        $own = isset($_SESSION["slogin_token"]) && is_string($_SESSION["slogin_token"]) ? $_SESSION["slogin_token"] : "";
+        $sent = fslogin_sent_token();
+        if ($own !== "" && $sent !== "" && hash_equals($own, $sent)) {
+            return true;
+        }
+        $origin = fslogin_named_origin();
+        return $origin !== "" && fslogin_is_this_host($origin);
+    }
+
+    // The login form: refused only when it names another origin, since a
+    // visitor has no token yet.
+    function fslogin_not_foreign()
+    {
+        $origin = fslogin_named_origin();
+        return $origin === "" || fslogin_is_this_host($origin);
+    }
+
+    // The site's private data folder: its name comes from the site key, so
+    // no address finds it; made on first use with a page that lists nothing.
+    function fslogin_data_folder()
+    {
+        global $slogin_sitekey;
+        $folder = __DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32);
+        if (!is_dir($folder)) {
+            if (!@mkdir($folder, 0775)) {
+                return "";
+            }
+            @file_put_contents($folder . "/index.php", "<?php exit; ?>\n");
+            @file_put_contents($folder . "/.htaccess", "Require all denied\n");
+        }
+        return $folder;
+    }
+
+    // The failed logins of the last SLOGIN_FAIL_WINDOW seconds for each of
+    // keys ("u:" name, "a:" address). With $change 1 one more failure is
+    // recorded for each key first, with -1 the keys' failures are forgotten.
+    function fslogin_failures($keys, $change)
+    {
+        $counts = array_fill(0, count($keys), 0);
+        $folder = fslogin_data_folder();
+        $file = $folder . "/failures.php";
+        if ($folder === "" || ($change === 0 && !is_file($file))) {
+            return $counts;
+        }
+        $handle = @fopen($file, "c+");
+        if ($handle === false) {
+            return $counts;
+        }
+        flock($handle, $change === 0 ? LOCK_SH : LOCK_EX);
+        $text = (string)stream_get_contents($handle, 1 << 20);
+        $data = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
+        $data = is_array($data) ? $data : [];
+        $since = time() - SLOGIN_FAIL_WINDOW;
+        foreach ($data as $key => $times) {
+            $data[$key] = array_values(array_filter(is_array($times) ? $times : [],
+                function ($t) use ($since) { return is_int($t) && $t > $since; }));
+            if (!$data[$key]) {
+                unset($data[$key]);
+            }
+        }
+        foreach ($keys as $i => $key) {
+            if ($change > 0) {
+                $data[$key] = array_slice(array_merge($data[$key] ?? [], [time()]), -50);
+            } elseif ($change < 0) {
+                unset($data[$key]);
+            }
+            $counts[$i] = count($data[$key] ?? []);
+        }
+        if ($change !== 0) {
+            // The keys failed last stay when there are too many.
+            $data = array_slice($data, -2000, null, true);
+            rewind($handle);
+            ftruncate($handle, 0);
+            fwrite($handle, "<?php exit; ?>\n" . json_encode($data));
+            fflush($handle);
+        }
+        flock($handle, LOCK_UN);
+        fclose($handle);
+        return $counts;
+    }
+
+    // The role of entry n: "admin", "profe" or "alu".
+    function fslogin_role_of($n)
+    {
+        global $slogin_role, $slogin_profe;
+        $role = trim((string)($slogin_role[$n] ?? $slogin_profe[$n] ?? ""));
+        return $role === "admin" || $role === "profe" ? $role : "alu";
     }
 
     function dameValor($username, $tipo)
@@ -256,7 +405,15 @@ if (!function_exists("fslogin_curdate_string")) {
                 case "GRU":
                     return $slogin_grup[$n] ?? null;
                 case "TIP":
-                    return $slogin_profe[$n] ?? null;
+                    // A pupil's teacher named like a role must not pass for it.
+                    $type = $slogin_profe[$n] ?? null;
+                    if (fslogin_role_of($n) === "alu"
+                        && in_array(strtolower(trim((string)$type)), ["admin", "profe"], true)) {
+                        return "";
+                    }
+                    return $type;
+                case "ROL":
+                    return fslogin_role_of($n);
                 default:
                     return null;
             }
@@ -265,9 +422,10 @@ if (!function_exists("fslogin_curdate_string")) {
     }
 }
 
-$slogin_logout = isset($_GET["logout"]) && $_GET["logout"] !== "";
+// Logging out changes the session, so it takes a POST from a page of this server.
+$slogin_logout = isset($_POST["logout"]) && $_POST["logout"] !== "" && fslogin_same_origin();
 $slogin_explicit = isset($_POST["slogin_POST_explicitauth"]) && $_POST["slogin_POST_explicitauth"] !== "";
-$slogin_posted = fslogin_same_origin();
+$slogin_posted = fslogin_not_foreign();
 $slogin_loginname = $slogin_posted
     ? fslogin_filter($_POST["slogin_POST_username"] ?? "", SLOGIN_MAXLEN_USERNAME) : "";
 $slogin_loginpass = $slogin_posted
@@ -297,7 +455,15 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;
     }
+    // Several failures for this name or from this address slow down every
+    // further attempt, successful or not.
+    $slogin_keys = ["u:" . $slogin_loginname, "a:" . (string)($_SERVER["REMOTE_ADDR"] ?? "")];
+    $slogin_failures = fslogin_failures($slogin_keys, 0);
+    if ($slogin_failures[0] >= SLOGIN_FAIL_USER_LIMIT || $slogin_failures[1] >= SLOGIN_FAIL_ADDRESS_LIMIT) {
+        sleep(SLOGIN_FAIL_DELAY);
+    }
     $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
+    fslogin_failures($slogin_entry > 0 ? [$slogin_keys[0]] : $slogin_keys, $slogin_entry > 0 ? -1 : 1);
     if ($slogin_entry > 0) {
         if (!fslogin_is_hash(trim((string)$slogin_pass[$slogin_entry]))) {
             fslogin_upgrade_password($slogin_entry, trim((string)$slogin_pass[$slogin_entry]));
@@ -307,6 +473,7 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         $slogin_Username = $slogin_loginname;
         $_SESSION["Username"] = $slogin_loginname;
         $_SESSION["slogin_site"] = $slogin_sitekey;
+        unset($_SESSION["slogin_token"]);
         if ($slogin_redirect !== "" && strtoupper($slogin_loginname) !== SLOGIN_ADMIN_USERNAME) {
             header("Location: " . $slogin_redirect
                 . ($slogin_allowuser_redirect == 1 ? $slogin_loginname : ""));
@@ -319,5 +486,8 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;
     }
+}
+if ($slogin_Username !== "") {
+    fslogin_token();
 }
 ?>

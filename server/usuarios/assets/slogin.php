@@ -1,3 +1,4 @@
+<?php if (isset($_SERVER["SCRIPT_FILENAME"]) && realpath((string)$_SERVER["SCRIPT_FILENAME"]) === __FILE__) { http_response_code(404); exit; } ?>
 <!--
 {{COMMENT_LINES}}
 -->

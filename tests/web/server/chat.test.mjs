@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client, serveSites, isLoginForm, skipUnless, openSitePage, submitLogin }
+import { Client, serveSites, isLoginForm, pageToken, skipUnless, openSitePage, submitLogin }
     from './common.mjs';
 
 const skip = skipUnless('chat', 'chatA/index.php',
@@ -85,22 +85,74 @@ test('a waiting poll answers as soon as another user writes', { skip }, async ()
     assert.deepEqual(php.problems(), []);
 });
 
-test('a page of another site cannot post or log a user out', { skip }, async () => {
+test('only a POST from the page itself posts or logs out: by its origin or its token', { skip },
+     async () => {
     const { root, php } = await serveSites();
     const client = new Client(php.origin);
     await client.login('/chatA/index.php', 'Ana', 'an4pass');
+    const token = pageToken((await client.request('/chatA/index.php')).text);
     await client.request('/chatA/index.php', { form: { indice: '0' } });
     const logFolder = fs.readdirSync(path.join(root, 'chatA', 'plexonWorkFiles'))
         .find((name) => /^chatA_[0-9a-f]{32}$/.test(name));
     const log = path.join(root, 'chatA', 'plexonWorkFiles', logFolder, 'log.txt');
     const before = fs.readFileSync(log, 'utf8');
-    for (const form of [{ w: 'pwned' }, { out: '1' }, { Username: 'x' }]) {
-        const answer = await client.request('/chatA/index.php',
-                                            { form, headers: { Origin: 'http://localhost:9' } });
-        assert.equal(answer.status, 403, JSON.stringify(form));
+    // Another site's form, a link whose page sends neither Origin nor Referer, a wrong token.
+    const refused = [{ Origin: 'http://localhost:9' }, { Referer: 'http://localhost:9/x.html' },
+                     {}, { 'X-Plexon-Token': 'f'.repeat(64) }, { Origin: 'null' }];
+    for (const headers of refused) {
+        for (const form of [{ w: 'pwned' }, { out: '1' }, { Username: 'x' }]) {
+            const answer = await client.request('/chatA/index.php', { form, headers });
+            assert.equal(answer.status, 403, JSON.stringify([headers, form]));
+        }
     }
+    for (const query of ['w=pwned', 'out=1', 'Username=x'])
+        await client.request(`/chatA/index.php?${query}`);
     assert.equal(fs.readFileSync(log, 'utf8'), before);
     assert.ok(!isLoginForm((await client.request('/chatA/index.php')).text), 'still logged in');
+    // The page's own request carries the token, with or without an Origin.
+    const own = await client.request('/chatA/index.php',
+                                     { form: { w: 'meu' }, headers: { 'X-Plexon-Token': token } });
+    assert.equal(own.status, 200);
+    assert.match(fs.readFileSync(log, 'utf8'), /<span class="mensaje">meu<\/span>/);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a line has a bounded length and the log a bounded size, even one grown before the limits',
+     { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const client = new Client(php.origin);
+    await client.login('/chatBench/index.php', 'berto', 'b3rto');
+    const post = (form) => client.request('/chatBench/index.php',
+                                          { form, headers: { Origin: php.origin } });
+    await post({ indice: '0' });
+    const work = path.join(root, 'chatBench', 'plexonWorkFiles');
+    const log = path.join(work, fs.readdirSync(work).find((name) => /^chatBench_[0-9a-f]{32}$/.test(name)),
+                          'log.txt');
+    assert.equal((await post({ w: 'ñ'.repeat(1001) })).status, 413);
+    assert.ok(!fs.readFileSync(log, 'utf8').includes('ñ'.repeat(1001)));
+    assert.equal((await post({ w: 'ñ'.repeat(1000) })).status, 200);
+    assert.ok(fs.readFileSync(log, 'utf8').includes('ñ'.repeat(1000)));
+
+    // Four lines of 7 MB written before the limits: a poll answers with the newest part only,
+    // and the next line brings the file under its limit.
+    const big = (i) => `${i}\n<span class="user">x</span>: <span class="mensaje">${'z'.repeat(7e6)}</span>`;
+    fs.writeFileSync(log, `5\n<span class="user">x</span>: <span class="mensaje">newest</span>\n` +
+                          [4, 3, 2, 1].map(big).join('\n'));
+    const answer = (await post({ indice: '0' })).text;
+    assert.ok(answer.length < 600000, `${answer.length} characters`);
+    assert.deepEqual(linesOf(answer), ['<span class="user">x</span>: <span class="mensaje">newest</span>']);
+    await post({ w: 'despois' });
+    assert.ok(fs.statSync(log).size <= 512000, `${fs.statSync(log).size} bytes`);
+    assert.deepEqual(linesOf((await post({ indice: '0' })).text), [
+        '<span class="user">x</span>: <span class="mensaje">newest</span>',
+        '<span class="user">berto</span>: <span class="mensaje">despois</span>']);
+
+    // The page says when the text has reached the limit.
+    const page = await loggedInPage(t, php, 'Ana', 'an4pass');
+    assert.ok(await page.isHidden('#aviso'));
+    await page.fill('#a', 'a'.repeat(1000));
+    await page.waitForSelector('#aviso', { state: 'visible' });
+    assert.match(await page.textContent('#aviso'), / 1000$/);
     assert.deepEqual(php.problems(), []);
 });
 

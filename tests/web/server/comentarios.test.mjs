@@ -131,6 +131,105 @@ test('stored markup is filtered, and only the rightful users change entries', { 
     assert.deepEqual(php.problems(), []);
 });
 
+test("a link or another site's form changes nothing; the page's own token does", { skip },
+     async () => {
+    const { php } = await serveSites();
+    const luis = new Client(php.origin);
+    await luis.login(`${page}/php/plexonLogin.php`, 'luis', 'lu1s');
+    const { tok } = JSON.parse((await luis.request(`${page}/php/plexonAjaxLogin.php?action=login`)).text);
+    const endpoint = `${page}/php/plexonAjax.php`;
+    for (const action of ['deleComment', 'saveAvatar', 'logout'])
+        await luis.request(`${endpoint}?action=${action}&id=1&user=luis`);
+    for (const headers of [{}, { Referer: 'http://localhost:9/' }, { 'X-Plexon-Token': tok + 'x' }]) {
+        const answer = await luis.request(endpoint, { form: { action: 'deleComment', id: '1' }, headers });
+        assert.equal(answer.status, 403, JSON.stringify(headers));
+    }
+    assert.deepEqual((await entries(luis)).map((e) => e.id), ['1', '2', '4']);
+    await luis.request(endpoint, { form: { action: 'deleComment', id: '1' },
+                                   headers: { 'X-Plexon-Token': tok } });
+    assert.deepEqual((await entries(luis)).map((e) => e.id), ['2', '4']);
+    // Logging out of the users site is a POST from this server too, never a link.
+    await luis.request(`${page}/php/plexonLogin.php?logout=1`);
+    assert.equal(JSON.parse((await luis.request(`${page}/php/plexonAjaxLogin.php?action=login`)).text).usu, 'luis');
+    assert.deepEqual(php.problems(), []);
+});
+
+// The data file of the comments page `debate` in a served copy.
+function dataFile(root) {
+    const work = path.join(root, 'comentarios', 'debate', 'plexonWorkFiles');
+    return path.join(work, fs.readdirSync(work).find((name) => /^debate_[0-9a-f]{32}$/.test(name)),
+                     'debate.xml');
+}
+
+const entryXml = (id, comment) =>
+    `<entrada><id>${id}</id><father>0</father><usr>berto</usr><comment><![CDATA[${comment}]]>` +
+    '</comment><dt>1-3-2024 10:00:00</dt></entrada>';
+
+test('a comment and the data file have bounded sizes; a file grown before still lists', { skip },
+     async () => {
+    const { root, php } = await serveSites();
+    const ana = new Client(php.origin);
+    await ana.login(`${page}/php/plexonLogin.php`, 'Ana', 'an4pass');
+    const post = (form) => ana.request(`${page}/php/plexonAjax.php`,
+                                       { form, headers: { Origin: php.origin } });
+    assert.equal((await post({ action: 'saveComment', parent: '0',
+                               comment: `<p>${'x'.repeat(200000)}</p>` })).text, 'long');
+    const id = (await post({ action: 'saveComment', parent: '0',
+                             comment: `<p>${'x'.repeat(199990)}</p>` })).text;
+    assert.equal(id, '5');
+    assert.equal((await post({ action: 'editComment', id, comment: `<p>${'y'.repeat(200000)}</p>` })).text,
+                 'long');
+    assert.equal((await entries(ana)).find((e) => e.id === id).comment, `<p>${'x'.repeat(199990)}</p>`);
+
+    // Near its limit the file takes no more: the writer is told so and nothing changes.
+    const file = dataFile(root);
+    const full = '<?xml version="1.0" encoding="UTF-8"?>\n<comentarios>' +
+        Array.from({ length: 20 }, (_, i) => entryXml(i + 1, 'f'.repeat(199000))).join('') + '</comentarios>\n';
+    fs.writeFileSync(file, full);
+    assert.equal((await post({ action: 'saveComment', parent: '0', comment: 'z'.repeat(30000) })).text,
+                 'full');
+    assert.equal(fs.readFileSync(file, 'utf8'), full);
+
+    // Six comments of 7 MB stored before the limits: the others are still listed.
+    fs.writeFileSync(file, '<?xml version="1.0" encoding="UTF-8"?>\n<comentarios>' +
+        Array.from({ length: 6 }, (_, i) => entryXml(i + 1, 'g'.repeat(7e6))).join('') +
+        entryXml(7, 'pequeno') + '</comentarios>\n');
+    assert.deepEqual((await entries(ana)).map((e) => [e.id, e.comment]), [['7', 'pequeno']]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('roles are stored apart from names: a teacher named like a role gives pupils no rights',
+     { skip }, async () => {
+    const { root, php } = await serveSites();
+    const list = path.join(root, 'comentarios', 'debate', 'aula', 'aula.php');
+    const original = fs.readFileSync(list, 'utf8');
+    // berto's teacher is called "profe".
+    fs.writeFileSync(list, original.replace(/\$slogin_profe\[5\]="[^"]*";/, '$slogin_profe[5]="profe";'));
+    const user = async (name, password) => {
+        const client = new Client(php.origin);
+        await client.login(`${page}/php/plexonLogin.php`, name, password);
+        return client;
+    };
+    const typeOf = async (client) => JSON.parse((await client.request(
+        `${page}/php/plexonAjaxLogin.php?action=login`)).text).typ;
+    const edit = (client, text) => client.request(`${page}/php/plexonAjax.php`, {
+        form: { action: 'editComment', id: '1', comment: text }, headers: { Origin: php.origin } });
+    const berto = await user('berto', 'b3rto');
+    assert.notEqual(await typeOf(berto), 'profe');
+    await edit(berto, 'de berto');
+    assert.equal((await entries(berto)).find((e) => e.id === '1').comment, 'Benvidos ao debate');
+
+    // A list written before roles were stored apart still gives teachers their rights.
+    fs.writeFileSync(list, original.replace(/^\$slogin_role\[\d+\]=.*\n/gm, ''));
+    assert.ok(!fs.readFileSync(list, 'utf8').includes('slogin_role'));
+    const luis = await user('luis', 'lu1s');
+    assert.equal(await typeOf(luis), 'profe');
+    await edit(luis, 'do mestre');
+    assert.equal((await entries(luis)).find((e) => e.id === '1').comment, 'do mestre');
+    assert.equal(await typeOf(await user('Ana', 'an4pass')), 'Luis Pena');
+    assert.deepEqual(php.problems(), []);
+});
+
 test('a session of another users site is refused, and private data cannot be fetched',
      { skip }, async () => {
     const { root, php } = await serveSites();

@@ -79,6 +79,9 @@ export class Client {
 // True when an answer is the users site's login form.
 export const isLoginForm = (text) => text.includes('id="entraUsu"');
 
+// The session's token that a server page hands to its script, read from the page.
+export const pageToken = (html) => html.match(/<meta name="plexon-token" content="([0-9a-f]{64})"/)[1];
+
 // A page of a fresh browser context, closed when the test ends, opened at `url`. Uncaught errors
 // and dialogs (dismissed) are collected in page.errors. With clock, the fake clock is installed
 // before the load.

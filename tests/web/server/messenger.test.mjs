@@ -9,8 +9,8 @@ import path from 'node:path';
 import os from 'node:os';
 import { assertNoPageErrors } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
-import { Client, isLoginForm, serveSites as serveTypeSites, skipUnless, openSitePage,
-         submitLogin } from './common.mjs';
+import { Client, isLoginForm, pageToken, serveSites as serveTypeSites, skipUnless,
+         openSitePage, submitLogin } from './common.mjs';
 
 // A fresh copy of the published sites (the pages write their data) served by PHP's server.
 const serveSites = () => serveTypeSites('messenger', { at: 'messenger' });
@@ -44,12 +44,22 @@ async function openMessenger(php) {
     return luis;
 }
 
-function upload(client, query, file, type) {
+function upload(client, action, file, type) {
     const data = new FormData();
+    data.append('action', action);
     data.append('file', new Blob([fs.readFileSync(file)], { type }), path.basename(file));
-    return fetch(`${client.origin}${server}?action=${query}`, {
+    return fetch(`${client.origin}${server}`, {
         method: 'POST', body: data, headers: { Cookie: client.cookieHeader(), Origin: client.origin },
     }).then((answer) => answer.text());
+}
+
+// The day `offset` days from today where the server is, as dd<separator>mm<separator>yyyy.
+function madridDay(offset, separator) {
+    const parts = new Intl.DateTimeFormat('en-GB', { timeZone: 'Europe/Madrid', day: '2-digit',
+                                                     month: '2-digit', year: 'numeric' })
+        .formatToParts(new Date(Date.now() + offset * 86400000));
+    const part = (type) => parts.find((p) => p.type === type).value;
+    return [part('day'), part('month'), part('year')].join(separator);
 }
 
 function picture(width, height, format = 'jpeg') {
@@ -199,11 +209,86 @@ test('posts, files and settings change only for their rightful users', { skip },
     assert.equal(forged.status, 403);
     assert.equal((await json(ana, { action: 'isOpen' })).is_o, 'Y');
 
-    // The teacher's removal by date keeps the posts of that day.
-    await post(ana, 'do día 15', '15:03:2024');
-    assert.deepEqual(await json(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'a', txt2: 'b', txt3: 'c',
-                                        delmes: 'Y', bdeldate: '15/03/2024' }), { profundidade: 4 });
-    assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext, ['do día 15']);
+    // Posts are dated by the server: one its request dates 2099 is dated today, so the
+    // teacher's removal by date reaches it. The removal keeps the posts of its own day.
+    await post(ana, 'de 2099', '01:01:2099');
+    fs.writeFileSync(posts, fs.readFileSync(posts, 'utf8')
+        .replace(/<start>[^<]*<\/start>/, '<start>14:03:2024</start>'));
+    const dated = await json(ana, { action: 'getPosts', to: 'G' });
+    assert.deepEqual(dated.liststart, ['14:03:2024', madridDay(0, ':')]);
+    assert.match(dated.listhour[1], /^\d{1,2}:\d\d$/);
+    const purge = (day) => json(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'a', txt2: 'b', txt3: 'c',
+                                        delmes: 'Y', bdeldate: day });
+    assert.deepEqual(await purge(madridDay(0, '/')), { profundidade: 4 });
+    assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext, ['de 2099']);
+    assert.deepEqual(await purge(madridDay(1, '/')), { profundidade: 4 });
+    assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('stored texts are bounded and cleaned, and a failed settings write is not reported as saved',
+     { skip }, async () => {
+    const { root, php } = await serveSites();
+    const site = path.join(root, 'messenger', 'mensaxes');
+    const data = path.join(site, 'plexonWorkFiles', fs.readdirSync(path.join(site, 'plexonWorkFiles'))
+        .find((name) => /^mensaxes_[0-9a-f]{32}$/.test(name)));
+    const posts = path.join(data, 'mensaxes.xml');
+    const luis = await openMessenger(php);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const post = (text) => json(ana, { action: 'savePost', text, type: 'G', to: 'G' });
+
+    // One post over the limit is refused with its reason; one at the limit is stored.
+    assert.deepEqual(await post('x'.repeat(2001)), { id: 'Y', error: 'size' });
+    assert.deepEqual(await post('é'.repeat(2000)), { id: 'Y' });
+    // A file grown before the limits (500 posts of 99 KB) is still listed, and the next post
+    // brings it under its limit, dropping the oldest posts.
+    const item = (id) => `<item><id>${id}</id><start>14:03:2024</start><hour>9:05</hour>` +
+        `<text><![CDATA[${String(id).padEnd(99000, 'y')}]]></text><type>G</type><from>berto</from>` +
+        '<to>G</to></item>';
+    fs.writeFileSync(posts, `<?xml version="1.0"?>\n<mensa>${Array.from({ length: 500 }, (_, i) => item(i)).join('')}` +
+                            `${item(500).replace(/y{98000}/, '')}</mensa>\n`);
+    const listed = await json(ana, { action: 'getPosts', to: 'G' });
+    assert.deepEqual(listed.listid, ['500']);
+    assert.deepEqual(await post('novo'), { id: 'Y' });
+    assert.ok(fs.statSync(posts).size <= 2000000, `${fs.statSync(posts).size} bytes`);
+    assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext.slice(-1), ['novo']);
+
+    // Settings texts lose control characters and invalid bytes, so the file stays readable.
+    const raw = (body) => fetch(php.origin + server, {
+        method: 'POST', body, headers: { Cookie: luis.cookieHeader(), Origin: php.origin,
+                                         'Content-Type': 'application/x-www-form-urlencoded' },
+    }).then((answer) => answer.json());
+    const settings = 'action=saveCFG&is_o=Y&txt2=&txt3=&delmes=N&bdeldate=&txt1=';
+    assert.deepEqual(await raw(settings + 'Volvo%01%FF%C3+luns%0A'), { profundidade: 1 });
+    const state = await json(ana, { action: 'isOpen' });
+    assert.deepEqual([state.is_o, state.txt1], ['Y', 'Volvo luns']);
+    assert.deepEqual(await raw(settings + 'x'.repeat(201)), { profundidade: 0, error: 'size' });
+    assert.equal((await json(ana, { action: 'isOpen' })).txt1, 'Volvo luns');
+    // A write that fails answers so.
+    const cfg = path.join(data, 'messengercfg.xml');
+    fs.rmSync(cfg);
+    fs.mkdirSync(cfg);
+    assert.deepEqual(await raw(settings + 'a'), { profundidade: 0 });
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a link or another site's form changes nothing; the page's own token does", { skip },
+     async () => {
+    const { php } = await serveSites();
+    const luis = await openMessenger(php);
+    const token = pageToken((await luis.request(`${page}/index.php`)).text);
+    const closing = { action: 'saveCFG', is_o: 'N', txt1: 'x', txt2: '', txt3: '', delmes: 'N',
+                      bdeldate: '' };
+    await luis.request(`${server}?${new URLSearchParams(closing)}`);
+    await luis.request(server + '?action=saveCFG', { form: { is_o: 'N' }, headers: { Origin: php.origin } });
+    for (const headers of [{}, { Referer: 'http://localhost:9/' }, { 'X-Plexon-Token': 'x' }]) {
+        const answer = await luis.request(server, { form: closing, headers });
+        assert.equal(answer.status, 403, JSON.stringify(headers));
+    }
+    assert.equal((await json(luis, { action: 'isOpen' })).is_o, 'Y');
+    const own = await luis.request(server, { form: closing, headers: { 'X-Plexon-Token': token } });
+    assert.deepEqual(JSON.parse(own.text), { profundidade: 1 });
+    assert.equal((await json(luis, { action: 'isOpen' })).is_o, 'N');
     assert.deepEqual(php.problems(), []);
 });
 

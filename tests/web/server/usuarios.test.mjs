@@ -126,3 +126,72 @@ test('a users site published without a site key still binds its sessions', { ski
     assert.ok(isLoginForm((await client.request('/chatA/index.php')).text));
     assert.deepEqual(php.problems(), []);
 });
+
+test('the login includes refuse being opened by address, quietly', { skip }, async () => {
+    const { php } = await serveSites();
+    const visitor = new Client(php.origin);
+    for (const include of ['/aula/aula_lib.php', '/aula/aula_slogin.php', '/aula/aula_para.php',
+                           '/aula/aula.php', '/chatA/aula/aula_slogin.php',
+                           '/chatA/aula/aula_lib.php']) {
+        const answer = await visitor.request(include);
+        assert.equal(answer.status, 404, include);
+        assert.equal(answer.text, '', include);
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
+// The milliseconds a refused login takes, each of `names` once.
+async function refusalTimes(php, names) {
+    const times = [];
+    for (const name of names) {
+        const started = process.hrtime.bigint();
+        const answer = await new Client(php.origin).login('/aula/index.php', name, 'wrong-1');
+        times.push(Number(process.hrtime.bigint() - started) / 1e6);
+        assert.ok(isLoginForm(answer.text), name);
+    }
+    return times.sort((a, b) => a - b);
+}
+
+test('an unknown name is refused as slowly as a wrong password', { skip }, async () => {
+    const { php } = await serveSites();
+    // Both paths check a password hash; without that an unknown name is refused about ten
+    // times sooner. Medians of a few tries, compared with a generous factor.
+    const wrong = await refusalTimes(php, ['Ana', 'berto', 'carla', 'luis', 'coord']);
+    const unknown = await refusalTimes(php, ['nadie', 'ninguen', 'outro', 'xente', 'alguen']);
+    assert.ok(unknown[2] * 3 > wrong[2], `unknown ${unknown} ms, wrong ${wrong} ms`);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('repeated failures for one name slow its next logins down, kept in private data', { skip },
+     async () => {
+    const { root, php } = await serveSites();
+    const times = await refusalTimes(php, Array(5).fill('berto'));
+    const started = process.hrtime.bigint();
+    const late = await new Client(php.origin).login('/aula/index.php', 'berto', 'b3rto');
+    const waited = Number(process.hrtime.bigint() - started) / 1e6;
+    assert.ok(!isLoginForm(late.text), 'the right password still logs in');
+    assert.ok(waited > times.reduce((a, b) => a + b, 0),
+              `the sixth try took ${waited} ms, the five before ${times} ms`);
+    // Another name from the same address is not slowed down yet.
+    assert.deepEqual(await refusalTimes(php, ['carla']).then((t) => t.length), 1);
+    const folders = fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slogin_[0-9a-f]{32}$/.test(f));
+    assert.equal(folders.length, 1);
+    const record = fs.readFileSync(path.join(root, 'aula', folders[0], 'failures.php'), 'utf8');
+    assert.match(record, /^<\?php exit; \?>\n/);
+    assert.ok(!record.includes('wrong-1') && !record.includes('"u:berto"'),
+              'no password, and the success cleared the name');
+    assert.equal((await new Client(php.origin).request(`/aula/${folders[0]}/failures.php`)).text, '');
+    assert.deepEqual(php.problems(), []);
+});
+
+test('logging out takes a POST from a page of this server, never a link', { skip }, async () => {
+    const { php } = await serveSites();
+    const client = new Client(php.origin);
+    await client.login('/aula/index.php', 'Ana', 'an4pass');
+    await client.request('/aula/index.php?logout=1');
+    await client.request('/aula/index.php', { form: { logout: '1' } });
+    assert.ok(!isLoginForm((await client.request('/aula/index.php')).text), 'still logged in');
+    await client.request('/aula/index.php', { form: { logout: '1' }, headers: { Origin: php.origin } });
+    assert.ok(isLoginForm((await client.request('/aula/index.php')).text), 'logged out');
+    assert.deepEqual(php.problems(), []);
+});
