@@ -109,9 +109,9 @@ QStringList headerLines()
 QStringList includeHeaderLines()
 {
     QStringList lines = headerLines();
-    lines.append(QStringLiteral(
-        "if (isset($_SERVER[\"SCRIPT_FILENAME\"]) && realpath((string)$_SERVER[\"SCRIPT_FILENAME\"]) "
-        "=== __FILE__) { http_response_code(404); exit; }"));
+    lines.append(QStringLiteral("if (isset($_SERVER[\"SCRIPT_FILENAME\"]) && "
+                                "realpath((string)$_SERVER[\"SCRIPT_FILENAME\"]) "
+                                "=== __FILE__) { http_response_code(404); exit; }"));
     return lines;
 }
 
@@ -222,8 +222,7 @@ QList<UserEntry> UserEntries(const formkit::Form &form)
             entries.append({records->cell(2, row), records->cell(3, row), records->cell(1, row),
                             nameOfNumber(grid(form, "GridCursos"), records->cell(4, row)),
                             nameOfNumber(grid(form, "GridGrupos"), records->cell(5, row)),
-                            nameOfNumber(teachers, records->cell(6, row)),
-                            QStringLiteral("alu")});
+                            nameOfNumber(teachers, records->cell(6, row)), QStringLiteral("alu")});
         }
     }
     return entries;
