@@ -245,6 +245,11 @@ void TATestW::buildContent()
         order->button(item)->setFont(plain);
     }
 
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "grosaPregunta"),
+                      QStringLiteral("ACFontBold"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "italicaPregunta"),
+                      QStringLiteral("ACFontItalic"));
+
     const std::pair<const char *, const char *> hints[] = {
         {"PalabraBorrar", "EliminarC1"},   {"SpeedButton9", "TestSubir"},
         {"SpeedButton8", "TestBaixar"},    {"SpeedButton19", "TestDuplicar"},
@@ -278,8 +283,13 @@ void TATestW::buildContent()
     }
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row) { PanelFrases1SelectCell(row); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this,
-            [this] { formkit::guarded([this] { PanelFrases1DblClick(); }); });
+    // A double click selects the row it lands on before it opens the dialog.
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        formkit::guarded([this, row] {
+            PanelFrases1SelectCell(row);
+            PanelFrases1DblClick();
+        });
+    });
 }
 
 int TATestW::currentRow() const

@@ -45,9 +45,10 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
 {
     if (window())
         window()->setWindowFlag(Qt::FramelessWindowHint);
-    setMinimumSize(760, 560);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // The dialog is as large as its fields need, whatever the language.
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
     auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
     panel->setFrameShape(QFrame::Box);
     outer->addWidget(panel);
@@ -66,7 +67,7 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
     };
     grid->addWidget(label("LabelPregunta"), 1, 0);
     m_question = add<QPlainTextEdit>(QStringLiteral("Memo1"), panel);
-    m_question->setFixedHeight(54);
+    m_question->setFixedHeight(48);
     grid->addWidget(m_question, 1, 1, 1, 5);
 
     grid->addWidget(label("LabelCorrecta"), 2, 1, 1, 2);
@@ -76,7 +77,10 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
         right->setMaxLength(250);
         auto *wrong = add<QLineEdit>(wrongName(slot), panel);
         wrong->setMaxLength(250);
+        shell::SetHintKey(right, QStringLiteral("LabelCorrecta"));
+        shell::SetHintKey(wrong, QStringLiteral("LabelIncorrectas"));
         auto *number = new QLabel(QString::number(slot), panel);
+        number->setBuddy(right);
         grid->addWidget(number, 2 + slot, 0, Qt::AlignRight);
         grid->addWidget(right, 2 + slot, 1, 1, 2);
         grid->addWidget(wrong, 2 + slot, 3, 1, 3);
@@ -93,6 +97,7 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
                         const char *clear, const char *pickHint) {
         auto *edit = add<QLineEdit>(QString::fromLatin1(field), panel);
         edit->setReadOnly(true);
+        shell::SetHintKey(edit, QString::fromLatin1(pickHint));
         auto *pickButton = add<formkit::SpeedButton>(QString::fromLatin1(pick), panel);
         pickButton->setText(QStringLiteral("…"));
         shell::SetHintKey(pickButton, QString::fromLatin1(pickHint));
@@ -139,12 +144,12 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
     ++at;
     grid->addWidget(label("AltEti"), at, 0);
     m_alt = add<QPlainTextEdit>(QStringLiteral("AltText"), panel);
-    m_alt->setFixedHeight(40);
+    m_alt->setFixedHeight(32);
     grid->addWidget(m_alt, at, 1, 1, 5);
     ++at;
     grid->addWidget(label("AltEti1", QStringLiteral("🛈")), at, 0);
     m_info = add<QPlainTextEdit>(QStringLiteral("infoText"), panel);
-    m_info->setFixedHeight(54);
+    m_info->setFixedHeight(40);
     grid->addWidget(m_info, at, 1, 1, 5);
 
     m_row = add<QLabel>(QStringLiteral("Chivato"), panel);
