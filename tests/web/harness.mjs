@@ -171,6 +171,22 @@ export async function typeKeys(page, text) {
     if (cdp) await cdp.detach();
 }
 
+// Types `text` at the end of the contenteditable element `selector` with real key events, as a
+// learner who clicks into it and types would (see typeKeys).
+export async function typeIntoEditable(page, selector, text) {
+    await page.focus(selector);
+    await page.evaluate((sel) => {
+        const element = document.querySelector(sel);
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        range.collapse(false);
+        const selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+    }, selector);
+    await typeKeys(page, text);
+}
+
 // Inserts `text` as one input event without key events (what an input method does).
 export function insertText(page, text) {
     return page.keyboard.insertText(text);
