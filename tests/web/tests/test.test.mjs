@@ -8,7 +8,8 @@
 // (Right A, Right B and Wrong 1 to 10, in two columns) and "Is the sky blue?" (Yes; No; its own
 // error "Look up!", a picture and an information text); "navigation" asks the questions of rows
 // 1, 2, 4 and 5 (row 3 emptied), each with its own sound. One failure is allowed, 10 points a
-// question, 1 taken a failure.
+// question, 1 taken a failure. "newuser" and "newusernav" hold twelve questions built through the
+// question dialog: "Question k" with "Right k" (and "Also right k" when k is a multiple of 3).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -339,4 +340,36 @@ test('Moodle: the start, then one report per message; the report menu opens the 
     await page.click('#infoMenu');
     assert.match((await popup).url(), /\/avalia\/avalia\.htm$/);
     assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
+});
+
+const newUserRight = (question) => {
+    const k = Number(question.replace('Question ', ''));
+    return k % 3 === 0 ? [`Right ${k}`, `Also right ${k}`] : [`Right ${k}`];
+};
+
+test("a new user's twelve questions are played to the end in both modes", async (t) => {
+    const step = await openTest(t, 'newuser');
+    for (let n = 1; n <= 12; n++) {
+        const { question } = await state(step);
+        assert.equal(question, `Question ${n}`);
+        await tick(step, newUserRight(question));
+        await step.click('#buttonOk');
+        if (n < 12) await questionIs(step, `Question ${n + 1}`);
+    }
+    let s = await state(step);
+    assert.deepEqual([s.label, s.successes, s.score, s.okButton], ['Well done', 12, 120, 0]);
+    assertNoPageErrors(step);
+
+    const nav = await openTest(t, 'newusernav');
+    for (let n = 1; n <= 12; n++) {
+        await questionIs(nav, `Question ${n}`);
+        if (n <= 4) assert.equal(await nav.getAttribute('#imaForTag img', 'alt'), `Picture ${n}`);
+        if (n === 8) assert.equal(await nav.locator('#videoForTag source').count(), 2);
+        await tick(nav, newUserRight(`Question ${n}`));
+        if (n < 12) await nav.click('#goRightBut');
+    }
+    await nav.click('#buttonOk');
+    s = await state(nav);
+    assert.deepEqual([s.label, s.successes, s.score], ['Well done', 12, 120]);
+    assertNoPageErrors(nav);
 });

@@ -5,11 +5,15 @@
 // unpacked as a platform would serve them. Sounds and videos are real files
 // made by ffmpeg, so the browser can load and play them.
 #include "activities/tests/test/test_page.h"
+#include "activities/tests/test/test_question_dialog.h"
+#include "formkit/component_values.h"
+#include "project/project_opener.h"
 #include "formkit/rich_memo.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 #include "test_fixture.h"
 
+#include <QPlainTextEdit>
 #include <QProcess>
 
 using testsupport::unpack;
@@ -162,6 +166,99 @@ TEST_F(TestPagesTest, ScormAndMoodlePackagesUnpacked)
 
     publishPackage("moodle", Pages + "moodle.zip");
     unpack(Pages + "moodle.zip", Pages + "lms/moodle/pluginfile/7/mod_plexon/content/");
+}
+
+// A new user's test built through the question dialog: twelve questions, four
+// with pictures, three with sounds, one with a video and two with information
+// texts; saved, reopened unchanged, and published in both modes.
+TEST_F(TestPagesTest, ANewUsersTestThroughTheDialog)
+{
+    using testsupport::scriptedDialogs;
+    clearQuestions();
+    const QString sounds[] = {media("s1.mp3"), media("s2.ogg"), media("s3.mp3")};
+    for (int k = 1; k <= 12; ++k) {
+        editor().selectRow(k);
+        if (k <= 4)
+            scriptedDialogs().answerFile(picture(QStringLiteral("picture %1.png").arg(k), 60 + k, 40),
+                                         "AbreJpgPng");
+        if (k >= 5 && k <= 7)
+            scriptedDialogs().answerFile(sounds[k - 5], k == 6 ? "AbreOgg" : "AbreMp3");
+        if (k == 8) {
+            scriptedDialogs().answerFile(media("clip.mp4"), "AbreMp4");
+            scriptedDialogs().answerFile(media("clip.ogv"), "AbreOggVideo");
+        }
+        scriptedDialogs().answerModal([&](QDialog &window) {
+            auto *dialog = window.findChild<activities::TCompletaTextW *>();
+            EXPECT_TRUE(dialog);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->find<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("Question %1").arg(k));
+            dialog->find<QLineEdit>("Var11")->setText(QStringLiteral("Right %1").arg(k));
+            if (k % 3 == 0)
+                dialog->find<QLineEdit>("Var31")->setText(QStringLiteral("Also right %1").arg(k));
+            dialog->find<QLineEdit>("Var12")->setText(QStringLiteral("Wrong %1").arg(k));
+            dialog->find<QLineEdit>("Var22")->setText(QStringLiteral("Not %1").arg(k));
+            dialog->find<QLineEdit>("MensaxeErro")->setText(QStringLiteral("Not yet %1").arg(k));
+            if (k <= 4) {
+                dialog->Alter1EscolleClick();
+                dialog->find<QPlainTextEdit>("AltText")->setPlainText(QStringLiteral("Picture %1").arg(k));
+            }
+            if (k <= 2)
+                dialog->find<QPlainTextEdit>("infoText")->setPlainText(QStringLiteral("About %1").arg(k));
+            if (k == 5 || k == 7)
+                dialog->ImaxenVEscolle7Click();
+            if (k == 6)
+                dialog->ImaxenVEscolle6Click();
+            if (k == 8) {
+                dialog->ImaxenVEscolle14Click();
+                dialog->ImaxenVEscolle15Click();
+            }
+            dialog->PalabraAceptarClick();
+            return int(dialog->closeResult().value_or(QDialog::Rejected));
+        });
+        editor().PanelFrases1DblClick();
+    }
+    ASSERT_EQ(test::QuestionRows(*m_editor).size(), 12);
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_TRUE(grid().cell(test::ColPicture, 4).endsWith("picture_4.png"));
+
+    const QString project = m_outside.path() + "/newuser.plx";
+    scriptedDialogs().answerFile(project, "Gravar");
+    test::SaveProjectMedia(*m_editor, QString());
+    QMap<QString, QString> before;
+    for (const auto &component : m_editor->components())
+        if (component.name != "PanelFrases1")
+            before.insert(component.name, formkit::storedValue(component));
+    QList<QStringList> rows;
+    for (int row = 1; row <= 25; ++row) {
+        QStringList cells = rowCells(row);
+        for (int column = test::ColPicture; column <= test::ColOgv; ++column)
+            cells[column] = QFileInfo(cells[column]).fileName();
+        rows << cells;
+    }
+    project::OpenProject(project);
+    ASSERT_TRUE(m_editor);
+    for (const auto &component : m_editor->components()) {
+        if (before.contains(component.name)) {
+            EXPECT_EQ(formkit::storedValue(component), before.value(component.name))
+                << qPrintable(component.name);
+        }
+    }
+    for (int row = 1; row <= 25; ++row) {
+        QStringList cells = rowCells(row);
+        for (int column = test::ColPicture; column <= test::ColOgv; ++column) {
+            if (!cells[column].isEmpty()) {
+                EXPECT_TRUE(QFileInfo::exists(cells[column])) << row << " " << column;
+            }
+            cells[column] = QFileInfo(cells[column]).fileName();
+        }
+        EXPECT_EQ(cells, rows[row - 1]) << row;
+    }
+
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
+    publish("newuser");
+    part<QCheckBox>("segAnt")->setChecked(true);
+    publish("newusernav");
 }
 
 } // namespace
