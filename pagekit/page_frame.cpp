@@ -306,4 +306,41 @@ QString PageCssClosing(const formkit::Form &form)
         .join(QLatin1Char('\n'));
 }
 
+QString InfoBoxCss(const formkit::Form &form, const QString &family)
+{
+    const int opacity = FieldText(form, QStringLiteral("TransparenciaInfo")).trimmed().toInt();
+    QString alignment = QStringLiteral("text-align:center;");
+    const std::pair<const char *, const char *> alignments[] = {
+        {"aliInfoXus", "text-align:justify;"},
+        {"aliInfoLeft", "text-align:left;"},
+        {"aliInfoCenter", "text-align:center;"},
+        {"aliInfoRight", "text-align:right;"}};
+    for (const auto &[button, rule] : alignments)
+        if (auto *raised = form.find<formkit::SpeedButton>(QString::fromLatin1(button));
+            raised && !raised->isFlat())
+            alignment = QString::fromLatin1(rule);
+    return TextLines(
+               FillTemplate(QStringLiteral(":/pagekit/info_box.css"),
+                            {{"BACKGROUND", RgbText(ButtonColor(form, QStringLiteral("FondoInfoCor")))},
+                             {"ALPHA", opacity > 9 ? QStringLiteral(",1);")
+                                                   : QStringLiteral(",0.%1);").arg(std::max(0, opacity))},
+                             {"COLOR", ButtonColor(form, QStringLiteral("FonteInfoCor"))},
+                             {"ALIGNMENT", alignment},
+                             {"FAMILY", family},
+                             {"SIZE", FieldText(form, QStringLiteral("tamaFonteInfo")).trimmed()}}))
+        .join(QLatin1Char('\n'));
+}
+
+QStringList BigPictureScript()
+{
+    return TextLines(AssetText(QStringLiteral(":/pagekit/big_picture.js")));
+}
+
+QStringList MoodleReportScript(const QString &packagePath, const QString &moodleActivityId)
+{
+    return TextLines(FillTemplate(QStringLiteral(":/pagekit/moodle_send.js"),
+                                  {{"PACKAGE_NAME", ScriptString(shell::FileNamePart(packagePath))},
+                                   {"MOODLE_ID", ScriptString(moodleActivityId)}}));
+}
+
 } // namespace pagekit

@@ -122,4 +122,21 @@ QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
 // author line's rule when the page shows one and the Moodle menu button's rules.
 QString PageCssClosing(const formkit::Form &form);
 
+// ---- The enlarged picture and its information text.
+
+// The rules of the information button (#ifbut) and text (.infoText) over an
+// enlarged picture, from the information box's shared fields: FondoInfoCor and
+// TransparenciaInfo (opacity in tenths, above 9 opaque), FonteInfoCor, the
+// raised one of aliInfoXus, aliInfoLeft, aliInfoCenter, aliInfoRight, the
+// family the page declares for FonteInfo, and tamaFonteInfo. Lines joined by LF.
+QString InfoBoxCss(const formkit::Form &form, const QString &family);
+// The script function showBigPicture(src, alt, info, background) that shows a
+// picture over the whole window with its information text.
+QStringList BigPictureScript();
+
+// ---- Moodle. The report of a page played in Moodle: startMoodle() (the
+// start time, the report menu "infoMenu" near the right edge, the first
+// report) and sendMoodle(typeMessage), for the package and publication.
+QStringList MoodleReportScript(const QString &packagePath, const QString &moodleActivityId);
+
 } // namespace pagekit

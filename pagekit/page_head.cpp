@@ -26,7 +26,7 @@ QStringList NormalizeCss()
 }
 
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
-                 const QString &title, const QString &htmlLine)
+                 const QString &title, const QString &htmlLine, bool bodyHandlers)
 {
     return FillTemplate(QStringLiteral(":/pagekit/page_head.htm"),
                         {{"CREATOR_COMMENT", shell::CreatorCommentLine},
@@ -34,7 +34,12 @@ QString PageHead(const QString &pageName, const QString &stem, const QString &ma
                          {"HTML_LANG", htmlLine},
                          {"TITLE", XmlText(title)},
                          {"PAGE", pageName},
-                         {"STEM", stem}})
+                         {"STEM", stem},
+                         {"BODY", bodyHandlers ? QStringLiteral(
+                                                     "<body onLoad=\"loadPage()\" "
+                                                     "onbeforeunload=\"unloadPage()\" "
+                                                     "onUnload=\"unloadPage()\">")
+                                               : QStringLiteral("<body>")}})
         .chopped(1);
 }
 

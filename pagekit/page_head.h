@@ -15,9 +15,11 @@ QString HtmlLangCode(const QString &letter);
 // marker lines, htmlLine (the opening html tag), the title, and the page's
 // stylesheet and scripts named after stem ("plexon" + stem + ".css", its
 // settings script "CFG.js" and game script ".js", the libraries, the
-// scoreboard and SCORM scripts), under pageName's resources folder.
+// scoreboard and SCORM scripts), under pageName's resources folder. The body
+// calls the SCORM script's load and leave handlers unless bodyHandlers is
+// false (a SCORM script that registers them itself).
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
-                 const QString &title, const QString &htmlLine);
+                 const QString &title, const QString &htmlLine, bool bodyHandlers = true);
 // The rules of normalize.css 7.0.0, one rule a line, ending with its end comment.
 QStringList NormalizeCss();
 

@@ -45,6 +45,16 @@ struct PageTraits
     bool scormRemovesCheckButton = true;
     bool scormStopsAnimation = true;
     bool scormHidesSelection = false;
+    // The SCORM script registers the page's load handler itself, so the
+    // page's body carries no handlers.
+    bool scormRegistersLoad = false;
+    // The lesson counts as passed when the game script's "won" is true (it
+    // sets it with the success message), not by comparing the counters.
+    bool scormPassedWhenWon = false;
+    // A key other than Tab (and other than a modifier alone) on the focused
+    // check button checks, as its click does, while no message shows; the
+    // button shows its hover look while it has the focus.
+    bool okKeyChecks = false;
 };
 
 // What every page writer is given.

@@ -14,9 +14,13 @@ QStringList ScormScriptLines(const PageTraits &traits)
          {"STOP_ANIMATION", traits.scormStopsAnimation
                                 ? QStringLiteral("\n    clearInterval(interval);")
                                 : QString()},
+         {"PASSED", traits.scormPassedWhenWon ? QStringLiteral("won")
+                                              : QStringLiteral("successes == successesMax")},
          {"HIDE_SELECTION", traits.scormHidesSelection
                                 ? QStringLiteral("\n  $('#plexonActSel').hide();")
                                 : QString()}}));
+    if (traits.scormRegistersLoad)
+        lines << QStringLiteral("window.addEventListener('load', loadPage);");
     return lines;
 }
 

@@ -37,7 +37,10 @@ QStringList TabScriptLines(const PageContext &context)
         {{"PAINT_OK_CALL",
           context.traits.paintOkOnStart ? QStringLiteral("paintOk();") : QString()},
          {"CHECK_BUTTON_HANDLERS",
-          checkButton ? AssetText(QStringLiteral(":/pagekit/tab_check_button.js")).chopped(1)
+          checkButton ? AssetText(QStringLiteral(":/pagekit/tab_check_button.js")).chopped(1) +
+                            (context.traits.okKeyChecks
+                                 ? AssetText(QStringLiteral(":/pagekit/tab_ok_key.js")).chopped(1)
+                                 : QString())
                       : QString()},
          {"STATEMENT_SOUND_HANDLERS", sound},
          {"PAINT_OK_FUNCTIONS",

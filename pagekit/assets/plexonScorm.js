@@ -69,7 +69,7 @@ function unloadPage() {
   result = result + (successes == successesMax ? '  ( ) ACERTOS: ' : '  (*) ACERTOS: ') + successes + '/' + successesMax;
   api.LMSSetValue('cmi.core.lesson_location', result);
   var raw = 0;
-  if (successes == successesMax) {
+  if ({{PASSED}}) {
     api.LMSSetValue('cmi.core.lesson_status', 'passed');
     raw = (scoOkDo == 1) ? scoPtos : (score > 0 ? score : 0);
   } else {

@@ -131,18 +131,18 @@ TEST(ActivityTypes, AMisspeltOrDoubledCodeIsRefusedAndReported)
 
 TEST(ActivityTypes, OperationsSetAtRunTimeReplaceAndGiveBackTheDescriptorsOwn)
 {
-    const TypeDescriptor &test = *shell::FindActivityType(QStringLiteral("TEST"));
-    EXPECT_FALSE(shell::OperationsOf(test).saveProjectMedia);
+    const TypeDescriptor &pending = *shell::FindActivityType(QStringLiteral("CLASIFI"));
+    EXPECT_FALSE(shell::OperationsOf(pending).saveProjectMedia);
     EXPECT_FALSE(shell::SetTypeOperations(QStringLiteral("NOPE"), {}));
 
     int saves = 0;
     shell::TypeOperations operations;
     operations.saveProjectMedia = [&saves](formkit::Form &, const QString &) { ++saves; };
-    ASSERT_TRUE(shell::SetTypeOperations(QStringLiteral("TEST"), operations));
-    ASSERT_TRUE(shell::OperationsOf(test).saveProjectMedia);
+    ASSERT_TRUE(shell::SetTypeOperations(QStringLiteral("CLASIFI"), operations));
+    ASSERT_TRUE(shell::OperationsOf(pending).saveProjectMedia);
 
-    shell::ClearTypeOperations(QStringLiteral("TEST"));
-    EXPECT_FALSE(shell::OperationsOf(test).saveProjectMedia);
+    shell::ClearTypeOperations(QStringLiteral("CLASIFI"));
+    EXPECT_FALSE(shell::OperationsOf(pending).saveProjectMedia);
     const TypeDescriptor &sopa = *shell::FindActivityType(QStringLiteral("SOPA"));
     EXPECT_TRUE(shell::OperationsOf(sopa).saveProjectMedia);
     EXPECT_EQ(saves, 0);

@@ -66,7 +66,7 @@ const mimeTypes = {
     '.json': 'application/json', '.xml': 'application/xml', '.txt': 'text/plain; charset=utf-8',
     '.png': 'image/png', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg', '.gif': 'image/gif',
     '.svg': 'image/svg+xml', '.bmp': 'image/bmp', '.ico': 'image/x-icon',
-    '.mp3': 'audio/mpeg', '.ogg': 'audio/ogg', '.wav': 'audio/wav', '.mp4': 'video/mp4',
+    '.mp3': 'audio/mpeg', '.ogg': 'audio/ogg', '.ogv': 'video/ogg', '.wav': 'audio/wav', '.mp4': 'video/mp4',
     '.woff': 'font/woff', '.woff2': 'font/woff2', '.ttf': 'font/ttf',
     '.eot': 'application/vnd.ms-fontobject',
 };
@@ -171,6 +171,22 @@ export async function typeKeys(page, text) {
     if (cdp) await cdp.detach();
 }
 
+// Types `text` at the end of the contenteditable element `selector` with real key events, as a
+// learner who clicks into it and types would (see typeKeys).
+export async function typeIntoEditable(page, selector, text) {
+    await page.focus(selector);
+    await page.evaluate((sel) => {
+        const element = document.querySelector(sel);
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        range.collapse(false);
+        const selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+    }, selector);
+    await typeKeys(page, text);
+}
+
 // Inserts `text` as one input event without key events (what an input method does).
 export function insertText(page, text) {
     return page.keyboard.insertText(text);
@@ -184,6 +200,7 @@ export function insertText(page, text) {
 //   cmi()      the run-time's cmi data as plain JSON
 //   calls()    every API call the activity made: { fn, args, result, error }
 //   leave()    navigates the frame away (fires the activity's unload handlers)
+//   remove()   takes the frame out of the page (fires only pagehide and unload)
 export async function openScormHost(page, server, scoPath, initial = null) {
     await page.goto(server.url('/__harness/scorm_host.html'));
     await page.evaluate(({ src, data }) => window.loadSco(src, data),
@@ -194,5 +211,6 @@ export async function openScormHost(page, server, scoPath, initial = null) {
         cmi: () => page.evaluate(() => JSON.parse(JSON.stringify(window.API.cmi))),
         calls: () => page.evaluate(() => window.scormCalls),
         leave: () => page.evaluate(() => window.leaveSco()),
+        remove: () => page.evaluate(() => window.removeSco()),
     };
 }

@@ -1,10 +1,11 @@
 // Proves the harness on small pages of our own: the installed jQuery UI under real mouse
-// drags, the fake clock, key input of accented letters, and the SCORM 1.2 host.
+// drags, the fake clock, key input of accented letters (into fields and editable text), and the
+// SCORM 1.2 host with both ways of leaving an activity.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { assertNoPageErrors, freezeClock, harnessDir, installDir, installFakeClock, openPage,
-         openScormHost, serveFolder, typeKeys } from './harness.mjs';
+         openScormHost, serveFolder, typeIntoEditable, typeKeys } from './harness.mjs';
 
 const server = await serveFolder(path.join(harnessDir, 'fixtures'),
                                  { '/Arquivos/': path.join(installDir, 'Arquivos') });
@@ -63,4 +64,25 @@ test('an activity in the host frame reports through the SCORM 1.2 run-time', asy
     ]);
     await host.leave();
     assertNoPageErrors(page);
+});
+
+test('text typed into editable text arrives at its end with key events', async (t) => {
+    const page = await openPage(t);
+    await page.goto(server.url('/editable.html'));
+    await typeIntoEditable(page, '#text', ' ñu');
+    assert.equal((await page.textContent('#text')).replace(/\u00a0/g, ' '), 'Start ñu');
+    assert.deepEqual(await page.evaluate(() => keys), [' ', 'ñ', 'u']);
+    assertNoPageErrors(page);
+});
+
+test('leaving by navigation fires beforeunload and pagehide; removing the frame only pagehide',
+     async (t) => {
+    for (const [way, expected] of [['leave', 'beforeunload pagehide'], ['remove', 'pagehide']]) {
+        const page = await openPage(t);
+        const host = await openScormHost(page, server, '/sco_leave.html');
+        await host[way]();
+        const set = (await host.calls()).filter((c) => c.fn === 'LMSSetValue');
+        assert.equal(set.at(-1).args[1], expected, way);
+        assertNoPageErrors(page);
+    }
 });

@@ -546,7 +546,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
                                    : QStringLiteral(":/aforcado/afor_tiles.js")));
     if (context.mode == shell::PublishMode::Moodle)
         lines += pagekit::TextLines(pagekit::FillTemplate(
-            QStringLiteral(":/aforcado/afor_moodle.js"),
+            QStringLiteral(":/pagekit/moodle_send.js"),
             {{"PACKAGE_NAME", pagekit::ScriptString(shell::FileNamePart(packagePath))},
              {"MOODLE_ID", pagekit::ScriptString(context.moodleActivityId)}}));
     return lines;

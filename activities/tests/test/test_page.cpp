@@ -1,0 +1,409 @@
+#include "test_page.h"
+
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "pagekit/settings_header.h"
+#include "shell/editor_form.h"
+#include "shell/escaping.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+#include "shell/statement_frame.h"
+#include "test_editor.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+namespace activities::test {
+
+namespace {
+
+using pagekit::ButtonColor;
+using pagekit::FieldChecked;
+using pagekit::FieldIndex;
+using pagekit::FieldText;
+using pagekit::FontFamily;
+using pagekit::PageContext;
+
+const QString Marker = QStringLiteral("<!--PlexonTest-->");
+
+QString asset(const char *name)
+{
+    return QStringLiteral(":/test/") + QLatin1String(name);
+}
+
+QString lineIf(const QString &line)
+{
+    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+const formkit::StringGrid *questionGrid(const formkit::Form &form)
+{
+    return form.find<formkit::StringGrid>(QStringLiteral("PanelFrases1"));
+}
+
+QString cell(const formkit::Form &form, int column, int row)
+{
+    const formkit::StringGrid *grid = questionGrid(form);
+    return grid ? grid->cell(column, row) : QString();
+}
+
+int spinValue(const formkit::Form &form, const char *name)
+{
+    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
+    return spin ? spin->value() : 0;
+}
+
+bool navigation(const formkit::Form &form)
+{
+    return FieldChecked(form, QStringLiteral("segAnt"));
+}
+
+bool raised(const formkit::Form &form, const char *name)
+{
+    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
+    return button && !button->isFlat();
+}
+
+QString cornerRadius(const formkit::Form &form)
+{
+    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
+}
+
+int scoreboardHeight(const formkit::Form &form)
+{
+    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
+    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
+        if (FieldChecked(form, QString::fromLatin1(panel)))
+            height += 49;
+    return height;
+}
+
+QString radii(const QString &r)
+{
+    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
+                          "%1px;")
+        .arg(r);
+}
+
+const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
+                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
+
+// A text for a picture or information entry: the characters its numeric
+// character references stand for (as the script escapes they are written as
+// elsewhere), then escaped for the script string, so that an apostrophe or a
+// backslash never breaks or changes the string.
+QString pictureText(const QString &text)
+{
+    static const QRegularExpression reference(QStringLiteral("&#([0-9]{1,7});"));
+    QString plain;
+    qsizetype from = 0;
+    for (auto match = reference.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        plain += text.mid(from, found.capturedStart() - from);
+        const char32_t code = found.captured(1).toUInt();
+        plain += code > 0 && code <= 0x10FFFF ? QString::fromUcs4(&code, 1) : found.captured();
+        from = found.capturedEnd();
+    }
+    plain += text.mid(from);
+    return pagekit::ScriptString(plain);
+}
+
+void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
+{
+    for (int row = 1; row <= LastQuestionRow; ++row) {
+        for (const int column : {ColMp3, ColOgg, ColMp4, ColOgv}) {
+            const QString path = cell(form, column, row);
+            if (!path.isEmpty())
+                shell::CopyFileReplacing(path, mediaFolder + shell::FileNamePart(path));
+        }
+        // Pictures go as they are; the page shows them in the picture box's size.
+        const QString picture = cell(form, ColPicture, row);
+        if (!picture.isEmpty())
+            shell::CopyFileReplacing(picture, mediaFolder + QStringLiteral("thumb_") +
+                                                  shell::FileNamePart(picture));
+    }
+}
+
+// The arrow font of the previous and next buttons, beside the stylesheet.
+void copyArrowFont(const formkit::Form &form, const QString &cssFolder)
+{
+    if (!navigation(form))
+        return;
+    const QString target = cssFolder + QStringLiteral("fonts/plexonArrows/");
+    const QString source = shell::ProgramFolder + QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
+    QDir().mkpath(target);
+    const QStringList files = QDir(source).entryList(QDir::Files);
+    for (const QString &file : files)
+        shell::CopyFileReplacing(source + file, target + file);
+}
+
+void checkInputs(const formkit::Form &form)
+{
+    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
+    bool ok = false;
+    text.toInt(&ok);
+    if (!ok)
+        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
+                             QStringLiteral(": SCORM ") + text);
+}
+
+} // namespace
+
+pagekit::PageType PageType()
+{
+    pagekit::PageType type;
+    type.stem = QStringLiteral("Test");
+    type.marker = Marker;
+    type.traits.scormRegistersLoad = true;
+    type.traits.okKeyChecks = true;
+    type.traits.scormPassedWhenWon = true;
+    type.fontFields = {QStringLiteral("FonteInfo"), QStringLiteral("FonteActividade"),
+                       QStringLiteral("FonteResposta"), QStringLiteral("FonteMensaxes"),
+                       QStringLiteral("chivataFontEnunciado")};
+    type.checkInputs = checkInputs;
+    type.copyItemMedia = copyItemMedia;
+    type.writePageHtml = [](const PageContext &context) {
+        pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
+                            PageHtmlLines(context));
+    };
+    type.writePageCss = [](const PageContext &context) {
+        copyArrowFont(context.form, context.folder);
+        pagekit::WriteLines(context.folder + QStringLiteral("plexonTest.css"),
+                            PageCssLines(context));
+    };
+    type.writeSettingsScript = [](const PageContext &context) {
+        pagekit::WriteLines(context.folder + QStringLiteral("plexonTestCFG.js"),
+                            SettingsScriptLines(context));
+    };
+    type.writeGameScript = [](const PageContext &context, const QString &packagePath) {
+        pagekit::WriteLines(context.folder + QStringLiteral("plexonTest.js"),
+                            GameScriptLines(context, packagePath));
+    };
+    return type;
+}
+
+bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
+{
+    if (QuestionRows(form).isEmpty()) {
+        // A page without questions would report success at once.
+        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
+                             QStringLiteral("PanelFrases1"));
+        return false;
+    }
+    shell::StoreStatementFont(form);
+    return pagekit::GeneratePages(form, PageType(), mode);
+}
+
+QStringList PageHtmlLines(const PageContext &context)
+{
+    const formkit::Form &form = context.form;
+    const QString &page = context.pageName;
+    QStringList sounds = pagekit::StatementAndMessageSounds(
+        form, page,
+        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
+         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    const QList<int> rows = QuestionRows(form);
+    for (int index = 0; index < rows.size(); ++index)
+        sounds += pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(index),
+                                        {{cell(form, ColMp3, rows[index]), QStringLiteral("audio/mp3")},
+                                         {cell(form, ColOgg, rows[index]), QStringLiteral("audio/ogg")}});
+    const QString statement = pagekit::StatementHtml(form);
+    const shell::TKMemoFrame *frame = pagekit::StatementFrame(form);
+    const bool hasStatement =
+        frame && !frame->RichEnunciado->toPlainText().trimmed().isEmpty();
+    const int scoreboard = scoreboardHeight(form);
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("test_page.htm"),
+        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Test"), Marker,
+                                    FieldText(form, QStringLiteral("EditTitulo")),
+                                    pagekit::HtmlLangLine(), false)},
+         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"STATEMENT",
+          hasStatement ? QStringLiteral("<div id=\"plexonEnu\">") + statement +
+                             QStringLiteral("</div>\n")
+                       : QString()},
+         {"TAG", navigation(form)
+                     ? QStringLiteral("<div id=\"plexonTag\"><p id=\"goLeftBut\" class=\"butfont "
+                                      "butLe\">A</p><p id=\"txtTag\"></p><p id=\"goRightBut\" "
+                                      "class=\"butfont butRi\">C</p></div>")
+                     : QStringLiteral("<div id=\"plexonTag\"></div>")},
+         {"SCOREBOARD",
+          lineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
+                                             "height=\"%1\"></canvas>")
+                                  .arg(scoreboard)
+                            : QString())},
+         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
+}
+
+QStringList PageCssLines(const PageContext &context)
+{
+    const formkit::Form &form = context.form;
+    const QString r = cornerRadius(form);
+    const QString info = FieldText(form, QStringLiteral("FonteInfo"));
+    const QString answers = FieldText(form, QStringLiteral("FonteResposta"));
+    QString navigationRules;
+    if (navigation(form)) {
+        const bool shadowed = FieldChecked(form, QStringLiteral("SombraIma"));
+        navigationRules = pagekit::FillTemplate(
+            asset("test_navigation.css"),
+            {{"SHADOW", shadowed ? QStringLiteral("box-shadow: 2px 2px 2px rgba(50, 50, 50, 0.5);")
+                                 : QString()},
+             {"HOVER_SHADOW",
+              shadowed ? QStringLiteral("box-shadow: 0px 0px 0px rgba(50, 50, 50, 0.5);")
+                       : QString()},
+             {"FRONT", ButtonColor(form, QStringLiteral("b_fronte"))},
+             {"BACK", ButtonColor(form, QStringLiteral("b_fondo"))}});
+    }
+    QString questionStyle;
+    if (FieldChecked(form, QStringLiteral("grosaPregunta")))
+        questionStyle += QStringLiteral("font-weight:bold;");
+    if (FieldChecked(form, QStringLiteral("italicaPregunta")))
+        questionStyle += QStringLiteral("font-style:italic;");
+    const int scoreboard = scoreboardHeight(form);
+    const int answerSize = spinValue(form, "tamaTexto1");
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("plexonTest.css"),
+        {{"CSS_OPENING",
+          pagekit::PageCssOpening(
+              form,
+              {{pagekit::StatementFont(form), QStringLiteral("fontEnun")},
+               {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
+               {answers, QStringLiteral("fontResp")},
+               {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")},
+               {info, QStringLiteral("fontInfo")}},
+              r, pagekit::StatementSize(form))},
+         {"NAVIGATION", navigationRules},
+         {"R", r},
+         {"SCOREBOARD_RULE",
+          scoreboard ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
+                                      "1px;") +
+                           radii(r) + Shadow + QStringLiteral("height:%1px;} \n").arg(scoreboard)
+                     : QString()},
+         {"AREA_WIDTH", QString::number(spinValue(form, "anchoAreaTexto"))},
+         {"AREA_BORDER", FieldChecked(form, QStringLiteral("haiBorde"))
+                             ? QStringLiteral("border-style: solid; border-width: 1px;") + radii(r)
+                             : QString()},
+         {"AREA_SHADOW", FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString()},
+         {"QUESTION_STYLE", questionStyle},
+         {"QUESTION_COLOR", ButtonColor(form, QStringLiteral("corPregunta"))},
+         {"QUESTION_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+         {"ANSWER_FAMILY", FontFamily(answers, QStringLiteral("fontResp"))},
+         {"ANSWER_SIZE", QString::number(answerSize)},
+         {"CHECK_SIZE", QString::number(answerSize + 4)},
+         {"CSS_CLOSING", pagekit::PageCssClosing(form)},
+         {"INFO_BOX", pagekit::InfoBoxCss(form, FontFamily(info, QStringLiteral("fontInfo")))}}));
+}
+
+QStringList SettingsScriptLines(const PageContext &context)
+{
+    const formkit::Form &form = context.form;
+    const QList<int> rows = QuestionRows(form);
+    const int count = int(rows.size());
+    pagekit::SettingsHeader header;
+    header.successesMax = count;
+    header.scoreMax = spinValue(form, "acertosPuntos") * count;
+    header.fonts = {
+        {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
+         QStringLiteral("fontMens")},
+        {QStringLiteral("fActi"), FieldText(form, QStringLiteral("FonteActividade")),
+         QStringLiteral("fontActi")},
+        {QStringLiteral("fResp"), FieldText(form, QStringLiteral("FonteResposta")),
+         QStringLiteral("fontResp")},
+        {QStringLiteral("fEnun"), pagekit::StatementFont(form), QStringLiteral("fontEnun")}};
+
+    QStringList tags, answerLines, names, errors, pictures, mp4, ogv, alts, infos;
+    for (const int row : rows) {
+        QString tag = pagekit::ScriptString(cell(form, ColQuestion, row).trimmed());
+        tags << quoted(tag.replace(QLatin1Char('~'), QStringLiteral("<br>")));
+        QStringList entries;
+        for (const QString &answer : FilledAnswers(cell(form, ColRight, row)))
+            entries << quoted(shell::EncodeBase64Text(QLatin1Char('1') + answer));
+        for (const QString &answer : FilledAnswers(cell(form, ColWrong, row)))
+            entries << quoted(shell::EncodeBase64Text(QLatin1Char('0') + answer));
+        const QString name = QStringLiteral("answers") + QString::number(row);
+        answerLines << QStringLiteral("var %1=[%2];").arg(name, entries.join(QLatin1Char(',')));
+        names << name;
+        errors << quoted(pagekit::ScriptString(cell(form, ColError, row).trimmed()));
+        pictures << quoted(pagekit::MediaName(cell(form, ColPicture, row)));
+        mp4 << quoted(pagekit::MediaName(cell(form, ColMp4, row)));
+        ogv << quoted(pagekit::MediaName(cell(form, ColOgv, row)));
+        alts << quoted(pictureText(cell(form, ColAlt, row)));
+        infos << quoted(pictureText(cell(form, ColInfo, row)));
+    }
+
+    QString navigationLine;
+    if (navigation(form)) {
+        auto *minimum = form.find<QSpinBox>(QStringLiteral("numCorrect"));
+        if (minimum && minimum->value() > count)
+            minimum->setValue(std::max(1, count));
+        const int needed = FieldChecked(form, QStringLiteral("Correcto")) && minimum
+                               ? std::min(minimum->value(), count)
+                               : count;
+        navigationLine = QStringLiteral("\nvar r_ans=[];var r_pos=[];var r_checks=[];var "
+                                        "minSuccesses=%1;")
+                             .arg(needed);
+    }
+    const QString comma = QStringLiteral(",");
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("plexonTestCFG.js"),
+        {{"HEADER", pagekit::SettingsHeaderLines(form, header).join(QLatin1Char('\n'))},
+         {"TAGS", tags.join(comma)},
+         {"ANSWERS", answerLines.isEmpty() ? QString() : answerLines.join(QLatin1Char('\n')) + QLatin1Char('\n')},
+         {"ANS", names.join(comma)},
+         {"ERRORS", errors.join(comma)},
+         {"PICTURES", pictures.join(comma)},
+         {"MP4", mp4.join(comma)},
+         {"OGV", ogv.join(comma)},
+         {"ALTS", alts.join(comma)},
+         {"INFOS", infos.join(comma)},
+         {"MEDIA_FOLDER", pagekit::ScriptString(pagekit::MediaFolderAddress(context.pageName))},
+         {"RANDOM_ORDER", boolText(FieldIndex(form, QStringLiteral("aleatorio")) != 1)},
+         {"NAVIGATION", navigationLine}}));
+}
+
+QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
+{
+    const formkit::Form &form = context.form;
+    const bool sound = pagekit::HasStatementSound(form);
+    const bool moodle = context.mode == shell::PublishMode::Moodle;
+    QStringList lines{QStringLiteral("//") + shell::CreditLine};
+    lines += pagekit::TextLines(pagekit::FillTemplate(
+        asset("test_game.js"),
+        {{"NAVIGATION", boolText(navigation(form))},
+         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"STATEMENT_SOUND", boolText(sound)},
+         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"TWO_COLUMNS", boolText(FieldChecked(form, QStringLiteral("checkColumnas")))},
+         {"COLUMN_LIMIT", QString::number(spinValue(form, "NumCI"))},
+         {"AREA_WIDTH", QString::number(spinValue(form, "anchoAreaTexto"))},
+         {"PICTURE_WIDTH", QString::number(spinValue(form, "anchoMin"))},
+         {"PICTURE_HEIGHT", QString::number(spinValue(form, "altoMin"))},
+         {"BIG_BACKGROUND", ButtonColor(form, QStringLiteral("FondoMostra"))},
+         {"MOODLE", boolText(moodle)}}));
+    lines += pagekit::TextLines(pagekit::AssetText(
+        navigation(form) ? asset("test_navigation.js") : asset("test_step.js")));
+    lines += pagekit::BigPictureScript();
+    if (moodle)
+        lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
+    return lines;
+}
+
+} // namespace activities::test

@@ -1,0 +1,39 @@
+#pragma once
+// The opening lines of an activity's settings script that every type writes
+// from the shared controls: time, counters and score, the timing switches,
+// colours, the package and SCORM switches, the fonts, the feedback messages
+// with their links, targets and frame colours. The type gives its counts and
+// the font variables it declares; its own lines follow.
+
+#include "page_text.h"
+
+#include <QList>
+
+namespace pagekit {
+
+struct SettingsHeader
+{
+    int successesMax = 0;
+    int scoreMax = 0;
+    // A font variable ("fActi") with the font setting it names and the
+    // family a web font is declared as ("fontActi"), in the order written.
+    struct Font
+    {
+        QString variable;
+        QString font;
+        QString webFamily;
+    };
+    QList<Font> fonts;
+    // The general error text kept apart from the one a question replaces.
+    bool generalError = true;
+};
+
+// The header's lines. Throws formkit::Error when the SCORM pass score is no
+// whole number.
+QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader &header);
+
+// The window target of a feedback message's link chosen in its combo box:
+// item 1 "_self", item 2 "_parent", any other "_blank".
+QString LinkTarget(const formkit::Form &form, const QString &combo);
+
+} // namespace pagekit

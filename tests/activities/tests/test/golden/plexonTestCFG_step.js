@@ -1,0 +1,38 @@
+//Creado con Plexon - plexon.example
+var timeAct=360; timeIni=360; timeBon=0;
+var successes=0; successesMax=3; attempts=0; attemptsMax=1;
+var score=0; scoreMax=3; scoreInc=1; scoreDec=1
+var typeGame=0;
+var tiTime=false;
+var tiTimeType=0;
+var tiButtonTime=true;
+var textButtonTime="Start";
+var tiSuccesses=false;
+var tiAttempts=false;
+var tiScore=false;
+var startTime;
+var colorBack="#F0F8FF"; colorButton="#0066CC"; colorText="#000000"; colorSele="#FFCC00";
+var goURLNext=false; goURLRepeat=false;tiAval=false;
+var scoOk=0; scoWrong=0; scoOkDo=0; scoWrongDo=0; scoMessage=""; scoPtos=10;
+var fMenssage="Verdana, Geneva, sans-serif";
+var fActi="Verdana, Geneva, sans-serif";
+var fResp="Verdana, Geneva, sans-serif";
+var fEnun="Verdana, Geneva, sans-serif";
+var timeOnMessage=5; messageOk=""; messageTime=""; messageError=""; messageErrorG=""; messageAttempts=""; isShowMessage=false;
+var urlOk=""; urlTime=""; urlError=""; urlAttempts="";
+var goURLOk="_blank"; goURLTime="_blank"; goURLAttempts="_blank"; goURLError="_blank"; 
+borderOk="#008000"; borderTime="#FF0000";borderError="#FF0000"; borderAttempts="#FF0000";
+var tags=["First<br>line","Second","Fourth"];
+var answers1=["MWE=","MWM=","MHg="];
+var answers2=["MHk=","MHo="];
+var answers4=["MW9ubHk="];
+var ans=[answers1,answers2,answers4];
+var err=["Own error","",""];
+var ima=["cat.png","",""];
+var mp4=["","","f.mp4"];
+var ogv=["","","f.ogv"];
+var alt=["A cat\'s picture","",""];
+var info=["","","Info é text"];
+var indexTag=0; actualAnswers=[]; dirMedia="page_resources/media/";
+var tiRandOrder=false;
+var iT=0;var r_order=[];
