@@ -6,10 +6,15 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <unistd.h>
 #include <utility>
 
 namespace formkit {
@@ -106,6 +111,29 @@ public:
     bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
 };
 
+// True while a process of the group runs (one that has ended and waits to be
+// reaped does not count). Reads /proc; where there is none, nothing is known
+// to run.
+bool groupIsAlive(pid_t group)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool isProcess = false;
+        entry.toInt(&isProcess);
+        if (!isProcess)
+            continue;
+        QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid pgrp ...": the name may hold spaces and ')'.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z")
+            return true;
+    }
+    return false;
+}
+
 class QtChildProcess : public ChildProcess
 {
 public:
@@ -124,15 +152,26 @@ public:
 
     qint64 processId() const override { return m_process->processId(); }
 
+    // The child leads a process group of its own (see the launcher): the
+    // signals go to the whole group, so that what it forked (PHP's server
+    // workers outlive their parent) ends with it.
     void stop() override
     {
         if (m_process->state() == QProcess::NotRunning)
             return;
-        m_process->terminate();
+        const pid_t group = pid_t(m_process->processId());
+        ::kill(-group, SIGTERM);
         if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
+            ::kill(-group, SIGKILL);
             m_process->waitForFinished(3000);
         }
+        // Whatever of the group outlived the child goes now; stop returns once
+        // it has gone, so that its port, for one, is free again.
+        ::kill(-group, SIGKILL);
+        QElapsedTimer waited;
+        waited.start();
+        while (groupIsAlive(group) && waited.elapsed() < 3000)
+            QThread::msleep(5);
     }
 
 private:
@@ -154,6 +193,7 @@ public:
         process->setStandardInputFile(QProcess::nullDevice());
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
+        process->setChildProcessModifier([] { ::setpgid(0, 0); });
         process->start();
         if (!process->waitForStarted(10000)) {
             if (errorText)

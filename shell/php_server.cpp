@@ -35,6 +35,40 @@ QString cannotStart()
                      "The built-in PHP server could not be started");
 }
 
+// PHP's server answers one request at a time unless it is given workers, and
+// every open chat page holds a request for up to 25 s while it waits for new
+// lines: enough workers for a class of 30 pupils and their teacher to chat
+// while pages, posts and other requests still find a free one.
+constexpr int PreviewServerWorkers = 40;
+
+// A variable of this program's environment, set while it lives (a child
+// started meanwhile inherits it), then put back as it was.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_previous(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_previous;
+};
+
 bool portIsFree(quint16 port)
 {
     QTcpServer probe;
@@ -71,6 +105,8 @@ void StartPhpServer()
                              QLatin1Char(' ') + QString::number(port));
 
     QString error;
+    const ScopedVariable workers("PHP_CLI_SERVER_WORKERS",
+                                 QByteArray::number(PreviewServerWorkers));
     std::unique_ptr<formkit::ChildProcess> process = formkit::processLauncher().start(
         QStringLiteral("php"),
         {QStringLiteral("-S"), QStringLiteral("localhost:") + ServerPort, QStringLiteral("-t"),

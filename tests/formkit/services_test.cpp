@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <csignal>
@@ -15,9 +17,18 @@ using namespace formkit;
 
 namespace {
 
+// A process that has ended but waits to be reaped (by init, when its parent
+// ended first) counts as gone.
 bool processExists(qint64 pid)
 {
-    return ::kill(pid_t(pid), 0) == 0;
+    if (::kill(pid_t(pid), 0) != 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    const qsizetype state = fields.lastIndexOf(')') + 2;
+    return state >= 2 && state < fields.size() && fields[state] != 'Z';
 }
 
 } // namespace
@@ -80,6 +91,28 @@ TEST(ProcessLauncher, AProgramThatCannotStartIsReportedThroughTheErrorText)
                             dir.filePath(QStringLiteral("no-such-folder")), &error);
     EXPECT_EQ(child, nullptr);
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A server that forks workers (PHP's does) must not leave them running.
+TEST(ProcessLauncher, StopEndsWhatTheChildStarted)
+{
+    QTemporaryDir dir;
+    auto launcher = makeQtProcessLauncher();
+    auto child =
+        launcher->start(QStringLiteral("/bin/sh"),
+                        {QStringLiteral("-c"), QStringLiteral("sleep 30 & echo $! > worker; wait")},
+                        dir.path(), nullptr);
+    ASSERT_NE(child, nullptr);
+    QFile worker(dir.filePath(QStringLiteral("worker")));
+    for (int i = 0; i < 100 && worker.size() == 0; ++i)
+        QThread::msleep(20);
+    ASSERT_TRUE(worker.open(QIODevice::ReadOnly));
+    const qint64 pid = worker.readAll().trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(processExists(pid));
+    child->stop();
+    // A killed process is gone once it is next scheduled.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !processExists(pid); }, 2000));
 }
 
 TEST(Services, SettingAServiceReturnsTheOneItReplaced)

@@ -23,6 +23,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,54 @@ TEST_F(PhpServer, ServesTheWwwFolderAndEndsWithTheMainWindow)
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(shell::PhpServerRunning());
     EXPECT_NE(::kill(pid_t(pid), 0), 0);
+    EXPECT_FALSE(accepts(port));
+}
+
+// Every open chat page holds a request while it waits for lines: a class of 30
+// and their teacher hold 31 at once, and the server must still answer the next
+// request, then end with every worker it forked.
+TEST_F(PhpServer, AClassHoldingItsChatPollsStillGetsAnswers)
+{
+    const int port = freePort();
+    writeServerSettings(m_folder, QStringLiteral("1"), port);
+    ASSERT_TRUE(testsupport::writeFile(m_folder.file(QStringLiteral("www/ola.txt")), "Ola"));
+    ASSERT_TRUE(testsupport::writeFile(
+        m_folder.file(QStringLiteral("www/hold.php")),
+        "<?php touch(__DIR__ . '/held/' . (int)$_GET['n']);\n"
+        "for ($i = 0; $i < 3000 && !file_exists(__DIR__ . '/release'); ++$i) usleep(10000);\n"
+        "echo 'released';\n"));
+    ASSERT_TRUE(QDir().mkpath(m_folder.file(QStringLiteral("www/held"))));
+    shell::TPrincipalW &window = startWindow();
+    ASSERT_TRUE(shell::PhpServerRunning());
+
+    // The pages open one after another, as pupils join; each held request
+    // marks itself, so all of them are being served at once.
+    constexpr int pages = 31;
+    const QDir held(m_folder.file(QStringLiteral("www/held")));
+    std::vector<std::unique_ptr<QTcpSocket>> polls;
+    for (int n = 0; n < pages; ++n) {
+        auto &socket = polls.emplace_back(std::make_unique<QTcpSocket>());
+        socket->connectToHost(QHostAddress::LocalHost, quint16(port));
+        ASSERT_TRUE(socket->waitForConnected(2000));
+        socket->write("GET /hold.php?n=" + QByteArray::number(n) +
+                      " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_TRUE(socket->waitForBytesWritten(2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return held.entryList(QDir::Files).size() == n + 1; }, 10000))
+            << "page " << n + 1 << " waits for a worker";
+    }
+    const QByteArray answer = httpGet(port, "/ola.txt");
+    EXPECT_TRUE(answer.contains(" 200 ") && answer.endsWith("Ola")) << answer.toStdString();
+
+    ASSERT_TRUE(testsupport::writeFile(m_folder.file(QStringLiteral("www/release")), "1"));
+    for (auto &socket : polls) {
+        QByteArray reply;
+        while (socket->waitForReadyRead(5000))
+            reply += socket->readAll();
+        EXPECT_TRUE(reply.endsWith("released")) << reply.toStdString();
+    }
+    // A worker that outlived the server would still take connections.
+    EXPECT_TRUE(window.close());
     EXPECT_FALSE(accepts(port));
 }
 

@@ -5,7 +5,8 @@
 //   run.mjs              every *.test.mjs below this folder
 // Temporary files (Chromium's profile, copied sites, PHP sessions) go to a folder of this run
 // alone, removed at the end, so runs side by side share nothing.
-// Exits 77 (a skip for CTest) when Chromium is not installed.
+// Exits 77 (a skip for CTest) when Chromium is not installed, or Apache with mod_php when the
+// tests are to run on it (PLEXON_WEB_SERVER=apache).
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -17,6 +18,16 @@ if (!fs.existsSync(chromiumPath)) {
     console.log(`SKIPPED: ${chromiumPath} is not installed, so the browser tests cannot run ` +
                 '(./scripts/setup installs it).');
     process.exit(77);
+}
+
+if (process.env.PLEXON_WEB_SERVER === 'apache') {
+    const { apacheMissing } = await import('./apache.mjs');
+    const missing = apacheMissing();
+    if (missing) {
+        console.log(`SKIPPED: ${missing}, so the server pages cannot run on Apache ` +
+                    '(./scripts/setup installs it).');
+        process.exit(77);
+    }
 }
 
 let playwright;

@@ -254,7 +254,8 @@ test('a session of another users site is refused, and private data cannot be fet
     for (const guess of ['plexonWorkFiles/debate/debate.xml', 'plexonWorkFiles/debate.xml',
                          'php/cfg.xml']) {
         const answer = await visitor.request(`${page}/${guess}`);
-        assert.equal(answer.status, 404, guess);
+        // Apache's deny rule refuses any data file's name before looking for it.
+        assert.ok([403, 404].includes(answer.status), `${guess}: ${answer.status}`);
     }
     const listing = await visitor.request(`${page}/plexonWorkFiles/`);
     assert.equal(listing.text.trim(), '');

@@ -1,11 +1,18 @@
 // What the server page tests share: a fresh copy of published sites served by PHP's built-in
-// server, an HTTP client with its own cookie jar (one per user), and a browser page that logs in
-// through a users site's form.
+// server, or by Apache with mod_php when PLEXON_WEB_SERVER=apache, an HTTP client with its own
+// cookie jar (one per user), and a browser page that logs in through a users site's form.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { browser, webPagesDir } from '../harness.mjs';
 import { phpPath, startPhpServer } from '../php.mjs';
+import { apacheMissing, startApacheServer } from '../apache.mjs';
+
+// The server the sites run on: 'php' (PHP's built-in server) or 'apache'.
+export const webServer = process.env.PLEXON_WEB_SERVER || 'php';
+if (!['php', 'apache'].includes(webServer))
+    throw new Error(`PLEXON_WEB_SERVER=${webServer}: the server is 'php' or 'apache'`);
+export const onApache = webServer === 'apache';
 
 // Where the C++ pages tests publish the sites of a server page type ('chat', 'comentarios', ...).
 const publishedSites = (type) => path.join(webPagesDir, 'server', type);
@@ -14,16 +21,20 @@ const publishedSites = (type) => path.join(webPagesDir, 'server', type);
 // (`unpublished` says so); false when they can.
 export function skipUnless(type, file, unpublished) {
     return (!fs.existsSync(phpPath) && `${phpPath} is not installed`) ||
+           (onApache && apacheMissing()) ||
            (!fs.existsSync(path.join(publishedSites(type), file)) && unpublished);
 }
 
 // Copies the published sites of `type` into a temporary folder, below its subfolder `at` (the
-// pages write their data), and serves it.
-export async function serveSites(type = 'chat', { at = '', workers = 8 } = {}) {
+// pages write their data), and serves it on `server` ('php' or 'apache'; the chosen one by
+// default) with `workers` requests at once: 8 on PHP's server, and on Apache as many as Debian
+// sets (150), since there a kept-alive connection holds its worker too.
+export async function serveSites(type = 'chat', { at = '', workers, server = webServer } = {}) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
     fs.cpSync(publishedSites(type), path.join(root, at), { recursive: true });
-    const php = await startPhpServer(root, {
-        workers,
+    const onApacheHere = server === 'apache';
+    const php = await (onApacheHere ? startApacheServer : startPhpServer)(root, {
+        workers: workers ?? (onApacheHere ? undefined : 8),
         ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
                'date.timezone': 'Europe/Madrid' },
     });

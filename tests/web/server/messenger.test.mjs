@@ -3,7 +3,8 @@
 // belong to teachers, and the conversations cannot be fetched by address.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
+import { promisify } from 'node:util';
 import fs from 'node:fs';
 import path from 'node:path';
 import os from 'node:os';
@@ -62,9 +63,11 @@ function madridDay(offset, separator) {
     return [part('day'), part('month'), part('year')].join(separator);
 }
 
-function picture(width, height, format = 'jpeg') {
+// Made without blocking: a connection the server keeps alive and then closes must be seen closed
+// before it is used again, or the next post fails.
+async function picture(width, height, format = 'jpeg') {
     const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-pic-')), `p.${format}`);
-    execFileSync(phpPath, ['-r', `$i = imagecreatetruecolor(${width}, ${height}); ` +
+    await promisify(execFile)(phpPath, ['-r', `$i = imagecreatetruecolor(${width}, ${height}); ` +
                                  `image${format}($i, ${JSON.stringify(file)});`]);
     return file;
 }
@@ -183,14 +186,14 @@ test('posts, files and settings change only for their rightful users', { skip },
     assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
 
     // An attachment: pictures are checked by content and scaled to the page's height.
-    const named = JSON.parse(await upload(berto, 'saveFile', picture(1000, 800), 'image/jpeg')).namefile;
+    const named = JSON.parse(await upload(berto, 'saveFile', await picture(1000, 800), 'image/jpeg')).namefile;
     assert.match(named, /^plexonWorkFiles\/media\/berto_\d{14}\.jpg$/);
     const stored = path.join(site, named);
     const size = execFileSync(phpPath, ['-r', `echo implode("x", array_slice(getimagesize(${JSON.stringify(stored)}), 0, 2));`]);
     assert.equal(String(size), '500x400');
-    assert.deepEqual(JSON.parse(await upload(berto, 'saveFile', picture(20, 20, 'png'), 'image/jpeg')),
+    assert.deepEqual(JSON.parse(await upload(berto, 'saveFile', await picture(20, 20, 'png'), 'image/jpeg')),
                      { namefile: 'X' });
-    assert.match(await upload(berto, 'saveFile', picture(20, 20, 'png'), 'text/html'), /^Foto non válida -->text\/html$/);
+    assert.match(await upload(berto, 'saveFile', await picture(20, 20, 'png'), 'text/html'), /^Foto non válida -->text\/html$/);
     await post(berto, `<img class="imamessa" src="${named}"><br><span class="a_clear">foto</span>`);
     // Ana cannot remove it; berto removes the post and its file.
     await json(ana, { action: 'delPosts', id: '1', delefile: named });
@@ -199,7 +202,7 @@ test('posts, files and settings change only for their rightful users', { skip },
     assert.ok(!fs.existsSync(stored));
 
     // An avatar is always the session user's own; settings belong to teachers of this site.
-    await upload(berto, 'changeAvatar', picture(4000, 3000), 'image/jpeg');
+    await upload(berto, 'changeAvatar', await picture(4000, 3000), 'image/jpeg');
     const avatar = path.join(site, 'plexonWorkFiles', 'avatars', 'avatar_berto.jpg');
     assert.equal(String(execFileSync(phpPath, ['-r', `echo getimagesize(${JSON.stringify(avatar)})[0];`])), '53');
     assert.deepEqual(await json(berto, { action: 'saveCFG', is_o: 'N', txt1: '', txt2: '', txt3: '',
@@ -307,8 +310,10 @@ test('a session of another users site is refused, and conversations cannot be fe
     const visitor = new Client(php.origin);
     assert.ok(isLoginForm((await visitor.request(`${page}/index.php`)).text));
     for (const guess of ['plexonWorkFiles/mensaxes/mensaxes.xml', 'plexonWorkFiles/mensaxes/messengercfg.xml',
-                         'plexonWorkFiles/mensaxes.xml'])
-        assert.equal((await visitor.request(`${page}/${guess}`)).status, 404, guess);
+                         'plexonWorkFiles/mensaxes.xml']) {
+        const { status } = await visitor.request(`${page}/${guess}`);
+        assert.ok([403, 404].includes(status), `${guess}: ${status}`);
+    }
     for (const folder of ['plexonWorkFiles/', 'plexonWorkFiles/media/', 'plexonWorkFiles/avatars/'])
         assert.equal((await visitor.request(`${page}/${folder}`)).text.trim(), '', folder);
     assert.deepEqual(php.problems(), []);

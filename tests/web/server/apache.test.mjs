@@ -1,0 +1,96 @@
+// What only a real web server shows, run when the suite runs on Apache (PLEXON_WEB_SERVER=apache):
+// the deny rules the sites carry in their data folders refuse data files even by their real
+// address, an uploaded file is served as the data it is and never run, and a login holds across
+// Apache's worker processes.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Client, isLoginForm, onApache, serveSites, skipUnless } from './common.mjs';
+
+const skip = (!onApache && 'only Apache reads the .htaccess files (PLEXON_WEB_SERVER=apache)') ||
+    skipUnless('messenger', 'mensaxes/index.php',
+               'the server pages have not been published (server_*_pages_test)');
+
+// The folders below `dir` that carry a deny rule, relative to `dir`.
+function guardedFolders(dir, at = '') {
+    return fs.readdirSync(path.join(dir, at), { withFileTypes: true })
+        .filter((entry) => entry.isDirectory())
+        .flatMap((entry) => guardedFolders(dir, path.join(at, entry.name)))
+        .concat(fs.existsSync(path.join(dir, at, '.htaccess')) ? [at] : []);
+}
+
+test('data files are refused even by their real address, on every page type', { skip },
+     async () => {
+    for (const [type, at] of [['chat', ''], ['comentarios', 'comentarios'],
+                              ['messenger', 'messenger']]) {
+        const { root, php } = await serveSites(type, { at });
+        const folders = guardedFolders(root);
+        assert.ok(folders.some((f) => /_[0-9a-f]{32}$/.test(f)), `${type}: a data folder`);
+        const visitor = new Client(php.origin);
+        for (const folder of folders) {
+            // What the folder holds, and what a page could write there later.
+            for (const name of ['probe.xml', 'probe.txt', 'probe.db'])
+                fs.writeFileSync(path.join(root, folder, name), 'private');
+            const files = fs.readdirSync(path.join(root, folder))
+                .filter((name) => /\.(xml|txt|db)$/i.test(name) || name === '.htaccess');
+            for (const name of files) {
+                const address = `/${folder}/${name}`.split(path.sep).join('/');
+                const answer = await visitor.request(address);
+                assert.equal(answer.status, 403, `${address}: ${answer.status}`);
+                assert.ok(!answer.text.includes('private') && !answer.text.includes('<?xml'),
+                          address);
+            }
+            // The folder itself shows nothing.
+            const listing = await visitor.request(`/${folder}/`.split(path.sep).join('/'));
+            assert.equal(listing.text.trim(), '', folder);
+        }
+        assert.deepEqual(php.problems(), []);
+        await php.close();
+    }
+});
+
+test('an uploaded file is served as the data it is, never run as a script', { skip }, async () => {
+    const { php } = await serveSites('messenger', { at: 'messenger' });
+    const page = '/messenger/mensaxes';
+    const teacher = new Client(php.origin);
+    await teacher.login(`${page}/index.php`, 'luis', 'lu1s');
+    await teacher.request(`${page}/php/plexonMessenger.php`, {
+        form: { action: 'saveCFG', is_o: 'Y', txt1: '', txt2: '', txt3: '', delmes: 'N',
+                bdeldate: '01/01/1900' },
+        headers: { Origin: php.origin } });
+    const pupil = new Client(php.origin);
+    await pupil.login(`${page}/index.php`, 'berto', 'b3rto');
+    // A document that is also a script, sent under a script's name.
+    const bytes = Buffer.from('%PDF-1.4\n<?php echo "ran" . "-as-php"; ?>\n<?= 6*7 ?>\n%%EOF\n');
+    const data = new FormData();
+    data.append('file', new Blob([bytes], { type: 'application/pdf' }), 'apunte.php');
+    const stored = JSON.parse(await (await fetch(
+        `${php.origin}${page}/php/plexonMessenger.php?action=saveFile`,
+        { method: 'POST', body: data,
+          headers: { Cookie: pupil.cookieHeader(), Origin: php.origin } })).text()).namefile;
+    assert.match(stored, /^plexonWorkFiles\/media\/berto_\d{14}\.pdf$/);
+    const answer = await fetch(`${php.origin}${page}/${stored}`);
+    assert.equal(answer.status, 200);
+    assert.equal(answer.headers.get('content-type'), 'application/pdf');
+    assert.deepEqual(Buffer.from(await answer.arrayBuffer()), bytes);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a login holds across worker processes and ends for all of them', { skip }, async () => {
+    const { php } = await serveSites('chat');
+    const ana = new Client(php.origin);
+    await ana.request('/chatA/index.php');
+    const before = ana.cookieHeader();
+    assert.ok(!isLoginForm((await ana.login('/chatA/index.php', 'Ana', 'an4pass')).text));
+    assert.notEqual(ana.cookieHeader(), before, 'a new session id at login');
+    // More requests at once than Apache keeps idle workers: they land in different processes.
+    const pages = await Promise.all(Array.from({ length: 12 },
+                                               () => ana.request('/chatA/index.php')));
+    assert.deepEqual(pages.map((p) => isLoginForm(p.text)), Array(12).fill(false));
+    await ana.request('/chatA/index.php', { form: { out: '1' }, headers: { Origin: php.origin } });
+    const after = await Promise.all(Array.from({ length: 12 },
+                                               () => ana.request('/chatA/index.php')));
+    assert.deepEqual(after.map((p) => isLoginForm(p.text)), Array(12).fill(true));
+    assert.deepEqual(php.problems(), []);
+});
