@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include <zip.h>
 
@@ -44,6 +47,163 @@ unsigned entryFileType(zip_t *archive, zip_uint64_t index)
         return 0;
     return (attributes >> 16) & S_IFMT;
 }
+
+// The archive being written, as a libzip source that offers only what
+// writing a new archive needs. libzip writes in pieces of a few KiB; gathered
+// here into large writes, a project of hundreds of media files costs a few
+// hundred system calls instead of tens of thousands.
+class BufferedArchiveFile
+{
+public:
+    explicit BufferedArchiveFile(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        zip_error_init(&m_error);
+    }
+    ~BufferedArchiveFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        zip_error_fini(&m_error);
+    }
+    BufferedArchiveFile(const BufferedArchiveFile &) = delete;
+    BufferedArchiveFile &operator=(const BufferedArchiveFile &) = delete;
+
+    zip_source_t *source(zip_error_t *error)
+    {
+        return zip_source_function_create(&BufferedArchiveFile::call, this, error);
+    }
+
+private:
+    static constexpr size_t Capacity = size_t(1) << 20;
+
+    static zip_int64_t call(void *self, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        return static_cast<BufferedArchiveFile *>(self)->run(data, length, command);
+    }
+
+    zip_int64_t fail(int zipCode, int systemCode = 0)
+    {
+        zip_error_set(&m_error, zipCode, systemCode);
+        return -1;
+    }
+
+    zip_int64_t run(void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_WRITE,
+                ZIP_SOURCE_COMMIT_WRITE, ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_SEEK_WRITE,
+                ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_REMOVE, -1);
+        case ZIP_SOURCE_STAT:
+            // Nothing to read: the archive is made new.
+            return fail(ZIP_ER_READ, ENOENT);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_error, data, length);
+        case ZIP_SOURCE_FREE:
+            return 0;
+        case ZIP_SOURCE_BEGIN_WRITE:
+            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            m_start = 0;
+            m_buffer.clear();
+            m_buffer.reserve(Capacity);
+            return m_fd < 0 ? fail(ZIP_ER_OPEN, errno) : 0;
+        case ZIP_SOURCE_WRITE: {
+            const auto *bytes = static_cast<const char *>(data);
+            if (m_buffer.size() + length > Capacity && !flush())
+                return -1;
+            if (length >= Capacity) {
+                if (!writeAt(bytes, length, m_start))
+                    return -1;
+                m_start += zip_int64_t(length);
+            } else {
+                m_buffer.insert(m_buffer.end(), bytes, bytes + length);
+            }
+            return zip_int64_t(length);
+        }
+        case ZIP_SOURCE_TELL_WRITE:
+            return m_start + zip_int64_t(m_buffer.size());
+        case ZIP_SOURCE_SEEK_WRITE: {
+            auto *seek = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &m_error);
+            if (!seek || !flush())
+                return -1;
+            zip_int64_t base = 0;
+            if (seek->whence == SEEK_CUR) {
+                base = m_start;
+            } else if (seek->whence == SEEK_END) {
+                struct stat status;
+                if (::fstat(m_fd, &status) != 0)
+                    return fail(ZIP_ER_SEEK, errno);
+                base = status.st_size;
+            } else if (seek->whence != SEEK_SET) {
+                return fail(ZIP_ER_INVAL);
+            }
+            if (base + seek->offset < 0)
+                return fail(ZIP_ER_INVAL);
+            m_start = base + seek->offset;
+            return 0;
+        }
+        case ZIP_SOURCE_COMMIT_WRITE: {
+            const bool flushed = flush();
+            const int closed = ::close(m_fd);
+            m_fd = -1;
+            if (!flushed)
+                return -1;
+            return closed != 0 ? fail(ZIP_ER_WRITE, errno) : 0;
+        }
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = -1;
+            m_buffer.clear();
+            ::unlink(m_path.constData());
+            return 0;
+        case ZIP_SOURCE_REMOVE:
+            if (::unlink(m_path.constData()) != 0 && errno != ENOENT)
+                return fail(ZIP_ER_REMOVE, errno);
+            return 0;
+        default:
+            return fail(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    bool writeAt(const char *bytes, size_t length, zip_int64_t offset)
+    {
+        while (length > 0) {
+            const ssize_t written = ::pwrite(m_fd, bytes, length, off_t(offset));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                fail(ZIP_ER_WRITE, written < 0 ? errno : ENOSPC);
+                return false;
+            }
+            bytes += written;
+            length -= size_t(written);
+            offset += written;
+        }
+        return true;
+    }
+
+    bool flush()
+    {
+        if (m_buffer.empty())
+            return true;
+        if (!writeAt(m_buffer.data(), m_buffer.size(), m_start))
+            return false;
+        m_start += zip_int64_t(m_buffer.size());
+        m_buffer.clear();
+        return true;
+    }
+
+    QByteArray m_path;
+    int m_fd = -1;
+    zip_int64_t m_start = 0; // where the buffer's first byte goes in the file
+    std::vector<char> m_buffer;
+    zip_error_t m_error;
+};
 
 } // namespace
 
@@ -341,13 +501,21 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
         QFile::remove(temporaryPath);
     };
 
-    int code = 0;
-    zip_t *archive =
-        zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    BufferedArchiveFile file(temporaryPath);
+    zip_error_t openError;
+    zip_error_init(&openError);
+    zip_source_t *output = file.source(&openError);
+    zip_t *archive = output ? zip_open_from_source(output, ZIP_CREATE | ZIP_TRUNCATE, &openError)
+                            : nullptr;
     if (!archive) {
+        if (output)
+            zip_source_free(output);
+        const QString text = QString::fromUtf8(zip_error_strerror(&openError));
+        zip_error_fini(&openError);
         discard(nullptr);
-        return fail(zipErrorText(code));
+        return fail(text);
     }
+    zip_error_fini(&openError);
     for (const ArchiveInput &input : inputs) {
         if (!QFileInfo(input.sourcePath).isFile()) {
             discard(archive);
