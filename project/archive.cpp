@@ -4,13 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include <zip.h>
+#include <zlib.h>
 
 namespace project {
 
@@ -204,6 +209,105 @@ private:
     std::vector<char> m_buffer;
     zip_error_t m_error;
 };
+
+// An entry deflated ahead of time, offered to libzip as data compressed
+// already, which it copies as it is. Deflating the entries side by side on
+// every core takes a fraction of deflating them one after another while
+// libzip writes. The source owns it and deletes it when libzip frees the source.
+struct Deflated
+{
+    QByteArray data;
+    zip_uint64_t size = 0;
+    zip_uint32_t crc = 0;
+    time_t modified = 0;
+    zip_uint64_t read = 0;
+    zip_error_t error;
+
+    static zip_int64_t call(void *self, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto *entry = static_cast<Deflated *>(self);
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ,
+                                                  ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        case ZIP_SOURCE_OPEN:
+            entry->read = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const zip_uint64_t count =
+                std::min<zip_uint64_t>(length, zip_uint64_t(entry->data.size()) - entry->read);
+            std::memcpy(data, entry->data.constData() + entry->read, count);
+            entry->read += count;
+            return zip_int64_t(count);
+        }
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &entry->error);
+            if (!stat)
+                return -1;
+            zip_stat_init(stat);
+            stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
+                          ZIP_STAT_CRC | ZIP_STAT_MTIME | ZIP_STAT_ENCRYPTION_METHOD;
+            stat->size = entry->size;
+            stat->comp_size = zip_uint64_t(entry->data.size());
+            stat->comp_method = ZIP_CM_DEFLATE;
+            stat->encryption_method = ZIP_EM_NONE;
+            stat->crc = entry->crc;
+            stat->mtime = entry->modified;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&entry->error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&entry->error);
+            delete entry;
+            return 0;
+        default:
+            zip_error_set(&entry->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+};
+
+// The file deflated at level 6 (as zip and zlib choose by default: libzip's
+// own 9 takes twice as long for a file a few bytes shorter) with the raw
+// stream ZIP entries hold; nothing when it cannot be read.
+std::unique_ptr<Deflated> deflateFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return nullptr;
+    auto entry = std::make_unique<Deflated>();
+    zip_error_init(&entry->error);
+    z_stream stream{};
+    if (deflateInit2(&stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return nullptr;
+    entry->data.resize(qsizetype(deflateBound(&stream, uLong(bytes.size()))));
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(entry->data.data());
+    stream.avail_out = uInt(entry->data.size());
+    const int result = deflate(&stream, Z_FINISH);
+    entry->data.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        return nullptr;
+    entry->size = zip_uint64_t(bytes.size());
+    entry->crc = zip_uint32_t(crc32_z(0, reinterpret_cast<const Bytef *>(bytes.constData()),
+                                      size_t(bytes.size())));
+    entry->modified = time_t(QFileInfo(path).lastModified().toSecsSinceEpoch());
+    return entry;
+}
+
+// Entries are deflated ahead only up to this size each and in all, so that
+// a project of large sound files never holds them all in memory at once.
+constexpr qint64 AheadEntryLimit = qint64(64) << 20;
+constexpr qint64 AheadTotalLimit = qint64(512) << 20;
 
 } // namespace
 
@@ -516,13 +620,44 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
         return fail(text);
     }
     zip_error_fini(&openError);
-    for (const ArchiveInput &input : inputs) {
+    // What is deflated is deflated ahead on every core; the rest libzip reads as it writes.
+    std::vector<qsizetype> ahead;
+    qint64 aheadBytes = 0;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const qint64 size = QFileInfo(inputs[i].sourcePath).size();
+        if (!StoredUncompressed(inputs[i].archiveName) && size <= AheadEntryLimit &&
+            aheadBytes + size <= AheadTotalLimit) {
+            ahead.push_back(i);
+            aheadBytes += size;
+        }
+    }
+    std::vector<std::unique_ptr<Deflated>> deflated(size_t(inputs.size()));
+    QtConcurrent::blockingMap(ahead, [&inputs, &deflated](qsizetype i) {
+        deflated[size_t(i)] = deflateFile(inputs[i].sourcePath);
+    });
+
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const ArchiveInput &input = inputs[i];
         if (!QFileInfo(input.sourcePath).isFile()) {
             discard(archive);
             return fail(input.sourcePath);
         }
-        zip_source_t *source =
-            zip_source_file(archive, QFile::encodeName(input.sourcePath).constData(), 0, -1);
+        std::unique_ptr<Deflated> &early = deflated[size_t(i)];
+        zip_source_t *source = nullptr;
+        bool fromAhead = false;
+        if (early) {
+            zip_error_t error;
+            zip_error_init(&error);
+            source = zip_source_function_create(&Deflated::call, early.get(), &error);
+            zip_error_fini(&error);
+            if (source) {
+                early.release(); // the source deletes it
+                fromAhead = true;
+            }
+        }
+        if (!source)
+            source = zip_source_file(archive, QFile::encodeName(input.sourcePath).constData(),
+                                     0, -1);
         if (!source) {
             const QString text =
                 input.sourcePath + QStringLiteral(": ") + archiveErrorText(archive);
@@ -539,12 +674,14 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
             discard(archive);
             return fail(text);
         }
-        const zip_int32_t method =
-            StoredUncompressed(input.archiveName) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        // Level 6, as zip and zlib choose by default: libzip's own default is 9,
-        // which takes twice as long for a file a few bytes shorter.
-        zip_set_file_compression(archive, zip_uint64_t(index), method,
-                                 method == ZIP_CM_DEFLATE ? 6 : 0);
+        // What was deflated ahead keeps its data; the rest is stored or deflated at
+        // level 6, as above.
+        if (!fromAhead) {
+            const zip_int32_t method =
+                StoredUncompressed(input.archiveName) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+            zip_set_file_compression(archive, zip_uint64_t(index), method,
+                                     method == ZIP_CM_DEFLATE ? 6 : 0);
+        }
     }
     if (zip_close(archive) != 0) {
         const QString text = archiveErrorText(archive);
