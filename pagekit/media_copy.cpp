@@ -1,9 +1,13 @@
 #include "media_copy.h"
 
+#include "shell/media.h"
 #include "shell/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <filesystem>
 
 namespace pagekit {
 
@@ -48,6 +52,30 @@ void CopyMessageMedia(const formkit::Form &form, const QString &mediaFolder,
 void CopyStatementSound(const formkit::Form &form, const QString &mediaFolder)
 {
     CopyFields(form, mediaFolder, {"enunciadoMP3", "enunciadoOgg"});
+}
+
+void CopyItemMedia(const QList<ItemMedia> &files)
+{
+    QHash<QString, qsizetype> last;
+    for (qsizetype k = 0; k < files.size(); ++k)
+        last[QDir::cleanPath(files[k].target)] = k;
+    QList<shell::PictureFit> pictures;
+    for (qsizetype k = 0; k < files.size(); ++k) {
+        const ItemMedia &file = files[k];
+        if (last.value(QDir::cleanPath(file.target)) != k)
+            continue;
+        if (file.picture) {
+            pictures.append({file.source, file.target, file.maxWidth, file.maxHeight});
+        } else if (QFileInfo(file.source).absoluteFilePath() !=
+                   QFileInfo(file.target).absoluteFilePath()) {
+            std::error_code ignored;
+            std::filesystem::copy_file(QFile::encodeName(file.source).toStdString(),
+                                       QFile::encodeName(file.target).toStdString(),
+                                       std::filesystem::copy_options::overwrite_existing,
+                                       ignored);
+        }
+    }
+    shell::FitPicturesInto(pictures);
 }
 
 } // namespace pagekit

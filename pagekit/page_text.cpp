@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSpinBox>
 
@@ -136,15 +135,20 @@ QStringList TextLines(const QString &text)
 
 void WriteLines(const QString &path, const QStringList &lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Pages are written into a folder that is put in place whole (or one a
+    // failed generation deletes), so a plain write is enough: syncing each
+    // file would make every publication wait for the disk once per file.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw formkit::Error(QStringLiteral("Cannot write ") + path);
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
         throw formkit::Error(QStringLiteral("Cannot write ") + path);
 }
 

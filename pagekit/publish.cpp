@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <filesystem>
 
 namespace pagekit {
 
@@ -79,16 +80,24 @@ void copyWebFonts(const formkit::Form &form, const PageType &type, const QString
     CopyWebFonts(cssFolder, fonts);
 }
 
+// Into the fresh staging folder: a plain copy, which the swap puts in place whole.
+void copyLibrary(const QString &from, const QString &to)
+{
+    std::error_code ignored;
+    std::filesystem::copy_file(QFile::encodeName(from).toStdString(),
+                               QFile::encodeName(to).toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
 void copyLibraries(const QString &jsFolder)
 {
     const QString lib = shell::ProgramFolder + QStringLiteral("Arquivos/");
-    shell::CopyFileReplacing(lib + QStringLiteral("jquery_3/jquery-3.7.0.min.js"),
-                             jsFolder + QStringLiteral("jquery.js"));
-    shell::CopyFileReplacing(lib + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"),
-                             jsFolder + QStringLiteral("jquery-ui.min.js"));
-    shell::CopyFileReplacing(lib +
-                                 QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),
-                             jsFolder + QStringLiteral("jquery.ui.touch-punch.min.js"));
+    copyLibrary(lib + QStringLiteral("jquery_3/jquery-3.7.0.min.js"),
+                jsFolder + QStringLiteral("jquery.js"));
+    copyLibrary(lib + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"),
+                jsFolder + QStringLiteral("jquery-ui.min.js"));
+    copyLibrary(lib + QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),
+                jsFolder + QStringLiteral("jquery.ui.touch-punch.min.js"));
 }
 
 // The folders of one generation. The activity is built beside its final

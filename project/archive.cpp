@@ -4,10 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include <zip.h>
+#include <zlib.h>
 
 namespace project {
 
@@ -44,6 +52,262 @@ unsigned entryFileType(zip_t *archive, zip_uint64_t index)
         return 0;
     return (attributes >> 16) & S_IFMT;
 }
+
+// The archive being written, as a libzip source that offers only what
+// writing a new archive needs. libzip writes in pieces of a few KiB; gathered
+// here into large writes, a project of hundreds of media files costs a few
+// hundred system calls instead of tens of thousands.
+class BufferedArchiveFile
+{
+public:
+    explicit BufferedArchiveFile(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        zip_error_init(&m_error);
+    }
+    ~BufferedArchiveFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        zip_error_fini(&m_error);
+    }
+    BufferedArchiveFile(const BufferedArchiveFile &) = delete;
+    BufferedArchiveFile &operator=(const BufferedArchiveFile &) = delete;
+
+    zip_source_t *source(zip_error_t *error)
+    {
+        return zip_source_function_create(&BufferedArchiveFile::call, this, error);
+    }
+
+private:
+    static constexpr size_t Capacity = size_t(1) << 20;
+
+    static zip_int64_t call(void *self, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        return static_cast<BufferedArchiveFile *>(self)->run(data, length, command);
+    }
+
+    zip_int64_t fail(int zipCode, int systemCode = 0)
+    {
+        zip_error_set(&m_error, zipCode, systemCode);
+        return -1;
+    }
+
+    zip_int64_t run(void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_WRITE,
+                ZIP_SOURCE_COMMIT_WRITE, ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_SEEK_WRITE,
+                ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_REMOVE, -1);
+        case ZIP_SOURCE_STAT:
+            // Nothing to read: the archive is made new.
+            return fail(ZIP_ER_READ, ENOENT);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_error, data, length);
+        case ZIP_SOURCE_FREE:
+            return 0;
+        case ZIP_SOURCE_BEGIN_WRITE:
+            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            m_start = 0;
+            m_buffer.clear();
+            m_buffer.reserve(Capacity);
+            return m_fd < 0 ? fail(ZIP_ER_OPEN, errno) : 0;
+        case ZIP_SOURCE_WRITE: {
+            const auto *bytes = static_cast<const char *>(data);
+            if (m_buffer.size() + length > Capacity && !flush())
+                return -1;
+            if (length >= Capacity) {
+                if (!writeAt(bytes, length, m_start))
+                    return -1;
+                m_start += zip_int64_t(length);
+            } else {
+                m_buffer.insert(m_buffer.end(), bytes, bytes + length);
+            }
+            return zip_int64_t(length);
+        }
+        case ZIP_SOURCE_TELL_WRITE:
+            return m_start + zip_int64_t(m_buffer.size());
+        case ZIP_SOURCE_SEEK_WRITE: {
+            auto *seek = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &m_error);
+            if (!seek || !flush())
+                return -1;
+            zip_int64_t base = 0;
+            if (seek->whence == SEEK_CUR) {
+                base = m_start;
+            } else if (seek->whence == SEEK_END) {
+                struct stat status;
+                if (::fstat(m_fd, &status) != 0)
+                    return fail(ZIP_ER_SEEK, errno);
+                base = status.st_size;
+            } else if (seek->whence != SEEK_SET) {
+                return fail(ZIP_ER_INVAL);
+            }
+            if (base + seek->offset < 0)
+                return fail(ZIP_ER_INVAL);
+            m_start = base + seek->offset;
+            return 0;
+        }
+        case ZIP_SOURCE_COMMIT_WRITE: {
+            const bool flushed = flush();
+            const int closed = ::close(m_fd);
+            m_fd = -1;
+            if (!flushed)
+                return -1;
+            return closed != 0 ? fail(ZIP_ER_WRITE, errno) : 0;
+        }
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = -1;
+            m_buffer.clear();
+            ::unlink(m_path.constData());
+            return 0;
+        case ZIP_SOURCE_REMOVE:
+            if (::unlink(m_path.constData()) != 0 && errno != ENOENT)
+                return fail(ZIP_ER_REMOVE, errno);
+            return 0;
+        default:
+            return fail(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    bool writeAt(const char *bytes, size_t length, zip_int64_t offset)
+    {
+        while (length > 0) {
+            const ssize_t written = ::pwrite(m_fd, bytes, length, off_t(offset));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                fail(ZIP_ER_WRITE, written < 0 ? errno : ENOSPC);
+                return false;
+            }
+            bytes += written;
+            length -= size_t(written);
+            offset += written;
+        }
+        return true;
+    }
+
+    bool flush()
+    {
+        if (m_buffer.empty())
+            return true;
+        if (!writeAt(m_buffer.data(), m_buffer.size(), m_start))
+            return false;
+        m_start += zip_int64_t(m_buffer.size());
+        m_buffer.clear();
+        return true;
+    }
+
+    QByteArray m_path;
+    int m_fd = -1;
+    zip_int64_t m_start = 0; // where the buffer's first byte goes in the file
+    std::vector<char> m_buffer;
+    zip_error_t m_error;
+};
+
+// An entry deflated ahead of time, offered to libzip as data compressed
+// already, which it copies as it is. Deflating the entries side by side on
+// every core takes a fraction of deflating them one after another while
+// libzip writes. The source owns it and deletes it when libzip frees the source.
+struct Deflated
+{
+    QByteArray data;
+    zip_uint64_t size = 0;
+    zip_uint32_t crc = 0;
+    time_t modified = 0;
+    zip_uint64_t read = 0;
+    zip_error_t error;
+
+    static zip_int64_t call(void *self, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto *entry = static_cast<Deflated *>(self);
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ,
+                                                  ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        case ZIP_SOURCE_OPEN:
+            entry->read = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const zip_uint64_t count =
+                std::min<zip_uint64_t>(length, zip_uint64_t(entry->data.size()) - entry->read);
+            std::memcpy(data, entry->data.constData() + entry->read, count);
+            entry->read += count;
+            return zip_int64_t(count);
+        }
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &entry->error);
+            if (!stat)
+                return -1;
+            zip_stat_init(stat);
+            stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
+                          ZIP_STAT_CRC | ZIP_STAT_MTIME | ZIP_STAT_ENCRYPTION_METHOD;
+            stat->size = entry->size;
+            stat->comp_size = zip_uint64_t(entry->data.size());
+            stat->comp_method = ZIP_CM_DEFLATE;
+            stat->encryption_method = ZIP_EM_NONE;
+            stat->crc = entry->crc;
+            stat->mtime = entry->modified;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&entry->error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&entry->error);
+            delete entry;
+            return 0;
+        default:
+            zip_error_set(&entry->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+};
+
+// The file deflated at level 6 (as zip and zlib choose by default: libzip's
+// own 9 takes twice as long for a file a few bytes shorter) with the raw
+// stream ZIP entries hold; nothing when it cannot be read.
+std::unique_ptr<Deflated> deflateFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return nullptr;
+    auto entry = std::make_unique<Deflated>();
+    zip_error_init(&entry->error);
+    z_stream stream{};
+    if (deflateInit2(&stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return nullptr;
+    entry->data.resize(qsizetype(deflateBound(&stream, uLong(bytes.size()))));
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(entry->data.data());
+    stream.avail_out = uInt(entry->data.size());
+    const int result = deflate(&stream, Z_FINISH);
+    entry->data.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        return nullptr;
+    entry->size = zip_uint64_t(bytes.size());
+    entry->crc = zip_uint32_t(crc32_z(0, reinterpret_cast<const Bytef *>(bytes.constData()),
+                                      size_t(bytes.size())));
+    entry->modified = time_t(QFileInfo(path).lastModified().toSecsSinceEpoch());
+    return entry;
+}
+
+// Entries are deflated ahead only up to this size each and in all, so that
+// a project of large sound files never holds them all in memory at once.
+constexpr qint64 AheadEntryLimit = qint64(64) << 20;
+constexpr qint64 AheadTotalLimit = qint64(512) << 20;
 
 } // namespace
 
@@ -341,20 +605,59 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
         QFile::remove(temporaryPath);
     };
 
-    int code = 0;
-    zip_t *archive =
-        zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    BufferedArchiveFile file(temporaryPath);
+    zip_error_t openError;
+    zip_error_init(&openError);
+    zip_source_t *output = file.source(&openError);
+    zip_t *archive = output ? zip_open_from_source(output, ZIP_CREATE | ZIP_TRUNCATE, &openError)
+                            : nullptr;
     if (!archive) {
+        if (output)
+            zip_source_free(output);
+        const QString text = QString::fromUtf8(zip_error_strerror(&openError));
+        zip_error_fini(&openError);
         discard(nullptr);
-        return fail(zipErrorText(code));
+        return fail(text);
     }
-    for (const ArchiveInput &input : inputs) {
+    zip_error_fini(&openError);
+    // What is deflated is deflated ahead on every core; the rest libzip reads as it writes.
+    std::vector<qsizetype> ahead;
+    qint64 aheadBytes = 0;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const qint64 size = QFileInfo(inputs[i].sourcePath).size();
+        if (!StoredUncompressed(inputs[i].archiveName) && size <= AheadEntryLimit &&
+            aheadBytes + size <= AheadTotalLimit) {
+            ahead.push_back(i);
+            aheadBytes += size;
+        }
+    }
+    std::vector<std::unique_ptr<Deflated>> deflated(size_t(inputs.size()));
+    QtConcurrent::blockingMap(ahead, [&inputs, &deflated](qsizetype i) {
+        deflated[size_t(i)] = deflateFile(inputs[i].sourcePath);
+    });
+
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const ArchiveInput &input = inputs[i];
         if (!QFileInfo(input.sourcePath).isFile()) {
             discard(archive);
             return fail(input.sourcePath);
         }
-        zip_source_t *source =
-            zip_source_file(archive, QFile::encodeName(input.sourcePath).constData(), 0, -1);
+        std::unique_ptr<Deflated> &early = deflated[size_t(i)];
+        zip_source_t *source = nullptr;
+        bool fromAhead = false;
+        if (early) {
+            zip_error_t error;
+            zip_error_init(&error);
+            source = zip_source_function_create(&Deflated::call, early.get(), &error);
+            zip_error_fini(&error);
+            if (source) {
+                early.release(); // the source deletes it
+                fromAhead = true;
+            }
+        }
+        if (!source)
+            source = zip_source_file(archive, QFile::encodeName(input.sourcePath).constData(),
+                                     0, -1);
         if (!source) {
             const QString text =
                 input.sourcePath + QStringLiteral(": ") + archiveErrorText(archive);
@@ -371,12 +674,14 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
             discard(archive);
             return fail(text);
         }
-        const zip_int32_t method =
-            StoredUncompressed(input.archiveName) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        // Level 6, as zip and zlib choose by default: libzip's own default is 9,
-        // which takes twice as long for a file a few bytes shorter.
-        zip_set_file_compression(archive, zip_uint64_t(index), method,
-                                 method == ZIP_CM_DEFLATE ? 6 : 0);
+        // What was deflated ahead keeps its data; the rest is stored or deflated at
+        // level 6, as above.
+        if (!fromAhead) {
+            const zip_int32_t method =
+                StoredUncompressed(input.archiveName) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+            zip_set_file_compression(archive, zip_uint64_t(index), method,
+                                     method == ZIP_CM_DEFLATE ? 6 : 0);
+        }
     }
     if (zip_close(archive) != 0) {
         const QString text = archiveErrorText(archive);

@@ -20,7 +20,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 namespace shell {
@@ -86,11 +90,128 @@ bool writeImage(const QImage &image, const QString &path, const QByteArray &form
         QPainter painter(&output);
         painter.drawImage(0, 0, image);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A plain write: the copies go into Temp or into a publication's folder
+    // that is put in place whole, so syncing each one would only wait for the disk.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QImageWriter writer(&file, format);
-    return writer.write(output) && file.commit();
+    const bool written = writer.write(output);
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        file.remove();
+        return false;
+    }
+    return true;
+}
+
+bool copyReplacing(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::copy_file(QFile::encodeName(from).toStdString(),
+                               QFile::encodeName(to).toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+void raiseAllocationLimit()
+{
+    // Qt refuses pictures above a small memory budget; photographs from
+    // today's cameras need more.
+    static std::once_flag raised;
+    std::call_once(raised, [] {
+        if (QImageReader::allocationLimit() < 2048)
+            QImageReader::setAllocationLimit(2048);
+    });
+}
+
+bool turnsQuarter(QImageReader &reader)
+{
+    return reader.autoTransform() &&
+           (reader.transformation() & QImageIOHandler::TransformationRotate90);
+}
+
+enum class FitFailure { None, Unreadable, Unwritable };
+
+struct Fitted
+{
+    FitFailure failure = FitFailure::None;
+    QString written; // the path written, or the one that could not be
+};
+
+// The work of ScaleImageToTemp and FitPicturesInto for one picture. The size
+// comes from the file's header where the format gives it, so a picture that
+// fits is never decoded, and a large JPEG is decoded straight at a fraction
+// of its size (libjpeg scales while it decodes) before the exact shrink. A format
+// the image library cannot write becomes PNG, under target + ".png" when
+// markPng is set.
+Fitted fitPicture(const QString &source, const QString &target, int maxWidth, int maxHeight,
+                  bool markPng)
+{
+    raiseAllocationLimit();
+    QImageReader reader(source);
+    reader.setDecideFormatFromContent(true);
+    QSize size = reader.size();
+    if (size.isValid() && turnsQuarter(reader))
+        size.transpose();
+    QImage image;
+    if (!size.isValid()) {
+        image = reader.read();
+        if (image.isNull())
+            return {FitFailure::Unreadable, source};
+        size = image.size();
+    }
+
+    if (size.width() <= maxWidth && size.height() <= maxHeight) {
+        if (!sameFile(source, target) && !copyReplacing(source, target))
+            return {FitFailure::Unwritable, target};
+        return {FitFailure::None, target};
+    }
+
+    const QSize box = FitToBox(size, maxWidth, maxHeight);
+    if (image.isNull()) {
+        if (reader.format() == "jpeg" && !turnsQuarter(reader)) {
+            // libjpeg decodes at 1/2, 1/4 or 1/8 of the size for a fraction of the work. Twice
+            // the box is kept, so the smooth shrink below still averages every pixel the way
+            // it does from the whole picture; the reader is asked for exactly what libjpeg
+            // gives, as its own last step would not be smooth.
+            int denominator = 8;
+            auto reduced = [&size](int d) {
+                return QSize((size.width() + d - 1) / d, (size.height() + d - 1) / d);
+            };
+            while (denominator > 1 && (reduced(denominator).width() < 2 * box.width() ||
+                                       reduced(denominator).height() < 2 * box.height()))
+                denominator /= 2;
+            if (denominator > 1)
+                reader.setScaledSize(reduced(denominator));
+        }
+        image = reader.read();
+        if (image.isNull())
+            return {FitFailure::Unreadable, source};
+    }
+    if (image.size() != box)
+        image = image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QString path = target;
+    QByteArray format = QFileInfo(target).suffix().toLower().toLatin1();
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
+        // Qt writes no GIF.
+        format = "png";
+        if (markPng)
+            path += QStringLiteral(".png");
+    }
+    if (!writeImage(image, path, format))
+        return {FitFailure::Unwritable, path};
+    return {FitFailure::None, path};
+}
+
+void throwIfFailed(const Fitted &fitted)
+{
+    if (fitted.failure == FitFailure::Unreadable)
+        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroImaxe")), fitted.written));
+    if (fitted.failure == FitFailure::Unwritable)
+        throw formkit::Error(
+            messageWithPath(UiText(QStringLiteral("MErroGravar")), fitted.written));
 }
 
 bool looksLikeAddress(const QString &text)
@@ -188,13 +309,7 @@ bool PickVideoFile(const QString &kind, QLineEdit *edit)
 
 QImage LoadPicture(const QString &path)
 {
-    // Qt refuses pictures above a small memory budget; photographs from
-    // today's cameras need more.
-    static std::once_flag raised;
-    std::call_once(raised, [] {
-        if (QImageReader::allocationLimit() < 2048)
-            QImageReader::setAllocationLimit(2048);
-    });
+    raiseAllocationLimit();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
@@ -221,28 +336,36 @@ QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight)
 {
     if (path.isEmpty())
         return QString();
-    const QImage image = LoadPicture(path);
     QDir().mkpath(workFolder());
-    const QString name = FileNamePart(path);
-    QString target = workFolder() + PathSeparator + name;
+    const Fitted fitted = fitPicture(path, workFolder() + PathSeparator + FileNamePart(path),
+                                     maxWidth, maxHeight, true);
+    throwIfFailed(fitted);
+    return FileNamePart(fitted.written);
+}
 
-    if (image.width() <= maxWidth && image.height() <= maxHeight) {
-        if (!sameFile(path, target) && !CopyFileReplacing(path, target))
-            throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target));
-        return name;
+void FitPicturesInto(const QList<PictureFit> &pictures)
+{
+    struct Job
+    {
+        const PictureFit *picture;
+        Fitted fitted;
+    };
+    // A picture whose target a later one overwrites is not worth reading.
+    std::vector<Job> jobs;
+    QSet<QString> targets;
+    for (auto picture = pictures.crbegin(); picture != pictures.crend(); ++picture) {
+        if (!targets.contains(QDir::cleanPath(picture->target))) {
+            targets.insert(QDir::cleanPath(picture->target));
+            jobs.push_back({&*picture, {}});
+        }
     }
-
-    const QImage scaled = image.scaled(FitToBox(image.size(), maxWidth, maxHeight),
-                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
-    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
-        // Qt writes no GIF: the copy becomes a PNG that says so in its name.
-        format = "png";
-        target += QStringLiteral(".png");
-    }
-    if (!writeImage(scaled, target, format))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target));
-    return FileNamePart(target);
+    std::reverse(jobs.begin(), jobs.end());
+    QtConcurrent::blockingMap(jobs, [](Job &job) {
+        job.fitted = fitPicture(job.picture->source, job.picture->target, job.picture->maxWidth,
+                                job.picture->maxHeight, false);
+    });
+    for (const Job &job : jobs)
+        throwIfFailed(job.fitted);
 }
 
 void ShowProgress(formkit::Form &form, int n)

@@ -57,6 +57,28 @@ QSize FitToBox(QSize picture, int maxWidth, int maxHeight);
 // the picture cannot be read or the copy cannot be written.
 QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight);
 
+// One picture for FitPicturesInto: source copied to target (a full path),
+// shrunk to fit maxWidth x maxHeight.
+struct PictureFit
+{
+    QString source;
+    QString target;
+    int maxWidth = 0;
+    int maxHeight = 0;
+};
+
+// Writes each picture to its target as ScaleImageToTemp writes its copy,
+// except that the target keeps its name whatever the format: a picture that
+// fits is copied byte for byte (and left alone when it already is the
+// target), a larger one is written shrunk with FitToBox in the format its
+// target's name gives, PNG when the image library cannot write that format.
+// The pictures are read and shrunk on all cores; when two have one target,
+// the later one in the list is the one written. Targets are plain writes, not
+// synced to disk: callers write into a folder that is put in place whole, or
+// into Temp. Throws formkit::Error for the first picture in the list that
+// failed, once all are done.
+void FitPicturesInto(const QList<PictureFit> &pictures);
+
 // Copies a file over to, replacing it only once the whole copy is written.
 // False (to untouched) on failure.
 bool CopyFileReplacing(const QString &from, const QString &to);

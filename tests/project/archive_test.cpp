@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -74,6 +76,43 @@ TEST_F(ArchiveTest, WritesEntriesInOrderDeflatingTextAndStoringMedia)
     EXPECT_EQ(progress, (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(testsupport::readFile(path(QStringLiteral("out/MenuFol/act1/index.htm"))), text);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("out/#sopaSon#ñ.mp3"))));
+}
+
+TEST_F(ArchiveTest, LargeAndManyEntriesComeBackWholeAndOtherToolsReadTheArchive)
+{
+    // The writer gathers libzip's small writes into large ones and goes back to complete each
+    // entry's header: entries larger than what it gathers, and many small ones whose headers
+    // fall on either side of a gathering, must all come back as they were.
+    QList<project::ArchiveInput> inputs;
+    QList<QByteArray> contents;
+    auto add = [&](const QString &name, const QByteArray &bytes) {
+        inputs.append({write(QStringLiteral("in/%1").arg(inputs.size()), bytes), name});
+        contents << bytes;
+    };
+    QByteArray noise(3 * 1024 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) ^ (i >> 11));
+    add(QStringLiteral("#k#big.jpg"), noise);
+    add(QStringLiteral("parametros.cfg"), QByteArray(2 * 1024 * 1024, 'x'));
+    for (int k = 0; k < 300; ++k)
+        add(QStringLiteral("#k#s%1.mp3").arg(k), noise.mid(k * 4099, 1000 + k * 37));
+    add(QStringLiteral("#k#exact.png"), noise.left(1024 * 1024));
+    QString error;
+    ASSERT_TRUE(project::WriteArchive(path(QStringLiteral("p.plx")), inputs, &error))
+        << error.toStdString();
+
+    project::ArchiveReader reader;
+    ASSERT_EQ(reader.open(path(QStringLiteral("p.plx"))), ArchiveProblem::None);
+    ASSERT_EQ(reader.entries().size(), inputs.size());
+    for (int i = 0; i < inputs.size(); ++i)
+        ASSERT_EQ(reader.read(inputs[i].archiveName, 1 << 24), std::optional(contents[i]))
+            << inputs[i].archiveName.toStdString();
+    if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-tqq"), path(QStringLiteral("p.plx"))});
+        ASSERT_TRUE(unzip.waitForFinished(60000));
+        EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+    }
 }
 
 TEST_F(ArchiveTest, AFailedWriteLeavesThePreviousFileAndNoLeftovers)

@@ -1,7 +1,7 @@
 // Benchmark, not a test: saves and reopens a project holding 200 MiB of media
-// in 400 files and times it beside "zip -r" and "unzip" of the same files, on
-// the same machine in the same run. Run it by hand:
-//     build/tests/project/project_benchmark [work folder]
+// in 400 files and times it beside "zip -r -n" and "unzip" of the same files,
+// on the same machine in the same run. scripts/bench runs it; by hand:
+//     BENCH_RUNS=5 build/tests/project/project_benchmark [work folder]
 // Three quarters of the files are of kinds that are compressed already (JPEG,
 // PNG, MP3, OGG, MP4: random bytes), the rest bitmaps and wave sounds that
 // deflate well.
@@ -13,6 +13,7 @@
 #include "project/project_writer.h"
 #include "shell/activity_types.h"
 #include "shell/globals.h"
+#include "support/bench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,11 +71,6 @@ const char *extensionOf(int index)
     return packed[index % 6];
 }
 
-double seconds(QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 double runTool(const QString &program, const QStringList &arguments, const QString &folder)
 {
     QProcess process;
@@ -88,7 +84,7 @@ double runTool(const QString &program, const QStringList &arguments, const QStri
         std::fprintf(stderr, "%s could not run\n", qPrintable(program));
         return -1;
     }
-    return seconds(timer);
+    return benchsupport::seconds(timer);
 }
 
 qint64 sizeOf(const QString &path)
@@ -106,14 +102,15 @@ int main(int argc, char **argv)
 
     QTemporaryDir scratch(argc > 1
                               ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/bench-XXXXXX")
-                              : QDir::tempPath() + QStringLiteral("/bench-XXXXXX"));
+                              : qEnvironmentVariable("BENCH_WORK", QDir::tempPath()) +
+                                    QStringLiteral("/bench-XXXXXX"));
     const QString root = scratch.path();
     const QString media = root + QStringLiteral("/media");
     shell::ProgramFolder = root + QStringLiteral("/program/");
     QDir().mkpath(media);
     QDir().mkpath(shell::ProgramFolder + QStringLiteral("Temp"));
 
-    std::printf("Writing %d files of %lld KiB...\n", FileCount, FileSize / 1024);
+    std::fprintf(stderr, "Writing %d files of %lld KiB...\n", FileCount, FileSize / 1024);
     QStringList sources, names;
     for (int i = 0; i < FileCount; ++i) {
         const QString name = QStringLiteral("media%1.%2")
@@ -149,52 +146,51 @@ int main(int argc, char **argv)
     project::SetHost(host);
     shell::CurrentActivityType = QStringLiteral("SOPA");
 
-    QElapsedTimer timer;
-    timer.start();
-    if (!project::WriteProjectArchive(*current, sources, names, QString()))
+    // Saved and reopened side by side with zip and unzip, so that a busy machine weighs on
+    // both alike. zip stores what is compressed already, as the project writer does; unzip
+    // unpacks that archive.
+    const QString zipped = root + QStringLiteral("/zipn.zip");
+    const QString unzipped = root + QStringLiteral("/unzipped");
+    QList<double> saves, opens, zips, unzips;
+    bool opened = true;
+    for (int run = 0; run < benchsupport::runs(); ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!project::WriteProjectArchive(*current, sources, names, QString()))
+            return 1;
+        saves << benchsupport::seconds(timer);
+
+        QFile::remove(zipped);
+        zips << runTool(QStringLiteral("zip"),
+                        {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-n"),
+                         QStringLiteral(".jpg:.png:.mp3:.ogg:.mp4"), zipped, QStringLiteral(".")},
+                        media);
+
+        shell::ProjectSaved = 1;
+        timer.restart();
+        project::OpenProject(target);
+        opens << benchsupport::seconds(timer);
+        qint64 unpacked = 0;
+        for (const QFileInfo &info :
+             QDir(shell::ProgramFolder + QStringLiteral("Temp/bench/benchIma"))
+                 .entryInfoList(QDir::Files))
+            unpacked += info.size();
+        opened = opened && unpacked == FileCount * FileSize;
+
+        QDir(unzipped).removeRecursively();
+        QDir().mkpath(unzipped);
+        unzips << runTool(QStringLiteral("unzip"), {QStringLiteral("-q"), zipped}, unzipped);
+    }
+    if (!opened || zips.contains(-1) || unzips.contains(-1)) {
+        std::fprintf(stderr, "the project did not open whole, or zip or unzip failed\n");
         return 1;
-    const double save = seconds(timer);
-
-    shell::ProjectSaved = 1;
-    timer.restart();
-    project::OpenProject(target);
-    const double open = seconds(timer);
-    qint64 unpacked = 0;
-    for (const QFileInfo &info : QDir(shell::ProgramFolder + QStringLiteral("Temp/bench/benchIma"))
-                                     .entryInfoList(QDir::Files))
-        unpacked += info.size();
-    const bool opened = unpacked == FileCount * FileSize;
-
-    const QString zipped = root + QStringLiteral("/zip.zip");
-    const double zip =
-        runTool(QStringLiteral("zip"),
-                {QStringLiteral("-q"), QStringLiteral("-r"), zipped, QStringLiteral(".")}, media);
-    const QString zippedStored = root + QStringLiteral("/zipn.zip");
-    const double zipStoring =
-        runTool(QStringLiteral("zip"),
-                {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-n"),
-                 QStringLiteral(".jpg:.png:.mp3:.ogg:.mp4"), zippedStored, QStringLiteral(".")},
-                media);
-    QDir().mkpath(root + QStringLiteral("/unzipped"));
-    const double unzip = runTool(QStringLiteral("unzip"), {QStringLiteral("-q"), zipped},
-                                 root + QStringLiteral("/unzipped"));
-    QDir(root + QStringLiteral("/unzipped")).removeRecursively();
-    QDir().mkpath(root + QStringLiteral("/unzipped"));
-    const double unzipStored =
-        runTool(QStringLiteral("unzip"), {QStringLiteral("-q"), zippedStored},
-                root + QStringLiteral("/unzipped"));
-
-    std::printf("%-44s %8s %10s\n", "", "seconds", "MiB");
-    std::printf("%-44s %8.2f %10.1f\n", "save (WriteProjectArchive)", save,
-                sizeOf(target) / 1048576.0);
-    std::printf("%-44s %8.2f %10.1f\n", opened ? "open (OpenProject)" : "open (OpenProject) FAILED",
-                open, unpacked / 1048576.0);
-    std::printf("%-44s %8.2f %10.1f\n", "zip -r (deflate everything)", zip,
-                sizeOf(zipped) / 1048576.0);
-    std::printf("%-44s %8.2f %10.1f\n", "zip -r -n .jpg:.png:.mp3:.ogg:.mp4", zipStoring,
-                sizeOf(zippedStored) / 1048576.0);
-    std::printf("%-44s %8.2f\n", "unzip (of zip -r)", unzip);
-    std::printf("%-44s %8.2f\n", "unzip (of zip -r -n)", unzipStored);
+    }
+    std::fprintf(stderr, "project %.1f MiB, zip -n %.1f MiB\n", sizeOf(target) / 1048576.0,
+                 sizeOf(zipped) / 1048576.0);
+    benchsupport::printRow(QStringLiteral("save project, 200 MiB in 400 media files"),
+                           QStringLiteral("zip -r -n .jpg:.png:.mp3:.ogg:.mp4"), saves, zips, 1.0);
+    benchsupport::printRow(QStringLiteral("open project, 200 MiB in 400 media files"),
+                           QStringLiteral("unzip of that zip"), opens, unzips, 1.0);
     delete current.data();
-    return opened ? 0 : 1;
+    return 0;
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -269,6 +270,119 @@ TEST_F(MediaTest, UnreadablePictureFailsAndWritesNothing)
     EXPECT_THROW(shell::ScaleImageToTemp(path, 400, 400), formkit::Error);
     EXPECT_FALSE(QFileInfo::exists(temp(QStringLiteral("broken.png"))));
     EXPECT_THROW(shell::RecolourTwoTone(path, 0xFFFFFF, 0), formkit::Error);
+}
+
+// A picture with detail in every corner, so that a shrunk copy read from the wrong place,
+// turned or squeezed, differs from the picture shrunk whole.
+QImage detailedPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y,
+                             qRgb(255 * x / width, 255 * y / height, (x / 37 + y / 23) % 2 * 200));
+    return picture;
+}
+
+// The mean difference per channel between two pictures of one size.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+TEST_F(MediaTest, FitPicturesIntoShrinksEachToItsBoxOrCopiesItByteForByte)
+{
+    const struct
+    {
+        const char *name;
+        const char *format;
+        QSize picture;
+        QSize box;
+    } cases[] = {
+        // JPEGs are decoded at a fraction of their size first: the copy still has the exact size.
+        {"photo.jpg", "JPG", {1600, 1200}, {200, 150}},
+        {"odd.jpg", "JPG", {1001, 777}, {100, 100}},
+        {"tall.jpeg", "JPG", {300, 900}, {400, 400}},
+        {"wide.png", "PNG", {1000, 500}, {400, 400}},
+        {"small.png", "PNG", {200, 100}, {400, 400}}, // fits: copied
+        {"just.jpg", "JPG", {401, 300}, {400, 300}},
+        {"fits.jpg", "JPG", {400, 300}, {400, 300}},
+    };
+    QList<shell::PictureFit> fits;
+    for (const auto &c : cases) {
+        const QString path = source(QString::fromLatin1(c.name));
+        ASSERT_TRUE(detailedPicture(c.picture.width(), c.picture.height()).save(path, c.format));
+        fits.append({path, temp(QStringLiteral("out/") + c.name), c.box.width(), c.box.height()});
+    }
+    QDir().mkpath(temp(QStringLiteral("out")));
+
+    shell::FitPicturesInto(fits);
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = source(QString::fromLatin1(c.name));
+        const QString copy = temp(QStringLiteral("out/") + c.name);
+        const QSize expected = shell::FitToBox(c.picture, c.box.width(), c.box.height());
+        if (c.picture.width() <= c.box.width() && c.picture.height() <= c.box.height()) {
+            EXPECT_EQ(readFile(copy), readFile(path));
+            continue;
+        }
+        QImageReader reader(copy);
+        EXPECT_EQ(reader.format(), QImageReader(path).format());
+        const QImage shrunk = reader.read();
+        ASSERT_EQ(shrunk.size(), expected);
+        // The same picture as the whole decoded one shrunk and written alike, up to what
+        // decoding at a fraction of the size changes in so sharp a pattern.
+        const QString whole = temp(QStringLiteral("whole.") + QFileInfo(path).suffix());
+        ASSERT_TRUE(QImage(path)
+                        .scaled(expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .save(whole, QImageReader(path).format()));
+        EXPECT_LT(meanDifference(shrunk, QImage(whole)), 5.0);
+        QFile::remove(whole);
+    }
+    // Nothing passes through Temp on the way.
+    EXPECT_EQ(QDir(temp(QString())).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(MediaTest, FitPicturesIntoWritesTheLaterOfTwoForOneTargetAndReportsTheFirstFailure)
+{
+    const QString first = source(QStringLiteral("first.png"));
+    const QString second = source(QStringLiteral("second.png"));
+    const QString broken = source(QStringLiteral("broken.jpg"));
+    const QString alsoBroken = source(QStringLiteral("also.jpg"));
+    writePicture(first, 500, 500, "PNG", Qt::red);
+    writePicture(second, 50, 50, "PNG", Qt::blue);
+    ASSERT_TRUE(writeFile(broken, "not a picture"));
+    ASSERT_TRUE(writeFile(alsoBroken, "nor this"));
+    const QString target = temp(QStringLiteral("same.png"));
+    // A GIF name keeps its name: Qt writes no GIF, so the shrunk copy is PNG inside.
+    const QString gif = source(QStringLiteral("anim.gif"));
+    writePicture(gif, 1000, 500, "PNG");
+
+    try {
+        shell::FitPicturesInto({{first, target, 100, 100},
+                                {broken, temp(QStringLiteral("broken.jpg")), 100, 100},
+                                {second, target, 100, 100},
+                                {gif, temp(QStringLiteral("anim.gif")), 400, 400},
+                                {alsoBroken, temp(QStringLiteral("also.jpg")), 100, 100}});
+        ADD_FAILURE() << "unreadable pictures passed";
+    } catch (const formkit::Error &error) {
+        EXPECT_TRUE(error.message().endsWith(broken)) << error.message().toStdString();
+    }
+    // The others were written all the same.
+    EXPECT_EQ(readFile(target), readFile(second));
+    QImageReader reader(temp(QStringLiteral("anim.gif")));
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    EXPECT_EQ(reader.size(), QSize(400, 200));
+    EXPECT_FALSE(QFileInfo::exists(temp(QStringLiteral("anim.gif.png"))));
+    EXPECT_FALSE(QFileInfo::exists(temp(QStringLiteral("broken.jpg"))));
 }
 
 TEST(PngSize, ReadsTheHeaderAndIgnoresOtherFiles)

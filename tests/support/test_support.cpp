@@ -53,7 +53,9 @@ ProgramFolderCopy::ProgramFolderCopy(Contents contents)
     while (it.hasNext()) {
         const QString from = it.next();
         const QString relative = from.mid(source.size());
-        if (relative == QLatin1String("plexon") ||
+        // Temp is the program's working folder: whatever a run of the installed program left
+        // there (a benchmark's start-up, a try by hand) is no part of a fresh installation.
+        if (relative == QLatin1String("plexon") || relative.startsWith(QLatin1String("Temp/")) ||
             (contents == Contents::Interface && relative.startsWith(QLatin1String("Arquivos/"))))
             continue;
         const QString to = path() + relative;

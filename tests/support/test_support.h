@@ -13,8 +13,8 @@ namespace testsupport {
 shell::PublishMode ModeNamed(const QString &name);
 QString NameOfMode(shell::PublishMode mode);
 
-// A fresh, writable copy of the built installation (executable excluded) in a
-// temporary folder, for tests that write settings, "Temp" or "www".
+// A fresh, writable copy of the built installation (executable and "Temp"
+// excluded) in a temporary folder, for tests that write settings, "Temp" or "www".
 class ProgramFolderCopy
 {
 public:

@@ -8,6 +8,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/media_copy.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -158,20 +159,19 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
     const formkit::StringGrid *entries = clueList(form);
     if (!entries)
         return;
+    QList<pagekit::ItemMedia> files;
     for (int row = 0; row < entries->rowCount(); ++row) {
         for (int column : {8, 9}) {
             const QString source = entries->cell(column, row);
             if (!source.isEmpty())
-                shell::CopyFileReplacing(source, mediaFolder + shell::FileNamePart(source));
+                files.append({source, mediaFolder + shell::FileNamePart(source)});
         }
         const QString picture = entries->cell(5, row);
-        if (picture.isEmpty())
-            continue;
-        const QString name = shell::ScaleImageToTemp(picture, entries->cell(6, row).toInt(),
-                                                     entries->cell(7, row).toInt());
-        shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Temp/") + name,
-                                 mediaFolder + pictureMediaName(*entries, row));
+        if (!picture.isEmpty())
+            files.append({picture, mediaFolder + pictureMediaName(*entries, row), true,
+                          entries->cell(6, row).toInt(), entries->cell(7, row).toInt()});
     }
+    pagekit::CopyItemMedia(files);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/media_copy.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "shell/colors.h"
@@ -87,12 +88,6 @@ QString ifLine(bool condition, const QString &line)
 // A plain copy: the media folder is part of a staging folder that only
 // replaces the published page once it is complete, so a copy needs no
 // replace-when-written care of its own (and no flush to disk per file).
-void copyInto(const QString &from, const QString &to)
-{
-    QFile::remove(to);
-    QFile::copy(from, to);
-}
-
 void makeExtraFolders(const QString &activityFolder)
 {
     QDir folder(activityFolder);
@@ -154,21 +149,21 @@ void CopyWordMedia(const formkit::Form &form, const QString &mediaFolder)
     const bool pictures = pagekit::FieldChecked(form, QStringLiteral("imaxes"));
     const int width = NumberOf(form, QStringLiteral("anchoIma"));
     const int height = NumberOf(form, QStringLiteral("altoIma"));
+    QList<pagekit::ItemMedia> files;
     for (const WordRow &row : WordsInGrid(form)) {
         if (sounds) {
             for (const QString &sound : {row.mp3, row.ogg}) {
                 if (!sound.isEmpty())
-                    copyInto(sound, mediaFolder + shell::FileNamePart(sound));
+                    files.append({sound, mediaFolder + shell::FileNamePart(sound)});
             }
         }
-        if (pictures && !row.picture.isEmpty()) {
-            // The page names the picture by its own file name, whatever format
-            // the scaled copy was written in (browsers read pictures by content).
-            const QString scaled = shell::ScaleImageToTemp(row.picture, width, height);
-            copyInto(shell::ProgramFolder + QStringLiteral("Temp/") + scaled,
-                     mediaFolder + shell::FileNamePart(row.picture));
-        }
+        // The page names the picture by its own file name, whatever format the
+        // shrunk copy is written in (browsers read pictures by content).
+        if (pictures && !row.picture.isEmpty())
+            files.append(
+                {row.picture, mediaFolder + shell::FileNamePart(row.picture), true, width, height});
     }
+    pagekit::CopyItemMedia(files);
 }
 
 pagekit::PageType PageType()

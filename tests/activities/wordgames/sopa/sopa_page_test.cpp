@@ -331,6 +331,27 @@ TEST_F(SopaPageTest, UnplayableOrBrokenInputIsRefusedBeforeTheOldPageIsTouched)
     EXPECT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
 }
 
+TEST_F(SopaPageTest, PicturesReachTheMediaFolderShrunkToTheirBoxOrByteForByte)
+{
+    setChecked("imaxes", true);
+    setNumber("anchoIma", 100);
+    setNumber("altoIma", 100);
+    ASSERT_TRUE(QDir().mkpath(m_program.path() + "Temp/tmpFiM"));
+    const QString large = pictureFile(QStringLiteral("large.jpg"), 900, 600);
+    const QString small = pictureFile(QStringLiteral("small.png"), 80, 50);
+    setWords({{"SOL", "", "", "", large}, {"LUA", "", "", "", small}, {"MAR", "", "", "", large}});
+    ASSERT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
+
+    const QString media = out("sopa/sopa_resources/media/");
+    QImageReader shrunk(media + "large.jpg");
+    EXPECT_EQ(shrunk.format(), QByteArray("jpeg"));
+    EXPECT_EQ(shrunk.size(), QSize(100, 66));
+    EXPECT_EQ(readAll(media + "small.png"), readAll(small));
+    // Straight into the page: no copy is left in the working folder.
+    EXPECT_FALSE(QFileInfo::exists(m_program.path() + "Temp/large.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(m_program.path() + "Temp/small.png"));
+}
+
 TEST_F(SopaPageTest, WordSearchWithoutWordsIsRefusedWithTheFrameOnTheList)
 {
     // Refused before the package dialog: an unscripted dialog would fail the test.
