@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { browser, webPagesDir } from '../harness.mjs';
+import { takeContext, webPagesDir } from '../harness.mjs';
 import { phpPath, startPhpServer } from '../php.mjs';
 
 // Where the C++ pages tests publish the sites of a server page type ('chat', 'comentarios', ...).
@@ -79,12 +79,11 @@ export class Client {
 // True when an answer is the users site's login form.
 export const isLoginForm = (text) => text.includes('id="entraUsu"');
 
-// A page of a fresh browser context, closed when the test ends, opened at `url`. Uncaught errors
-// and dialogs (dismissed) are collected in page.errors. With clock, the fake clock is installed
-// before the load.
+// A page of a browser context of its own while the test runs, closed when the test ends, opened
+// at `url`. Uncaught errors and dialogs (dismissed) are collected in page.errors. With clock, the
+// fake clock is installed before the load.
 export async function openSitePage(t, url, { clock = false } = {}) {
-    const context = await (await browser()).newContext();
-    t.after(() => context.close());
+    const context = await takeContext(t);
     const page = await context.newPage();
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));
