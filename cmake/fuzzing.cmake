@@ -20,8 +20,9 @@ function(plexon_fuzz_project name source_dir binary_dir)
         -DQt6_DIR=${Qt6_DIR}
         -DPLEXON_WERROR=${PLEXON_WERROR}
         -DPLEXON_SOURCE_DIR=${CMAKE_SOURCE_DIR})
-    if(CMAKE_CXX_COMPILER_LAUNCHER)
-        list(APPEND args -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
+    # The launcher as configured: these projects precompile no headers.
+    if(DEFINED CACHE{CMAKE_CXX_COMPILER_LAUNCHER})
+        list(APPEND args -DCMAKE_CXX_COMPILER_LAUNCHER=$CACHE{CMAKE_CXX_COMPILER_LAUNCHER})
     endif()
     set(byproducts)
     foreach(target IN LISTS ARGN)

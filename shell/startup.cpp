@@ -1,19 +1,50 @@
 #include "startup.h"
 
-#include "about_window.h"
-#include "config_dialog.h"
 #include "globals.h"
 #include "main_window.h"
-#include "moodle_export.h"
 #include "single_instance.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 namespace shell {
+
+namespace {
+
+// Ends the event loop once the first window has been exposed, painted and no
+// event waits: how start-up is timed.
+class QuitWhenShown : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && !m_shown) {
+            auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window->isExposed()) {
+                m_shown = true;
+                // Posted now, it runs after this exposure has been painted.
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_shown = false;
+};
+
+void QuitOnceShown()
+{
+    qApp->installEventFilter(new QuitWhenShown(qApp));
+}
+
+} // namespace
 
 QString DetermineProgramFolder()
 {
@@ -59,13 +90,13 @@ int RunProgram(int argc, char **argv)
         });
     }
 
-    // The forms that live for the whole run, in this order.
+    // Only the main window is made at start: the about, settings and Moodle
+    // windows are made when first opened (TPrincipalW::shellWindow).
     auto mainWindow = std::make_unique<TPrincipalW>();
-    auto about = std::make_unique<TpresentaW>(mainWindow.get());
-    auto configuration = std::make_unique<TConfigurarW>(mainWindow.get());
-    auto moodle = std::make_unique<TMoodleExtW>(mainWindow.get());
     if (smokeEnded)
         return smokePassed ? 0 : 1;
+    if (qEnvironmentVariableIsSet("PLEXON_EXIT_WHEN_SHOWN"))
+        QuitOnceShown();
     mainWindow->showMaximized();
     const int result = QApplication::exec();
     if (smoke)

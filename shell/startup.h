@@ -1,7 +1,7 @@
 #pragma once
 
 // The program block: the program folder, the single-instance guard, the
-// forms that live for the whole run and the event loop.
+// main window and the event loop.
 
 #include <QString>
 
@@ -23,6 +23,8 @@ void InitConstants();
 // environment variable PLEXON_SMOKE_EXIT_MS set to a number of milliseconds,
 // the program closes its main window that long after start and returns 0 only
 // when the window was shown with its caption and without start-up errors.
+// With PLEXON_EXIT_WHEN_SHOWN set, it returns as soon as the main window has
+// been painted and no event waits (start-up is timed this way).
 int RunProgram(int argc, char **argv);
 
 } // namespace shell

@@ -23,6 +23,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,17 +124,25 @@ TEST(Processes, AStartUnderAnXServerShowsTheMainWindowAndEndsCleanly)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed";
-    ProgramFolderCopy folder;
-    QProcessEnvironment environment = environmentFor(folder, uniqueInstanceId());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("PLEXON_SMOKE_EXIT_MS"), QStringLiteral("1500"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), programPath()});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(QDir(folder.file(QStringLiteral("Temp"))).isEmpty());
+    // The smoke check, and the end once shown that start-up is timed with.
+    const std::pair<const char *, const char *> endings[] = {
+        {"PLEXON_SMOKE_EXIT_MS", "1500"},
+        {"PLEXON_EXIT_WHEN_SHOWN", "1"},
+    };
+    for (const auto &[variable, value] : endings) {
+        SCOPED_TRACE(variable);
+        ProgramFolderCopy folder;
+        QProcessEnvironment environment = environmentFor(folder, uniqueInstanceId());
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), programPath()});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_TRUE(QDir(folder.file(QStringLiteral("Temp"))).isEmpty());
+    }
 }
 
 // The server for real, started by a main window in this process.

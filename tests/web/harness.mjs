@@ -30,11 +30,80 @@ export function browser() {
     return browserPromise;
 }
 
-// A fresh context and page for one test, closed when the test ends. Uncaught page errors and
-// console errors are collected in page.errors (see assertNoPageErrors).
+// Making a browser context costs about half a second, so a test's page takes a context an
+// earlier test of this file left, emptied first: its cookies, every origin's storage and cache
+// the page reached, and its permissions. A context made with options of its own, or whose fake
+// clock was installed (which cannot be undone), serves one test only. When no emptied context
+// waits, the next one is already being made while the test runs.
+const idleContexts = [];
+let spareContext = null;
+
+function newDefaultContext() {
+    const made = spareContext || browser().then((b) => b.newContext());
+    spareContext = browser().then((b) => b.newContext());
+    spareContext.catch(() => {}); // the run may end before it is used
+    return made;
+}
+
+export async function takeContext(t, contextOptions = {}) {
+    const shareable = Object.keys(contextOptions).length === 0;
+    const context = shareable ? idleContexts.pop() || (await newDefaultContext())
+                              : await (await browser()).newContext(contextOptions);
+    let clockUsed = false;
+    const clock = context.clock;
+    for (const name of Object.getOwnPropertyNames(Object.getPrototypeOf(clock))) {
+        if (name === 'constructor' || typeof clock[name] !== 'function') continue;
+        const method = clock[name];
+        clock[name] = (...args) => {
+            clockUsed = true;
+            return method.apply(clock, args);
+        };
+    }
+    const origins = new Set();
+    const noteOrigin = (r) => {
+        const origin = new URL(r.url()).origin;
+        if (origin.startsWith('http')) origins.add(origin);
+    };
+    context.on('request', noteOrigin);
+    t.after(async () => {
+        context.off('request', noteOrigin);
+        for (const name of Object.getOwnPropertyNames(clock))
+            if (typeof clock[name] === 'function') delete clock[name];
+        if (!shareable || clockUsed) {
+            await context.close();
+            return;
+        }
+        try {
+            await emptyContext(context, origins);
+            idleContexts.push(context);
+        } catch {
+            await context.close();
+        }
+    });
+    return context;
+}
+
+async function emptyContext(context, origins) {
+    const [page, ...others] = context.pages();
+    for (const open of others) await open.close();
+    const blank = page || (await context.newPage());
+    // A blank page first, so no script of the test's page stores anything once cleared.
+    await blank.goto('about:blank', { timeout: 5000 });
+    const cdp = await context.newCDPSession(blank);
+    for (const origin of origins)
+        await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'all' });
+    await cdp.send('Network.clearBrowserCache');
+    await cdp.detach();
+    await blank.close();
+    await context.clearCookies();
+    await context.clearPermissions();
+}
+
+// A page for one test, closed when the test ends, in a context of its own while the test runs
+// (see takeContext). Uncaught page errors and console errors are collected in page.errors (see
+// assertNoPageErrors).
 export async function openPage(t, contextOptions = {}) {
-    const context = await (await browser()).newContext(contextOptions);
-    t.after(() => context.close());
+    const context = await takeContext(t, contextOptions);
     const page = await context.newPage();
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));

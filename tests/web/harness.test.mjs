@@ -86,3 +86,32 @@ test('leaving by navigation fires beforeunload and pagehide; removing the frame 
         assertNoPageErrors(page);
     }
 });
+
+test('a browser context serves the next test emptied, unless its clock was faked', async (t) => {
+    let used;
+    await t.test('a page stores a cookie, local storage and a database', async (t) => {
+        const page = await openPage(t);
+        await page.goto(server.url('/drag.html'));
+        await page.evaluate(() => new Promise((resolve, reject) => {
+            document.cookie = 'left=1; max-age=3600';
+            localStorage.setItem('left', '1');
+            const open = indexedDB.open('left');
+            open.onsuccess = () => { open.result.close(); resolve(); };
+            open.onerror = reject;
+        }));
+        used = page.context();
+    });
+    await t.test('the next page shares the context and finds none of it', async (t) => {
+        const page = await openPage(t);
+        assert.equal(page.context(), used, 'the context was not reused');
+        await page.goto(server.url('/drag.html'));
+        assert.deepEqual(await page.evaluate(async () =>
+            [document.cookie, localStorage.length, (await indexedDB.databases()).length]),
+                         ['', 0, 0]);
+        await installFakeClock(page);
+    });
+    await t.test('a context whose clock was faked is not reused', async (t) => {
+        const page = await openPage(t);
+        assert.notEqual(page.context(), used);
+    });
+});

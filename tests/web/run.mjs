@@ -1,7 +1,6 @@
 // Runs browser tests under Node's test runner with one headless Chromium for this process:
-//   run.mjs <folder>     the *.test.mjs files directly in that folder: one family (CTest runs
-//                        each family as a test of its own; tests/web itself holds the harness's)
-//   run.mjs <files...>   the given test files
+//   run.mjs <folder>     the *.test.mjs files directly in that folder: one family
+//   run.mjs <files...>   the given test files (CTest runs each file as a test of its own)
 //   run.mjs              every *.test.mjs below this folder
 // Temporary files (Chromium's profile, copied sites, PHP sessions) go to a folder of this run
 // alone, removed at the end, so runs side by side share nothing.

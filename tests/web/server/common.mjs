@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { browser, webPagesDir } from '../harness.mjs';
+import { takeContext, webPagesDir } from '../harness.mjs';
 import { phpPath, startPhpServer } from '../php.mjs';
 import { apacheMissing, startApacheServer } from '../apache.mjs';
 
@@ -93,12 +93,11 @@ export const isLoginForm = (text) => text.includes('id="entraUsu"');
 // The session's token that a server page hands to its script, read from the page.
 export const pageToken = (html) => html.match(/<meta name="plexon-token" content="([0-9a-f]{64})"/)[1];
 
-// A page of a fresh browser context, closed when the test ends, opened at `url`. Uncaught errors
-// and dialogs (dismissed) are collected in page.errors. With clock, the fake clock is installed
-// before the load.
+// A page of a browser context of its own while the test runs, closed when the test ends, opened
+// at `url`. Uncaught errors and dialogs (dismissed) are collected in page.errors. With clock, the
+// fake clock is installed before the load.
 export async function openSitePage(t, url, { clock = false } = {}) {
-    const context = await (await browser()).newContext();
-    t.after(() => context.close());
+    const context = await takeContext(t);
     const page = await context.newPage();
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));

@@ -1,12 +1,14 @@
 // How long a published word search takes from navigation to a drawn board in Chromium, beside
 // a page that only loads the same libraries (jQuery, jQuery UI, Touch Punch) from the same
-// folder. Run by hand after the C++ tests have published the pages:
-//   PLEXON_BUILD_DIR=$PWD/build node tests/web/wordgames/sopa.bench.mjs
+// folder. Run by scripts/bench, or by hand after the C++ tests have published the pages:
+//   PLEXON_BUILD_DIR=$PWD/build node tests/web/wordgames/sopa.bench.mjs [--json]
+// With --json it prints one row of scripts/bench (seconds) instead of a summary.
 import fs from 'node:fs';
 import path from 'node:path';
 import { browser, serveFolder, webPagesDir } from '../harness.mjs';
 
-const runs = Number(process.env.RUNS || 25);
+const runs = Number(process.env.BENCH_RUNS || process.env.RUNS || 25);
+const asRow = process.argv.includes('--json');
 const pages = path.join(webPagesDir, 'sopa');
 const page = 'list';
 
@@ -55,8 +57,17 @@ for (let k = 0; k < runs; k++) {
     bare.push(await measure(server.url(`/${page}/libraries-only.htm`), false));
     game.push(await measure(server.url(`/${page}/${page}.htm`), true));
 }
-console.log(`navigation to drawn board (${runs} loads): ${JSON.stringify(summary(game))} ms`);
-console.log(`navigation to ready, libraries only: ${JSON.stringify(summary(bare))} ms`);
+if (asRow) {
+    const seconds = (values) => values.map((ms) => Number((ms / 1000).toFixed(4)));
+    console.log(JSON.stringify({
+        measure: 'word search page: navigation to a drawn board (Chromium)',
+        reference: 'a page of the same libraries, to ready',
+        runs: seconds(game), referenceRuns: seconds(bare), goal: 1.1,
+    }));
+} else {
+    console.log(`navigation to drawn board (${runs} loads): ${JSON.stringify(summary(game))} ms`);
+    console.log(`navigation to ready, libraries only: ${JSON.stringify(summary(bare))} ms`);
+}
 await chromium.close();
 await server.close();
 fs.rmSync(path.join(pages, page, 'libraries-only.htm'));
