@@ -64,9 +64,10 @@ test('an uploaded file is served as the data it is, never run as a script', { sk
     // A document that is also a script, sent under a script's name.
     const bytes = Buffer.from('%PDF-1.4\n<?php echo "ran" . "-as-php"; ?>\n<?= 6*7 ?>\n%%EOF\n');
     const data = new FormData();
+    data.append('action', 'saveFile');
     data.append('file', new Blob([bytes], { type: 'application/pdf' }), 'apunte.php');
     const stored = JSON.parse(await (await fetch(
-        `${php.origin}${page}/php/plexonMessenger.php?action=saveFile`,
+        `${php.origin}${page}/php/plexonMessenger.php`,
         { method: 'POST', body: data,
           headers: { Cookie: pupil.cookieHeader(), Origin: php.origin } })).text()).namefile;
     assert.match(stored, /^plexonWorkFiles\/media\/berto_\d{14}\.pdf$/);

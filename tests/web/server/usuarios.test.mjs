@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { openPage, assertNoPageErrors } from '../harness.mjs';
-import { Client, serveSites, isLoginForm, skipUnless, submitLogin } from './common.mjs';
+import { Client, isLoginForm, onApache, serveSites, skipUnless, submitLogin } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -180,7 +180,9 @@ test('repeated failures for one name slow its next logins down, kept in private 
     assert.match(record, /^<\?php exit; \?>\n/);
     assert.ok(!record.includes('wrong-1') && !record.includes('"u:berto"'),
               'no password, and the success cleared the name');
-    assert.equal((await new Client(php.origin).request(`/aula/${folders[0]}/failures.php`)).text, '');
+    // Read by address it shows nothing (Apache may refuse the private folder before PHP runs).
+    const direct = await new Client(php.origin).request(`/aula/${folders[0]}/failures.php`);
+    if (!(onApache && direct.status === 403)) assert.equal(direct.text, '');
     assert.deepEqual(php.problems(), []);
 });
 
