@@ -1,6 +1,6 @@
 #include "test_editor.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -182,7 +182,7 @@ const int columnWidths[test::GridColumns] = {200, 170, 170, 170, 75, 75, 75, 75,
 TATestW::TATestW(QWidget *parent)
     : formkit::Form(QStringLiteral("ATestW"), parent)
 {
-    wordgames::BuildWordGameControls(*this, test::ControlOptions());
+    BuildActivityControls(*this, test::ControlOptions());
     buildContent();
     shell::SetUpEditorForm(*this, true);
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
@@ -235,7 +235,8 @@ void TATestW::buildContent()
     m_grid->setMinimumWidth(600);
 
     // The corner and navigation groups are titled by what they hold.
-    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "GroupBox1"), QStringLiteral("esquinaCurva"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "GroupBox1"),
+                      QStringLiteral("esquinaCurva"));
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "GroupBox3"), QStringLiteral("segAnt"));
 
     auto *order = shell::ControlNamed<formkit::RadioGroup>(*this, "aleatorio");
@@ -251,10 +252,10 @@ void TATestW::buildContent()
                       QStringLiteral("ACFontItalic"));
 
     const std::pair<const char *, const char *> hints[] = {
-        {"PalabraBorrar", "EliminarC1"},   {"SpeedButton9", "TestSubir"},
-        {"SpeedButton8", "TestBaixar"},    {"SpeedButton19", "TestDuplicar"},
+        {"PalabraBorrar", "EliminarC1"},    {"SpeedButton9", "TestSubir"},
+        {"SpeedButton8", "TestBaixar"},     {"SpeedButton19", "TestDuplicar"},
         {"SpeedButton24", "EscollerFonte"}, {"aliInfoXus", "TestXustificado"},
-        {"aliInfoLeft", "TestEsquerda"},   {"aliInfoCenter", "TestCentro"},
+        {"aliInfoLeft", "TestEsquerda"},    {"aliInfoCenter", "TestCentro"},
         {"aliInfoRight", "TestDereita"},
     };
     for (const auto &[field, key] : hints)
@@ -269,17 +270,17 @@ void TATestW::buildContent()
     bind("SpeedButton8", &TATestW::SpeedButton8Click);
     bind("SpeedButton19", &TATestW::SpeedButton19Click);
     bind("segAnt", &TATestW::segAntClick);
-    connect(shell::ControlNamed<QAbstractButton>(*this, "SpeedButton24"),
-            &QAbstractButton::clicked, this, [this] {
+    connect(shell::ControlNamed<QAbstractButton>(*this, "SpeedButton24"), &QAbstractButton::clicked,
+            this, [this] {
                 formkit::guarded([this] {
-                    if (auto *handlers = wordgames::HandlersOf(*this))
+                    if (auto *handlers = HandlersOf(*this))
                         handlers->fontButtonClick(QStringLiteral("FonteInfo"));
                 });
             });
     for (const char *name : {"aliInfoXus", "aliInfoLeft", "aliInfoCenter", "aliInfoRight"}) {
         const QString chosen = QString::fromLatin1(name);
-        connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked,
-                this, [this, chosen] { aliInfoClick(chosen); });
+        connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
+                [this, chosen] { aliInfoClick(chosen); });
     }
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row) { PanelFrases1SelectCell(row); });
@@ -312,7 +313,7 @@ void TATestW::showEvent(QShowEvent *event)
 
 void TATestW::FormShow()
 {
-    wordgames::ShowWordGameEditor(*this, test::ControlOptions());
+    ShowActivityEditor(*this, test::ControlOptions());
     shell::ControlNamed<QLabel>(*this, "LabelCorMInc")
         ->setText(shell::UiText(QStringLiteral("LabelCorrecta")) + QStringLiteral(" + ") +
                   shell::UiText(QStringLiteral("LabelIncorrectas")) + QStringLiteral(" >"));
@@ -432,9 +433,9 @@ void TATestW::aliInfoClick(const QString &chosen)
 
 namespace activities::test {
 
-const wordgames::WordGameOptions &ControlOptions()
+const ActivityEditorOptions &ControlOptions()
 {
-    static const wordgames::WordGameOptions options{
+    static const ActivityEditorOptions options{
         .typeCode = "TEST",
         .titleLabel = "Test",
         .descriptionLabel = "DescribeTest",

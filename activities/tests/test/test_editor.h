@@ -5,7 +5,7 @@
 // navigation and one check at the end. Everything the project keeps lives in
 // the form's components; the question grid's columns are listed below.
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/form.h"
 
 #include <QString>
@@ -66,7 +66,7 @@ void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
 
 // What this editor has of the shared editor controls.
-const wordgames::WordGameOptions &ControlOptions();
+const ActivityEditorOptions &ControlOptions();
 
 } // namespace test
 

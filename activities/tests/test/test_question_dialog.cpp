@@ -1,6 +1,6 @@
 #include "test_question_dialog.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -55,7 +55,7 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
     auto *grid = new QGridLayout(panel);
 
     auto *handle = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel);
-    wordgames::MakeDialogBanner(handle);
+    MakeDialogBanner(handle);
     grid->addWidget(handle, 0, 0, 1, 6);
     new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
                                 editor.window());
@@ -93,8 +93,8 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
     grid->addWidget(error, at, 1, 1, 5);
 
     // A media field with its pick and clear buttons.
-    auto mediaRow = [&](int row, int column, const char *field, const char *pick,
-                        const char *clear, const char *pickHint) {
+    auto mediaRow = [&](int row, int column, const char *field, const char *pick, const char *clear,
+                        const char *pickHint) {
         auto *edit = add<QLineEdit>(QString::fromLatin1(field), panel);
         edit->setReadOnly(true);
         shell::SetHintKey(edit, QString::fromLatin1(pickHint));
@@ -132,10 +132,10 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
 
     ++at;
     grid->addWidget(label("SSonV"), at, 0);
-    auto *pickMp3 = mediaRow(at, 1, "enunciadoMP3", "ImaxenVEscolle7", "SpeedButton17",
-                             "EscollerMP3");
-    auto *pickOgg = mediaRow(at, 3, "enunciadoOgg", "ImaxenVEscolle6", "SpeedButton18",
-                             "EscollerOgg");
+    auto *pickMp3 =
+        mediaRow(at, 1, "enunciadoMP3", "ImaxenVEscolle7", "SpeedButton17", "EscollerMP3");
+    auto *pickOgg =
+        mediaRow(at, 3, "enunciadoOgg", "ImaxenVEscolle6", "SpeedButton18", "EscollerOgg");
     ++at;
     grid->addWidget(label("Video"), at, 0);
     auto *pickMp4 = mediaRow(at, 1, "mp4", "ImaxenVEscolle14", "SpeedButton20", "Video");

@@ -1,4 +1,4 @@
-#include "activities/wordgames/common/word_game_pages.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
 #include "project/project_writer.h"
@@ -47,7 +47,7 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
     QDir().mkpath(work);
     project::WriteRichTexts(form, work, sources, names);
     shell::StoreStatementFont(form);
-    for (const QString &field : wordgames::FeedbackSoundFields())
+    for (const QString &field : FeedbackSoundFields())
         add(sources, names, pagekit::FieldText(form, field), "testSon");
     project::WriteProjectArchive(form, sources, names, saveAs);
 }

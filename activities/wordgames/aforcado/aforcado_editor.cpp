@@ -1,6 +1,6 @@
 #include "aforcado_editor.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "aforcado_word_dialog.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -173,7 +173,7 @@ void upperCaseEdit(QLineEdit *edit)
 TAAforcadoW::TAAforcadoW(QWidget *parent)
     : formkit::Form(QStringLiteral("AAforcadoW"), parent)
 {
-    wordgames::BuildWordGameControls(*this, aforcado::ControlOptions());
+    BuildActivityControls(*this, aforcado::ControlOptions());
     buildContent();
     shell::SetUpEditorForm(*this, true);
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
@@ -318,7 +318,7 @@ void TAAforcadoW::showEvent(QShowEvent *event)
 
 void TAAforcadoW::FormShow()
 {
-    wordgames::ShowWordGameEditor(*this, aforcado::ControlOptions());
+    ShowActivityEditor(*this, aforcado::ControlOptions());
     m_words->setCell(aforcado::ColWord, 0, shell::UiText(QStringLiteral("SPal3")));
     m_words->setCell(aforcado::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
     m_words->setCell(aforcado::ColMp3, 0, QStringLiteral("mp3"));
@@ -437,9 +437,9 @@ void TAAforcadoW::UpdateSoundGroup()
 
 namespace activities::aforcado {
 
-const wordgames::WordGameOptions &ControlOptions()
+const ActivityEditorOptions &ControlOptions()
 {
-    static const wordgames::WordGameOptions options{
+    static const ActivityEditorOptions options{
         .typeCode = "AFORCADO",
         .titleLabel = "Aforcado",
         .descriptionLabel = "DescribeAforcado",

@@ -6,7 +6,7 @@
 // 0 word, 1 picture, 2 MP3, 3 Ogg, 4 question, and the hidden grid
 // "PanelAlter" holds each row's picture description.
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/form.h"
 
 #include <QString>
@@ -90,5 +90,5 @@ private:
 
 namespace activities::aforcado {
 // What this editor has of the word games' shared controls.
-const wordgames::WordGameOptions &ControlOptions();
+const ActivityEditorOptions &ControlOptions();
 } // namespace activities::aforcado

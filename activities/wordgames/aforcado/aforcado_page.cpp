@@ -1,6 +1,6 @@
 #include "aforcado_page.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "activities/wordgames/common/word_game_pages.h"
 #include "aforcado_editor.h"
 #include "formkit/guard.h"

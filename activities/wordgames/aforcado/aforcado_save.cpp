@@ -1,7 +1,7 @@
+#include "activities/wordgames/common/word_game_pages.h"
 #include "aforcado_editor.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
-#include "activities/wordgames/common/word_game_pages.h"
 #include "shell/paths.h"
 
 namespace activities::aforcado {
@@ -15,7 +15,7 @@ void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
         sourcePaths << path;
         archiveNames << QStringLiteral("#%1#").arg(QLatin1String(key)) + shell::FileNamePart(path);
     };
-    for (const QString &field : wordgames::FeedbackSoundFields())
+    for (const QString &field : FeedbackSoundFields())
         add(pagekit::FieldText(form, field), "aforSon");
     if (auto *grid = form.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"))) {
         // Every row, with or without its word: media stay with their row.

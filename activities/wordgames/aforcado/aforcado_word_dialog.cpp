@@ -1,6 +1,6 @@
 #include "aforcado_word_dialog.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "aforcado_editor.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -46,7 +46,7 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
     back->setText(QStringLiteral("◀"));
     shell::SetHintKey(back, QStringLiteral("PalabraAnterior"));
     m_handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel);
-    wordgames::MakeDialogBanner(m_handle);
+    MakeDialogBanner(m_handle);
     m_handle->installEventFilter(this);
     auto *forward = add<formkit::SpeedButton>(QStringLiteral("SpeedButton3"), panel);
     forward->setText(QStringLiteral("▶"));

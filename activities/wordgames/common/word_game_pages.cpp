@@ -27,17 +27,6 @@ QString CornerRadius(const formkit::Form &form)
     return curve && !curve->isFlat() ? QStringLiteral("4") : QStringLiteral("0");
 }
 
-const QStringList &FeedbackSoundFields()
-{
-    static const QStringList fields = {
-        QStringLiteral("felicitacionAudioMP3"), QStringLiteral("felicitacionAudioOgg"),
-        QStringLiteral("tempoAudioMP3"),        QStringLiteral("tempoAudioOgg"),
-        QStringLiteral("IntentosAudioMP3"),     QStringLiteral("intentosAudioOgg"),
-        QStringLiteral("erroAudioMP3"),         QStringLiteral("erroAudioOgg"),
-        QStringLiteral("enunciadoMP3"),         QStringLiteral("enunciadoOgg")};
-    return fields;
-}
-
 void SaveWordGameProject(formkit::Form &form, const QString &saveAs,
                          const ProjectMediaLister &listMedia)
 {

@@ -20,9 +20,6 @@ QString BoolText(bool value);
 // "4" with rounded corners chosen ("esquinaCurva" raised), "0" with straight ones.
 QString CornerRadius(const formkit::Form &form);
 
-// The edits of the feedback and statement sounds a word game archives with its project.
-const QStringList &FeedbackSoundFields();
-
 // Adds the media a project archives: source paths and their "#key#name" archive names.
 using ProjectMediaLister =
     std::function<void(const formkit::Form &, QStringList &sourcePaths, QStringList &archiveNames)>;

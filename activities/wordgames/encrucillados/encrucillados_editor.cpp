@@ -1,6 +1,6 @@
 #include "encrucillados_editor.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "clue_dialog.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -121,7 +121,7 @@ TAEncrucilladosW::TAEncrucilladosW(QWidget *parent)
 {
     const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("ENCRUCILLADOS"));
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("Unknown type ENCRUCILLADOS")));
-    wordgames::BuildWordGameControls(*this, encrucillados::ControlOptions());
+    BuildActivityControls(*this, encrucillados::ControlOptions());
     buildContentTab();
     shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
     m_across->setSelectedColor(0x99CCCC);
@@ -132,7 +132,7 @@ TAEncrucilladosW::TAEncrucilladosW(QWidget *parent)
 
 void TAEncrucilladosW::buildContentTab()
 {
-    QWidget *page = wordgames::TabContent(*this, QStringLiteral("Actividade"));
+    QWidget *page = TabContent(*this, QStringLiteral("Actividade"));
     if (!page)
         page = this;
     auto *content = new QWidget;
@@ -267,7 +267,7 @@ void TAEncrucilladosW::showEvent(QShowEvent *event)
     if (!event->spontaneous())
         formkit::guarded([this] {
             PrepareGrid();
-            wordgames::ShowWordGameEditor(*this, encrucillados::ControlOptions());
+            ShowActivityEditor(*this, encrucillados::ControlOptions());
         });
 }
 
@@ -628,9 +628,9 @@ bool TAEncrucilladosW::eventFilter(QObject *watched, QEvent *event)
 
 namespace activities::encrucillados {
 
-const wordgames::WordGameOptions &ControlOptions()
+const ActivityEditorOptions &ControlOptions()
 {
-    static const wordgames::WordGameOptions options{
+    static const ActivityEditorOptions options{
         .typeCode = "ENCRUCILLADOS",
         .titleLabel = "Encrucillados",
         .descriptionLabel = "DescribeEncrucillados",

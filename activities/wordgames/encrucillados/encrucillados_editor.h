@@ -9,7 +9,7 @@
 // (x1, y1, x2, y2, word, picture, width, height, mp3, ogg, clue, alt text)
 // and "pasoEncru" is the scratch list of the words of one direction.
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "crossword_grid.h"
 #include "formkit/form.h"
 
@@ -116,5 +116,5 @@ private:
 
 namespace activities::encrucillados {
 // What this editor has of the word games' shared controls.
-const wordgames::WordGameOptions &ControlOptions();
+const ActivityEditorOptions &ControlOptions();
 } // namespace activities::encrucillados

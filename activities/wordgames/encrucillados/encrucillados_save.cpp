@@ -1,9 +1,9 @@
 #include "encrucillados_save.h"
 
+#include "activities/wordgames/common/word_game_pages.h"
 #include "encrucillados_editor.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
-#include "activities/wordgames/common/word_game_pages.h"
 #include "shell/paths.h"
 
 namespace activities::encrucillados {
@@ -17,7 +17,7 @@ void ListProjectMedia(const formkit::Form &editor, QStringList &sourcePaths,
         sourcePaths << path;
         archiveNames << QLatin1Char('#') + key + QLatin1Char('#') + shell::FileNamePart(path);
     };
-    for (const QString &field : wordgames::FeedbackSoundFields())
+    for (const QString &field : FeedbackSoundFields())
         add(pagekit::FieldText(editor, field), QStringLiteral("cwSon"));
     if (auto *entries = editor.find<formkit::StringGrid>(QStringLiteral("Encru"))) {
         for (int row = 0; row < entries->rowCount(); ++row) {

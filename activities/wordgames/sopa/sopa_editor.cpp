@@ -1,6 +1,6 @@
 #include "sopa_editor.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -204,13 +204,13 @@ QString FillLettersFor(const QString &languageLetter)
 TASopaW::TASopaW(QWidget *parent)
     : formkit::Form(QStringLiteral("ASopaW"), parent)
 {
-    wordgames::BuildWordGameControls(*this, sopa::ControlOptions());
+    BuildActivityControls(*this, sopa::ControlOptions());
     buildContent();
 }
 
 void TASopaW::buildContent()
 {
-    QWidget *page = wordgames::TabContent(*this, QStringLiteral("Actividade"));
+    QWidget *page = TabContent(*this, QStringLiteral("Actividade"));
     FORMKIT_ASSERT(page, throw formkit::Error(QStringLiteral("No content tab")));
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -229,7 +229,7 @@ void TASopaW::buildContent()
     QWidget *lower = shell::ControlNamed<QWidget>(*this, "GroupPun")->parentWidget();
     if (auto *row = qobject_cast<QBoxLayout *>(lower->layout())) {
         row->addWidget(shell::ControlNamed<QWidget>(*this, "BPublicar"), 0, Qt::AlignTop);
-        if (auto *styles = page->findChild<QWidget *>(wordgames::StyleButtonsName))
+        if (auto *styles = page->findChild<QWidget *>(StyleButtonsName))
             row->addWidget(styles, 0, Qt::AlignTop);
         row->addStretch(1);
     }
@@ -399,7 +399,7 @@ void TASopaW::writeHeadings(bool withAlt)
 
 void TASopaW::FormShow()
 {
-    wordgames::ShowWordGameEditor(*this, sopa::ControlOptions());
+    ShowActivityEditor(*this, sopa::ControlOptions());
     writeHeadings(true);
     if (auto *statementSounds = find<QGroupBox>(QStringLiteral("Sons1")))
         statementSounds->setTitle(shell::UiText(QStringLiteral("Sons")));
@@ -514,9 +514,9 @@ void TASopaW::UpDown2Click()
 
 namespace activities::sopa {
 
-const wordgames::WordGameOptions &ControlOptions()
+const ActivityEditorOptions &ControlOptions()
 {
-    static const wordgames::WordGameOptions options{
+    static const ActivityEditorOptions options{
         .typeCode = "SOPA",
         .titleLabel = "Sopa",
         .descriptionLabel = "DescribeSopa",

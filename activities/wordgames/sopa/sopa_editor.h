@@ -6,7 +6,7 @@
 // besides the controls every word game shares. Every value lives in a named
 // control, which is what the project file stores and the page writers read.
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/form.h"
 
 #include <QString>
@@ -114,5 +114,5 @@ void SaveProjectMedia(formkit::Form &editor, const QString &saveAs);
 
 namespace activities::sopa {
 // What this editor has of the word games' shared controls.
-const wordgames::WordGameOptions &ControlOptions();
+const ActivityEditorOptions &ControlOptions();
 } // namespace activities::sopa

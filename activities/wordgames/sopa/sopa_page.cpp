@@ -1,6 +1,6 @@
 #include "sopa_page.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"

@@ -1,6 +1,6 @@
 #include "sopa_word_dialog.h"
 
-#include "activities/wordgames/common/word_game_controls.h"
+#include "activities/common/activity_controls.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -82,7 +82,7 @@ void TSopaPalW::build()
     outer->setSpacing(0);
 
     Image1 = add<formkit::ImageView>(QStringLiteral("Image1"), this);
-    wordgames::MakeDialogBanner(Image1);
+    MakeDialogBanner(Image1);
     Image1->installEventFilter(this);
     outer->addWidget(Image1);
 

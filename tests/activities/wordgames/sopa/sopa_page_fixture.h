@@ -2,12 +2,12 @@
 // The word-search editor for the page tests, filled with a small known
 // activity whose values do not follow the settings of the machine.
 
+#include "activities/common/activity_controls.h"
 #include "activities/wordgames/sopa/sopa_editor.h"
 #include "activities/wordgames/sopa/sopa_page.h"
 #include "formkit/form.h"
 #include "formkit/rich_memo.h"
 #include "formkit/widgets.h"
-#include "activities/wordgames/common/word_game_controls.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "shell/language.h"

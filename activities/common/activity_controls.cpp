@@ -1,5 +1,6 @@
-#include "word_game_controls.h"
+#include "activity_controls.h"
 
+#include "formkit/component_values.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -16,8 +17,12 @@
 #include "shell/modal_form.h"
 #include "shell/settings.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -26,13 +31,15 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
-namespace activities::wordgames {
+namespace activities {
 
 namespace {
 
@@ -51,7 +58,7 @@ enum class Needs {
     OwnFont,      // an editor with a font field of its own
 };
 
-bool has(const WordGameOptions &options, Needs needs)
+bool has(const ActivityEditorOptions &options, Needs needs)
 {
     switch (needs) {
     case Needs::Always:
@@ -92,8 +99,8 @@ struct Button
     Needs needs;
 };
 
-// The sound and font buttons; the names differ between the word search and
-// the other two.
+// The sound and font buttons; the names differ between editors of two and of
+// four messages.
 const Button buttons[] = {
     {"ImaxenVEscolle", Action::Mp3, "felicitacionAudioMP3", Needs::Always},
     {"ImaxenVEscolle1", Action::Ogg, "felicitacionAudioOgg", Needs::Always},
@@ -127,7 +134,7 @@ const Button buttons[] = {
 };
 
 // The field of a button: its own, or the editor's own font field.
-QString fieldOf(const Button &button, const WordGameOptions &options)
+QString fieldOf(const Button &button, const ActivityEditorOptions &options)
 {
     return QString::fromLatin1(button.field ? button.field : options.ownFontField);
 }
@@ -286,15 +293,15 @@ std::optional<int> colourPart(const QString &text)
     return value;
 }
 
-void buildControls(formkit::Form &form, const WordGameOptions &game)
+void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
 {
-    const QString code = QString::fromLatin1(game.typeCode);
-    const shell::TypeDescriptor *type = shell::FindActivityType(code);
-    FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No word game ") + code));
-    shell::SharedControlOptions options = shell::SharedControlsFor(*type);
-    options.messageCount = game.fourMessages ? 4 : 2;
-    options.attemptsGroup = game.fourMessages;
-    options.statementSoundsName = QString::fromLatin1(game.statementSoundsGroup);
+    const QString code = QString::fromLatin1(type.typeCode);
+    const shell::TypeDescriptor *descriptor = shell::FindActivityType(code);
+    FORMKIT_ASSERT(descriptor, throw formkit::Error(QStringLiteral("No activity type ") + code));
+    shell::SharedControlOptions options = shell::SharedControlsFor(*descriptor);
+    options.messageCount = type.fourMessages ? 4 : 2;
+    options.attemptsGroup = type.fourMessages;
+    options.statementSoundsName = QString::fromLatin1(type.statementSoundsGroup);
     // Points and the activity's font are content of each editor.
     options.score = false;
     options.activityFont = false;
@@ -309,8 +316,8 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
     if (auto *top = part<QWidget>(form, "Panel1")) {
         // The main window's status bar names the activity; the labels only
         // carry their interface texts.
-        form.add<QLabel>(QString::fromLatin1(game.titleLabel), Kind::Label, top)->hide();
-        form.add<QLabel>(QString::fromLatin1(game.descriptionLabel), Kind::Label, top)->hide();
+        form.add<QLabel>(QString::fromLatin1(type.titleLabel), Kind::Label, top)->hide();
+        form.add<QLabel>(QString::fromLatin1(type.descriptionLabel), Kind::Label, top)->hide();
     }
     if (auto *label = part<QLabel>(form, "labelProgreso"))
         label->setText(QStringLiteral("1%"));
@@ -321,9 +328,9 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
             edit->setMaxLength(160);
     for (const Button &button : buttons)
         if (button.action != Action::Font)
-            setReadOnly(form, fieldOf(button, game));
+            setReadOnly(form, fieldOf(button, type));
     for (const Border &border : borders) {
-        if (!has(game, border.needs))
+        if (!has(type, border.needs))
             continue;
         const QString shape = QString::fromLatin1(border.shape);
         const int parts[3] = {border.red, border.green, border.blue};
@@ -350,7 +357,7 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
             box->setValue(spin.value);
         }
     }
-    if (!game.timeBonus) {
+    if (!type.timeBonus) {
         for (const char *name : {"tempoBonificacion", "Bonificacion"})
             if (auto *widget = part<QWidget>(form, name))
                 widget->hide();
@@ -406,10 +413,10 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
     row->setContentsMargins(0, 0, 0, 0);
     addToPage(content, holder);
     for (const Button &button : buttons) {
-        if (!has(game, button.needs))
+        if (!has(type, button.needs))
             continue;
         const QString name = QString::fromLatin1(button.name);
-        QWidget *field = part<QWidget>(form, fieldOf(button, game));
+        QWidget *field = part<QWidget>(form, fieldOf(button, type));
         auto *speed = newSpeedButton(form, name, field ? field->parentWidget() : holder);
         // The buttons' names are shared with other controls elsewhere, so
         // their hints are keyed by what they do.
@@ -441,14 +448,14 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
     QStringList styles;
     for (const char *corner : cornerButtons)
         styles << QString::fromLatin1(corner);
-    styles += game.gradients;
+    styles += type.gradients;
     for (const QString &name : std::as_const(styles)) {
         auto *speed = newSpeedButton(form, name, holder);
         speed->setIcon(styleIcon(name));
-        speed->setFlat(name != QLatin1String(chosenCorner) && name != game.chosenGradient);
+        speed->setFlat(name != QLatin1String(chosenCorner) && name != type.chosenGradient);
         row->addWidget(speed);
     }
-    auto *decoration = newSpeedButton(form, QString::fromLatin1(game.decoration), holder);
+    auto *decoration = newSpeedButton(form, QString::fromLatin1(type.decoration), holder);
     decoration->setIcon(styleIcon(QStringLiteral("esquinaRecta")));
     decoration->setEnabled(false);
     // A disabled square with no use reads as a check box without a caption;
@@ -460,6 +467,77 @@ void buildControls(formkit::Form &form, const WordGameOptions &game)
     shadow->setChecked(true);
     row->addWidget(shadow);
     row->addStretch(1);
+}
+
+// A spin edit has no signal of its own for the author's changes: a value that
+// changes while the author's keys, wheel or mouse are at it is theirs. The
+// author's hand leaves it with the focus.
+class SpinTouch : public QObject
+{
+public:
+    explicit SpinTouch(QAbstractSpinBox *spin)
+        : QObject(spin)
+    {
+        spin->installEventFilter(this);
+        if (auto *edit = spin->findChild<QLineEdit *>())
+            edit->installEventFilter(this);
+    }
+    bool touched() const { return m_touched; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            m_touched = true;
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            m_touched = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_touched = false;
+};
+
+void markUnsaved()
+{
+    shell::ProjectSaved = 0;
+}
+
+// The stored value of a component, as the project file keeps it.
+QString storedValueOf(const formkit::Form &form, const QString &name)
+{
+    const formkit::Component *component = form.componentList().find(name);
+    return component ? formkit::storedValue(*component) : QString();
+}
+
+// A press (of the mouse, the space key, or a click made for the author by the
+// keyboard) remembers the component's value; the click that follows, once its
+// own handlers have run, marks the project unsaved when the value changed.
+// Clicks that change nothing (the chosen option again, a cancelled dialog)
+// leave the flag alone.
+void watchClicks(formkit::Form &form, QObject *context, QAbstractButton *button,
+                 const QString &name)
+{
+    auto before = std::make_shared<QString>();
+    QObject::connect(button, &QAbstractButton::pressed, context,
+                     [&form, name, before] { *before = storedValueOf(form, name); });
+    QObject::connect(button, &QAbstractButton::clicked, context, [&form, name, before] {
+        if (storedValueOf(form, name) != *before)
+            markUnsaved();
+    });
 }
 
 } // namespace
@@ -494,20 +572,21 @@ void MakeDialogBanner(formkit::ImageView *view)
     view->setCursor(Qt::SizeAllCursor);
 }
 
-WordGameHandlers::WordGameHandlers(formkit::Form &form, const WordGameOptions &options)
+ActivityEditorHandlers::ActivityEditorHandlers(formkit::Form &form,
+                                               const ActivityEditorOptions &options)
     : QObject(&form)
     , m_form(form)
     , m_options(options)
 {
-    setObjectName(QStringLiteral("wordGameHandlers"));
+    setObjectName(QStringLiteral("activityEditorHandlers"));
 }
 
-WordGameHandlers *HandlersOf(formkit::Form &form)
+ActivityEditorHandlers *HandlersOf(formkit::Form &form)
 {
-    return form.findChild<WordGameHandlers *>(QString(), Qt::FindDirectChildrenOnly);
+    return form.findChild<ActivityEditorHandlers *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void WordGameHandlers::chooseBorderColour(const QString &message)
+void ActivityEditorHandlers::chooseBorderColour(const QString &message)
 {
     auto *shape = m_form.find<formkit::Shape>(message);
     if (!shape)
@@ -528,45 +607,47 @@ void WordGameHandlers::chooseBorderColour(const QString &message)
     shell::ProjectSaved = 0;
 }
 
-void WordGameHandlers::bordeFeliMouseUp()
+void ActivityEditorHandlers::bordeFeliMouseUp()
 {
     chooseBorderColour(QStringLiteral("bordeFeli"));
 }
 
-void WordGameHandlers::bordeTempoMouseUp()
+void ActivityEditorHandlers::bordeTempoMouseUp()
 {
     chooseBorderColour(QStringLiteral("bordeTempo"));
 }
 
-void WordGameHandlers::bordeIntentosMouseUp()
+void ActivityEditorHandlers::bordeIntentosMouseUp()
 {
     chooseBorderColour(QStringLiteral("bordeIntentos"));
 }
 
-void WordGameHandlers::bordeErroMouseUp()
+void ActivityEditorHandlers::bordeErroMouseUp()
 {
     chooseBorderColour(QStringLiteral("bordeErro"));
 }
 
-void WordGameHandlers::bordeTempoChangeBounds()
+void ActivityEditorHandlers::bordeTempoChangeBounds()
 {
     // The shape's size means nothing to the page.
 }
 
-void WordGameHandlers::soundButtonClick(const QString &field, const QString &kind)
+void ActivityEditorHandlers::soundButtonClick(const QString &field, const QString &kind)
 {
     auto *edit = m_form.find<QLineEdit>(field);
     if (!edit)
         return;
-    if (kind.isEmpty())
+    if (kind.isEmpty()) {
         edit->clear();
-    else
+        shell::ProjectSaved = 0;
+    } else {
         shell::PickSoundFile(kind, edit);
+    }
     if (field.startsWith(QLatin1String("enunciado")))
         enunciadoMP3Change();
 }
 
-void WordGameHandlers::fontButtonClick(const QString &field)
+void ActivityEditorHandlers::fontButtonClick(const QString &field)
 {
     auto *edit = m_form.find<QLineEdit>(field);
     if (!edit)
@@ -574,7 +655,7 @@ void WordGameHandlers::fontButtonClick(const QString &field)
     edit->setText(shell::PickFont(edit->text(), &m_form));
 }
 
-void WordGameHandlers::enunciadoMP3Change()
+void ActivityEditorHandlers::enunciadoMP3Change()
 {
     auto filled = [this](const char *name) {
         auto *edit = part<QLineEdit>(m_form, name);
@@ -586,42 +667,43 @@ void WordGameHandlers::enunciadoMP3Change()
             widget->setVisible(shown);
 }
 
-void WordGameHandlers::raiseOnly(const QString &chosen, std::initializer_list<const char *> group)
+void ActivityEditorHandlers::raiseOnly(const QString &chosen,
+                                       std::initializer_list<const char *> group)
 {
     for (const char *name : group)
         if (auto *button = part<formkit::SpeedButton>(m_form, name))
             button->setFlat(chosen != QLatin1String(name));
 }
 
-void WordGameHandlers::esquinaRectaClick()
+void ActivityEditorHandlers::esquinaRectaClick()
 {
     raiseOnly(QStringLiteral("esquinaRecta"), {"esquinaRecta", "esquinaCurva"});
 }
 
-void WordGameHandlers::esquinaCurvaClick()
+void ActivityEditorHandlers::esquinaCurvaClick()
 {
     raiseOnly(QStringLiteral("esquinaCurva"), {"esquinaRecta", "esquinaCurva"});
 }
 
-void WordGameHandlers::Ima_degradadoNonClick()
+void ActivityEditorHandlers::Ima_degradadoNonClick()
 {
     raiseOnly(QStringLiteral("Ima_degradadoNon"),
               {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
 }
 
-void WordGameHandlers::Ima_degradadoLinealClick()
+void ActivityEditorHandlers::Ima_degradadoLinealClick()
 {
     raiseOnly(QStringLiteral("Ima_degradadoLineal"),
               {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
 }
 
-void WordGameHandlers::Ima_degradadoRadialClick()
+void ActivityEditorHandlers::Ima_degradadoRadialClick()
 {
     raiseOnly(QStringLiteral("Ima_degradadoRadial"),
               {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
 }
 
-void WordGameHandlers::FacerSiErroClick()
+void ActivityEditorHandlers::FacerSiErroClick()
 {
     auto *choice = part<formkit::RadioGroup>(m_form, "FacerSiErro");
     const bool message = choice && choice->itemIndex() == 1;
@@ -630,7 +712,7 @@ void WordGameHandlers::FacerSiErroClick()
             widget->setEnabled(message);
 }
 
-void WordGameHandlers::DirectorioGardarChange()
+void ActivityEditorHandlers::DirectorioGardarChange()
 {
     auto *folder = part<formkit::DirectoryEdit>(m_form, "DirectorioGardar");
     auto *remember = part<QWidget>(m_form, "b_gardaDestino");
@@ -641,7 +723,7 @@ void WordGameHandlers::DirectorioGardarChange()
                          text != shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir);
 }
 
-void WordGameHandlers::b_gardaDestinoClick()
+void ActivityEditorHandlers::b_gardaDestinoClick()
 {
     if (auto *folder = part<formkit::DirectoryEdit>(m_form, "DirectorioGardar")) {
         if (shell::RememberPublishFolder(folder->text()))
@@ -651,13 +733,13 @@ void WordGameHandlers::b_gardaDestinoClick()
         remember->hide();
 }
 
-void WordGameHandlers::FormClose()
+void ActivityEditorHandlers::FormClose()
 {
     shell::ResetWorkFolders();
     m_form.deleteLater();
 }
 
-bool WordGameHandlers::eventFilter(QObject *watched, QEvent *event)
+bool ActivityEditorHandlers::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_form && event->type() == QEvent::Close) {
         formkit::guarded([this] { FormClose(); });
@@ -665,12 +747,12 @@ bool WordGameHandlers::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         const QString name = watched->objectName();
-        using Handler = void (WordGameHandlers::*)();
+        using Handler = void (ActivityEditorHandlers::*)();
         const std::pair<const char *, Handler> shapes[] = {
-            {"bordeFeli", &WordGameHandlers::bordeFeliMouseUp},
-            {"bordeTempo", &WordGameHandlers::bordeTempoMouseUp},
-            {"bordeIntentos", &WordGameHandlers::bordeIntentosMouseUp},
-            {"bordeErro", &WordGameHandlers::bordeErroMouseUp},
+            {"bordeFeli", &ActivityEditorHandlers::bordeFeliMouseUp},
+            {"bordeTempo", &ActivityEditorHandlers::bordeTempoMouseUp},
+            {"bordeIntentos", &ActivityEditorHandlers::bordeIntentosMouseUp},
+            {"bordeErro", &ActivityEditorHandlers::bordeErroMouseUp},
         };
         for (const auto &[shape, handler] : shapes)
             if (name == QLatin1String(shape)) {
@@ -683,27 +765,101 @@ bool WordGameHandlers::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void BuildWordGameControls(formkit::Form &form, const WordGameOptions &game)
+const QStringList &FeedbackSoundFields()
 {
-    buildControls(form, game);
-    auto *handlers = new WordGameHandlers(form, game);
-    auto run = [handlers](void (WordGameHandlers::*handler)()) {
+    static const QStringList fields = {
+        QStringLiteral("felicitacionAudioMP3"), QStringLiteral("felicitacionAudioOgg"),
+        QStringLiteral("tempoAudioMP3"),        QStringLiteral("tempoAudioOgg"),
+        QStringLiteral("IntentosAudioMP3"),     QStringLiteral("intentosAudioOgg"),
+        QStringLiteral("erroAudioMP3"),         QStringLiteral("erroAudioOgg"),
+        QStringLiteral("enunciadoMP3"),         QStringLiteral("enunciadoOgg")};
+    return fields;
+}
+
+void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames)
+{
+    using formkit::Kind;
+    auto *context = new QObject(&form);
+    context->setObjectName(QStringLiteral("authorChangeWatcher"));
+    for (const QString &name : componentNames) {
+        const formkit::Component *component = form.componentList().find(name);
+        if (!component || !component->object)
+            continue;
+        QObject *object = component->object.data();
+        switch (component->kind) {
+        case Kind::Edit:
+            if (auto *edit = qobject_cast<QLineEdit *>(object))
+                QObject::connect(edit, &QLineEdit::textEdited, context, markUnsaved);
+            break;
+        case Kind::CheckBox:
+        case Kind::RadioButton:
+        case Kind::SpeedButton:
+        case Kind::ColorButton:
+            if (auto *button = qobject_cast<QAbstractButton *>(object))
+                watchClicks(form, context, button, name);
+            break;
+        case Kind::RadioGroup:
+            // The group takes a click after the option's own signal, through
+            // the options' button group: its signals come once the index is set.
+            if (auto *options =
+                    object->findChild<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly)) {
+                auto before = std::make_shared<QString>();
+                QObject::connect(options, &QButtonGroup::idPressed, context,
+                                 [&form, name, before] { *before = storedValueOf(form, name); });
+                QObject::connect(options, &QButtonGroup::idClicked, context, [&form, name, before] {
+                    if (storedValueOf(form, name) != *before)
+                        markUnsaved();
+                });
+            }
+            break;
+        case Kind::ComboBox:
+            if (auto *combo = qobject_cast<QComboBox *>(object))
+                QObject::connect(combo, &QComboBox::activated, context, markUnsaved);
+            break;
+        case Kind::SpinEdit:
+        case Kind::FloatSpinEdit:
+        case Kind::UpDown:
+            if (auto *spin = qobject_cast<QSpinBox *>(object)) {
+                auto *touch = new SpinTouch(spin);
+                QObject::connect(spin, &QSpinBox::valueChanged, context, [touch] {
+                    if (touch->touched())
+                        markUnsaved();
+                });
+            } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(object)) {
+                auto *touch = new SpinTouch(spin);
+                QObject::connect(spin, &QDoubleSpinBox::valueChanged, context, [touch] {
+                    if (touch->touched())
+                        markUnsaved();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &type)
+{
+    buildControls(form, type);
+    auto *handlers = new ActivityEditorHandlers(form, type);
+    auto run = [handlers](void (ActivityEditorHandlers::*handler)()) {
         return [handlers, handler] { formkit::guarded([=] { (handlers->*handler)(); }); };
     };
 
     form.installEventFilter(handlers);
     for (const Border &border : borders)
         if (auto *shape = part<formkit::Shape>(form, border.shape);
-            shape && has(game, border.needs))
+            shape && has(type, border.needs))
             shape->installEventFilter(handlers);
 
     for (const Button &button : buttons) {
-        if (!has(game, button.needs))
+        if (!has(type, button.needs))
             continue;
         auto *speed = part<formkit::SpeedButton>(form, button.name);
         if (!speed)
             continue;
-        const QString field = fieldOf(button, game);
+        const QString field = fieldOf(button, type);
         QString kind;
         if (button.action == Action::Mp3)
             kind = QStringLiteral("mp3");
@@ -721,28 +877,35 @@ void BuildWordGameControls(formkit::Form &form, const WordGameOptions &game)
     for (const char *name : {"enunciadoMP3", "enunciadoOgg"})
         if (auto *edit = part<QLineEdit>(form, name))
             QObject::connect(edit, &QLineEdit::textChanged, handlers,
-                             run(&WordGameHandlers::enunciadoMP3Change));
+                             run(&ActivityEditorHandlers::enunciadoMP3Change));
 
-    const std::pair<const char *, void (WordGameHandlers::*)()> clicks[] = {
-        {"esquinaRecta", &WordGameHandlers::esquinaRectaClick},
-        {"esquinaCurva", &WordGameHandlers::esquinaCurvaClick},
-        {"Ima_degradadoNon", &WordGameHandlers::Ima_degradadoNonClick},
-        {"Ima_degradadoLineal", &WordGameHandlers::Ima_degradadoLinealClick},
-        {"Ima_degradadoRadial", &WordGameHandlers::Ima_degradadoRadialClick},
-        {"b_gardaDestino", &WordGameHandlers::b_gardaDestinoClick},
+    const std::pair<const char *, void (ActivityEditorHandlers::*)()> clicks[] = {
+        {"esquinaRecta", &ActivityEditorHandlers::esquinaRectaClick},
+        {"esquinaCurva", &ActivityEditorHandlers::esquinaCurvaClick},
+        {"Ima_degradadoNon", &ActivityEditorHandlers::Ima_degradadoNonClick},
+        {"Ima_degradadoLineal", &ActivityEditorHandlers::Ima_degradadoLinealClick},
+        {"Ima_degradadoRadial", &ActivityEditorHandlers::Ima_degradadoRadialClick},
+        {"b_gardaDestino", &ActivityEditorHandlers::b_gardaDestinoClick},
     };
     for (const auto &[name, handler] : clicks)
         if (auto *speed = part<formkit::SpeedButton>(form, name))
             QObject::connect(speed, &QToolButton::clicked, handlers, run(handler));
     if (auto *choice = part<formkit::RadioGroup>(form, "FacerSiErro"))
         QObject::connect(choice, &formkit::RadioGroup::clicked, handlers,
-                         run(&WordGameHandlers::FacerSiErroClick));
+                         run(&ActivityEditorHandlers::FacerSiErroClick));
     if (auto *folder = part<formkit::DirectoryEdit>(form, "DirectorioGardar"))
         QObject::connect(folder, &formkit::DirectoryEdit::textChanged, handlers,
-                         run(&WordGameHandlers::DirectorioGardarChange));
+                         run(&ActivityEditorHandlers::DirectorioGardarChange));
+
+    // Watched after the handlers are connected, so that a click is judged by
+    // what its handlers made of it.
+    QStringList shared;
+    for (const formkit::Component &component : form.components())
+        shared << component.name;
+    WatchAuthorChanges(form, shared);
 }
 
-void ShowWordGameEditor(formkit::Form &form, const WordGameOptions &game)
+void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &type)
 {
     // "... (Container):" gives "Container".
     if (auto *label = part<QLabel>(form, "laContenedor")) {
@@ -757,7 +920,7 @@ void ShowWordGameEditor(formkit::Form &form, const WordGameOptions &game)
     // editor defaults, and showing must keep what the author or a project set.
 
     for (const Border &border : borders) {
-        if (!has(game, border.needs))
+        if (!has(type, border.needs))
             continue;
         const QString shape = QString::fromLatin1(border.shape);
         std::optional<int> parts[3];
@@ -782,14 +945,14 @@ void ShowWordGameEditor(formkit::Form &form, const WordGameOptions &game)
 
     // Font buttons the editor left on the content tab go beside their fields.
     for (const Button &button : buttons) {
-        if (button.action != Action::Font || !has(game, button.needs))
+        if (button.action != Action::Font || !has(type, button.needs))
             continue;
         auto *speed = part<QWidget>(form, button.name);
-        auto *field = part<QWidget>(form, fieldOf(button, game));
+        auto *field = part<QWidget>(form, fieldOf(button, type));
         if (speed && field && speed->parentWidget() &&
             speed->parentWidget()->objectName() == StyleHolderName)
             placeBeside(speed, field);
     }
 }
 
-} // namespace activities::wordgames
+} // namespace activities

@@ -1,8 +1,9 @@
-// The shared controls and handlers of the word-game editors: what each game
-// has, with its design values, and what the handlers do to the form.
+// The shared controls and handlers of the activity editors, as the word games
+// build them: what each game has, with its design values, and what the
+// handlers do to the form.
 
+#include "activities/common/activity_controls.h"
 #include "activities/wordgames/aforcado/aforcado_editor.h"
-#include "activities/wordgames/common/word_game_controls.h"
 #include "activities/wordgames/encrucillados/encrucillados_editor.h"
 #include "activities/wordgames/sopa/sopa_editor.h"
 #include "formkit/bytes.h"
@@ -50,7 +51,7 @@ using formkit::Kind;
 enum class WordGame { WordSearch, Hangman, Crossword };
 
 // Each game's editor builds the shared controls with its own options.
-const activities::wordgames::WordGameOptions &optionsOf(WordGame game)
+const activities::ActivityEditorOptions &optionsOf(WordGame game)
 {
     switch (game) {
     case WordGame::WordSearch:
@@ -115,7 +116,7 @@ protected:
     formkit::Form &build(WordGame game)
     {
         m_form = std::make_unique<formkit::Form>(QStringLiteral("TestW"));
-        activities::wordgames::BuildWordGameControls(*m_form, optionsOf(game));
+        activities::BuildActivityControls(*m_form, optionsOf(game));
         return *m_form;
     }
 
@@ -149,10 +150,7 @@ protected:
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(shape, &release);
     }
-    activities::wordgames::WordGameHandlers &handlers()
-    {
-        return *activities::wordgames::HandlersOf(*m_form);
-    }
+    activities::ActivityEditorHandlers &handlers() { return *activities::HandlersOf(*m_form); }
     // A sound file outside the program folder, to be picked.
     QString soundFile(const QString &name)
     {
@@ -261,7 +259,7 @@ TEST_F(EditorControlsTest, EachGameHasItsControlsUnderTheirNames)
         for (const formkit::Component &component : m_form->components())
             names << component.name;
         EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << nameOf(game);
-        EXPECT_TRUE(activities::wordgames::HandlersOf(*m_form));
+        EXPECT_TRUE(activities::HandlersOf(*m_form));
     }
 }
 
@@ -429,7 +427,7 @@ TEST_F(EditorControlsTest, BorderColourChoiceFillsTheHiddenFieldsAndSurvivesTheP
         build(c.game);
         EXPECT_EQ(part<formkit::Shape>(c.shape)->penColor(), design);
         project::RestoreValues(*m_form, code, parse.content, {});
-        activities::wordgames::ShowWordGameEditor(*m_form, optionsOf(c.game));
+        activities::ShowActivityEditor(*m_form, optionsOf(c.game));
         EXPECT_EQ(part<formkit::Shape>(c.shape)->penColor(), Blue);
         scriptedDialogs().clearAsked();
         shell::ProjectSaved = 1;
@@ -455,7 +453,7 @@ TEST_F(EditorControlsTest, ShowingTakesTheBorderOnlyFromThreeColourParts)
         part<QLineEdit>("bordeErroR")->setText(QString::fromLatin1(c.red));
         part<QLineEdit>("bordeErroG")->setText(QString::fromLatin1(c.green));
         part<QLineEdit>("bordeErroB")->setText(QString::fromLatin1(c.blue));
-        activities::wordgames::ShowWordGameEditor(*m_form, optionsOf(WordGame::Hangman));
+        activities::ShowActivityEditor(*m_form, optionsOf(WordGame::Hangman));
         EXPECT_EQ(part<formkit::Shape>("bordeErro")->penColor(), c.expected < 0 ? Red : c.expected)
             << c.red << "," << c.green << "," << c.blue;
         // The others keep their own.
@@ -619,9 +617,9 @@ TEST_F(EditorControlsTest, FontButtonsRunThePickerForTheirField)
 TEST_F(EditorControlsTest, ShowingPutsAFontButtonTheEditorLeftBesideItsField)
 {
     build(WordGame::Crossword);
-    auto *group = m_form->add<QGroupBox>(
-        QStringLiteral("GroupBox3"), Kind::GroupBox,
-        activities::wordgames::TabContent(*m_form, QStringLiteral("Actividade")));
+    auto *group =
+        m_form->add<QGroupBox>(QStringLiteral("GroupBox3"), Kind::GroupBox,
+                               activities::TabContent(*m_form, QStringLiteral("Actividade")));
     auto *grid = new QGridLayout(group);
     auto *field = m_form->add<QLineEdit>(QStringLiteral("FonteDefs"), Kind::Edit, group);
     grid->addWidget(field, 0, 0);
@@ -631,7 +629,7 @@ TEST_F(EditorControlsTest, ShowingPutsAFontButtonTheEditorLeftBesideItsField)
     auto *placed = part("SpeedButton22");
     grid->addWidget(placed, 1, 2);
 
-    activities::wordgames::ShowWordGameEditor(*m_form, optionsOf(WordGame::Crossword));
+    activities::ShowActivityEditor(*m_form, optionsOf(WordGame::Crossword));
     EXPECT_EQ(part("SpeedButton26")->parentWidget(), group);
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(part("SpeedButton26")), &row, &column, &rowSpan,
@@ -811,7 +809,7 @@ TEST_F(ShowingTest, CaptionsOfTheScormTab)
         writeLanguage({QStringLiteral("SCORMSelApa"), QStringLiteral("Actividade")},
                       {QString::fromUtf8(c.scormSelApa), QString::fromUtf8(c.activity)});
         build(WordGame::WordSearch);
-        activities::wordgames::ShowWordGameEditor(*m_form, optionsOf(WordGame::WordSearch));
+        activities::ShowActivityEditor(*m_form, optionsOf(WordGame::WordSearch));
         EXPECT_EQ(part<QLabel>("laContenedor")->text(), QString::fromUtf8(c.container));
         EXPECT_EQ(part<QLabel>("laActividade")->text(), QString::fromUtf8(c.activityCaption));
     }
@@ -825,7 +823,7 @@ TEST_F(ShowingTest, StartCaptionAndStatementFont)
         shell::EmbedStatementFrame(*m_form);
         part<QLineEdit>("EtiquetaComenzar")->setText(QStringLiteral("Xogar"));
         part<QLineEdit>("chivataFontEnunciado")->setText(QStringLiteral("[woff]_Lato"));
-        activities::wordgames::ShowWordGameEditor(*m_form, optionsOf(game));
+        activities::ShowActivityEditor(*m_form, optionsOf(game));
         // Every game keeps the caption the author gave it.
         EXPECT_EQ(text("EtiquetaComenzar"), QStringLiteral("Xogar"));
         EXPECT_EQ(part("chivataFontEnunciado")->y(), -50);

@@ -1,19 +1,25 @@
 #pragma once
-// The controls and handlers the three word-game editors (word search, hangman,
-// crossword) share besides their content: the feedback messages, time limit,
-// attempts and colours of "Contorno", the statement and page options of
-// "PWeb", the SCORM course data, the output group, the corner and gradient
-// buttons, the progress display and the blinking warning frame. The shared
-// code finds them by name, so their names are part of every such editor.
+// The activity-editor builder every type's editor uses on top of the shell's
+// shared controls: the feedback messages, time limit, attempts and colours of
+// "Contorno", the statement and page options of "PWeb", the SCORM course
+// data, the output group, the corner and gradient buttons, the progress
+// display and the blinking warning frame, with their design values and their
+// shared handlers. The shared code finds them by name, so their names are
+// part of every such editor. What differs between types is one row of
+// ActivityEditorOptions per type, never a switch on the type.
 //
 // Not shared, so left to each editor: its content controls, among them
-// FonteActividade, tamaTexto, the points group GroupPun and the hangman's
-// FontePista or the crossword's FonteDefs. The font buttons of those fields
-// are shared (they find their field by name when clicked); like the corner
-// and gradient buttons and SombraIma they are created on the content tab, and
-// an editor may move them into its own groups (adding a widget to a layout
-// moves it there). A font button the editor leaves where it is gets placed
-// beside its field when the editor is shown.
+// FonteActividade, tamaTexto, the points group GroupPun and a font field of
+// its own (the hangman's FontePista, the crossword's FonteDefs). The font
+// buttons of those fields are shared (they find their field by name when
+// clicked); like the corner and gradient buttons and SombraIma they are
+// created on the content tab, and an editor may move them into its own groups
+// (adding a widget to a layout moves it there). A font button the editor
+// leaves where it is gets placed beside its field when the editor is shown.
+//
+// Every change the author makes to a shared control marks the project
+// unsaved; a value set by code (opening a project, the editor's defaults, a
+// change of language, showing the editor) does not.
 
 #include <QObject>
 #include <QString>
@@ -26,10 +32,10 @@ class Form;
 class ImageView;
 } // namespace formkit
 
-namespace activities::wordgames {
+namespace activities {
 
-// What one word game's editor has of the shared controls.
-struct WordGameOptions
+// What one type's editor has of the shared controls: its row of design values.
+struct ActivityEditorOptions
 {
     const char *typeCode;         // its type, whose descriptor gives the shared controls
     const char *titleLabel;       // the top panel's hidden title label
@@ -53,16 +59,16 @@ struct WordGameOptions
 // The object name of the row of shared buttons (style buttons, the shadow, the
 // font buttons of the editor's own fields) that waits on the content tab until
 // the editor moves its buttons into its own groups.
-inline const char *const StyleButtonsName = "wordGameSharedButtons";
+inline const char *const StyleButtonsName = "sharedStyleButtons";
 
-// Creates every shared control of a word-game editor on form (which must not
-// have them yet), with the design values of that game, and connects the
-// shared handlers. The editor creates its own content controls around them.
-void BuildWordGameControls(formkit::Form &form, const WordGameOptions &game);
+// Creates every shared control of an activity editor on form (which must not
+// have them yet), with the design values of its type, and connects the shared
+// handlers. The editor creates its own content controls around them.
+void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &game);
 
 // The shared steps of the editor's showing (captions of the SCORM tab,
 // border colours from their hidden fields, the statement font).
-void ShowWordGameEditor(formkit::Form &form, const WordGameOptions &game);
+void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &game);
 
 // The widget that holds the controls of the tab page named tabName (inside
 // the page's scroll area); null when the form has no such page.
@@ -72,16 +78,16 @@ QWidget *TabContent(formkit::Form &form, const QString &tabName);
 // drags it: the product's name on its colour, as high as that name needs.
 void MakeDialogBanner(formkit::ImageView *view);
 
-// The shared handlers of a word-game editor, a child of the form made by
-// BuildWordGameControls. Each runs guarded when its control fires; they can
+// The shared handlers of an activity editor, a child of the form made by
+// BuildActivityControls. Each runs guarded when its control fires; they can
 // also be called directly (tests, an editor's own handlers).
-class WordGameHandlers : public QObject
+class ActivityEditorHandlers : public QObject
 {
     Q_OBJECT
 public:
-    WordGameHandlers(formkit::Form &form, const WordGameOptions &options);
+    ActivityEditorHandlers(formkit::Form &form, const ActivityEditorOptions &options);
 
-    const WordGameOptions &options() const { return m_options; }
+    const ActivityEditorOptions &options() const { return m_options; }
 
     // Border colour choice of each feedback message.
     void bordeFeliMouseUp();
@@ -117,10 +123,22 @@ private:
     void raiseOnly(const QString &chosen, std::initializer_list<const char *> group);
 
     formkit::Form &m_form;
-    WordGameOptions m_options;
+    ActivityEditorOptions m_options;
 };
 
-// The handlers of a form built by BuildWordGameControls; null otherwise.
-WordGameHandlers *HandlersOf(formkit::Form &form);
+// The handlers of a form built by BuildActivityControls; null otherwise.
+ActivityEditorHandlers *HandlersOf(formkit::Form &form);
 
-} // namespace activities::wordgames
+// The edits of the feedback and statement sounds an activity archives with
+// its project.
+const QStringList &FeedbackSoundFields();
+
+// Marks the project unsaved whenever the author changes one of the given
+// components of form: typing into an edit, a click that changes a check box,
+// option, colour or style button, a choice in a combo box, a step or a typed
+// number in a spin edit. Values set by code leave the saved flag as it is.
+// The publishing folder is no part of the project and is not watched. BuildActivityControls watches
+// the shared controls with it; an editor may watch its own.
+void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames);
+
+} // namespace activities

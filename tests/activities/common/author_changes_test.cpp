@@ -1,0 +1,249 @@
+// The shared controls of a real editor mark the project unsaved when the
+// author changes them, and only then: values set by code, a project just
+// opened and a change of language leave it saved.
+
+#include "activities/common/activity_controls.h"
+#include "formkit/component_values.h"
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "project/project_host.h"
+#include "project/project_opener.h"
+#include "shell/activity_types.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "support/doubles.h"
+#include "support/installation.h"
+#include "support/test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using testsupport::scriptedDialogs;
+
+namespace {
+
+// How the author changes a control, and how code sets a value of the same kind.
+enum class Way {
+    Type,     // keys typed into an edit
+    Click,    // a mouse click on a check box or button
+    Option,   // a click on the second option of a radio group
+    StepUp,   // the up key in a spin edit
+    StepDown, // the wheel turned down on a spin edit
+    Choose,   // the down key in a combo box
+    Colour,   // a colour chosen in the colour dialog
+    Empty,    // a click on a button that empties a sound field
+};
+
+struct Row
+{
+    const char *name;
+    Way way;
+};
+
+// The shared settings, one or more of each kind.
+const Row rows[] = {
+    {"MensaxeFelicitacion", Way::Type},
+    {"MErro_1", Way::Type},
+    {"EtiquetaComenzar", Way::Type},
+    {"EditTitulo", Way::Type},
+    {"Iniciais", Way::Type},
+    {"SCORMB_puntuacion", Way::Type},
+    {"PanelTempo", Way::Click},
+    {"PanelPuntuacion", Way::Click},
+    {"PanelIntentos", Way::Click},
+    {"EComenzar", Way::Click},
+    {"SombraIma", Way::Click},
+    {"haiBorde", Way::Click},
+    {"esquinaRecta", Way::Click},
+    {"PanelOpcionTempo", Way::Option},
+    {"AlineaEnunciado", Way::Option},
+    {"SCORMMal_ptos", Way::Option},
+    {"MaxIntentos", Way::StepUp},
+    {"tamaMensaxe", Way::StepUp},
+    {"tamaFonteAutor", Way::StepUp},
+    {"tempoInicial", Way::StepDown},
+    {"TempoMensaxe", Way::StepDown},
+    {"ComboFelicitacion", Way::Choose},
+    {"FondoMostra", Way::Colour},
+    {"FonteMostra", Way::Colour},
+    {"SpeedButton17", Way::Empty},
+};
+
+class AuthorChangesTest : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
+        testsupport::UseInstallation(m_program, QStringLiteral("I"));
+        project::ProjectHost host = testsupport::StatusHost(m_status);
+        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
+            delete m_editor.data();
+            m_editor = shell::OperationsOf(type).createEditor();
+            shell::CurrentActivityType = type.codeText();
+            return m_editor.data();
+        };
+        project::SetHost(host);
+        m_type = shell::FindActivityType(QString::fromLatin1(GetParam()));
+        ASSERT_TRUE(m_type && shell::OperationsOf(*m_type).createEditor);
+        m_editor = shell::OperationsOf(*m_type).createEditor();
+        shell::CurrentActivityType = m_type->codeText();
+        m_editor->show();
+        // The test type offers some of the shared settings (the shadow among
+        // them) in its navigation mode only.
+        if (auto *navigation = m_editor->find<QCheckBox>(QStringLiteral("segAnt")))
+            navigation->click();
+        shell::ProjectSaved = 1;
+    }
+    void TearDown() override
+    {
+        delete m_editor.data();
+        project::SetHost({});
+        testsupport::LeaveInstallation();
+        shell::CurrentActivityType.clear();
+        shell::ProjectSaved = 1;
+    }
+
+    QWidget *control(const char *name) const
+    {
+        return m_editor->find<QWidget>(QString::fromLatin1(name));
+    }
+    QString stored(const char *name) const
+    {
+        const formkit::Component *component =
+            m_editor->componentList().find(QString::fromLatin1(name));
+        return component ? formkit::storedValue(*component) : QString();
+    }
+
+    void changeAsTheAuthor(const Row &row)
+    {
+        QWidget *widget = control(row.name);
+        switch (row.way) {
+        case Way::Type:
+            QTest::keyClicks(widget, QStringLiteral("x"));
+            break;
+        case Way::Click:
+        case Way::Empty:
+            // Near the left edge: a check box reacts on its box and caption only.
+            QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+            break;
+        case Way::Option:
+            QTest::mouseClick(qobject_cast<formkit::RadioGroup *>(widget)->button(1),
+                              Qt::LeftButton);
+            break;
+        case Way::StepUp:
+            QTest::keyClick(widget, Qt::Key_Up);
+            break;
+        case Way::StepDown: {
+            QWheelEvent wheel(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(widget, &wheel);
+            break;
+        }
+        case Way::Choose:
+            QTest::keyClick(widget, Qt::Key_Down);
+            break;
+        case Way::Colour:
+            scriptedDialogs().answerColor(0x336699);
+            QTest::mouseClick(widget, Qt::LeftButton);
+            break;
+        }
+    }
+
+    void changeByCode(const Row &row)
+    {
+        QObject *object = control(row.name);
+        if (auto *edit = qobject_cast<QLineEdit *>(object))
+            edit->setText(edit->text() + QStringLiteral("y"));
+        else if (auto *group = qobject_cast<formkit::RadioGroup *>(object))
+            group->setItemIndex(group->count() - 1);
+        else if (auto *speed = qobject_cast<formkit::SpeedButton *>(object))
+            speed->setFlat(!speed->isFlat());
+        else if (auto *colour = qobject_cast<formkit::ColorButton *>(object))
+            colour->setButtonColor(0x445566);
+        else if (auto *box = qobject_cast<QCheckBox *>(object))
+            box->setChecked(!box->isChecked());
+        else if (auto *spin = qobject_cast<QSpinBox *>(object))
+            spin->setValue(spin->value() == spin->minimum() ? spin->maximum() : spin->minimum());
+        else if (auto *combo = qobject_cast<QComboBox *>(object))
+            combo->setCurrentIndex(combo->count() - 1);
+    }
+
+    testsupport::ProgramFolderCopy m_program;
+    QTemporaryDir m_outside;
+    const shell::TypeDescriptor *m_type = nullptr;
+    QPointer<formkit::Form> m_editor;
+    QString m_status;
+};
+
+TEST_P(AuthorChangesTest, EveryChangeTheAuthorMakesMarksTheProjectUnsaved)
+{
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(control(row.name));
+        ASSERT_TRUE(control(row.name)->isEnabled());
+        shell::ProjectSaved = 1;
+        const QString before = stored(row.name);
+        changeAsTheAuthor(row);
+        if (row.way != Way::Empty) {
+            EXPECT_NE(stored(row.name), before) << "the author's change took";
+        }
+        EXPECT_EQ(shell::ProjectSaved, 0);
+    }
+}
+
+TEST_P(AuthorChangesTest, ValuesSetByCodeOrClicksThatChangeNothingLeaveItSaved)
+{
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        shell::ProjectSaved = 1;
+        changeByCode(row);
+        EXPECT_EQ(shell::ProjectSaved, 1);
+    }
+    // The chosen option, the raised corner and a cancelled colour again.
+    shell::ProjectSaved = 1;
+    auto *time = qobject_cast<formkit::RadioGroup *>(control("PanelOpcionTempo"));
+    QTest::mouseClick(time->button(time->itemIndex()), Qt::LeftButton);
+    QTest::mouseClick(control("esquinaCurva"), Qt::LeftButton);
+    QTest::mouseClick(control("esquinaCurva"), Qt::LeftButton);
+    scriptedDialogs().answerColor(std::nullopt);
+    QTest::mouseClick(control("FondoMostra"), Qt::LeftButton);
+    EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+TEST_P(AuthorChangesTest, AProjectJustOpenedIsSavedAcrossShowingAndALanguageChange)
+{
+    for (const Row &row : rows)
+        if (row.way != Way::Empty)
+            changeAsTheAuthor(row);
+    ASSERT_EQ(shell::ProjectSaved, 0);
+    const QString path = m_outside.path() + QStringLiteral("/changed.plx");
+    scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+    shell::OperationsOf(*m_type).saveProjectMedia(*m_editor, QString());
+    ASSERT_EQ(shell::ProjectSaved, 1);
+
+    project::OpenProject(path);
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    m_editor->show();
+    EXPECT_EQ(shell::ProjectSaved, 1) << "showing the opened editor";
+    shell::SelectLanguage(QStringLiteral("G"));
+    shell::TranslateForms();
+    EXPECT_EQ(shell::ProjectSaved, 1) << "a change of language";
+    // The opened editor watches its controls as a new one does.
+    QTest::keyClick(control("MaxIntentos"), Qt::Key_Up);
+    EXPECT_EQ(shell::ProjectSaved, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneWordGameAndTheTest, AuthorChangesTest,
+                         ::testing::Values("AFORCADO", "TEST"));
+
+} // namespace
