@@ -134,10 +134,13 @@ protected:
             // Near the left edge: a check box reacts on its box and caption only.
             QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
             break;
-        case Way::Option:
-            QTest::mouseClick(qobject_cast<formkit::RadioGroup *>(widget)->button(1),
+        case Way::Option: {
+            // An option other than the chosen one.
+            auto *options = qobject_cast<formkit::RadioGroup *>(widget);
+            QTest::mouseClick(options->button((options->itemIndex() + 1) % options->count()),
                               Qt::LeftButton);
             break;
+        }
         case Way::StepUp:
             QTest::keyClick(widget, Qt::Key_Up);
             break;
@@ -241,6 +244,27 @@ TEST_P(AuthorChangesTest, AProjectJustOpenedIsSavedAcrossShowingAndALanguageChan
     // The opened editor watches its controls as a new one does.
     QTest::keyClick(control("MaxIntentos"), Qt::Key_Up);
     EXPECT_EQ(shell::ProjectSaved, 0);
+}
+
+TEST_P(AuthorChangesTest, TheTestTypesOwnSettingsMarkItUnsavedToo)
+{
+    if (QString::fromLatin1(GetParam()) != QLatin1String("TEST"))
+        GTEST_SKIP() << "the test type's own settings";
+    // The navigation mode (on since SetUp) last: leaving it disables the settings before it.
+    const Row own[] = {{"Correcto", Way::Click},
+                       {"numCorrect", Way::StepUp},
+                       {"TransparenciaInfo", Way::StepDown},
+                       {"b_fondo", Way::Colour},
+                       {"segAnt", Way::Click}};
+    for (const Row &row : own) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(control(row.name) && control(row.name)->isEnabled());
+        shell::ProjectSaved = 1;
+        const QString before = stored(row.name);
+        changeAsTheAuthor(row);
+        EXPECT_NE(stored(row.name), before) << "the author's change took";
+        EXPECT_EQ(shell::ProjectSaved, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneWordGameAndTheTest, AuthorChangesTest,
