@@ -10,10 +10,10 @@
 import { after } from 'node:test';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { harnessDir } from './config.mjs';
+import { freePort } from './php.mjs';
 
 export const apachePath = process.env.PLEXON_APACHE || '/usr/sbin/apache2';
 export const modPhpPath = '/usr/lib/apache2/modules/libphp8.2.so';
@@ -22,17 +22,6 @@ export const modPhpPath = '/usr/lib/apache2/modules/libphp8.2.so';
 export function apacheMissing() {
     return (!fs.existsSync(apachePath) && `${apachePath} is not installed`) ||
            (!fs.existsSync(modPhpPath) && `${modPhpPath} is not installed`);
-}
-
-function freePort() {
-    return new Promise((resolve, reject) => {
-        const probe = net.createServer();
-        probe.on('error', reject);
-        probe.listen(0, '127.0.0.1', () => {
-            const { port } = probe.address();
-            probe.close(() => resolve(port));
-        });
-    });
 }
 
 // Starts Apache over `root`. options as startPhpServer's: workers (the most requests served at

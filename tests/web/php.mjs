@@ -11,7 +11,8 @@ import { harnessDir } from './config.mjs';
 
 export const phpPath = process.env.PLEXON_PHP || '/usr/bin/php';
 
-function freePort() {
+// A port of 127.0.0.1 free at the moment of asking (another process may take it before use).
+export function freePort() {
     return new Promise((resolve, reject) => {
         const probe = net.createServer();
         probe.on('error', reject);
