@@ -1,6 +1,7 @@
 #include "aforcado_editor.h"
 
 #include "activities/common/activity_controls.h"
+#include "activities/common/sound_button.h"
 #include "aforcado_word_dialog.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -328,7 +329,7 @@ void TAAforcadoW::FormShow()
         caption->setText(shell::UiText(QStringLiteral("Sons")));
     UpdateSoundGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
-        ShowSoundButtonIcon(false);
+        ShowSoundButtonIcon(*this, false);
 }
 
 void TAAforcadoW::PanelPalabrasClick()
@@ -390,41 +391,18 @@ void TAAforcadoW::Alter1EscolleClick()
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName;
     find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(true);
+    ShowSoundButtonIcon(*this, true);
 }
 
 void TAAforcadoW::PalabraBorrar4Click()
 {
     find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->clear();
-    ShowSoundButtonIcon(true);
+    ShowSoundButtonIcon(*this, true);
 }
 
 void TAAforcadoW::TipoAforcadoClick()
 {
     shell::ProjectSaved = 0;
-}
-
-void TAAforcadoW::ShowSoundButtonIcon(bool byAuthor)
-{
-    if (byAuthor)
-        shell::ProjectSaved = 0;
-    auto *icon = find<formkit::ImageView>(QStringLiteral("imageBotonSons"));
-    const QString picture = pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo"));
-    if (!picture.isEmpty()) {
-        const QString name = shell::ScaleImageToTemp(
-            picture, find<QSpinBox>(QStringLiteral("botonSonsAncho"))->value(),
-            find<QSpinBox>(QStringLiteral("botonSonsAlto"))->value());
-        icon->loadFromFile(shell::ProgramFolder + QStringLiteral("Temp/") + name);
-        return;
-    }
-    const QString standard =
-        shell::ProgramFolder + QStringLiteral("Arquivos/statusIcons/sound.png");
-    if (QFileInfo::exists(standard))
-        icon->loadFromFile(standard);
-    else
-        icon->clearImage();
-    find<QSpinBox>(QStringLiteral("botonSonsAncho"))->setValue(16);
-    find<QSpinBox>(QStringLiteral("botonSonsAlto"))->setValue(16);
 }
 
 void TAAforcadoW::UpdateSoundGroup()

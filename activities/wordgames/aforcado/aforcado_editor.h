@@ -73,7 +73,6 @@ public:
     // Redraws the play-sound button preview. byAuthor: the author changed the
     // picture, so the project becomes unsaved; a repaint while showing or
     // opening leaves the saved flag alone.
-    void ShowSoundButtonIcon(bool byAuthor = true);
     // Shows the play-sound group while some word has a sound.
     void UpdateSoundGroup();
 

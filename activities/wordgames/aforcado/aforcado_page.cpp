@@ -1,6 +1,7 @@
 #include "aforcado_page.h"
 
 #include "activities/common/activity_controls.h"
+#include "activities/common/sound_button.h"
 #include "activities/wordgames/common/word_game_pages.h"
 #include "aforcado_editor.h"
 #include "formkit/guard.h"
@@ -190,15 +191,7 @@ int spinValue(const formkit::Form &form, const QString &name)
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
     if (AnyWordSound(form)) {
-        const QString icon = SoundIconFile(form);
-        const QString picture = FieldText(form, QStringLiteral("botonSonsArquivo"));
-        if (!picture.isEmpty())
-            copyScaledPicture(picture, spinValue(form, QStringLiteral("botonSonsAncho")),
-                              spinValue(form, QStringLiteral("botonSonsAlto")), mediaFolder, icon);
-        else
-            shell::CopyFileReplacing(shell::ProgramFolder +
-                                         QStringLiteral("Arquivos/statusIcons/sound.png"),
-                                     mediaFolder + icon);
+        CopySoundButtonPicture(form, mediaFolder, SoundIconFile(form));
     }
     for (int row = 1; row < gridRows(form); ++row) {
         for (const int column : {ColMp3, ColOgg}) {

@@ -1,0 +1,63 @@
+#include "activities/common/sound_button.h"
+
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_text.h"
+#include "shell/globals.h"
+#include "shell/media.h"
+
+#include <QFileInfo>
+#include <QSpinBox>
+
+namespace activities {
+
+namespace {
+
+QString standardIcon()
+{
+    return shell::ProgramFolder + QStringLiteral("Arquivos/statusIcons/sound.png");
+}
+
+int spinValue(const formkit::Form &form, const char *name)
+{
+    auto *spin = form.find<QSpinBox>(QLatin1String(name));
+    return spin ? spin->value() : 0;
+}
+
+} // namespace
+
+void ShowSoundButtonIcon(formkit::Form &form, bool byAuthor)
+{
+    if (byAuthor)
+        shell::ProjectSaved = 0;
+    auto *icon = form.find<formkit::ImageView>(QStringLiteral("imageBotonSons"));
+    const QString picture = pagekit::FieldText(form, QStringLiteral("botonSonsArquivo"));
+    if (!picture.isEmpty()) {
+        const QString name = shell::ScaleImageToTemp(picture, spinValue(form, "botonSonsAncho"),
+                                                     spinValue(form, "botonSonsAlto"));
+        icon->loadFromFile(shell::ProgramFolder + QStringLiteral("Temp/") + name);
+        return;
+    }
+    if (QFileInfo::exists(standardIcon()))
+        icon->loadFromFile(standardIcon());
+    else
+        icon->clearImage();
+    form.find<QSpinBox>(QStringLiteral("botonSonsAncho"))->setValue(16);
+    form.find<QSpinBox>(QStringLiteral("botonSonsAlto"))->setValue(16);
+}
+
+void CopySoundButtonPicture(const formkit::Form &form, const QString &mediaFolder,
+                            const QString &name)
+{
+    const QString picture = pagekit::FieldText(form, QStringLiteral("botonSonsArquivo"));
+    if (picture.isEmpty()) {
+        shell::CopyFileReplacing(standardIcon(), mediaFolder + name);
+        return;
+    }
+    const QString scaled = shell::ScaleImageToTemp(picture, spinValue(form, "botonSonsAncho"),
+                                                   spinValue(form, "botonSonsAlto"));
+    shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Temp/") + scaled,
+                             mediaFolder + name);
+}
+
+} // namespace activities

@@ -1,0 +1,25 @@
+#pragma once
+// The play-sound button that pages show beside an item's sounds: its picture
+// is the author's (field botonSonsArquivo, shown at botonSonsAncho x
+// botonSonsAlto pixels) or, when that field is empty, the standard icon at
+// 16 x 16. The editors that offer it preview it in imageBotonSons.
+
+#include <QString>
+
+namespace formkit {
+class Form;
+} // namespace formkit
+
+namespace activities {
+
+// Shows the button's picture in the preview. byAuthor marks the project
+// unsaved (the author picked or cleared the picture); a preview refreshed by
+// code (opening a project, showing the editor) leaves the saved flag alone.
+void ShowSoundButtonIcon(formkit::Form &form, bool byAuthor);
+
+// Writes the button's picture into mediaFolder under name: the author's,
+// scaled to its size, or the standard icon.
+void CopySoundButtonPicture(const formkit::Form &form, const QString &mediaFolder,
+                            const QString &name);
+
+} // namespace activities
