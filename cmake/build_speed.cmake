@@ -21,9 +21,8 @@ if(PLEXON_SPLIT_DWARF)
 endif()
 
 # Qt's headers are much of what every source file of the program parses: the
-# libraries share one precompiled header where their flags agree. The test
-# programs precompile nothing, since Qt's test module and their folders give
-# each of them macros of its own, which a shared header would have to match.
+# libraries share one precompiled header where their flags agree, and the test
+# programs another, with the test frameworks' headers.
 option(PLEXON_PCH "Precompile the common library headers" ON)
 set(PLEXON_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
 # ccache reuses objects built with a precompiled header only when told that the

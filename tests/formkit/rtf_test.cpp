@@ -430,7 +430,7 @@ class RtfFromWordProcessors : public ::testing::TestWithParam<const char *>
 
 TEST_P(RtfFromWordProcessors, KeepTextRunsLinksAndPictures)
 {
-    const QByteArray rtf = testsupport::readFile(QStringLiteral(PLEXON_TEST_DIR "/rtf_fixtures/") +
+    const QByteArray rtf = testsupport::readFile(testsupport::SourceFolderOf() + QStringLiteral("/rtf_fixtures/") +
                                                  QString::fromLatin1(GetParam()));
     ASSERT_FALSE(rtf.isEmpty());
     QTextDocument document;

@@ -4,6 +4,8 @@
 // test. Run the tests with PLEXON_UPDATE_GOLDEN=1 to rewrite the files they
 // check instead, then review the diff before committing it.
 
+#include "test_support.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,12 +23,11 @@ QString GoldenDifference(const QByteArray &golden, const QByteArray &actual);
 void ExpectGoldenFile(const QString &goldenPath, const QByteArray &actual,
                       std::source_location caller = std::source_location::current());
 
-#ifdef PLEXON_TEST_DIR
-// The golden file name in the "golden" folder beside the test's source.
+// The golden file name in the "golden" folder beside the calling test's source.
 inline void ExpectGolden(const QString &name, const QByteArray &actual,
                          std::source_location caller = std::source_location::current())
 {
-    ExpectGoldenFile(QStringLiteral(PLEXON_TEST_DIR "/golden/") + name, actual, caller);
+    ExpectGoldenFile(SourceFolderOf(caller) + QStringLiteral("/golden/") + name, actual, caller);
 }
 
 // Generated lines, each ended by "\n" as the writers save them.
@@ -35,6 +36,5 @@ inline void ExpectGolden(const QString &name, const QStringList &lines,
 {
     ExpectGolden(name, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), caller);
 }
-#endif
 
 } // namespace testsupport

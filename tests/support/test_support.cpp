@@ -86,4 +86,13 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+QString SourceFolderOf(const std::source_location &location)
+{
+    // The compiler cache hands the compiler paths relative to the build folder,
+    // where the build runs it; without it they are absolute.
+    const QString file = QString::fromUtf8(location.file_name());
+    return QFileInfo(QDir(QStringLiteral(PLEXON_BUILD_DIR)).absoluteFilePath(file))
+        .absolutePath();
+}
+
 } // namespace testsupport

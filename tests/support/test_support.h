@@ -5,8 +5,13 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <source_location>
 
 namespace testsupport {
+
+// The folder of the source file at location (by default the caller's): where
+// a test's fixtures and golden files lie beside it.
+QString SourceFolderOf(const std::source_location &location = std::source_location::current());
 
 // The publishing mode by the name the tests give it: "index", "publica",
 // "scorm" or "moodle".

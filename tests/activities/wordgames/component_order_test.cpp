@@ -28,7 +28,7 @@ QStringList registeredOrder(const formkit::Form &form)
 
 QStringList frozenOrder(const QString &formName)
 {
-    const QByteArray bytes = testsupport::readFile(QStringLiteral(PLEXON_TEST_DIR) +
+    const QByteArray bytes = testsupport::readFile(testsupport::SourceFolderOf() +
                                                    QStringLiteral("/component_order/") + formName +
                                                    QStringLiteral(".txt"));
     QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
