@@ -74,12 +74,14 @@ test('a waiting poll answers as soon as another user writes', { skip }, async ()
     await writer.login('/chatA/index.php', 'carla', 'c4rla');
     const index = (await reader.request('/chatA/index.php', { form: { indice: '0' } }))
         .text.trim().split('\n')[0];
-    const started = Date.now();
     // The poll has begun waiting once its first line feed has come.
     const waiting = await reader.start('/chatA/index.php', { form: { indice: index } });
     await writer.request('/chatA/index.php', { form: { w: 'agora' }, headers: { Origin: php.origin } });
     const answer = await waiting.text();
-    assert.ok(Date.now() - started < 3000, `answered after ${Date.now() - started} ms`);
+    // A poll sends one line feed per quarter-second round: about a hundred had it waited out its
+    // 25 seconds, a handful when the new line ended the wait.
+    const rounds = answer.length - answer.trimStart().length;
+    assert.ok(rounds < 40, `answered after ${rounds} rounds`);
     assert.deepEqual(linesOf(answer).slice(-1),
                      ['<span class="user">carla</span>: <span class="mensaje">agora</span>']);
     assert.deepEqual(php.problems(), []);
