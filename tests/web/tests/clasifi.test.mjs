@@ -98,9 +98,10 @@ test('sounds: an item plays on show and on a click, a group on hover; pictures a
         const k = await page.evaluate(() => ram_G[indexGame]);
         const own = await page.evaluate((k) => mp3_G[k] !== '' || ogg_G[k] !== '', k);
         if (own) {
-            assert.equal(await page.evaluate(() => window.played.at(-1)), `audioQuest${k}`, item);
+            // (a group under the pointer may play its own sound after it)
+            assert.ok((await page.evaluate(() => window.played)).includes(`audioQuest${k}`), item);
             await page.evaluate(() => { window.played = []; });
-            await page.click('#plexonQuest p');
+            await page.locator('#plexonQuest').click({ position: { x: 2, y: 2 } });
             assert.deepEqual(await page.evaluate(() => window.played), [`audioQuest${k}`], item);
         }
         if (await page.locator('#plexonQuest img').count()) {
@@ -111,6 +112,7 @@ test('sounds: an item plays on show and on a click, a group on hover; pictures a
                 (list) => list.map((s) => s.type)), ['video/mp4', 'video/ogg']);
         }
         const before = await fingerprint(page);
+        await page.evaluate(() => { window.played = []; });
         await cellOf(page, SORT[item]).click();
         if (n < 5) await nextShown(page, before);
     }

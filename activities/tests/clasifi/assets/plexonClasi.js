@@ -158,6 +158,7 @@ function isCorrect(row) {
 function goTime() {
   clearInterval(timeInterval);
   if (tiTimeType != 1) { ended = true; }
+  $('#plexonActCanvas').attr('aria-label', messageTime);
   showMessage('Time');
 }
 function showSol(oldTypeGame) {}

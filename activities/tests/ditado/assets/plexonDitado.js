@@ -133,7 +133,7 @@ function isCorrect() {
     showMessage('Error');
   }
 }
-function goTime() { clearInterval(timeInterval); showMessage('Time'); }
+function goTime() { clearInterval(timeInterval); $('#plexonActCanvas').attr('aria-label', messageTime); showMessage('Time'); }
 function showSol(oldTypeGame) {
   if (!showsSolution) { return; }
   var area = $('#plexonAct');
