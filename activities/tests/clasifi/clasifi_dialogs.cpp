@@ -56,6 +56,7 @@ QAbstractButton *mediaRow(shell::ModalForm &dialog, QGridLayout *grid, int row, 
     QWidget *panel = grid->parentWidget();
     auto *edit = dialog.add<QLineEdit>(QString::fromLatin1(field), panel);
     edit->setReadOnly(true);
+    edit->setMinimumWidth(160);
     auto *pickButton = dialog.add<formkit::SpeedButton>(QString::fromLatin1(pick), panel);
     pickButton->setText(QStringLiteral("\u2026"));
     auto *clearButton = dialog.add<formkit::SpeedButton>(QString::fromLatin1(clear), panel);
@@ -70,11 +71,14 @@ QAbstractButton *mediaRow(shell::ModalForm &dialog, QGridLayout *grid, int row, 
     return pickButton;
 }
 
+// A caption of the dialog; textKey gives its text where the component's own
+// name is no text key.
 QLabel *caption(shell::ModalForm &dialog, QGridLayout *grid, const char *name, int row,
-                int column, const QString &text = QString())
+                int column, const char *textKey = nullptr)
 {
     auto *label = dialog.add<QLabel>(QString::fromLatin1(name), grid->parentWidget());
-    label->setText(text);
+    if (textKey)
+        shell::SetTextKey(label, QString::fromLatin1(textKey));
     grid->addWidget(label, row, column);
     return label;
 }
@@ -152,11 +156,11 @@ TPonClasifiW::TPonClasifiW(TAClasifiW &editor)
     auto *pickPicture = mediaRow(*this, grid, 2, 1, 1, "DIma1", "bDIma1", "bDQuitaIma1");
     QAbstractButton *editPicture = nullptr;
     addDetails(*this, grid, 2, 2, editPicture, m_dimensions, m_weight);
-    caption(*this, grid, "Label24", 3, 0, QStringLiteral("mp3"));
+    caption(*this, grid, "Label24", 3, 0, "SonMP3");
     auto *pickMp3 = mediaRow(*this, grid, 3, 1, 3, "Dmp1", "bDMp1", "BDQuitaMp1");
-    caption(*this, grid, "Label25", 4, 0, QStringLiteral("ogg"));
+    caption(*this, grid, "Label25", 4, 0, "SonOgg");
     auto *pickOgg = mediaRow(*this, grid, 4, 1, 3, "Dogg1", "bDOgg1", "bDQuitaOgg1");
-    caption(*this, grid, "PaquetePe1", 5, 0, QStringLiteral("Alt"));
+    caption(*this, grid, "PaquetePe1", 5, 0, "AltEti");
     m_alt = add<QPlainTextEdit>(QStringLiteral("Alttxt1"), panel);
     m_alt->setFixedHeight(40);
     grid->addWidget(m_alt, 5, 1, 1, 3);
@@ -299,7 +303,7 @@ TPonClaImaW::TPonClaImaW(TAClasifiW &editor)
 {
     QGridLayout *grid = dialogPanel(*this, QStringLiteral("Cab"), editor.window(), 5);
     QWidget *panel = grid->parentWidget();
-    caption(*this, grid, "Label1", 1, 0, QStringLiteral("N\u00ba"));
+    caption(*this, grid, "Label1", 1, 0, "Grupos");
     m_group = add<QComboBox>(QStringLiteral("ComboNum"), panel);
     grid->addWidget(m_group, 1, 1, 1, 2);
     caption(*this, grid, "Texto", 2, 0);
@@ -308,23 +312,23 @@ TPonClaImaW::TPonClaImaW(TAClasifiW &editor)
     auto *pickPicture = mediaRow(*this, grid, 3, 1, 2, "DIma1", "bDIma1", "bDQuitaIma1");
     QAbstractButton *editPicture = nullptr;
     addDetails(*this, grid, 3, 3, editPicture, m_dimensions, m_weight);
-    caption(*this, grid, "Label24", 4, 0, QStringLiteral("mp3"));
+    caption(*this, grid, "Label24", 4, 0, "SonMP3");
     auto *pickMp3 = mediaRow(*this, grid, 4, 1, 2, "Dmp1", "bDMp1", "BDQuitaMp1");
-    caption(*this, grid, "Label25", 4, 3, QStringLiteral("ogg"));
+    caption(*this, grid, "Label25", 4, 3, "SonOgg");
     auto *pickOgg = mediaRow(*this, grid, 4, 4, 1, "Dogg1", "bDOgg1", "bDQuitaOgg1");
-    caption(*this, grid, "Label28", 5, 0, QStringLiteral("mp4"));
+    caption(*this, grid, "Label28", 5, 0, "Video");
     auto *pickMp4 = mediaRow(*this, grid, 5, 1, 2, "mp4", "ImaxenVEscolle14", "SpeedButton20");
-    caption(*this, grid, "Label29", 5, 3, QStringLiteral("ogv"));
+    caption(*this, grid, "Label29", 5, 3, "Video");
     auto *pickOgv = mediaRow(*this, grid, 5, 4, 1, "oggVideo", "ImaxenVEscolle15", "SpeedButton21");
     caption(*this, grid, "MErro", 6, 0);
     auto *error = add<QLineEdit>(QStringLiteral("MensaErro"), panel);
     error->setMaxLength(300);
     grid->addWidget(error, 6, 1, 1, 4);
-    caption(*this, grid, "PaquetePe6", 7, 0, QStringLiteral("Alt"));
+    caption(*this, grid, "PaquetePe6", 7, 0, "AltEti");
     m_alt = add<QPlainTextEdit>(QStringLiteral("Alttxt"), panel);
     m_alt->setFixedHeight(36);
     grid->addWidget(m_alt, 7, 1, 1, 4);
-    caption(*this, grid, "PaquetePe7", 8, 0, QStringLiteral("\U0001F6C8"));
+    caption(*this, grid, "PaquetePe7", 8, 0)->setText(QStringLiteral("\U0001F6C8"));
     m_info = add<QPlainTextEdit>(QStringLiteral("info"), panel);
     m_info->setFixedHeight(36);
     grid->addWidget(m_info, 8, 1, 1, 4);

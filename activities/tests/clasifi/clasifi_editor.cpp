@@ -159,9 +159,9 @@ const shell::ControlRow contentRows[] = {
     {"Transparencia", Kind::SpinEdit, "LabelGeo1", "", NoFlag, 6, {0, 10}, cell(4, 1),
      "TestOpacidade"},
     {"borderNormal", Kind::ComboBox, "LabelGeo1",
-     "dashed|dotted|double|groove|none|ridge|solid", NoFlag, 0, {}, cell(5, 1)},
+     "dashed|dotted|double|groove|none|ridge|solid", CaptionAsHint, 0, {}, cell(5, 1), "haiBorde"},
     {"borderSele", Kind::ComboBox, "LabelGeo1",
-     "dashed|dotted|double|groove|none|ridge|solid", NoFlag, 6, {}, cell(5, 2)},
+     "dashed|dotted|double|groove|none|ridge|solid", CaptionAsHint, 6, {}, cell(5, 2), "Seleccion"},
     {"GroupBox1", Kind::GroupBox, "LabelGeo1", "", NoFlag, 0, {}, cell(6, 1, 1, 2)},
     {"esquinaRecta", Kind::SpeedButton, "GroupBox1", "", Shared, 0, {}, cell(0, 0)},
     {"esquinaCurva", Kind::SpeedButton, "GroupBox1", "", Shared, 0, {}, cell(0, 1)},
@@ -178,7 +178,7 @@ const shell::ControlRow contentRows[] = {
     {"altoI", Kind::SpinEdit, "Tamano", "", CaptionAsHint, 100, {10, 1000, 10}, cell(2, 2),
      "alto"},
     {"borderNormal1", Kind::ComboBox, "Tamano", "dashed|dotted|double|groove|none|ridge|solid",
-     NoFlag, 0, {}, cell(3, 1)},
+     CaptionAsHint, 0, {}, cell(3, 1), "haiBorde"},
     {"@shadow", Kind::Panel, "Tamano", "", Nested, 0, {}, cell(4, 1, 1, 3)},
     {"sombra01", Kind::SpeedButton, "@shadow", "\u25a1", Flat, 0, {}, shell::inRow()},
     {"sombraIn1", Kind::SpeedButton, "@shadow", "\u25a3", NoFlag, 0, {}, shell::inRow()},
@@ -293,6 +293,10 @@ void TAClasifiW::buildContent()
 
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "GroupBox1"),
                       QStringLiteral("esquinaCurva"));
+    // Captions whose component names are no text keys of their own.
+    for (const auto &[field, key] : {std::pair{"CalPal1", "Grupos"}, {"LabelGeo1", "Grupos"},
+                                     {"OrdenaC", "Clasificar"}, {"imaxes", "Imaxes"}})
+        shell::SetTextKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
     const std::pair<const char *, const char *> hints[] = {
         {"PalabraBorrar", "EliminarC1"},    {"PalBorr1", "EliminarC1"},
         {"SpeedButton24", "EscollerFonte"}, {"aliInfoXus", "TestXustificado"},

@@ -50,7 +50,8 @@ TPonDitadosW::TPonDitadosW(TADitadosW &editor)
                                                           ? "Label24"
                                                           : "Label25"),
                                   panel);
-        label->setText(QString::fromLatin1(caption));
+        shell::SetTextKey(label, caption == std::string_view("mp3") ? QStringLiteral("SonMP3")
+                                                                     : QStringLiteral("SonOgg"));
         grid->addWidget(label, 1, column);
         auto *edit = add<QLineEdit>(QString::fromLatin1(field), panel);
         edit->setReadOnly(true);

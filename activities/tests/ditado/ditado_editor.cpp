@@ -68,9 +68,11 @@ const shell::ControlRow contentRows[] = {
     {"botonSonsArquivo", Kind::Edit, "GroupBoton", "", ReadOnly | Disabled, 0, {}, cell(1, 1)},
     {"Alter1Escolle", Kind::SpeedButton, "GroupBoton", "\u2026", Disabled, 0, {}, cell(1, 2)},
     {"PalabraBorrar4", Kind::SpeedButton, "GroupBoton", "\u2716", Disabled, 0, {}, cell(1, 3)},
-    {"botonSonsAncho", Kind::SpinEdit, "GroupBoton", "", Disabled, 16, {5, 50}, cell(2, 1)},
+    {"botonSonsAncho", Kind::SpinEdit, "GroupBoton", "", Disabled | CaptionAsHint, 16, {5, 50},
+     cell(2, 1), "Ancho"},
     {"Label2", Kind::Label, "GroupBoton", "X", Disabled, 0, {}, cell(2, 2)},
-    {"botonSonsAlto", Kind::SpinEdit, "GroupBoton", "", Disabled, 16, {5, 50}, cell(2, 3)},
+    {"botonSonsAlto", Kind::SpinEdit, "GroupBoton", "", Disabled | CaptionAsHint, 16, {5, 50},
+     cell(2, 3), "alto"},
     {"imageBotonSons", Kind::Image, "GroupBoton", "", Disabled, 0, {}, cell(3, 1)},
 
     // Points.
@@ -90,7 +92,7 @@ const shell::ControlRow contentRows[] = {
     {"anchoAct", Kind::SpinEdit, "LabelGeo1", "", NoFlag, 500, {100, 2000, 10}, cell(2, 1),
      "Ancho"},
     {"borderSele", Kind::ComboBox, "LabelGeo1", "dashed|dotted|double|groove|none|ridge|solid",
-     NoFlag, 2, {}, cell(3, 1)},
+     CaptionAsHint, 2, {}, cell(3, 1), "haiBorde"},
     {"@shadow", Kind::Panel, "LabelGeo1", "", Nested, 0, {}, cell(3, 2, 1, 3)},
     {"sombra0", Kind::SpeedButton, "@shadow", "\u25a1", Flat, 0, {}, shell::inRow()},
     {"sombraIn", Kind::SpeedButton, "@shadow", "\u25a3", NoFlag, 0, {}, shell::inRow()},
@@ -170,6 +172,7 @@ void TADitadosW::buildContent()
 
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "GroupBox1"),
                       QStringLiteral("esquinaCurva"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "LabelAreaT"), QStringLiteral("Frases"));
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "PalabraBorrar1"),
                       QStringLiteral("EliminarC1"));
 

@@ -39,7 +39,10 @@ const bool registered = [] {
                                      editor->haiBotonSonClick();
                              });
     project::RegisterRefresh(QStringLiteral("ADitadosW"), QStringLiteral("ShowSoundButtonIcon"),
-                             [](formkit::Form &form) { ShowSoundButtonIcon(form, false); });
+                             [](formkit::Form &form) {
+                                 if (qobject_cast<TADitadosW *>(&form))
+                                     ShowSoundButtonIcon(form, false);
+                             });
     return shell::RegisterType(describe());
 }();
 

@@ -202,14 +202,18 @@ test('keyboard only: Tab reaches the cells, Enter answers, Shift+Tab does not', 
         const item = await shown(page);
         const target = await page.evaluate((g) => $('#plexonBoard li.bGame').filter(
             (i, li) => $(li).find('p').text() === g).attr('id'), SORT[item]);
-        // Tab until the item's cell has the focus, from wherever the focus is.
-        for (let k = 0; k < 30 && await page.evaluate(() => document.activeElement.id) !== target; k++)
-            await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.id), target, item);
+        // Tab until the item's cell has the focus, from wherever the focus is (a video's
+        // controls take several steps).
+        const reach = async () => {
+            for (let k = 0; k < 30 && await page.evaluate(() => document.activeElement.id) !== target; k++)
+                await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement.id), target, item);
+        };
+        await reach();
         assert.equal(await page.evaluate(() => document.activeElement.style.borderStyle), 'solid');
         await page.keyboard.press('Shift+Tab');
         assert.equal((await state(page)).successes, n, 'Shift+Tab moves on without answering');
-        await page.keyboard.press('Tab');
+        await reach();
         const before = await fingerprint(page);
         await page.keyboard.press('Enter');
         if (n < 5) await nextShown(page, before);
