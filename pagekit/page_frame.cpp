@@ -232,7 +232,7 @@ QString AuthorHtml(const formkit::Form &form)
            FieldText(form, QStringLiteral("EditAutor")) + QStringLiteral("</p></div>");
 }
 
-QString TimingSettings(const formkit::Form &form)
+QString TimingSettings(const formkit::Form &form, const QString &timeOutField)
 {
     const auto checked = [&form](const char *name) {
         return FieldChecked(form, QString::fromLatin1(name)) ? QStringLiteral("true")
@@ -242,7 +242,7 @@ QString TimingSettings(const formkit::Form &form)
                QStringLiteral(":/pagekit/settings_timing.js"),
                {{"TIME_LIMIT", checked("PanelTempo")},
                 {"TIME_OPTION", QString::number(std::max(
-                                    0, FieldIndex(form, QStringLiteral("PanelOpcionTempo"))))},
+                                    0, FieldIndex(form, timeOutField)))},
                 {"START_BUTTON", checked("EComenzar")},
                 {"START_CAPTION",
                  QLatin1Char('"') +

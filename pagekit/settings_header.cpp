@@ -60,7 +60,7 @@ QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader 
          {"SCORE_MAX", QString::number(header.scoreMax)},
          {"POINTS", number("acertosPuntos")},
          {"PENALTY", number("quitaPun")},
-         {"TIMING", TimingSettings(form)},
+         {"TIMING", TimingSettings(form, header.timeOutField)},
          {"COLOR_BACK", ButtonColor(form, QStringLiteral("FondoMostra"))},
          {"COLOR_BUTTON", ButtonColor(form, QStringLiteral("botonMostra"))},
          {"COLOR_TEXT", ButtonColor(form, QStringLiteral("FonteMostra"))},

@@ -26,6 +26,8 @@ struct SettingsHeader
     QList<Font> fonts;
     // The general error text kept apart from the one a question replaces.
     bool generalError = true;
+    // The choice of what ends the time.
+    QString timeOutField = QStringLiteral("PanelOpcionTempo");
 };
 
 // The header's lines. Throws formkit::Error when the SCORM pass score is no

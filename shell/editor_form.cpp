@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -516,6 +517,8 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
                : name == StatementSounds ? statementSounds.constData()
                                          : name;
     };
+    // The rows point into these texts while they are built.
+    std::list<QByteArray> ownTexts;
     std::vector<ControlRow> rows;
     for (const SharedControl &shared : sharedControls) {
         if (!wanted(shared.group, options))
@@ -523,6 +526,12 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
         ControlRow row = shared.row;
         row.name = spelt(row.name);
         row.parent = spelt(row.parent);
+        for (const SharedControlOptions::OwnControl &own : options.ownControls) {
+            if (own.shared != QLatin1String(row.name))
+                continue;
+            row.name = ownTexts.emplace_back(own.own.toUtf8()).constData();
+            row.design = ownTexts.emplace_back(own.design.toUtf8()).constData();
+        }
         if (row.name == std::string_view("Iniciais"))
             row.number = options.initialsMaxLength;
         rows.push_back(row);

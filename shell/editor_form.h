@@ -13,6 +13,7 @@
 // Until a type's own editor exists, its menu command opens the empty editor:
 // a form with the shared controls of its family and nothing else.
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -51,6 +52,18 @@ struct SharedControlOptions
     bool activityFont = false; // FonteActividade, tamaTexto (Contorno)
 
     int initialsMaxLength = 30;
+
+    // A shared control a type has under a name of its own, which is also its
+    // project-file key, with its own design caption ("caption|item|item" for a
+    // radio group); it stands where the shared one stands and the form has no
+    // control of the shared name.
+    struct OwnControl
+    {
+        QString shared;
+        QString own;
+        QString design;
+    };
+    QList<OwnControl> ownControls;
 };
 
 // The shared controls the type's descriptor gives its editor.

@@ -305,6 +305,7 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     // Points and the activity's font are content of each editor.
     options.score = false;
     options.activityFont = false;
+    options.ownControls = type.ownControls;
     shell::BuildSharedControls(form, options);
     // A statement sounds group named apart has no text of its own: it shows
     // the sounds' text, in every language.
@@ -367,6 +368,8 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     if (auto *caption = part<QLineEdit>(form, "EtiquetaComenzar"))
         caption->setMaxLength(40);
     setItemIndex(form, "PanelOpcionTempo", 0);
+    for (const auto &own : type.ownControls)
+        setItemIndex(form, own.own.toUtf8().constData(), 0);
     setItemIndex(form, "AlineaEnunciado", 0);
 
     // SCORM course data.

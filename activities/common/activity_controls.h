@@ -21,6 +21,9 @@
 // unsaved; a value set by code (opening a project, the editor's defaults, a
 // change of language, showing the editor) does not.
 
+#include "shell/editor_form.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -54,6 +57,10 @@ struct ActivityEditorOptions
     QString chosenGradient = {};
     // The disabled decoration button at the end of the style buttons.
     const char *decoration = "esquinaRecta2";
+    // Shared controls the type has under a name and with items of its own
+    // (the name is its project-file key), in the shared one's place; each
+    // starts on its first item like the shared one.
+    QList<shell::SharedControlOptions::OwnControl> ownControls = {};
 };
 
 // The object name of the row of shared buttons (style buttons, the shadow, the

@@ -1,0 +1,46 @@
+//Creado con Plexon - plexon.example
+var timeAct=360; timeIni=360; timeBon=0;
+var successes=0; successesMax=3; attempts=0; attemptsMax=1;
+var score=0; scoreMax=3; scoreInc=1; scoreDec=1
+var typeGame=0;
+var tiTime=false;
+var tiTimeType=0;
+var tiButtonTime=true;
+var textButtonTime="Start";
+var tiSuccesses=false;
+var tiAttempts=false;
+var tiScore=false;
+var startTime;
+var colorBack="#F0F8FF"; colorButton="#0066CC"; colorText="#000000"; colorSele="#FFCC00";
+var goURLNext=false; goURLRepeat=false;tiAval=false;
+var scoOk=0; scoWrong=0; scoOkDo=0; scoWrongDo=0; scoMessage=""; scoPtos=10;
+var fMenssage="Verdana, Geneva, sans-serif";
+var fActi="Verdana, Geneva, sans-serif";
+var fEnun="Verdana, Geneva, sans-serif";
+var timeOnMessage=5; messageOk=""; messageTime=""; messageError=""; messageErrorG=""; messageAttempts=""; isShowMessage=false;
+var urlOk=""; urlTime=""; urlError=""; urlAttempts="";
+var goURLOk="_blank"; goURLTime="_blank"; goURLAttempts="_blank"; goURLError="_blank"; 
+borderOk="#008000"; borderTime="#FF0000";borderError="#FF0000"; borderAttempts="#FF0000";
+var txt_G=["RG9n","VHJlZQ==",""];
+var img_G=["","",""];
+var mp3_G=["dog.mp3","",""];
+var ogg_G=["","tree.ogg","rose.ogg"];
+var n_G=["MQ==","Mw==","Mw=="];
+var e_G=["Dogs are animals","",""];
+var mp4_G=["","","rose.mp4"];
+var ogv_G=["","","rose.ogv"];
+var alt_G=["","",""];
+var txtGr=["Animals","Plants"];
+var imgGr=["zoo.png",""];
+var mp3Gr=["zoo.mp3",""];
+var oggGr=["","plants.ogg"];
+var altGr=["A zoo",""];
+var rowGr=[1,3];
+var ram_G=[-1,-1,-1];
+var dirMedia="page_resources/media/"; var indexGame=0; var tiAudio=false;
+var wordsGame="cGFnZQ=="; wordsStr = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+function giveZindex(typeElement) { var index_highest = 0; $(typeElement).each(function() { var index_current = parseInt($(this).css("z-index"), 10);
+  if (index_current > index_highest) { index_highest = index_current; } }); return index_highest; }
+var imaW=["0","0","0"];
+var imaH=["0","0","0"];
+var info=["","","A rose"];
