@@ -1,12 +1,12 @@
-// What the word game browser tests share: opening a published game with its sounds recorded, a
-// run of the SCORM package and the tests of its report, the Moodle package's records, and the
-// test that media named with characters special to addresses are found.
+// What the browser tests of every activity type share: opening a published game with its
+// sounds recorded, a run of the SCORM package and the tests of its report, the Moodle package's
+// records, and the test that media named with characters special to addresses are found.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { openPage, recordSounds, installFakeClock, freezeClock, openScormHost, assertNoPageErrors }
-    from '../harness.mjs';
-import { startRecordingPhpServer } from '../php.mjs';
+    from './harness.mjs';
+import { startRecordingPhpServer } from './php.mjs';
 
 // Opens the game at `url` and waits for ready(page). With clock, the fake clock is installed
 // before the load and stopped once the game has started. With noPointer, every movement of the

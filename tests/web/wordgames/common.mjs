@@ -1,0 +1,2 @@
+// The word games' helpers are every type's now.
+export * from '../common.mjs';
