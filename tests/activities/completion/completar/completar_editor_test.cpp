@@ -306,3 +306,40 @@ TEST_F(CompletarEditorTest, PublishingRefusesTextsWithNothingToAnswer)
 }
 
 } // namespace
+
+namespace {
+
+// The settings script of the editor as it stands, for a page named "p".
+QString settingsScript(formkit::Form &form)
+{
+    const pagekit::PageContext context{form, QStringLiteral("/unused/"), QStringLiteral("p")};
+    return completar::SettingsScriptLines(context).join('\n');
+}
+
+TEST_F(CompletarEditorTest, TheSettingsScriptNumbersGapsOnAndKeepsTextsAsWritten)
+{
+    const QString wide = picture("pic.png", 90, 70);
+    // Slot 1 blank; slot 2 with a picture whose description holds "$" and "~".
+    writeSlot(1, {.text = "Not shown $x$.", .info = "Slot one"});
+    writeSlot(1, {.text = " "});
+    writeSlot(2, {.text = "One $a$ two $b$ three $c$.\nNext ~ line", .picture = wide,
+                  .alt = "cost $5 ~ less", .info = "Slot two"});
+    writeSlot(3, {.text = "Then $d$ <i>&</i>."});
+    part<formkit::RadioGroup>("tipoXogo")->setItemIndex(1);
+    const QString script = settingsScript(*m_editor);
+    // Gaps run on across the shown texts; the description is attribute text, not gaps.
+    for (const char *id : {"item1", "item2", "item3", "item4"})
+        EXPECT_TRUE(script.contains(QStringLiteral("id=\\\"%1\\\"").arg(id))) << id;
+    EXPECT_FALSE(script.contains("item5"));
+    EXPECT_TRUE(script.contains("alt=\\\"cost $5 ~ less\\\"")) << qPrintable(script);
+    // A line break is a paragraph, a typed "~" and "<", "&" are text.
+    EXPECT_TRUE(script.contains("<\\/p><p>Next ~ line<\\/p>")) << qPrintable(script);
+    EXPECT_TRUE(script.contains("&lt;i&gt;&amp;&lt;/i&gt;"));
+    // Each shown text has its own slot's size and information.
+    EXPECT_TRUE(script.contains("var imaW=[\"90\",\"300\"]; var imaH=[\"70\",\"225\"];"))
+        << qPrintable(script);
+    EXPECT_TRUE(script.contains("var info=[\"Slot two\",\"\"];"));
+    EXPECT_TRUE(script.contains("successesMax=4;"));
+}
+
+} // namespace
