@@ -53,6 +53,10 @@ QStringList MessageScript(const formkit::Form &form, PublishMode mode, const Pag
     QStringList lines =
         TextLines(FillTemplate(QStringLiteral(":/pagekit/message_script.js"),
                                {{"OK_EXTRA", traits.okKeyExtra},
+                                {"BACK_ACT_REDRAW", traits.backActRedraws
+                                                        ? QStringLiteral("paintBack(); ")
+                                                        : QString()},
+                                {"BACK_ACT_AFTER", traits.backActAfter},
                                 {"MESSAGE_FONT_SIZE", fontSize},
                                 {"AUDIO_BRANCHES", audio},
                                 {"SEND_MOODLE", mode == shell::PublishMode::Moodle

@@ -336,6 +336,16 @@ QStringList BigPictureScript()
     return TextLines(AssetText(QStringLiteral(":/pagekit/big_picture.js")));
 }
 
+QStringList AnswerKeyScript()
+{
+    return TextLines(AssetText(QStringLiteral(":/pagekit/answer_key.js")));
+}
+
+QStringList SpeechScript()
+{
+    return TextLines(AssetText(QStringLiteral(":/pagekit/speech.js")));
+}
+
 QStringList MoodleReportScript(const QString &packagePath, const QString &moodleActivityId)
 {
     return TextLines(FillTemplate(QStringLiteral(":/pagekit/moodle_send.js"),

@@ -136,6 +136,16 @@ QString InfoBoxCss(const formkit::Form &form, const QString &family);
 // picture over the whole window with its information text.
 QStringList BigPictureScript();
 
+// ---- Keys and speech.
+
+// The script function isAnswerKey(event): whether a key pressed on an item
+// answers it (any key but Tab, a modifier alone or a key held with Control,
+// Alt or Meta).
+QStringList AnswerKeyScript();
+// The script function plexonRecognition(lang): a speech recogniser in that
+// language where the browser has one, else null.
+QStringList SpeechScript();
+
 // ---- Moodle. The report of a page played in Moodle: startMoodle() (the
 // start time, the report menu "infoMenu" near the right edge, the first
 // report) and sendMoodle(typeMessage), for the package and publication.

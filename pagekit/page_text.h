@@ -55,6 +55,11 @@ struct PageTraits
     // check button checks, as its click does, while no message shows; the
     // button shows its hover look while it has the focus.
     bool okKeyChecks = false;
+    // What the message script does when an error message ends: by default the
+    // activity is drawn afresh (paintBack); without that the learner's
+    // answers stay as they are. backActAfter runs once the game is back.
+    bool backActRedraws = true;
+    QString backActAfter;
 };
 
 // What every page writer is given.

@@ -2,6 +2,7 @@
 
 #include "formkit/form.h"
 #include "formkit/guard.h"
+#include "formkit/rich_memo.h"
 #include "formkit/widgets.h"
 #include "language.h"
 
@@ -109,6 +110,8 @@ QObject *createControl(const ControlRow &row)
         return new formkit::StringGrid;
     case Kind::Memo:
         return new QPlainTextEdit(design);
+    case Kind::RichMemo:
+        return new formkit::RichMemo;
     default:
         break;
     }

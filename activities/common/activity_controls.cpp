@@ -139,6 +139,31 @@ QString fieldOf(const Button &button, const ActivityEditorOptions &options)
     return QString::fromLatin1(button.field ? button.field : options.ownFontField);
 }
 
+// A button's name in this editor: the shared one, or the one the type gives
+// the button of that field.
+QString buttonName(const Button &button, const ActivityEditorOptions &options)
+{
+    if (button.action == Action::Empty || button.action == Action::Font) {
+        const QString field = fieldOf(button, options);
+        for (const auto &[renamedField, name] : options.renamedButtons)
+            if (renamedField == field)
+                return name;
+    }
+    return QString::fromLatin1(button.name);
+}
+
+// A style button's picture where it has no drawn icon: a glyph of its kind.
+QString styleGlyph(const QString &name)
+{
+    const std::pair<const char *, const char *> glyphs[] = {
+        {"Xus", "☰"}, {"Left", "⫷"}, {"Center", "≡"}, {"Right", "⫸"},
+        {"sombra01", "▭"}, {"sombraIn", "▣"}, {"sombraOut", "❐"}};
+    for (const auto &[part, glyph] : glyphs)
+        if (name.contains(QLatin1String(part)))
+            return QString::fromUtf8(glyph);
+    return name;
+}
+
 // The corner buttons every editor has, rounded corners chosen; the gradient
 // buttons follow them.
 const char *const cornerButtons[] = {"esquinaRecta", "esquinaCurva"};
@@ -418,7 +443,7 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     for (const Button &button : buttons) {
         if (!has(type, button.needs))
             continue;
-        const QString name = QString::fromLatin1(button.name);
+        const QString name = buttonName(button, type);
         QWidget *field = part<QWidget>(form, fieldOf(button, type));
         auto *speed = newSpeedButton(form, name, field ? field->parentWidget() : holder);
         // The buttons' names are shared with other controls elsewhere, so
@@ -456,6 +481,20 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
         auto *speed = newSpeedButton(form, name, holder);
         speed->setIcon(styleIcon(name));
         speed->setFlat(name != QLatin1String(chosenCorner) && name != type.chosenGradient);
+        row->addWidget(speed);
+    }
+    for (const auto &group : type.buttonGroups) {
+        for (const QString &name : group.buttons) {
+            auto *speed = newSpeedButton(form, name, holder);
+            speed->setText(styleGlyph(name));
+            speed->setFlat(name != group.chosen);
+            row->addWidget(speed);
+        }
+    }
+    for (const auto &[name, field] : type.fontButtons) {
+        auto *speed = newSpeedButton(form, name, holder);
+        speed->setText(QStringLiteral("Aa"));
+        shell::SetHintKey(speed, QStringLiteral("EscollerFonte"));
         row->addWidget(speed);
     }
     auto *decoration = newSpeedButton(form, QString::fromLatin1(type.decoration), holder);
@@ -715,6 +754,24 @@ void ActivityEditorHandlers::FacerSiErroClick()
             widget->setEnabled(message);
 }
 
+void ActivityEditorHandlers::chooseInGroup(const QString &button)
+{
+    for (const auto &group : m_options.buttonGroups) {
+        if (!group.buttons.contains(button))
+            continue;
+        for (const QString &name : group.buttons)
+            if (auto *speed = part<formkit::SpeedButton>(m_form, name))
+                speed->setFlat(name != button);
+    }
+}
+
+void ActivityEditorHandlers::HaiMicroClick()
+{
+    auto *microphone = part<QCheckBox>(m_form, "HaiMicro");
+    if (auto *editable = part<QWidget>(m_form, "Editable"))
+        editable->setVisible(microphone && microphone->isChecked());
+}
+
 void ActivityEditorHandlers::DirectorioGardarChange()
 {
     auto *folder = part<formkit::DirectoryEdit>(m_form, "DirectorioGardar");
@@ -859,7 +916,7 @@ void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &typ
     for (const Button &button : buttons) {
         if (!has(type, button.needs))
             continue;
-        auto *speed = part<formkit::SpeedButton>(form, button.name);
+        auto *speed = part<formkit::SpeedButton>(form, buttonName(button, type));
         if (!speed)
             continue;
         const QString field = fieldOf(button, type);
@@ -877,6 +934,17 @@ void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &typ
                 formkit::guarded([&] { handlers->soundButtonClick(field, kind); });
             });
     }
+    for (const auto &[name, field] : type.fontButtons)
+        if (auto *speed = part<formkit::SpeedButton>(form, name))
+            QObject::connect(speed, &QToolButton::clicked, handlers, [handlers, field = field] {
+                formkit::guarded([&] { handlers->fontButtonClick(field); });
+            });
+    for (const auto &group : type.buttonGroups)
+        for (const QString &name : group.buttons)
+            if (auto *speed = part<formkit::SpeedButton>(form, name))
+                QObject::connect(speed, &QToolButton::clicked, handlers, [handlers, name] {
+                    formkit::guarded([&] { handlers->chooseInGroup(name); });
+                });
     for (const char *name : {"enunciadoMP3", "enunciadoOgg"})
         if (auto *edit = part<QLineEdit>(form, name))
             QObject::connect(edit, &QLineEdit::textChanged, handlers,
@@ -950,8 +1018,15 @@ void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &type)
     for (const Button &button : buttons) {
         if (button.action != Action::Font || !has(type, button.needs))
             continue;
-        auto *speed = part<QWidget>(form, button.name);
+        auto *speed = part<QWidget>(form, buttonName(button, type));
         auto *field = part<QWidget>(form, fieldOf(button, type));
+        if (speed && field && speed->parentWidget() &&
+            speed->parentWidget()->objectName() == StyleHolderName)
+            placeBeside(speed, field);
+    }
+    for (const auto &[name, fieldName] : type.fontButtons) {
+        auto *speed = part<QWidget>(form, name);
+        auto *field = part<QWidget>(form, fieldName);
         if (speed && field && speed->parentWidget() &&
             speed->parentWidget()->objectName() == StyleHolderName)
             placeBeside(speed, field);

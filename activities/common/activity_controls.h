@@ -27,6 +27,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class QWidget;
 
@@ -61,6 +62,23 @@ struct ActivityEditorOptions
     // (the name is its project-file key), in the shared one's place; each
     // starts on its first item like the shared one.
     QList<shell::SharedControlOptions::OwnControl> ownControls = {};
+    // Clear and font buttons named apart from the shared naming: the field a
+    // button serves and the button's name (the gap text names its sound clear
+    // buttons and its message and activity font buttons its own way).
+    QList<std::pair<QString, QString>> renamedButtons = {};
+    // Font buttons of further font fields: the button's name and its field
+    // ("SpeedButton22" for "fHelp"). They wait with the style buttons until
+    // the editor moves them, or go beside their field when it is shown.
+    QList<std::pair<QString, QString>> fontButtons = {};
+    // Further groups of style buttons that each hold one choice (shadow,
+    // activity text alignment, picture information alignment): the buttons
+    // and the one chosen at first.
+    struct ButtonGroup
+    {
+        QStringList buttons;
+        QString chosen;
+    };
+    QList<ButtonGroup> buttonGroups = {};
 };
 
 // The object name of the row of shared buttons (style buttons, the shadow, the
@@ -116,6 +134,10 @@ public:
     void Ima_degradadoLinealClick();
     void Ima_degradadoRadialClick();
     void FacerSiErroClick();
+    // The button of one of the options' button groups becomes its group's choice.
+    void chooseInGroup(const QString &button);
+    // "Editable" (typed answers beside spoken ones) shows while "HaiMicro" is ticked.
+    void HaiMicroClick();
     void DirectorioGardarChange();
     void b_gardaDestinoClick();
     // The form is closing: the working folders are reset and the form is

@@ -81,6 +81,6 @@ function opURL(url, seg, tar, tM, tT) {
   if (tM == 'Time' && tT == 2 && goURLRepeat) { parent.recarga(); }
 }
 function messagePlayAudio(typeMessage) {{{AUDIO_BRANCHES}} }
-function backAct(seg, oldTypeGame) { setTimeout(function() { paintBack(); isShowMessage = false; $('#plexonActCanvas').css({'z-index': 0, 'visibility': 'hidden'}); typeGame = oldTypeGame; }, seg * 1000); }
+function backAct(seg, oldTypeGame) { setTimeout(function() { {{BACK_ACT_REDRAW}}isShowMessage = false; $('#plexonActCanvas').css({'z-index': 0, 'visibility': 'hidden'}); typeGame = oldTypeGame;{{BACK_ACT_AFTER}} }, seg * 1000); }
 function backTime(seg) { setTimeout(function() { timeInterval = setInterval("paintTab()", 1000); isShowMessage = false; }, seg * 1000); }
 function backSol(seg, oldTypeGame) { setTimeout(function() { showSol(oldTypeGame); }, seg * 1000); }

@@ -15,7 +15,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
     from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame } from '../wordgames/common.mjs';
+import { openGamePage, isMoodleAnswer, openMoodleGame } from '../common.mjs';
 
 const pages = path.join(webPagesDir, 'test');
 const server = await serveFolder(pages);
