@@ -132,6 +132,18 @@ TEST_F(UnirPublishTest, APublicationHoldsItsFilesAndPackagesTheirPlatformFiles)
     for (const char *script : {"plexonUnir.js", "plexonUnirCFG.js", "plexonTab.js",
                                "plexonScorm.js", "jquery.js"})
         EXPECT_TRUE(QFileInfo::exists(resources + "js/" + script)) << script;
+    // Publishing again over it gives the same files, byte for byte.
+    auto snapshot = [this] {
+        QMap<QString, QByteArray> files;
+        const QString folder = m_outside.path() + "/out/joins/";
+        for (const QString &path : testsupport::filesBelow(folder))
+            files.insert(path, testsupport::readAll(folder + path));
+        return files;
+    };
+    const auto first = snapshot();
+    scriptedDialogs().answerYes();
+    ASSERT_TRUE(un::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(snapshot(), first);
     const QByteArray scorm = testsupport::readAll(resources + "js/plexonScorm.js");
     EXPECT_TRUE(scorm.contains("window.addEventListener('load', loadPage);"));
     EXPECT_FALSE(scorm.contains("clearInterval(interval)"));
