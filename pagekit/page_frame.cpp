@@ -262,7 +262,7 @@ QString MoodleMenuHtml(shell::PublishMode mode)
 }
 
 QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
-                       const QString &radius, const QString &statementSize)
+                       const QString &radius, const QString &statementSize, bool normalize)
 {
     static const char *const alignments[] = {"left", "center", "right", "justify"};
     const int alignment = FieldIndex(form, QStringLiteral("AlineaEnunciado"));
@@ -273,7 +273,7 @@ QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
         QStringLiteral(":/pagekit/page_css_opening.css"),
         {{"CREDIT", shell::CreditLine},
          {"FONT_FACES", fontFaces},
-         {"NORMALIZE", NormalizeCss().join(QLatin1Char('\n'))},
+         {"NORMALIZE", normalize ? NormalizeCss().join(QLatin1Char('\n')) : QString()},
          {"R", radius},
          {"PAGE_FONT", FontFamily(StatementFont(form), QStringLiteral("fontEnun"))},
          {"TEXT_COLOR", ButtonColor(form, QStringLiteral("FonteMostra"))},
@@ -288,7 +288,11 @@ QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
           lineIf(HasStatementSound(form) && FieldChecked(form, QStringLiteral("audioClic")),
                  QStringLiteral("cursor:pointer;"))},
          {"LEARNER_BACKGROUND", RgbText(ButtonColor(form, QStringLiteral("SeleccionMostra")))}});
-    return TextLines(text).join(QLatin1Char('\n'));
+    QStringList lines = TextLines(text);
+    // Without normalize.css its line is left empty: the faces run on into the rules.
+    if (!normalize)
+        lines.removeAt(1 + fontFaces.count(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString PageCssClosing(const formkit::Form &form)

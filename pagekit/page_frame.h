@@ -117,9 +117,11 @@ QString TimingSettings(const formkit::Form &form,
 // credit comment, the faces of the web fonts, normalize.css, the corner and
 // body rules, the page's font (the statement's) and text colour, the
 // statement box and the learner's name box of SCORM. radius is the corner
-// radius in px, statementSize the statement's letter size.
+// radius in px, statementSize the statement's letter size. A page without
+// normalize.css passes normalize false.
 QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
-                       const QString &radius, const QString &statementSize);
+                       const QString &radius, const QString &statementSize,
+                       bool normalize = true);
 // The closing of every activity page's stylesheet, as lines joined by LF: the
 // author line's rule when the page shows one and the Moodle menu button's rules.
 QString PageCssClosing(const formkit::Form &form);

@@ -1,0 +1,375 @@
+#include "relacionar_pair_dialog.h"
+
+#include "activities/common/activity_controls.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "relacionar_editor.h"
+#include "shell/dialog_drag.h"
+#include "shell/escaping.h"
+#include "shell/file_dialogs.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace activities {
+
+using formkit::Kind;
+namespace rel = relacionar;
+
+namespace {
+
+constexpr int TextLimit = 400;
+
+enum class Action { PickLeftPictures, PickRightPictures, PickMp3, PickOgg, Clear };
+
+struct ButtonRole
+{
+    QString name;
+    Action action;
+    QString field;
+};
+
+QString numbered(const char *stem, int n)
+{
+    return QString::fromLatin1(stem) + QString::number(n);
+}
+
+// The fields of pair n, side by side.
+QString leftText(int n) { return QStringLiteral("Memo%1E").arg(n); }
+QString rightText(int n) { return QStringLiteral("Memo%1D").arg(n); }
+QString leftAlt(int n) { return numbered("TxtAlt", n); }
+QString rightAlt(int n) { return numbered("DeTxtAlt", n); }
+QString leftMp3(int n) { return numbered("mp3I_", n); }
+QString leftOgg(int n) { return numbered("oggI_", n); }
+QString rightMp3(int n) { return numbered("mp3D_", n); }
+QString rightOgg(int n) { return numbered("oggD_", n); }
+
+// The pick and clear buttons of pair n with what each does. Their names
+// follow no single pattern: they are the names the dialog has always had.
+QList<ButtonRole> buttonsOfRow(int n)
+{
+    const QString leftPick =
+        n == 1 ? QStringLiteral("Alter1Escolle") : numbered("Alter1Escolle", n - 1);
+    const QString leftClear = n == 1 ? QStringLiteral("PalabraBorrar") : numbered("PalabraBorrar", n - 1);
+    const QString g = numbered("g", n);
+    const QString e = numbered("e", n);
+    QList<ButtonRole> roles = {
+        {leftPick, Action::PickLeftPictures, g},
+        {leftClear, Action::Clear, g},
+        {numbered("EsquerdaEscolle", n), Action::PickRightPictures, e},
+        {numbered("EsquerdaBorra", n), Action::Clear, e},
+        {numbered("ImaxenVEscolle", 4 * n + 3), Action::PickMp3, leftMp3(n)},
+        {numbered("ImaxenVEscolle", 4 * n + 2), Action::PickOgg, leftOgg(n)},
+        {numbered("ImaxenVEscolle", 4 * n + 4), Action::PickMp3, rightMp3(n)},
+        {numbered("ImaxenVEscolle", 4 * n + 5), Action::PickOgg, rightOgg(n)},
+    };
+    // The clear buttons of the sounds: pair 1 in the order of its fields,
+    // the later pairs with the right Ogg before the right MP3.
+    const int first = n == 1 ? 17 : 4 * n + 13;
+    roles << ButtonRole{numbered("SpeedButton", first), Action::Clear, leftMp3(n)}
+          << ButtonRole{numbered("SpeedButton", first + 1), Action::Clear, leftOgg(n)};
+    if (n == 1)
+        roles << ButtonRole{numbered("SpeedButton", first + 2), Action::Clear, rightMp3(n)}
+              << ButtonRole{numbered("SpeedButton", first + 3), Action::Clear, rightOgg(n)};
+    else
+        roles << ButtonRole{numbered("SpeedButton", first + 2), Action::Clear, rightOgg(n)}
+              << ButtonRole{numbered("SpeedButton", first + 3), Action::Clear, rightMp3(n)};
+    return roles;
+}
+
+std::optional<ButtonRole> roleOf(const QString &buttonName)
+{
+    for (int n = 1; n <= rel::Pairs; ++n)
+        for (const ButtonRole &role : buttonsOfRow(n))
+            if (role.name == buttonName)
+                return role;
+    return std::nullopt;
+}
+
+int rowOfField(const QString &field)
+{
+    return field.mid(1).toInt();
+}
+
+} // namespace
+
+TPonRFrasesW::TPonRFrasesW(TARFrasesW &editor)
+    : shell::ModalForm(QStringLiteral("PonRFrasesW"), editor.window())
+    , m_editor(editor)
+{
+    if (window())
+        window()->setWindowFlag(Qt::FramelessWindowHint);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
+    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
+    panel->setFrameShape(QFrame::Box);
+    outer->addWidget(panel);
+    auto *grid = new QGridLayout(panel);
+
+    auto *handle = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel);
+    MakeDialogBanner(handle);
+    grid->addWidget(handle, 0, 0, 1, 3);
+    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
+                                editor.window());
+
+    auto *leftTitle = add<QLabel>(QStringLiteral("LabelEsquerda"), panel);
+    auto *rightTitle = add<QLabel>(QStringLiteral("LabelDereita"), panel);
+    auto *line = add<formkit::Shape>(QStringLiteral("Shape1"), Kind::Shape, panel);
+    line->setFixedWidth(2);
+    grid->addWidget(leftTitle, 1, 0);
+    grid->addWidget(line, 1, 1, rel::Pairs + 1, 1);
+    grid->addWidget(rightTitle, 1, 2);
+
+    auto mediaField = [&](QGridLayout *box, int row, int column, const QString &field) {
+        auto *fieldEdit = add<QLineEdit>(field, panel);
+        fieldEdit->setReadOnly(true);
+        fieldEdit->setMinimumWidth(72);
+        const bool picture = field.startsWith(QLatin1Char('g')) || field.startsWith(QLatin1Char('e'));
+        shell::SetHintKey(fieldEdit, picture ? QStringLiteral("SImaV")
+                                     : field.startsWith(QLatin1String("mp3"))
+                                         ? QStringLiteral("EscollerMP3")
+                                         : QStringLiteral("EscollerOgg"));
+        box->addWidget(fieldEdit, row, column);
+        return fieldEdit;
+    };
+    auto button = [&](const QString &name, const QString &text) {
+        auto *speed = add<formkit::SpeedButton>(name, panel);
+        speed->setText(text);
+        return speed;
+    };
+
+    for (int n = 1; n <= rel::Pairs; ++n) {
+        const QList<ButtonRole> roles = buttonsOfRow(n);
+        for (int side = 0; side < 2; ++side) {
+            auto *box = new QGridLayout;
+            box->setContentsMargins(0, 0, 0, 0);
+            auto *number = add<QLabel>(numbered(side == 0 ? "LabelI" : "LabelD", n), panel);
+            number->setText(QString::number(n));
+            box->addWidget(number, 0, 0, 2, 1);
+            auto *text = add<QPlainTextEdit>(side == 0 ? leftText(n) : rightText(n), panel);
+            text->setFixedHeight(44);
+            text->installEventFilter(this);
+            connect(text, &QPlainTextEdit::textChanged, text, [text] {
+                if (text->toPlainText().size() > TextLimit)
+                    text->setPlainText(text->toPlainText().left(TextLimit));
+            });
+            box->addWidget(text, 0, 1, 2, 1);
+            auto *alt = add<QPlainTextEdit>(side == 0 ? leftAlt(n) : rightAlt(n), panel);
+            alt->setFixedHeight(44);
+            shell::SetHintKey(alt, QStringLiteral("AltEti"));
+            box->addWidget(alt, 0, 2, 2, 1);
+            auto *media = new QGridLayout;
+            mediaField(media, 0, 0, numbered(side == 0 ? "g" : "e", n));
+            mediaField(media, 1, 0, side == 0 ? leftMp3(n) : rightMp3(n));
+            mediaField(media, 1, 3, side == 0 ? leftOgg(n) : rightOgg(n));
+            box->addLayout(media, 0, 3, 2, 1);
+            box->setColumnStretch(1, 3);
+            box->setColumnStretch(2, 2);
+            box->setColumnStretch(3, 3);
+            // The buttons of this side beside their fields.
+            for (const ButtonRole &role : roles) {
+                const bool leftSide = role.field.startsWith(QLatin1Char('g')) ||
+                                      role.field.contains(QLatin1String("I_"));
+                if (leftSide != (side == 0))
+                    continue;
+                const bool pick = role.action != Action::Clear;
+                auto *speed = button(role.name, pick ? QStringLiteral("…") : QStringLiteral("✖"));
+                int mediaRow = 1, mediaColumn = pick ? 1 : 2;
+                if (role.field.startsWith(QLatin1Char('g')) || role.field.startsWith(QLatin1Char('e')))
+                    mediaRow = 0;
+                else if (role.field.startsWith(QLatin1String("ogg")))
+                    mediaColumn += 3;
+                media->addWidget(speed, mediaRow, mediaColumn);
+                switch (role.action) {
+                case Action::PickLeftPictures:
+                case Action::PickRightPictures:
+                    shell::SetHintKey(speed, QStringLiteral("Alter1Escolle"));
+                    break;
+                case Action::PickMp3:
+                    shell::SetHintKey(speed, QStringLiteral("EscollerMP3"));
+                    break;
+                case Action::PickOgg:
+                    shell::SetHintKey(speed, QStringLiteral("EscollerOgg"));
+                    break;
+                case Action::Clear:
+                    shell::SetHintKey(speed, QStringLiteral("QuitarSon"));
+                    break;
+                }
+                const QString name = role.name;
+                connect(speed, &QAbstractButton::clicked, this,
+                        [this, name] { formkit::guarded([this, name] { click(name); }); });
+            }
+            grid->addLayout(box, 1 + n, side == 0 ? 0 : 2);
+        }
+    }
+
+    auto *cancel = button(QStringLiteral("PalabraCancelar"), QStringLiteral("✖"));
+    auto *accept = button(QStringLiteral("PalabraAceptar"), QStringLiteral("✔"));
+    grid->addWidget(cancel, rel::Pairs + 2, 0, Qt::AlignLeft);
+    grid->addWidget(accept, rel::Pairs + 2, 2, Qt::AlignRight);
+    connect(accept, &QAbstractButton::clicked, this,
+            [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
+    connect(cancel, &QAbstractButton::clicked, this,
+            [this] { formkit::guarded([this] { PalabraCancelarClick(); }); });
+
+    shell::TranslateForms();
+    FormActivate();
+}
+
+QLineEdit *TPonRFrasesW::edit(const QString &name) const
+{
+    return find<QLineEdit>(name);
+}
+
+QPlainTextEdit *TPonRFrasesW::memo(const QString &name) const
+{
+    return find<QPlainTextEdit>(name);
+}
+
+void TPonRFrasesW::FormActivate()
+{
+    find<QLabel>(QStringLiteral("LabelDereita"))->setText(shell::UiText(QStringLiteral("Dereita")));
+    find<QLabel>(QStringLiteral("LabelEsquerda"))->setText(shell::UiText(QStringLiteral("Esquerda")));
+}
+
+void TPonRFrasesW::loadPairs()
+{
+    const formkit::Form &form = m_editor;
+    auto cellOf = [&form](const char *grid, int column, int row) {
+        return rel::GridCell(form, grid, column, row);
+    };
+    for (int n = 1; n <= rel::Pairs; ++n) {
+        memo(leftText(n))->setPlainText(cellOf("PanelFrases1", rel::ColLeftText, n));
+        edit(numbered("g", n))->setText(cellOf("PanelFrases1", rel::ColLeftPicture, n));
+        memo(rightText(n))->setPlainText(cellOf("PanelFrases1", rel::ColRightText, n));
+        edit(numbered("e", n))->setText(cellOf("PanelFrases1", rel::ColRightPicture, n));
+        edit(leftMp3(n))->setText(cellOf("PanelFrases2", rel::ColLeftMp3, n));
+        edit(leftOgg(n))->setText(cellOf("PanelFrases2", rel::ColLeftOgg, n));
+        edit(rightMp3(n))->setText(cellOf("PanelFrases2", rel::ColRightMp3, n));
+        edit(rightOgg(n))->setText(cellOf("PanelFrases2", rel::ColRightOgg, n));
+        memo(leftAlt(n))->setPlainText(cellOf("PanelAlt", rel::ColLeftAlt, n));
+        memo(rightAlt(n))->setPlainText(cellOf("PanelAlt", rel::ColRightAlt, n));
+    }
+}
+
+void TPonRFrasesW::PalabraAceptarClick()
+{
+    for (int n = 1; n <= rel::Pairs; ++n)
+        for (const QString &name : {leftText(n), rightText(n), leftAlt(n), rightAlt(n)})
+            memo(name)->setPlainText(shell::RemoveLineBreaks(memo(name)->toPlainText()));
+
+    // A side is filled by a text or a picture; a pair needs both or neither.
+    int wrongRow = 0;
+    for (int n = 1; n <= rel::Pairs; ++n) {
+        const bool left = !memo(leftText(n))->toPlainText().trimmed().isEmpty() ||
+                          !edit(numbered("g", n))->text().isEmpty();
+        const bool right = !memo(rightText(n))->toPlainText().trimmed().isEmpty() ||
+                           !edit(numbered("e", n))->text().isEmpty();
+        if (left != right)
+            wrongRow = n;
+    }
+    if (wrongRow) {
+        formkit::dialogs().error(QString::number(wrongRow) + QStringLiteral("-> ") +
+                                 shell::UiText(QStringLiteral("MPar")));
+        return;
+    }
+
+    formkit::StringGrid &pairs = *m_editor.PanelFrases1();
+    formkit::StringGrid &sounds = *m_editor.PanelFrases2();
+    formkit::StringGrid &alts = *m_editor.PanelAlt();
+    for (int n = 1; n <= rel::Pairs; ++n) {
+        pairs.setCell(rel::ColLeftText, n, memo(leftText(n))->toPlainText().trimmed());
+        pairs.setCell(rel::ColLeftPicture, n, edit(numbered("g", n))->text());
+        pairs.setCell(rel::ColRightText, n, memo(rightText(n))->toPlainText().trimmed());
+        pairs.setCell(rel::ColRightPicture, n, edit(numbered("e", n))->text());
+        sounds.setCell(rel::ColLeftMp3, n, edit(leftMp3(n))->text());
+        sounds.setCell(rel::ColLeftOgg, n, edit(leftOgg(n))->text());
+        sounds.setCell(rel::ColRightMp3, n, edit(rightMp3(n))->text());
+        sounds.setCell(rel::ColRightOgg, n, edit(rightOgg(n))->text());
+        alts.setCell(rel::ColLeftAlt, n, memo(leftAlt(n))->toPlainText());
+        alts.setCell(rel::ColRightAlt, n, memo(rightAlt(n))->toPlainText());
+    }
+    // The pairs are the author's work: closing must not drop them unasked.
+    shell::ProjectSaved = 0;
+    closeForm(QDialog::Accepted);
+}
+
+void TPonRFrasesW::PalabraCancelarClick()
+{
+    closeForm(QDialog::Rejected);
+}
+
+void TPonRFrasesW::pickPictures(int row, const QString &prefix)
+{
+    formkit::FileDialog &dialog = shell::MainFileDialog(QStringLiteral("AbreJPGpngMulti"));
+    if (!formkit::dialogs().runFileDialog(dialog))
+        return;
+    QStringList files = dialog.files;
+    if (files.isEmpty() && !dialog.fileName.isEmpty())
+        files << dialog.fileName;
+    if (!files.isEmpty())
+        PlaceChosenImages(row, files, prefix);
+}
+
+void TPonRFrasesW::PlaceChosenImages(int startRow, const QStringList &files, const QString &prefix)
+{
+    int next = 0;
+    for (int row = startRow; row <= 12 && next < files.size(); ++row) {
+        QLineEdit *field = edit(prefix + QString::number(row));
+        if (!field)
+            continue;
+        // A copy that fails is reported; the field keeps what it had.
+        field->setText(shell::CopyToPickedMedia(files[next++]));
+    }
+}
+
+void TPonRFrasesW::click(const QString &buttonName)
+{
+    const std::optional<ButtonRole> role = roleOf(buttonName);
+    if (!role)
+        return;
+    switch (role->action) {
+    case Action::PickLeftPictures:
+        pickPictures(rowOfField(role->field), QStringLiteral("g"));
+        break;
+    case Action::PickRightPictures:
+        pickPictures(rowOfField(role->field), QStringLiteral("e"));
+        break;
+    case Action::PickMp3:
+        shell::PickSoundFile(QStringLiteral("mp3"), edit(role->field));
+        break;
+    case Action::PickOgg:
+        shell::PickSoundFile(QStringLiteral("ogg"), edit(role->field));
+        break;
+    case Action::Clear:
+        edit(role->field)->clear();
+        break;
+    }
+}
+
+bool TPonRFrasesW::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving a text box turns its line breaks into blanks.
+    if (event->type() == QEvent::FocusOut)
+        if (auto *text = qobject_cast<QPlainTextEdit *>(watched)) {
+            QString value = text->toPlainText();
+            value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            if (value != text->toPlainText())
+                text->setPlainText(value);
+        }
+    return shell::ModalForm::eventFilter(watched, event);
+}
+
+} // namespace activities
