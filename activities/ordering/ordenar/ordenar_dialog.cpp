@@ -5,6 +5,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "ordenar_editor.h"
+#include "shell/control_table.h"
 #include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
@@ -102,6 +103,7 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
         auto *box = new QHBoxLayout;
         auto *edit = add<QLineEdit>(field, panel);
         edit->setReadOnly(true);
+        shell::KeepCharacters(edit, 14);
         shell::SetHintKey(edit, QString::fromLatin1(hint));
         auto *pickButton = add<formkit::SpeedButton>(QString::fromLatin1(pick), panel);
         pickButton->setText(QStringLiteral("…"));

@@ -75,6 +75,12 @@ test('a wrong order is an error; Enter during the message does nothing; the limi
     await page.clock.runFor(3000);
     s = await state(page);
     assert.deepEqual([s.message, s.typeGame], [false, 0]);
+    // A modifier key alone, or with a letter, is no choice.
+    const still = await itemTexts(page);
+    await page.press('#buttonOk', 'Shift');
+    await page.press('#cellG0', 'Control+b');
+    assert.equal((await state(page)).attempts, 1);
+    assert.deepEqual(await itemTexts(page), still);
     // Letter case counts: the author's capital is required.
     await orderByKeyboard(page, await solution(page));
     await page.evaluate(() => { $('#sortable li').first().find('p').text('the'); });
@@ -120,12 +126,12 @@ test('the random order plays every phrase once, whatever the seed; a drag and a 
     assertNoPageErrors(page);
 });
 
-test('hard phrases: bold words, a repeated word, double blanks and other scripts are solvable',
+test('hard phrases: bold words, a repeated word, double blanks, other scripts and any tag are solvable',
      async (t) => {
     const page = await open(t, 'hard', { clock: true });
     const expected = [['I', 'really', 'like', 'it'], ['the', 'cat', 'and', 'the', 'dog'],
                       ['two', 'blanks', 'here'], ['Ñandú', 'ça', 'va', '😀'],
-                      ['Case', 'Matters', 'here']];
+                      ['Tom', '&', 'Jerry', 'run']];
     for (const [n, words] of expected.entries()) {
         assert.deepEqual(await solution(page), words);
         assert.deepEqual([...(await itemTexts(page))].sort(), [...words].sort(), 'no empty buttons');

@@ -93,7 +93,7 @@ TEST_F(OrdenarPagesTest, PlayedPages)
     setPhrase(2, {"the cat and the dog"});
     setPhrase(3, {"two  blanks  here"});
     setPhrase(4, {"Ñandú ça va 😀"});
-    setPhrase(5, {"Case Matters here"});
+    setPhrase(5, {"Tom &amp; <u>Jerry</u> run"});
     publish("hard");
 
     clearPhrases();

@@ -5,6 +5,7 @@
 #include "pagekit/page_text.h"
 #include "shell/escaping.h"
 #include "support/archive_listing.h"
+#include "support/golden.h"
 #include "support/node_run.h"
 #include "ordenar_fixture.h"
 
@@ -167,6 +168,35 @@ TEST_F(OrdenarPublishTest, PlayButtonOnlyWithASoundAndRepublishingIsStable)
     const auto first = snapshot(folder);
     folder = publish("sound");
     EXPECT_EQ(snapshot(folder), first);
+}
+
+// The bytes of the page, its stylesheet and settings for a plain activity
+// previewed and a full one packaged for Moodle.
+TEST_F(OrdenarPublishTest, PagesByteForByte)
+{
+    setText("EditTitulo", "Words & <order>");
+    setPhrase(1, {"The cat <b>sleeps</b>", "", "", "", "Who sleeps?"});
+    testsupport::ExpectGolden("page_plain.htm", ordenar::PageHtmlLines(context()));
+    testsupport::ExpectGolden("plexonOrdena_plain.css", ordenar::PageCssLines(context()));
+    testsupport::ExpectGolden("plexonOrdenaCFG_plain.js", ordenar::SettingsScriptLines(context()));
+
+    setPhrase(3, {"Dogs bark", "/p/dog.png", "/s/dog.mp3", "/s/dog.ogg", "Listen", "A dog",
+                  "It <i>barks</i>"});
+    setText("enunciadoOgg", "/s/statement.ogg");
+    setText("felicitacionAudioMP3", "/s/bravo.mp3");
+    setText("FontePistas", "[woff]_Hint Font");
+    setText("TextoSeguinte", "Next");
+    for (const char *box : {"PanelTempo", "PanelIntentos", "PanelIntentosRematar",
+                            "PanelPuntuacion", "BotonSegCheck", "negri", "haiBorde"})
+        part<QCheckBox>(box)->setChecked(true);
+    part<QAbstractButton>("Al2")->setChecked(true);
+    part<formkit::SpeedButton>("esquinaCurva")->setFlat(true);
+    part<formkit::SpeedButton>("esquinaRecta")->setFlat(false);
+    part<QSpinBox>("TransparenciaInfo")->setValue(10);
+    testsupport::ExpectGolden("page_full_moodle.htm", ordenar::PageHtmlLines(context("moodle")));
+    testsupport::ExpectGolden("plexonOrdena_full.css", ordenar::PageCssLines(context("moodle")));
+    testsupport::ExpectGolden("plexonOrdenaCFG_full.js",
+                              ordenar::SettingsScriptLines(context("moodle")));
 }
 
 } // namespace
