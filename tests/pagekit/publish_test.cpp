@@ -356,7 +356,8 @@ TEST_F(PublishTest, TypeStepsRunInTheirPlaces)
                                       "media " + c.mediaProgress +
                                           (c.moodleFilesBefore ? " after Moodle" : ""),
                                       "page 50% 7", "settings 70% 7"}));
-        const QString folder = c.mode == "moodle" ? m_program.path() + "Temp/steps/" : out("Steps/");
+        const QString folder =
+            c.mode == "moodle" ? m_program.path() + "Temp/steps/" : out("Steps/");
         EXPECT_TRUE(QFileInfo::exists(folder + name + "_resources/media/own.png"));
         testsupport::scriptedDialogs().texts(Ask::Information);
     }
@@ -384,7 +385,8 @@ TEST_F(PublishTest, NothingToPlayIsRefusedOutsideThePreview)
         EXPECT_EQ(m_errors, QStringList{shell::UiText("SenContido")});
         EXPECT_FALSE(frame->isHidden());
         EXPECT_FALSE(QFileInfo::exists(out("Empty")));
-        EXPECT_TRUE(QDir(m_program.path() + "Temp").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_TRUE(
+            QDir(m_program.path() + "Temp").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
     EXPECT_TRUE(generate("index")) << m_errors.join("; ").toStdString();
     m_form->find<QLineEdit>("Contents")->setText("a phrase");

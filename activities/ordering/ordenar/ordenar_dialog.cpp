@@ -183,8 +183,7 @@ void TPonOrdenaFrasesW::loadRows()
         find<QLineEdit>(named("o", row))->setText(grid.cell(ordenar::ColOgg, row));
         find<QLineEdit>(named("Frase", row))->setText(grid.cell(ordenar::ColQuestion, row));
         find<QPlainTextEdit>(named("Alttxt", row))->setPlainText(grid.cell(ordenar::ColAlt, row));
-        find<QPlainTextEdit>(named("infotxt", row))
-            ->setPlainText(grid.cell(ordenar::ColInfo, row));
+        find<QPlainTextEdit>(named("infotxt", row))->setPlainText(grid.cell(ordenar::ColInfo, row));
     }
     find<QLabel>(QStringLiteral("Label1"))->setText(grid.cell(ordenar::ColPhrase, 0));
     find<QLabel>(QStringLiteral("Label2"))->setText(grid.cell(ordenar::ColPicture, 0));
@@ -201,12 +200,12 @@ void TPonOrdenaFrasesW::PalabraAceptarClick()
         grid.setCell(ordenar::ColMp3, row, find<QLineEdit>(named("s", row))->text());
         grid.setCell(ordenar::ColOgg, row, find<QLineEdit>(named("o", row))->text());
         grid.setCell(ordenar::ColQuestion, row, find<QLineEdit>(named("Frase", row))->text());
-        grid.setCell(ordenar::ColAlt, row,
-                     shell::RemoveLineBreaks(
-                         find<QPlainTextEdit>(named("Alttxt", row))->toPlainText()));
-        grid.setCell(ordenar::ColInfo, row,
-                     shell::RemoveLineBreaks(
-                         find<QPlainTextEdit>(named("infotxt", row))->toPlainText()));
+        grid.setCell(
+            ordenar::ColAlt, row,
+            shell::RemoveLineBreaks(find<QPlainTextEdit>(named("Alttxt", row))->toPlainText()));
+        grid.setCell(
+            ordenar::ColInfo, row,
+            shell::RemoveLineBreaks(find<QPlainTextEdit>(named("infotxt", row))->toPlainText()));
     }
     shell::ProjectSaved = 0;
     // A picture that cannot be read gets no preview; the rows stay written.

@@ -263,18 +263,23 @@ void TAOrdenaW::buildContent()
         order->button(item)->setFont(plain);
     }
     const std::pair<const char *, const char *> texts[] = {
-        {"fontPistas", "Pistas"},        {"negri", "ACFontBold"},      {"ita", "ACFontItalic"},
-        {"Al0", "TestEsquerda"},         {"Al1", "TestDereita"},       {"Al2", "TestCentro"},
-        {"Al3", "TestXustificado"},      {"BotonSegCheck", "BotonSegFrase"},
+        {"fontPistas", "Pistas"},   {"negri", "ACFontBold"},
+        {"ita", "ACFontItalic"},    {"Al0", "TestEsquerda"},
+        {"Al1", "TestDereita"},     {"Al2", "TestCentro"},
+        {"Al3", "TestXustificado"}, {"BotonSegCheck", "BotonSegFrase"},
         {"Label6", "Sons"},
     };
     for (const auto &[field, key] : texts)
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
     const std::pair<const char *, const char *> hints[] = {
-        {"PalabraBorrar1", "EliminarC1"},        {"b_ediima", "SImaV"},
-        {"aliInfoXus", "TestXustificado"},       {"aliInfoLeft", "TestEsquerda"},
-        {"aliInfoCenter", "TestCentro"},         {"aliInfoRight", "TestDereita"},
-        {"botonSonsArquivo", "BotonSonsImaxe"},  {"botonSonsAncho", "Ancho"},
+        {"PalabraBorrar1", "EliminarC1"},
+        {"b_ediima", "SImaV"},
+        {"aliInfoXus", "TestXustificado"},
+        {"aliInfoLeft", "TestEsquerda"},
+        {"aliInfoCenter", "TestCentro"},
+        {"aliInfoRight", "TestDereita"},
+        {"botonSonsArquivo", "BotonSonsImaxe"},
+        {"botonSonsAncho", "Ancho"},
         {"botonSonsAlto", "alto"},
     };
     for (const auto &[field, key] : hints)
@@ -364,8 +369,8 @@ void TAOrdenaW::PanelFrasesClick()
     QImage thumbnail;
     try {
         info = shell::ImageInfo(picture);
-        const QString thumb = shell::ProgramFolder + QStringLiteral("Temp/thumb_") +
-                              shell::FileNamePart(picture);
+        const QString thumb =
+            shell::ProgramFolder + QStringLiteral("Temp/thumb_") + shell::FileNamePart(picture);
         thumbnail = shell::LoadPicture(QFile::exists(thumb) ? thumb : picture);
     } catch (const formkit::Error &) {
         preview->hide();
@@ -437,8 +442,8 @@ void TAOrdenaW::Alter1EscolleClick()
 void TAOrdenaW::aliInfoClick(const QString &chosen)
 {
     for (const char *name : alignmentButtons)
-        shell::ControlNamed<formkit::SpeedButton>(*this, name)->setFlat(chosen !=
-                                                                         QLatin1String(name));
+        shell::ControlNamed<formkit::SpeedButton>(*this, name)
+            ->setFlat(chosen != QLatin1String(name));
 }
 
 void TAOrdenaW::UpdateSoundGroup()

@@ -182,8 +182,9 @@ pagekit::PageType PageType()
     type.traits.scormRegistersLoad = true;
     type.traits.scormStopsAnimation = false;
     type.traits.colourExtra = [](const formkit::Form &) {
-        return QStringLiteral("\n  $(\".bGame\").css(\"backgroundColor\",colorButton);$(\".bGame\")."
-                              "css(\"color\",colorBack);");
+        return QStringLiteral(
+            "\n  $(\".bGame\").css(\"backgroundColor\",colorButton);$(\".bGame\")."
+            "css(\"color\",colorBack);");
     };
     type.fontFields = {QStringLiteral("FonteInfo"), QStringLiteral("FonteActividade"),
                        QStringLiteral("FonteMensaxes"), QStringLiteral("chivataFontEnunciado"),
@@ -282,10 +283,11 @@ QStringList PageCssLines(const PageContext &context)
               r, pagekit::StatementSize(form))},
          {"R", r},
          {"SCOREBOARD_RULE",
-          scoreboard ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                                      "1px;") +
-                           radii(r) + Shadow + QStringLiteral("height:%1px;}\n").arg(scoreboard)
-                     : QString()},
+          scoreboard
+              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
+                               "1px;") +
+                    radii(r) + Shadow + QStringLiteral("height:%1px;}\n").arg(scoreboard)
+              : QString()},
          {"AREA_BORDER", FieldChecked(form, QStringLiteral("haiBorde"))
                              ? QStringLiteral("border-style: solid; border-width: 1px;") + radii(r)
                              : QString()},
@@ -345,7 +347,8 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"WIDTH", QString::number(spinValue(form, "anchoAct"))},
          {"HEIGHT", QString::number(spinValue(form, "altoAct"))},
          {"MEDIA_FOLDER", pagekit::ScriptString(pagekit::MediaFolderAddress(context.pageName))},
-         {"NEXT_CAPTION", pagekit::ScriptString(FieldText(form, QStringLiteral("TextoSeguinte")))}}));
+         {"NEXT_CAPTION",
+          pagekit::ScriptString(FieldText(form, QStringLiteral("TextoSeguinte")))}}));
 }
 
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)

@@ -22,9 +22,8 @@ using formkit::Kind;
 
 activities::ActivityEditorOptions panelRow()
 {
-    activities::ActivityEditorOptions options{.typeCode = "PANEL",
-                                              .titleLabel = "PanelG",
-                                              .descriptionLabel = "PanelG"};
+    activities::ActivityEditorOptions options{
+        .typeCode = "PANEL", .titleLabel = "PanelG", .descriptionLabel = "PanelG"};
     options.gradients = {QStringLiteral("Ima_degradadoNon"), QStringLiteral("Ima_degradadoLineal"),
                          QStringLiteral("Ima_degradadoRadial")};
     options.chosenGradient = QStringLiteral("Ima_degradadoNon");

@@ -101,11 +101,10 @@ TEST_P(PublishFlowTest, FolderTakesTheCleanedNameAndWritesItBack)
     EXPECT_EQ(lines[2], GetParam().marker);
     const QString stem = QString::fromLatin1(GetParam().stem);
     const QString resources = out("Mi_p__gina_1/Mi_p__gina_1_resources/");
-    for (const QString &file : {"css/plexon" + stem + ".css", "js/plexon" + stem + "CFG.js",
-                                "js/plexon" + stem + ".js", QString("js/plexonTab.js"),
-                                QString("js/plexonScorm.js"), QString("js/jquery.js"),
-                                QString("js/jquery-ui.min.js"),
-                                QString("js/jquery.ui.touch-punch.min.js")})
+    for (const QString &file :
+         {"css/plexon" + stem + ".css", "js/plexon" + stem + "CFG.js", "js/plexon" + stem + ".js",
+          QString("js/plexonTab.js"), QString("js/plexonScorm.js"), QString("js/jquery.js"),
+          QString("js/jquery-ui.min.js"), QString("js/jquery.ui.touch-punch.min.js")})
         EXPECT_TRUE(QFile::exists(resources + file)) << file.toStdString();
     EXPECT_EQ(testsupport::recordingBrowser().opened().size(), 1);
 }
@@ -119,8 +118,9 @@ TEST_P(PublishFlowTest, NoToReplacingLeavesTheOldFolderAsItWas)
     const QStringList before = testsupport::filesBelow(out("Old"));
     scriptedDialogs().answerNo();
     EXPECT_EQ(generate("publica"), QStringList{});
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm).value(0).left(shell::UiText("Reemplazar").size()),
-              shell::UiText("Reemplazar"));
+    EXPECT_EQ(
+        scriptedDialogs().texts(Ask::Confirm).value(0).left(shell::UiText("Reemplazar").size()),
+        shell::UiText("Reemplazar"));
     EXPECT_EQ(testsupport::filesBelow(out("Old")), before);
     EXPECT_EQ(testsupport::readAll(out("Old/Old.htm")), "the old page");
 }

@@ -48,8 +48,8 @@ TEST_F(OrdenarEditorTest, ANewEditorHasFiveEmptyRowsAndNothingToPreview)
     editor().show();
     EXPECT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(grid().colCount(), 7);
-    EXPECT_EQ(rowCells(0), (QStringList{shell::UiText("Frase"), shell::UiText("SIma2"), "mp3", "ogg",
-                                        shell::UiText("Pistas"), "Alt", "🛈"}));
+    EXPECT_EQ(rowCells(0), (QStringList{shell::UiText("Frase"), shell::UiText("SIma2"), "mp3",
+                                        "ogg", shell::UiText("Pistas"), "Alt", "🛈"}));
     for (int row = 1; row <= 5; ++row)
         EXPECT_EQ(rowCells(row).join(""), "") << row;
     for (const char *hidden : {"ImaMostra", "Detalles", "peso", "b_ediima", "GroupBox4"})
@@ -72,16 +72,12 @@ TEST_F(OrdenarEditorTest, SharedButtonsServeTheirFields)
         const char *button;
         const char *field;
     };
-    const Case clears[] = {{"SpeedButton10", "felicitacionAudioOgg"},
-                           {"SpeedButton11", "felicitacionAudioMP3"},
-                           {"SpeedButton12", "tempoAudioMP3"},
-                           {"SpeedButton13", "tempoAudioOgg"},
-                           {"SpeedButton14", "intentosAudioOgg"},
-                           {"SpeedButton15", "IntentosAudioMP3"},
-                           {"SpeedButton16", "erroAudioMP3"},
-                           {"SpeedButton20", "erroAudioOgg"},
-                           {"SpeedButton17", "enunciadoMP3"},
-                           {"SpeedButton18", "enunciadoOgg"}};
+    const Case clears[] = {
+        {"SpeedButton10", "felicitacionAudioOgg"}, {"SpeedButton11", "felicitacionAudioMP3"},
+        {"SpeedButton12", "tempoAudioMP3"},        {"SpeedButton13", "tempoAudioOgg"},
+        {"SpeedButton14", "intentosAudioOgg"},     {"SpeedButton15", "IntentosAudioMP3"},
+        {"SpeedButton16", "erroAudioMP3"},         {"SpeedButton20", "erroAudioOgg"},
+        {"SpeedButton17", "enunciadoMP3"},         {"SpeedButton18", "enunciadoOgg"}};
     for (const Case &c : clears) {
         SCOPED_TRACE(c.button);
         setText(c.field, "/somewhere/sound.file");
@@ -136,9 +132,9 @@ TEST_F(OrdenarEditorTest, DeleteMovesEveryColumnUp)
             firstColumn << grid().cell(0, row);
         EXPECT_EQ(firstColumn, c.expectedFirstColumn);
         if (c.deleted == 2) {
-            EXPECT_EQ(rowCells(2), (QStringList{"three", "/p/three.png", "/s/three.mp3",
-                                                "/s/three.ogg", "q three", "alt three",
-                                                "info three"}));
+            EXPECT_EQ(rowCells(2),
+                      (QStringList{"three", "/p/three.png", "/s/three.mp3", "/s/three.ogg",
+                                   "q three", "alt three", "info three"}));
         }
         EXPECT_EQ(rowCells(5).join(""), "");
         EXPECT_EQ(shell::ProjectSaved, 0);
@@ -199,7 +195,8 @@ TEST_F(OrdenarEditorTest, DialogPicksFillRowsFromTheirStart)
     EXPECT_EQ(testsupport::readAll(second), "second");
     // Every picture has its small preview in the working folder.
     for (int row : {4, 5}) {
-        const QImage thumb(m_program.path() + "Temp/thumb_" + QFileInfo(grid().cell(1, row)).fileName());
+        const QImage thumb(m_program.path() + "Temp/thumb_" +
+                           QFileInfo(grid().cell(1, row)).fileName());
         EXPECT_FALSE(thumb.isNull()) << row;
     }
     // A sound on a row decides the play button's group.

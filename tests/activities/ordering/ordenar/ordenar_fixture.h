@@ -113,10 +113,16 @@ protected:
     {
         const QString path = m_outside.path() + "/" + name;
         QDir().mkpath(QFileInfo(path).path());
-        QStringList arguments{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+        QStringList arguments{"-loglevel",
+                              "error",
+                              "-y",
+                              "-f",
+                              "lavfi",
+                              "-i",
                               QStringLiteral("sine=frequency=%1:duration=0.3").arg(frequency)};
         if (name.endsWith(".ogg"))
-            arguments << "-c:a" << "libvorbis";
+            arguments << "-c:a"
+                      << "libvorbis";
         arguments << path;
         QProcess ffmpeg;
         ffmpeg.start("ffmpeg", arguments);

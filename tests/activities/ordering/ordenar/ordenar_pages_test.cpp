@@ -10,10 +10,10 @@
 #include "activities/ordering/ordenar/ordenar_dialog.h"
 #include "activities/ordering/ordenar/ordenar_page.h"
 #include "formkit/rich_memo.h"
+#include "ordenar_fixture.h"
 #include "project/project_opener.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "ordenar_fixture.h"
 
 #include <QPlainTextEdit>
 
@@ -47,7 +47,8 @@ protected:
         part<QSpinBox>("acertosPuntos")->setValue(10);
         part<QSpinBox>("quitaPun")->setValue(1);
         part<formkit::RadioGroup>("aleatorio")->setItemIndex(1);
-        part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Put the words in order");
+        part<shell::TKMemoFrame>("KMemoFrame")
+            ->RichEnunciado->setPlainText("Put the words in order");
     }
     void clearPhrases()
     {

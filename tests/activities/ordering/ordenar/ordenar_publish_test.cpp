@@ -2,12 +2,12 @@
 // phrase grid, scripts that parse, the media the page gets, and a second
 // publication that gives the same files.
 #include "activities/ordering/ordenar/ordenar_page.h"
+#include "ordenar_fixture.h"
 #include "pagekit/page_text.h"
 #include "shell/escaping.h"
 #include "support/archive_listing.h"
 #include "support/golden.h"
 #include "support/node_run.h"
-#include "ordenar_fixture.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -25,8 +25,11 @@ class OrdenarPublishTest : public ordenartest::OrdenarFixture
 protected:
     pagekit::PageContext context(const QString &mode = QStringLiteral("index"))
     {
-        return pagekit::PageContext{*m_editor, QString(), QStringLiteral("page"),
-                                    testsupport::ModeNamed(mode), ordenar::PageType().traits,
+        return pagekit::PageContext{*m_editor,
+                                    QString(),
+                                    QStringLiteral("page"),
+                                    testsupport::ModeNamed(mode),
+                                    ordenar::PageType().traits,
                                     QString()};
     }
     // Runs the settings script in node and prints the expressions as JSON.
@@ -68,8 +71,9 @@ TEST_F(OrdenarPublishTest, SettingsHoldOneEntryPerGridRow)
               (QVariantList{"Ñandú ça va 😀", "", "second  phrase", "", ""}));
     // Lengths in the page's own units, so the emoji counts two.
     EXPECT_EQ(values[1].toArray().toVariantList(), (QVariantList{14, 0, 14, 0, 0}));
-    EXPECT_EQ(values[2].toArray().toVariantList(),
-              (QVariantList{shell::EncodeBase64Text("1"), shell::EncodeBase64Text("2"), "", "", ""}));
+    EXPECT_EQ(
+        values[2].toArray().toVariantList(),
+        (QVariantList{shell::EncodeBase64Text("1"), shell::EncodeBase64Text("2"), "", "", ""}));
     EXPECT_EQ(values[3].toArray().toVariantList(), (QVariantList{"my%20cat.png", "", "", "", ""}));
     EXPECT_EQ(values[4].toArray()[0].toString(), "Who?");
     EXPECT_EQ(values[5].toArray()[0].toString(), "A cat's \"face\"");
@@ -83,7 +87,8 @@ TEST_F(OrdenarPublishTest, PageHasASoundElementPerRowWithASound)
     setPhrase(1, {"one", "", "/s/one.mp3", "/s/one.ogg"});
     setPhrase(3, {"three", "", "", "/s/three.ogg"});
     const QString page = ordenar::PageHtmlLines(context()).join('\n');
-    EXPECT_TRUE(page.contains("<audio id=\"audio" + shell::EncodeBase64Text("1") + "\">\n"
+    EXPECT_TRUE(page.contains("<audio id=\"audio" + shell::EncodeBase64Text("1") +
+                              "\">\n"
                               "<source src=\"page_resources/media/one.mp3\" type=\"audio/mp3\">\n"
                               "<source src=\"page_resources/media/one.ogg\" type=\"audio/ogg\">\n"
                               "</audio>"))
@@ -123,15 +128,16 @@ TEST_F(OrdenarPublishTest, StylesheetFollowsTheEditor)
 
 TEST_F(OrdenarPublishTest, ScriptsParseInEveryMode)
 {
-    setPhrase(1, {"a \"quoted\" </script> phrase", "", "/s/one.mp3", "", "q \\ '", "alt\u2028",
-                  "info"});
+    setPhrase(
+        1, {"a \"quoted\" </script> phrase", "", "/s/one.mp3", "", "q \\ '", "alt\u2028", "info"});
     setText("TextoSeguinte", "Next \"one\"");
     part<QCheckBox>("BotonSegCheck")->setChecked(true);
     for (const char *mode : {"index", "moodle"}) {
         SCOPED_TRACE(mode);
         QStringList all = ordenar::SettingsScriptLines(context(mode));
         all += ordenar::GameScriptLines(context(mode), "/tmp/pack");
-        const testsupport::NodeRun run = testsupport::RunNode({"--check", "-"}, all.join('\n').toUtf8());
+        const testsupport::NodeRun run =
+            testsupport::RunNode({"--check", "-"}, all.join('\n').toUtf8());
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     }
 }

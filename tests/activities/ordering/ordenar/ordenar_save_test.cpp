@@ -1,10 +1,10 @@
 // Saving an order-the-words activity as a project and opening it again.
 #include "formkit/component_values.h"
 #include "formkit/rich_memo.h"
+#include "ordenar_fixture.h"
 #include "project/project_opener.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "ordenar_fixture.h"
 
 using ordenartest::Phrase;
 using testsupport::archiveEntries;
@@ -37,8 +37,8 @@ TEST_F(OrdenarSaveTest, MediaAreListedSoundsFirstThenRowByRowThenThePlayButton)
     setText("botonSonsArquivo", f("play.png"));
     EXPECT_EQ(archiveEntries(save()),
               (QStringList{"parametros.cfg", "enunciado.rtf", "#ordeSon#err.ogg",
-                           "#ordeSon#enu.mp3", "#ordeIma#a.png", "#ordeMp3#a.mp3",
-                           "#ordeOgg#a.ogg", "#ordeMp3#b.mp3", "#ordeIma#play.png"}));
+                           "#ordeSon#enu.mp3", "#ordeIma#a.png", "#ordeMp3#a.mp3", "#ordeOgg#a.ogg",
+                           "#ordeMp3#b.mp3", "#ordeIma#play.png"}));
     EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
@@ -49,10 +49,10 @@ TEST_F(OrdenarSaveTest, ReopenedProjectHasEveryValueBack)
     const QString mp3 = file("media/cat.mp3", "ID3 cat");
     const QString ogg = file("media/cat.ogg", "OggS cat");
     for (int row = 1; row <= 5; row += 2)
-        setPhrase(row, {QStringLiteral("Phrase <b>%1</b> ").arg(row) + signs,
-                        row == 1 ? pic : QString(), row == 3 ? mp3 : QString(),
-                        row == 3 ? ogg : QString(), "question " + signs, "alt " + signs,
-                        "info " + signs});
+        setPhrase(row,
+                  {QStringLiteral("Phrase <b>%1</b> ").arg(row) + signs, row == 1 ? pic : QString(),
+                   row == 3 ? mp3 : QString(), row == 3 ? ogg : QString(), "question " + signs,
+                   "alt " + signs, "info " + signs});
     setText("TextoSeguinte", "Next " + signs);
     setText("EtiquetaComenzar", "Go on, " + signs);
     setText("FontePistas", "[woff]_Some Font");
