@@ -73,6 +73,9 @@ struct PageContext
     // The id of this Moodle publication (page name and time stamp); empty in
     // the other modes.
     QString moodleActivityId = {};
+    // The type's count of items its writers may use (pictures, pieces,
+    // points); 0 for the types that count nothing.
+    int count = 0;
 };
 
 // The text of a compiled-in asset (a path such as ":/pagekit/plexonScorm.js")

@@ -142,6 +142,15 @@ void layOutResources(formkit::Form &form, const PageType &type, PublishMode mode
     copyWebFonts(form, type, layout.css);
     makeFolder(layout.media);
 
+    auto copyMedia = [&] {
+        CopyMessageMedia(form, layout.media, type.traits);
+        if (type.copyItemMedia)
+            type.copyItemMedia(form, layout.media);
+    };
+    if (type.mediaStep == MediaStep::BeforeMoodleFiles) {
+        progress(form, 20);
+        copyMedia();
+    }
     if (mode == PublishMode::Moodle) {
         layout.moodleId = target.pageName + TimeStamp(formkit::clock().now());
         makeFolder(layout.staging + QStringLiteral("avalia"));
@@ -151,13 +160,28 @@ void layOutResources(formkit::Form &form, const PageType &type, PublishMode mode
     }
     if (type.makeExtraFolders)
         type.makeExtraFolders(layout.staging);
-    progress(form, 20);
-    CopyMessageMedia(form, layout.media, type.traits);
-    if (type.copyItemMedia)
-        type.copyItemMedia(form, layout.media);
+    if (type.mediaStep == MediaStep::AfterMessageMedia) {
+        progress(form, 20);
+        copyMedia();
+    }
     copyLibraries(layout.js);
-    progress(form, 30);
-    progress(form, 100);
+    if (type.mediaStep == MediaStep::AfterLibraries) {
+        progress(form, 20);
+        CopyMessageMedia(form, layout.media, type.traits);
+    }
+    const QList<int> &afterLibraries = type.progress.afterLibraries;
+    for (int k = 0; k < afterLibraries.size(); ++k) {
+        progress(form, afterLibraries[k]);
+        // The type's own pictures are made after the first step.
+        if (k == 0 && type.mediaStep == MediaStep::AfterLibraries && type.copyItemMedia)
+            type.copyItemMedia(form, layout.media);
+    }
+}
+
+void progressSteps(formkit::Form &form, const QList<int> &steps)
+{
+    for (const int step : steps)
+        progress(form, step);
 }
 
 // The type's writers, the tab and SCORM scripts every page carries, and the
@@ -167,24 +191,25 @@ void writePages(formkit::Form &form, const PageType &type, PublishMode mode,
 {
     const QString packageStem =
         target.packagePath.isEmpty() ? QString() : shell::NameWithoutExtension(target.packagePath);
+    const int count = type.count ? type.count(form) : 0;
     auto context = [&](const QString &folder) {
-        return PageContext{form, folder, target.pageName, mode, type.traits, layout.moodleId};
+        return PageContext{form, folder, target.pageName, mode, type.traits, layout.moodleId,
+                           count};
     };
     if (type.writePageHtml)
         type.writePageHtml(context(layout.staging));
     if (type.writePageCss)
         type.writePageCss(context(layout.css));
-    progress(form, 120);
+    progressSteps(form, type.progress.afterStylesheet);
     if (type.writeSettingsScript)
         type.writeSettingsScript(context(layout.js));
     if (type.writeGameScript)
         type.writeGameScript(context(layout.js), packageStem);
-    progress(form, 140);
-    progress(form, 170);
+    progressSteps(form, type.progress.afterGameScript);
     WriteTabScript(context(layout.js));
-    progress(form, 180);
+    progressSteps(form, type.progress.afterTabScript);
     WriteScormScript(context(layout.js));
-    progress(form, 190);
+    progressSteps(form, type.progress.afterScormScript);
 
     if (mode == PublishMode::Moodle)
         WriteEvaluationReport(form, layout.staging + QStringLiteral("avalia/"), packageStem,
@@ -270,6 +295,13 @@ bool GeneratePages(formkit::Form &form, const PageType &type, PublishMode mode)
     progress(form, 0);
     ShowProgressPanel(form, true);
     progress(form, 5);
+    if (type.prepare)
+        type.prepare(form);
+    // A page with nothing to play would break or report success at once.
+    if (mode != PublishMode::Preview && type.hasContent && !type.hasContent(form)) {
+        RefuseInput(form, shell::UiText(QStringLiteral("SenContido")), type.contentField);
+        return false;
+    }
 
     TargetOptions options;
     if (mode == PublishMode::Preview)

@@ -14,6 +14,26 @@
 
 namespace pagekit {
 
+// Where a type's own media go in the generation.
+enum class MediaStep {
+    // Right after the message and statement sounds, before the libraries.
+    AfterMessageMedia,
+    // With the message sounds before the Moodle files.
+    BeforeMoodleFiles,
+    // After the libraries, between the progress steps 30 and 100.
+    AfterLibraries,
+};
+
+// The progress shown after each step of the writing (0 to 200).
+struct ProgressSchedule
+{
+    QList<int> afterLibraries = {30, 100};
+    QList<int> afterStylesheet = {120};
+    QList<int> afterGameScript = {140, 170};
+    QList<int> afterTabScript = {180};
+    QList<int> afterScormScript = {190};
+};
+
 // The page part of a type: its names, what it takes of the shared scripts and
 // its writers.
 struct PageType
@@ -22,13 +42,26 @@ struct PageType
     QString marker; // the type comment on line 3 of the page, for the page writer
     PageTraits traits;
     QStringList fontFields; // fields that may name a web font "[woff]_Name"
+    // Runs first, before the page name is decided: a type that tidies a field
+    // of the editor (a text brought to one line) does it here.
+    std::function<void(formkit::Form &)> prepare;
+    // The component that holds what the page plays, and whether it holds
+    // anything: a folder or package of an activity with nothing to play is
+    // refused with the empty-content message and the warning frame around
+    // that component (a preview may show the empty page).
+    QString contentField;
+    std::function<bool(const formkit::Form &)> hasContent;
     // Runs before anything is created or deleted; throws formkit::Error for
     // input that would stop the generation half-way (e.g. unreadable picture).
     std::function<void(const formkit::Form &)> checkInputs;
+    // The count every writer is given (PageContext::count); none gives 0.
+    std::function<int(const formkit::Form &)> count;
     // Type-specific folders inside the activity folder (ending in "/").
     std::function<void(const QString &activityFolder)> makeExtraFolders;
     // Per-item media into the media folder (ending in "/"); a failed copy is skipped.
     std::function<void(const formkit::Form &, const QString &mediaFolder)> copyItemMedia;
+    MediaStep mediaStep = MediaStep::AfterMessageMedia;
+    ProgressSchedule progress = {};
     // Page writers: context.folder is the activity folder (html), resources
     // "css/" (css) or resources "js/" (settings and game scripts).
     std::function<void(const PageContext &)> writePageHtml;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
@@ -75,6 +76,12 @@ QObject *createControl(const ControlRow &row)
         auto *box = new QCheckBox(design);
         box->setChecked(row.flags & Checked);
         return box;
+    }
+    case Kind::RadioButton: {
+        // One choice among the radio buttons of its parent.
+        auto *option = new QRadioButton(design);
+        option->setChecked(row.flags & Checked);
+        return option;
     }
     case Kind::SpinEdit:
     case Kind::UpDown: {

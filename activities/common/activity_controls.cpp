@@ -56,6 +56,12 @@ enum class Needs {
     TwoMessages,  // an editor of the success and time-out messages only
     FourMessages, // an editor of all four messages
     OwnFont,      // an editor with a font field of its own
+    SecondFont,   // an editor with a second font field of its own
+    // The clear and font buttons of four-message editors, under the names
+    // of the word games and ordering editors, or of the picture editors.
+    FourWordNames,
+    FourPictureNames,
+    ActivityFont, // the font button of FonteActividade under either name
 };
 
 bool has(const ActivityEditorOptions &options, Needs needs)
@@ -69,6 +75,14 @@ bool has(const ActivityEditorOptions &options, Needs needs)
         return options.fourMessages;
     case Needs::OwnFont:
         return options.ownFontField != nullptr;
+    case Needs::SecondFont:
+        return options.secondFontField != nullptr;
+    case Needs::FourWordNames:
+        return options.fourMessages && !options.pictureButtonNames;
+    case Needs::FourPictureNames:
+        return options.fourMessages && options.pictureButtonNames;
+    case Needs::ActivityFont:
+        return options.activityFontButton;
     }
     return false;
 }
@@ -116,27 +130,51 @@ const Button buttons[] = {
     {"SpeedButton9", Action::Empty, "felicitacionAudioOgg", Needs::TwoMessages},
     {"SpeedButton11", Action::Empty, "tempoAudioMP3", Needs::TwoMessages},
     {"SpeedButton12", Action::Empty, "tempoAudioOgg", Needs::TwoMessages},
-    {"SpeedButton11", Action::Empty, "felicitacionAudioMP3", Needs::FourMessages},
-    {"SpeedButton10", Action::Empty, "felicitacionAudioOgg", Needs::FourMessages},
-    {"SpeedButton12", Action::Empty, "tempoAudioMP3", Needs::FourMessages},
-    {"SpeedButton13", Action::Empty, "tempoAudioOgg", Needs::FourMessages},
-    {"SpeedButton14", Action::Empty, "intentosAudioOgg", Needs::FourMessages},
-    {"SpeedButton15", Action::Empty, "IntentosAudioMP3", Needs::FourMessages},
-    {"SpeedButton16", Action::Empty, "erroAudioMP3", Needs::FourMessages},
-    {"SpeedButton20", Action::Empty, "erroAudioOgg", Needs::FourMessages},
+    {"SpeedButton11", Action::Empty, "felicitacionAudioMP3", Needs::FourWordNames},
+    {"SpeedButton10", Action::Empty, "felicitacionAudioOgg", Needs::FourWordNames},
+    {"SpeedButton12", Action::Empty, "tempoAudioMP3", Needs::FourWordNames},
+    {"SpeedButton13", Action::Empty, "tempoAudioOgg", Needs::FourWordNames},
+    {"SpeedButton14", Action::Empty, "intentosAudioOgg", Needs::FourWordNames},
+    {"SpeedButton15", Action::Empty, "IntentosAudioMP3", Needs::FourWordNames},
+    {"SpeedButton16", Action::Empty, "erroAudioMP3", Needs::FourWordNames},
+    {"SpeedButton20", Action::Empty, "erroAudioOgg", Needs::FourWordNames},
+    {"SpeedButton10", Action::Empty, "felicitacionAudioMP3", Needs::FourPictureNames},
+    {"SpeedButton9", Action::Empty, "felicitacionAudioOgg", Needs::FourPictureNames},
+    {"SpeedButton11", Action::Empty, "tempoAudioMP3", Needs::FourPictureNames},
+    {"SpeedButton12", Action::Empty, "tempoAudioOgg", Needs::FourPictureNames},
+    {"SpeedButton13", Action::Empty, "intentosAudioOgg", Needs::FourPictureNames},
+    {"SpeedButton14", Action::Empty, "IntentosAudioMP3", Needs::FourPictureNames},
+    {"SpeedButton15", Action::Empty, "erroAudioMP3", Needs::FourPictureNames},
+    {"SpeedButton16", Action::Empty, "erroAudioOgg", Needs::FourPictureNames},
     {"SpeedButton17", Action::Empty, "enunciadoMP3", Needs::Always},
     {"SpeedButton18", Action::Empty, "enunciadoOgg", Needs::Always},
     {"SpeedButton20", Action::Font, "FonteMensaxes", Needs::TwoMessages},
     {"SpeedButton21", Action::Font, "FonteActividade", Needs::TwoMessages},
-    {"SpeedButton21", Action::Font, "FonteMensaxes", Needs::FourMessages},
-    {"SpeedButton22", Action::Font, "FonteActividade", Needs::FourMessages},
+    {"SpeedButton21", Action::Font, "FonteMensaxes", Needs::FourWordNames},
+    {"SpeedButton22", Action::Font, "FonteActividade", Needs::FourWordNames},
+    {"SpeedButton20", Action::Font, "FonteMensaxes", Needs::FourPictureNames},
+    {"SpeedButton21", Action::Font, "FonteActividade", Needs::FourPictureNames},
     {"SpeedButton26", Action::Font, nullptr, Needs::OwnFont},
+    {"SpeedButton24", Action::Font, nullptr, Needs::SecondFont},
 };
+
+// A button an editor has: its names' table row, and the activity font's
+// button only where the editor has that field.
+bool hasButton(const ActivityEditorOptions &options, const Button &button)
+{
+    if (!has(options, button.needs))
+        return false;
+    const bool activityFont = button.field && QLatin1String(button.field) == "FonteActividade";
+    return !activityFont || has(options, Needs::ActivityFont);
+}
 
 // The field of a button: its own, or the editor's own font field.
 QString fieldOf(const Button &button, const ActivityEditorOptions &options)
 {
-    return QString::fromLatin1(button.field ? button.field : options.ownFontField);
+    if (button.field)
+        return QString::fromLatin1(button.field);
+    return QString::fromLatin1(button.needs == Needs::SecondFont ? options.secondFontField
+                                                                 : options.ownFontField);
 }
 
 // A button's name in this editor: the shared one, or the one the type gives
@@ -318,6 +356,32 @@ std::optional<int> colourPart(const QString &text)
     return value;
 }
 
+// The controls of a background choice that only make sense for a gradient
+// or for the plain kind.
+void showCompanions(const formkit::Form &form, bool gradient, const QStringList &withGradient,
+                    const QStringList &withPlain)
+{
+    for (const QString &name : withGradient)
+        if (auto *widget = form.find<QWidget>(name))
+            widget->setVisible(gradient);
+    for (const QString &name : withPlain)
+        if (auto *widget = form.find<QWidget>(name))
+            widget->setVisible(!gradient);
+}
+
+// The companions as the chosen buttons (restored or new) stand.
+void showAllCompanions(const formkit::Form &form, const ActivityEditorOptions &type)
+{
+    auto chosenIsGradient = [&form](const QStringList &buttons) {
+        auto *plain = buttons.isEmpty() ? nullptr : form.find<formkit::SpeedButton>(buttons[0]);
+        return plain && plain->isFlat();
+    };
+    showCompanions(form, chosenIsGradient(type.gradients), type.gradientWithGradient,
+                   type.gradientWithPlain);
+    for (const GradientGroup &group : type.gradientGroups)
+        showCompanions(form, chosenIsGradient(group.buttons), group.withGradient, group.withPlain);
+}
+
 void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
 {
     const QString code = QString::fromLatin1(type.typeCode);
@@ -441,7 +505,7 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     row->setContentsMargins(0, 0, 0, 0);
     addToPage(content, holder);
     for (const Button &button : buttons) {
-        if (!has(type, button.needs))
+        if (!hasButton(type, button))
             continue;
         const QString name = buttonName(button, type);
         QWidget *field = part<QWidget>(form, fieldOf(button, type));
@@ -477,10 +541,20 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     for (const char *corner : cornerButtons)
         styles << QString::fromLatin1(corner);
     styles += type.gradients;
+    QStringList chosen{QString::fromLatin1(chosenCorner), type.chosenGradient};
+    for (const GradientGroup &group : type.gradientGroups) {
+        styles += group.buttons;
+        chosen << group.chosen;
+    }
     for (const QString &name : std::as_const(styles)) {
         auto *speed = newSpeedButton(form, name, holder);
-        speed->setIcon(styleIcon(name));
-        speed->setFlat(name != QLatin1String(chosenCorner) && name != type.chosenGradient);
+        // A further group's buttons look like the main ones of their kind.
+        QString look = name;
+        for (const char *kind : {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"})
+            if (name.startsWith(QLatin1String(kind)))
+                look = QString::fromLatin1(kind);
+        speed->setIcon(styleIcon(look));
+        speed->setFlat(!chosen.contains(name));
         row->addWidget(speed);
     }
     for (const auto &group : type.buttonGroups) {
@@ -727,22 +801,39 @@ void ActivityEditorHandlers::esquinaCurvaClick()
     raiseOnly(QStringLiteral("esquinaCurva"), {"esquinaRecta", "esquinaCurva"});
 }
 
+void ActivityEditorHandlers::mainGradientChosen(const QString &chosen)
+{
+    raiseOnly(chosen, {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
+    showCompanions(m_form, chosen != QLatin1String("Ima_degradadoNon"),
+                   m_options.gradientWithGradient, m_options.gradientWithPlain);
+}
+
 void ActivityEditorHandlers::Ima_degradadoNonClick()
 {
-    raiseOnly(QStringLiteral("Ima_degradadoNon"),
-              {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
+    mainGradientChosen(QStringLiteral("Ima_degradadoNon"));
 }
 
 void ActivityEditorHandlers::Ima_degradadoLinealClick()
 {
-    raiseOnly(QStringLiteral("Ima_degradadoLineal"),
-              {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
+    mainGradientChosen(QStringLiteral("Ima_degradadoLineal"));
 }
 
 void ActivityEditorHandlers::Ima_degradadoRadialClick()
 {
-    raiseOnly(QStringLiteral("Ima_degradadoRadial"),
-              {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"});
+    mainGradientChosen(QStringLiteral("Ima_degradadoRadial"));
+}
+
+void ActivityEditorHandlers::gradientGroupClick(const QString &chosen)
+{
+    for (const GradientGroup &group : m_options.gradientGroups) {
+        if (!group.buttons.contains(chosen))
+            continue;
+        for (const QString &name : group.buttons)
+            if (auto *button = m_form.find<formkit::SpeedButton>(name))
+                button->setFlat(name != chosen);
+        showCompanions(m_form, chosen != group.buttons.value(0), group.withGradient,
+                       group.withPlain);
+    }
 }
 
 void ActivityEditorHandlers::FacerSiErroClick()
@@ -914,7 +1005,7 @@ void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &typ
             shape->installEventFilter(handlers);
 
     for (const Button &button : buttons) {
-        if (!has(type, button.needs))
+        if (!hasButton(type, button))
             continue;
         auto *speed = part<formkit::SpeedButton>(form, buttonName(button, type));
         if (!speed)
@@ -961,6 +1052,12 @@ void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &typ
     for (const auto &[name, handler] : clicks)
         if (auto *speed = part<formkit::SpeedButton>(form, name))
             QObject::connect(speed, &QToolButton::clicked, handlers, run(handler));
+    for (const GradientGroup &group : type.gradientGroups)
+        for (const QString &name : group.buttons)
+            if (auto *speed = form.find<formkit::SpeedButton>(name))
+                QObject::connect(speed, &QToolButton::clicked, handlers, [handlers, name] {
+                    formkit::guarded([&] { handlers->gradientGroupClick(name); });
+                });
     if (auto *choice = part<formkit::RadioGroup>(form, "FacerSiErro"))
         QObject::connect(choice, &formkit::RadioGroup::clicked, handlers,
                          run(&ActivityEditorHandlers::FacerSiErroClick));
@@ -1010,13 +1107,15 @@ void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &type)
             square->setPenColor(shell::RgbToColor(*parts[0], *parts[1], *parts[2]));
     }
 
+    showAllCompanions(form, type);
+
     if (auto *hidden = part<QWidget>(form, "chivataFontEnunciado"))
         hidden->move(hidden->x(), -50);
     shell::ShowStatementFont(form);
 
     // Font buttons the editor left on the content tab go beside their fields.
     for (const Button &button : buttons) {
-        if (button.action != Action::Font || !has(type, button.needs))
+        if (button.action != Action::Font || !hasButton(type, button))
             continue;
         auto *speed = part<QWidget>(form, buttonName(button, type));
         auto *field = part<QWidget>(form, fieldOf(button, type));

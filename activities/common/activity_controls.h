@@ -38,6 +38,17 @@ class ImageView;
 
 namespace activities {
 
+// A one-of-three background choice (plain, linear, radial gradient) beyond
+// the main one, with the editor's own controls that only make sense for a
+// gradient (its second colour) or for the plain kind (its transparency).
+struct GradientGroup
+{
+    QStringList buttons; // plain, linear, radial
+    QString chosen;      // the one chosen in a new editor
+    QStringList withGradient;
+    QStringList withPlain;
+};
+
 // What one type's editor has of the shared controls: its row of design values.
 struct ActivityEditorOptions
 {
@@ -79,6 +90,23 @@ struct ActivityEditorOptions
         QString chosen;
     };
     QList<ButtonGroup> buttonGroups = {};
+    // A second font field of the editor's own, which font button
+    // "SpeedButton24" serves (the information text's).
+    const char *secondFontField = nullptr;
+    // The font button of FonteActividade; an editor without that field has none.
+    bool activityFontButton = true;
+    // The picture editors name the sound clear buttons of their four
+    // messages "SpeedButton9" to "SpeedButton16" and their font buttons
+    // "SpeedButton20" (messages) and "SpeedButton21" (activity); the word
+    // games and ordering editors use "SpeedButton10" to "SpeedButton16",
+    // "SpeedButton20", "SpeedButton21" and "SpeedButton22".
+    bool pictureButtonNames = false;
+    // The editor's controls that show only with a gradient of the main
+    // choice, and those that show only with its plain kind.
+    QStringList gradientWithGradient = {};
+    QStringList gradientWithPlain = {};
+    // Further background choices after the main gradient buttons.
+    QList<GradientGroup> gradientGroups = {};
 };
 
 // The object name of the row of shared buttons (style buttons, the shadow, the
@@ -133,6 +161,9 @@ public:
     void Ima_degradadoNonClick();
     void Ima_degradadoLinealClick();
     void Ima_degradadoRadialClick();
+    // A button of one of the further background choices: it becomes the
+    // chosen one of its group, whose companions follow.
+    void gradientGroupClick(const QString &button);
     void FacerSiErroClick();
     // The button of one of the options' button groups becomes its group's choice.
     void chooseInGroup(const QString &button);
@@ -150,6 +181,7 @@ protected:
 private:
     void chooseBorderColour(const QString &message);
     void raiseOnly(const QString &chosen, std::initializer_list<const char *> group);
+    void mainGradientChosen(const QString &chosen);
 
     formkit::Form &m_form;
     ActivityEditorOptions m_options;

@@ -1,6 +1,7 @@
 // The shared generation flow, driven by a small fake activity type.
 #include "formkit/form.h"
 #include "formkit/guard.h"
+#include "formkit/widgets.h"
 #include "pagekit/publish.h"
 #include "project/archive.h"
 #include "shell/file_dialogs.h"
@@ -295,6 +296,101 @@ TEST_F(PublishTest, CancelledPackageDialogWritesNothing)
     EXPECT_FALSE(generate("moodle"));
     EXPECT_FALSE(m_panel->isVisibleTo(m_form.get()));
     EXPECT_TRUE(testsupport::scriptedDialogs().texts(Ask::Information).isEmpty());
+}
+
+// Where a type's own steps run in the flow: the hook before the names, its
+// media in their slot, the count every writer gets, and its progress
+// schedule. Each step records the progress shown when it runs.
+TEST_F(PublishTest, TypeStepsRunInTheirPlaces)
+{
+    struct Case
+    {
+        pagekit::MediaStep media;
+        QString mode;
+        // The progress shown when the media are copied, and whether the Moodle
+        // files exist by then.
+        QString mediaProgress;
+        bool moodleFilesBefore;
+    };
+    const Case cases[] = {
+        {pagekit::MediaStep::AfterMessageMedia, "publica", "10%", false},
+        {pagekit::MediaStep::AfterMessageMedia, "moodle", "10%", true},
+        {pagekit::MediaStep::BeforeMoodleFiles, "moodle", "10%", false},
+        {pagekit::MediaStep::AfterLibraries, "publica", "15%", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode.toStdString() + " " + std::to_string(int(c.media)));
+        QStringList trace;
+        auto *label = m_form->find<QLabel>("labelProgreso");
+        pagekit::PageType type = m_type;
+        type.mediaStep = c.media;
+        type.progress.afterLibraries = {30, 60, 100};
+        type.progress.afterStylesheet = {130, 140};
+        type.prepare = [&](formkit::Form &form) {
+            trace << "prepare " + form.find<QLineEdit>("Iniciais")->text();
+        };
+        type.count = [](const formkit::Form &) { return 7; };
+        type.copyItemMedia = [&](const formkit::Form &, const QString &media) {
+            const QString staging = QFileInfo(media + "../..").canonicalFilePath() + "/";
+            trace << "media " + label->text() +
+                         (QFileInfo::exists(staging + "menuFiles/parameters.txt") ? " after Moodle"
+                                                                                  : "");
+            testsupport::writeFile(media + "own.png", "own");
+        };
+        type.writePageHtml = [&](const pagekit::PageContext &context) {
+            trace << "page " + label->text() + " " + QString::number(context.count);
+            m_type.writePageHtml(context);
+        };
+        type.writeSettingsScript = [&](const pagekit::PageContext &context) {
+            trace << "settings " + label->text() + " " + QString::number(context.count);
+            m_type.writeSettingsScript(context);
+        };
+        m_name->setText("Steps");
+        QDir(out("Steps")).removeRecursively();
+        if (c.mode == "moodle")
+            testsupport::scriptedDialogs().answerFile(out("steps.zip"), "GardaZIP");
+        ASSERT_TRUE(pagekit::GeneratePages(*m_form, type, testsupport::ModeNamed(c.mode)))
+            << testsupport::scriptedDialogs().texts(Ask::Error).join("; ").toStdString();
+        const QString name = c.mode == "moodle" ? "steps" : "Steps";
+        EXPECT_EQ(trace, (QStringList{"prepare Steps",
+                                      "media " + c.mediaProgress +
+                                          (c.moodleFilesBefore ? " after Moodle" : ""),
+                                      "page 50% 7", "settings 70% 7"}));
+        const QString folder =
+            c.mode == "moodle" ? m_program.path() + "Temp/steps/" : out("Steps/");
+        EXPECT_TRUE(QFileInfo::exists(folder + name + "_resources/media/own.png"));
+        testsupport::scriptedDialogs().texts(Ask::Information);
+    }
+}
+
+// An activity with nothing to play is refused in a folder or package with
+// the empty-content message and the warning frame around its content, and
+// nothing is written; a preview shows it all the same.
+TEST_F(PublishTest, NothingToPlayIsRefusedOutsideThePreview)
+{
+    m_form->add<QLineEdit>(QStringLiteral("Contents"), formkit::Kind::Edit, m_form.get());
+    auto *frame =
+        m_form->add<formkit::Shape>(QStringLiteral("Chivato"), formkit::Kind::Shape, m_form.get());
+    frame->hide();
+    m_type.contentField = QStringLiteral("Contents");
+    m_type.hasContent = [](const formkit::Form &form) {
+        return !form.find<QLineEdit>("Contents")->text().isEmpty();
+    };
+    m_name->setText("Empty");
+    for (const char *mode : {"publica", "scorm", "moodle"}) {
+        SCOPED_TRACE(mode);
+        frame->hide();
+        testsupport::scriptedDialogs().clearAsked();
+        EXPECT_FALSE(generate(mode));
+        EXPECT_EQ(m_errors, QStringList{shell::UiText("SenContido")});
+        EXPECT_FALSE(frame->isHidden());
+        EXPECT_FALSE(QFileInfo::exists(out("Empty")));
+        EXPECT_TRUE(
+            QDir(m_program.path() + "Temp").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+    EXPECT_TRUE(generate("index")) << m_errors.join("; ").toStdString();
+    m_form->find<QLineEdit>("Contents")->setText("a phrase");
+    EXPECT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
 }
 
 TEST(PublishNames, SafeNamesAndFolders)

@@ -537,6 +537,10 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     lines += pagekit::TextLines(
         pagekit::AssetText(letters ? QStringLiteral(":/aforcado/afor_letters.js")
                                    : QStringLiteral(":/aforcado/afor_tiles.js")));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/next_button.js")));
+    if (!letters)
+        lines +=
+            pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/sortable_keys.js")));
     if (context.mode == shell::PublishMode::Moodle)
         lines += pagekit::TextLines(pagekit::FillTemplate(
             QStringLiteral(":/pagekit/moodle_send.js"),

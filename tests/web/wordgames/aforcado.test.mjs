@@ -12,6 +12,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { orderByKeyboard } from '../sortable.mjs';
 import { openGamePage, scormRun, testScormReports, isMoodleAnswer, openMoodleGame,
          assertMoodleRecords, testMediaNames, assertOverlayShows, assertNoPointerMoved }
     from './common.mjs';
@@ -220,17 +221,7 @@ test('the next-word button waits for a click, and the last word ends with no but
 });
 
 // Orders the tiles by keyboard: each letter of the word in turn is sent to the end (B).
-async function orderTiles(frame, word) {
-    const letters = Array.from(word);
-    for (let i = 0; i < letters.length; i++) {
-        const k = await frame.evaluate(({ ch, free }) => {
-            const tiles = $('#sortable li').toArray().slice(0, free);
-            return $('#sortable li').index(tiles.find((li) => $(li).text() === ch));
-        }, { ch: letters[i], free: letters.length - i });
-        await frame.focus(`#sortable li:nth-child(${k + 1})`);
-        await frame.keyboard.press('b');
-    }
-}
+const orderTiles = (frame, word) => orderByKeyboard(frame, Array.from(word));
 const tiles = (frame) => frame.evaluate(() => $('#sortable li').map(function () { return $(this).text(); }).get().join(''));
 
 test('unscramble game: keyboard order, a mouse drag, OK by click and by key, errors counted',

@@ -10,7 +10,6 @@ var statementSound = {{STATEMENT_SOUND}};
 var enterSound = {{ENTER_SOUND}};
 var soundIcon = "{{SOUND_ICON}}";
 var moodleMode = {{MOODLE}};
-var waitingNext = false;
 var isPlayEnu = false;
 Object.defineProperty(Array.prototype, 'in_array', { enumerable: false, configurable: true, writable: true,
   value: function(item) { for (var k = 0; k < this.length; k++) { if (this[k] === item) { return true; } } return false; } });
@@ -83,34 +82,6 @@ function colourCell(element) {
 }
 function wordSolved() {
   if (nextButton) { showButtonNext(); } else { moveOn(); }
-}
-function showButtonNext() {
-  waitingNext = true;
-  var overlay = $('#plexonActCanvas');
-  var canvas = fitActCanvas();
-  overlay.css({ 'z-index': 5, 'visibility': 'visible' });
-  var ctx = canvas.getContext('2d'); var W = canvas.width; var H = canvas.height;
-  ctx.clearRect(0, 0, W, H);
-  ctx.globalAlpha = 0.5; ctx.fillStyle = colorBack; ctx.fillRect(0, 0, W, H); ctx.globalAlpha = 1;
-  ctx.font = nextFont + 'px ' + fMenssage;
-  var m = ctx.measureText(textBNext).width;
-  var x = W - m - 50; var y = H - nextFont - 40;
-  ctx.save();
-  ctx.shadowColor = 'black'; ctx.shadowBlur = 15; ctx.shadowOffsetX = 4; ctx.shadowOffsetY = 4;
-  ctx.lineWidth = 2; ctx.strokeStyle = colorSele;
-  roundedRect(ctx, x, y, m + 45, nextFont + 20, 5, colorButton);
-  ctx.restore();
-  ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText(textBNext, x + 10, y + nextFont + 10);
-  overlay.attr('tabindex', 0).focus();
-  overlay.on('mousedown.next keydown.next', function(e) {
-    if (e.type == 'keydown' && e.keyCode == 9) { return; }
-    leaveButtonNext();
-    moveOn();
-  });
-}
-function leaveButtonNext() {
-  $('#plexonActCanvas').off('.next');
-  waitingNext = false;
 }
 function hideOverlay() { $('#plexonActCanvas').css({ 'z-index': 0, 'visibility': 'hidden' }); }
 function goTime() {

@@ -1,0 +1,48 @@
+#include "activities/common/activity_controls.h"
+#include "formkit/widgets.h"
+#include "ordenar_editor.h"
+#include "pagekit/page_text.h"
+#include "project/project_writer.h"
+#include "shell/editor_form.h"
+#include "shell/globals.h"
+#include "shell/paths.h"
+
+#include <QDir>
+
+namespace activities::ordenar {
+
+void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
+                        QStringList &archiveNames)
+{
+    auto add = [&](const QString &path, const char *key) {
+        if (path.isEmpty())
+            return;
+        sourcePaths << path;
+        archiveNames << QStringLiteral("#%1#").arg(QLatin1String(key)) + shell::FileNamePart(path);
+    };
+    for (const QString &field : FeedbackSoundFields())
+        add(pagekit::FieldText(form, field), "ordeSon");
+    // Every row, with or without its phrase: media stay with their row.
+    if (auto *grid = form.find<formkit::StringGrid>(QStringLiteral("PanelFrases"))) {
+        for (int row = 1; row < grid->rowCount(); ++row) {
+            add(grid->cell(ColPicture, row), "ordeIma");
+            add(grid->cell(ColMp3, row), "ordeMp3");
+            add(grid->cell(ColOgg, row), "ordeOgg");
+        }
+    }
+    add(pagekit::FieldText(form, QStringLiteral("botonSonsArquivo")), "ordeIma");
+}
+
+void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
+{
+    QStringList sources;
+    QStringList names;
+    const QString work = shell::ProgramFolder + QStringLiteral("Temp");
+    QDir().mkpath(work);
+    project::WriteRichTexts(form, work, sources, names);
+    shell::StoreStatementFont(form);
+    AppendProjectMedia(form, sources, names);
+    project::WriteProjectArchive(form, sources, names, saveAs);
+}
+
+} // namespace activities::ordenar

@@ -1,0 +1,199 @@
+// The one generation flow of the ordering and picture activities, run through
+// each type's own generate operation as the shell calls it: the page name
+// written back, the "Reemplazar" answer No, a SCORM package with everything at
+// its root, and the refusals, which write nothing. One row per type; each row
+// fills the least content its type needs.
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "project/archive.h"
+#include "shell/activity_types.h"
+#include "shell/editor_form.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "support/archive_listing.h"
+#include "support/doubles.h"
+#include "support/installation.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using testsupport::Ask;
+using testsupport::scriptedDialogs;
+
+namespace {
+
+struct TypeRow
+{
+    const char *code;
+    const char *stem;
+    const char *marker;
+    // Gives the editor the least it needs to be played.
+    std::function<void(formkit::Form &)> fill;
+    // The component framed when there is nothing to play.
+    const char *content;
+};
+
+const TypeRow typeRows[] = {
+    {"ORDENAR", "Ordena", "<!--PlexonOrdenar-->",
+     [](formkit::Form &form) {
+         form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 2, "the words in order");
+     },
+     "PanelFrases"},
+};
+
+class PublishFlowTest : public ::testing::TestWithParam<TypeRow>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid() && m_out.isValid());
+        testsupport::UseInstallation(m_program, QStringLiteral("I"));
+        const shell::TypeDescriptor *type =
+            shell::FindActivityType(QString::fromLatin1(GetParam().code));
+        ASSERT_TRUE(type);
+        m_type = type;
+        m_editor = shell::OperationsOf(*type).createEditor();
+        ASSERT_TRUE(m_editor);
+        shell::CurrentActivityType = QString::fromLatin1(GetParam().code);
+        m_editor->find<formkit::DirectoryEdit>("DirectorioGardar")->setText(m_out.path());
+    }
+    void TearDown() override
+    {
+        delete m_editor.data();
+        testsupport::LeaveInstallation();
+        shell::CurrentActivityType.clear();
+    }
+    QStringList generate(const QString &mode)
+    {
+        scriptedDialogs().clearAsked();
+        shell::OperationsOf(*m_type).generatePages(*m_editor, testsupport::ModeNamed(mode), false);
+        return scriptedDialogs().texts(Ask::Error);
+    }
+    QString out(const QString &relative = {}) const { return m_out.path() + "/" + relative; }
+    QStringList everythingWritten() const
+    {
+        return testsupport::filesBelow(m_out.path()) +
+               testsupport::filesBelow(m_program.path() + "Temp");
+    }
+
+    testsupport::ProgramFolderCopy m_program;
+    QTemporaryDir m_out;
+    const shell::TypeDescriptor *m_type = nullptr;
+    QPointer<formkit::Form> m_editor;
+};
+
+TEST_P(PublishFlowTest, FolderTakesTheCleanedNameAndWritesItBack)
+{
+    GetParam().fill(*m_editor);
+    m_editor->find<QLineEdit>("Iniciais")->setText("Mi página 1");
+    EXPECT_EQ(generate("publica"), QStringList{});
+    EXPECT_EQ(m_editor->find<QLineEdit>("Iniciais")->text(), "Mi_p__gina_1");
+    const QString page = out("Mi_p__gina_1/Mi_p__gina_1.htm");
+    const QStringList lines = QString::fromUtf8(testsupport::readAll(page)).split('\n');
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[2], GetParam().marker);
+    const QString stem = QString::fromLatin1(GetParam().stem);
+    const QString resources = out("Mi_p__gina_1/Mi_p__gina_1_resources/");
+    for (const QString &file :
+         {"css/plexon" + stem + ".css", "js/plexon" + stem + "CFG.js", "js/plexon" + stem + ".js",
+          QString("js/plexonTab.js"), QString("js/plexonScorm.js"), QString("js/jquery.js"),
+          QString("js/jquery-ui.min.js"), QString("js/jquery.ui.touch-punch.min.js")})
+        EXPECT_TRUE(QFile::exists(resources + file)) << file.toStdString();
+    EXPECT_EQ(testsupport::recordingBrowser().opened().size(), 1);
+}
+
+TEST_P(PublishFlowTest, NoToReplacingLeavesTheOldFolderAsItWas)
+{
+    GetParam().fill(*m_editor);
+    m_editor->find<QLineEdit>("Iniciais")->setText("Old");
+    ASSERT_TRUE(testsupport::writeFile(out("Old/Old.htm"), "the old page"));
+    ASSERT_TRUE(testsupport::writeFile(out("Old/keep.txt"), "kept"));
+    const QStringList before = testsupport::filesBelow(out("Old"));
+    scriptedDialogs().answerNo();
+    EXPECT_EQ(generate("publica"), QStringList{});
+    EXPECT_EQ(
+        scriptedDialogs().texts(Ask::Confirm).value(0).left(shell::UiText("Reemplazar").size()),
+        shell::UiText("Reemplazar"));
+    EXPECT_EQ(testsupport::filesBelow(out("Old")), before);
+    EXPECT_EQ(testsupport::readAll(out("Old/Old.htm")), "the old page");
+}
+
+TEST_P(PublishFlowTest, ScormPackageHoldsEverythingAtItsRoot)
+{
+    GetParam().fill(*m_editor);
+    const QString zip = out("Unit 3.zip");
+    scriptedDialogs().answerFile(zip, "GardaZIP");
+    EXPECT_EQ(generate("scorm"), QStringList{});
+    const QStringList entries = testsupport::zipEntries(zip);
+    EXPECT_TRUE(entries.contains("Unit_3.htm")) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains("imsmanifest.xml"));
+    for (const QString &entry : entries)
+        EXPECT_TRUE(entry == "Unit_3.htm" || entry == "imsmanifest.xml" ||
+                    entry.startsWith("Unit_3_resources/"))
+            << entry.toStdString();
+    project::ArchiveReader reader;
+    ASSERT_EQ(reader.open(zip), project::ArchiveProblem::None);
+    const QByteArray manifest = reader.read("imsmanifest.xml", 1 << 20).value_or(QByteArray());
+    QProcess xmllint;
+    xmllint.start("xmllint", {"--noout", "-"});
+    ASSERT_TRUE(xmllint.waitForStarted());
+    xmllint.write(manifest);
+    xmllint.closeWriteChannel();
+    ASSERT_TRUE(xmllint.waitForFinished());
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+}
+
+// What the author must still give is refused with its message and the
+// warning frame around the field, before anything is asked or written.
+TEST_P(PublishFlowTest, RefusalsWriteNothing)
+{
+    struct Refusal
+    {
+        const char *mode;
+        bool content;
+        const char *folder;
+        const char *name;
+        const char *message;
+        const char *framed;
+    };
+    const Refusal refusals[] = {
+        {"publica", true, "", "page", "MDirectorio", "DirectorioGardar"},
+        {"publica", true, nullptr, "   ", "EscribaDatos", "Iniciais"},
+        {"publica", false, nullptr, "page", "SenContido", GetParam().content},
+        {"scorm", false, nullptr, "page", "SenContido", GetParam().content},
+        {"moodle", false, nullptr, "page", "SenContido", GetParam().content},
+    };
+    for (const Refusal &refusal : refusals) {
+        SCOPED_TRACE(std::string(refusal.mode) + " " + refusal.message);
+        delete m_editor.data();
+        m_editor = shell::OperationsOf(*m_type).createEditor();
+        if (refusal.content)
+            GetParam().fill(*m_editor);
+        m_editor->find<formkit::DirectoryEdit>("DirectorioGardar")
+            ->setText(refusal.folder ? QString::fromLatin1(refusal.folder) : m_out.path());
+        m_editor->find<QLineEdit>("Iniciais")->setText(QString::fromLatin1(refusal.name));
+        auto *frame = m_editor->find<formkit::Shape>("Chivato");
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(generate(refusal.mode), QStringList{shell::UiText(refusal.message)});
+        EXPECT_TRUE(scriptedDialogs().texts(Ask::File).isEmpty());
+        EXPECT_EQ(everythingWritten(), QStringList{});
+        EXPECT_FALSE(frame->isHidden());
+        auto *field = m_editor->find<QWidget>(QString::fromLatin1(refusal.framed));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(frame->geometry(), field->geometry().adjusted(-1, -1, 1, 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PublishFlowTest, ::testing::ValuesIn(typeRows),
+                         [](const ::testing::TestParamInfo<TypeRow> &info) {
+                             return std::string(info.param.code);
+                         });
+
+} // namespace

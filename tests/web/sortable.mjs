@@ -1,0 +1,62 @@
+// Sortable lists (jQuery UI) as a learner orders them: with the keyboard, each item of the
+// solution in turn focused and sent to the end with "B"; or by dragging an item with a real
+// mouse or touch. Dragging the first item of a floated list moves it only one place (the list
+// takes its direction from its first item, which is the one being dragged), so drags here move a
+// later item.
+
+// The texts of the items of the list `selector`, in order.
+export function itemTexts(frame, selector = '#sortable') {
+    return frame.evaluate((sel) => $(sel).children('li').map(function () {
+        return $(this).text();
+    }).get(), selector);
+}
+
+// Orders the list by keyboard into `texts` (item texts, repeats allowed): for each text in turn,
+// the first item not yet placed that shows it is focused and sent to the end.
+export async function orderByKeyboard(frame, texts, selector = '#sortable') {
+    for (let i = 0; i < texts.length; i++) {
+        const k = await frame.evaluate(({ sel, text, free }) => {
+            const items = $(sel).children('li').toArray().slice(0, free);
+            return items.findIndex((li) => $(li).text() === text);
+        }, { sel: selector, text: texts[i], free: texts.length - i });
+        if (k < 0) throw new Error(`no item "${texts[i]}" left to place`);
+        // press() focuses the item first; a page and a frame both have it.
+        await frame.press(`${selector} > li:nth-child(${k + 1})`, 'b');
+    }
+}
+
+// Drags item `from` (index) in front of item `to` with the mouse, in small steps; `clock`
+// (optional) is a fake clock run between the steps and afterwards for the revert animation.
+export async function dragBefore(page, from, to, { clock = null, selector = '#sortable' } = {}) {
+    const items = page.locator(`${selector} > li`);
+    const source = await items.nth(from).boundingBox();
+    const target = await items.nth(to).boundingBox();
+    const y = source.y + source.height / 2;
+    await page.mouse.move(source.x + source.width / 2, y);
+    await page.mouse.down();
+    for (let k = 1; k <= 30; k++) {
+        await page.mouse.move(source.x + source.width / 2 + (target.x + 4 - source.x - source.width / 2) * k / 30, y);
+        if (clock) await clock.runFor(10);
+    }
+    await page.mouse.up();
+    if (clock) await clock.runFor(1000);
+    else await page.waitForTimeout(700);
+}
+
+// The same drag with a finger, through the DevTools touch events (Touch Punch turns them into
+// the mouse events the list follows).
+export async function touchDragBefore(page, from, to, { selector = '#sortable' } = {}) {
+    const items = page.locator(`${selector} > li`);
+    const source = await items.nth(from).boundingBox();
+    const target = await items.nth(to).boundingBox();
+    const y = source.y + source.height / 2;
+    const startX = source.x + source.width / 2;
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, x) => cdp.send('Input.dispatchTouchEvent',
+                                        { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+    await touch('touchStart', startX);
+    for (let k = 1; k <= 30; k++) await touch('touchMove', startX + (target.x + 4 - startX) * k / 30);
+    await touch('touchEnd', 0);
+    await cdp.detach();
+    await page.waitForTimeout(700);
+}
