@@ -56,7 +56,6 @@ enum class Needs {
     TwoMessages,  // an editor of the success and time-out messages only
     FourMessages, // an editor of all four messages
     OwnFont,      // an editor with a font field of its own
-    SecondFont,   // an editor with a second font field of its own
     // The clear and font buttons of four-message editors, under the names
     // of the word games and ordering editors, or of the picture editors.
     FourWordNames,
@@ -75,8 +74,6 @@ bool has(const ActivityEditorOptions &options, Needs needs)
         return options.fourMessages;
     case Needs::OwnFont:
         return options.ownFontField != nullptr;
-    case Needs::SecondFont:
-        return options.secondFontField != nullptr;
     case Needs::FourWordNames:
         return options.fourMessages && !options.pictureButtonNames;
     case Needs::FourPictureNames:
@@ -155,7 +152,6 @@ const Button buttons[] = {
     {"SpeedButton20", Action::Font, "FonteMensaxes", Needs::FourPictureNames},
     {"SpeedButton21", Action::Font, "FonteActividade", Needs::FourPictureNames},
     {"SpeedButton26", Action::Font, nullptr, Needs::OwnFont},
-    {"SpeedButton24", Action::Font, nullptr, Needs::SecondFont},
 };
 
 // A button an editor has: its names' table row, and the activity font's
@@ -173,8 +169,7 @@ QString fieldOf(const Button &button, const ActivityEditorOptions &options)
 {
     if (button.field)
         return QString::fromLatin1(button.field);
-    return QString::fromLatin1(button.needs == Needs::SecondFont ? options.secondFontField
-                                                                 : options.ownFontField);
+    return QString::fromLatin1(options.ownFontField);
 }
 
 // A button's name in this editor: the shared one, or the one the type gives

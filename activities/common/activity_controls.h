@@ -90,9 +90,6 @@ struct ActivityEditorOptions
         QString chosen;
     };
     QList<ButtonGroup> buttonGroups = {};
-    // A second font field of the editor's own, which font button
-    // "SpeedButton24" serves (the information text's).
-    const char *secondFontField = nullptr;
     // The font button of FonteActividade; an editor without that field has none.
     bool activityFontButton = true;
     // The picture editors name the sound clear buttons of their four

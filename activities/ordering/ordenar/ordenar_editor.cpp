@@ -466,7 +466,7 @@ const ActivityEditorOptions &ControlOptions()
         .gradients = {QStringLiteral("Ima_degradadoNon"), QStringLiteral("Ima_degradadoLineal"),
                       QStringLiteral("Ima_degradadoRadial")},
         .chosenGradient = QStringLiteral("Ima_degradadoRadial"),
-        .secondFontField = "FonteInfo",
+        .fontButtons = {{QStringLiteral("SpeedButton24"), QStringLiteral("FonteInfo")}},
     };
     return options;
 }
