@@ -59,6 +59,21 @@ QString FillTemplate(const QString &asset, const QHash<QString, QString> &values
     return result;
 }
 
+QString LineIf(const QString &line)
+{
+    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
+}
+
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString QuotedAsIs(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 QString ScriptString(const QString &text)
 {
     QString out;

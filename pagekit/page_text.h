@@ -86,6 +86,14 @@ QString FillTemplate(const QString &asset, const QHash<QString, QString> &values
 // The asset's text unchanged; throws formkit::Error when it is missing.
 QString AssetText(const QString &asset);
 
+// A line and its line end; nothing for an empty line (a setting left out).
+QString LineIf(const QString &line);
+// "true" or "false", as scripts write them.
+QString BoolText(bool value);
+// The text between double quotes as it stands: for text already escaped for its
+// place or known to hold no quote (numbers, names of ours).
+QString QuotedAsIs(const QString &text);
+
 // The text as the inside of a quoted script string: backslash, both quotes,
 // CR, LF, U+2028 and U+2029 escaped, and "</" written "<\/" so that the text
 // cannot close an inline script element.

@@ -26,6 +26,8 @@ namespace activities::completar {
 
 namespace {
 
+using pagekit::BoolText;
+
 using pagekit::ButtonColor;
 using pagekit::FieldChecked;
 using pagekit::FieldIndex;
@@ -34,11 +36,6 @@ using pagekit::FontFamily;
 using pagekit::PageContext;
 
 const QString Marker = QStringLiteral("<!--PlexonCompletar-->");
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
 
 QString quoted(const QString &text)
 {
@@ -649,16 +646,16 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
         QStringLiteral(":/completar/plexonCompleta.js"),
-        {{"CONSOLIDATE", boolText(FieldChecked(form, QStringLiteral("LabelCorrecta")))},
-         {"CASE_FREE", boolText(FieldChecked(form, QStringLiteral("MayusMin")))},
-         {"SHUFFLE", boolText(FieldIndex(form, QStringLiteral("aleatorio")) == 0)},
-         {"NEXT_BUTTON", boolText(FieldChecked(form, QStringLiteral("BotonSeg")))},
-         {"MICROPHONE", boolText(microphone(form))},
-         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
-         {"STATEMENT_SOUND", boolText(sound)},
-         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"TEXT_SOUNDS", boolText(textsHaveSound(form))},
-         {"MOODLE", boolText(moodle)},
+        {{"CONSOLIDATE", BoolText(FieldChecked(form, QStringLiteral("LabelCorrecta")))},
+         {"CASE_FREE", BoolText(FieldChecked(form, QStringLiteral("MayusMin")))},
+         {"SHUFFLE", BoolText(FieldIndex(form, QStringLiteral("aleatorio")) == 0)},
+         {"NEXT_BUTTON", BoolText(FieldChecked(form, QStringLiteral("BotonSeg")))},
+         {"MICROPHONE", BoolText(microphone(form))},
+         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"TEXT_SOUNDS", BoolText(textsHaveSound(form))},
+         {"MOODLE", BoolText(moodle)},
          {"HELP_SIZE", QString::number(spinValue(form, "tHelp"))},
          {"HELP_COLOR", ButtonColor(form, QStringLiteral("cHelp"))},
          {"HELP_BACK", ButtonColor(form, QStringLiteral("cHelpFondo"))},

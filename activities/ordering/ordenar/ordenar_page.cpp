@@ -22,6 +22,10 @@ namespace activities::ordenar {
 
 namespace {
 
+using pagekit::LineIf;
+using pagekit::BoolText;
+using pagekit::QuotedAsIs;
+
 using pagekit::ButtonColor;
 using pagekit::FieldChecked;
 using pagekit::FieldIndex;
@@ -34,21 +38,6 @@ const QString Marker = QStringLiteral("<!--PlexonOrdenar-->");
 QString asset(const char *name)
 {
     return QStringLiteral(":/ordenar/") + QLatin1String(name);
-}
-
-QString lineIf(const QString &line)
-{
-    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 QString cell(const formkit::Form &form, int column, int row)
@@ -152,7 +141,7 @@ void checkInputs(const formkit::Form &form)
 // information text as HTML.
 QString entry(const QString &text)
 {
-    return quoted(pagekit::ScriptString(text));
+    return QuotedAsIs(pagekit::ScriptString(text));
 }
 
 } // namespace
@@ -238,15 +227,15 @@ QStringList PageHtmlLines(const PageContext &context)
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ordena"), Marker,
                                     FieldText(form, QStringLiteral("EditTitulo")),
                                     pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"SCOREBOARD",
-          lineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
+          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
                                   .arg(scoreboard)
                             : QString())},
-         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -324,14 +313,14 @@ QStringList SettingsScriptLines(const PageContext &context)
     for (int row = 1; row <= LastPhraseRow; ++row) {
         const bool used = hasPhrase(form, row);
         const QString phrase = cell(form, ColPhrase, row);
-        words << quoted(used ? shell::EncodeBase64Text(phrase) : QString());
+        words << QuotedAsIs(used ? shell::EncodeBase64Text(phrase) : QString());
         lengths << QString::number(used ? phrase.size() : 0);
-        pictures << quoted(pagekit::MediaName(cell(form, ColPicture, row)));
+        pictures << QuotedAsIs(pagekit::MediaName(cell(form, ColPicture, row)));
         questions << entry(cell(form, ColQuestion, row));
         alts << entry(cell(form, ColAlt, row));
         infos << entry(cell(form, ColInfo, row));
         const bool sound = !cell(form, ColMp3, row).isEmpty() || !cell(form, ColOgg, row).isEmpty();
-        sounds << quoted(sound ? shell::EncodeBase64Text(QString::number(row)) : QString());
+        sounds << QuotedAsIs(sound ? shell::EncodeBase64Text(QString::number(row)) : QString());
     }
     const QString comma = QStringLiteral(",");
     return pagekit::TextLines(pagekit::FillTemplate(
@@ -365,17 +354,17 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
         asset("ordenar_game.js"),
-        {{"RANDOM_ORDER", boolText(FieldIndex(form, QStringLiteral("aleatorio")) != 1)},
-         {"NEXT_BUTTON", boolText(FieldChecked(form, QStringLiteral("BotonSegCheck")))},
+        {{"RANDOM_ORDER", BoolText(FieldIndex(form, QStringLiteral("aleatorio")) != 1)},
+         {"NEXT_BUTTON", BoolText(FieldChecked(form, QStringLiteral("BotonSegCheck")))},
          {"NEXT_FONT", QString::number(spinValue(form, "tamaFontBoton"))},
          {"COLOURING", colouring},
-         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
-         {"STATEMENT_SOUND", boolText(sound)},
-         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"SOUND_ICON", icon.isEmpty()
                             ? QString()
                             : pagekit::ScriptString(pagekit::MediaAddress(context.pageName, icon))},
-         {"MOODLE", boolText(moodle)}}));
+         {"MOODLE", BoolText(moodle)}}));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/sortable_keys.js")));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/next_button.js")));
     if (moodle)

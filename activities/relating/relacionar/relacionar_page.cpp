@@ -21,6 +21,10 @@ namespace activities::relacionar {
 
 namespace {
 
+using pagekit::LineIf;
+using pagekit::BoolText;
+using pagekit::QuotedAsIs;
+
 using pagekit::ButtonColor;
 using pagekit::FieldChecked;
 using pagekit::FieldText;
@@ -31,21 +35,6 @@ const QString Marker = QStringLiteral("<!--PlexonRel-->");
 QString asset(const char *name)
 {
     return QStringLiteral(":/relacionar/") + QLatin1String(name);
-}
-
-QString lineIf(const QString &line)
-{
-    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 int spinValue(const formkit::Form &form, const char *name)
@@ -89,7 +78,7 @@ QString attributeText(const QString &text)
 // block, each empty when the side has none.
 QString textEntry(const QString &text)
 {
-    return quoted(text.isEmpty() ? QString()
+    return QuotedAsIs(text.isEmpty() ? QString()
                                  : QStringLiteral("<p>") + pagekit::ScriptString(text) +
                                        QStringLiteral("</p>"));
 }
@@ -97,8 +86,8 @@ QString textEntry(const QString &text)
 QString pictureEntry(const QString &pageName, const QString &picture, const QString &alt)
 {
     if (picture.isEmpty())
-        return quoted(QString());
-    return quoted(QStringLiteral("<div  align='center'><img alt='") + attributeText(alt) +
+        return QuotedAsIs(QString());
+    return QuotedAsIs(QStringLiteral("<div  align='center'><img alt='") + attributeText(alt) +
                   QStringLiteral("' src='") +
                   pagekit::ScriptString(pagekit::MediaAddress(pageName, picture)) +
                   QStringLiteral("'></div>"));
@@ -223,16 +212,16 @@ QStringList PageHtmlLines(const PageContext &context)
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Rel"), Marker,
                                     FieldText(form, QStringLiteral("EditTitulo")),
                                     pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"W", QString::number(spinValue(form, "anchoAreaTexto"))},
          {"SCOREBOARD",
-          lineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
+          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
                                   .arg(scoreboard)
                             : QString())},
-         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -306,7 +295,7 @@ QStringList SettingsScriptLines(const PageContext &context, const RandomSource &
         cL << textEntry(cell(form, "PanelFrases1", ColLeftText, row));
         iL << pictureEntry(context.pageName, cell(form, "PanelFrases1", ColLeftPicture, row),
                            cell(form, "PanelAlt", ColLeftAlt, row));
-        order << quoted(QString());
+        order << QuotedAsIs(QString());
         rights.append({textEntry(cell(form, "PanelFrases1", ColRightText, row)),
                        pictureEntry(context.pageName, cell(form, "PanelFrases1", ColRightPicture, row),
                                     cell(form, "PanelAlt", ColRightAlt, row))});
@@ -320,7 +309,7 @@ QStringList SettingsScriptLines(const PageContext &context, const RandomSource &
         auR << QString::number(pair + 1);
     }
     for (int pair = 0; pair < n; ++pair)
-        ansRL << quoted(shell::EncodeBase64Text(QString::number(shuffle.slotOfPair[pair])));
+        ansRL << QuotedAsIs(shell::EncodeBase64Text(QString::number(shuffle.slotOfPair[pair])));
 
     const QString comma = QStringLiteral(",");
     return pagekit::TextLines(pagekit::FillTemplate(
@@ -350,10 +339,10 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     lines += pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonRel.js"),
         {{"FILL_KIND", QString::number(fill)},
-         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
-         {"STATEMENT_SOUND", boolText(sound)},
-         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"MOODLE", boolText(moodle)}}));
+         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"MOODLE", BoolText(moodle)}}));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

@@ -24,6 +24,10 @@ namespace activities::unir {
 
 namespace {
 
+using pagekit::LineIf;
+using pagekit::BoolText;
+using pagekit::QuotedAsIs;
+
 using pagekit::ButtonColor;
 using pagekit::FieldChecked;
 using pagekit::FieldText;
@@ -34,21 +38,6 @@ const QString Marker = QStringLiteral("<!--PlexonUnir-->");
 QString asset(const char *name)
 {
     return QStringLiteral(":/unir/") + QLatin1String(name);
-}
-
-QString lineIf(const QString &line)
-{
-    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 int spinValue(const formkit::Form &form, const char *name)
@@ -235,19 +224,19 @@ QStringList PageHtmlLines(const PageContext &context)
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Unir"), Marker,
                                     FieldText(form, QStringLiteral("EditTitulo")),
                                     pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"PICTURE", pictureLine},
          {"COLUMNS", columns},
          {"WIDTH", QString::number(spinValue(form, "anchoPanta"))},
          {"HEIGHT", QString::number(spinValue(form, "altoPanta"))},
          {"SCOREBOARD",
-          lineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
+          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
                                   .arg(scoreboard)
                             : QString())},
-         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))},
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))},
          {"MODAL", modal}}));
 }
 
@@ -336,8 +325,8 @@ QStringList SettingsScriptLines(const PageContext &context)
         {QStringLiteral("fEnun"), pagekit::StatementFont(form), QStringLiteral("fontEnun")}};
     QStringList joins, counts;
     for (const auto &[first, second] : pairs) {
-        joins << QLatin1Char('[') + quoted(shell::EncodeBase64Text(first)) + QLatin1Char(',') +
-                     quoted(shell::EncodeBase64Text(second)) + QLatin1Char(']');
+        joins << QLatin1Char('[') + QuotedAsIs(shell::EncodeBase64Text(first)) + QLatin1Char(',') +
+                     QuotedAsIs(shell::EncodeBase64Text(second)) + QLatin1Char(']');
         counts << QStringLiteral("[%1,%2]")
                       .arg(first.toUcs4().size())
                       .arg(second.toUcs4().size());
@@ -349,7 +338,7 @@ QStringList SettingsScriptLines(const PageContext &context)
             continue;
         QStringList entries;
         for (const QString &item : items)
-            entries << quoted(pagekit::ScriptString(item));
+            entries << QuotedAsIs(pagekit::ScriptString(item));
         columns += QStringLiteral("var con%1=[").arg(column + 1) +
                    entries.join(QLatin1Char(',')) + QStringLiteral("];\n");
     }
@@ -379,14 +368,14 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
         asset("plexonUnir.js"),
         {{"TEXT_SIZE", QString::number(spinValue(form, "tamaTexto"))},
          {"FILL_KIND", QString::number(fill)},
-         {"IN_ORDER", boolText(pagekit::FieldIndex(form, QStringLiteral("aleatorio")) == 1)},
-         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
-         {"STATEMENT_SOUND", boolText(sound)},
-         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"PICTURE", boolText(picture)},
+         {"IN_ORDER", BoolText(pagekit::FieldIndex(form, QStringLiteral("aleatorio")) == 1)},
+         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"PICTURE", BoolText(picture)},
          {"INFO",
-          boolText(picture && !memoText(form, "infoText").trimmed().isEmpty())},
-         {"MOODLE", boolText(moodle)}}));
+          BoolText(picture && !memoText(form, "infoText").trimmed().isEmpty())},
+         {"MOODLE", BoolText(moodle)}}));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

@@ -23,6 +23,10 @@ namespace activities::clasifi {
 
 namespace {
 
+using pagekit::LineIf;
+using pagekit::BoolText;
+using pagekit::QuotedAsIs;
+
 using pagekit::FieldChecked;
 using pagekit::FieldText;
 using pagekit::FontFamily;
@@ -33,21 +37,6 @@ const QString Marker = QStringLiteral("<!--PlexonClasifi-->");
 QString asset(const char *name)
 {
     return QStringLiteral(":/clasifi/") + QLatin1String(name);
-}
-
-QString lineIf(const QString &line)
-{
-    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 QString groupCell(const formkit::Form &form, int column, int row)
@@ -225,15 +214,15 @@ QStringList PageHtmlLines(const PageContext &context)
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Clasi"), Marker,
                                     FieldText(form, QStringLiteral("EditTitulo")),
                                     pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"SCOREBOARD",
-          lineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
+          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
                                   .arg(scoreboard)
                             : QString())},
-         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -316,28 +305,28 @@ QStringList SettingsScriptLines(const PageContext &context)
         order;
     for (const int row : items) {
         const QString text = itemCell(form, ItemText, row);
-        texts << quoted(text.isEmpty() ? QString() : shell::EncodeBase64Text(text));
-        pictures << quoted(pagekit::MediaName(itemCell(form, ItemPicture, row)));
-        mp3 << quoted(pagekit::MediaName(itemCell(form, ItemMp3, row)));
-        ogg << quoted(pagekit::MediaName(itemCell(form, ItemOgg, row)));
-        groupOf << quoted(shell::EncodeBase64Text(itemCell(form, ItemGroup, row)));
-        errors << quoted(pagekit::ScriptString(itemCell(form, ItemError, row)));
-        mp4 << quoted(pagekit::MediaName(itemCell(form, ItemMp4, row)));
-        ogv << quoted(pagekit::MediaName(itemCell(form, ItemOgv, row)));
-        alts << quoted(pagekit::ScriptString(itemCell(form, ItemAlt, row)));
+        texts << QuotedAsIs(text.isEmpty() ? QString() : shell::EncodeBase64Text(text));
+        pictures << QuotedAsIs(pagekit::MediaName(itemCell(form, ItemPicture, row)));
+        mp3 << QuotedAsIs(pagekit::MediaName(itemCell(form, ItemMp3, row)));
+        ogg << QuotedAsIs(pagekit::MediaName(itemCell(form, ItemOgg, row)));
+        groupOf << QuotedAsIs(shell::EncodeBase64Text(itemCell(form, ItemGroup, row)));
+        errors << QuotedAsIs(pagekit::ScriptString(itemCell(form, ItemError, row)));
+        mp4 << QuotedAsIs(pagekit::MediaName(itemCell(form, ItemMp4, row)));
+        ogv << QuotedAsIs(pagekit::MediaName(itemCell(form, ItemOgv, row)));
+        alts << QuotedAsIs(pagekit::ScriptString(itemCell(form, ItemAlt, row)));
         const QSize shown = ShownPictureSize(form, itemCell(form, ItemPicture, row));
-        widths << quoted(QString::number(shown.isValid() ? shown.width() : 0));
-        heights << quoted(QString::number(shown.isValid() ? shown.height() : 0));
-        infos << quoted(pagekit::ScriptString(itemCell(form, ItemInfo, row)));
+        widths << QuotedAsIs(QString::number(shown.isValid() ? shown.width() : 0));
+        heights << QuotedAsIs(QString::number(shown.isValid() ? shown.height() : 0));
+        infos << QuotedAsIs(pagekit::ScriptString(itemCell(form, ItemInfo, row)));
         order << QStringLiteral("-1");
     }
     QStringList groupTexts, groupPictures, groupMp3, groupOgg, groupAlts, groupRows;
     for (const int row : groups) {
-        groupTexts << quoted(pagekit::ScriptString(groupCell(form, GroupName, row)));
-        groupPictures << quoted(pagekit::MediaName(groupCell(form, GroupPicture, row)));
-        groupMp3 << quoted(pagekit::MediaName(groupCell(form, GroupMp3, row)));
-        groupOgg << quoted(pagekit::MediaName(groupCell(form, GroupOgg, row)));
-        groupAlts << quoted(pagekit::ScriptString(groupCell(form, GroupAlt, row)));
+        groupTexts << QuotedAsIs(pagekit::ScriptString(groupCell(form, GroupName, row)));
+        groupPictures << QuotedAsIs(pagekit::MediaName(groupCell(form, GroupPicture, row)));
+        groupMp3 << QuotedAsIs(pagekit::MediaName(groupCell(form, GroupMp3, row)));
+        groupOgg << QuotedAsIs(pagekit::MediaName(groupCell(form, GroupOgg, row)));
+        groupAlts << QuotedAsIs(pagekit::ScriptString(groupCell(form, GroupAlt, row)));
         groupRows << QString::number(row);
     }
     const QString comma = QStringLiteral(",");
@@ -375,10 +364,10 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonClasi.js"),
-        {{"STATEMENT_SOUND", boolText(sound)},
-         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
-         {"MOODLE", boolText(moodle)},
+        {{"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"MOODLE", BoolText(moodle)},
          {"BORDER_SELECTED", pagekit::ScriptString(comboText(form, "borderSele"))},
          {"BORDER_NORMAL", pagekit::ScriptString(comboText(form, "borderNormal"))}}));
     lines += pagekit::BigPictureScript();

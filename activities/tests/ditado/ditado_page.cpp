@@ -23,6 +23,10 @@ namespace activities::ditado {
 
 namespace {
 
+using pagekit::LineIf;
+using pagekit::BoolText;
+using pagekit::QuotedAsIs;
+
 using pagekit::FieldChecked;
 using pagekit::FieldText;
 using pagekit::PageContext;
@@ -32,21 +36,6 @@ const QString Marker = QStringLiteral("<!--PlexonDitados-->");
 QString asset(const char *name)
 {
     return QStringLiteral(":/ditado/") + QLatin1String(name);
-}
-
-QString lineIf(const QString &line)
-{
-    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 QString cell(const formkit::Form &form, int column, int row)
@@ -192,15 +181,15 @@ QStringList PageHtmlLines(const PageContext &context)
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ditado"), Marker,
                                     FieldText(form, QStringLiteral("EditTitulo")),
                                     pagekit::HtmlLangLine(), true)},
-         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"SCOREBOARD",
-          lineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
+          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
                                   .arg(scoreboard)
                             : QString())},
-         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -278,11 +267,11 @@ QStringList SettingsScriptLines(const PageContext &context)
     for (const int row : rows) {
         for (int k = 0; k <= Variants; ++k) {
             const QString text = cell(form, ColSentence + k, row);
-            sentences[k] << quoted(text.isEmpty() ? QString() : shell::EncodeBase64Text(text));
-            lengths[k] << quoted(QString::number(codePoints(text)));
+            sentences[k] << QuotedAsIs(text.isEmpty() ? QString() : shell::EncodeBase64Text(text));
+            lengths[k] << QuotedAsIs(QString::number(codePoints(text)));
         }
-        mp3 << quoted(pagekit::MediaName(cell(form, ColMp3, row)));
-        ogg << quoted(pagekit::MediaName(cell(form, ColOgg, row)));
+        mp3 << QuotedAsIs(pagekit::MediaName(cell(form, ColMp3, row)));
+        ogg << QuotedAsIs(pagekit::MediaName(cell(form, ColOgg, row)));
     }
     const QString comma = QStringLiteral(",");
     QString playerSounds;
@@ -318,16 +307,16 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonDitado.js"),
-        {{"STATEMENT_SOUND", boolText(sound)},
-         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
-         {"MOODLE", boolText(moodle)},
-         {"PLAY_BUTTON", boolText(playButton(form))},
-         {"SAME_CASE", boolText(FieldChecked(form, QStringLiteral("MayusMin")))},
-         {"MARK_MISTAKES", boolText(FieldChecked(form, QStringLiteral("AmosaFallos")))},
+        {{"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"MOODLE", BoolText(moodle)},
+         {"PLAY_BUTTON", BoolText(playButton(form))},
+         {"SAME_CASE", BoolText(FieldChecked(form, QStringLiteral("MayusMin")))},
+         {"MARK_MISTAKES", BoolText(FieldChecked(form, QStringLiteral("AmosaFallos")))},
          {"MISTAKE_COLOR", formkit::colorToHexText(mistakes ? mistakes->buttonColor() : 0xFF)},
          {"SHOWS_SOLUTION",
-          boolText(pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2)}}));
+          BoolText(pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2)}}));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

@@ -24,6 +24,10 @@ namespace activities::test {
 
 namespace {
 
+using pagekit::LineIf;
+using pagekit::BoolText;
+using pagekit::QuotedAsIs;
+
 using pagekit::ButtonColor;
 using pagekit::FieldChecked;
 using pagekit::FieldIndex;
@@ -36,21 +40,6 @@ const QString Marker = QStringLiteral("<!--PlexonTest-->");
 QString asset(const char *name)
 {
     return QStringLiteral(":/test/") + QLatin1String(name);
-}
-
-QString lineIf(const QString &line)
-{
-    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 const formkit::StringGrid *questionGrid(const formkit::Form &form)
@@ -234,8 +223,8 @@ QStringList PageHtmlLines(const PageContext &context)
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Test"), Marker,
                                     FieldText(form, QStringLiteral("EditTitulo")),
                                     pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT",
           hasStatement ? QStringLiteral("<div id=\"plexonEnu\">") + statement +
                              QStringLiteral("</div>\n")
@@ -246,11 +235,11 @@ QStringList PageHtmlLines(const PageContext &context)
                                       "class=\"butfont butRi\">C</p></div>")
                      : QStringLiteral("<div id=\"plexonTag\"></div>")},
          {"SCOREBOARD",
-          lineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
+          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
                                   .arg(scoreboard)
                             : QString())},
-         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -332,21 +321,21 @@ QStringList SettingsScriptLines(const PageContext &context)
     QStringList tags, answerLines, names, errors, pictures, mp4, ogv, alts, infos;
     for (const int row : rows) {
         QString tag = pagekit::ScriptString(cell(form, ColQuestion, row).trimmed());
-        tags << quoted(tag.replace(QLatin1Char('~'), QStringLiteral("<br>")));
+        tags << QuotedAsIs(tag.replace(QLatin1Char('~'), QStringLiteral("<br>")));
         QStringList entries;
         for (const QString &answer : FilledAnswers(cell(form, ColRight, row)))
-            entries << quoted(shell::EncodeBase64Text(QLatin1Char('1') + answer));
+            entries << QuotedAsIs(shell::EncodeBase64Text(QLatin1Char('1') + answer));
         for (const QString &answer : FilledAnswers(cell(form, ColWrong, row)))
-            entries << quoted(shell::EncodeBase64Text(QLatin1Char('0') + answer));
+            entries << QuotedAsIs(shell::EncodeBase64Text(QLatin1Char('0') + answer));
         const QString name = QStringLiteral("answers") + QString::number(row);
         answerLines << QStringLiteral("var %1=[%2];").arg(name, entries.join(QLatin1Char(',')));
         names << name;
-        errors << quoted(pagekit::ScriptString(cell(form, ColError, row).trimmed()));
-        pictures << quoted(pagekit::MediaName(cell(form, ColPicture, row)));
-        mp4 << quoted(pagekit::MediaName(cell(form, ColMp4, row)));
-        ogv << quoted(pagekit::MediaName(cell(form, ColOgv, row)));
-        alts << quoted(pictureText(cell(form, ColAlt, row)));
-        infos << quoted(pictureText(cell(form, ColInfo, row)));
+        errors << QuotedAsIs(pagekit::ScriptString(cell(form, ColError, row).trimmed()));
+        pictures << QuotedAsIs(pagekit::MediaName(cell(form, ColPicture, row)));
+        mp4 << QuotedAsIs(pagekit::MediaName(cell(form, ColMp4, row)));
+        ogv << QuotedAsIs(pagekit::MediaName(cell(form, ColOgv, row)));
+        alts << QuotedAsIs(pictureText(cell(form, ColAlt, row)));
+        infos << QuotedAsIs(pictureText(cell(form, ColInfo, row)));
     }
 
     QString navigationLine;
@@ -375,7 +364,7 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"ALTS", alts.join(comma)},
          {"INFOS", infos.join(comma)},
          {"MEDIA_FOLDER", pagekit::ScriptString(pagekit::MediaFolderAddress(context.pageName))},
-         {"RANDOM_ORDER", boolText(FieldIndex(form, QStringLiteral("aleatorio")) != 1)},
+         {"RANDOM_ORDER", BoolText(FieldIndex(form, QStringLiteral("aleatorio")) != 1)},
          {"NAVIGATION", navigationLine}}));
 }
 
@@ -387,17 +376,17 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
         asset("test_game.js"),
-        {{"NAVIGATION", boolText(navigation(form))},
-         {"START_BUTTON", boolText(FieldChecked(form, QStringLiteral("EComenzar")))},
-         {"STATEMENT_SOUND", boolText(sound)},
-         {"ENTER_SOUND", boolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"TWO_COLUMNS", boolText(FieldChecked(form, QStringLiteral("checkColumnas")))},
+        {{"NAVIGATION", BoolText(navigation(form))},
+         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+         {"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"TWO_COLUMNS", BoolText(FieldChecked(form, QStringLiteral("checkColumnas")))},
          {"COLUMN_LIMIT", QString::number(spinValue(form, "NumCI"))},
          {"AREA_WIDTH", QString::number(spinValue(form, "anchoAreaTexto"))},
          {"PICTURE_WIDTH", QString::number(spinValue(form, "anchoMin"))},
          {"PICTURE_HEIGHT", QString::number(spinValue(form, "altoMin"))},
          {"BIG_BACKGROUND", ButtonColor(form, QStringLiteral("FondoMostra"))},
-         {"MOODLE", boolText(moodle)}}));
+         {"MOODLE", BoolText(moodle)}}));
     lines += pagekit::TextLines(pagekit::AssetText(
         navigation(form) ? asset("test_navigation.js") : asset("test_step.js")));
     lines += pagekit::BigPictureScript();

@@ -27,6 +27,8 @@ namespace activities::aforcado {
 
 namespace {
 
+using pagekit::LineIf;
+
 using pagekit::FieldChecked;
 using pagekit::FieldIndex;
 using pagekit::FieldText;
@@ -49,11 +51,6 @@ QString asset(const char *name)
 }
 
 // A template's line that is there only when it has a text.
-QString lineIf(const QString &line)
-{
-    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
-}
-
 const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
                                       "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 const QString InsetShadow = QStringLiteral("-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
@@ -312,21 +309,21 @@ QStringList PageHtmlLines(const PageContext &context)
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Afor"), Marker,
                                     FieldText(form, QStringLiteral("EditTitulo")),
                                     pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"SORT_AREA",
-          lineIf(tiles ? QStringLiteral("<div id=\"plexonActSort\"></div>") : QString())},
+          LineIf(tiles ? QStringLiteral("<div id=\"plexonActSort\"></div>") : QString())},
          {"SCOREBOARD",
-          lineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
+          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
                                   .arg(scoreboard)
                             : QString())},
-         {"OK_BUTTON", lineIf(tiles ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
+         {"OK_BUTTON", LineIf(tiles ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
                                                      "id=\"buttonOkCanvas\" width=\"70\" "
                                                      "height=\"70\"></canvas></div>")
                                     : QString())},
-         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
 void WritePageHtml(const PageContext &context)
@@ -343,7 +340,7 @@ QStringList PageCssLines(const PageContext &context)
     const QString keySize = QString::number(spinValue(form, QStringLiteral("t_letra")));
     const QString keyBox = QString::number(spinValue(form, QStringLiteral("t_letra")) + 12);
     const QString question = FieldText(form, QStringLiteral("FontePista"));
-    const QString cellShadow = lineIf(shadowed ? InsetShadow : QString());
+    const QString cellShadow = LineIf(shadowed ? InsetShadow : QString());
     const QHash<QString, QString> cells = {
         {"R", r},
         {"CELL_SIZE", QString::number(spinValue(form, QStringLiteral("tamaTexto")))},
@@ -383,17 +380,17 @@ QStringList PageCssLines(const PageContext &context)
                                              {{"R", r}, {"HEIGHT", QString::number(scoreboard)}})
                      : QString()},
          {"ACTIVITY_BORDER",
-          lineIf(FieldChecked(form, QStringLiteral("haiBorde"))
+          LineIf(FieldChecked(form, QStringLiteral("haiBorde"))
                      ? QStringLiteral("border-style: solid; border-width: 1px;") + radiusLine(r)
                      : QString())},
          {"ACTIVITY_SHADOW",
-          lineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString())},
+          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString())},
          {"KEY_SIZE", keySize},
          {"KEY_BOX", keyBox},
          {"R", r},
          {"KEY_BACKGROUND", ButtonColor(form, QStringLiteral("botonMostra"))},
          {"KEY_COLOR", ButtonColor(form, QStringLiteral("FondoMostra"))},
-         {"KEY_SHADOW", lineIf(shadowed ? Shadow : QString())},
+         {"KEY_SHADOW", LineIf(shadowed ? Shadow : QString())},
          {"GAME_RULES", pagekit::TextLines(gameRules).join(QLatin1Char('\n'))},
          {"QUESTION_FONT", FontFamily(question, QStringLiteral("fontPista"))},
          {"QUESTION_SIZE", QString::number(spinValue(form, QStringLiteral("tamaPista")))},

@@ -16,11 +16,6 @@ QString Quoted(const QString &text)
     return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
-QString BoolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 QString CornerRadius(const formkit::Form &form)
 {
     const auto *curve = form.find<formkit::SpeedButton>(QStringLiteral("esquinaCurva"));

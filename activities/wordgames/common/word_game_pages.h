@@ -3,6 +3,8 @@
 // Small readers and writers the three word games (word search, hangman,
 // crossword) share when they write their pages and save their projects.
 
+#include "pagekit/page_text.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,7 +17,7 @@ namespace activities::wordgames {
 
 // A script string literal in double quotes.
 QString Quoted(const QString &text);
-QString BoolText(bool value);
+using pagekit::BoolText;
 
 // "4" with rounded corners chosen ("esquinaCurva" raised), "0" with straight ones.
 QString CornerRadius(const formkit::Form &form);

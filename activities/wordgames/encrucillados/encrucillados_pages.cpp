@@ -38,6 +38,8 @@ namespace activities::encrucillados {
 
 namespace {
 
+using pagekit::LineIf;
+
 using pagekit::ButtonColor;
 using pagekit::FontFamily;
 using pagekit::HasStatementSound;
@@ -62,11 +64,6 @@ QString Asset(const QString &name)
 }
 
 // A template's line that is there only when it has a text.
-QString lineIf(const QString &line)
-{
-    return line.isEmpty() ? QString() : line + QLatin1Char('\n');
-}
-
 int spinValue(const formkit::Form &form, const char *name)
 {
     auto *box = form.find<QSpinBox>(QString::fromLatin1(name));
@@ -261,17 +258,17 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName,
         {{"HEAD",
           pagekit::PageHead(pageName, Stem, Marker, FieldText(form, QStringLiteral("EditTitulo")),
                             lang.isEmpty() ? QStringLiteral("<html>") : lang)},
-         {"MOODLE_MENU", lineIf(pagekit::MoodleMenuHtml(mode))},
-         {"SOUNDS", lineIf(sounds.join(QLatin1Char('\n')))},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT",
           pagekit::StatementHtml(form).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'))},
          {"BOARD", board},
-         {"SCOREBOARD", lineIf(scoreboard > 0 ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" "
+         {"SCOREBOARD", LineIf(scoreboard > 0 ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" "
                                                                "width=\"70\" height=\"%1\">"
                                                                "</canvas>")
                                                     .arg(scoreboard)
                                               : QString())},
-         {"AUTHOR", lineIf(pagekit::AuthorHtml(form))}}));
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
 QStringList PageCssLines(const formkit::Form &form)
@@ -298,14 +295,14 @@ QStringList PageCssLines(const formkit::Form &form)
                                       {{"R", r}, {"HEIGHT", QString::number(scoreboard)}})
               : QString()},
          {"ACTIVITY_BORDER",
-          lineIf(
+          LineIf(
               FieldChecked(form, QStringLiteral("haiBorde"))
                   ? QStringLiteral("border-style: solid;border-width: 1px;-webkit-border-radius: "
                                    "%1px;-khtml-border-radius: %1px;border-radius: %1px;")
                         .arg(r)
                   : QString())},
          {"ACTIVITY_SHADOW",
-          lineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString())},
+          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString())},
          {"CELL_RADIUS", QString::number(spinValue(form, "rad"))},
          {"CELL_WIDTH", QString::number(letterSize + 4)},
          {"CELL_HEIGHT", QString::number(letterSize + 9)},
@@ -318,7 +315,7 @@ QStringList PageCssLines(const formkit::Form &form)
          {"CLUE_FONT",
           FontFamily(FieldText(form, QStringLiteral("FonteDefs")), QStringLiteral("fontDefs"))},
          {"CLUE_SHADOW",
-          lineIf(FieldChecked(form, QStringLiteral("SombraIma"))
+          LineIf(FieldChecked(form, QStringLiteral("SombraIma"))
                      ? QStringLiteral("box-shadow: inset 3px 3px 3px rgba(50, 50, 50, 0.5);")
                      : QString())},
          {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
