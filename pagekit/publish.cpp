@@ -289,6 +289,24 @@ bool ZipFolder(const QString &folder, const QString &packagePath, QString *error
     return project::WriteArchive(packagePath, inputs, error);
 }
 
+void SetLineWriters(PageType &type, const QString &stem, PageLines lines)
+{
+    type.writePageHtml = [html = std::move(lines.html)](const PageContext &context) {
+        WriteLines(context.folder + context.pageName + QStringLiteral(".htm"), html(context));
+    };
+    type.writePageCss = [stem, css = std::move(lines.css)](const PageContext &context) {
+        WriteLines(context.folder + stem + QStringLiteral(".css"), css(context));
+    };
+    type.writeSettingsScript = [stem, settings = std::move(lines.settings)](
+                                   const PageContext &context) {
+        WriteLines(context.folder + stem + QStringLiteral("CFG.js"), settings(context));
+    };
+    type.writeGameScript = [stem, game = std::move(lines.game)](const PageContext &context,
+                                                                const QString &packagePath) {
+        WriteLines(context.folder + stem + QStringLiteral(".js"), game(context, packagePath));
+    };
+}
+
 bool GeneratePages(formkit::Form &form, const PageType &type, PublishMode mode)
 {
     shell::LongOperation operation;

@@ -71,6 +71,17 @@ struct PageType
     std::function<void(const PageContext &, const QString &)> writeGameScript;
 };
 
+// The four files of a type that builds each as lines: the page as
+// "<page name>.htm", the others as "<stem>.css", "<stem>CFG.js" and "<stem>.js".
+struct PageLines
+{
+    std::function<QStringList(const PageContext &)> html;
+    std::function<QStringList(const PageContext &)> css;
+    std::function<QStringList(const PageContext &)> settings;
+    std::function<QStringList(const PageContext &, const QString &packagePath)> game;
+};
+void SetLineWriters(PageType &type, const QString &stem, PageLines lines);
+
 // Zips every file below folder (ending in "/") into packagePath with entry
 // names relative to folder. False with error set on failure.
 bool ZipFolder(const QString &folder, const QString &packagePath, QString *error);

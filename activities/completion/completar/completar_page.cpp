@@ -328,22 +328,8 @@ pagekit::PageType PageType()
                        QStringLiteral("FonteInfo")};
     type.checkInputs = checkInputs;
     type.copyItemMedia = copyItemMedia;
-    type.writePageHtml = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
-                            PageHtmlLines(context));
-    };
-    type.writePageCss = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonCompleta.css"),
-                            PageCssLines(context));
-    };
-    type.writeSettingsScript = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonCompletaCFG.js"),
-                            SettingsScriptLines(context));
-    };
-    type.writeGameScript = [](const PageContext &context, const QString &packagePath) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonCompleta.js"),
-                            GameScriptLines(context, packagePath));
-    };
+    pagekit::SetLineWriters(type, QStringLiteral("plexonCompleta"),
+                            {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;
 }
 

@@ -182,22 +182,8 @@ pagekit::PageType PageType()
     type.hasContent = [](const formkit::Form &form) { return !PhraseRows(form).isEmpty(); };
     type.checkInputs = checkInputs;
     type.copyItemMedia = copyItemMedia;
-    type.writePageHtml = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
-                            PageHtmlLines(context));
-    };
-    type.writePageCss = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonOrdena.css"),
-                            PageCssLines(context));
-    };
-    type.writeSettingsScript = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonOrdenaCFG.js"),
-                            SettingsScriptLines(context));
-    };
-    type.writeGameScript = [](const PageContext &context, const QString &packagePath) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonOrdena.js"),
-                            GameScriptLines(context, packagePath));
-    };
+    pagekit::SetLineWriters(type, QStringLiteral("plexonOrdena"),
+                            {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;
 }
 

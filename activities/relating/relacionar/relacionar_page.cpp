@@ -145,21 +145,8 @@ pagekit::PageType PageType(const RandomSource &random)
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado")};
     type.copyItemMedia = copyItemMedia;
-    type.writePageHtml = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
-                            PageHtmlLines(context));
-    };
-    type.writePageCss = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonRel.css"), PageCssLines(context));
-    };
-    type.writeSettingsScript = [random](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonRelCFG.js"),
-                            SettingsScriptLines(context, random));
-    };
-    type.writeGameScript = [](const PageContext &context, const QString &packagePath) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonRel.js"),
-                            GameScriptLines(context, packagePath));
-    };
+    pagekit::SetLineWriters(type, QStringLiteral("plexonRel"),
+                            {PageHtmlLines, PageCssLines, [random](const PageContext &context) { return SettingsScriptLines(context, random); }, GameScriptLines});
     return type;
 }
 

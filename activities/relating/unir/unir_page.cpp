@@ -145,21 +145,8 @@ pagekit::PageType PageType()
     type.fontFields = {QStringLiteral("FonteInfo"), QStringLiteral("FonteActividade"),
                        QStringLiteral("FonteMensaxes"), QStringLiteral("chivataFontEnunciado")};
     type.copyItemMedia = copyPicture;
-    type.writePageHtml = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
-                            PageHtmlLines(context));
-    };
-    type.writePageCss = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonUnir.css"), PageCssLines(context));
-    };
-    type.writeSettingsScript = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonUnirCFG.js"),
-                            SettingsScriptLines(context));
-    };
-    type.writeGameScript = [](const PageContext &context, const QString &packagePath) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonUnir.js"),
-                            GameScriptLines(context, packagePath));
-    };
+    pagekit::SetLineWriters(type, QStringLiteral("plexonUnir"),
+                            {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;
 }
 

@@ -146,22 +146,8 @@ pagekit::PageType PageType()
                        QStringLiteral("FonteInfo")};
     type.checkInputs = checkInputs;
     type.copyItemMedia = copyItemMedia;
-    type.writePageHtml = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
-                            PageHtmlLines(context));
-    };
-    type.writePageCss = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonClasi.css"),
-                            PageCssLines(context));
-    };
-    type.writeSettingsScript = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonClasiCFG.js"),
-                            SettingsScriptLines(context));
-    };
-    type.writeGameScript = [](const PageContext &context, const QString &packagePath) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonClasi.js"),
-                            GameScriptLines(context, packagePath));
-    };
+    pagekit::SetLineWriters(type, QStringLiteral("plexonClasi"),
+                            {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;
 }
 

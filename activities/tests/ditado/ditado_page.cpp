@@ -127,22 +127,8 @@ pagekit::PageType PageType()
                        QStringLiteral("chivataFontEnunciado")};
     type.checkInputs = checkInputs;
     type.copyItemMedia = copyItemMedia;
-    type.writePageHtml = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
-                            PageHtmlLines(context));
-    };
-    type.writePageCss = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonDitado.css"),
-                            PageCssLines(context));
-    };
-    type.writeSettingsScript = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonDitadoCFG.js"),
-                            SettingsScriptLines(context));
-    };
-    type.writeGameScript = [](const PageContext &context, const QString &packagePath) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonDitado.js"),
-                            GameScriptLines(context, packagePath));
-    };
+    pagekit::SetLineWriters(type, QStringLiteral("plexonDitado"),
+                            {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;
 }
 

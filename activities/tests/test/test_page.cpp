@@ -168,23 +168,13 @@ pagekit::PageType PageType()
                        QStringLiteral("chivataFontEnunciado")};
     type.checkInputs = checkInputs;
     type.copyItemMedia = copyItemMedia;
-    type.writePageHtml = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
-                            PageHtmlLines(context));
-    };
-    type.writePageCss = [](const PageContext &context) {
-        copyArrowFont(context.form, context.folder);
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonTest.css"),
-                            PageCssLines(context));
-    };
-    type.writeSettingsScript = [](const PageContext &context) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonTestCFG.js"),
-                            SettingsScriptLines(context));
-    };
-    type.writeGameScript = [](const PageContext &context, const QString &packagePath) {
-        pagekit::WriteLines(context.folder + QStringLiteral("plexonTest.js"),
-                            GameScriptLines(context, packagePath));
-    };
+    pagekit::SetLineWriters(type, QStringLiteral("plexonTest"),
+                            {PageHtmlLines,
+                             [](const PageContext &context) {
+                                 copyArrowFont(context.form, context.folder);
+                                 return PageCssLines(context);
+                             },
+                             SettingsScriptLines, GameScriptLines});
     return type;
 }
 

@@ -266,10 +266,8 @@ pagekit::PageType HangmanType()
                        QStringLiteral("FonteMensaxes"), QStringLiteral("chivataFontEnunciado")};
     type.checkInputs = checkInputs;
     type.copyItemMedia = copyItemMedia;
-    type.writePageHtml = WritePageHtml;
-    type.writePageCss = WritePageCss;
-    type.writeSettingsScript = WriteSettingsScript;
-    type.writeGameScript = WriteGameScript;
+    pagekit::SetLineWriters(type, QStringLiteral("plexonAfor"),
+                            {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;
 }
 
@@ -324,12 +322,6 @@ QStringList PageHtmlLines(const PageContext &context)
                                                      "height=\"70\"></canvas></div>")
                                     : QString())},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
-}
-
-void WritePageHtml(const PageContext &context)
-{
-    pagekit::WriteLines(context.folder + context.pageName + QStringLiteral(".htm"),
-                        PageHtmlLines(context));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -397,11 +389,6 @@ QStringList PageCssLines(const PageContext &context)
          {"QUESTION_COLOR", ButtonColor(form, QStringLiteral("corFontePista"))},
          {"QUESTION_STYLE", questionStyle},
          {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
-}
-
-void WritePageCss(const PageContext &context)
-{
-    pagekit::WriteLines(context.folder + QStringLiteral("plexonAfor.css"), PageCssLines(context));
 }
 
 QStringList SettingsScriptLines(const PageContext &context)
@@ -495,12 +482,6 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"NEXT_CAPTION", quoted("TextoSeguinte")}}));
 }
 
-void WriteSettingsScript(const PageContext &context)
-{
-    pagekit::WriteLines(context.folder + QStringLiteral("plexonAforCFG.js"),
-                        SettingsScriptLines(context));
-}
-
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
 {
     const formkit::Form &form = context.form;
@@ -544,12 +525,6 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
             {{"PACKAGE_NAME", pagekit::ScriptString(shell::FileNamePart(packagePath))},
              {"MOODLE_ID", pagekit::ScriptString(context.moodleActivityId)}}));
     return lines;
-}
-
-void WriteGameScript(const PageContext &context, const QString &packagePath)
-{
-    pagekit::WriteLines(context.folder + QStringLiteral("plexonAfor.js"),
-                        GameScriptLines(context, packagePath));
 }
 
 } // namespace activities::aforcado

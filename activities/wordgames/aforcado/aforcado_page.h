@@ -25,18 +25,14 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode);
 // The page writers; each writes into context.folder (ending in "/").
 // The page: folder + page name + ".htm". Trims the fill letters "Recheo".
 QStringList PageHtmlLines(const pagekit::PageContext &context);
-void WritePageHtml(const pagekit::PageContext &context);
 // "plexonAfor.css".
 QStringList PageCssLines(const pagekit::PageContext &context);
-void WritePageCss(const pagekit::PageContext &context);
 // "plexonAforCFG.js". Completes the fill letters "Recheo" with every
 // character of the words that they lack. Throws formkit::Error when the
 // SCORM pass score is not a whole number.
 QStringList SettingsScriptLines(const pagekit::PageContext &context);
-void WriteSettingsScript(const pagekit::PageContext &context);
 // "plexonAfor.js"; packagePath is the package's path without its extension.
 QStringList GameScriptLines(const pagekit::PageContext &context, const QString &packagePath);
-void WriteGameScript(const pagekit::PageContext &context, const QString &packagePath);
 
 // The file name of the play-sound button in the page's media folder: the
 // author's picture, else "sound.png"; empty when no word has a sound.
