@@ -1,5 +1,9 @@
 #include "form.h"
 
+#include "guard.h"
+
+#include <QAbstractButton>
+
 #include <algorithm>
 
 namespace formkit {
@@ -108,6 +112,12 @@ void Form::registerComponent(QObject *object, const QString &name, Kind kind)
 {
     object->setObjectName(name);
     m_components.add(object, name, kind);
+}
+
+void Form::onClick(QAbstractButton *button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this,
+            [handler = std::move(handler)] { guarded(handler); });
 }
 
 Frame::Frame(QWidget *parent)

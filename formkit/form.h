@@ -4,7 +4,11 @@
 #include "usual_kind.h"
 
 #include <QWidget>
+#include <concepts>
+#include <functional>
 #include <utility>
+
+class QAbstractButton;
 
 namespace formkit {
 
@@ -53,6 +57,16 @@ public:
 
     // Registers an object created elsewhere (a menu action, a frame).
     void registerComponent(QObject *object, const QString &name, Kind kind);
+
+    // Runs handler through guarded() on each click of button, for as long as
+    // the form lives.
+    void onClick(QAbstractButton *button, std::function<void()> handler);
+    template<class F>
+        requires std::derived_from<F, Form>
+    void onClick(QAbstractButton *button, void (F::*handler)())
+    {
+        onClick(button, [this, handler] { (static_cast<F *>(this)->*handler)(); });
+    }
 
 private:
     ComponentList m_components;

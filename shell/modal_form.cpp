@@ -1,7 +1,9 @@
 #include "modal_form.h"
 
 #include "formkit/services.h"
+#include "formkit/widgets.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,6 +98,32 @@ void ModalForm::closeForm(int result)
     m_closeResult = result;
     if (m_window)
         m_window->done(result);
+}
+
+ModalForm::FootButtons ModalForm::addFootButtons(QWidget *panel, Stepping stepping)
+{
+    auto button = [this, panel](const char *name, const QString &text) {
+        auto *made = add<formkit::SpeedButton>(QString::fromLatin1(name), panel);
+        made->setText(text);
+        return made;
+    };
+    FootButtons foot;
+    if (stepping == Stepping::UpDown) {
+        foot.previous = button("SpeedButton2", QStringLiteral("\u25b2"));
+        foot.next = button("SpeedButton3", QStringLiteral("\u25bc"));
+    }
+    foot.cancel = button("PalabraCancelar", QStringLiteral("\u2716"));
+    foot.accept = button("PalabraAceptar", QStringLiteral("\u2714"));
+    foot.row = new QHBoxLayout;
+    foot.row->addWidget(foot.cancel);
+    foot.row->addStretch(1);
+    if (foot.previous) {
+        foot.row->addWidget(foot.previous);
+        foot.row->addWidget(foot.next);
+        foot.row->addStretch(1);
+    }
+    foot.row->addWidget(foot.accept);
+    return foot;
 }
 
 QImage BannerPicture(int width, int height)

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QHBoxLayout;
 
 namespace shell {
 
@@ -64,6 +65,21 @@ public:
     std::optional<int> closeResult() const { return m_closeResult; }
     // The window was asked to close without one of the form's own buttons.
     virtual void closeRequested() { closeForm(QDialog::Rejected); }
+
+    // The row along the foot of an item dialog: cancel "PalabraCancelar" (✖)
+    // at the left, accept "PalabraAceptar" (✔) at the right and, in a dialog
+    // that steps through the items, "SpeedButton2" (▲) and "SpeedButton3" (▼)
+    // in the middle. The caller places row and binds the buttons.
+    struct FootButtons
+    {
+        QAbstractButton *cancel = nullptr;
+        QAbstractButton *accept = nullptr;
+        QAbstractButton *previous = nullptr;
+        QAbstractButton *next = nullptr;
+        QHBoxLayout *row = nullptr;
+    };
+    enum class Stepping { None, UpDown };
+    FootButtons addFootButtons(QWidget *panel, Stepping stepping = Stepping::None);
 
 private:
     friend class ModalWindow;

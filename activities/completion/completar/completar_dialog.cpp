@@ -146,26 +146,18 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
     m_info->installEventFilter(this);
     grid->addWidget(m_info, 10, 1, 1, 5);
 
-    auto *cancel = add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), panel);
-    cancel->setText(QStringLiteral("✖"));
-    auto *accept = add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), panel);
-    accept->setText(QStringLiteral("✔"));
-    grid->addWidget(cancel, 11, 0);
-    grid->addWidget(accept, 11, 5, Qt::AlignRight);
+    const FootButtons foot = addFootButtons(panel);
+    grid->addLayout(foot.row, 11, 0, 1, 6);
 
-    auto bind = [this](QAbstractButton *button, void (TponCompletaW::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
-    };
-    bind(accept, &TponCompletaW::PalabraAceptarClick);
-    bind(cancel, &TponCompletaW::PalabraCancelarClick);
-    bind(pickPicture, &TponCompletaW::Alter1EscolleClick);
-    bind(clearPicture, &TponCompletaW::PalabraBorrarClick);
-    bind(edit10, &TponCompletaW::Label10Click);
-    bind(pickMp3, &TponCompletaW::ImaxenVEscolle7Click);
-    bind(pickOgg, &TponCompletaW::ImaxenVEscolle6Click);
-    bind(left, &TponCompletaW::aliLeftClick);
-    bind(right, &TponCompletaW::aliLeftClick);
+    onClick(foot.accept, &TponCompletaW::PalabraAceptarClick);
+    onClick(foot.cancel, &TponCompletaW::PalabraCancelarClick);
+    onClick(pickPicture, &TponCompletaW::Alter1EscolleClick);
+    onClick(clearPicture, &TponCompletaW::PalabraBorrarClick);
+    onClick(edit10, &TponCompletaW::Label10Click);
+    onClick(pickMp3, &TponCompletaW::ImaxenVEscolle7Click);
+    onClick(pickOgg, &TponCompletaW::ImaxenVEscolle6Click);
+    onClick(left, &TponCompletaW::aliLeftClick);
+    onClick(right, &TponCompletaW::aliLeftClick);
     connect(clearMp3, &QAbstractButton::clicked, find<QLineEdit>(QStringLiteral("enunciadoMP3")),
             &QLineEdit::clear);
     connect(clearOgg, &QAbstractButton::clicked, find<QLineEdit>(QStringLiteral("enunciadoOgg")),

@@ -320,8 +320,7 @@ void TACompletaW::buildContent()
     }
 
     auto bind = [this](const char *name, void (TACompletaW::*handler)()) {
-        connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
+        onClick(shell::ControlNamed<QAbstractButton>(*this, name), handler);
     };
     bind("Alter1Escolle", &TACompletaW::Alter1EscolleClick);
     bind("PalabraBorrar4", &TACompletaW::PalabraBorrar4Click);

@@ -93,10 +93,6 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
     grid->addWidget(heading("Label1"), 1, 1);
     grid->addWidget(heading("Label4"), 1, 2, 1, 2);
 
-    auto bind = [this](QAbstractButton *button, std::function<void()> handler) {
-        connect(button, &QAbstractButton::clicked, this,
-                [handler] { formkit::guarded([&] { handler(); }); });
-    };
     // A media field with its pick and clear buttons.
     auto mediaField = [&](const QString &field, const char *pick, const char *clear,
                           const char *hint) {
@@ -143,9 +139,9 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
         grid->addLayout(pictureBox, at + 1, 1);
         grid->addLayout(mp3Box, at + 1, 2);
         grid->addLayout(oggBox, at + 1, 3);
-        bind(pickPicture, [this, row] { pickPictures(row); });
-        bind(pickMp3, [this, row] { pickSounds(row, QStringLiteral("s")); });
-        bind(pickOgg, [this, row] { pickSounds(row, QStringLiteral("o")); });
+        onClick(pickPicture, [this, row] { pickPictures(row); });
+        onClick(pickMp3, [this, row] { pickSounds(row, QStringLiteral("s")); });
+        onClick(pickOgg, [this, row] { pickSounds(row, QStringLiteral("o")); });
 
         auto *alt = add<QPlainTextEdit>(named("Alttxt", row), panel);
         alt->setFixedHeight(30);
@@ -158,17 +154,13 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
     }
 
     const int last = 2 + 3 * ordenar::LastPhraseRow;
-    auto *cancel = add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), panel);
-    cancel->setText(QStringLiteral("✖"));
-    auto *accept = add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), panel);
-    accept->setText(QStringLiteral("✔"));
-    grid->addWidget(cancel, last, 0);
-    grid->addWidget(accept, last, 3, Qt::AlignRight);
+    const FootButtons foot = addFootButtons(panel);
+    grid->addLayout(foot.row, last, 0, 1, 4);
     // The picture heading names the second line of each row.
     auto *pictures = heading("Label2");
     pictures->hide();
-    bind(accept, [this] { PalabraAceptarClick(); });
-    bind(cancel, [this] { PalabraCancelarClick(); });
+    onClick(foot.accept, [this] { PalabraAceptarClick(); });
+    onClick(foot.cancel, [this] { PalabraCancelarClick(); });
 
     shell::TranslateForms();
 }

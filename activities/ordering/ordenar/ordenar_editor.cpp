@@ -286,8 +286,7 @@ void TAOrdenaW::buildContent()
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
 
     auto bind = [this](const char *name, void (TAOrdenaW::*handler)()) {
-        connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
+        onClick(shell::ControlNamed<QAbstractButton>(*this, name), handler);
     };
     bind("PalabraBorrar1", &TAOrdenaW::PalabraBorrar1Click);
     bind("b_ediima", &TAOrdenaW::b_ediimaClick);

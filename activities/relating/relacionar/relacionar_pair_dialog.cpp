@@ -213,14 +213,10 @@ TPonRFrasesW::TPonRFrasesW(TARFrasesW &editor)
         }
     }
 
-    auto *cancel = button(QStringLiteral("PalabraCancelar"), QStringLiteral("✖"));
-    auto *accept = button(QStringLiteral("PalabraAceptar"), QStringLiteral("✔"));
-    grid->addWidget(cancel, rel::Pairs + 2, 0, Qt::AlignLeft);
-    grid->addWidget(accept, rel::Pairs + 2, 2, Qt::AlignRight);
-    connect(accept, &QAbstractButton::clicked, this,
-            [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
-    connect(cancel, &QAbstractButton::clicked, this,
-            [this] { formkit::guarded([this] { PalabraCancelarClick(); }); });
+    const FootButtons foot = addFootButtons(panel);
+    grid->addLayout(foot.row, rel::Pairs + 2, 0, 1, 3);
+    onClick(foot.accept, &TPonRFrasesW::PalabraAceptarClick);
+    onClick(foot.cancel, &TPonRFrasesW::PalabraCancelarClick);
 
     shell::TranslateForms();
     FormActivate();

@@ -275,8 +275,7 @@ void TARVariosW::buildContent()
     connect(mode, &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { EscribirUnirClick(); }); });
     auto bind = [this](const char *name, void (TARVariosW::*handler)()) {
-        connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
+        onClick(shell::ControlNamed<QAbstractButton>(*this, name), handler);
     };
     bind("PalabraBorrar", &TARVariosW::PalabraBorrarClick);
     bind("Alter1Escolle", &TARVariosW::Alter1EscolleClick);

@@ -130,14 +130,6 @@ bool setCell(formkit::StringGrid &grid, int column, int row, const QString &text
     return true;
 }
 
-template<class Dialog>
-void bindButton(Dialog *dialog, QAbstractButton *button, void (Dialog::*handler)())
-{
-    QObject::connect(button, &QAbstractButton::clicked, dialog, [dialog, handler] {
-        formkit::guarded([dialog, handler] { (dialog->*handler)(); });
-    });
-}
-
 } // namespace
 
 // ---- The group dialog.
@@ -165,31 +157,17 @@ TPonClasifiW::TPonClasifiW(TAClasifiW &editor)
     m_alt->setFixedHeight(40);
     grid->addWidget(m_alt, 5, 1, 1, 3);
 
-    auto *previous = add<formkit::SpeedButton>(QStringLiteral("SpeedButton2"), panel);
-    previous->setText(QStringLiteral("\u25b2"));
-    auto *next = add<formkit::SpeedButton>(QStringLiteral("SpeedButton3"), panel);
-    next->setText(QStringLiteral("\u25bc"));
-    auto *cancel = add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), panel);
-    cancel->setText(QStringLiteral("\u2716"));
-    auto *accept = add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), panel);
-    accept->setText(QStringLiteral("\u2714"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(previous);
-    buttons->addWidget(next);
-    buttons->addStretch(1);
-    buttons->addWidget(accept);
-    grid->addLayout(buttons, 6, 0, 1, 4);
+    const FootButtons foot = addFootButtons(panel, Stepping::UpDown);
+    grid->addLayout(foot.row, 6, 0, 1, 4);
 
-    bindButton(this, accept, &TPonClasifiW::PalabraAceptarClick);
-    bindButton(this, cancel, &TPonClasifiW::PalabraCancelarClick);
-    bindButton(this, previous, &TPonClasifiW::SpeedButton2Click);
-    bindButton(this, next, &TPonClasifiW::SpeedButton3Click);
-    bindButton(this, pickPicture, &TPonClasifiW::bDIma1Click);
-    bindButton(this, pickMp3, &TPonClasifiW::bDMp1Click);
-    bindButton(this, pickOgg, &TPonClasifiW::bDOgg1Click);
-    bindButton(this, editPicture, &TPonClasifiW::Label10Click);
+    onClick(foot.accept, &TPonClasifiW::PalabraAceptarClick);
+    onClick(foot.cancel, &TPonClasifiW::PalabraCancelarClick);
+    onClick(foot.previous, &TPonClasifiW::SpeedButton2Click);
+    onClick(foot.next, &TPonClasifiW::SpeedButton3Click);
+    onClick(pickPicture, &TPonClasifiW::bDIma1Click);
+    onClick(pickMp3, &TPonClasifiW::bDMp1Click);
+    onClick(pickOgg, &TPonClasifiW::bDOgg1Click);
+    onClick(editPicture, &TPonClasifiW::Label10Click);
     connect(edit("DIma1"), &QLineEdit::textChanged, this,
             [this] { formkit::guarded([this] { DIma1Change(); }); });
     shell::TranslateForms();
@@ -333,33 +311,19 @@ TPonClaImaW::TPonClaImaW(TAClasifiW &editor)
     m_info->setFixedHeight(36);
     grid->addWidget(m_info, 8, 1, 1, 4);
 
-    auto *previous = add<formkit::SpeedButton>(QStringLiteral("SpeedButton2"), panel);
-    previous->setText(QStringLiteral("\u25b2"));
-    auto *next = add<formkit::SpeedButton>(QStringLiteral("SpeedButton3"), panel);
-    next->setText(QStringLiteral("\u25bc"));
-    auto *cancel = add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), panel);
-    cancel->setText(QStringLiteral("\u2716"));
-    auto *accept = add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), panel);
-    accept->setText(QStringLiteral("\u2714"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(previous);
-    buttons->addWidget(next);
-    buttons->addStretch(1);
-    buttons->addWidget(accept);
-    grid->addLayout(buttons, 9, 0, 1, 5);
+    const FootButtons foot = addFootButtons(panel, Stepping::UpDown);
+    grid->addLayout(foot.row, 9, 0, 1, 5);
 
-    bindButton(this, accept, &TPonClaImaW::PalabraAceptarClick);
-    bindButton(this, cancel, &TPonClaImaW::PalabraCancelarClick);
-    bindButton(this, previous, &TPonClaImaW::SpeedButton2Click);
-    bindButton(this, next, &TPonClaImaW::SpeedButton3Click);
-    bindButton(this, pickPicture, &TPonClaImaW::bDIma1Click);
-    bindButton(this, pickMp3, &TPonClaImaW::bDMp1Click);
-    bindButton(this, pickOgg, &TPonClaImaW::bDOgg1Click);
-    bindButton(this, pickMp4, &TPonClaImaW::ImaxenVEscolle14Click);
-    bindButton(this, pickOgv, &TPonClaImaW::ImaxenVEscolle15Click);
-    bindButton(this, editPicture, &TPonClaImaW::Label10Click);
+    onClick(foot.accept, &TPonClaImaW::PalabraAceptarClick);
+    onClick(foot.cancel, &TPonClaImaW::PalabraCancelarClick);
+    onClick(foot.previous, &TPonClaImaW::SpeedButton2Click);
+    onClick(foot.next, &TPonClaImaW::SpeedButton3Click);
+    onClick(pickPicture, &TPonClaImaW::bDIma1Click);
+    onClick(pickMp3, &TPonClaImaW::bDMp1Click);
+    onClick(pickOgg, &TPonClaImaW::bDOgg1Click);
+    onClick(pickMp4, &TPonClaImaW::ImaxenVEscolle14Click);
+    onClick(pickOgv, &TPonClaImaW::ImaxenVEscolle15Click);
+    onClick(editPicture, &TPonClaImaW::Label10Click);
     connect(edit("DIma1"), &QLineEdit::textChanged, this,
             [this] { formkit::guarded([this] { DIma1Change(); }); });
     shell::TranslateForms();

@@ -307,8 +307,7 @@ void TAClasifiW::buildContent()
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
 
     auto bind = [this](const char *name, void (TAClasifiW::*handler)()) {
-        connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
+        onClick(shell::ControlNamed<QAbstractButton>(*this, name), handler);
     };
     bind("PalabraBorrar", &TAClasifiW::PalabraBorrarClick);
     bind("PalBorr1", &TAClasifiW::PalBorr1Click);

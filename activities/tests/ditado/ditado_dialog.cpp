@@ -40,10 +40,6 @@ TPonDitadosW::TPonDitadosW(TADitadosW &editor)
     new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
                                 editor.window());
 
-    auto bind = [this](QAbstractButton *button, void (TPonDitadosW::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
-    };
     auto recording = [&](int column, const char *caption, const char *field, const char *pick,
                          const char *clear, void (TPonDitadosW::*handler)()) {
         auto *label = add<QLabel>(QString::fromLatin1(caption == std::string_view("mp3")
@@ -65,7 +61,7 @@ TPonDitadosW::TPonDitadosW(TADitadosW &editor)
         buttons->addWidget(pickButton);
         buttons->addWidget(clearButton);
         grid->addLayout(buttons, 1, column + 2);
-        bind(pickButton, handler);
+        onClick(pickButton, handler);
         connect(clearButton, &QAbstractButton::clicked, edit, &QLineEdit::clear);
     };
     recording(0, "mp3", "Dmp1", "bDMp1", "BDQuitaMp1", &TPonDitadosW::bDMp1Click);
@@ -78,26 +74,12 @@ TPonDitadosW::TPonDitadosW(TADitadosW &editor)
         grid->addWidget(add<QLineEdit>(QStringLiteral("DPal") + QString::number(k), panel), 2 + k,
                         1, 1, 5);
     }
-    auto *previous = add<formkit::SpeedButton>(QStringLiteral("SpeedButton2"), panel);
-    previous->setText(QStringLiteral("\u25b2"));
-    auto *next = add<formkit::SpeedButton>(QStringLiteral("SpeedButton3"), panel);
-    next->setText(QStringLiteral("\u25bc"));
-    auto *cancel = add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), panel);
-    cancel->setText(QStringLiteral("\u2716"));
-    auto *accept = add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), panel);
-    accept->setText(QStringLiteral("\u2714"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(previous);
-    buttons->addWidget(next);
-    buttons->addStretch(1);
-    buttons->addWidget(accept);
-    grid->addLayout(buttons, 8, 0, 1, 6);
-    bind(accept, &TPonDitadosW::PalabraAceptarClick);
-    bind(cancel, &TPonDitadosW::PalabraCancelarClick);
-    bind(previous, &TPonDitadosW::SpeedButton2Click);
-    bind(next, &TPonDitadosW::SpeedButton3Click);
+    const FootButtons foot = addFootButtons(panel, Stepping::UpDown);
+    grid->addLayout(foot.row, 8, 0, 1, 6);
+    onClick(foot.accept, &TPonDitadosW::PalabraAceptarClick);
+    onClick(foot.cancel, &TPonDitadosW::PalabraCancelarClick);
+    onClick(foot.previous, &TPonDitadosW::SpeedButton2Click);
+    onClick(foot.next, &TPonDitadosW::SpeedButton3Click);
     shell::TranslateForms();
 }
 

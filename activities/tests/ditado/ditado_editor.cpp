@@ -177,8 +177,7 @@ void TADitadosW::buildContent()
                       QStringLiteral("EliminarC1"));
 
     auto bind = [this](const char *name, void (TADitadosW::*handler)()) {
-        connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
+        onClick(shell::ControlNamed<QAbstractButton>(*this, name), handler);
     };
     bind("PalabraBorrar1", &TADitadosW::PalabraBorrar1Click);
     bind("haiBotonSon", &TADitadosW::haiBotonSonClick);

@@ -262,8 +262,7 @@ void TATestW::buildContent()
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
 
     auto bind = [this](const char *name, void (TATestW::*handler)()) {
-        connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
+        onClick(shell::ControlNamed<QAbstractButton>(*this, name), handler);
     };
     bind("PalabraBorrar", &TATestW::PalabraBorrarClick);
     bind("SpeedButton9", &TATestW::SpeedButton9Click);

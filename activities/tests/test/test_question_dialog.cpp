@@ -156,25 +156,17 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
     m_row->hide();
 
     ++at;
-    auto *cancel = add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), panel);
-    cancel->setText(QStringLiteral("✖"));
-    auto *accept = add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), panel);
-    accept->setText(QStringLiteral("✔"));
-    grid->addWidget(cancel, at, 0);
-    grid->addWidget(accept, at, 5, Qt::AlignRight);
+    const FootButtons foot = addFootButtons(panel);
+    grid->addLayout(foot.row, at, 0, 1, 6);
 
-    auto bind = [this](QAbstractButton *button, void (TCompletaTextW::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
-    };
-    bind(accept, &TCompletaTextW::PalabraAceptarClick);
-    bind(cancel, &TCompletaTextW::PalabraCancelarClick);
-    bind(pickPicture, &TCompletaTextW::Alter1EscolleClick);
-    bind(edit10, &TCompletaTextW::Label10Click);
-    bind(pickMp3, &TCompletaTextW::ImaxenVEscolle7Click);
-    bind(pickOgg, &TCompletaTextW::ImaxenVEscolle6Click);
-    bind(pickMp4, &TCompletaTextW::ImaxenVEscolle14Click);
-    bind(pickOgv, &TCompletaTextW::ImaxenVEscolle15Click);
+    onClick(foot.accept, &TCompletaTextW::PalabraAceptarClick);
+    onClick(foot.cancel, &TCompletaTextW::PalabraCancelarClick);
+    onClick(pickPicture, &TCompletaTextW::Alter1EscolleClick);
+    onClick(edit10, &TCompletaTextW::Label10Click);
+    onClick(pickMp3, &TCompletaTextW::ImaxenVEscolle7Click);
+    onClick(pickOgg, &TCompletaTextW::ImaxenVEscolle6Click);
+    onClick(pickMp4, &TCompletaTextW::ImaxenVEscolle14Click);
+    onClick(pickOgv, &TCompletaTextW::ImaxenVEscolle15Click);
     connect(edit("g1"), &QLineEdit::textChanged, this,
             [this] { formkit::guarded([this] { g1Change(); }); });
 
