@@ -120,4 +120,13 @@ void HideEmptyGridRows(formkit::StringGrid &grid)
         grid.setRowHeightOf(row, formkit::trimControl(grid.cell(0, row)).isEmpty() ? 0 : 18);
 }
 
+int RowToOpen(int row, const std::function<bool(int row)> &holdsItem)
+{
+    if (holdsItem(row))
+        return row;
+    while (row > 1 && !holdsItem(row - 1))
+        --row;
+    return row;
+}
+
 } // namespace shell

@@ -4,6 +4,8 @@
 // title row. Deleting an item empties its row's cells; these close the gap,
 // sort the items or hide the blank rows.
 
+#include <functional>
+
 namespace formkit {
 class StringGrid;
 }
@@ -27,5 +29,11 @@ void SortGridByColumn(formkit::StringGrid &grid, int column);
 // Shows rows 1 and below at a height of 18 when their first cell holds more
 // than blanks, hides them otherwise.
 void HideEmptyGridRows(formkit::StringGrid &grid);
+
+// The row a double click on row opens in a list of items kept contiguous from
+// row 1: a row holding an item opens itself; an empty row gives way to the
+// empty rows above it, so a click anywhere below the last item opens the first
+// free row after it. holdsItem tells whether a row holds an item.
+int RowToOpen(int row, const std::function<bool(int row)> &holdsItem);
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "support/qt_printers.h"
 
 #include <QLocale>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using formkit::StringGrid;
@@ -147,4 +148,19 @@ TEST(HideEmptyGridRows, HidesRowsWhoseFirstCellIsBlankAndShowsTheOthersAt18)
     EXPECT_EQ(grid.rowHeightOf(2), 0); // only spaces
     EXPECT_EQ(grid.rowHeightOf(3), 0);
     EXPECT_EQ(grid.rowHeightOf(4), 18);
+}
+
+TEST(RowToOpen, AFilledRowOpensItselfAndAnEmptyOneTheFirstFreeRowAfterTheItemsAboveIt)
+{
+    // Items in rows 1-3 and 6 (a later row still in use), rows 4, 5, 7.. free.
+    const QSet<int> items{1, 2, 3, 6};
+    const auto holds = [&](int row) { return items.contains(row); };
+    const struct
+    {
+        int clicked, opened;
+    } cases[] = {{2, 2}, {6, 6}, {5, 4}, {4, 4}, {9, 7}, {7, 7}};
+    for (const auto &c : cases)
+        EXPECT_EQ(shell::RowToOpen(c.clicked, holds), c.opened) << "clicked " << c.clicked;
+    // An empty list opens row 1 wherever it is clicked, never row 0.
+    EXPECT_EQ(shell::RowToOpen(8, [](int) { return false; }), 1);
 }
