@@ -1,6 +1,7 @@
 #include "activities/common/sound_button.h"
 
 #include "formkit/form.h"
+#include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
 #include "shell/globals.h"
@@ -50,14 +51,19 @@ void CopySoundButtonPicture(const formkit::Form &form, const QString &mediaFolde
                             const QString &name)
 {
     const QString picture = pagekit::FieldText(form, QStringLiteral("botonSonsArquivo"));
-    if (picture.isEmpty()) {
-        shell::CopyFileReplacing(standardIcon(), mediaFolder + name);
-        return;
+    if (!picture.isEmpty()) {
+        try {
+            const QString scaled = shell::ScaleImageToTemp(
+                picture, spinValue(form, "botonSonsAncho"), spinValue(form, "botonSonsAlto"));
+            shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Temp/") + scaled,
+                                     mediaFolder + name);
+            return;
+        } catch (const formkit::Error &) {
+            // A picture that can no longer be read (an older project kept only
+            // its path) gives the standard icon rather than stopping the page.
+        }
     }
-    const QString scaled = shell::ScaleImageToTemp(picture, spinValue(form, "botonSonsAncho"),
-                                                   spinValue(form, "botonSonsAlto"));
-    shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Temp/") + scaled,
-                             mediaFolder + name);
+    shell::CopyFileReplacing(standardIcon(), mediaFolder + name);
 }
 
 } // namespace activities

@@ -18,7 +18,8 @@ namespace activities {
 void ShowSoundButtonIcon(formkit::Form &form, bool byAuthor);
 
 // Writes the button's picture into mediaFolder under name: the author's,
-// scaled to its size, or the standard icon.
+// scaled to its size, or the standard icon (also when the author's can no
+// longer be read).
 void CopySoundButtonPicture(const formkit::Form &form, const QString &mediaFolder,
                             const QString &name);
 
