@@ -1,0 +1,32 @@
+// The table among the activity types.
+
+#include "shell/activity_types.h"
+#include "tablas_editor.h"
+#include "tablas_page.h"
+
+namespace activities::tablas {
+
+namespace {
+
+shell::TypeDescriptor describe()
+{
+    shell::TypeDescriptor type =
+        shell::DescribeType("TABLAS", "TATablasW", "Tablas", shell::TypeFamily::Activity);
+    type.mediaKeys = "tablaMedia tablaSon";
+    // It keeps the opening steps of its row in activities/pending.
+    type.pageMarkers = {{"<!--PlexonTablas-->"}};
+    type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TATablasW); };
+    type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
+        SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
+    };
+    return type;
+}
+
+const bool registered = shell::RegisterType(describe());
+
+} // namespace
+
+} // namespace activities::tablas
