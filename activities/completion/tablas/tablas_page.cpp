@@ -391,8 +391,9 @@ QStringList PageCssLines(const PageContext &context)
                  QStringLiteral("text-align:%1;}").arg(align)
           << QStringLiteral(".plexonSele{") + field + shadow +
                  QStringLiteral("text-align:%1;}").arg(align);
+    // The label is as big as the box it draws, so that a click anywhere on the box ticks it.
     lines << QStringLiteral(".divCB label{display:inline-block;cursor:pointer;position:relative;"
-                            "font-size:%1px;}")
+                            "font-size:%1px;width:%1px;height:%1px;}")
                  .arg(t + 2)
           << QStringLiteral(".divCB label:before{content:\"\";display:inline-block;width:%1px;"
                             "height:%1px;margin-right:5px;position:absolute;left:0;bottom:1px;"
