@@ -110,8 +110,9 @@ TEST_F(TablasPagesTest, DictationPage)
 
 // A new user's table of 6 x 5 cells: headings, answers of both rules with
 // alternatives, a list, check boxes, a zoomed picture, an icon sound, a
-// player and dictation beside typing; saved, reopened unchanged, published
-// twice to the same bytes and exported as packages that allow one error.
+// player and dictation beside typing; published, saved, reopened unchanged,
+// published again to the same bytes and exported as packages that allow one
+// error.
 TEST_F(TablasPagesTest, ANewUsersTableSavedReopenedAndPublished)
 {
     setSize(6, 5);
@@ -141,6 +142,12 @@ TEST_F(TablasPagesTest, ANewUsersTableSavedReopenedAndPublished)
     part<QCheckBox>("HaiMicro")->setChecked(true);
     part<QCheckBox>("Editable")->setChecked(true);
 
+    publish("newuser");
+    const QString page = Pages + "newuser/newuser.htm";
+    const QString cfg = Pages + "newuser/newuser_resources/js/plexontablaCFG.js";
+    const QByteArray pageBytes = testsupport::readAll(page);
+    const QByteArray cfgBytes = testsupport::readAll(cfg);
+
     const QString project = m_outside.path() + "/newuser.plx";
     testsupport::scriptedDialogs().answerFile(project, "Gravar");
     tablas::SaveProjectMedia(*m_editor, QString());
@@ -158,12 +165,8 @@ TEST_F(TablasPagesTest, ANewUsersTableSavedReopenedAndPublished)
         }
     }
 
+    // The reopened table publishes the same page.
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-    publish("newuser");
-    const QString page = Pages + "newuser/newuser.htm";
-    const QString cfg = Pages + "newuser/newuser_resources/js/plexontablaCFG.js";
-    const QByteArray pageBytes = testsupport::readAll(page);
-    const QByteArray cfgBytes = testsupport::readAll(cfg);
     publish("newuser");
     EXPECT_EQ(testsupport::readAll(page), pageBytes);
     EXPECT_EQ(testsupport::readAll(cfg), cfgBytes);
