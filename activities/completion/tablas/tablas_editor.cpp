@@ -208,7 +208,7 @@ const shell::ControlRow contentRows[] = {
 
     {"_01Ancho", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(4, 0)},
     {"porAncho", Kind::CheckBox, "_01Ancho", "Ancho", Checked, 0, {}, cell(0, 0, 1, 3)},
-    {"haiAncho", Kind::CheckBox, "_01Ancho", "max", Checked, 0, {}, cell(1, 0)},
+    {"haiAncho", Kind::CheckBox, "_01Ancho", "≤", Checked, 0, {}, cell(1, 0)},
     {"anchoCelda", Kind::SpinEdit, "_01Ancho", "", NoFlag, 200, {20, 2000, 5}, cell(1, 1)},
     {"Label1", Kind::Label, "_01Ancho", "px", NoFlag, 0, {}, cell(1, 2)},
     {"haiAnchoFixo", Kind::CheckBox, "_01Ancho", "=", NoFlag, 0, {}, cell(2, 0)},
@@ -304,6 +304,7 @@ void TATablasW::buildContent()
     auto *cross = shell::ControlNamed<QLabel>(*this, "Label10");
     cross->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "CeldaOculta"), QStringLiteral("CeldaOculta"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "porAncho"), QStringLiteral("Ancho"));
     auto *icon = shell::ControlNamed<formkit::ImageView>(*this, "imageBotonSons");
     icon->setFixedSize(50, 50);
     icon->setAlignment(Qt::AlignCenter);
