@@ -203,7 +203,7 @@ test('with one attempt and the limit the first wrong answer gives Error, the sec
     }
     const s = await state(page);
     assert.deepEqual([s.typeGame, s.attempts], [99, 2]);
-    await page.evaluate(() => isCorrect(messageError));
+    await page.evaluate((right) => isCorrect(right), WORDS[await current(page)].right);
     assert.equal((await state(page)).successes, 0, 'a lost game stays lost');
     assertNoPageErrors(page);
 });
@@ -278,8 +278,8 @@ test('time-out: option 1 starts the clock again on the same word, option 2 shows
     assert.equal(await shownWord(two), shown.replace('-', WORDS[shown].right));
     s = await state(two);
     assert.deepEqual([s.messages, s.typeGame], [['Time'], 99]);
-    await two.evaluate(() => isCorrect($('#cellG0').data('syllable')));
-    assert.equal((await state(two)).successes, 0);
+    await two.evaluate((right) => isCorrect(right), WORDS[shown].right);
+    assert.equal((await state(two)).successes, 0, 'the time is over');
     assertNoPageErrors(one);
     assertNoPageErrors(two);
 });
