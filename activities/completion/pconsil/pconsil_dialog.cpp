@@ -63,6 +63,7 @@ TPonsilabasW::TPonsilabasW(TACompletaSilabasW &editor)
         grid->addWidget(label, row, 0);
         auto *edit = add<QLineEdit>(QString::fromLatin1(field), panel);
         edit->setReadOnly(true);
+        label->setBuddy(edit);
         grid->addWidget(edit, row, 1, 1, 4);
         auto *pickButton = add<formkit::SpeedButton>(QString::fromLatin1(pick), panel);
         pickButton->setText(QStringLiteral("…"));
@@ -86,12 +87,15 @@ TPonsilabasW::TPonsilabasW(TACompletaSilabasW &editor)
     grid->addWidget(messageLabel, 7, 0);
     auto *message = add<QLineEdit>(QStringLiteral("MensaErro"), panel);
     message->setMaxLength(300);
+    messageLabel->setBuddy(message);
     grid->addWidget(message, 7, 1, 1, 5);
+    // The picture's description, named in the interface language.
     auto *altLabel = add<QLabel>(QStringLiteral("Label6"), panel);
-    altLabel->setText(QStringLiteral("Alt"));
+    shell::SetTextKey(altLabel, QStringLiteral("AltEti"));
     grid->addWidget(altLabel, 8, 0);
     m_alt = add<QPlainTextEdit>(QStringLiteral("TxtAlt1"), panel);
     m_alt->setFixedHeight(40);
+    altLabel->setBuddy(m_alt);
     shell::SetHintKey(m_alt, QStringLiteral("AltEti"));
     grid->addWidget(m_alt, 8, 1, 1, 5);
 
