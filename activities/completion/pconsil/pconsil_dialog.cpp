@@ -52,8 +52,8 @@ TPonsilabasW::TPonsilabasW(TACompletaSilabasW &editor)
         grid->addWidget(label, 1, column, 1, k == 1 ? 2 : 1);
         grid->addWidget(field, 2, column, 1, k == 1 ? 2 : 1);
     }
+    // One line: a wrapped label leaves the grid's rows too little height.
     auto *note = add<QLabel>(QStringLiteral("NotaPonSil"), panel);
-    note->setWordWrap(true);
     grid->addWidget(note, 3, 0, 1, 6);
 
     auto mediaRow = [&](int row, const char *caption, const char *field, const char *pick,
