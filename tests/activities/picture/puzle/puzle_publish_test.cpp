@@ -8,6 +8,7 @@
 #include "shell/escaping.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
+#include "support/golden.h"
 #include "support/node_run.h"
 
 #include <QDirIterator>
@@ -292,6 +293,47 @@ TEST_F(PuzlePublishTest, ScriptsParseInEveryModeAndRepublishingIsStable)
     const auto first = snapshot(out() + "stable");
     ASSERT_EQ(publish("stable"), QStringList{});
     EXPECT_EQ(snapshot(out() + "stable"), first);
+}
+
+// The bytes of the page, its stylesheet and settings for a plain swap puzzle
+// previewed and a full sliding one packaged for Moodle.
+TEST_F(PuzlePublishTest, PagesByteForByte)
+{
+    choose(picture("golden.png", 300, 200));
+    auto context = [this](const char *mode) {
+        return pagekit::PageContext{*m_editor,
+                                    QString(),
+                                    QStringLiteral("page"),
+                                    testsupport::ModeNamed(mode),
+                                    puzle::PageType(*m_editor).traits,
+                                    QString(),
+                                    value("columnas") * value("filas")};
+    };
+    setText("EditTitulo", "Pieces & <parts>");
+    testsupport::ExpectGolden("page_plain.htm", puzle::PageHtmlLines(context("index")));
+    testsupport::ExpectGolden("plexonPuzle_plain.css", puzle::PageCssLines(context("index")));
+    testsupport::ExpectGolden("plexonPuzleCFG_plain.js",
+                              puzle::SettingsScriptLines(context("index")));
+
+    part<QCheckBox>("Puzle1")->click();
+    setValue("columnas", 4);
+    part<formkit::RadioGroup>("SimeSol")->setItemIndex(0);
+    part<QCheckBox>("_01Fondo")->setChecked(true);
+    setValue("Transparencia", 3);
+    setText("enunciadoOgg", "/s/statement.ogg");
+    setText("felicitacionAudioMP3", "/s/bravo.mp3");
+    setText("FonteMensaxes", "[woff]_Message Font");
+    setText("EditAutor", "A. Teacher");
+    for (const char *box : {"PanelTempo", "PanelIntentos", "PanelIntentosRematar",
+                            "PanelPuntuacion", "haiBorde", "haiSombra", "CheckSeparaAutor"})
+        part<QCheckBox>(box)->setChecked(true);
+    part<QCheckBox>("SombraIma")->setChecked(false);
+    part<formkit::SpeedButton>("esquinaCurva")->setFlat(true);
+    part<formkit::SpeedButton>("esquinaRecta")->setFlat(false);
+    testsupport::ExpectGolden("page_full_moodle.htm", puzle::PageHtmlLines(context("moodle")));
+    testsupport::ExpectGolden("plexonPuzle_full.css", puzle::PageCssLines(context("moodle")));
+    testsupport::ExpectGolden("plexonPuzleCFG_full.js",
+                              puzle::SettingsScriptLines(context("moodle")));
 }
 
 } // namespace
