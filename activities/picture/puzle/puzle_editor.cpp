@@ -143,6 +143,9 @@ TAPuzleW::TAPuzleW(QWidget *parent)
 {
     BuildActivityControls(*this, puzle::ControlOptions());
     buildContent();
+    // This editor's own starting values of shared fields, before the settings' defaults.
+    shell::ControlNamed<QSpinBox>(*this, "tamaMensaxe")->setValue(18);
+    shell::ControlNamed<QSpinBox>(*this, "tamaFonteAutor")->setValue(10);
     shell::SetUpEditorForm(*this, true);
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
@@ -185,6 +188,12 @@ void TAPuzleW::buildContent()
         check->button(item)->setFont(plain);
     }
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "GroupPun"), QStringLiteral("Puntos"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "PanelPaso1"),
+                      QStringLiteral("PanelPaso1"));
+    shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "LGrafico"),
+                      QStringLiteral("KMemoImageFile"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "TipoPuzle"), QStringLiteral("TiposTabs"),
+                      0);
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "Tamano3"), QStringLiteral("Aspecto"));
 
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PanelPaso1"), &TAPuzleW::PanelPaso1Click);
@@ -219,9 +228,6 @@ void TAPuzleW::showEvent(QShowEvent *event)
 void TAPuzleW::FormShow()
 {
     ShowActivityEditor(*this, puzle::ControlOptions());
-    const QString kinds = shell::UiText(QStringLiteral("TiposTabs"));
-    if (!kinds.isEmpty())
-        shell::ControlNamed<QLabel>(*this, "TipoPuzle")->setText(kinds.section(QLatin1Char('#'), 0, 0));
     showKind();
     if (pagekit::FieldText(*this, QStringLiteral("LGrafico")).isEmpty())
         paintPlaceholder();
