@@ -343,6 +343,27 @@ QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight)
     return FileNamePart(fitted.written);
 }
 
+QString SaveImagePiece(const QImage &picture, int left, int top, int right, int bottom,
+                       const QString &fileName)
+{
+    const QString target = workFolder() + PathSeparator + fileName;
+    if (right <= left || bottom <= top)
+        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target));
+    QImage piece(right - left, bottom - top, QImage::Format_RGB32);
+    piece.fill(Qt::white);
+    {
+        QPainter painter(&piece);
+        painter.drawImage(QPoint(0, 0), picture, QRect(left, top, right - left, bottom - top));
+    }
+    QDir().mkpath(workFolder());
+    QImageWriter writer(target, QByteArrayLiteral("jpeg"));
+    writer.setQuality(75);
+    if (!writer.write(piece))
+        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target) +
+                             QLatin1Char('\n') + writer.errorString());
+    return fileName;
+}
+
 void FitPicturesInto(const QList<PictureFit> &pictures)
 {
     struct Job

@@ -57,6 +57,14 @@ QSize FitToBox(QSize picture, int maxWidth, int maxHeight);
 // the picture cannot be read or the copy cannot be written.
 QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight);
 
+// Cuts the rectangle from (left, top) to (right, bottom) out of picture, at
+// its size, and saves it as a JPEG of quality 75 under fileName in
+// ProgramFolder + "Temp"; returns fileName. Parts of the rectangle outside
+// the picture come out white. Throws formkit::Error when the rectangle is
+// empty or the file cannot be written (a missing JPEG writer included).
+QString SaveImagePiece(const QImage &picture, int left, int top, int right, int bottom,
+                       const QString &fileName);
+
 // One picture for FitPicturesInto: source copied to target (a full path),
 // shrunk to fit maxWidth x maxHeight.
 struct PictureFit

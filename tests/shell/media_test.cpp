@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -502,6 +503,38 @@ TEST(OpenInBrowser, AddressesStayAddressesAndPathsBecomeFileUrls)
     ASSERT_EQ(opened.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(opened[i], cases[i].expected) << cases[i].given;
+}
+
+// The puzzle's pieces are JPEG files: a machine without Qt's JPEG plug-in
+// must fail here rather than publish puzzles without pieces.
+TEST(JpegWriter, IsPresent)
+{
+    EXPECT_TRUE(QImageWriter::supportedImageFormats().contains("jpeg"));
+    EXPECT_TRUE(QImageWriter::supportedImageFormats().contains("jpg"));
+}
+
+TEST_F(MediaTest, SaveImagePieceCutsItsRectangleAsAJpegOfTheWorkingFolder)
+{
+    // Four quarters of four colours: the piece of the lower right quarter.
+    QImage picture(60, 40, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int quarter = 0; quarter < 4; ++quarter)
+        for (int y = 20 * (quarter / 2); y < 20 * (quarter / 2) + 20; ++y)
+            for (int x = 30 * (quarter % 2); x < 30 * (quarter % 2) + 30; ++x)
+                picture.setPixelColor(x, y, colours[quarter]);
+    EXPECT_EQ(shell::SaveImagePiece(picture, 30, 20, 60, 40, QStringLiteral("piece2_2.jpg")),
+              QStringLiteral("piece2_2.jpg"));
+    QImageReader reader(temp(QStringLiteral("piece2_2.jpg")));
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage piece = reader.read();
+    ASSERT_EQ(piece.size(), QSize(30, 20));
+    const QColor middle = piece.pixelColor(15, 10);
+    EXPECT_LT(std::abs(middle.red() - 255) + std::abs(middle.green() - 255) + middle.blue(), 30);
+
+    // A rectangle with no pixels is refused and writes nothing.
+    EXPECT_THROW(shell::SaveImagePiece(picture, 10, 10, 10, 30, QStringLiteral("empty.jpg")),
+                 formkit::Error);
+    EXPECT_FALSE(QFileInfo::exists(temp(QStringLiteral("empty.jpg"))));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -46,6 +47,18 @@ const TypeRow typeRows[] = {
          form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 2, "the words in order");
      },
      "PanelFrases"},
+    {"PUZLE", "Puzle", "<!--PlexonPuzle-->",
+     [](formkit::Form &form) {
+         QImage picture(90, 60, QImage::Format_RGB32);
+         picture.fill(Qt::darkCyan);
+         const QString path = shell::ProgramFolder + "flowPuzzle.png";
+         picture.save(path);
+         // The picture as a project opens it, read where it lies, so that
+         // filling writes nothing of its own.
+         form.find<QLineEdit>("LGrafico")->setText(path);
+         form.find<formkit::ImageView>("ImaComodin")->setImage(picture);
+     },
+     "PanelPaso1"},
 };
 
 class PublishFlowTest : public ::testing::TestWithParam<TypeRow>

@@ -1,0 +1,114 @@
+#pragma once
+// A test installation with a picture puzzle editor, a stand-in for the main
+// window's part in saving and opening, and pictures painted so that every
+// piece differs from the others.
+
+#include "activities/picture/puzle/puzle_editor.h"
+#include "formkit/widgets.h"
+#include "project/project_host.h"
+#include "shell/activity_types.h"
+#include "shell/editor_form.h"
+#include "shell/file_dialogs.h"
+#include "shell/globals.h"
+#include "support/doubles.h"
+#include "support/installation.h"
+#include "support/test_support.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace puzletest {
+
+// A picture of width x height in a grid of coloured blocks of 20 x 20 pixels,
+// each block of its own colour, so that a shifted or swapped piece shows.
+inline QImage blocks(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int bx = x / 20, by = y / 20;
+            image.setPixel(x, y, qRgb((bx * 53) % 256, (by * 71) % 256, ((bx + by) * 37) % 256));
+        }
+    return image;
+}
+
+class PuzleFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
+        testsupport::UseInstallation(m_program, QStringLiteral("I"));
+        shell::ProjectSaved = 1;
+        project::ProjectHost host = testsupport::StatusHost(m_status);
+        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
+            delete m_editor.data();
+            m_editor = shell::OperationsOf(type).createEditor();
+            shell::CurrentActivityType = type.codeText();
+            return m_editor.data();
+        };
+        project::SetHost(host);
+        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("PUZLE"));
+        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
+        m_editor = shell::OperationsOf(*type).createEditor();
+        shell::CurrentActivityType = QStringLiteral("PUZLE");
+    }
+    void TearDown() override
+    {
+        delete m_editor.data();
+        project::SetHost({});
+        testsupport::LeaveInstallation();
+        shell::CurrentActivityType.clear();
+        shell::ProjectSaved = 1;
+    }
+
+    activities::TAPuzleW &editor() { return *qobject_cast<activities::TAPuzleW *>(m_editor); }
+
+    template<class T>
+    T *part(const char *name)
+    {
+        T *found = m_editor->find<T>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
+    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
+    int value(const char *name) { return part<QSpinBox>(name)->value(); }
+    void setValue(const char *name, int number) { part<QSpinBox>(name)->setValue(number); }
+    bool checked(const char *name) { return part<QCheckBox>(name)->isChecked(); }
+
+    // A picture file written outside the installation.
+    QString picture(const QString &name, const QImage &image, const char *format = nullptr)
+    {
+        const QString path = m_outside.path() + "/" + name;
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(image.save(path, format, 100)) << qPrintable(path);
+        return path;
+    }
+    QString picture(const QString &name, int width, int height)
+    {
+        return picture(name, blocks(width, height));
+    }
+    // Chooses the picture as the author does, through the picture dialog.
+    void choose(const QString &path)
+    {
+        testsupport::scriptedDialogs().answerFile(path, QStringLiteral("AbreJpgPng"));
+        editor().PanelPaso1Click();
+    }
+
+    testsupport::ProgramFolderCopy m_program;
+    QTemporaryDir m_outside;
+    QPointer<formkit::Form> m_editor;
+    QString m_status;
+};
+
+} // namespace puzletest
