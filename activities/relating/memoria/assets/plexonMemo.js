@@ -147,7 +147,11 @@ function turnBack(cellId, time) {
   $('#p' + cellId).stop(true).animate({opacity: 0}, time);
   $(coverOf(cellId)).stop(true).animate({opacity: 1}, time);
 }
-function goTime() { clearInterval(timeInterval); showMessage('Time'); }
+function goTime() {
+  clearInterval(timeInterval);
+  $('#plexonActCanvas').attr('aria-label', messageTime);
+  showMessage('Time');
+}
 function showSol(oldTypeGame) {
   $('.imaCell_img').stop(true).hide();
   $('.imaCell p').stop(true).animate({opacity: 1}, 1000);

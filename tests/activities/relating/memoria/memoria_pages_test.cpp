@@ -148,6 +148,8 @@ TEST_F(MemoPagesTest, GamesOfTheTurnsAndTheClock)
         publish(QString::fromLatin1(g.name));
     }
     textPairs(3);
+    part<QSpinBox>("MaxIntentos")->setValue(8);
+    part<QCheckBox>("PanelIntentosRematar")->setChecked(false);
     part<QCheckBox>("PanelTempo")->setChecked(true);
     part<QSpinBox>("tempoInicial")->setValue(10);
     part<formkit::RadioGroup>("PanelOpcionTempo")->setItemIndex(2);
