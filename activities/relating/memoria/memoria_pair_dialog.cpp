@@ -62,7 +62,6 @@ TPonXogoMemoriaW::TPonXogoMemoriaW(TAXogoMemoriaW &editor)
                                 editor.window());
     auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
     panel->setStyleSheet(QStringLiteral("#Panel1 { background: #F3F3F3; }"));
-    panel->setMinimumWidth(918);
     outer->addWidget(panel);
     auto *grid = new QGridLayout(panel);
 
@@ -96,12 +95,16 @@ TPonXogoMemoriaW::TPonXogoMemoriaW(TAXogoMemoriaW &editor)
         const Pick *picks = a ? cardA : cardB;
         for (int part = memo::Picture; part <= memo::Ogg; ++part) {
             const Pick &buttons = picks[part - 1];
-            if (*partLabels[part])
-                grid->addWidget(new QLabel(QString::fromLatin1(partLabels[part]), panel), 1 + part,
-                                column);
+            if (*partLabels[part]) {
+                auto *label = new QLabel(panel);
+                shell::SetTextKey(label, QString::fromLatin1(partLabels[part]));
+                grid->addWidget(label, 1 + part, column);
+            }
             auto *field = add<QLineEdit>(fieldName(side, part), panel);
             field->setReadOnly(true);
-            field->setMinimumWidth(300);
+            if (part == memo::Picture)
+                shell::SetHintKey(field, QStringLiteral("SImaV"));
+            field->setMinimumWidth(220);
             grid->addWidget(field, 1 + part, column + 1);
             auto *pickButton = add<formkit::SpeedButton>(QString::fromLatin1(buttons.pick), panel);
             pickButton->setText(QStringLiteral("…"));
@@ -117,7 +120,9 @@ TPonXogoMemoriaW::TPonXogoMemoriaW(TAXogoMemoriaW &editor)
             onClick(pickButton, [this, dialog, name] { pick(dialog, name); });
             connect(clearButton, &QAbstractButton::clicked, field, &QLineEdit::clear);
         }
-        grid->addWidget(new QLabel(QStringLiteral("Alt"), panel), 5, column);
+        auto *altLabel = new QLabel(panel);
+        shell::SetTextKey(altLabel, QStringLiteral("AltEti"));
+        grid->addWidget(altLabel, 5, column);
         auto *alt = add<QPlainTextEdit>(altName(side), panel);
         alt->setFixedHeight(40);
         shell::SetHintKey(alt, QStringLiteral("AltEti"));
