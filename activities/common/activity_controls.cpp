@@ -55,6 +55,7 @@ enum class Needs {
     Always,
     TwoMessages,  // an editor of the success and time-out messages only
     FourMessages, // an editor of all four messages
+    ErrorMessage, // an editor of the error message among them
     OwnFont,      // an editor with a font field of its own
     // The clear and font buttons of four-message editors, under the names
     // of the word games and ordering editors, or of the picture editors.
@@ -72,6 +73,8 @@ bool has(const ActivityEditorOptions &options, Needs needs)
         return !options.fourMessages;
     case Needs::FourMessages:
         return options.fourMessages;
+    case Needs::ErrorMessage:
+        return options.fourMessages && options.errorMessage;
     case Needs::OwnFont:
         return options.ownFontField != nullptr;
     case Needs::FourWordNames:
@@ -97,7 +100,7 @@ const Border borders[] = {
     {"bordeFeli", 0, 128, 0, Needs::Always},
     {"bordeTempo", 255, 0, 0, Needs::Always},
     {"bordeIntentos", 255, 0, 0, Needs::FourMessages},
-    {"bordeErro", 255, 0, 0, Needs::FourMessages},
+    {"bordeErro", 255, 0, 0, Needs::ErrorMessage},
 };
 
 enum class Action { Mp3, Ogg, Empty, Font };
@@ -159,6 +162,9 @@ const Button buttons[] = {
 bool hasButton(const ActivityEditorOptions &options, const Button &button)
 {
     if (!has(options, button.needs))
+        return false;
+    if (button.field && QLatin1String(button.field).startsWith(QLatin1String("erroAudio")) &&
+        !has(options, Needs::ErrorMessage))
         return false;
     const bool activityFont = button.field && QLatin1String(button.field) == "FonteActividade";
     return !activityFont || has(options, Needs::ActivityFont);
@@ -383,7 +389,7 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     const shell::TypeDescriptor *descriptor = shell::FindActivityType(code);
     FORMKIT_ASSERT(descriptor, throw formkit::Error(QStringLiteral("No activity type ") + code));
     shell::SharedControlOptions options = shell::SharedControlsFor(*descriptor);
-    options.messageCount = type.fourMessages ? 4 : 2;
+    options.messageCount = type.fourMessages ? (type.errorMessage ? 4 : 3) : 2;
     options.attemptsGroup = type.fourMessages;
     options.statementSoundsName = QString::fromLatin1(type.statementSoundsGroup);
     // Points and the activity's font are content of each editor.
@@ -580,6 +586,8 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     row->addStretch(1);
 }
 
+constexpr const char *TouchName = "authorTouch";
+
 // A spin edit has no signal of its own for the author's changes: a value that
 // changes while the author's keys, wheel or mouse are at it is theirs. The
 // author's hand leaves it with the focus.
@@ -589,6 +597,7 @@ public:
     explicit SpinTouch(QAbstractSpinBox *spin)
         : QObject(spin)
     {
+        setObjectName(QString::fromLatin1(TouchName));
         spin->installEventFilter(this);
         if (auto *edit = spin->findChild<QLineEdit *>())
             edit->installEventFilter(this);
@@ -920,6 +929,14 @@ const QStringList &FeedbackSoundFields()
         QStringLiteral("erroAudioMP3"),         QStringLiteral("erroAudioOgg"),
         QStringLiteral("enunciadoMP3"),         QStringLiteral("enunciadoOgg")};
     return fields;
+}
+
+bool ChangedByAuthor(const QAbstractSpinBox *spin)
+{
+    auto *touch = spin ? spin->findChild<QObject *>(QString::fromLatin1(TouchName),
+                                                    Qt::FindDirectChildrenOnly)
+                       : nullptr;
+    return touch && static_cast<const SpinTouch *>(touch)->touched();
 }
 
 void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames)

@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <utility>
 
+class QAbstractSpinBox;
 class QWidget;
 
 namespace formkit {
@@ -57,6 +58,9 @@ struct ActivityEditorOptions
     const char *descriptionLabel; // and its description label
     // All four feedback messages, or only success and time-out.
     bool fourMessages = true;
+    // Of the four, the error message (an editor whose game shows no error
+    // has the other three, with their buttons under the same names).
+    bool errorMessage = true;
     // The time bonus of the time group.
     bool timeBonus = true;
     // The group of the statement sounds, named apart where the content tab
@@ -198,5 +202,10 @@ const QStringList &FeedbackSoundFields();
 // The publishing folder is no part of the project and is not watched. BuildActivityControls watches
 // the shared controls with it; an editor may watch its own.
 void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames);
+
+// Whether the value of a spin edit watched by WatchAuthorChanges is changing
+// under the author's hand right now (keys, wheel, mouse), not set by code:
+// a handler meant for the author's own choice asks it first.
+bool ChangedByAuthor(const QAbstractSpinBox *spin);
 
 } // namespace activities

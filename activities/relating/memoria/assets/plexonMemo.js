@@ -1,0 +1,159 @@
+var startButton = {{START_BUTTON}};
+var statementSound = {{STATEMENT_SOUND}};
+var enterSound = {{ENTER_SOUND}};
+var moodleMode = {{MOODLE}};
+var cardWidth = {{CARD_WIDTH}};
+var delaySeconds = {{DELAY}};
+var isPlayEnu = false;
+function memoWords(input) { return decodeURIComponent(escape(window.atob(input))); }
+// Nothing is turned while a message or the start button lies over the board, or once the game
+// has ended (every message but a time-out that starts the time again ends it for good).
+function inputBlocked() {
+  return typeGame == 99 || isShowMessage || $('#plexonActCanvas').css('visibility') == 'visible';
+}
+function coverOf(cellId) { return document.getElementById('ima' + cellId + '_img'); }
+function initAct() {
+  if (statementSound) {
+    var enu = document.getElementById('audioEnu');
+    if (enu != null) {
+      if (enterSound) { var p = enu.play(); if (p && p.catch) { p.catch(function() {}); } isPlayEnu = true; }
+      enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
+    }
+  }
+  if (tiAval) { parent.iniciaActividade(); }
+  if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
+  $('.imaCell_img').attr('tabindex', '0').on('click', function() { openCell(this); });
+  $('.imaCell p').on('click', function() { openCell(coverOf(this.id.substring(1, 3))); });
+  // Tab goes from card to card, Left and Right step to the card before or after, any other key
+  // but a modifier alone opens the card.
+  $('.imaCell_img').on('keydown', function(e) {
+    if (e.key == 'ArrowLeft' || e.key == 'ArrowRight') {
+      e.preventDefault();
+      var covers = $('.imaCell_img:visible');
+      var at = covers.index(this) + (e.key == 'ArrowLeft' ? -1 : 1);
+      if (at >= 0 && at < covers.length) { covers.get(at).focus(); }
+      return;
+    }
+    if (!isAnswerKey(e)) { return; }
+    e.preventDefault();
+    openCell(this);
+  });
+  if (moodleMode) { startMoodle(); }
+}
+// Turns the card of cover cel face up: the first of a turn, or the second, which is judged a
+// second later. While two cards wait for that, nothing more is turned.
+function openCell(cel) {
+  if (inputBlocked() || cel == null) { return; }
+  var r = cel.id.charAt(3); var c = cel.id.charAt(4);
+  if (open1R === '') {
+    open1R = r; open1C = c;
+  } else if (open2R === '') {
+    open2R = r; open2C = c;
+    a = setTimeout(isCorrect, 1000);
+  } else {
+    return;
+  }
+  $(cel).stop(true).animate({opacity: 0}, 1000);
+  playAudio(cel);
+  $('#ima' + r + c).css({'border-style': 'solid', 'border-width': '3px', 'border-color': colorButton});
+  $('#p' + r + c).stop(true).animate({opacity: 1}, 1000);
+}
+function cardNumber(r, c) { return parseInt(memoWords(boardGame[r - 1][c - 1]), 10); }
+function playAudio(cel) {
+  var n = cardNumber(cel.id.charAt(3), cel.id.charAt(4));
+  var entry = n < 20 ? mp31[n - 10] : mp32[n - 20];
+  if (entry === '') { return; }
+  // Ids that end in "=" cannot be looked up as selectors.
+  var audio = document.getElementById('au' + entry);
+  if (audio != null) { audio.currentTime = 0; var p = audio.play(); if (p && p.catch) { p.catch(function() {}); } }
+}
+// Places card `card` at a random free cell: from a drawn cell on to the next free one, row by
+// row, round to the first.
+function placeCard(card) {
+  var r = Math.floor(Math.random() * rows);
+  var c = items == 7 ? Math.max(0, Math.floor(Math.random() * cols - 1)) : Math.floor(Math.random() * cols);
+  while (boardGame[r][c] !== '') {
+    c++;
+    if (c >= boardGame[r].length) { c = 0; r = (r + 1) % rows; }
+  }
+  boardGame[r][c] = card;
+}
+function randomSort() {
+  // Seven pairs leave the last cell of the third row without a card.
+  if (items == 7) { boardGame[2][4] = '$&'; }
+  for (var i = 0; i < 8; i++) {
+    if (memoWords(pos[i]) == '-1') { continue; }
+    placeCard(itp[i]);
+    placeCard(pos[i]);
+  }
+  paintBoard();
+}
+function paintBoard() {
+  for (var i = 0; i < boardGame.length; i++) {
+    for (var j = 0; j < boardGame[i].length; j++) {
+      if (boardGame[i][j] === '$&' || boardGame[i][j] === '') { continue; }
+      var n = cardNumber(i + 1, j + 1);
+      var picture = n < 20 ? im1[n - 10] : im2[n - 20];
+      var text = n < 20 ? wo1[n - 10] : wo2[n - 20];
+      var alt = n < 20 ? alt1[n - 10] : alt2[n - 20];
+      var id = '' + (i + 1) + (j + 1);
+      var cell = $('#ima' + id);
+      cell.append($('<p>').attr('id', 'p' + id).html(text));
+      if (picture !== '') {
+        cell.css('background-image', 'url("' + dirMedia + picture + '")');
+        cell.attr('aria-label', alt);
+      } else {
+        $('#p' + id).css({'top': '0px', 'bottom': '0px', 'left': '0px', 'right': '0px', 'width': (cardWidth - 6) + 'px', 'height': '50%', 'margin': 'auto'});
+      }
+    }
+  }
+  $('#plexonAct').animate({opacity: 1}, delaySeconds * 1000);
+}
+function isCorrect() {
+  clearTimeout(a);
+  var cel1 = '' + open1R + open1C; var cel2 = '' + open2R + open2C;
+  var n1 = cardNumber(open1R, open1C); var n2 = cardNumber(open2R, open2C);
+  open1R = ''; open1C = ''; open2R = ''; open2C = '';
+  var right = false;
+  if (n1 < 20 && n2 > 19) { right = memoWords(pos[n1 - 10]) == String(n2); }
+  if (n2 < 20 && n1 > 19) { right = memoWords(pos[n2 - 10]) == String(n1); }
+  // A game that ended while the cards waited counts nothing more.
+  if (typeGame == 99) { right = false; }
+  $('#ima' + cel1 + ', #ima' + cel2).css({'border-style': 'dotted', 'border-width': '1px', 'border-color': colorText});
+  if (right) {
+    successes = successes + 1; timeAct = timeAct + timeBon;
+    $(coverOf(cel1)).hide(); $(coverOf(cel2)).hide();
+    $('#p' + cel1 + ', #p' + cel2).off('click').css('cursor', 'default');
+    ansDo = ansDo + 1;
+    if (ansDo == items) {
+      score = score + scoreInc;
+      $('#plexonActCanvas').attr('aria-label', messageOk);
+      showMessage('Ok');
+      $('#buttonOk').remove();
+    }
+    return;
+  }
+  if (typeGame != 99) {
+    attempts = attempts + 1;
+    if (tiAttempts && attempts > attemptsMax) {
+      $('#plexonActCanvas').attr('aria-label', messageAttempts);
+      showMessage('Attempts');
+    }
+  }
+  turnBack(cel1, (delaySeconds - 1) * 1000);
+  turnBack(cel2, delaySeconds * 1000);
+}
+function turnBack(cellId, time) {
+  $('#p' + cellId).stop(true).animate({opacity: 0}, time);
+  $(coverOf(cellId)).stop(true).animate({opacity: 1}, time);
+}
+function goTime() {
+  clearInterval(timeInterval);
+  $('#plexonActCanvas').attr('aria-label', messageTime);
+  showMessage('Time');
+}
+function showSol(oldTypeGame) {
+  $('.imaCell_img').stop(true).hide();
+  $('.imaCell p').stop(true).animate({opacity: 1}, 1000);
+}
+function paintBack() {}
