@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -40,10 +41,28 @@ struct TypeRow
     const char *content;
 };
 
+// A picture outside the installation and the output folder, made once.
+QString samplePicture()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.path() + "/sample.png";
+    if (!QFile::exists(path)) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(path);
+    }
+    return path;
+}
+
 const TypeRow typeRows[] = {
     {"ORDENAR", "Ordena", "<!--PlexonOrdenar-->",
      [](formkit::Form &form) {
          form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 2, "the words in order");
+     },
+     "PanelFrases"},
+    {"OIMAXES", "OIma", "<!--PlexonOImaxes-->",
+     [](formkit::Form &form) {
+         form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 1, samplePicture());
      },
      "PanelFrases"},
 };
