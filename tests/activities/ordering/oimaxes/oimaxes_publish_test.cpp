@@ -12,6 +12,7 @@
 #include "shell/paths.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
+#include "support/golden.h"
 #include "support/node_run.h"
 
 #include <QImageReader>
@@ -62,6 +63,15 @@ protected:
         const testsupport::NodeRun run = testsupport::RunNode({"-"}, script);
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         return QJsonDocument::fromJson(run.output.toUtf8()).object();
+    }
+    pagekit::PageContext context(const QString &mode = QStringLiteral("index"))
+    {
+        return pagekit::PageContext{*m_editor,
+                                    QString(),
+                                    QStringLiteral("page"),
+                                    testsupport::ModeNamed(mode),
+                                    oimaxes::PageType().traits,
+                                    QString()};
     }
     QTemporaryDir m_site;
 };
@@ -223,6 +233,34 @@ TEST_F(OImaxesPublishTest, APreviewIsNamedAfterTheTypeAndTheTime)
     EXPECT_EQ(QFileInfo(testsupport::recordingBrowser().opened().constFirst().toLocalFile())
                   .fileName(),
               "inOImaxes15052024103015.htm");
+}
+
+// The page, its stylesheet and its settings byte for byte: a plain activity,
+// then one with every option that adds or changes a line.
+TEST_F(OImaxesPublishTest, PageFilesAreWrittenExactly)
+{
+    setText("EditTitulo", "Pictures & <order>");
+    setRow(1, "/p/one.png", "It's \"one\"");
+    setRow(2, "/p/two dots.v2.jpeg", "");
+    testsupport::ExpectGolden("page_plain.htm", oimaxes::PageHtmlLines(context()));
+    testsupport::ExpectGolden("plexonOIma_plain.css", oimaxes::PageCssLines(context()));
+    testsupport::ExpectGolden("plexonOImaCFG_plain.js", oimaxes::SettingsScriptLines(context()));
+
+    setText("enunciadoOgg", "/s/statement.ogg");
+    setText("erroAudioOgg", "/s/wrong.ogg");
+    setText("EditAutor", "A <i>teacher</i>");
+    for (const char *box : {"PanelTempo", "PanelIntentos", "PanelIntentosRematar",
+                            "PanelPuntuacion", "haiBorde", "haiSombra"})
+        part<QCheckBox>(box)->setChecked(true);
+    part<QCheckBox>("SombraIma")->setChecked(false);
+    part<formkit::SpeedButton>("esquinaCurva")->setFlat(true);
+    part<formkit::SpeedButton>("esquinaRecta")->setFlat(false);
+    part<QSpinBox>("anchoIma")->setValue(200);
+    part<QSpinBox>("altoIma")->setValue(90);
+    testsupport::ExpectGolden("page_full_moodle.htm", oimaxes::PageHtmlLines(context("moodle")));
+    testsupport::ExpectGolden("plexonOIma_full.css", oimaxes::PageCssLines(context("moodle")));
+    testsupport::ExpectGolden("plexonOImaCFG_full.js",
+                              oimaxes::SettingsScriptLines(context("moodle")));
 }
 
 } // namespace
