@@ -297,7 +297,7 @@ const ActivityEditorOptions &ControlOptions()
     static const ActivityEditorOptions options{
         .typeCode = "OIMAXES",
         .titleLabel = "Ordenar",
-        .descriptionLabel = "SIma2",
+        .descriptionLabel = "DescribeOImaxes",
         .timeBonus = false,
         .gradients = {QStringLiteral("Ima_degradadoNon"), QStringLiteral("Ima_degradadoLineal"),
                       QStringLiteral("Ima_degradadoRadial")},

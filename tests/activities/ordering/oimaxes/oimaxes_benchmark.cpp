@@ -34,7 +34,7 @@ TEST_F(OImaxesBenchmark, PublishSixteenPhotographsToOrder)
         setRow(k + 1, photos[k], QStringLiteral("Photograph %1").arg(k + 1));
     part<QSpinBox>("anchoIma")->setValue(Box.width());
     part<QSpinBox>("altoIma")->setValue(Box.height());
-    setText("DirectorioGardar", out.path());
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(out.path());
     setText("Iniciais", QStringLiteral("row"));
 
     bool first = true;
