@@ -68,7 +68,7 @@ TPonImaxesW::TPonImaxesW(TAOImaxesW &editor)
     shell::SetHintKey(clear, QStringLiteral("PalabraBorrar4"));
     grid->addWidget(clear, 2, 3);
     auto *altLabel = add<QLabel>(QStringLiteral("PaquetePe1"), panel);
-    altLabel->setText(QStringLiteral("Alt"));
+    shell::SetTextKey(altLabel, QStringLiteral("AltEti"));
     grid->addWidget(altLabel, 3, 0, Qt::AlignRight | Qt::AlignTop);
     auto *alt = add<QPlainTextEdit>(QStringLiteral("Alttxt1"), panel);
     alt->setFixedHeight(60);
