@@ -108,8 +108,7 @@ void TPonImaxesW::loadEntry()
     const formkit::StringGrid &grid = *m_editor.PanelFrases();
     const int row = currentRow();
     find<QLineEdit>(QStringLiteral("DIma1"))->setText(grid.cell(oimaxes::ColPicture, row));
-    find<QPlainTextEdit>(QStringLiteral("Alttxt1"))
-        ->setPlainText(grid.cell(oimaxes::ColAlt, row));
+    find<QPlainTextEdit>(QStringLiteral("Alttxt1"))->setPlainText(grid.cell(oimaxes::ColAlt, row));
 }
 
 void TPonImaxesW::store()

@@ -244,7 +244,8 @@ QStringList SettingsScriptLines(const PageContext &context)
     // address it shows is the one it compares.
     QStringList words, alts;
     for (const int row : rows) {
-        words << QuotedAsIs(shell::EncodeBase64Text(pagekit::MediaName(cell(form, ColPicture, row))));
+        words << QuotedAsIs(
+            shell::EncodeBase64Text(pagekit::MediaName(cell(form, ColPicture, row))));
         alts << QuotedAsIs(pagekit::ScriptString(cell(form, ColAlt, row)));
     }
     const QString comma = QStringLiteral(",");

@@ -53,8 +53,9 @@ TEST_F(OImaxesBenchmark, PublishSixteenPhotographsToOrder)
     publish();
     const QString published = out.path() + QStringLiteral("/row");
     const QString others = out.path() + QStringLiteral("/others");
-    ASSERT_GE(benchsupport::timeCommand(QStringLiteral("cp -r %1 %2").arg(
-                  benchsupport::quoted(published), benchsupport::quoted(others))),
+    ASSERT_GE(benchsupport::timeCommand(
+                  QStringLiteral("cp -r %1 %2")
+                      .arg(benchsupport::quoted(published), benchsupport::quoted(others))),
               0);
     for (int k = 0; k < Pictures; ++k)
         ASSERT_TRUE(QFile::remove(others + QStringLiteral("/row_resources/media/p%1.jpg").arg(k)));
@@ -80,12 +81,12 @@ TEST_F(OImaxesBenchmark, PublishSixteenPhotographsToOrder)
         copyTimes << copied;
     }
     std::sort(copyTimes.begin(), copyTimes.end());
-    benchsupport::printRow(QStringLiteral("publish order the images, 16 photos 4000 x 3000"),
-                           QStringLiteral("vipsthumbnail -P%1 + cp -r")
-                               .arg(QThread::idealThreadCount()),
-                           times, referenceTimes, 1.5,
-                           QStringLiteral("a plain cp -r of the published folder takes %1 s")
-                               .arg(copyTimes[copyTimes.size() / 2], 0, 'f', 3));
+    benchsupport::printRow(
+        QStringLiteral("publish order the images, 16 photos 4000 x 3000"),
+        QStringLiteral("vipsthumbnail -P%1 + cp -r").arg(QThread::idealThreadCount()), times,
+        referenceTimes, 1.5,
+        QStringLiteral("a plain cp -r of the published folder takes %1 s")
+            .arg(copyTimes[copyTimes.size() / 2], 0, 'f', 3));
 }
 
 } // namespace

@@ -250,7 +250,8 @@ TEST_F(OImaxesEditorTest, PreviousNextAndAcceptStoreAndStep)
         });
         EXPECT_EQ(editor().selectedRow(), c.rowAfter);
         EXPECT_EQ(grid().cell(0, c.row), c.stored ? given : old);
-        EXPECT_EQ(grid().cell(1, c.row), c.stored ? QString("changed") : QString("alt %1").arg(c.row));
+        EXPECT_EQ(grid().cell(1, c.row),
+                  c.stored ? QString("changed") : QString("alt %1").arg(c.row));
         // Stored changes survive the cancel and are unsaved work.
         EXPECT_EQ(shell::ProjectSaved, c.stored || c.step == Accept ? 0 : 1);
     }

@@ -11,8 +11,8 @@
 #include "formkit/rich_memo.h"
 #include "oimaxes_fixture.h"
 #include "project/project_opener.h"
-#include "shell/statement_frame.h"
 #include "shell/media.h"
+#include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 
 using testsupport::scriptedDialogs;
@@ -92,7 +92,8 @@ TEST_F(OImaxesPagesTest, PlayedPages)
     setRow(3, same, "twin");
     // Two pictures of one name from two folders, as the picture dialog takes them in.
     setRow(4, shell::CopyToPickedMedia(picture("a/photo.png", 100, 80, Qt::darkRed)), "red photo");
-    setRow(5, shell::CopyToPickedMedia(picture("b/photo.png", 80, 100, Qt::darkBlue)), "blue photo");
+    setRow(5, shell::CopyToPickedMedia(picture("b/photo.png", 80, 100, Qt::darkBlue)),
+           "blue photo");
     publish("twins");
 }
 

@@ -184,7 +184,8 @@ TEST_F(OImaxesPublishTest, SameNamedPicturesStayDistinct)
     EXPECT_TRUE(entries.contains("#oimaIma#" + shell::FileNamePart(first)));
     EXPECT_TRUE(entries.contains("#oimaIma#" + shell::FileNamePart(second)));
     const QString resources = publish();
-    EXPECT_EQ(QImageReader(resources + "media/" + shell::FileNamePart(first)).size(), QSize(40, 30));
+    EXPECT_EQ(QImageReader(resources + "media/" + shell::FileNamePart(first)).size(),
+              QSize(40, 30));
     EXPECT_EQ(QImageReader(resources + "media/" + shell::FileNamePart(second)).size(),
               QSize(30, 40));
 }
@@ -205,7 +206,8 @@ TEST_F(OImaxesPublishTest, AnUnreadablePictureLeavesThePublishedActivityAlone)
         std::function<QString()> broken;
     } cases[] = {
         {"missing", [&] { return m_outside.path() + "/gone.png"; }},
-        {"no picture", [&] {
+        {"no picture",
+         [&] {
              const QString path = m_outside.path() + "/text.png";
              testsupport::writeFile(path, "just some text");
              return path;
@@ -218,9 +220,9 @@ TEST_F(OImaxesPublishTest, AnUnreadablePictureLeavesThePublishedActivityAlone)
         EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Error).size(), 1);
         EXPECT_EQ(testsupport::filesBelow(folder), files);
         EXPECT_EQ(readAll(folder + "/page_resources/js/plexonOImaCFG.js"), settingsBefore);
-        EXPECT_EQ(QDir(m_site.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                QDir::Hidden),
-                  QStringList{"page"});
+        EXPECT_EQ(
+            QDir(m_site.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"page"});
         EXPECT_TRUE(part<QWidget>("PanelProgreso")->isHidden());
     }
 }
@@ -230,9 +232,9 @@ TEST_F(OImaxesPublishTest, APreviewIsNamedAfterTheTypeAndTheTime)
     setRow(1, picture("one.png", 30, 20));
     ASSERT_TRUE(oimaxes::GeneratePages(*m_editor, shell::PublishMode::Preview));
     ASSERT_EQ(testsupport::recordingBrowser().opened().size(), 1);
-    EXPECT_EQ(QFileInfo(testsupport::recordingBrowser().opened().constFirst().toLocalFile())
-                  .fileName(),
-              "inOImaxes15052024103015.htm");
+    EXPECT_EQ(
+        QFileInfo(testsupport::recordingBrowser().opened().constFirst().toLocalFile()).fileName(),
+        "inOImaxes15052024103015.htm");
 }
 
 // The page, its stylesheet and its settings byte for byte: a plain activity,
