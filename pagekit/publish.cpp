@@ -323,7 +323,9 @@ bool GeneratePages(formkit::Form &form, const PageType &type, PublishMode mode)
 
     TargetOptions options;
     if (mode == PublishMode::Preview)
-        options.previewName = QStringLiteral("in") + type.stem + TimeStamp(formkit::clock().now());
+        options.previewName =
+            (type.previewPrefix.isEmpty() ? QStringLiteral("in") + type.stem : type.previewPrefix) +
+            TimeStamp(formkit::clock().now());
     const std::optional<PublishTarget> target = ResolveTarget(form, mode, options);
     if (!target || !ConfirmReplacing(form, mode, *target, options))
         return false;

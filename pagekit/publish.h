@@ -39,6 +39,8 @@ struct ProgressSchedule
 struct PageType
 {
     QString stem;   // in file names, e.g. "Sopa"; previews are "in" + stem + stamp
+    // A preview name's start where it is not "in" + stem ("inOImaxes").
+    QString previewPrefix;
     QString marker; // the type comment on line 3 of the page, for the page writer
     PageTraits traits;
     QStringList fontFields; // fields that may name a web font "[woff]_Name"

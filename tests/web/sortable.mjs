@@ -4,21 +4,23 @@
 // takes its direction from its first item, which is the one being dragged), so drags here move a
 // later item.
 
-// The texts of the items of the list `selector`, in order.
-export function itemTexts(frame, selector = '#sortable') {
-    return frame.evaluate((sel) => $(sel).children('li').map(function () {
-        return $(this).text();
-    }).get(), selector);
+// The texts of the items of the list `selector`, in order; with `attribute`, that attribute of
+// each item's picture instead (a row of pictures is told apart by their "src").
+export function itemTexts(frame, selector = '#sortable', attribute = null) {
+    return frame.evaluate(({ sel, attr }) => $(sel).children('li').map(function () {
+        return attr ? $(this).find('img').attr(attr) : $(this).text();
+    }).get(), { sel: selector, attr: attribute });
 }
 
-// Orders the list by keyboard into `texts` (item texts, repeats allowed): for each text in turn,
-// the first item not yet placed that shows it is focused and sent to the end.
-export async function orderByKeyboard(frame, texts, selector = '#sortable') {
+// Orders the list by keyboard into `texts` (item texts, or picture attributes with `attribute`;
+// repeats allowed): for each text in turn, the first item not yet placed that shows it is
+// focused and sent to the end.
+export async function orderByKeyboard(frame, texts, selector = '#sortable', attribute = null) {
     for (let i = 0; i < texts.length; i++) {
-        const k = await frame.evaluate(({ sel, text, free }) => {
+        const k = await frame.evaluate(({ sel, text, free, attr }) => {
             const items = $(sel).children('li').toArray().slice(0, free);
-            return items.findIndex((li) => $(li).text() === text);
-        }, { sel: selector, text: texts[i], free: texts.length - i });
+            return items.findIndex((li) => (attr ? $(li).find('img').attr(attr) : $(li).text()) === text);
+        }, { sel: selector, text: texts[i], free: texts.length - i, attr: attribute });
         if (k < 0) throw new Error(`no item "${texts[i]}" left to place`);
         // press() focuses the item first; a page and a frame both have it.
         await frame.press(`${selector} > li:nth-child(${k + 1})`, 'b');

@@ -41,6 +41,19 @@ struct TypeRow
     const char *content;
 };
 
+// A picture outside the installation and the output folder, made once.
+QString samplePicture()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.path() + "/sample.png";
+    if (!QFile::exists(path)) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(path);
+    }
+    return path;
+}
+
 const TypeRow typeRows[] = {
     {"ORDENAR", "Ordena", "<!--PlexonOrdenar-->",
      [](formkit::Form &form) {
@@ -59,6 +72,11 @@ const TypeRow typeRows[] = {
          form.find<formkit::ImageView>("ImaComodin")->setImage(picture);
      },
      "PanelPaso1"},
+    {"OIMAXES", "OIma", "<!--PlexonOImaxes-->",
+     [](formkit::Form &form) {
+         form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 1, samplePicture());
+     },
+     "PanelFrases"},
 };
 
 class PublishFlowTest : public ::testing::TestWithParam<TypeRow>
