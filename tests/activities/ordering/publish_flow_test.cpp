@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,6 +47,11 @@ const TypeRow typeRows[] = {
          form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 2, "the words in order");
      },
      "PanelFrases"},
+    {"OPARRAFOS", "Opar", "<!--PlexonOParrafos-->",
+     [](formkit::Form &form) {
+         form.find<QPlainTextEdit>("Texto2")->setPlainText("first piece|second piece|");
+     },
+     "Texto1"},
 };
 
 class PublishFlowTest : public ::testing::TestWithParam<TypeRow>
