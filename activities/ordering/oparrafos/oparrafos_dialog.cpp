@@ -73,8 +73,8 @@ TTextosParraW::TTextosParraW(TAOParrafosW &editor)
     grid->addWidget(line, 2, 0, 1, 2);
 
     for (int n = 1; n <= oparrafos::MaxPieces; ++n) {
-        auto *number = add<QLabel>(n == 1 ? QStringLiteral("t1") : QStringLiteral("Label%1").arg(n - 1),
-                                   panel);
+        auto *number = add<QLabel>(
+            n == 1 ? QStringLiteral("t1") : QStringLiteral("Label%1").arg(n - 1), panel);
         number->setText(QString::number(n));
         auto *piece = add<QPlainTextEdit>(memoName(n), panel);
         piece->setMinimumWidth(513);
@@ -105,8 +105,10 @@ TTextosParraW::TTextosParraW(TAOParrafosW &editor)
                       QStringLiteral("ParrafosBaixar"));
     shell::SetHintKey(find<QWidget>(QStringLiteral("SpeedButton2")),
                       QStringLiteral("ParrafosSubir"));
-    onClick(find<QAbstractButton>(QStringLiteral("SpeedButton1")), &TTextosParraW::SpeedButton1Click);
-    onClick(find<QAbstractButton>(QStringLiteral("SpeedButton2")), &TTextosParraW::SpeedButton2Click);
+    onClick(find<QAbstractButton>(QStringLiteral("SpeedButton1")),
+            &TTextosParraW::SpeedButton1Click);
+    onClick(find<QAbstractButton>(QStringLiteral("SpeedButton2")),
+            &TTextosParraW::SpeedButton2Click);
 
     const FootButtons foot = addFootButtons(panel);
     grid->addLayout(foot.row, 4 + oparrafos::MaxPieces, 0, 1, 2);

@@ -1,8 +1,8 @@
 #include "oparrafos_editor.h"
 
 #include "activities/common/activity_controls.h"
-#include "formkit/guard.h"
 #include "formkit/component_values.h"
+#include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "oparrafos_dialog.h"
 #include "shell/control_table.h"

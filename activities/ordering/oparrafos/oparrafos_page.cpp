@@ -12,7 +12,6 @@
 #include "shell/product.h"
 
 #include <QSpinBox>
-
 #include <algorithm>
 
 namespace activities::oparrafos {
@@ -145,9 +144,9 @@ QStringList PageHtmlLines(const PageContext &context)
     const int scoreboard = scoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("oparrafos_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, Stem, Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
+        {{"HEAD",
+          pagekit::PageHead(page, Stem, Marker, FieldText(form, QStringLiteral("EditTitulo")),
+                            pagekit::HtmlLangLine())},
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
@@ -193,7 +192,8 @@ QStringList PageCssLines(const PageContext &context)
          {"PIECE_WIDTH", QString::number(pieceWidth)},
          {"COLOR_BUTTON", ButtonColor(form, QStringLiteral("botonMostra"))},
          {"COLOR_BACK", ButtonColor(form, QStringLiteral("FondoMostra"))},
-         {"PIECE_SHADOW", FieldChecked(form, QStringLiteral("SombraIma")) ? InsetShadow : QString()},
+         {"PIECE_SHADOW",
+          FieldChecked(form, QStringLiteral("SombraIma")) ? InsetShadow : QString()},
          {"LIST_MARGIN", FieldChecked(form, QStringLiteral("centraTabla"))
                              ? QStringLiteral("margin-right:%1px;").arg(area - pieceWidth)
                              : QString()},
@@ -215,7 +215,8 @@ QStringList SettingsScriptLines(const PageContext &context)
         {QStringLiteral("fEnun"), pagekit::StatementFont(form), QStringLiteral("fontEnun")}};
 
     QHash<QString, QString> values{
-        {QStringLiteral("HEADER"), pagekit::SettingsHeaderLines(form, header).join(QLatin1Char('\n'))},
+        {QStringLiteral("HEADER"),
+         pagekit::SettingsHeaderLines(form, header).join(QLatin1Char('\n'))},
         {QStringLiteral("WIDTH"), QString::number(spinValue(form, "anchoAct"))},
         {QStringLiteral("HEIGHT"), QString::number(spinValue(form, "altoAct"))},
         {QStringLiteral("MEDIA_FOLDER"),

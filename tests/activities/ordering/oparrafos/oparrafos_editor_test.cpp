@@ -22,9 +22,9 @@ TEST_F(OparrafosEditorTest, ANewEditorHasThreeEmptyTextsAndTheDesignValues)
     editor().show();
     for (int text = 1; text <= 3; ++text)
         EXPECT_EQ(textOf(text), "") << text;
-    const std::pair<const char *, int> values[] = {
-        {"anchoAct", 600}, {"altoAct", 400}, {"anchoIma", 500}, {"tamaTexto", 12},
-        {"acertosPuntos", 1}, {"quitaPun", 1}};
+    const std::pair<const char *, int> values[] = {{"anchoAct", 600},    {"altoAct", 400},
+                                                   {"anchoIma", 500},    {"tamaTexto", 12},
+                                                   {"acertosPuntos", 1}, {"quitaPun", 1}};
     for (const auto &[name, value] : values)
         EXPECT_EQ(part<QSpinBox>(name)->value(), value) << name;
     for (const char *raised : {"aliActCenter", "esquinaCurva", "Ima_degradadoRadial"})
@@ -169,8 +169,8 @@ TEST_F(OparrafosEditorTest, MovesCarryTheFocusedPiece)
         runDialog(1, [&](activities::TTextosParraW &dialog) {
             dialog.focusMemo(c.focused);
             for (const QChar move : c.moves) {
-                auto *button = dialog.find<QAbstractButton>(move == QLatin1Char('d') ? "SpeedButton1"
-                                                                        : "SpeedButton2");
+                auto *button = dialog.find<QAbstractButton>(
+                    move == QLatin1Char('d') ? "SpeedButton1" : "SpeedButton2");
                 EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
                 button->click();
             }

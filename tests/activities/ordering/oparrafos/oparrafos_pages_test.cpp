@@ -106,8 +106,8 @@ TEST_F(OparrafosPagesTest, ScormAndMoodlePackagesUnpacked)
 // published.
 TEST_F(OparrafosPagesTest, ANewUsersActivityThroughTheDialog)
 {
-    const QStringList first = {"Spring comes.", "Flowers open.", "Bees arrive.",
-                               "Summer is hot.", "Autumn follows."};
+    const QStringList first = {"Spring comes.", "Flowers open.", "Bees arrive.", "Summer is hot.",
+                               "Autumn follows."};
     const QStringList second = {"Mix the flour,", "add the eggs,", "stir well,",
                                 "bake it for an hour", "and share the cake."};
     auto type = [&](int text, const QStringList &pieces) {

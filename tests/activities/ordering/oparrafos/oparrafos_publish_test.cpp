@@ -72,15 +72,16 @@ TEST_F(OparrafosPublishTest, SettingsHoldThePiecesOfEachText)
         SCOPED_TRACE(c.first);
         setTexts(c.one, c.two, c.three);
         part<QSpinBox>("acertosPuntos")->setValue(7);
-        const QJsonArray values = evaluate(
-            "words1G.map(decode), words2G.map(decode), words3G.map(decode), c1, c2, c3, "
-            "indexG, successesMax, scoreMax");
+        const QJsonArray values =
+            evaluate("words1G.map(decode), words2G.map(decode), words3G.map(decode), c1, c2, c3, "
+                     "indexG, successesMax, scoreMax");
         ASSERT_EQ(values.size(), 9);
         QList<QVariantList> pieces;
         for (int text = 1; text <= 3; ++text) {
             QVariantList expected;
-            for (const QString &piece :
-                 oparrafos::PlayedPieces(text == 1 ? c.one : text == 2 ? c.two : c.three))
+            for (const QString &piece : oparrafos::PlayedPieces(text == 1   ? c.one
+                                                                : text == 2 ? c.two
+                                                                            : c.three))
                 expected << piece;
             EXPECT_EQ(values[text - 1].toArray().toVariantList(), expected) << text;
         }
@@ -134,12 +135,11 @@ TEST_F(OparrafosPublishTest, ScoreboardCanvasFollowsItsPanels)
         QStringList panels;
         int height;
     };
-    const Case cases[] = {{{}, 0},
-                          {{"PanelTempo"}, 88},
-                          {{"PanelIntentos"}, 49},
-                          {{"PanelTempo", "PanelIntentos", "PanelIntentosRematar",
-                            "PanelPuntuacion"},
-                           235}};
+    const Case cases[] = {
+        {{}, 0},
+        {{"PanelTempo"}, 88},
+        {{"PanelIntentos"}, 49},
+        {{"PanelTempo", "PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"}, 235}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.height);
         for (const char *panel :
@@ -181,8 +181,7 @@ TEST_F(OparrafosPublishTest, OnlySoundsAreCopiedAndRepublishingIsStable)
     setTexts("one|two|", "", "three|four|");
     setText("felicitacionAudioMP3", file("bravo.mp3", "ID3 bravo"));
     QString folder = publish("stable");
-    EXPECT_EQ(testsupport::filesBelow(folder + "stable_resources/media"),
-              QStringList{"bravo.mp3"});
+    EXPECT_EQ(testsupport::filesBelow(folder + "stable_resources/media"), QStringList{"bravo.mp3"});
     auto snapshot = [](const QString &root) {
         QMap<QString, QByteArray> files;
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);

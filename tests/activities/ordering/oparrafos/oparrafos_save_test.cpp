@@ -40,8 +40,7 @@ TEST_F(OparrafosSaveTest, OnlyTheSoundsGoWithTheProjectUnderOneKey)
 TEST_F(OparrafosSaveTest, ReopenedProjectHasEveryValueBack)
 {
     const QString signs = QStringLiteral("#@}{%\"'\\<>&~¬");
-    setTexts("first line\nsecond line|" + signs + "|Ñandú 😀|", "",
-             "a < b & <i>c</i>|x\ny|&#233;|");
+    setTexts("first line\nsecond line|" + signs + "|Ñandú 😀|", "", "a < b & <i>c</i>|x\ny|&#233;|");
     setText("EtiquetaComenzar", "Go on, " + signs);
     part<QSpinBox>("anchoAct")->setValue(777);
     part<QSpinBox>("anchoIma")->setValue(420);
