@@ -58,6 +58,8 @@ QString memoText(const QObject *object)
         text = plain->toPlainText();
     else if (auto *rich = qobject_cast<const QTextEdit *>(object))
         text = rich->toPlainText();
+    if (object->property(KeepsLineBreaks).toBool())
+        return encodeGridCell(text);
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
     text.remove(QChar::ParagraphSeparator);
@@ -278,12 +280,15 @@ void restoreValue(const Component &component, const QString &value)
             combo->setCurrentIndex(index);
         }
         break;
-    case Kind::Memo:
+    case Kind::Memo: {
+        const QString text =
+            object->property(KeepsLineBreaks).toBool() ? decodeGridCell(value) : value;
         if (auto *plain = qobject_cast<QPlainTextEdit *>(object))
-            plain->setPlainText(value);
+            plain->setPlainText(text);
         else if (auto *rich = qobject_cast<QTextEdit *>(object))
-            rich->setPlainText(value);
+            rich->setPlainText(text);
         break;
+    }
     case Kind::StringGrid:
         if (auto *grid = qobject_cast<StringGrid *>(object))
             decodeGrid(*grid, value);

@@ -11,7 +11,10 @@
 //   speed button         "1" drawn flat, "0" not (the flat state, not pressed)
 //   up-down, spin edit   the whole number
 //   float spin edit      up to 15 significant digits, "." as decimal separator
-//   memo                 its lines joined with nothing (reads back as one line)
+//   memo                 its lines joined with nothing (reads back as one line);
+//                        a memo whose widget has the property KeepsLineBreaks
+//                        set: its text as the grid code writes a cell, so its
+//                        line breaks come back
 //   string grid          the grid code below
 //   everything else      empty (directory edits included: their folder is kept
 //                        in a hidden twin edit, never in the file)
@@ -42,6 +45,10 @@
 namespace formkit {
 
 class StringGrid;
+
+// The widget property that makes a memo keep its line breaks in the project
+// file (see above): for a memo whose text is data cut at line breaks.
+inline constexpr char KeepsLineBreaks[] = "plexonKeepsLineBreaks";
 
 // The value written for component; empty for kinds without one.
 QString storedValue(const Component &component);

@@ -110,6 +110,26 @@ TEST(ComponentValues, MemoLinesJoinAndComeBackAsOneLine)
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcd"));
 }
 
+// A memo whose text is data cut at line breaks keeps them, and the record
+// stays one line that the reader splits where it should.
+TEST(ComponentValues, AMemoMarkedToKeepLineBreaksComesBackUnchanged)
+{
+    auto form = projecttest::everyKindForm();
+    auto *memo = form->find<QPlainTextEdit>(QStringLiteral("Memo1"));
+    memo->setProperty(formkit::KeepsLineBreaks, true);
+    for (const QString &text : {QStringLiteral("one\ntwo|three#}@{%|"), QStringLiteral("a\nb|¬c|"),
+                               QStringLiteral("&#233;|plain|")}) {
+        memo->setPlainText(text);
+        const QString value = valueOf(*form, "Memo1");
+        EXPECT_FALSE(value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('#')) ||
+                     value.contains(QLatin1Char('@')))
+            << value.toStdString();
+        memo->clear();
+        formkit::restoreValue(componentOf(*form, "Memo1"), value);
+        EXPECT_EQ(memo->toPlainText(), text);
+    }
+}
+
 TEST(ComponentValues, EditTextNeverCarriesALineBreak)
 {
     auto form = projecttest::everyKindForm();

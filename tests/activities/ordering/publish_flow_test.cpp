@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -77,6 +78,11 @@ const TypeRow typeRows[] = {
          form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 1, samplePicture());
      },
      "PanelFrases"},
+    {"OPARRAFOS", "Opar", "<!--PlexonOParrafos-->",
+     [](formkit::Form &form) {
+         form.find<QPlainTextEdit>("Texto2")->setPlainText("first piece|second piece|");
+     },
+     "Texto1"},
 };
 
 class PublishFlowTest : public ::testing::TestWithParam<TypeRow>

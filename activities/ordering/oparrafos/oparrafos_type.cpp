@@ -1,0 +1,32 @@
+// Order the paragraphs among the activity types.
+
+#include "oparrafos_editor.h"
+#include "oparrafos_page.h"
+#include "shell/activity_types.h"
+
+namespace activities::oparrafos {
+
+namespace {
+
+shell::TypeDescriptor describe()
+{
+    shell::TypeDescriptor type =
+        shell::DescribeType("OPARRAFOS", "TAOParrafosW", "Parra", shell::TypeFamily::Activity);
+    type.mediaKeys = "oparSon";
+    // It keeps the opening steps of its row in activities/pending.
+    type.pageMarkers = {{"<!--PlexonOParrafos-->"}};
+    type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAOParrafosW); };
+    type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
+        SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
+    };
+    return type;
+}
+
+const bool registered = shell::RegisterType(describe());
+
+} // namespace
+
+} // namespace activities::oparrafos
