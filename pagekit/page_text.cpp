@@ -197,4 +197,37 @@ int FieldIndex(const formkit::Form &form, const QString &name)
     return -1;
 }
 
+int SpinValue(const formkit::Form &form, const char *name)
+{
+    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
+    return spin ? spin->value() : 0;
+}
+
+bool ButtonDown(const formkit::Form &form, const char *name)
+{
+    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
+    return button && !button->isFlat();
+}
+
+QString CornerRadiusOf(const formkit::Form &form)
+{
+    return ButtonDown(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
+}
+
+QString BorderRadii(const QString &r)
+{
+    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
+                          "%1px;")
+        .arg(r);
+}
+
+int ScoreboardHeight(const formkit::Form &form)
+{
+    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
+    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
+        if (FieldChecked(form, QString::fromLatin1(panel)))
+            height += 49;
+    return height;
+}
+
 } // namespace pagekit

@@ -111,5 +111,21 @@ void WriteLines(const QString &path, const QStringList &lines);
 QString FieldText(const formkit::Form &form, const QString &name);
 bool FieldChecked(const formkit::Form &form, const QString &name);
 int FieldIndex(const formkit::Form &form, const QString &name);
+int SpinValue(const formkit::Form &form, const char *name);
+// A speed button shown pressed in (the chosen one of a group).
+bool ButtonDown(const formkit::Form &form, const char *name);
+
+// The stylesheet pieces most activity pages share: the corner radius the
+// editor's corner buttons choose ("4" curved, "0" square), the radius rules
+// for it, the drop shadows, and the height the scoreboard panels take.
+QString CornerRadiusOf(const formkit::Form &form);
+QString BorderRadii(const QString &radius);
+inline const QString BoxShadow = QStringLiteral(
+    "-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);box-shadow: 4px 4px 4px rgba(50, 50, "
+    "50, 0.5);");
+inline const QString InsetBoxShadow = QStringLiteral(
+    "-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, 0.5);box-shadow:inset 4px 4px 4px "
+    "rgba(50, 50, 50, 0.5);");
+int ScoreboardHeight(const formkit::Form &form);
 
 } // namespace pagekit

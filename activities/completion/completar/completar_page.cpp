@@ -42,12 +42,6 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
 bool raised(const formkit::Form &form, const QString &name)
 {
     auto *button = form.find<formkit::SpeedButton>(name);
@@ -74,25 +68,6 @@ QString cornerRadius(const formkit::Form &form)
 {
     return raised(form, QStringLiteral("esquinaCurva")) ? QStringLiteral("4") : QStringLiteral("0");
 }
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
-QString radii(const QString &r)
-{
-    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
-                          "%1px;")
-        .arg(r);
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 
 bool textsHaveSound(const formkit::Form &form)
 {
@@ -172,20 +147,23 @@ QList<T> shuffled(const QList<T> &items)
 QString gapElement(const formkit::Form &form, int n)
 {
     const QString number = QString::number(n);
-    const QString common = QStringLiteral(" aria-label=\"Item %1\" name=\"item%1\" id=\"item%1\"").arg(number);
+    const QString common =
+        QStringLiteral(" aria-label=\"Item %1\" name=\"item%1\" id=\"item%1\"").arg(number);
     switch (gameType(form)) {
     case 0:
         return QStringLiteral("<input type=\"text\" class=\"plexonDropInput\"") + common +
                QStringLiteral(" readonly>");
     case 1:
-        return QStringLiteral("<select class=\"plexonCombo\"") + common + QStringLiteral("></select>");
+        return QStringLiteral("<select class=\"plexonCombo\"") + common +
+               QStringLiteral("></select>");
     default: {
         const bool micro = microphone(form);
         const bool readOnly = micro && !FieldChecked(form, QStringLiteral("Editable"));
         QString element = QStringLiteral("<input type=\"text\" class=\"plexonInput\"") + common +
                           (readOnly ? QStringLiteral(" readonly>") : QStringLiteral(">"));
         if (micro)
-            element += QStringLiteral("<span id=\"micro%1\" class=\"micro\"> &#127908;</span>").arg(number);
+            element += QStringLiteral("<span id=\"micro%1\" class=\"micro\"> &#127908;</span>")
+                           .arg(number);
         return element;
     }
     }
@@ -202,12 +180,14 @@ QString textHtml(const formkit::Form &form, const QString &pageName, int slot, i
         const bool left = raised(form, SlotName("aliLeft", slot));
         soundLeft = !left;
         // The description is an attribute value: its "$" and "~" are text.
-        html += QStringLiteral("<img tabindex=\"0\" class=\"imaup %1\" align=\"%2\" alt=\"%3\" src=\"%4\">")
+        html += QStringLiteral(
+                    "<img tabindex=\"0\" class=\"imaup %1\" align=\"%2\" alt=\"%3\" src=\"%4\">")
                     .arg(left ? QStringLiteral("imaLeft") : QStringLiteral("imaRight"),
                          left ? QStringLiteral("left") : QStringLiteral("right"),
                          pagekit::XmlText(memoText(form, SlotName("AltText", slot))),
-                         pagekit::XmlText(pagekit::MediaAddress(
-                             pageName, QStringLiteral("c%1_").arg(slot) + shell::FileNamePart(picture))));
+                         pagekit::XmlText(
+                             pagekit::MediaAddress(pageName, QStringLiteral("c%1_").arg(slot) +
+                                                                 shell::FileNamePart(picture))));
     }
     if (!FieldText(form, SlotName("mp3", slot)).isEmpty() ||
         !FieldText(form, SlotName("ogg", slot)).isEmpty())
@@ -215,8 +195,8 @@ QString textHtml(const formkit::Form &form, const QString &pageName, int slot, i
                                "width=\"%3\" height=\"%4\" src=\"%5\">")
                     .arg(soundLeft ? QStringLiteral("imaLeft") : QStringLiteral("imaRight"),
                          soundLeft ? QStringLiteral("left") : QStringLiteral("right"),
-                         QString::number(spinValue(form, "botonSonsAncho")),
-                         QString::number(spinValue(form, "botonSonsAlto")),
+                         QString::number(pagekit::SpinValue(form, "botonSonsAncho")),
+                         QString::number(pagekit::SpinValue(form, "botonSonsAlto")),
                          pagekit::XmlText(pagekit::MediaAddress(pageName, soundButtonName(form))));
     const QString columns = FieldText(form, SlotName("ncolumnas", slot)).trimmed();
     const bool columned = !columns.isEmpty() && columns != QLatin1String("1");
@@ -347,10 +327,10 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    QStringList lines = pagekit::TextLines(pagekit::PageHead(
-        page, QStringLiteral("Completa"), Marker,
-        pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo"))), pagekit::HtmlLangLine(),
-        false));
+    QStringList lines = pagekit::TextLines(
+        pagekit::PageHead(page, QStringLiteral("Completa"), Marker,
+                          pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo"))),
+                          pagekit::HtmlLangLine(), false));
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;
     lines << QStringLiteral("<div id=\"plexonMain\">");
@@ -371,13 +351,17 @@ QStringList PageHtmlLines(const PageContext &context)
                      QStringLiteral("</div>");
     lines << QStringLiteral("  <div id=\"plexonAct\">")
           << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>")
-          << QStringLiteral("<canvas id=\"plexonActCanvasAnim\" width=\"2px\" height=\"2px\"></canvas>")
+          << QStringLiteral(
+                 "<canvas id=\"plexonActCanvasAnim\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("  </div>") << QStringLiteral("<div id=\"plexonTab\">");
-    if (const int h = scoreboardHeight(form))
-        lines << QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>").arg(h);
+    if (const int h = pagekit::ScoreboardHeight(form))
+        lines << QStringLiteral(
+                     "  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
+                     .arg(h);
     lines << QStringLiteral("  <div tabindex=\"0\" id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" "
                             "width=\"70\" height=\"70\"></canvas></div>")
-          << QStringLiteral("</div></div>") << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
+          << QStringLiteral("</div></div>")
+          << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
     if (const QString author = pagekit::AuthorHtml(form); !author.isEmpty())
         lines << author;
     lines << QStringLiteral("</body></html>");
@@ -388,17 +372,17 @@ QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString r = cornerRadius(form);
-    const QString acti = FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
-                                    QStringLiteral("fontActi"));
+    const QString acti =
+        FontFamily(FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi"));
     const QString info = FieldText(form, QStringLiteral("FonteInfo"));
-    const int t = spinValue(form, "tamaTexto");
-    const int w = spinValue(form, "AnchoAreaTexto");
-    const int width = spinValue(form, "anchoAct");
-    const int height = spinValue(form, "altoAct");
-    const QString lineHeight = QString::number(spinValue(form, "espacioLineas"));
+    const int t = pagekit::SpinValue(form, "tamaTexto");
+    const int w = pagekit::SpinValue(form, "AnchoAreaTexto");
+    const int width = pagekit::SpinValue(form, "anchoAct");
+    const int height = pagekit::SpinValue(form, "altoAct");
+    const QString lineHeight = QString::number(pagekit::SpinValue(form, "espacioLineas"));
     const QString border = ButtonColor(form, QStringLiteral("cBorder"));
     const QString borderStyle = FieldText(form, QStringLiteral("sBorder"));
-    const QString borderWidth = QString::number(spinValue(form, "tBorder"));
+    const QString borderWidth = QString::number(pagekit::SpinValue(form, "tBorder"));
     const bool gapShadow = FieldChecked(form, QStringLiteral("Sombra"));
     const int type = gameType(form);
 
@@ -412,11 +396,13 @@ QStringList PageCssLines(const PageContext &context)
         r, pagekit::StatementSize(form)));
     lines << QStringLiteral("#buttonOk{ position: absolute; height: 70px; width: 70px; bottom: "
                             "0px; cursor: pointer;border-style: solid; border-width: 1px;")
-          << radii(r) << Shadow + QStringLiteral("}");
-    const int h = scoreboardHeight(form);
+          << pagekit::BorderRadii(r) << pagekit::BoxShadow + QStringLiteral("}");
+    const int h = pagekit::ScoreboardHeight(form);
     if (h)
-        lines << QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
-                     radii(r) + Shadow + QStringLiteral("height:%1px;} ").arg(h);
+        lines << QStringLiteral(
+                     "#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
+                     pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                     QStringLiteral("height:%1px;} ").arg(h);
     lines << QStringLiteral("#plexonActCanvas{z-index: 0; position: absolute; visibility:hidden; "
                             "top:0px; left:10px;}")
           << QStringLiteral("#plexonActCanvasAnim{z-index: 1; position: absolute;}");
@@ -426,8 +412,10 @@ QStringList PageCssLines(const PageContext &context)
                        .arg(height)
                        .arg(acti);
     const std::pair<const char *, const char *> actAlignments[] = {
-        {"aliActXus", "text-align: justify;"}, {"aliActLeft", "text-align: left;"},
-        {"aliActCenter", "text-align: center;"}, {"aliActRight", "text-align: right;"}};
+        {"aliActXus", "text-align: justify;"},
+        {"aliActLeft", "text-align: left;"},
+        {"aliActCenter", "text-align: center;"},
+        {"aliActRight", "text-align: right;"}};
     for (const auto &[button, rule] : actAlignments)
         if (raised(form, QString::fromLatin1(button)))
             area += QString::fromLatin1(rule);
@@ -437,7 +425,7 @@ QStringList PageCssLines(const PageContext &context)
                                 "%1px; -khtml-border-radius: %1px; border-radius: %1px;")
                      .arg(r);
     if (FieldChecked(form, QStringLiteral("haiSombra")))
-        lines << Shadow;
+        lines << pagekit::BoxShadow;
     lines << QStringLiteral("}");
 
     QString gapAlign;
@@ -456,17 +444,20 @@ QStringList PageCssLines(const PageContext &context)
               << QStringLiteral("font-size:%1px;padding:0px;margin:0px;z-index:1;border:"
                                 "darkslategray;border-style:dotted;border-width:1px;}")
                      .arg(t)
-              << QStringLiteral(".txtCellHome{ font-family:%1;position:absolute;width:%2px;height:%3px;")
+              << QStringLiteral(
+                     ".txtCellHome{ font-family:%1;position:absolute;width:%2px;height:%3px;")
                      .arg(acti)
                      .arg(w)
                      .arg(height)
-              << QStringLiteral("font-size:%1px;padding:0px;margin: 0px;text-align: center;z-index:2; "
-                                "top: 20px; left:%2px;margin-top: 10px;}")
+              << QStringLiteral(
+                     "font-size:%1px;padding:0px;margin: 0px;text-align: center;z-index:2; "
+                     "top: 20px; left:%2px;margin-top: 10px;}")
                      .arg(t)
                      .arg(width - w + 5)
               << QStringLiteral(".txtCell_txt{ font-family:%1;").arg(acti)
-              << QStringLiteral("border-style:%1;border-width:%2px;border-color:%3;border-radius:%4px;"
-                                "background-color:#FFFFFF;")
+              << QStringLiteral(
+                     "border-style:%1;border-width:%2px;border-color:%3;border-radius:%4px;"
+                     "background-color:#FFFFFF;")
                      .arg(borderStyle, borderWidth, border, r);
         if (gapShadow)
             lines << gapShadowLine;
@@ -478,7 +469,7 @@ QStringList PageCssLines(const PageContext &context)
                      .arg(acti)
                      .arg(t)
                      .arg(gapAlign)
-              << QStringLiteral(".txtCell_txt{") + radii(r) +
+              << QStringLiteral(".txtCell_txt{") + pagekit::BorderRadii(r) +
                      QStringLiteral(" border: solid; border-width: 1px;background-color:#FFFFFF;")
               << gapShadowLine << QStringLiteral("}");
     }
@@ -490,9 +481,10 @@ QStringList PageCssLines(const PageContext &context)
                  .arg(t + 80 < s ? 320 : t + 10);
     lines << QStringLiteral(".imaLeft{margin-right:5px; margin-bottom:5px;} "
                             ".imaRight{margin-left:5px; margin-bottom:5px;}");
-    QString listLook = gapShadow ? QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                                  "0.5);box-shadow: 4px 4px 4px rgba(50,50,50,0.5);")
-                                 : QString();
+    QString listLook = gapShadow
+                           ? QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
+                                            "0.5);box-shadow: 4px 4px 4px rgba(50,50,50,0.5);")
+                           : QString();
     for (const auto &[button, rule] :
          {std::pair{"aliLeft", "text-align:left;"}, std::pair{"aliCenter", "text-align:center;"},
           std::pair{"aliRight", "text-align:right;"}})
@@ -513,7 +505,8 @@ QStringList PageCssLines(const PageContext &context)
         lines << paragraph
               << (type == 1 ? QStringLiteral(".plexonCombo{")
                             : QStringLiteral(".plexonInput{width:%1px;").arg(w)) +
-                     QStringLiteral("border-style:%1;border-width:%2px;border-color:%3;border-radius:%4px;")
+                     QStringLiteral(
+                         "border-style:%1;border-width:%2px;border-color:%3;border-radius:%4px;")
                          .arg(borderStyle, borderWidth, border, r)
               << listLook + QStringLiteral("}") << QStringLiteral("option {}");
     }
@@ -525,8 +518,8 @@ QStringList PageCssLines(const PageContext &context)
                      .arg(ButtonColor(form, QStringLiteral("SeleccionMostra")))
                      .arg(t);
     lines += pagekit::TextLines(pagekit::PageCssClosing(form));
-    lines += pagekit::TextLines(
-        pagekit::InfoBoxCss(form, FontFamily(info, QStringLiteral("fontInfo"))));
+    lines +=
+        pagekit::TextLines(pagekit::InfoBoxCss(form, FontFamily(info, QStringLiteral("fontInfo"))));
     return lines;
 }
 
@@ -538,7 +531,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = int(gaps.size());
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = spinValue(form, "acertosPuntos") * count;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -556,7 +549,8 @@ QStringList SettingsScriptLines(const PageContext &context)
     lines << QStringLiteral("var indexTXT=0; var txtC=[%1];").arg(texts.join(QLatin1Char(',')));
 
     auto array = [](const char *name, const QStringList &items) {
-        return QStringLiteral("var %1=[%2];").arg(QLatin1String(name), items.join(QLatin1Char(',')));
+        return QStringLiteral("var %1=[%2];")
+            .arg(QLatin1String(name), items.join(QLatin1Char(',')));
     };
     if (type == 0) {
         QList<Entry> firsts;
@@ -594,9 +588,11 @@ QStringList SettingsScriptLines(const PageContext &context)
         help << quoted(text);
     lines << array("itemCorr", corrections) << array("itemHelp", help);
     if (FieldChecked(form, QStringLiteral("BotonSeg")))
-        lines << QStringLiteral("var textBNext=%1;").arg(quoted(FieldText(form, QStringLiteral("TextoSeguinte"))));
-    lines << QStringLiteral("var fHelp=%1;").arg(quoted(
-        FontFamily(FieldText(form, QStringLiteral("fHelp")), QStringLiteral("fontHelp"))));
+        lines << QStringLiteral("var textBNext=%1;")
+                     .arg(quoted(FieldText(form, QStringLiteral("TextoSeguinte"))));
+    lines << QStringLiteral("var fHelp=%1;")
+                 .arg(quoted(FontFamily(FieldText(form, QStringLiteral("fHelp")),
+                                        QStringLiteral("fontHelp"))));
     // Each shown text with its own slot's picture size and information.
     QStringList widths, heights, infos;
     for (const int slot : ShownSlots(form)) {
@@ -621,8 +617,9 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
             preloads << quoted(pagekit::MediaAddress(context.pageName, soundButtonName(form)));
         for (int slot = 1; slot <= Slots; ++slot)
             if (const QString picture = FieldText(form, SlotName("jpg", slot)); !picture.isEmpty())
-                preloads << quoted(pagekit::MediaAddress(
-                    context.pageName, QStringLiteral("c%1_").arg(slot) + shell::FileNamePart(picture)));
+                preloads << quoted(
+                    pagekit::MediaAddress(context.pageName, QStringLiteral("c%1_").arg(slot) +
+                                                                shell::FileNamePart(picture)));
     }
     int style = 2;
     if (raised(form, QStringLiteral("Ima_degradadoNon")))
@@ -642,7 +639,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"TEXT_SOUNDS", BoolText(textsHaveSound(form))},
          {"MOODLE", BoolText(moodle)},
-         {"HELP_SIZE", QString::number(spinValue(form, "tHelp"))},
+         {"HELP_SIZE", QString::number(pagekit::SpinValue(form, "tHelp"))},
          {"HELP_COLOR", ButtonColor(form, QStringLiteral("cHelp"))},
          {"HELP_BACK", ButtonColor(form, QStringLiteral("cHelpFondo"))},
          {"TILE_BORDER", ButtonColor(form, QStringLiteral("cBorder"))},
@@ -652,7 +649,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"GAP_STYLE", QString::number(style)},
          {"GAP_BACK", ButtonColor(form, QStringLiteral("cFondo"))},
          {"GAP_SECOND", ButtonColor(form, QStringLiteral("cSele"))},
-         {"GAP_OPACITY", QString::number(spinValue(form, "Transparencia"))}}));
+         {"GAP_OPACITY", QString::number(pagekit::SpinValue(form, "Transparencia"))}}));
     lines += pagekit::AnswerKeyScript();
     if (microphone(form))
         lines += pagekit::SpeechScript();

@@ -43,52 +43,16 @@ QString cell(const formkit::Form &form, int column, int row)
     return grid && row < grid->rowCount() ? grid->cell(column, row) : QString();
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
 // A border style chosen in a combo box, one of the CSS keywords its items are.
 QString borderStyle(const formkit::Form &form, const char *name, const char *fallback)
 {
-    static const QStringList styles = {
-        QStringLiteral("dashed"), QStringLiteral("dotted"), QStringLiteral("double"),
-        QStringLiteral("groove"), QStringLiteral("none"),   QStringLiteral("ridge"),
-        QStringLiteral("solid")};
+    static const QStringList styles = {QStringLiteral("dashed"), QStringLiteral("dotted"),
+                                       QStringLiteral("double"), QStringLiteral("groove"),
+                                       QStringLiteral("none"),   QStringLiteral("ridge"),
+                                       QStringLiteral("solid")};
     const QString text = FieldText(form, QString::fromLatin1(name)).trimmed();
     return styles.contains(text) ? text : QString::fromLatin1(fallback);
 }
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
-QString radii(const QString &r)
-{
-    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
-                          "%1px;")
-        .arg(r);
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 
 bool hasSound(const formkit::Form &form, int row)
 {
@@ -108,12 +72,13 @@ QString base64(const QString &text)
 // Each word's picture shrunk into the picture box, its sounds as they are.
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
-    const int width = spinValue(form, "anchoIma");
-    const int height = spinValue(form, "altoIma");
+    const int width = pagekit::SpinValue(form, "anchoIma");
+    const int height = pagekit::SpinValue(form, "altoIma");
     QList<pagekit::ItemMedia> files;
     for (const int row : WordRows(form)) {
         if (const QString picture = cell(form, ColPicture, row); !picture.isEmpty())
-            files.append({picture, mediaFolder + shell::FileNamePart(picture), true, width, height});
+            files.append(
+                {picture, mediaFolder + shell::FileNamePart(picture), true, width, height});
         for (const int column : {ColMp3, ColOgg})
             if (const QString sound = cell(form, column, row); !sound.isEmpty())
                 files.append({sound, mediaFolder + shell::FileNamePart(sound)});
@@ -172,10 +137,11 @@ QStringList PageHtmlLines(const PageContext &context)
     // Item k of the scripts is the k-th word row (row k + 1 of the compacted grid).
     const QList<int> rows = WordRows(form);
     for (int k = 0; k < rows.size(); ++k)
-        sounds += pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(k),
-                                        {{cell(form, ColMp3, rows[k]), QStringLiteral("audio/mp3")},
-                                         {cell(form, ColOgg, rows[k]), QStringLiteral("audio/ogg")}});
-    const int scoreboard = scoreboardHeight(form);
+        sounds +=
+            pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(k),
+                                  {{cell(form, ColMp3, rows[k]), QStringLiteral("audio/mp3")},
+                                   {cell(form, ColOgg, rows[k]), QStringLiteral("audio/ogg")}});
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("pconsil_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Sil"), Marker,
@@ -195,13 +161,13 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
+    const QString r = pagekit::CornerRadiusOf(form);
     const QString word = FieldText(form, QStringLiteral("FontePalabra"));
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     QString wordShadow;
-    if (raised(form, "sombraOut1"))
+    if (pagekit::ButtonDown(form, "sombraOut1"))
         wordShadow = QStringLiteral("box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-    else if (raised(form, "sombraIn1"))
+    else if (pagekit::ButtonDown(form, "sombraIn1"))
         wordShadow = QStringLiteral("box-shadow: inset 4px 4px 4px rgba(50, 50, 50, 0.5);");
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonSil.css"),
@@ -218,16 +184,19 @@ QStringList PageCssLines(const PageContext &context)
           scoreboard
               ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
                                "1px;") +
-                    radii(r) + Shadow + QStringLiteral("height:%1px;}\n").arg(scoreboard)
+                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
               : QString()},
-         {"AREA_BORDER", FieldChecked(form, QStringLiteral("haiBorde"))
-                             ? QStringLiteral("border-style: solid; border-width: 1px;") + radii(r)
-                             : QString()},
-         {"AREA_SHADOW", FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString()},
-         {"WIDTH", QString::number(spinValue(form, "anchoAct"))},
-         {"SYLLABLE_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+         {"AREA_BORDER",
+          FieldChecked(form, QStringLiteral("haiBorde"))
+              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
+              : QString()},
+         {"AREA_SHADOW",
+          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoAct"))},
+         {"SYLLABLE_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"WORD_FONT", FontFamily(word, QStringLiteral("fontPala"))},
-         {"WORD_SIZE", QString::number(spinValue(form, "tamaTextoAreaG"))},
+         {"WORD_SIZE", QString::number(pagekit::SpinValue(form, "tamaTextoAreaG"))},
          {"WORD_SHADOW", wordShadow},
          {"WORD_BORDER", borderStyle(form, "borderPalabra", "none")},
          {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
@@ -240,7 +209,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = int(rows.size());
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = spinValue(form, "acertosPuntos") * count;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},

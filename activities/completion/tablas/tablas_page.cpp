@@ -32,48 +32,12 @@ using pagekit::PageContext;
 const QString Marker = QStringLiteral("<!--PlexonTablas-->");
 const QString ButtonPicture = QStringLiteral("plx_sound.png");
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
 // A cell of the Media grid; empty when the form has none.
 QString mediaCell(const formkit::Form &form, int column, int k)
 {
     const auto *media = form.find<formkit::StringGrid>(QStringLiteral("Media"));
     return media ? media->cell(column, k) : QString();
 }
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
-QString radii(const QString &r)
-{
-    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
-                          "%1px;")
-        .arg(r);
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 
 QString rgba(const formkit::Form &form, const char *button)
 {
@@ -83,11 +47,11 @@ QString rgba(const formkit::Form &form, const char *button)
 
 QString alignment(const formkit::Form &form)
 {
-    if (raised(form, "aliActXus"))
+    if (pagekit::ButtonDown(form, "aliActXus"))
         return QStringLiteral("justify");
-    if (raised(form, "aliActRight"))
+    if (pagekit::ButtonDown(form, "aliActRight"))
         return QStringLiteral("right");
-    if (raised(form, "aliActLeft"))
+    if (pagekit::ButtonDown(form, "aliActLeft"))
         return QStringLiteral("left");
     return QStringLiteral("center");
 }
@@ -150,8 +114,8 @@ QString cellLine(const formkit::Form &form, const QString &page, int column, int
     const QString suffix = QString::number(column) + QString::number(row);
     const QString kind = CellOf(form, "Tipos", column, row);
     const bool hidden = CellOf(form, "Oculta", column, row) != QLatin1String("0");
-    const QString open = QStringLiteral("<td class=\"%1\" id=\"cell%2\">")
-                             .arg(cellClass(column, row), suffix);
+    const QString open =
+        QStringLiteral("<td class=\"%1\" id=\"cell%2\">").arg(cellClass(column, row), suffix);
     const QString close = QStringLiteral("</td>");
     if (hidden) {
         if (kind == CheckKind)
@@ -164,15 +128,18 @@ QString cellLine(const formkit::Form &form, const QString &page, int column, int
         if (kind == TextKind || kind == CaseFreeTextKind) {
             const bool micro = microphone(form);
             const bool readOnly = micro && !FieldChecked(form, QStringLiteral("Editable"));
-            QString field = QStringLiteral("<input type=\"text\" id=\"input%1\" class=\"plexonInput\"%2>")
-                                .arg(suffix, readOnly ? QStringLiteral(" readonly") : QString());
+            QString field =
+                QStringLiteral("<input type=\"text\" id=\"input%1\" class=\"plexonInput\"%2>")
+                    .arg(suffix, readOnly ? QStringLiteral(" readonly") : QString());
             if (micro)
-                field += QStringLiteral("<SPAN id=\"micro%1\" class=\"micro\"> &#127908;</SPAN>").arg(suffix);
+                field += QStringLiteral("<SPAN id=\"micro%1\" class=\"micro\"> &#127908;</SPAN>")
+                             .arg(suffix);
             return open + field + close;
         }
         if (kind == ListKind)
             return open +
-                   QStringLiteral("<select id=\"select%1\" class=\"plexonSele\"></select>").arg(suffix) +
+                   QStringLiteral("<select id=\"select%1\" class=\"plexonSele\"></select>")
+                       .arg(suffix) +
                    close;
         return column == 0 && row == 0 ? open + close : QStringLiteral("<td></td>");
     }
@@ -205,10 +172,12 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
         if (kind == PictureKind && !path.isEmpty()) {
             const QString name = shell::FileNamePart(path);
             pictures << shell::PictureFit{path, mediaFolder + name,
-                                          std::max(1, mediaCell(form, MediaWidth, k).toInt()), 2000};
+                                          std::max(1, mediaCell(form, MediaWidth, k).toInt()),
+                                          2000};
             if (enlarged)
                 pictures << shell::PictureFit{path, mediaFolder + QStringLiteral("gr_") + name,
-                                              spinValue(form, "ancho01"), spinValue(form, "alto01")};
+                                              pagekit::SpinValue(form, "ancho01"),
+                                              pagekit::SpinValue(form, "alto01")};
         } else if (kind == SoundKind) {
             for (const int column : {MediaPath, MediaOgg})
                 if (const QString sound = mediaCell(form, column, k); !sound.isEmpty())
@@ -316,15 +285,19 @@ QStringList PageHtmlLines(const PageContext &context)
     lines << QStringLiteral("</table>")
           << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("  </div>") << QStringLiteral("<div id=\"plexonTab\">");
-    if (const int h = scoreboardHeight(form))
-        lines << QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>").arg(h);
+    if (const int h = pagekit::ScoreboardHeight(form))
+        lines << QStringLiteral(
+                     "  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
+                     .arg(h);
     lines << QStringLiteral("  <div id=\"buttonOk\" tabindex=\"0\"><canvas id=\"buttonOkCanvas\" "
                             "width=\"70\" height=\"70\"></canvas></div>")
-          << QStringLiteral("</div></div>") << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
+          << QStringLiteral("</div></div>")
+          << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
     if (const QString author = pagekit::AuthorHtml(form); !author.isEmpty())
         lines << author;
     if (FieldChecked(form, QStringLiteral("aumentarImaxe")))
-        lines << QStringLiteral("<div id=\"modal-background\"></div><div id=\"modal-content\"></div>");
+        lines << QStringLiteral(
+            "<div id=\"modal-background\"></div><div id=\"modal-content\"></div>");
     lines << QStringLiteral("</body></html>");
     return lines;
 }
@@ -332,9 +305,9 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
-    const QString line = QString::number(spinValue(form, "anchoLinea"));
-    const int t = spinValue(form, "tamaTexto");
+    const QString r = pagekit::CornerRadiusOf(form);
+    const QString line = QString::number(pagekit::SpinValue(form, "anchoLinea"));
+    const int t = pagekit::SpinValue(form, "tamaTexto");
     const QString align = alignment(form);
     QStringList lines = pagekit::TextLines(pagekit::PageCssOpening(
         form,
@@ -344,83 +317,95 @@ QStringList PageCssLines(const PageContext &context)
         r, pagekit::StatementSize(form)));
     lines << QStringLiteral("#buttonOk{ position: absolute; height: 70px; width: 70px; bottom: "
                             "0px; cursor: pointer;border-style: solid; border-width: 1px;") +
-                 radii(r) + Shadow + QStringLiteral("}");
-    if (const int h = scoreboardHeight(form))
-        lines << QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
-                     radii(r) + Shadow + QStringLiteral("height:%1px;}").arg(h);
+                 pagekit::BorderRadii(r) + pagekit::BoxShadow + QStringLiteral("}");
+    if (const int h = pagekit::ScoreboardHeight(form))
+        lines << QStringLiteral(
+                     "#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
+                     pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                     QStringLiteral("height:%1px;}").arg(h);
     lines << QStringLiteral("#plexonActCanvas{z-index: 0; position: absolute; visibility:hidden; "
                             "top:0px; left:5px;}");
-    QString area = QStringLiteral("#plexonAct{position: relative; margin-right: 10px; padding: 5px; "
-                                  "float: left;");
+    QString area =
+        QStringLiteral("#plexonAct{position: relative; margin-right: 10px; padding: 5px; "
+                       "float: left;");
     if (FieldChecked(form, QStringLiteral("haiBorde")))
-        area += QStringLiteral("border-style: solid; border-width: 1px;") + radii(r);
+        area += QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r);
     if (FieldChecked(form, QStringLiteral("haiSombra")))
-        area += Shadow;
+        area += pagekit::BoxShadow;
     lines << area + QStringLiteral("}");
     lines << QStringLiteral("#plexonTab{width: 70px;height:320px; position: relative; visibility: "
                             "visible;padding:5px;float:left;}");
     if (FieldChecked(form, QStringLiteral("porAncho"))) {
         if (FieldChecked(form, QStringLiteral("haiAncho")))
-            lines << QStringLiteral("table td{max-width:%1px;}").arg(spinValue(form, "anchoCelda"));
+            lines << QStringLiteral("table td{max-width:%1px;}")
+                         .arg(pagekit::SpinValue(form, "anchoCelda"));
         if (FieldChecked(form, QStringLiteral("haiAnchoFixo")))
-            lines << QStringLiteral("table td{width:%1px;}").arg(spinValue(form, "anchoCeldaFixo"));
+            lines << QStringLiteral("table td{width:%1px;}")
+                         .arg(pagekit::SpinValue(form, "anchoCeldaFixo"));
     }
     lines << QStringLiteral("table{border-width:%1px;text-align:%2;font-size:%3px;border-style:%4;"
                             "margin-left:10px;border-color:%5;}")
                  .arg(line, align, QString::number(t),
                       FieldText(form, QStringLiteral("borderSele")), rgba(form, "colorBorde"));
-    lines << QStringLiteral(".tdCell{padding:8px;border-style:%1;border-color:%2;border-width:%3px;}")
-                 .arg(FieldText(form, QStringLiteral("borderSele4")), rgba(form, "colorBorde4"), line);
-    const std::tuple<const char *, const char *, const char *, const char *, const char *> headers[] = {
-        {".tdHeaderCol", "borderSele2", "colorBorde2", "CadroCol", "padding:5px;"},
-        {".tdHeaderRow", "borderSele1", "colorBorde1", "CadroFil", "padding:5px;"},
-        {".tdHeaderSqu", "borderSele3", "colorBorde3", "CadroCel", ""}};
+    lines << QStringLiteral(
+                 ".tdCell{padding:8px;border-style:%1;border-color:%2;border-width:%3px;}")
+                 .arg(FieldText(form, QStringLiteral("borderSele4")), rgba(form, "colorBorde4"),
+                      line);
+    const std::tuple<const char *, const char *, const char *, const char *, const char *>
+        headers[] = {{".tdHeaderCol", "borderSele2", "colorBorde2", "CadroCol", "padding:5px;"},
+                     {".tdHeaderRow", "borderSele1", "colorBorde1", "CadroFil", "padding:5px;"},
+                     {".tdHeaderSqu", "borderSele3", "colorBorde3", "CadroCel", ""}};
     for (const auto &[rule, style, colour, fill, padding] : headers)
         lines << QStringLiteral("%1{border-style:%2;border-color:%3;border-width:%4px;"
                                 "background-color:%5;%6}")
                      .arg(QLatin1String(rule), FieldText(form, QString::fromLatin1(style)),
                           rgba(form, colour), line, rgba(form, fill), QLatin1String(padding));
     QString shadow;
-    if (raised(form, "sombraIn1"))
+    if (pagekit::ButtonDown(form, "sombraIn1"))
         shadow = QStringLiteral("box-shadow: inset 4px 4px 4px rgba(50, 50, 50, 0.5);");
-    else if (raised(form, "sombraOut1"))
+    else if (pagekit::ButtonDown(form, "sombraOut1"))
         shadow = QStringLiteral("box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-    const QString field = QStringLiteral("border-style:solid;border-width:1px;") + radii(r);
+    const QString field =
+        QStringLiteral("border-style:solid;border-width:1px;") + pagekit::BorderRadii(r);
     lines << QStringLiteral(".plexonInput{") + field +
-                 QStringLiteral("width:%1px;").arg(spinValue(form, "anchoInput")) + shadow +
-                 QStringLiteral("text-align:%1;}").arg(align)
+                 QStringLiteral("width:%1px;").arg(pagekit::SpinValue(form, "anchoInput")) +
+                 shadow + QStringLiteral("text-align:%1;}").arg(align)
           << QStringLiteral(".plexonSele{") + field + shadow +
                  QStringLiteral("text-align:%1;}").arg(align);
     // The label is as big as the box it draws, so that a click anywhere on the box ticks it.
-    lines << QStringLiteral(".divCB label{display:inline-block;cursor:pointer;position:relative;"
-                            "font-size:%1px;width:%1px;height:%1px;}")
-                 .arg(t + 2)
-          << QStringLiteral(".divCB label:before{content:\"\";display:inline-block;width:%1px;"
-                            "height:%1px;margin-right:5px;position:absolute;left:0;bottom:1px;"
-                            "background-color:black;border:1px solid;box-shadow:inset 0px 2px 3px "
-                            "0px rgba(0, 0, 0, .3), 0px 1px 0px 0px rgba(255, 255, 255, .8);}")
-                 .arg(t + 2)
-          << QStringLiteral("input[type=checkbox] {display: none;}")
-          << QStringLiteral(".divCB label:before{border-radius:3px;}")
-          << QStringLiteral("input[type=checkbox]:checked + label:before{content:\"\\2713\";"
-                            "text-shadow:1px 1px 1px rgba(0, 0, 0, .2);font-size:%1px;color:#f3f3f3;"
-                            "text-align:center;line-height:%2px;font-weight:bold;}")
-                 .arg(t + 6)
-                 .arg(t + 3)
-          << QStringLiteral(".divCB{display:inline-block;min-width:%1px;min-height:%1px;}").arg(t + 4)
-          << QStringLiteral(".play_but{cursor: pointer;}");
+    lines
+        << QStringLiteral(".divCB label{display:inline-block;cursor:pointer;position:relative;"
+                          "font-size:%1px;width:%1px;height:%1px;}")
+               .arg(t + 2)
+        << QStringLiteral(".divCB label:before{content:\"\";display:inline-block;width:%1px;"
+                          "height:%1px;margin-right:5px;position:absolute;left:0;bottom:1px;"
+                          "background-color:black;border:1px solid;box-shadow:inset 0px 2px 3px "
+                          "0px rgba(0, 0, 0, .3), 0px 1px 0px 0px rgba(255, 255, 255, .8);}")
+               .arg(t + 2)
+        << QStringLiteral("input[type=checkbox] {display: none;}")
+        << QStringLiteral(".divCB label:before{border-radius:3px;}")
+        << QStringLiteral("input[type=checkbox]:checked + label:before{content:\"\\2713\";"
+                          "text-shadow:1px 1px 1px rgba(0, 0, 0, .2);font-size:%1px;color:#f3f3f3;"
+                          "text-align:center;line-height:%2px;font-weight:bold;}")
+               .arg(t + 6)
+               .arg(t + 3)
+        << QStringLiteral(".divCB{display:inline-block;min-width:%1px;min-height:%1px;}").arg(t + 4)
+        << QStringLiteral(".play_but{cursor: pointer;}");
     if (FieldChecked(form, QStringLiteral("aumentarImaxe")))
-        lines << QStringLiteral("#modal-background{display:none;position:fixed;top:0;left:0;width:100%;"
-                                "height:100%;background-color:white;opacity:.50;z-index:1000;}")
-              << QStringLiteral("#modal-content{display:none;position:fixed;left:50%;top:50%;"
-                                "width:320px;height:240px;background-color:white;border-radius:10px;"
-                                "padding:10px;") +
-                     Shadow + QStringLiteral("z-index:1000;}")
+        lines << QStringLiteral(
+                     "#modal-background{display:none;position:fixed;top:0;left:0;width:100%;"
+                     "height:100%;background-color:white;opacity:.50;z-index:1000;}")
+              << QStringLiteral(
+                     "#modal-content{display:none;position:fixed;left:50%;top:50%;"
+                     "width:320px;height:240px;background-color:white;border-radius:10px;"
+                     "padding:10px;") +
+                     pagekit::BoxShadow + QStringLiteral("z-index:1000;}")
               << QStringLiteral("#modal-background.active, #modal-content.active{display:block;}")
               << QStringLiteral(".ima_but{cursor: pointer;}");
     if (microphone(form))
-        lines << QStringLiteral(".micro{cursor: pointer;color:#FF8000;font-size:14px;border-style:solid;"
-                                "border-width:1px;border-radius:4px;margin-left:3px;}");
+        lines << QStringLiteral(
+            ".micro{cursor: pointer;color:#FF8000;font-size:14px;border-style:solid;"
+            "border-width:1px;border-radius:4px;margin-left:3px;}");
     lines += pagekit::TextLines(pagekit::PageCssClosing(form));
     return lines;
 }
@@ -430,7 +415,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const formkit::Form &form = context.form;
     pagekit::SettingsHeader header;
     header.successesMax = 1;
-    header.scoreMax = spinValue(form, "acertosPuntos");
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -447,38 +432,42 @@ QStringList SettingsScriptLines(const PageContext &context)
     // The texts go as Base64 of what the author wrote, which no quote or
     // backslash can break; the page cuts each to its length in characters.
     lines << QStringLiteral("var d=") + cellArray(form, [&](int column, int row) {
-        return QString::number(IsAnswered(form, column, row) ? 1 : 0);
-    }) + QLatin1Char(';');
+                 return QString::number(IsAnswered(form, column, row) ? 1 : 0);
+             }) + QLatin1Char(';');
     lines << QStringLiteral("var vCell=") + cellArray(form, [&](int column, int row) {
-        const QString k = kind(column, row);
-        return quoted(k.isEmpty() ? QStringLiteral("4") : pagekit::ScriptString(k));
-    }) + QLatin1Char(';');
+                 const QString k = kind(column, row);
+                 return quoted(k.isEmpty() ? QStringLiteral("4") : pagekit::ScriptString(k));
+             }) + QLatin1Char(';');
     lines << QStringLiteral("var a0Cell=") + cellArray(form, [&](int column, int row) {
-        return base64(kind(column, row).isEmpty() ? QStringLiteral("2") : value(column, row));
-    }) + QLatin1Char(';');
+                 return base64(kind(column, row).isEmpty() ? QStringLiteral("2")
+                                                           : value(column, row));
+             }) + QLatin1Char(';');
     lines << QStringLiteral("var c=") + cellArray(form, [&](int column, int row) {
-        return kind(column, row).isEmpty() ? QStringLiteral("0") : codePoints(value(column, row));
-    }) + QLatin1Char(';');
+                 return kind(column, row).isEmpty() ? QStringLiteral("0")
+                                                    : codePoints(value(column, row));
+             }) + QLatin1Char(';');
     const char *const alternatives[] = {"Alternativas1", "Alternativas2", "Alternativas3"};
     for (int n = 1; n <= 3; ++n) {
         auto alternative = cell(alternatives[n - 1]);
         lines << QStringLiteral("var c%1=").arg(n) + cellArray(form, [&](int column, int row) {
-            return kind(column, row).isEmpty() ? QStringLiteral("0")
-                                               : codePoints(alternative(column, row));
-        }) + QLatin1Char(';');
+                     return kind(column, row).isEmpty() ? QStringLiteral("0")
+                                                        : codePoints(alternative(column, row));
+                 }) + QLatin1Char(';');
     }
     for (int n = 1; n <= 3; ++n) {
         auto alternative = cell(alternatives[n - 1]);
         lines << QStringLiteral("var a%1Cell=").arg(n) + cellArray(form, [&](int column, int row) {
-            return base64(kind(column, row).isEmpty() ? value(column, row)
-                                                      : alternative(column, row));
-        }) + QLatin1Char(';');
+                     return base64(kind(column, row).isEmpty() ? value(column, row)
+                                                               : alternative(column, row));
+                 }) + QLatin1Char(';');
     }
     lines << QStringLiteral("var wordsGame=%1; wordsStr=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno"
                             "pqrstuvwxyz0123456789+/=\";")
                  .arg(base64(context.pageName))
-          << QStringLiteral("function giveZindex(tagName) { var highest = 0; $(tagName).each(function() {")
-          << QStringLiteral("var z = parseInt($(this).css('z-index'), 10); if (z > highest) { highest = z; } }); return highest; }")
+          << QStringLiteral(
+                 "function giveZindex(tagName) { var highest = 0; $(tagName).each(function() {")
+          << QStringLiteral("var z = parseInt($(this).css('z-index'), 10); if (z > highest) { "
+                            "highest = z; } }); return highest; }")
           << QStringLiteral("var cols=%1; var rows=%2; var showC=%3;")
                  .arg(QString::number(ColumnCount(form)), QString::number(RowCount(form)),
                       BoolText(FieldChecked(form, QStringLiteral("LabelCorrecta"))));

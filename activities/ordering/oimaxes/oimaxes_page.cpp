@@ -41,45 +41,6 @@ QString cell(const formkit::Form &form, int column, int row)
     return grid && row < grid->rowCount() ? grid->cell(column, row) : QString();
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-QString radii(const QString &r)
-{
-    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
-                          "%1px;")
-        .arg(r);
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-const QString InsetShadow = QStringLiteral("-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);");
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
 void progress(const formkit::Form &form, int n)
 {
     // The generation hands over the editor itself, whose progress display
@@ -94,8 +55,8 @@ void progress(const formkit::Form &form, int n)
 // dialog gave pictures of one name from different places names of their own.
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
-    const int width = spinValue(form, "anchoIma");
-    const int height = spinValue(form, "altoIma");
+    const int width = pagekit::SpinValue(form, "anchoIma");
+    const int height = pagekit::SpinValue(form, "altoIma");
     const QList<int> rows = PictureRows(form);
     QList<shell::PictureFit> pictures;
     for (const int row : rows) {
@@ -176,7 +137,7 @@ QStringList PageHtmlLines(const PageContext &context)
         form, page,
         {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
          QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("oimaxes_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("OIma"), Marker,
@@ -196,8 +157,8 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
-    const int scoreboard = scoreboardHeight(form);
+    const QString r = pagekit::CornerRadiusOf(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonOIma.css"),
         {{"CSS_OPENING",
@@ -212,16 +173,20 @@ QStringList PageCssLines(const PageContext &context)
           scoreboard
               ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
                                "1px;") +
-                    radii(r) + Shadow + QStringLiteral("height:%1px;}\n").arg(scoreboard)
+                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
               : QString()},
-         {"AREA_BORDER", FieldChecked(form, QStringLiteral("haiBorde"))
-                             ? QStringLiteral("border-style: solid; border-width: 1px;") + radii(r)
-                             : QString()},
-         {"AREA_SHADOW", FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString()},
-         {"TEXT_SIZE", QString::number(spinValue(form, "tamaTexto"))},
-         {"CELL_WIDTH", QString::number(spinValue(form, "anchoIma") + 10)},
-         {"CELL_HEIGHT", QString::number(spinValue(form, "altoIma") + 10)},
-         {"CELL_SHADOW", FieldChecked(form, QStringLiteral("SombraIma")) ? InsetShadow : QString()},
+         {"AREA_BORDER",
+          FieldChecked(form, QStringLiteral("haiBorde"))
+              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
+              : QString()},
+         {"AREA_SHADOW",
+          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+         {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
+         {"CELL_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma") + 10)},
+         {"CELL_HEIGHT", QString::number(pagekit::SpinValue(form, "altoIma") + 10)},
+         {"CELL_SHADOW",
+          FieldChecked(form, QStringLiteral("SombraIma")) ? pagekit::InsetBoxShadow : QString()},
          {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
 }
 
@@ -232,7 +197,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     pagekit::SettingsHeader header;
     header.successesMax = int(rows.size());
     // One check decides the whole row, worth the points of one success.
-    header.scoreMax = spinValue(form, "acertosPuntos");
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -254,8 +219,8 @@ QStringList SettingsScriptLines(const PageContext &context)
         {{"HEADER", pagekit::SettingsHeaderLines(form, header).join(QLatin1Char('\n'))},
          {"WORDS", words.join(comma)},
          {"ALTS", alts.join(comma)},
-         {"WIDTH", QString::number(spinValue(form, "anchoAct"))},
-         {"HEIGHT", QString::number(spinValue(form, "altoAct"))},
+         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoAct"))},
+         {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoAct"))},
          {"MEDIA_FOLDER", pagekit::ScriptString(pagekit::MediaFolderAddress(context.pageName))}}));
 }
 
@@ -263,9 +228,9 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
 {
     const formkit::Form &form = context.form;
     QString colouring = QStringLiteral("none");
-    if (raised(form, "Ima_degradadoRadial"))
+    if (pagekit::ButtonDown(form, "Ima_degradadoRadial"))
         colouring = QStringLiteral("radial");
-    else if (raised(form, "Ima_degradadoLineal"))
+    else if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
         colouring = QStringLiteral("linear");
     const bool sound = pagekit::HasStatementSound(form);
     const bool moodle = context.mode == shell::PublishMode::Moodle;

@@ -34,45 +34,6 @@ QString asset(const char *name)
     return QStringLiteral(":/oparrafos/") + QLatin1String(name);
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-QString radii(const QString &r)
-{
-    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
-                          "%1px;")
-        .arg(r);
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-const QString InsetShadow = QStringLiteral("-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);");
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
 QString pieceAlignment(const formkit::Form &form)
 {
     const std::pair<const char *, const char *> choices[] = {{"aliActXus", "justify"},
@@ -80,7 +41,7 @@ QString pieceAlignment(const formkit::Form &form)
                                                              {"aliActCenter", "center"},
                                                              {"aliActRight", "right"}};
     for (const auto &[button, alignment] : choices)
-        if (raised(form, button))
+        if (pagekit::ButtonDown(form, button))
             return QStringLiteral("text-align:%1;").arg(QLatin1String(alignment));
     return {};
 }
@@ -89,8 +50,8 @@ QString pieceAlignment(const formkit::Form &form)
 
 int PieceWidth(const formkit::Form &form)
 {
-    const int area = spinValue(form, "anchoAct");
-    int width = spinValue(form, "anchoIma");
+    const int area = pagekit::SpinValue(form, "anchoAct");
+    int width = pagekit::SpinValue(form, "anchoIma");
     if (width < area / 2 + 50)
         width = area / 2 + 50;
     if (width > area - 50)
@@ -141,7 +102,7 @@ QStringList PageHtmlLines(const PageContext &context)
         form, page,
         {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
          QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("oparrafos_page.htm"),
         {{"HEAD",
@@ -161,9 +122,9 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
-    const int scoreboard = scoreboardHeight(form);
-    const int area = spinValue(form, "anchoAct");
+    const QString r = pagekit::CornerRadiusOf(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const int area = pagekit::SpinValue(form, "anchoAct");
     const int pieceWidth = PieceWidth(form);
     const QString statementSize = pagekit::StatementSize(form);
     return pagekit::TextLines(pagekit::FillTemplate(
@@ -180,20 +141,23 @@ QStringList PageCssLines(const PageContext &context)
           scoreboard
               ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
                                "1px;") +
-                    radii(r) + Shadow + QStringLiteral("height:%1px;}\n").arg(scoreboard)
+                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
               : QString()},
-         {"AREA_BORDER", FieldChecked(form, QStringLiteral("haiBorde"))
-                             ? QStringLiteral("border-style: solid; border-width: 1px;") + radii(r)
-                             : QString()},
-         {"AREA_SHADOW", FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString()},
+         {"AREA_BORDER",
+          FieldChecked(form, QStringLiteral("haiBorde"))
+              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
+              : QString()},
+         {"AREA_SHADOW",
+          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
          {"STATEMENT_SIZE", statementSize},
          {"ALIGNMENT", pieceAlignment(form)},
-         {"PIECE_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+         {"PIECE_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"PIECE_WIDTH", QString::number(pieceWidth)},
          {"COLOR_BUTTON", ButtonColor(form, QStringLiteral("botonMostra"))},
          {"COLOR_BACK", ButtonColor(form, QStringLiteral("FondoMostra"))},
          {"PIECE_SHADOW",
-          FieldChecked(form, QStringLiteral("SombraIma")) ? InsetShadow : QString()},
+          FieldChecked(form, QStringLiteral("SombraIma")) ? pagekit::InsetBoxShadow : QString()},
          {"LIST_MARGIN", FieldChecked(form, QStringLiteral("centraTabla"))
                              ? QStringLiteral("margin-right:%1px;").arg(area - pieceWidth)
                              : QString()},
@@ -206,7 +170,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = PlayedTextCount(form);
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = spinValue(form, "acertosPuntos") * count;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -217,8 +181,8 @@ QStringList SettingsScriptLines(const PageContext &context)
     QHash<QString, QString> values{
         {QStringLiteral("HEADER"),
          pagekit::SettingsHeaderLines(form, header).join(QLatin1Char('\n'))},
-        {QStringLiteral("WIDTH"), QString::number(spinValue(form, "anchoAct"))},
-        {QStringLiteral("HEIGHT"), QString::number(spinValue(form, "altoAct"))},
+        {QStringLiteral("WIDTH"), QString::number(pagekit::SpinValue(form, "anchoAct"))},
+        {QStringLiteral("HEIGHT"), QString::number(pagekit::SpinValue(form, "altoAct"))},
         {QStringLiteral("MEDIA_FOLDER"),
          pagekit::ScriptString(pagekit::MediaFolderAddress(context.pageName))}};
     int first = 0;
@@ -245,9 +209,9 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
 {
     const formkit::Form &form = context.form;
     QString colouring = QStringLiteral("none");
-    if (raised(form, "Ima_degradadoRadial"))
+    if (pagekit::ButtonDown(form, "Ima_degradadoRadial"))
         colouring = QStringLiteral("radial");
-    else if (raised(form, "Ima_degradadoLineal"))
+    else if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
         colouring = QStringLiteral("linear");
     const bool sound = pagekit::HasStatementSound(form);
     const bool moodle = context.mode == shell::PublishMode::Moodle;

@@ -22,8 +22,8 @@ namespace activities::ordenar {
 
 namespace {
 
-using pagekit::LineIf;
 using pagekit::BoolText;
+using pagekit::LineIf;
 using pagekit::QuotedAsIs;
 
 using pagekit::ButtonColor;
@@ -46,48 +46,9 @@ QString cell(const formkit::Form &form, int column, int row)
     return grid && row < grid->rowCount() ? grid->cell(column, row) : QString();
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
 bool hasPhrase(const formkit::Form &form, int row)
 {
     return !PhraseWords(cell(form, ColPhrase, row)).isEmpty();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-QString radii(const QString &r)
-{
-    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
-                          "%1px;")
-        .arg(r);
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-const QString InsetShadow = QStringLiteral("-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);");
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
 }
 
 bool anyPicture(const formkit::Form &form)
@@ -207,7 +168,7 @@ QStringList PageHtmlLines(const PageContext &context)
             page, QStringLiteral("audio") + shell::EncodeBase64Text(QString::number(row)),
             {{cell(form, ColMp3, row), QStringLiteral("audio/mp3")},
              {cell(form, ColOgg, row), QStringLiteral("audio/ogg")}});
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("ordenar_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ordena"), Marker,
@@ -227,7 +188,7 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
+    const QString r = pagekit::CornerRadiusOf(form);
     const QString hints = FieldText(form, QStringLiteral("FontePistas"));
     const QString info = FieldText(form, QStringLiteral("FonteInfo"));
     // Tested in this order, as a project may hold more than one checked.
@@ -243,8 +204,8 @@ QStringList PageCssLines(const PageContext &context)
         style += QStringLiteral("font-weight: bold;");
     if (FieldChecked(form, QStringLiteral("ita")))
         style += QStringLiteral("font-style: italic;");
-    const int scoreboard = scoreboardHeight(form);
-    const int wordSize = spinValue(form, "tamaTexto");
+    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const int wordSize = pagekit::SpinValue(form, "tamaTexto");
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonOrdena.css"),
         {{"CSS_OPENING",
@@ -261,22 +222,27 @@ QStringList PageCssLines(const PageContext &context)
           scoreboard
               ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
                                "1px;") +
-                    radii(r) + Shadow + QStringLiteral("height:%1px;}\n").arg(scoreboard)
+                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
               : QString()},
-         {"AREA_BORDER", FieldChecked(form, QStringLiteral("haiBorde"))
-                             ? QStringLiteral("border-style: solid; border-width: 1px;") + radii(r)
-                             : QString()},
-         {"AREA_SHADOW", FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString()},
-         {"QUESTION_SIZE", QString::number(spinValue(form, "tamaPista"))},
+         {"AREA_BORDER",
+          FieldChecked(form, QStringLiteral("haiBorde"))
+              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
+              : QString()},
+         {"AREA_SHADOW",
+          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+         {"QUESTION_SIZE", QString::number(pagekit::SpinValue(form, "tamaPista"))},
          {"QUESTION_FONT", FontFamily(hints, QStringLiteral("fontPistas"))},
          {"QUESTION_ALIGNMENT", alignment},
          {"QUESTION_STYLE", style},
          {"QUESTION_COLOR", ButtonColor(form, QStringLiteral("colorPista"))},
          {"WORD_SIZE", QString::number(wordSize)},
          {"WORD_BOX", QString::number(wordSize + 12)},
-         {"WORD_SHADOW", FieldChecked(form, QStringLiteral("SombraIma")) ? InsetShadow : QString()},
-         {"PICTURE_WIDTH", QString::number(spinValue(form, "anchoIma"))},
-         {"PICTURE_HEIGHT", QString::number(anyPicture(form) ? spinValue(form, "altoIma") : 0)},
+         {"WORD_SHADOW",
+          FieldChecked(form, QStringLiteral("SombraIma")) ? pagekit::InsetBoxShadow : QString()},
+         {"PICTURE_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma"))},
+         {"PICTURE_HEIGHT",
+          QString::number(anyPicture(form) ? pagekit::SpinValue(form, "altoIma") : 0)},
          {"CSS_CLOSING", pagekit::PageCssClosing(form)},
          {"INFO_BOX", pagekit::InfoBoxCss(form, FontFamily(info, QStringLiteral("fontInfo")))}}));
 }
@@ -287,7 +253,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = int(PhraseRows(form).size());
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = spinValue(form, "acertosPuntos") * count;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -319,8 +285,8 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"LENGTHS", lengths.join(comma)},
          {"INFOS", infos.join(comma)},
          {"SOUNDS", sounds.join(comma)},
-         {"WIDTH", QString::number(spinValue(form, "anchoAct"))},
-         {"HEIGHT", QString::number(spinValue(form, "altoAct"))},
+         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoAct"))},
+         {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoAct"))},
          {"MEDIA_FOLDER", pagekit::ScriptString(pagekit::MediaFolderAddress(context.pageName))},
          {"NEXT_CAPTION",
           pagekit::ScriptString(FieldText(form, QStringLiteral("TextoSeguinte")))}}));
@@ -330,9 +296,9 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
 {
     const formkit::Form &form = context.form;
     QString colouring = QStringLiteral("none");
-    if (raised(form, "Ima_degradadoRadial"))
+    if (pagekit::ButtonDown(form, "Ima_degradadoRadial"))
         colouring = QStringLiteral("radial");
-    else if (raised(form, "Ima_degradadoLineal"))
+    else if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
         colouring = QStringLiteral("linear");
     const QString icon = SoundIconFile(form);
     const bool sound = pagekit::HasStatementSound(form);
@@ -342,7 +308,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
         asset("ordenar_game.js"),
         {{"RANDOM_ORDER", BoolText(FieldIndex(form, QStringLiteral("aleatorio")) != 1)},
          {"NEXT_BUTTON", BoolText(FieldChecked(form, QStringLiteral("BotonSegCheck")))},
-         {"NEXT_FONT", QString::number(spinValue(form, "tamaFontBoton"))},
+         {"NEXT_FONT", QString::number(pagekit::SpinValue(form, "tamaFontBoton"))},
          {"COLOURING", colouring},
          {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
          {"STATEMENT_SOUND", BoolText(sound)},

@@ -17,11 +17,11 @@
 #include "shell/product.h"
 
 #include <QCheckBox>
-#include <algorithm>
-#include <optional>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <algorithm>
+#include <optional>
 
 namespace activities::puzle {
 
@@ -53,18 +53,6 @@ QString asset(const char *name)
     return QStringLiteral(":/puzle/") + QLatin1String(name);
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
 bool sliding(const formkit::Form &form)
 {
     return FieldChecked(form, QStringLiteral("Puzle2"));
@@ -93,33 +81,9 @@ QImage workingPicture(const formkit::Form &form)
 QSize pieceSize(const formkit::Form &form)
 {
     const QImage picture = workingPicture(form);
-    const int columns = std::max(1, spinValue(form, "columnas"));
-    const int rows = std::max(1, spinValue(form, "filas"));
+    const int columns = std::max(1, pagekit::SpinValue(form, "columnas"));
+    const int rows = std::max(1, pagekit::SpinValue(form, "filas"));
     return {picture.width() / columns, picture.height() / rows};
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-QString radii(const QString &r)
-{
-    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
-                          "%1px;")
-        .arg(r);
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
 }
 
 void progress(const formkit::Form &form, int n)
@@ -148,8 +112,8 @@ void copyPuzzleMedia(const formkit::Form &form, const QString &mediaFolder)
 {
     const QImage picture = workingPicture(form);
     const QSize piece = pieceSize(form);
-    const int columns = spinValue(form, "columnas");
-    const int rows = spinValue(form, "filas");
+    const int columns = pagekit::SpinValue(form, "columnas");
+    const int rows = pagekit::SpinValue(form, "filas");
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             const QString name = QStringLiteral("piece%1_%2.jpg").arg(c + 1).arg(r + 1);
@@ -167,8 +131,8 @@ void copyPuzzleMedia(const formkit::Form &form, const QString &mediaFolder)
         const QString working = WorkingCopyPath(source);
         // The editor keeps it at the activity size; made here only when missing.
         if (!QFileInfo::exists(working))
-            shell::FitPicturesInto({{source, working, spinValue(form, "anchoIma1"),
-                                     spinValue(form, "altoIma1")}});
+            shell::FitPicturesInto({{source, working, pagekit::SpinValue(form, "anchoIma1"),
+                                     pagekit::SpinValue(form, "altoIma1")}});
         copyOrFail(working, mediaFolder + QStringLiteral("original.jpg"));
     }
     if (sliding(form)) {
@@ -201,24 +165,26 @@ QString cellColours(const formkit::Form &form)
         return {};
     QStringList forms;
     QString first, second;
-    if (raised(form, "Ima_degradadoLineal")) {
+    if (pagekit::ButtonDown(form, "Ima_degradadoLineal")) {
         first = QStringLiteral("colorSele");
         second = QStringLiteral("colorBack");
-        forms = {QStringLiteral("'-webkit-gradient(linear, left top, left bottom, from(' + c1 + '), "
-                                "to(' + c2 + '))'"),
-                 QStringLiteral("'-webkit-linear-gradient(' + c1 + ', ' + c2 + ')'"),
-                 QStringLiteral("'-moz-linear-gradient(top, ' + c1 + ', ' + c2 + ')'"),
-                 QStringLiteral("'-ms-linear-gradient(' + c1 + ', ' + c2 + ')'"),
-                 QStringLiteral("'-o-linear-gradient(' + c1 + ', ' + c2 + ')'"),
-                 QStringLiteral("'linear-gradient(' + c1 + ', ' + c2 + ')'")};
-    } else if (raised(form, "Ima_degradadoRadial")) {
+        forms = {
+            QStringLiteral("'-webkit-gradient(linear, left top, left bottom, from(' + c1 + '), "
+                           "to(' + c2 + '))'"),
+            QStringLiteral("'-webkit-linear-gradient(' + c1 + ', ' + c2 + ')'"),
+            QStringLiteral("'-moz-linear-gradient(top, ' + c1 + ', ' + c2 + ')'"),
+            QStringLiteral("'-ms-linear-gradient(' + c1 + ', ' + c2 + ')'"),
+            QStringLiteral("'-o-linear-gradient(' + c1 + ', ' + c2 + ')'"),
+            QStringLiteral("'linear-gradient(' + c1 + ', ' + c2 + ')'")};
+    } else if (pagekit::ButtonDown(form, "Ima_degradadoRadial")) {
         first = QStringLiteral("colorBack");
         second = QStringLiteral("colorSele");
-        forms = {QStringLiteral("'-webkit-radial-gradient(center, ellipse, ' + c1 + ',' + c2 + ')'"),
-                 QStringLiteral("'-moz-radial-gradient(center,ellipse, ' + c1 + ', ' + c2 + ')'"),
-                 QStringLiteral("'-ms-radial-gradient(center, ellipse, ' + c1 + ', ' + c2 + ')'"),
-                 QStringLiteral("'-o-radial-gradient(center, ellipse, ' + c1 + ', ' + c2 + ')'"),
-                 QStringLiteral("'radial-gradient(ellipse at center, ' + c1 + ', ' + c2 + ')'")};
+        forms = {
+            QStringLiteral("'-webkit-radial-gradient(center, ellipse, ' + c1 + ',' + c2 + ')'"),
+            QStringLiteral("'-moz-radial-gradient(center,ellipse, ' + c1 + ', ' + c2 + ')'"),
+            QStringLiteral("'-ms-radial-gradient(center, ellipse, ' + c1 + ', ' + c2 + ')'"),
+            QStringLiteral("'-o-radial-gradient(center, ellipse, ' + c1 + ', ' + c2 + ')'"),
+            QStringLiteral("'radial-gradient(ellipse at center, ' + c1 + ', ' + c2 + ')'")};
     } else {
         return {};
     }
@@ -284,7 +250,7 @@ pagekit::PageType PageType(const formkit::Form &form)
         return !FieldText(editor, QStringLiteral("LGrafico")).isEmpty();
     };
     type.count = [](const formkit::Form &editor) {
-        return spinValue(editor, "columnas") * spinValue(editor, "filas");
+        return pagekit::SpinValue(editor, "columnas") * pagekit::SpinValue(editor, "filas");
     };
     type.mediaStep = pagekit::MediaStep::AfterLibraries;
     type.copyItemMedia = copyPuzzleMedia;
@@ -329,8 +295,8 @@ QStringList PageHtmlLines(const PageContext &context)
          QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
     // Column by column, as the keyboard's tab order follows.
     QString cells;
-    for (int c = 1; c <= spinValue(form, "columnas"); ++c) {
-        for (int r = 1; r <= spinValue(form, "filas"); ++r) {
+    for (int c = 1; c <= pagekit::SpinValue(form, "columnas"); ++c) {
+        for (int r = 1; r <= pagekit::SpinValue(form, "filas"); ++r) {
             const QString address = pagekit::MediaAddress(page, PieceMediaName(c, r));
             pieceTable()[r - 1][c - 1] = address;
             cells += QStringLiteral("      <div id=\"ima%1%2\" class=\"imaCell\">\n"
@@ -342,7 +308,7 @@ QStringList PageHtmlLines(const PageContext &context)
                          .arg(address);
         }
     }
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("puzle_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Puzle"), Marker,
@@ -357,27 +323,27 @@ QStringList PageHtmlLines(const PageContext &context)
                                              "height=\"%1\"></canvas>")
                                   .arg(scoreboard)
                             : QString())},
-         {"OK_BUTTON", LineIf(checkButton(form)
-                                  ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
-                                                   "id=\"buttonOkCanvas\" width=\"70\" "
-                                                   "height=\"70\"></canvas></div>")
-                                  : QString())},
+         {"OK_BUTTON",
+          LineIf(checkButton(form) ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
+                                                    "id=\"buttonOkCanvas\" width=\"70\" "
+                                                    "height=\"70\"></canvas></div>")
+                                   : QString())},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
+    const QString r = pagekit::CornerRadiusOf(form);
     const QSize piece = pieceSize(form);
-    const int columns = spinValue(form, "columnas");
-    const int rows = spinValue(form, "filas");
+    const int columns = pagekit::SpinValue(form, "columnas");
+    const int rows = pagekit::SpinValue(form, "filas");
     const bool background = FieldChecked(form, QStringLiteral("_01Fondo"));
     const QString cellBackground =
         background ? QStringLiteral("background:rgba(%1,0.%2);")
                          .arg(pagekit::RgbText(
-                                  pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra"))))
-                         .arg(std::clamp(spinValue(form, "Transparencia"), 0, 9))
+                             pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra"))))
+                         .arg(std::clamp(pagekit::SpinValue(form, "Transparencia"), 0, 9))
                    : QString();
     QString cellRules;
     for (int c = 1; c <= columns; ++c)
@@ -394,7 +360,7 @@ QStringList PageCssLines(const PageContext &context)
     QStringList closing = pagekit::TextLines(pagekit::PageCssClosing(form));
     const QString authorRule =
         pagekit::HasAuthorLine(form) ? closing.takeFirst() + QLatin1Char('\n') : QString();
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonPuzle.css"),
         {{"CSS_OPENING",
@@ -409,7 +375,8 @@ QStringList PageCssLines(const PageContext &context)
           scoreboard
               ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
                                "1px;") +
-                    radii(r) + Shadow + QStringLiteral("height:%1px;}\n").arg(scoreboard)
+                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
               : QString()},
          {"PIECE_WIDTH", QString::number(piece.width())},
          {"PIECE_HEIGHT", QString::number(piece.height())},
@@ -421,27 +388,26 @@ QStringList PageCssLines(const PageContext &context)
               : QString()},
          {"CELL_RULES", cellRules},
          {"AREA_PICTURE",
-          background ? QStringLiteral("background-image: url(../media/original.jpg);")
-                     : QString()},
+          background ? QStringLiteral("background-image: url(../media/original.jpg);") : QString()},
          {"AREA_WIDTH", QString::number(columns * piece.width())},
          {"AREA_HEIGHT", QString::number(rows * piece.height())},
          {"AREA_BORDER", LineIf(FieldChecked(form, QStringLiteral("haiBorde"))
                                     ? QStringLiteral("border-style: solid; border-width: 1px;") +
-                                          radii(r)
+                                          pagekit::BorderRadii(r)
                                     : QString())},
-         {"AREA_SHADOW", LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow
-                                                                                : QString())},
+         {"AREA_SHADOW",
+          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString())},
          {"MOODLE_RULES", closing.join(QLatin1Char('\n'))}}));
 }
 
 QStringList SettingsScriptLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const int columns = spinValue(form, "columnas");
-    const int rows = spinValue(form, "filas");
+    const int columns = pagekit::SpinValue(form, "columnas");
+    const int rows = pagekit::SpinValue(form, "filas");
     pagekit::SettingsHeader header;
     header.successesMax = context.count;
-    header.scoreMax = spinValue(form, "acertosPuntos");
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -458,11 +424,11 @@ QStringList SettingsScriptLines(const PageContext &context)
           LineIf(sliding(form) ? QStringLiteral("var whiteCell=\"%1\";")
                                      .arg(pagekit::ScriptString(folder + QStringLiteral("0.jpg")))
                                : QString())},
-         {"ORIGINAL", LineIf(FieldChecked(form, QStringLiteral("dobleClic"))
-                                 ? QStringLiteral("var original=\"%1\";")
-                                       .arg(pagekit::ScriptString(
-                                           folder + QStringLiteral("original.jpg")))
-                                 : QString())},
+         {"ORIGINAL",
+          LineIf(FieldChecked(form, QStringLiteral("dobleClic"))
+                     ? QStringLiteral("var original=\"%1\";")
+                           .arg(pagekit::ScriptString(folder + QStringLiteral("original.jpg")))
+                     : QString())},
          {"BOARD", boardText(rows, columns, [](int r, int c) {
               return pagekit::ScriptString(pieceTable()[r][c]);
           })}}));
@@ -482,14 +448,14 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
         {{"SLIDING", BoolText(sliding(form))},
          {"AUTO_CHECK", BoolText(!checkButton(form))},
          {"DOUBLE_CLICK", BoolText(FieldChecked(form, QStringLiteral("dobleClic")))},
-         {"SECONDS", QString::number(spinValue(form, "segu"))},
+         {"SECONDS", QString::number(pagekit::SpinValue(form, "segu"))},
          {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
          {"STATEMENT_SOUND", BoolText(sound)},
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"PICTURE_TEXT", pagekit::ScriptString(text)},
          {"MOODLE", BoolText(moodle)},
-         {"COLUMNS", QString::number(spinValue(form, "columnas"))},
-         {"ROWS", QString::number(spinValue(form, "filas"))}}));
+         {"COLUMNS", QString::number(pagekit::SpinValue(form, "columnas"))},
+         {"ROWS", QString::number(pagekit::SpinValue(form, "filas"))}}));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

@@ -32,23 +32,6 @@ using pagekit::QuotedAsIs;
 
 const QString Marker = QStringLiteral("<!--PlexonMemo-->");
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
 // The scoreboard's boxes: time, successes, attempts (the game has no score box).
 int scoreboardHeight(const formkit::Form &form)
 {
@@ -89,8 +72,8 @@ QString list(const QStringList &entries)
 
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
-    const int width = spinValue(form, "anchoIma");
-    const int height = spinValue(form, "altoIma");
+    const int width = pagekit::SpinValue(form, "anchoIma");
+    const int height = pagekit::SpinValue(form, "altoIma");
     // Each row's sounds, then its pictures shrunk into the card box; a later
     // file of the same name replaces an earlier one.
     QList<pagekit::ItemMedia> files;
@@ -120,10 +103,10 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 QString colourExtra(const formkit::Form &form)
 {
     QString back;
-    if (raised(form, "Ima_degradadoRadial"))
+    if (pagekit::ButtonDown(form, "Ima_degradadoRadial"))
         back = QStringLiteral("'background': 'radial-gradient(ellipse at center, ' + colorBack + "
                               "' 0%, ' + colorSele + ' 100%)'");
-    else if (raised(form, "Ima_degradadoLineal"))
+    else if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
         back = QStringLiteral("'background': 'linear-gradient(to bottom, ' + colorSele + ' 0%, ' "
                               "+ colorBack + ' 100%)'");
     else
@@ -245,10 +228,10 @@ QStringList PageHtmlLines(const PageContext &context)
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;
     lines << QStringLiteral("<div id=\"plexonMain\">");
-    lines += pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos")});
+    lines += pagekit::StatementAndMessageSounds(form, page,
+                                                {QStringLiteral("audioFelicitacion"),
+                                                 QStringLiteral("audioTempo"),
+                                                 QStringLiteral("audioIntentos")});
     const QString mp3 = QStringLiteral("audio/mp3");
     const QString ogg = QStringLiteral("audio/ogg");
     for (int row = 1; row <= Pairs; ++row)
@@ -268,9 +251,11 @@ QStringList PageHtmlLines(const PageContext &context)
     lines << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("</div>") << QStringLiteral("<div id=\"plexonTab\">");
     if (const int h = scoreboardHeight(form))
-        lines << QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
+        lines << QStringLiteral(
+                     "<canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
                      .arg(h);
-    lines << QStringLiteral("</div></div>") << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
+    lines << QStringLiteral("</div></div>")
+          << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
     if (const QString author = pagekit::AuthorHtml(form); !author.isEmpty())
         lines << author;
     lines << QStringLiteral("</body></html>");
@@ -280,9 +265,9 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
-    const int w = spinValue(form, "anchoIma");
-    const int h = spinValue(form, "altoIma");
+    const QString r = pagekit::CornerRadiusOf(form);
+    const int w = pagekit::SpinValue(form, "anchoIma");
+    const int h = pagekit::SpinValue(form, "altoIma");
     const int pairs = int(PairRows(form).size());
     const BoardSize board = BoardOf(pairs);
     const QString shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);"
@@ -342,7 +327,7 @@ QStringList PageCssLines(const PageContext &context)
                             "z-index: 0; opacity: 0; cursor: pointer; font-size:%2px; margin: 0px; "
                             "background: rgba(%3,0.7);}")
                  .arg(w - 3)
-                 .arg(spinValue(form, "tamaTexto"))
+                 .arg(pagekit::SpinValue(form, "tamaTexto"))
                  .arg(pagekit::RgbText(ButtonColor(form, QStringLiteral("FondoMostra"))));
     lines += pagekit::TextLines(pagekit::PageCssClosing(form));
     return lines;
@@ -357,7 +342,7 @@ QStringList SettingsScriptLines(const PageContext &context, const RandomSource &
 
     pagekit::SettingsHeader header;
     header.successesMax = pairs;
-    header.scoreMax = spinValue(form, "acertosPuntos");
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
     header.generalError = false;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
@@ -420,8 +405,8 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"STATEMENT_SOUND", BoolText(sound)},
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"MOODLE", BoolText(moodle)},
-         {"CARD_WIDTH", QString::number(spinValue(form, "anchoIma"))},
-         {"DELAY", QString::number(spinValue(form, "RetardoSegundos"))}}));
+         {"CARD_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma"))},
+         {"DELAY", QString::number(pagekit::SpinValue(form, "RetardoSegundos"))}}));
     lines += pagekit::AnswerKeyScript();
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);

@@ -21,8 +21,8 @@ namespace activities::relacionar {
 
 namespace {
 
-using pagekit::LineIf;
 using pagekit::BoolText;
+using pagekit::LineIf;
 using pagekit::QuotedAsIs;
 
 using pagekit::ButtonColor;
@@ -35,32 +35,6 @@ const QString Marker = QStringLiteral("<!--PlexonRel-->");
 QString asset(const char *name)
 {
     return QStringLiteral(":/relacionar/") + QLatin1String(name);
-}
-
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
 }
 
 QString cell(const formkit::Form &form, const char *grid, int column, int row)
@@ -79,8 +53,8 @@ QString attributeText(const QString &text)
 QString textEntry(const QString &text)
 {
     return QuotedAsIs(text.isEmpty() ? QString()
-                                 : QStringLiteral("<p>") + pagekit::ScriptString(text) +
-                                       QStringLiteral("</p>"));
+                                     : QStringLiteral("<p>") + pagekit::ScriptString(text) +
+                                           QStringLiteral("</p>"));
 }
 
 QString pictureEntry(const QString &pageName, const QString &picture, const QString &alt)
@@ -88,9 +62,9 @@ QString pictureEntry(const QString &pageName, const QString &picture, const QStr
     if (picture.isEmpty())
         return QuotedAsIs(QString());
     return QuotedAsIs(QStringLiteral("<div  align='center'><img alt='") + attributeText(alt) +
-                  QStringLiteral("' src='") +
-                  pagekit::ScriptString(pagekit::MediaAddress(pageName, picture)) +
-                  QStringLiteral("'></div>"));
+                      QStringLiteral("' src='") +
+                      pagekit::ScriptString(pagekit::MediaAddress(pageName, picture)) +
+                      QStringLiteral("'></div>"));
 }
 
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
@@ -102,14 +76,15 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
             if (!sound.isEmpty())
                 shell::CopyFileReplacing(sound, mediaFolder + shell::FileNamePart(sound));
         }
-    const int width = spinValue(form, "anchoIma");
-    const int height = spinValue(form, "altoIma");
+    const int width = pagekit::SpinValue(form, "anchoIma");
+    const int height = pagekit::SpinValue(form, "altoIma");
     QList<shell::PictureFit> pictures;
     for (int row = 1; row <= Pairs; ++row)
         for (const int column : {ColLeftPicture, ColRightPicture}) {
             const QString picture = cell(form, "PanelFrases1", column, row);
             if (!picture.isEmpty())
-                pictures.append({picture, mediaFolder + shell::FileNamePart(picture), width, height});
+                pictures.append(
+                    {picture, mediaFolder + shell::FileNamePart(picture), width, height});
         }
     shell::FitPicturesInto(pictures);
 }
@@ -145,8 +120,11 @@ pagekit::PageType PageType(const RandomSource &random)
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado")};
     type.copyItemMedia = copyItemMedia;
-    pagekit::SetLineWriters(type, QStringLiteral("plexonRel"),
-                            {PageHtmlLines, PageCssLines, [random](const PageContext &context) { return SettingsScriptLines(context, random); }, GameScriptLines});
+    pagekit::SetLineWriters(
+        type, QStringLiteral("plexonRel"),
+        {PageHtmlLines, PageCssLines,
+         [random](const PageContext &context) { return SettingsScriptLines(context, random); },
+         GameScriptLines});
     return type;
 }
 
@@ -160,7 +138,7 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode, const RandomS
     }
     // The item boxes are never narrower than the pictures in them.
     auto *boxWidth = form.find<QSpinBox>(QStringLiteral("anchoAreaTexto"));
-    const int pictureWidth = spinValue(form, "anchoIma");
+    const int pictureWidth = pagekit::SpinValue(form, "anchoIma");
     if (boxWidth && boxWidth->value() < pictureWidth)
         boxWidth->setValue(pictureWidth + 10);
     shell::StoreStatementFont(form);
@@ -190,10 +168,11 @@ QStringList PageHtmlLines(const PageContext &context)
         {"audioIntentos", {"IntentosAudioMP3", "intentosAudioOgg"}},
         {"audioErro", {"erroAudioMP3", "erroAudioOgg"}}};
     for (const auto &[id, fields] : messages)
-        sounds += pagekit::AudioElement(page, QString::fromLatin1(id),
-                                        {{FieldText(form, QString::fromLatin1(fields.first)), mp3},
-                                         {FieldText(form, QString::fromLatin1(fields.second)), ogg}});
-    const int scoreboard = scoreboardHeight(form);
+        sounds +=
+            pagekit::AudioElement(page, QString::fromLatin1(id),
+                                  {{FieldText(form, QString::fromLatin1(fields.first)), mp3},
+                                   {FieldText(form, QString::fromLatin1(fields.second)), ogg}});
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("relacionar_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Rel"), Marker,
@@ -202,7 +181,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
-         {"W", QString::number(spinValue(form, "anchoAreaTexto"))},
+         {"W", QString::number(pagekit::SpinValue(form, "anchoAreaTexto"))},
          {"SCOREBOARD",
           LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
@@ -214,13 +193,14 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
+    const QString r = pagekit::CornerRadiusOf(form);
     const QString radii =
-        QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius:").arg(r);
+        QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius:")
+            .arg(r);
     const QString shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
                                           "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-    const int scoreboard = scoreboardHeight(form);
-    const int width = spinValue(form, "anchoAreaTexto");
+    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const int width = pagekit::SpinValue(form, "anchoAreaTexto");
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonRel.css"),
         {{"CSS_OPENING",
@@ -232,14 +212,15 @@ QStringList PageCssLines(const PageContext &context)
               r, pagekit::StatementSize(form), false)},
          {"R", r},
          {"SCOREBOARD_RULE",
-          scoreboard ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                                      "1px;") +
-                           radii + r +
-                           QStringLiteral("px;-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                          "0.5);box-shadow: 4px 4px 4px "
-                                          "rgba(50,50,50,0.5);height:%1px;} \n")
-                               .arg(scoreboard)
-                     : QString()},
+          scoreboard
+              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
+                               "1px;") +
+                    radii + r +
+                    QStringLiteral("px;-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
+                                   "0.5);box-shadow: 4px 4px 4px "
+                                   "rgba(50,50,50,0.5);height:%1px;} \n")
+                        .arg(scoreboard)
+              : QString()},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))
               ? QStringLiteral("border-style: solid; border-width: 1px; -webkit-border-radius: "
@@ -249,10 +230,10 @@ QStringList PageCssLines(const PageContext &context)
          {"AREA_SHADOW",
           FieldChecked(form, QStringLiteral("haiSombra")) ? shadow + QLatin1Char('\n') : QString()},
          {"AREA_WIDTH", QString::number(2 * width + 60)},
-         {"AREA_HEIGHT", QString::number(spinValue(form, "altoActividade"))},
+         {"AREA_HEIGHT", QString::number(pagekit::SpinValue(form, "altoActividade"))},
          {"W", QString::number(width)},
          {"BOX_BACKGROUND", ButtonColor(form, QStringLiteral("FondoMostra"))},
-         {"TEXT_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+         {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"BOX_SHADOW",
           FieldChecked(form, QStringLiteral("SombraIma"))
               ? QStringLiteral("-webkit-box-shadow: inset 4px 4px 4px 1px rgba(10, 10, 10, "
@@ -268,7 +249,7 @@ QStringList SettingsScriptLines(const PageContext &context, const RandomSource &
     const int n = int(rows.size());
     pagekit::SettingsHeader header;
     header.successesMax = n;
-    header.scoreMax = spinValue(form, "acertosPuntos") * n;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * n;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -283,9 +264,10 @@ QStringList SettingsScriptLines(const PageContext &context, const RandomSource &
         iL << pictureEntry(context.pageName, cell(form, "PanelFrases1", ColLeftPicture, row),
                            cell(form, "PanelAlt", ColLeftAlt, row));
         order << QuotedAsIs(QString());
-        rights.append({textEntry(cell(form, "PanelFrases1", ColRightText, row)),
-                       pictureEntry(context.pageName, cell(form, "PanelFrases1", ColRightPicture, row),
-                                    cell(form, "PanelAlt", ColRightAlt, row))});
+        rights.append(
+            {textEntry(cell(form, "PanelFrases1", ColRightText, row)),
+             pictureEntry(context.pageName, cell(form, "PanelFrases1", ColRightPicture, row),
+                          cell(form, "PanelAlt", ColRightAlt, row))});
     }
     const RightShuffle shuffle = ShuffleRightColumn(n, random);
     QStringList cR, iR, auR, ansRL;
@@ -318,9 +300,9 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     const bool sound = pagekit::HasStatementSound(form);
     const bool moodle = context.mode == shell::PublishMode::Moodle;
     int fill = 0;
-    if (raised(form, "Ima_degradadoLineal"))
+    if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
         fill = 1;
-    if (raised(form, "Ima_degradadoRadial"))
+    if (pagekit::ButtonDown(form, "Ima_degradadoRadial"))
         fill = 2;
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(

@@ -24,8 +24,8 @@ namespace activities::unir {
 
 namespace {
 
-using pagekit::LineIf;
 using pagekit::BoolText;
+using pagekit::LineIf;
 using pagekit::QuotedAsIs;
 
 using pagekit::ButtonColor;
@@ -40,32 +40,6 @@ QString asset(const char *name)
     return QStringLiteral(":/unir/") + QLatin1String(name);
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
 // The text of a memo (the alternative and information texts).
 QString memoText(const formkit::Form &form, const char *name)
 {
@@ -77,7 +51,8 @@ QString memoText(const formkit::Form &form, const char *name)
 bool columnPresent(const formkit::Form &form, int column)
 {
     for (int row = 1; row <= RowsPerColumn; ++row)
-        if (QLineEdit *box = FindGridEdit(form, BoxName(column, row)); box && !box->text().isEmpty())
+        if (QLineEdit *box = FindGridEdit(form, BoxName(column, row));
+            box && !box->text().isEmpty())
             return true;
     return false;
 }
@@ -103,7 +78,8 @@ QString pictureRules(const formkit::Form &form)
     auto *height = form.find<QSpinBox>(QStringLiteral("imaH"));
     QSize fitted = QImageReader(picture).size();
     if (!fitted.isValid())
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + picture);
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
+                             picture);
     if (width && height) {
         fitted = shell::FitToBox(fitted, std::min(width->value(), fitted.width()),
                                  std::min(height->value(), fitted.height()));
@@ -124,9 +100,9 @@ QString pictureRules(const formkit::Form &form)
         QStringLiteral("#cont_ima{width:%1px;height:%2px;z-index:10;}")
             .arg(fitted.width())
             .arg(fitted.height())};
-    rules << pagekit::TextLines(pagekit::InfoBoxCss(
-        form, pagekit::FontFamily(FieldText(form, QStringLiteral("FonteInfo")),
-                                  QStringLiteral("fontInfo"))));
+    rules << pagekit::TextLines(
+        pagekit::InfoBoxCss(form, pagekit::FontFamily(FieldText(form, QStringLiteral("FonteInfo")),
+                                                      QStringLiteral("fontInfo"))));
     return rules.join(QLatin1Char('\n'));
 }
 
@@ -177,11 +153,12 @@ QStringList PageHtmlLines(const PageContext &context)
     const QString address = pagekit::XmlText(pagekit::MediaAddress(page, picture));
     QString pictureLine, modal;
     if (!picture.isEmpty()) {
-        pictureLine = QStringLiteral("<div id=\"cont_ima\" tabindex=\"0\"><img id=\"imaIz\" src=\"") +
-                      address + QStringLiteral("\" alt=\"") + pictureAlt(form) +
-                      QStringLiteral("\" title=\"") +
-                      pagekit::XmlText(FieldText(form, QStringLiteral("comentaImaxe"))) +
-                      QStringLiteral("\"></div>\n");
+        pictureLine =
+            QStringLiteral("<div id=\"cont_ima\" tabindex=\"0\"><img id=\"imaIz\" src=\"") +
+            address + QStringLiteral("\" alt=\"") + pictureAlt(form) +
+            QStringLiteral("\" title=\"") +
+            pagekit::XmlText(FieldText(form, QStringLiteral("comentaImaxe"))) +
+            QStringLiteral("\"></div>\n");
         modal = QStringLiteral("<div id=\"modal\" tabindex=\"0\" style=\"display:none;\"><div "
                                "id=\"imagenFondo\"><img id=\"imagenModal\" src=\"") +
                 address + QStringLiteral("\" alt=\"") + pictureAlt(form) +
@@ -199,13 +176,14 @@ QStringList PageHtmlLines(const PageContext &context)
         if (!items)
             continue;
         const QString k = QString::number(column + 1);
-        columns += QStringLiteral("<div id=\"table") + k + QStringLiteral("\"><div class=\"cell\">\n");
+        columns +=
+            QStringLiteral("<div id=\"table") + k + QStringLiteral("\"><div class=\"cell\">\n");
         for (int n = 1; n <= items; ++n)
             columns += QStringLiteral("<div id=\"conten") + k + QLatin1Char('_') +
                        QString::number(n) + QStringLiteral("\" class=\"conten\"></div>\n");
         columns += QStringLiteral("</div></div>\n");
     }
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("unir_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Unir"), Marker,
@@ -216,8 +194,8 @@ QStringList PageHtmlLines(const PageContext &context)
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"PICTURE", pictureLine},
          {"COLUMNS", columns},
-         {"WIDTH", QString::number(spinValue(form, "anchoPanta"))},
-         {"HEIGHT", QString::number(spinValue(form, "altoPanta"))},
+         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoPanta"))},
+         {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoPanta"))},
          {"SCOREBOARD",
           LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
                                              "height=\"%1\"></canvas>")
@@ -230,8 +208,8 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
-    const int scoreboard = scoreboardHeight(form);
+    const QString r = pagekit::CornerRadiusOf(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     static const char *const tableRules[] = {
         "#table1{display: table;height: 100%;position: relative;left:10px;float:left;z-index:2;}",
         "#table2{display: table;height: 100%;position: relative;float:left;margin-left: 100px; "
@@ -278,14 +256,14 @@ QStringList PageCssLines(const PageContext &context)
                                               "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, "
                                               "0.5);\n")
                              : QString()},
-         {"WIDTH", QString::number(spinValue(form, "anchoPanta"))},
-         {"HEIGHT", QString::number(spinValue(form, "altoPanta"))},
+         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoPanta"))},
+         {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoPanta"))},
          {"TABLE_RULES", tables},
-         {"ITEM_WIDTH", QString::number(spinValue(form, "anchoInput"))},
+         {"ITEM_WIDTH", QString::number(pagekit::SpinValue(form, "anchoInput"))},
          {"ITEM_BACKGROUND", ButtonColor(form, QStringLiteral("FondoMostra"))},
-         {"TEXT_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+         {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"BORDER_STYLE", FieldText(form, QStringLiteral("txt_tipoBorde"))},
-         {"BORDER_WIDTH", QString::number(spinValue(form, "txt_anchoBorde"))},
+         {"BORDER_WIDTH", QString::number(pagekit::SpinValue(form, "txt_anchoBorde"))},
          {"BORDER_COLOR", ButtonColor(form, QStringLiteral("txt_borderColor"))},
          {"ITEM_SHADOW",
           FieldChecked(form, QStringLiteral("SombraIma"))
@@ -302,7 +280,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const QList<std::pair<QString, QString>> pairs = JoinPairs(form);
     pagekit::SettingsHeader header;
     header.successesMax = int(pairs.size());
-    header.scoreMax = spinValue(form, "acertosPuntos");
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
     header.generalError = false;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
@@ -314,9 +292,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     for (const auto &[first, second] : pairs) {
         joins << QLatin1Char('[') + QuotedAsIs(shell::EncodeBase64Text(first)) + QLatin1Char(',') +
                      QuotedAsIs(shell::EncodeBase64Text(second)) + QLatin1Char(']');
-        counts << QStringLiteral("[%1,%2]")
-                      .arg(first.toUcs4().size())
-                      .arg(second.toUcs4().size());
+        counts << QStringLiteral("[%1,%2]").arg(first.toUcs4().size()).arg(second.toUcs4().size());
     }
     QString columns;
     for (int column = 0; column < Columns; ++column) {
@@ -326,8 +302,8 @@ QStringList SettingsScriptLines(const PageContext &context)
         QStringList entries;
         for (const QString &item : items)
             entries << QuotedAsIs(pagekit::ScriptString(item));
-        columns += QStringLiteral("var con%1=[").arg(column + 1) +
-                   entries.join(QLatin1Char(',')) + QStringLiteral("];\n");
+        columns += QStringLiteral("var con%1=[").arg(column + 1) + entries.join(QLatin1Char(',')) +
+                   QStringLiteral("];\n");
     }
     const QString comma = QStringLiteral(",");
     return pagekit::TextLines(pagekit::FillTemplate(
@@ -346,22 +322,21 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     const bool moodle = context.mode == shell::PublishMode::Moodle;
     const bool picture = !FieldText(form, QStringLiteral("imaIz")).isEmpty();
     int fill = 0;
-    if (raised(form, "Ima_degradadoLineal"))
+    if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
         fill = 1;
-    if (raised(form, "Ima_degradadoRadial"))
+    if (pagekit::ButtonDown(form, "Ima_degradadoRadial"))
         fill = 2;
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonUnir.js"),
-        {{"TEXT_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+        {{"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"FILL_KIND", QString::number(fill)},
          {"IN_ORDER", BoolText(pagekit::FieldIndex(form, QStringLiteral("aleatorio")) == 1)},
          {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
          {"STATEMENT_SOUND", BoolText(sound)},
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"PICTURE", BoolText(picture)},
-         {"INFO",
-          BoolText(picture && !memoText(form, "infoText").trimmed().isEmpty())},
+         {"INFO", BoolText(picture && !memoText(form, "infoText").trimmed().isEmpty())},
          {"MOODLE", BoolText(moodle)}}));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);

@@ -23,8 +23,8 @@ namespace activities::clasifi {
 
 namespace {
 
-using pagekit::LineIf;
 using pagekit::BoolText;
+using pagekit::LineIf;
 using pagekit::QuotedAsIs;
 
 using pagekit::FieldChecked;
@@ -51,40 +51,11 @@ QString itemCell(const formkit::Form &form, int column, int row)
     return grid ? grid->cell(column, row) : QString();
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
 QString comboText(const formkit::Form &form, const char *name)
 {
     auto *combo = form.find<QComboBox>(QString::fromLatin1(name));
     return combo ? combo->currentText() : QString();
 }
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
@@ -123,8 +94,8 @@ QSize ShownPictureSize(const formkit::Form &form, const QString &picture)
     if (!size.isValid())
         throw formkit::Error(shell::UiText(QStringLiteral("MErroImaxe")) + QLatin1Char(' ') +
                              shell::FileNamePart(picture));
-    const int width = spinValue(form, "anchoI");
-    const int height = spinValue(form, "altoI");
+    const int width = pagekit::SpinValue(form, "anchoI");
+    const int height = pagekit::SpinValue(form, "altoI");
     if (size.width() <= width && size.height() <= height)
         return size;
     return shell::FitToBox(size, width, height);
@@ -186,15 +157,15 @@ QStringList PageHtmlLines(const PageContext &context)
          QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
     const QList<int> items = ItemRows(form);
     for (int k = 0; k < items.size(); ++k)
-        sounds += pagekit::AudioElement(page, QStringLiteral("audioQuest") + QString::number(k),
-                                        {{itemCell(form, ItemMp3, items[k]), mp3},
-                                         {itemCell(form, ItemOgg, items[k]), ogg}});
+        sounds += pagekit::AudioElement(
+            page, QStringLiteral("audioQuest") + QString::number(k),
+            {{itemCell(form, ItemMp3, items[k]), mp3}, {itemCell(form, ItemOgg, items[k]), ogg}});
     const QList<int> groups = GroupRows(form);
     for (int g = 0; g < groups.size(); ++g)
         sounds += pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(g),
                                         {{groupCell(form, GroupMp3, groups[g]), mp3},
                                          {groupCell(form, GroupOgg, groups[g]), ogg}});
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("clasifi_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Clasi"), Marker,
@@ -214,15 +185,15 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
+    const QString r = pagekit::CornerRadiusOf(form);
     const QString cells = FieldText(form, QStringLiteral("FonteActividade"));
     const QString item = FieldText(form, QStringLiteral("FontePregunta"));
     const QString info = FieldText(form, QStringLiteral("FonteInfo"));
-    const int scoreboard = scoreboardHeight(form);
-    const int opacity = spinValue(form, "Transparencia");
+    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const int opacity = pagekit::SpinValue(form, "Transparencia");
     QString itemShadow;
-    if (!raised(form, "sombra01"))
-        itemShadow = raised(form, "sombraIn1")
+    if (!pagekit::ButtonDown(form, "sombra01"))
+        itemShadow = pagekit::ButtonDown(form, "sombraIn1")
                          ? QStringLiteral("box-shadow: inset 4px 4px 4px rgba(50, 50, 50, 0.5);")
                          : QStringLiteral("box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
     return pagekit::TextLines(pagekit::FillTemplate(
@@ -238,31 +209,34 @@ QStringList PageCssLines(const PageContext &context)
               r, pagekit::StatementSize(form))},
          {"R", r},
          {"SCOREBOARD_RULE",
-          scoreboard ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                                      "1px;-webkit-border-radius: %1px;-khtml-border-radius: "
-                                      "%1px;border-radius:%1px;-webkit-box-shadow: 4px 4px 4px "
-                                      "rgba(50, 50, 50, 0.5);box-shadow: 4px 4px 4px "
-                                      "rgba(50,50,50,0.5);height:%2px;} \n")
-                           .arg(r)
-                           .arg(scoreboard)
-                     : QString()},
-         {"AREA_WIDTH", QString::number(spinValue(form, "anchoAct"))},
+          scoreboard
+              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
+                               "1px;-webkit-border-radius: %1px;-khtml-border-radius: "
+                               "%1px;border-radius:%1px;-webkit-box-shadow: 4px 4px 4px "
+                               "rgba(50, 50, 50, 0.5);box-shadow: 4px 4px 4px "
+                               "rgba(50,50,50,0.5);height:%2px;} \n")
+                    .arg(r)
+                    .arg(scoreboard)
+              : QString()},
+         {"AREA_WIDTH", QString::number(pagekit::SpinValue(form, "anchoAct"))},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))
               ? QStringLiteral("border-style: solid; border-width: 1px; -webkit-border-radius: "
                                "%1px; -khtml-border-radius: %1px; border-radius: %1px;")
                     .arg(r)
               : QString()},
-         {"AREA_SHADOW", FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString()},
-         {"CELL_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+         {"AREA_SHADOW",
+          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+         {"CELL_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"CELL_FAMILY", FontFamily(cells, QStringLiteral("fontActi"))},
-         {"CELL_WIDTH", QString::number(spinValue(form, "anchoIma"))},
-         {"CELL_HEIGHT", QString::number(spinValue(form, "altoIma"))},
+         {"CELL_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma"))},
+         {"CELL_HEIGHT", QString::number(pagekit::SpinValue(form, "altoIma"))},
          {"CELL_BORDER", comboText(form, "borderNormal")},
-         {"BAND_OPACITY", opacity < 10 ? QStringLiteral("0.") + QString::number(std::max(0, opacity))
-                                       : QStringLiteral("1")},
-         {"BAND_WIDTH", QString::number(spinValue(form, "anchoIma") - 5)},
-         {"ITEM_SIZE", QString::number(spinValue(form, "tamaPregunta"))},
+         {"BAND_OPACITY", opacity < 10
+                              ? QStringLiteral("0.") + QString::number(std::max(0, opacity))
+                              : QStringLiteral("1")},
+         {"BAND_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma") - 5)},
+         {"ITEM_SIZE", QString::number(pagekit::SpinValue(form, "tamaPregunta"))},
          {"ITEM_FAMILY", FontFamily(item, QStringLiteral("fontPreg"))},
          {"ITEM_SHADOW", itemShadow},
          {"ITEM_BORDER", comboText(form, "borderNormal1")},
@@ -278,7 +252,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = int(items.size());
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = spinValue(form, "acertosPuntos") * count;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.timeOutField = QStringLiteral("PanelTempo2");
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),

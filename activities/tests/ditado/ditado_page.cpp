@@ -23,8 +23,8 @@ namespace activities::ditado {
 
 namespace {
 
-using pagekit::LineIf;
 using pagekit::BoolText;
+using pagekit::LineIf;
 using pagekit::QuotedAsIs;
 
 using pagekit::FieldChecked;
@@ -44,39 +44,10 @@ QString cell(const formkit::Form &form, int column, int row)
     return grid ? grid->cell(column, row) : QString();
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
 bool playButton(const formkit::Form &form)
 {
     return FieldChecked(form, QStringLiteral("haiBotonSon"));
 }
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
@@ -157,11 +128,12 @@ QStringList PageHtmlLines(const PageContext &context)
     if (playButton(form)) {
         const QList<int> rows = SentenceRows(form);
         for (int k = 0; k < rows.size(); ++k)
-            sounds += pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(k + 1),
-                                            {{cell(form, ColMp3, rows[k]), QStringLiteral("audio/mp3")},
-                                             {cell(form, ColOgg, rows[k]), QStringLiteral("audio/ogg")}});
+            sounds +=
+                pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(k + 1),
+                                      {{cell(form, ColMp3, rows[k]), QStringLiteral("audio/mp3")},
+                                       {cell(form, ColOgg, rows[k]), QStringLiteral("audio/ogg")}});
     }
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("ditado_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ditado"), Marker,
@@ -181,19 +153,20 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
-    const int scoreboard = scoreboardHeight(form);
-    const int width = spinValue(form, "anchoAct");
+    const QString r = pagekit::CornerRadiusOf(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const int width = pagekit::SpinValue(form, "anchoAct");
     const int boxWidth =
-        playButton(form) ? width - spinValue(form, "botonSonsAncho") - 20 : width - 10;
+        playButton(form) ? width - pagekit::SpinValue(form, "botonSonsAncho") - 20 : width - 10;
     QString boxShadow;
-    if (raised(form, "sombraIn"))
+    if (pagekit::ButtonDown(form, "sombraIn"))
         boxShadow = QStringLiteral("-webkit-box-shadow:inset 4px 4px 4px "
                                    "rgba(50,50,50,0.5);box-shadow:inset 4px 4px 4px "
                                    "rgba(50,50,50,0.5);");
-    else if (raised(form, "sombraOut"))
-        boxShadow = QStringLiteral("-webkit-box-shadow:4px 4px 4px rgba(50,50,50,0.5);box-shadow:4px "
-                                   "4px 4px rgba(50,50,50,0.5);");
+    else if (pagekit::ButtonDown(form, "sombraOut"))
+        boxShadow =
+            QStringLiteral("-webkit-box-shadow:4px 4px 4px rgba(50,50,50,0.5);box-shadow:4px "
+                           "4px 4px rgba(50,50,50,0.5);");
     auto *border = form.find<QComboBox>(QStringLiteral("borderSele"));
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonDitado.css"),
@@ -206,14 +179,15 @@ QStringList PageCssLines(const PageContext &context)
               r, pagekit::StatementSize(form))},
          {"R", r},
          {"SCOREBOARD_RULE",
-          scoreboard ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                                      "1px;-webkit-border-radius: %1px;-khtml-border-radius: "
-                                      "%1px;border-radius:%1px;-webkit-box-shadow: 4px 4px 4px "
-                                      "rgba(50, 50, 50, 0.5);box-shadow: 4px 4px 4px "
-                                      "rgba(50,50,50,0.5);height:%2px;} \n")
-                           .arg(r)
-                           .arg(scoreboard)
-                     : QString()},
+          scoreboard
+              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
+                               "1px;-webkit-border-radius: %1px;-khtml-border-radius: "
+                               "%1px;border-radius:%1px;-webkit-box-shadow: 4px 4px 4px "
+                               "rgba(50, 50, 50, 0.5);box-shadow: 4px 4px 4px "
+                               "rgba(50,50,50,0.5);height:%2px;} \n")
+                    .arg(r)
+                    .arg(scoreboard)
+              : QString()},
          {"AREA_WIDTH", QString::number(width)},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))
@@ -221,9 +195,10 @@ QStringList PageCssLines(const PageContext &context)
                                "%1px; -khtml-border-radius: %1px; border-radius: %1px;\n")
                     .arg(r)
               : QString()},
-         {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow + QLatin1Char('\n') : QString()},
-         {"TEXT_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+         {"AREA_SHADOW", FieldChecked(form, QStringLiteral("haiSombra"))
+                             ? pagekit::BoxShadow + QLatin1Char('\n')
+                             : QString()},
+         {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"BOX_BORDER", border ? border->currentText() : QString()},
          {"BOX_WIDTH", QString::number(boxWidth)},
          {"BOX_SHADOW", boxShadow},
@@ -237,7 +212,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = int(rows.size());
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = spinValue(form, "acertosPuntos") * count;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -262,8 +237,8 @@ QStringList SettingsScriptLines(const PageContext &context)
     const QString comma = QStringLiteral(",");
     QString playerSounds;
     if (!playButton(form))
-        playerSounds = QStringLiteral("var auMp3=[%1]\nvar auOgg=[%2]")
-                           .arg(mp3.join(comma), ogg.join(comma));
+        playerSounds =
+            QStringLiteral("var auMp3=[%1]\nvar auOgg=[%2]").arg(mp3.join(comma), ogg.join(comma));
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonDitadoCFG.js"),
         {{"HEADER", pagekit::SettingsHeaderLines(form, header).join(QLatin1Char('\n'))},

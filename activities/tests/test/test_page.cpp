@@ -24,8 +24,8 @@ namespace activities::test {
 
 namespace {
 
-using pagekit::LineIf;
 using pagekit::BoolText;
+using pagekit::LineIf;
 using pagekit::QuotedAsIs;
 
 using pagekit::ButtonColor;
@@ -53,46 +53,10 @@ QString cell(const formkit::Form &form, int column, int row)
     return grid ? grid->cell(column, row) : QString();
 }
 
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
 bool navigation(const formkit::Form &form)
 {
     return FieldChecked(form, QStringLiteral("segAnt"));
 }
-
-bool raised(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::SpeedButton>(QString::fromLatin1(name));
-    return button && !button->isFlat();
-}
-
-QString cornerRadius(const formkit::Form &form)
-{
-    return raised(form, "esquinaCurva") ? QStringLiteral("4") : QStringLiteral("0");
-}
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
-}
-
-QString radii(const QString &r)
-{
-    return QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: %1px;border-radius: "
-                          "%1px;")
-        .arg(r);
-}
-
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
 
 // A text for a picture or information entry: the characters its numeric
 // character references stand for (as the script escapes they are written as
@@ -136,7 +100,8 @@ void copyArrowFont(const formkit::Form &form, const QString &cssFolder)
     if (!navigation(form))
         return;
     const QString target = cssFolder + QStringLiteral("fonts/plexonArrows/");
-    const QString source = shell::ProgramFolder + QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
+    const QString source =
+        shell::ProgramFolder + QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
     QDir().mkpath(target);
     const QStringList files = QDir(source).entryList(QDir::Files);
     for (const QString &file : files)
@@ -200,14 +165,14 @@ QStringList PageHtmlLines(const PageContext &context)
          QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
     const QList<int> rows = QuestionRows(form);
     for (int index = 0; index < rows.size(); ++index)
-        sounds += pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(index),
-                                        {{cell(form, ColMp3, rows[index]), QStringLiteral("audio/mp3")},
-                                         {cell(form, ColOgg, rows[index]), QStringLiteral("audio/ogg")}});
+        sounds +=
+            pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(index),
+                                  {{cell(form, ColMp3, rows[index]), QStringLiteral("audio/mp3")},
+                                   {cell(form, ColOgg, rows[index]), QStringLiteral("audio/ogg")}});
     const QString statement = pagekit::StatementHtml(form);
     const shell::TKMemoFrame *frame = pagekit::StatementFrame(form);
-    const bool hasStatement =
-        frame && !frame->RichEnunciado->toPlainText().trimmed().isEmpty();
-    const int scoreboard = scoreboardHeight(form);
+    const bool hasStatement = frame && !frame->RichEnunciado->toPlainText().trimmed().isEmpty();
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("test_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Test"), Marker,
@@ -215,10 +180,9 @@ QStringList PageHtmlLines(const PageContext &context)
                                     pagekit::HtmlLangLine(), false)},
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT",
-          hasStatement ? QStringLiteral("<div id=\"plexonEnu\">") + statement +
-                             QStringLiteral("</div>\n")
-                       : QString()},
+         {"STATEMENT", hasStatement ? QStringLiteral("<div id=\"plexonEnu\">") + statement +
+                                          QStringLiteral("</div>\n")
+                                    : QString()},
          {"TAG", navigation(form)
                      ? QStringLiteral("<div id=\"plexonTag\"><p id=\"goLeftBut\" class=\"butfont "
                                       "butLe\">A</p><p id=\"txtTag\"></p><p id=\"goRightBut\" "
@@ -235,7 +199,7 @@ QStringList PageHtmlLines(const PageContext &context)
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString r = cornerRadius(form);
+    const QString r = pagekit::CornerRadiusOf(form);
     const QString info = FieldText(form, QStringLiteral("FonteInfo"));
     const QString answers = FieldText(form, QStringLiteral("FonteResposta"));
     QString navigationRules;
@@ -245,9 +209,9 @@ QStringList PageCssLines(const PageContext &context)
             asset("test_navigation.css"),
             {{"SHADOW", shadowed ? QStringLiteral("box-shadow: 2px 2px 2px rgba(50, 50, 50, 0.5);")
                                  : QString()},
-             {"HOVER_SHADOW",
-              shadowed ? QStringLiteral("box-shadow: 0px 0px 0px rgba(50, 50, 50, 0.5);")
-                       : QString()},
+             {"HOVER_SHADOW", shadowed
+                                  ? QStringLiteral("box-shadow: 0px 0px 0px rgba(50, 50, 50, 0.5);")
+                                  : QString()},
              {"FRONT", ButtonColor(form, QStringLiteral("b_fronte"))},
              {"BACK", ButtonColor(form, QStringLiteral("b_fondo"))}});
     }
@@ -256,8 +220,8 @@ QStringList PageCssLines(const PageContext &context)
         questionStyle += QStringLiteral("font-weight:bold;");
     if (FieldChecked(form, QStringLiteral("italicaPregunta")))
         questionStyle += QStringLiteral("font-style:italic;");
-    const int scoreboard = scoreboardHeight(form);
-    const int answerSize = spinValue(form, "tamaTexto1");
+    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const int answerSize = pagekit::SpinValue(form, "tamaTexto1");
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonTest.css"),
         {{"CSS_OPENING",
@@ -272,18 +236,22 @@ QStringList PageCssLines(const PageContext &context)
          {"NAVIGATION", navigationRules},
          {"R", r},
          {"SCOREBOARD_RULE",
-          scoreboard ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                                      "1px;") +
-                           radii(r) + Shadow + QStringLiteral("height:%1px;} \n").arg(scoreboard)
-                     : QString()},
-         {"AREA_WIDTH", QString::number(spinValue(form, "anchoAreaTexto"))},
-         {"AREA_BORDER", FieldChecked(form, QStringLiteral("haiBorde"))
-                             ? QStringLiteral("border-style: solid; border-width: 1px;") + radii(r)
-                             : QString()},
-         {"AREA_SHADOW", FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString()},
+          scoreboard
+              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
+                               "1px;") +
+                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                    QStringLiteral("height:%1px;} \n").arg(scoreboard)
+              : QString()},
+         {"AREA_WIDTH", QString::number(pagekit::SpinValue(form, "anchoAreaTexto"))},
+         {"AREA_BORDER",
+          FieldChecked(form, QStringLiteral("haiBorde"))
+              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
+              : QString()},
+         {"AREA_SHADOW",
+          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
          {"QUESTION_STYLE", questionStyle},
          {"QUESTION_COLOR", ButtonColor(form, QStringLiteral("corPregunta"))},
-         {"QUESTION_SIZE", QString::number(spinValue(form, "tamaTexto"))},
+         {"QUESTION_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"ANSWER_FAMILY", FontFamily(answers, QStringLiteral("fontResp"))},
          {"ANSWER_SIZE", QString::number(answerSize)},
          {"CHECK_SIZE", QString::number(answerSize + 4)},
@@ -298,7 +266,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const int count = int(rows.size());
     pagekit::SettingsHeader header;
     header.successesMax = count;
-    header.scoreMax = spinValue(form, "acertosPuntos") * count;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos") * count;
     header.fonts = {
         {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
          QStringLiteral("fontMens")},
@@ -345,7 +313,9 @@ QStringList SettingsScriptLines(const PageContext &context)
         asset("plexonTestCFG.js"),
         {{"HEADER", pagekit::SettingsHeaderLines(form, header).join(QLatin1Char('\n'))},
          {"TAGS", tags.join(comma)},
-         {"ANSWERS", answerLines.isEmpty() ? QString() : answerLines.join(QLatin1Char('\n')) + QLatin1Char('\n')},
+         {"ANSWERS", answerLines.isEmpty()
+                         ? QString()
+                         : answerLines.join(QLatin1Char('\n')) + QLatin1Char('\n')},
          {"ANS", names.join(comma)},
          {"ERRORS", errors.join(comma)},
          {"PICTURES", pictures.join(comma)},
@@ -371,14 +341,14 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"STATEMENT_SOUND", BoolText(sound)},
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"TWO_COLUMNS", BoolText(FieldChecked(form, QStringLiteral("checkColumnas")))},
-         {"COLUMN_LIMIT", QString::number(spinValue(form, "NumCI"))},
-         {"AREA_WIDTH", QString::number(spinValue(form, "anchoAreaTexto"))},
-         {"PICTURE_WIDTH", QString::number(spinValue(form, "anchoMin"))},
-         {"PICTURE_HEIGHT", QString::number(spinValue(form, "altoMin"))},
+         {"COLUMN_LIMIT", QString::number(pagekit::SpinValue(form, "NumCI"))},
+         {"AREA_WIDTH", QString::number(pagekit::SpinValue(form, "anchoAreaTexto"))},
+         {"PICTURE_WIDTH", QString::number(pagekit::SpinValue(form, "anchoMin"))},
+         {"PICTURE_HEIGHT", QString::number(pagekit::SpinValue(form, "altoMin"))},
          {"BIG_BACKGROUND", ButtonColor(form, QStringLiteral("FondoMostra"))},
          {"MOODLE", BoolText(moodle)}}));
-    lines += pagekit::TextLines(pagekit::AssetText(
-        navigation(form) ? asset("test_navigation.js") : asset("test_step.js")));
+    lines += pagekit::TextLines(
+        pagekit::AssetText(navigation(form) ? asset("test_navigation.js") : asset("test_step.js")));
     lines += pagekit::BigPictureScript();
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);

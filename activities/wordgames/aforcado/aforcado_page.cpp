@@ -51,12 +51,6 @@ QString asset(const char *name)
 }
 
 // A template's line that is there only when it has a text.
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-const QString InsetShadow = QStringLiteral("-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);box-shadow:inset 4px 4px 4px rgba(50, 50, 50, "
-                                           "0.5);");
-
 const formkit::StringGrid *wordGrid(const formkit::Form &form)
 {
     return form.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"));
@@ -105,15 +99,6 @@ bool raised(const formkit::Form &form, const QString &name)
 bool letterGame(const formkit::Form &form)
 {
     return FieldIndex(form, QStringLiteral("TipoAforcado")) != 1;
-}
-
-int scoreboardHeight(const formkit::Form &form)
-{
-    int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;
-    for (const char *panel : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-        if (FieldChecked(form, QString::fromLatin1(panel)))
-            height += 49;
-    return height;
 }
 
 int scormScore(const formkit::Form &form)
@@ -301,7 +286,7 @@ QStringList PageHtmlLines(const PageContext &context)
              {cell(form, ColOgg, row), QStringLiteral("audio/ogg")}});
 
     const bool tiles = !letterGame(form);
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("aforcado_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Afor"), Marker,
@@ -332,7 +317,7 @@ QStringList PageCssLines(const PageContext &context)
     const QString keySize = QString::number(spinValue(form, QStringLiteral("t_letra")));
     const QString keyBox = QString::number(spinValue(form, QStringLiteral("t_letra")) + 12);
     const QString question = FieldText(form, QStringLiteral("FontePista"));
-    const QString cellShadow = LineIf(shadowed ? InsetShadow : QString());
+    const QString cellShadow = LineIf(shadowed ? pagekit::InsetBoxShadow : QString());
     const QHash<QString, QString> cells = {
         {"R", r},
         {"CELL_SIZE", QString::number(spinValue(form, QStringLiteral("tamaTexto")))},
@@ -352,7 +337,7 @@ QStringList PageCssLines(const PageContext &context)
         questionStyle += QStringLiteral("font-weight:bolder;");
     if (FieldChecked(form, QStringLiteral("I_fontePista")))
         questionStyle += QStringLiteral("font-style:italic;");
-    const int scoreboard = scoreboardHeight(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
 
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonAfor.css"),
@@ -376,13 +361,13 @@ QStringList PageCssLines(const PageContext &context)
                      ? QStringLiteral("border-style: solid; border-width: 1px;") + radiusLine(r)
                      : QString())},
          {"ACTIVITY_SHADOW",
-          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString())},
+          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString())},
          {"KEY_SIZE", keySize},
          {"KEY_BOX", keyBox},
          {"R", r},
          {"KEY_BACKGROUND", ButtonColor(form, QStringLiteral("botonMostra"))},
          {"KEY_COLOR", ButtonColor(form, QStringLiteral("FondoMostra"))},
-         {"KEY_SHADOW", LineIf(shadowed ? Shadow : QString())},
+         {"KEY_SHADOW", LineIf(shadowed ? pagekit::BoxShadow : QString())},
          {"GAME_RULES", pagekit::TextLines(gameRules).join(QLatin1Char('\n'))},
          {"QUESTION_FONT", FontFamily(question, QStringLiteral("fontPista"))},
          {"QUESTION_SIZE", QString::number(spinValue(form, QStringLiteral("tamaPista")))},

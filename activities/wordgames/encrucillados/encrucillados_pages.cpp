@@ -52,9 +52,6 @@ using wordgames::Quoted;
 
 const QString Stem = QStringLiteral("CW");
 const QString Marker = QStringLiteral("<!--PlexonCW-->");
-const QString Shadow = QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
-                                      "0.5);box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
-
 // The crossword's fixed texts are compiled into the activities library.
 QString Asset(const QString &name)
 {
@@ -302,7 +299,7 @@ QStringList PageCssLines(const formkit::Form &form)
                         .arg(r)
                   : QString())},
          {"ACTIVITY_SHADOW",
-          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? Shadow : QString())},
+          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString())},
          {"CELL_RADIUS", QString::number(spinValue(form, "rad"))},
          {"CELL_WIDTH", QString::number(letterSize + 4)},
          {"CELL_HEIGHT", QString::number(letterSize + 9)},
