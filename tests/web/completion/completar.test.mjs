@@ -267,8 +267,13 @@ test('time-out options: 0 stops, 1 starts the clock again keeping answers, 2 sho
     for (const option of [0, 1, 2]) {
         const page = await open(t, `time${option}`, { clock: true });
         await choose(page, 2, 'hat');
-        await page.clock.runFor(11000);
+        // The clock flowed while the page loaded, so the time-out is met in steps: from the step
+        // that shows it the time left no longer depends on how slowly the page came up.
         let s = await state(page);
+        for (let waited = 0; waited < 11000 && s.messages.length === 0; waited += 250) {
+            await page.clock.runFor(250);
+            s = await state(page);
+        }
         assert.deepEqual(s.messages, ['Time'], `option ${option}`);
         await page.clock.runFor(2500);
         s = await state(page);
