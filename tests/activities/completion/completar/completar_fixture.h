@@ -13,6 +13,7 @@
 #include "shell/globals.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/editor_fixture.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -44,67 +45,21 @@ struct Slot
     bool pictureRight = false;
 };
 
-class CompletarFixture : public ::testing::Test
+class CompletarFixture : public testsupport::EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("COMPLETAR"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("COMPLETAR");
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-    }
+    CompletarFixture() : EditorFixture(QStringLiteral("COMPLETAR")) {}
 
-    activities::TACompletaW &editor() { return *qobject_cast<activities::TACompletaW *>(m_editor); }
-
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    template<class T>
-    T *part(const QString &name)
-    {
-        return part<T>(name.toLatin1().constData());
-    }
-    QString text(const QString &name) { return part<QLineEdit>(name)->text(); }
-    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
+    activities::TACompletaW &editor() { return editorAs<activities::TACompletaW>(); }
 
     // Runs the dialog on slot n with script; returns whether it opened.
     bool openDialog(int n, const std::function<void(activities::TponCompletaW &)> &script)
     {
-        bool opened = false;
-        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<activities::TponCompletaW *>();
-            opened = dialog != nullptr;
-            if (dialog && script)
-                script(*dialog);
-            return int(dialog && dialog->closeResult() ? *dialog->closeResult()
-                                                       : QDialog::Rejected);
-        });
-        editor().TextoDblClick(n);
-        return opened;
+        return testsupport::RunDialog<activities::TponCompletaW>(
+            [&] {
+                editor().TextoDblClick(n);
+            },
+            script);
     }
     // Writes slot n through the dialog as an author would.
     void writeSlot(int n, const Slot &slot)
@@ -140,28 +95,6 @@ protected:
         EXPECT_TRUE(opened);
         EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
     }
-
-    QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(image.save(path)) << qPrintable(path);
-        return path;
-    }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace completartest

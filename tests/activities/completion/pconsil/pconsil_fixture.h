@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/editor_fixture.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -43,40 +44,12 @@ struct Word
     QString message = {}, alt = {};
 };
 
-class PconsilFixture : public ::testing::Test
+class PconsilFixture : public testsupport::EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("PCONSIL"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("PCONSIL");
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-    }
+    PconsilFixture() : EditorFixture(QStringLiteral("PCONSIL")) {}
 
-    activities::TACompletaSilabasW &editor()
-    {
-        return *qobject_cast<activities::TACompletaSilabasW *>(m_editor);
-    }
+    activities::TACompletaSilabasW &editor() { return editorAs<activities::TACompletaSilabasW>(); }
     formkit::StringGrid &grid() { return *editor().PanelPalabras(); }
 
     // Writes a row straight into the grid (media paths as given).
@@ -154,38 +127,6 @@ protected:
             dialog.PalabraAceptarClick();
         });
     }
-
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
-    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
-
-    QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(image.save(path)) << qPrintable(path);
-        return path;
-    }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace pconsiltest

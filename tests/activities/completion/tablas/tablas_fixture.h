@@ -13,6 +13,7 @@
 #include "support/archive_listing.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/editor_fixture.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -49,47 +50,13 @@ struct Cell
     bool icon = false;
 };
 
-class TablasFixture : public ::testing::Test
+class TablasFixture : public testsupport::EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("TABLAS"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("TABLAS");
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-    }
+    TablasFixture() : EditorFixture(QStringLiteral("TABLAS")) {}
 
-    activities::TATablasW &editor() { return *qobject_cast<activities::TATablasW *>(m_editor); }
+    activities::TATablasW &editor() { return editorAs<activities::TATablasW>(); }
 
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
-    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
     QString grid(const char *name, int column, int row)
     {
         return part<formkit::StringGrid>(name)->cell(column, row);
@@ -104,17 +71,11 @@ protected:
     // script; whether the dialog opened.
     bool clickPreview(int x, int y, const std::function<void(activities::TPonTablasW &)> &script)
     {
-        bool opened = false;
-        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<activities::TPonTablasW *>();
-            opened = dialog != nullptr;
-            if (dialog && script)
-                script(*dialog);
-            return int(dialog && dialog->closeResult() ? *dialog->closeResult()
-                                                       : QDialog::Rejected);
-        });
-        editor().baseMouseDown(x, y);
-        return opened;
+        return testsupport::RunDialog<activities::TPonTablasW>(
+            [&] {
+                editor().baseMouseDown(x, y);
+            },
+            script);
     }
     // The dialog on the cell, filled as the author fills it; then accepted.
     static void fill(activities::TPonTablasW &dialog, const Cell &cell)
@@ -156,43 +117,6 @@ protected:
                                          [&](activities::TPonTablasW &dialog) { fill(dialog, cell); });
         EXPECT_TRUE(opened) << column << "," << row;
     }
-
-    QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(image.save(path)) << qPrintable(path);
-        return path;
-    }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-    // A short tone when ffmpeg is there, else any bytes.
-    QString sound(const QString &name)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QStringList arguments{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                              "sine=frequency=440:duration=0.3"};
-        if (name.endsWith(".ogg"))
-            arguments << "-c:a" << "libvorbis";
-        arguments << path;
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", arguments);
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-            return file(name, name.toUtf8());
-        return path;
-    }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace tablastest

@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/editor_fixture.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -27,40 +28,12 @@
 
 namespace oparrafostest {
 
-class OparrafosFixture : public ::testing::Test
+class OparrafosFixture : public testsupport::EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("OPARRAFOS"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("OPARRAFOS");
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-    }
+    OparrafosFixture() : EditorFixture(QStringLiteral("OPARRAFOS")) {}
 
-    activities::TAOParrafosW &editor()
-    {
-        return *qobject_cast<activities::TAOParrafosW *>(m_editor);
-    }
+    activities::TAOParrafosW &editor() { return editorAs<activities::TAOParrafosW>(); }
     QString textOf(int text) { return editor().texto(text)->toPlainText(); }
     void setTexts(const QString &one, const QString &two = {}, const QString &three = {})
     {
@@ -86,28 +59,6 @@ protected:
         });
         editor().OpenTextDialog(text);
     }
-
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
-    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace oparrafostest

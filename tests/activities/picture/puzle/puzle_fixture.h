@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/editor_fixture.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -41,56 +42,21 @@ inline QImage blocks(int width, int height)
     return image;
 }
 
-class PuzleFixture : public ::testing::Test
+class PuzleFixture : public testsupport::EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("PUZLE"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("PUZLE");
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-    }
+    PuzleFixture() : EditorFixture(QStringLiteral("PUZLE")) {}
 
-    activities::TAPuzleW &editor() { return *qobject_cast<activities::TAPuzleW *>(m_editor); }
+    activities::TAPuzleW &editor() { return editorAs<activities::TAPuzleW>(); }
 
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
-    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
     int value(const char *name) { return part<QSpinBox>(name)->value(); }
     void setValue(const char *name, int number) { part<QSpinBox>(name)->setValue(number); }
     bool checked(const char *name) { return part<QCheckBox>(name)->isChecked(); }
 
-    // A picture file written outside the installation.
+    // Pictures at full quality, so that their blocks keep their colours.
     QString picture(const QString &name, const QImage &image, const char *format = nullptr)
     {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
+        const QString path = outside(name);
         EXPECT_TRUE(image.save(path, format, 100)) << qPrintable(path);
         return path;
     }
@@ -104,11 +70,6 @@ protected:
         testsupport::scriptedDialogs().answerFile(path, QStringLiteral("AbreJpgPng"));
         editor().PanelPaso1Click();
     }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace puzletest

@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/editor_fixture.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -41,41 +42,12 @@ struct Pair
     QString aAlt = {}, bAlt = {};
 };
 
-class MemoFixture : public ::testing::Test
+class MemoFixture : public testsupport::EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        delete m_editor.data();
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("MEMORIA"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("MEMORIA");
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-    }
+    MemoFixture() : EditorFixture(QStringLiteral("MEMORIA")) {}
 
-    activities::TAXogoMemoriaW &editor()
-    {
-        return *qobject_cast<activities::TAXogoMemoriaW *>(m_editor);
-    }
+    activities::TAXogoMemoriaW &editor() { return editorAs<activities::TAXogoMemoriaW>(); }
 
     void setPair(int row, const Pair &p)
     {
@@ -105,18 +77,12 @@ protected:
     // Double-clicks the grid on row with the dialog scripted; returns whether it opened.
     bool openDialog(int row, const std::function<void(activities::TPonXogoMemoriaW &)> &script)
     {
-        bool opened = false;
-        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<activities::TPonXogoMemoriaW *>();
-            opened = dialog != nullptr;
-            if (dialog && script)
-                script(*dialog);
-            return int(dialog && dialog->closeResult() ? *dialog->closeResult()
-                                                       : QDialog::Rejected);
-        });
-        editor().selectRow(row);
-        editor().PanelFrases1DblClick();
-        return opened;
+        return testsupport::RunDialog<activities::TPonXogoMemoriaW>(
+            [&] {
+                editor().selectRow(row);
+                editor().PanelFrases1DblClick();
+            },
+            script);
     }
     static QLineEdit *field(activities::TPonXogoMemoriaW &dialog, const char *name)
     {
@@ -126,54 +92,6 @@ protected:
     {
         return dialog.find<QPlainTextEdit>(QString::fromLatin1(name));
     }
-
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
-    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
-
-    QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(image.save(path)) << qPrintable(path);
-        return path;
-    }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-    // A short real sound made by ffmpeg; a file of plain bytes when ffmpeg is missing.
-    QString sound(const QString &name, int frequency = 440)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        QStringList arguments{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                              QStringLiteral("sine=frequency=%1:duration=0.3").arg(frequency)};
-        if (name.endsWith(".ogg"))
-            arguments << "-c:a" << "libvorbis";
-        arguments << path;
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", arguments);
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-            return file(name, name.toUtf8());
-        return path;
-    }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace memotype

@@ -10,6 +10,7 @@
 #include "shell/globals.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/editor_fixture.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -36,39 +37,18 @@ struct Question
     QString alt = {}, info = {};
 };
 
-class TestFixture : public ::testing::Test
+class TestFixture : public testsupport::EditorFixture
 {
 protected:
+    TestFixture() : EditorFixture(QStringLiteral("TEST")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
+        // The question row the dialog remembers outlives an editor.
         activities::test::SelectedQuestionRow = 0;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        delete m_editor.data();
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("TEST"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("TEST");
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
+        EditorFixture::SetUp();
     }
 
-    activities::TATestW &editor() { return *qobject_cast<activities::TATestW *>(m_editor); }
+    activities::TATestW &editor() { return editorAs<activities::TATestW>(); }
     formkit::StringGrid &grid() { return *editor().PanelFrases1(); }
 
     void setQuestion(int row, const Question &q)
@@ -87,38 +67,6 @@ protected:
             cells << grid().cell(column, row);
         return cells;
     }
-
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
-    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
-
-    QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(image.save(path)) << qPrintable(path);
-        return path;
-    }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace testtype

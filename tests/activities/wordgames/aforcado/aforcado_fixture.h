@@ -11,6 +11,7 @@
 #include "shell/language.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/editor_fixture.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -39,42 +40,12 @@ struct Word
     QString word, picture, mp3, ogg, question, alt;
 };
 
-class AforcadoFixture : public ::testing::Test
+class AforcadoFixture : public testsupport::EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        newEditor();
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-    }
+    AforcadoFixture() : EditorFixture(QStringLiteral("AFORCADO")) {}
 
-    void newEditor()
-    {
-        delete m_editor.data();
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("AFORCADO"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("AFORCADO");
-    }
-    activities::TAAforcadoW &editor() { return *qobject_cast<activities::TAAforcadoW *>(m_editor); }
+    activities::TAAforcadoW &editor() { return editorAs<activities::TAAforcadoW>(); }
     formkit::StringGrid &words() { return *editor().PanelPalabras(); }
     formkit::StringGrid &alts() { return *editor().PanelAlter(); }
 
@@ -90,38 +61,6 @@ protected:
         return {words().cell(0, row), words().cell(1, row), words().cell(2, row),
                 words().cell(3, row), words().cell(4, row), alts().cell(0, row)};
     }
-
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
-    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
-
-    // A picture file of the given size outside the installation.
-    QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(image.save(path)) << qPrintable(path);
-        return path;
-    }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace aforcadotest

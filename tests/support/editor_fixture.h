@@ -1,0 +1,169 @@
+#pragma once
+
+// A test installation with one activity editor made as the main window makes
+// it, a stand-in for the main window's part in saving and opening, media files
+// made outside the installation, and modal dialogs run with a script.
+
+#include "formkit/form.h"
+#include "project/project_host.h"
+#include "shell/activity_types.h"
+#include "shell/editor_form.h"
+#include "shell/globals.h"
+#include "support/doubles.h"
+#include "support/installation.h"
+#include "support/test_support.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// Answers the next modal window with script run on its Dialog, after open()
+// asked for it; the window closes with what the dialog's own buttons chose.
+// Returns whether a Dialog opened.
+template<class Dialog>
+bool RunDialog(const std::function<void()> &open, const std::function<void(Dialog &)> &script)
+{
+    bool opened = false;
+    scriptedDialogs().answerModal([&](QDialog &window) {
+        auto *dialog = window.findChild<Dialog *>();
+        opened = dialog != nullptr;
+        if (dialog && script)
+            script(*dialog);
+        return int(dialog && dialog->closeResult() ? *dialog->closeResult() : QDialog::Rejected);
+    });
+    open();
+    return opened;
+}
+
+class EditorFixture : public ::testing::Test
+{
+protected:
+    explicit EditorFixture(QString typeCode)
+        : m_typeCode(std::move(typeCode))
+    {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
+        UseInstallation(m_program, QStringLiteral("I"));
+        shell::ProjectSaved = 1;
+        project::ProjectHost host = StatusHost(m_status);
+        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
+            delete m_editor.data();
+            m_editor = shell::OperationsOf(type).createEditor();
+            shell::CurrentActivityType = type.codeText();
+            return m_editor.data();
+        };
+        project::SetHost(host);
+        newEditor();
+    }
+    // A fresh editor of the type in place of the one there.
+    void newEditor()
+    {
+        delete m_editor.data();
+        const shell::TypeDescriptor *type = shell::FindActivityType(m_typeCode);
+        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor) << qPrintable(m_typeCode);
+        m_editor = shell::OperationsOf(*type).createEditor();
+        shell::CurrentActivityType = m_typeCode;
+    }
+    void TearDown() override
+    {
+        delete m_editor.data();
+        project::SetHost({});
+        LeaveInstallation();
+        shell::CurrentActivityType.clear();
+        shell::ProjectSaved = 1;
+    }
+
+    // The editor as its own class (it may have been replaced by opening a project).
+    template<class Editor>
+    Editor &editorAs()
+    {
+        return *qobject_cast<Editor *>(m_editor);
+    }
+
+    template<class T>
+    T *part(const char *name)
+    {
+        T *found = m_editor->find<T>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    template<class T>
+    T *part(const QString &name)
+    {
+        return part<T>(name.toLatin1().constData());
+    }
+    QString text(const char *name) { return part<QLineEdit>(name)->text(); }
+    QString text(const QString &name) { return part<QLineEdit>(name)->text(); }
+    void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
+
+    // The path of name outside the installation, its folder made.
+    QString outside(const QString &name)
+    {
+        const QString path = m_outside.path() + "/" + name;
+        QDir().mkpath(QFileInfo(path).path());
+        return path;
+    }
+    QString picture(const QString &name, const QImage &image, const char *format = nullptr)
+    {
+        const QString path = outside(name);
+        EXPECT_TRUE(image.save(path, format)) << qPrintable(path);
+        return path;
+    }
+    QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        return picture(name, image);
+    }
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = outside(name);
+        EXPECT_TRUE(writeFile(path, bytes));
+        return path;
+    }
+    // A short sound (".mp3", ".ogg") or video (".mp4", ".ogv", others) made by ffmpeg from a
+    // test source; a file of plain bytes when ffmpeg is missing (a page then shows it broken).
+    QString media(const QString &name, int frequency = 440)
+    {
+        const QString path = outside(name);
+        const QString suffix = QFileInfo(name).suffix();
+        QStringList arguments{"-loglevel", "error", "-y", "-f", "lavfi", "-i"};
+        if (suffix == "mp3" || suffix == "ogg")
+            arguments << QStringLiteral("sine=frequency=%1:duration=0.3").arg(frequency);
+        else
+            arguments << "testsrc=size=64x48:rate=5:duration=0.4";
+        if (suffix == "ogg")
+            arguments << "-c:a" << "libvorbis";
+        if (suffix == "ogv")
+            arguments << "-c:v" << "libtheora";
+        if (suffix == "mp4")
+            arguments << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p";
+        arguments << path;
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", arguments);
+        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+            return file(name, name.toUtf8());
+        return path;
+    }
+    QString sound(const QString &name, int frequency = 440) { return media(name, frequency); }
+
+    QString m_typeCode;
+    ProgramFolderCopy m_program;
+    QTemporaryDir m_outside;
+    QPointer<formkit::Form> m_editor;
+    QString m_status;
+};
+
+} // namespace testsupport
