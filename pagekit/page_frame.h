@@ -70,8 +70,12 @@ QStringList AudioElement(const QString &pageName, const QString &id,
 // feedback messages named by their element ids ("audioFelicitacion",
 // "audioTempo", "audioIntentos", "audioErro"), from the sound fields every
 // activity editor has.
-QStringList StatementAndMessageSounds(const formkit::Form &form, const QString &pageName,
-                                      const QStringList &messages);
+// Without a list, all four messages in that order.
+QStringList
+StatementAndMessageSounds(const formkit::Form &form, const QString &pageName,
+                          const QStringList &messages = {
+                              QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
+                              QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
 
 // ---- Colours.
 
@@ -120,8 +124,7 @@ QString TimingSettings(const formkit::Form &form,
 // radius in px, statementSize the statement's letter size. A page without
 // normalize.css passes normalize false.
 QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
-                       const QString &radius, const QString &statementSize,
-                       bool normalize = true);
+                       const QString &radius, const QString &statementSize, bool normalize = true);
 // The closing of every activity page's stylesheet, as lines joined by LF: the
 // author line's rule when the page shows one and the Moodle menu button's rules.
 QString PageCssClosing(const formkit::Form &form);

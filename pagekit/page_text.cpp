@@ -230,4 +230,23 @@ int ScoreboardHeight(const formkit::Form &form)
     return height;
 }
 
+QString ScoreboardCanvas(const formkit::Form &form, const QString &indent)
+{
+    const int height = ScoreboardHeight(form);
+    if (!height)
+        return {};
+    return indent +
+           QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
+               .arg(height);
+}
+
+QString ScoreboardRule(const formkit::Form &form, const QString &radius, const QString &after)
+{
+    const int height = ScoreboardHeight(form);
+    if (!height)
+        return {};
+    return QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
+           BorderRadii(radius) + BoxShadow + QStringLiteral("height:%1px;}").arg(height) + after;
+}
+
 } // namespace pagekit

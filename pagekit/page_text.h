@@ -127,5 +127,9 @@ inline const QString InsetBoxShadow = QStringLiteral(
     "-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, 0.5);box-shadow:inset 4px 4px 4px "
     "rgba(50, 50, 50, 0.5);");
 int ScoreboardHeight(const formkit::Form &form);
+// The scoreboard's canvas element (after indent) and its rule (rounded by radius, with the
+// drop shadow) followed by after; both empty when no scoreboard panel shows.
+QString ScoreboardCanvas(const formkit::Form &form, const QString &indent = {});
+QString ScoreboardRule(const formkit::Form &form, const QString &radius, const QString &after = {});
 
 } // namespace pagekit

@@ -334,10 +334,7 @@ QStringList PageHtmlLines(const PageContext &context)
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;
     lines << QStringLiteral("<div id=\"plexonMain\">");
-    lines += pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    lines += pagekit::StatementAndMessageSounds(form, page);
     // Each shown text's own sound, numbered as the page shows the texts.
     const QList<int> shown = ShownSlots(form);
     for (int index = 0; index < shown.size(); ++index)
@@ -354,10 +351,9 @@ QStringList PageHtmlLines(const PageContext &context)
           << QStringLiteral(
                  "<canvas id=\"plexonActCanvasAnim\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("  </div>") << QStringLiteral("<div id=\"plexonTab\">");
-    if (const int h = pagekit::ScoreboardHeight(form))
-        lines << QStringLiteral(
-                     "  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
-                     .arg(h);
+    if (const QString canvas = pagekit::ScoreboardCanvas(form, QStringLiteral("  "));
+        !canvas.isEmpty())
+        lines << canvas;
     lines << QStringLiteral("  <div tabindex=\"0\" id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" "
                             "width=\"70\" height=\"70\"></canvas></div>")
           << QStringLiteral("</div></div>")
@@ -399,10 +395,7 @@ QStringList PageCssLines(const PageContext &context)
           << pagekit::BorderRadii(r) << pagekit::BoxShadow + QStringLiteral("}");
     const int h = pagekit::ScoreboardHeight(form);
     if (h)
-        lines << QStringLiteral(
-                     "#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
-                     pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                     QStringLiteral("height:%1px;} ").arg(h);
+        lines << pagekit::ScoreboardRule(form, r, QStringLiteral(" "));
     lines << QStringLiteral("#plexonActCanvas{z-index: 0; position: absolute; visibility:hidden; "
                             "top:0px; left:10px;}")
           << QStringLiteral("#plexonActCanvasAnim{z-index: 1; position: absolute;}");

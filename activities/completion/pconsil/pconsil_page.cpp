@@ -130,10 +130,7 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     // Item k of the scripts is the k-th word row (row k + 1 of the compacted grid).
     const QList<int> rows = WordRows(form);
     for (int k = 0; k < rows.size(); ++k)
@@ -141,7 +138,6 @@ QStringList PageHtmlLines(const PageContext &context)
             pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(k),
                                   {{cell(form, ColMp3, rows[k]), QStringLiteral("audio/mp3")},
                                    {cell(form, ColOgg, rows[k]), QStringLiteral("audio/ogg")}});
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("pconsil_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Sil"), Marker,
@@ -150,11 +146,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
@@ -163,7 +155,6 @@ QStringList PageCssLines(const PageContext &context)
     const formkit::Form &form = context.form;
     const QString r = pagekit::CornerRadiusOf(form);
     const QString word = FieldText(form, QStringLiteral("FontePalabra"));
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     QString wordShadow;
     if (pagekit::ButtonDown(form, "sombraOut1"))
         wordShadow = QStringLiteral("box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
@@ -180,13 +171,7 @@ QStringList PageCssLines(const PageContext &context)
                {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
               r, pagekit::StatementSize(form))},
          {"R", r},
-         {"SCOREBOARD_RULE",
-          scoreboard
-              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                               "1px;") +
-                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
-              : QString()},
+         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))
               ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)

@@ -263,10 +263,7 @@ QStringList PageHtmlLines(const PageContext &context)
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;
     lines << QStringLiteral("<div id=\"plexonMain\">");
-    lines += pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    lines += pagekit::StatementAndMessageSounds(form, page);
     for (const auto &[kind, k] : mediaCells(form))
         if (kind == SoundKind && mediaCell(form, MediaExtra, k) == QLatin1String("1"))
             lines += pagekit::AudioElement(
@@ -285,10 +282,9 @@ QStringList PageHtmlLines(const PageContext &context)
     lines << QStringLiteral("</table>")
           << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("  </div>") << QStringLiteral("<div id=\"plexonTab\">");
-    if (const int h = pagekit::ScoreboardHeight(form))
-        lines << QStringLiteral(
-                     "  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
-                     .arg(h);
+    if (const QString canvas = pagekit::ScoreboardCanvas(form, QStringLiteral("  "));
+        !canvas.isEmpty())
+        lines << canvas;
     lines << QStringLiteral("  <div id=\"buttonOk\" tabindex=\"0\"><canvas id=\"buttonOkCanvas\" "
                             "width=\"70\" height=\"70\"></canvas></div>")
           << QStringLiteral("</div></div>")
@@ -318,11 +314,8 @@ QStringList PageCssLines(const PageContext &context)
     lines << QStringLiteral("#buttonOk{ position: absolute; height: 70px; width: 70px; bottom: "
                             "0px; cursor: pointer;border-style: solid; border-width: 1px;") +
                  pagekit::BorderRadii(r) + pagekit::BoxShadow + QStringLiteral("}");
-    if (const int h = pagekit::ScoreboardHeight(form))
-        lines << QStringLiteral(
-                     "#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
-                     pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                     QStringLiteral("height:%1px;}").arg(h);
+    if (const QString rule = pagekit::ScoreboardRule(form, r); !rule.isEmpty())
+        lines << rule;
     lines << QStringLiteral("#plexonActCanvas{z-index: 0; position: absolute; visibility:hidden; "
                             "top:0px; left:5px;}");
     QString area =

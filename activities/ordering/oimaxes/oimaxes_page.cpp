@@ -133,11 +133,7 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    const QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
-    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("oimaxes_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("OIma"), Marker,
@@ -146,11 +142,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
@@ -158,7 +150,6 @@ QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString r = pagekit::CornerRadiusOf(form);
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonOIma.css"),
         {{"CSS_OPENING",
@@ -169,13 +160,7 @@ QStringList PageCssLines(const PageContext &context)
                {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
               r, pagekit::StatementSize(form))},
          {"R", r},
-         {"SCOREBOARD_RULE",
-          scoreboard
-              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                               "1px;") +
-                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
-              : QString()},
+         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))
               ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)

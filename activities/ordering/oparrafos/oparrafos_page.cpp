@@ -98,11 +98,7 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    const QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
-    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("oparrafos_page.htm"),
         {{"HEAD",
@@ -111,11 +107,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
@@ -123,7 +115,6 @@ QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString r = pagekit::CornerRadiusOf(form);
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     const int area = pagekit::SpinValue(form, "anchoAct");
     const int pieceWidth = PieceWidth(form);
     const QString statementSize = pagekit::StatementSize(form);
@@ -137,13 +128,7 @@ QStringList PageCssLines(const PageContext &context)
                {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
               r, statementSize)},
          {"R", r},
-         {"SCOREBOARD_RULE",
-          scoreboard
-              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                               "1px;") +
-                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
-              : QString()},
+         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))
               ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)

@@ -158,17 +158,13 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     // A row's sound keeps its element even without a phrase.
     for (int row = 1; row <= LastPhraseRow; ++row)
         sounds += pagekit::AudioElement(
             page, QStringLiteral("audio") + shell::EncodeBase64Text(QString::number(row)),
             {{cell(form, ColMp3, row), QStringLiteral("audio/mp3")},
              {cell(form, ColOgg, row), QStringLiteral("audio/ogg")}});
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("ordenar_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ordena"), Marker,
@@ -177,11 +173,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
@@ -204,7 +196,6 @@ QStringList PageCssLines(const PageContext &context)
         style += QStringLiteral("font-weight: bold;");
     if (FieldChecked(form, QStringLiteral("ita")))
         style += QStringLiteral("font-style: italic;");
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     const int wordSize = pagekit::SpinValue(form, "tamaTexto");
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonOrdena.css"),
@@ -218,13 +209,7 @@ QStringList PageCssLines(const PageContext &context)
                {info, QStringLiteral("fontInfo")}},
               r, pagekit::StatementSize(form))},
          {"R", r},
-         {"SCOREBOARD_RULE",
-          scoreboard
-              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                               "1px;") +
-                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
-              : QString()},
+         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))
               ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)

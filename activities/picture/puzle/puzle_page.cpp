@@ -289,10 +289,7 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    const QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    const QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     // Column by column, as the keyboard's tab order follows.
     QString cells;
     for (int c = 1; c <= pagekit::SpinValue(form, "columnas"); ++c) {
@@ -308,7 +305,6 @@ QStringList PageHtmlLines(const PageContext &context)
                          .arg(address);
         }
     }
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("puzle_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Puzle"), Marker,
@@ -318,11 +314,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"CELLS", cells},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
          {"OK_BUTTON",
           LineIf(checkButton(form) ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
                                                     "id=\"buttonOkCanvas\" width=\"70\" "
@@ -360,7 +352,6 @@ QStringList PageCssLines(const PageContext &context)
     QStringList closing = pagekit::TextLines(pagekit::PageCssClosing(form));
     const QString authorRule =
         pagekit::HasAuthorLine(form) ? closing.takeFirst() + QLatin1Char('\n') : QString();
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonPuzle.css"),
         {{"CSS_OPENING",
@@ -371,13 +362,7 @@ QStringList PageCssLines(const PageContext &context)
               r, pagekit::StatementSize(form))},
          {"AUTHOR_RULE", authorRule},
          {"R", r},
-         {"SCOREBOARD_RULE",
-          scoreboard
-              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                               "1px;") +
-                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
-              : QString()},
+         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"PIECE_WIDTH", QString::number(piece.width())},
          {"PIECE_HEIGHT", QString::number(piece.height())},
          {"PIECE_SHADOW",

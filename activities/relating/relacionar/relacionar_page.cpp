@@ -172,7 +172,6 @@ QStringList PageHtmlLines(const PageContext &context)
             pagekit::AudioElement(page, QString::fromLatin1(id),
                                   {{FieldText(form, QString::fromLatin1(fields.first)), mp3},
                                    {FieldText(form, QString::fromLatin1(fields.second)), ogg}});
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("relacionar_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Rel"), Marker,
@@ -182,11 +181,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"W", QString::number(pagekit::SpinValue(form, "anchoAreaTexto"))},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 

@@ -145,10 +145,7 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    const QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    const QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     const QString picture = FieldText(form, QStringLiteral("imaIz"));
     const QString address = pagekit::XmlText(pagekit::MediaAddress(page, picture));
     QString pictureLine, modal;
@@ -183,7 +180,6 @@ QStringList PageHtmlLines(const PageContext &context)
                        QString::number(n) + QStringLiteral("\" class=\"conten\"></div>\n");
         columns += QStringLiteral("</div></div>\n");
     }
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("unir_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Unir"), Marker,
@@ -196,11 +192,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"COLUMNS", columns},
          {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoPanta"))},
          {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoPanta"))},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))},
          {"MODAL", modal}}));
 }

@@ -151,10 +151,7 @@ QStringList PageHtmlLines(const PageContext &context)
     const QString &page = context.pageName;
     const QString mp3 = QStringLiteral("audio/mp3");
     const QString ogg = QStringLiteral("audio/ogg");
-    QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     const QList<int> items = ItemRows(form);
     for (int k = 0; k < items.size(); ++k)
         sounds += pagekit::AudioElement(
@@ -165,7 +162,6 @@ QStringList PageHtmlLines(const PageContext &context)
         sounds += pagekit::AudioElement(page, QStringLiteral("audio") + QString::number(g),
                                         {{groupCell(form, GroupMp3, groups[g]), mp3},
                                          {groupCell(form, GroupOgg, groups[g]), ogg}});
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("clasifi_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Clasi"), Marker,
@@ -174,11 +170,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 

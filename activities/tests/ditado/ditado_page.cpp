@@ -119,10 +119,7 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     // The play button plays "audio" + the sentence's place from 1, the one
     // numbering of the page and its script.
     if (playButton(form)) {
@@ -133,7 +130,6 @@ QStringList PageHtmlLines(const PageContext &context)
                                       {{cell(form, ColMp3, rows[k]), QStringLiteral("audio/mp3")},
                                        {cell(form, ColOgg, rows[k]), QStringLiteral("audio/ogg")}});
     }
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("ditado_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ditado"), Marker,
@@ -142,11 +138,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 

@@ -159,10 +159,7 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     const QList<int> rows = QuestionRows(form);
     for (int index = 0; index < rows.size(); ++index)
         sounds +=
@@ -172,7 +169,6 @@ QStringList PageHtmlLines(const PageContext &context)
     const QString statement = pagekit::StatementHtml(form);
     const shell::TKMemoFrame *frame = pagekit::StatementFrame(form);
     const bool hasStatement = frame && !frame->RichEnunciado->toPlainText().trimmed().isEmpty();
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("test_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Test"), Marker,
@@ -188,11 +184,7 @@ QStringList PageHtmlLines(const PageContext &context)
                                       "butLe\">A</p><p id=\"txtTag\"></p><p id=\"goRightBut\" "
                                       "class=\"butfont butRi\">C</p></div>")
                      : QStringLiteral("<div id=\"plexonTag\"></div>")},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
          {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
 }
 
@@ -220,7 +212,6 @@ QStringList PageCssLines(const PageContext &context)
         questionStyle += QStringLiteral("font-weight:bold;");
     if (FieldChecked(form, QStringLiteral("italicaPregunta")))
         questionStyle += QStringLiteral("font-style:italic;");
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     const int answerSize = pagekit::SpinValue(form, "tamaTexto1");
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonTest.css"),
@@ -235,13 +226,7 @@ QStringList PageCssLines(const PageContext &context)
               r, pagekit::StatementSize(form))},
          {"NAVIGATION", navigationRules},
          {"R", r},
-         {"SCOREBOARD_RULE",
-          scoreboard
-              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                               "1px;") +
-                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                    QStringLiteral("height:%1px;} \n").arg(scoreboard)
-              : QString()},
+         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral(" \n"))},
          {"AREA_WIDTH", QString::number(pagekit::SpinValue(form, "anchoAreaTexto"))},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))

@@ -275,10 +275,7 @@ QStringList PageHtmlLines(const PageContext &context)
     setFieldText(form, QStringLiteral("Recheo"),
                  FieldText(form, QStringLiteral("Recheo")).trimmed());
 
-    QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     for (int row = 1; row < gridRows(form); ++row)
         sounds += pagekit::AudioElement(
             page, QStringLiteral("audio") + shell::EncodeBase64Text(QString::number(row)),
@@ -286,7 +283,6 @@ QStringList PageHtmlLines(const PageContext &context)
              {cell(form, ColOgg, row), QStringLiteral("audio/ogg")}});
 
     const bool tiles = !letterGame(form);
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("aforcado_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Afor"), Marker,
@@ -297,11 +293,7 @@ QStringList PageHtmlLines(const PageContext &context)
          {"STATEMENT", pagekit::StatementHtml(form)},
          {"SORT_AREA",
           LineIf(tiles ? QStringLiteral("<div id=\"plexonActSort\"></div>") : QString())},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
+         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
          {"OK_BUTTON", LineIf(tiles ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
                                                      "id=\"buttonOkCanvas\" width=\"70\" "
                                                      "height=\"70\"></canvas></div>")

@@ -216,10 +216,7 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName,
                           shell::PublishMode mode)
 {
     using pagekit::FieldText;
-    QStringList sounds = pagekit::StatementAndMessageSounds(
-        form, pageName,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    QStringList sounds = pagekit::StatementAndMessageSounds(form, pageName);
     if (const formkit::StringGrid *entries = clueList(form)) {
         for (int row = 0; row < entries->rowCount(); ++row)
             sounds +=
