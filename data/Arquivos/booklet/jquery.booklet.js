@@ -106,7 +106,7 @@
                 }
             });
         }
-        this.index = -1;
+        this.index = null;
         this.show(this.spreadOf(this.openIndex), false);
     };
 
@@ -126,8 +126,8 @@
         if (left === this.index) {
             return;
         }
-        var forward = left > this.index;
-        var turning = this.index >= 0;
+        var turning = this.index !== null;
+        var forward = !turning || left > this.index;
         if (turning && typeof o.before === "function") {
             o.before.call(this.$el[0], { index: left });
         }
@@ -145,7 +145,7 @@
             // from the fold; the pages themselves are in place at once.
             var half = Math.floor(o.width / 2);
             var $leaf = $("<div></div>").addClass(forward ? "b-shadow-f" : "b-shadow-b")
-                .css({ left: forward ? half : 0, width: half, opacity: 1, zIndex: 35 });
+                .css({ left: forward ? half : 0, width: half, opacity: 1, zIndex: 35, pointerEvents: "none" });
             this.$el.append($leaf);
             $leaf.animate({ width: 0, left: forward ? half : half, opacity: 0 }, o.speed, o.easing, function () {
                 $leaf.remove();
