@@ -270,20 +270,19 @@ void TAReloxosW::buildItems(QWidget *panel)
         if (grid)
             grid->addWidget(new QLabel(QString::number(item), panel), item - 1, 0);
         shell::ControlNamed<QWidget>(*this, qPrintable(reloxos::TextField(item)))
-            ->setMinimumWidth(220);
-        // The steppers show only their arrows; their value shows in the display edit.
+            ->setMinimumWidth(180);
+        // The display edit shows the stepper's value as the project keeps it.
         for (const auto &[stepper, display] :
              {std::pair{reloxos::HourStepper(item), reloxos::HourDisplay(item)},
               std::pair{reloxos::MinuteStepper(item), reloxos::MinuteDisplay(item)}}) {
             auto *spin = shell::ControlNamed<formkit::UpDown>(*this, qPrintable(stepper));
             auto *edit = shell::ControlNamed<QLineEdit>(*this, qPrintable(display));
-            spin->setFixedWidth(18);
-            edit->setFixedWidth(36);
+            edit->setMinimumWidth(56);
             connect(spin, &QSpinBox::valueChanged, edit,
                     [edit](int value) { edit->setText(QString::number(value)); });
         }
         for (const QString &field : {reloxos::Mp3Field(item), reloxos::OggField(item)})
-            shell::ControlNamed<QWidget>(*this, qPrintable(field))->setMinimumWidth(90);
+            shell::ControlNamed<QWidget>(*this, qPrintable(field))->setMinimumWidth(80);
         // The item's fields share one line without captions: each tells what it is in its tip.
         const std::pair<QString, const char *> tips[] = {
             {reloxos::TextField(item), "Texto"},
