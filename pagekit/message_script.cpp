@@ -59,6 +59,18 @@ QStringList MessageScript(const formkit::Form &form, PublishMode mode, const Pag
                                 {"BACK_ACT_AFTER", traits.backActAfter},
                                 {"MESSAGE_FONT_SIZE", fontSize},
                                 {"AUDIO_BRANCHES", audio},
+                                {"NEXT_TEXT",
+                                 traits.nextMessage
+                                     ? QStringLiteral("\n  if (typeMessage == 'Next') { text = "
+                                                      "messageNext; url = ''; target = ''; border = "
+                                                      "borderOk; }")
+                                     : QString()},
+                                {"NEXT_BACK",
+                                 traits.nextMessage
+                                     ? QStringLiteral("\n  if (typeMessage == 'Next') { "
+                                                      "backAct(timeOnMessage, oldTypeGame); }")
+                                     : QString()},
+                                {"MESSAGE_LAYER", QString::number(traits.messageLayer)},
                                 {"SEND_MOODLE", mode == shell::PublishMode::Moodle
                                                     ? QStringLiteral("\n  sendMoodle(typeMessage);")
                                                     : QString()}}));

@@ -26,11 +26,15 @@ QStringList NormalizeCss()
 }
 
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
-                 const QString &title, const QString &htmlLine, bool bodyHandlers)
+                 const QString &title, const QString &htmlLine, bool bodyHandlers, bool licenceLines)
 {
     return FillTemplate(QStringLiteral(":/pagekit/page_head.htm"),
                         {{"CREATOR_COMMENT", shell::CreatorCommentLine},
                          {"MARKER", marker},
+                         {"LICENCE", licenceLines ? QStringLiteral("\n<!--") + shell::LicenceLine +
+                                                        QStringLiteral("\n") + shell::ContactLine +
+                                                        QStringLiteral("-->")
+                                                  : QString()},
                          {"HTML_LANG", htmlLine},
                          {"TITLE", XmlText(title)},
                          {"PAGE", pageName},

@@ -60,6 +60,13 @@ struct PageTraits
     // answers stay as they are. backActAfter runs once the game is back.
     bool backActRedraws = true;
     QString backActAfter;
+    // The "Next" message between items (text messageNext, no link, the
+    // success border), after which play goes on.
+    bool nextMessage = false;
+    // The stacking level of the message layer while a message shows: above
+    // every canvas of the game (a game that stacks its canvases higher
+    // raises it).
+    int messageLayer = 5;
 };
 
 // What every page writer is given.

@@ -17,4 +17,10 @@ inline const QString CreatorCommentLine =
 // The credit at the head of generated stylesheets and scripts (after "/*" or "//").
 inline const QString CreditLine = QStringLiteral("Creado con Plexon - ") + MakerHost;
 
+// The licence and contact texts that follow the credit in the pages that
+// carry all three (as comment lines after the marker, or after the credit).
+inline const QString LicenceLine =
+    QStringLiteral("Licence: CC BY-SA 4.0 - https://creativecommons.org/licenses/by-sa/4.0/");
+inline const QString ContactLine = QStringLiteral("Contact: https://") + MakerHost;
+
 } // namespace shell

@@ -18,9 +18,9 @@ function showMessage(typeMessage) {
   if (typeMessage == 'Attempts') {
     if (tiTime || tiAttempts || tiScore || tiSuccesses) { clearInterval(timeInterval); }
     text = messageAttempts; url = urlAttempts; target = goURLAttempts; border = borderAttempts;
-  }
+  }{{NEXT_TEXT}}
   var canvas = fitActCanvas();
-  $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible'});
+  $('#plexonActCanvas').css({'z-index': {{MESSAGE_LAYER}}, 'visibility': 'visible'});
   var ctx = canvas.getContext('2d');
   var W = canvas.width; var H = canvas.height;
   ctx.clearRect(0, 0, W, H);
@@ -63,7 +63,7 @@ function showMessage(typeMessage) {
   }
   if (typeMessage == 'Error') { backAct(timeOnMessage, oldTypeGame); }
   if (typeMessage == 'Time' && tiTimeType == 1) { timeAct = timeIni; backTime(timeOnMessage); backAct(timeOnMessage, oldTypeGame); }
-  if (typeMessage == 'Time' && tiTimeType == 2) { backSol(timeOnMessage, oldTypeGame); }{{SEND_MOODLE}}
+  if (typeMessage == 'Time' && tiTimeType == 2) { backSol(timeOnMessage, oldTypeGame); }{{NEXT_BACK}}{{SEND_MOODLE}}
 }
 function goURL(url, seg, tar, tM, tT) {
   var state;

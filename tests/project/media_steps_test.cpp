@@ -569,6 +569,9 @@ TEST(MediaSteps, RefreshRoutinesRunInOrderAndMissingOnesAreRecordedAsSkipped)
     editor.edit(QStringLiteral("Dmp1"), QStringLiteral("/r/one.mp3"));
     editor.edit(QStringLiteral("felicitacionAudioMP3"), QStringLiteral("/r/ok.mp3"));
     QStringList seen;
+    // The clock type's own routines step aside: the test gives one of its own
+    // and leaves the other out.
+    project::ClearRefreshRoutines(QStringLiteral("AReloxosW"));
     Routines routines(QStringLiteral("AReloxosW"));
     routines.add("UpdateSoundButtonGroup", [&](formkit::Form &form) {
         seen << project::steps::TextOf(form, QStringLiteral("Dmp1"))

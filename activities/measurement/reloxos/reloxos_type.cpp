@@ -1,0 +1,49 @@
+// The clocks among the activity types.
+
+#include "project/media_steps.h"
+#include "reloxos_editor.h"
+#include "activities/common/sound_button.h"
+#include "reloxos_page.h"
+#include "shell/activity_types.h"
+
+namespace activities::reloxos {
+
+namespace {
+
+shell::TypeDescriptor describe()
+{
+    shell::TypeDescriptor type =
+        shell::DescribeType("RELOXOS", "TAReloxosW", "Reloxos", shell::TypeFamily::Activity);
+    type.mediaKeys = "ReloxosSon butSon relSon";
+    // It keeps the opening steps of its row in activities/pending.
+    type.pageMarkers = {{"<!--PlexonReloxos-->"}};
+    type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAReloxosW); };
+    type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
+        SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
+    };
+    return type;
+}
+
+// What the opening steps call once the form is restored: the item sounds
+// decide the play-sound group, whose picture is shown again. Neither marks
+// the project unsaved: a project just opened is saved.
+const bool registered = [] {
+    project::RegisterRefresh(QStringLiteral("AReloxosW"), QStringLiteral("UpdateSoundButtonGroup"),
+                             [](formkit::Form &form) {
+                                 if (auto *editor = qobject_cast<TAReloxosW *>(&form))
+                                     editor->UpdateSoundButtonGroup(false);
+                             });
+    project::RegisterRefresh(QStringLiteral("AReloxosW"), QStringLiteral("ShowSoundButtonIcon"),
+                             [](formkit::Form &form) {
+                                 if (qobject_cast<TAReloxosW *>(&form))
+                                     ShowSoundButtonIcon(form, false);
+                             });
+    return shell::RegisterType(describe());
+}();
+
+} // namespace
+
+} // namespace activities::reloxos
