@@ -39,7 +39,7 @@ TponPalabraW::TponPalabraW(formkit::StringGrid &points, QWidget *owner)
     new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this, owner);
 
     auto *caption = add<QLabel>(QStringLiteral("LPalabra"), panel);
-    caption->setText(QStringLiteral("Texto"));
+    shell::SetTextKey(caption, QStringLiteral("PanelPuntos"));
     grid->addWidget(caption, 1, 0, 1, 4);
     auto *answer = add<QLineEdit>(QStringLiteral("Edit1"), panel);
     answer->setMaxLength(30);
@@ -47,11 +47,11 @@ TponPalabraW::TponPalabraW(formkit::StringGrid &points, QWidget *owner)
     caption->setBuddy(answer);
     grid->addWidget(answer, 2, 0, 1, 4);
     auto *alternatives = add<QLabel>(QStringLiteral("LabelAlternativa"), panel);
-    alternatives->setText(QStringLiteral("Alternativas"));
     grid->addWidget(alternatives, 3, 0, 1, 4);
     for (int k = 1; k <= panel::MaxAlternatives; ++k) {
         auto *edit = add<QLineEdit>(QStringLiteral("Alter%1").arg(k), panel);
         edit->setMaxLength(30);
+        shell::SetHintKey(edit, QStringLiteral("LabelAlternativa"));
         grid->addWidget(edit, 3 + k, 0, 1, 4);
     }
     const int coordinates = 4 + panel::MaxAlternatives;

@@ -83,17 +83,16 @@ const shell::ControlRow contentRows[] = {
     {"quitaPun", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {0, 100}, cell(1, 1)},
 
     {"PageControl2", Kind::Other, "", "", NoFlag, 0, {}, cell(8, 0)},
-    {"Execucions", Kind::TabSheet, "PageControl2", "Aa"},
+    {"Execucions", Kind::TabSheet, "PageControl2", "Execuci\u00f3ns"},
     {"LabelIncorrectas", Kind::TabSheet, "PageControl2", "\u2610"},
     {"_01LabelCorrecta", Kind::TabSheet, "PageControl2", "\u2611"},
     {"_01Destino", Kind::TabSheet, "PageControl2", "\u2b1a"},
     {"TPunto", Kind::TabSheet, "PageControl2", "\u29bf"},
-    {"TAlt", Kind::TabSheet, "PageControl2", "Alt"},
 
-    {"FonteActividade", Kind::Edit, "Execucions", "Verdana, Geneva, sans-serif", ReadOnly, 0, {}, cell(0, 0, 1, 3)},
+    {"FonteActividade", Kind::Edit, "Execucions", "Verdana, Geneva, sans-serif", ReadOnly | CaptionAsHint, 0, {}, cell(0, 0, 1, 3), "FonteActividadeTitulo"},
     {"SpeedButton21", Kind::SpeedButton, "Execucions", "", Shared, 0, {}, cell(0, 3)},
     {"tamaTexto", Kind::SpinEdit, "Execucions", "", NoFlag, 12, {4, 2000}, cell(1, 1), "Tamano"},
-    {"CorFonteItems", Kind::ColorButton, "Execucions", "", NoFlag, shell::clBlack, {}, cell(1, 2)},
+    {"CorFonteItems", Kind::ColorButton, "Execucions", "", CaptionAsHint, shell::clBlack, {}, cell(1, 2), "CorDoTexto"},
     {"@alignment", Kind::Panel, "Execucions", "", Nested, 0, {}, cell(2, 0, 1, 3)},
     {"aliLeft", Kind::SpeedButton, "@alignment", "", Shared, 0, {}, inRow()},
     {"aliCenter", Kind::SpeedButton, "@alignment", "", Shared, 0, {}, inRow()},
@@ -109,56 +108,57 @@ const shell::ControlRow contentRows[] = {
     {"Ima_degradadoNon", Kind::SpeedButton, "@labelKinds", "", Shared, 0, {}, inRow()},
     {"Ima_degradadoLineal", Kind::SpeedButton, "@labelKinds", "", Shared, 0, {}, inRow()},
     {"Ima_degradadoRadial", Kind::SpeedButton, "@labelKinds", "", Shared, 0, {}, inRow(1)},
-    {"CorIni1", Kind::ColorButton, "LabelIncorrectas", "", NoFlag, White, {}, cell(1, 0)},
-    {"CorIni2", Kind::ColorButton, "LabelIncorrectas", "", NoFlag, White, {}, cell(1, 1)},
+    {"CorIni1", Kind::ColorButton, "LabelIncorrectas", "", CaptionAsHint, White, {}, cell(1, 0), "Cor"},
+    {"CorIni2", Kind::ColorButton, "LabelIncorrectas", "", CaptionAsHint, White, {}, cell(1, 1), "Cor"},
     {"Image12", Kind::Image, "LabelIncorrectas", "", NoFlag, 0, {}, cell(2, 0)},
-    {"Transparencia", Kind::SpinEdit, "LabelIncorrectas", "", NoFlag, 10, {0, 10}, cell(2, 1)},
-    {"anchoBorde", Kind::SpinEdit, "LabelIncorrectas", "", NoFlag, 1, {0, 30}, cell(3, 1)},
-    {"tipoBorde", Kind::ComboBox, "LabelIncorrectas", "dashed|dotted|double|groove|none|ridge|solid", NoFlag, 6, {}, cell(3, 2)},
-    {"borderColor", Kind::ColorButton, "LabelIncorrectas", "", NoFlag, shell::clBlack, {}, cell(3, 3)},
-    {"radIni", Kind::SpinEdit, "LabelIncorrectas", "", NoFlag, 4, {0, 2000, 2}, cell(4, 1)},
-    {"Sombra", Kind::CheckBox, "LabelIncorrectas", "Sombra", Checked, 0, {}, cell(4, 2)},
+    {"Transparencia", Kind::SpinEdit, "LabelIncorrectas", "", CaptionAsHint, 10, {0, 10}, cell(2, 1), "TestOpacidade"},
+    {"anchoBorde", Kind::SpinEdit, "LabelIncorrectas", "", CaptionAsHint, 1, {0, 30}, cell(3, 1), "KMemoBorder"},
+    {"tipoBorde", Kind::ComboBox, "LabelIncorrectas", "dashed|dotted|double|groove|none|ridge|solid", CaptionAsHint, 6, {}, cell(3, 2), "haiBorde"},
+    {"borderColor", Kind::ColorButton, "LabelIncorrectas", "", CaptionAsHint, shell::clBlack, {}, cell(3, 3), "MensaxeBorde"},
+    {"radIni", Kind::SpinEdit, "LabelIncorrectas", "", CaptionAsHint, 4, {0, 2000, 2}, cell(4, 1), "EncruRadio"},
+    {"Sombra", Kind::CheckBox, "LabelIncorrectas", "", Checked | CaptionAsHint, 0, {}, cell(4, 2), "SombraIma"},
     {"Personalizado", Kind::CheckBox, "LabelIncorrectas", "Personalizado", NoFlag, 0, {}, cell(5, 0, 1, 3)},
 
     {"@okKinds", Kind::Panel, "_01LabelCorrecta", "", Nested, 0, {}, cell(0, 0, 1, 3)},
     {"Ima_degradadoNonFin", Kind::SpeedButton, "@okKinds", "", Shared, 0, {}, inRow()},
     {"Ima_degradadoLinealFin", Kind::SpeedButton, "@okKinds", "", Shared, 0, {}, inRow()},
     {"Ima_degradadoRadialFin", Kind::SpeedButton, "@okKinds", "", Shared, 0, {}, inRow(1)},
-    {"CorFin1", Kind::ColorButton, "_01LabelCorrecta", "", NoFlag, White, {}, cell(1, 0)},
-    {"CorFin2", Kind::ColorButton, "_01LabelCorrecta", "", NoFlag, White, {}, cell(1, 1)},
+    {"CorFin1", Kind::ColorButton, "_01LabelCorrecta", "", CaptionAsHint, White, {}, cell(1, 0), "Cor"},
+    {"CorFin2", Kind::ColorButton, "_01LabelCorrecta", "", CaptionAsHint, White, {}, cell(1, 1), "Cor"},
     {"Image13", Kind::Image, "_01LabelCorrecta", "", NoFlag, 0, {}, cell(2, 0)},
-    {"TransparenciaOk", Kind::SpinEdit, "_01LabelCorrecta", "", NoFlag, 10, {0, 10}, cell(2, 1)},
-    {"anchoBordeFin", Kind::SpinEdit, "_01LabelCorrecta", "", NoFlag, 1, {0, 30}, cell(3, 1)},
-    {"tipoBordeFin", Kind::ComboBox, "_01LabelCorrecta", "dashed|dotted|double|groove|none|ridge|solid", NoFlag, 6, {}, cell(3, 2)},
-    {"borderColorFin", Kind::ColorButton, "_01LabelCorrecta", "", NoFlag, shell::clBlack, {}, cell(3, 3)},
-    {"radFin", Kind::SpinEdit, "_01LabelCorrecta", "", NoFlag, 4, {0, 2000, 2}, cell(4, 1)},
-    {"SombraOk", Kind::CheckBox, "_01LabelCorrecta", "Sombra", Checked, 0, {}, cell(4, 2)},
+    {"TransparenciaOk", Kind::SpinEdit, "_01LabelCorrecta", "", CaptionAsHint, 10, {0, 10}, cell(2, 1), "TestOpacidade"},
+    {"anchoBordeFin", Kind::SpinEdit, "_01LabelCorrecta", "", CaptionAsHint, 1, {0, 30}, cell(3, 1), "KMemoBorder"},
+    {"tipoBordeFin", Kind::ComboBox, "_01LabelCorrecta", "dashed|dotted|double|groove|none|ridge|solid", CaptionAsHint, 6, {}, cell(3, 2), "haiBorde"},
+    {"borderColorFin", Kind::ColorButton, "_01LabelCorrecta", "", CaptionAsHint, shell::clBlack, {}, cell(3, 3), "MensaxeBorde"},
+    {"radFin", Kind::SpinEdit, "_01LabelCorrecta", "", CaptionAsHint, 4, {0, 2000, 2}, cell(4, 1), "EncruRadio"},
+    {"SombraOk", Kind::CheckBox, "_01LabelCorrecta", "", Checked | CaptionAsHint, 0, {}, cell(4, 2), "SombraIma"},
 
     {"@targetKinds", Kind::Panel, "_01Destino", "", Nested, 0, {}, cell(0, 0, 1, 3)},
     {"Ima_degradadoNonDestino", Kind::SpeedButton, "@targetKinds", "", Shared, 0, {}, inRow()},
     {"Ima_degradadoLinealDestino", Kind::SpeedButton, "@targetKinds", "", Shared, 0, {}, inRow()},
     {"Ima_degradadoRadialDestino", Kind::SpeedButton, "@targetKinds", "", Shared, 0, {}, inRow(1)},
-    {"CorDestino1", Kind::ColorButton, "_01Destino", "", NoFlag, White, {}, cell(1, 0)},
-    {"CorDestino2", Kind::ColorButton, "_01Destino", "", Hidden, White, {}, cell(1, 1)},
+    {"CorDestino1", Kind::ColorButton, "_01Destino", "", CaptionAsHint, White, {}, cell(1, 0), "Cor"},
+    {"CorDestino2", Kind::ColorButton, "_01Destino", "", Hidden | CaptionAsHint, White, {}, cell(1, 1), "Cor"},
     {"Image14", Kind::Image, "_01Destino", "", NoFlag, 0, {}, cell(2, 0)},
-    {"TransparenciaDestino", Kind::SpinEdit, "_01Destino", "", NoFlag, 10, {0, 10}, cell(2, 1)},
-    {"anchoBordeDestino", Kind::SpinEdit, "_01Destino", "", NoFlag, 1, {0, 30}, cell(3, 1)},
-    {"tipoBordeDestino", Kind::ComboBox, "_01Destino", "dashed|dotted|double|groove|none|ridge|solid", NoFlag, 6, {}, cell(3, 2)},
-    {"borderColorDestino", Kind::ColorButton, "_01Destino", "", NoFlag, shell::clBlack, {}, cell(3, 3)},
-    {"radDestino", Kind::SpinEdit, "_01Destino", "", NoFlag, 4, {0, 2000, 2}, cell(4, 1)},
-    {"SombraDestino", Kind::CheckBox, "_01Destino", "Sombra", Checked, 0, {}, cell(4, 2)},
+    {"TransparenciaDestino", Kind::SpinEdit, "_01Destino", "", CaptionAsHint, 10, {0, 10}, cell(2, 1), "TestOpacidade"},
+    {"anchoBordeDestino", Kind::SpinEdit, "_01Destino", "", CaptionAsHint, 1, {0, 30}, cell(3, 1), "KMemoBorder"},
+    {"tipoBordeDestino", Kind::ComboBox, "_01Destino", "dashed|dotted|double|groove|none|ridge|solid", CaptionAsHint, 6, {}, cell(3, 2), "haiBorde"},
+    {"borderColorDestino", Kind::ColorButton, "_01Destino", "", CaptionAsHint, shell::clBlack, {}, cell(3, 3), "MensaxeBorde"},
+    {"radDestino", Kind::SpinEdit, "_01Destino", "", CaptionAsHint, 4, {0, 2000, 2}, cell(4, 1), "EncruRadio"},
+    {"SombraDestino", Kind::CheckBox, "_01Destino", "", Checked | CaptionAsHint, 0, {}, cell(4, 2), "SombraIma"},
 
-    {"RadioPunto", Kind::SpinEdit, "TPunto", "", NoFlag, 4, {0, 500, 2}, cell(0, 1)},
-    {"TxtAlt", Kind::Memo, "TAlt", "", NoFlag, 0, {}, cell(0, 0), "TextoAlt"},
+    {"RadioPunto", Kind::SpinEdit, "TPunto", "", CaptionAsHint, 4, {0, 500, 2}, cell(0, 1), "Tamano"},
+
 
     {"Rejilla", Kind::Panel, "", "", NoFlag, 0, {}, cell(9, 0)},
     {"AbreRejilla", Kind::SpeedButton, "Rejilla", "#", NoFlag, 0, {}, cell(0, 0)},
-    {"NRejillasHorizontal", Kind::SpinEdit, "Rejilla", "", NoFlag, 0, {0, 100}, cell(0, 1)},
-    {"CorRejillaHorizontal", Kind::ColorButton, "Rejilla", "", NoFlag, GuideColour, {}, cell(0, 2)},
-    {"NRejillasVertical", Kind::SpinEdit, "Rejilla", "", Disabled, 0, {0, 100}, cell(1, 1)},
-    {"CorRejillaVertical", Kind::ColorButton, "Rejilla", "", Disabled, GuideColour, {}, cell(1, 2)},
-    {"Propo", Kind::CheckBox, "Rejilla", "", Checked, 0, {}, cell(2, 1)},
+    {"NRejillasHorizontal", Kind::SpinEdit, "Rejilla", "", CaptionAsHint, 0, {0, 100}, cell(0, 1), "LabelColumnas"},
+    {"CorRejillaHorizontal", Kind::ColorButton, "Rejilla", "", CaptionAsHint, GuideColour, {}, cell(0, 2), "Cor"},
+    {"NRejillasVertical", Kind::SpinEdit, "Rejilla", "", Disabled | CaptionAsHint, 0, {0, 100}, cell(1, 1), "LabelFilas"},
+    {"CorRejillaVertical", Kind::ColorButton, "Rejilla", "", Disabled | CaptionAsHint, GuideColour, {}, cell(1, 2), "Cor"},
+    {"Propo", Kind::CheckBox, "Rejilla", "\u21c5", Checked | CaptionAsHint, 0, {}, cell(2, 1), "LabelFilas"},
 
+    {"TxtAlt", Kind::Memo, "", "", NoFlag, 0, {}, cell(10, 0), "TextoAlt"},
     {"Imaxen", Kind::Image, "", "", Hidden | Free, 0, {}, shell::at(0, 2000, 1, 1)},
 };
 // clang-format on
@@ -270,6 +270,10 @@ void TAPanelW::buildContent()
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "Tamano2"), QStringLiteral("Tamano"));
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "PalabraBorrar"),
                       QStringLiteral("Borrar"));
+    shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "LGrafico"),
+                      QStringLiteral("KMemoImageFile"));
+    shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "AbreRejilla"),
+                      QStringLiteral("EncruGrella"));
     shell::ControlNamed<QWidget>(*this, "TxtAlt")->setMaximumHeight(60);
     // The group's caption is bold, its items are not.
     auto *method = shell::ControlNamed<formkit::RadioGroup>(*this, "PanelMetodo");
@@ -347,7 +351,7 @@ QWidget *TAPanelW::buildSurface()
         label->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 0); color: black;"));
         label->setCursor(Qt::SizeAllCursor);
         label->installEventFilter(this);
-        label->move(0, -3000);
+        label->hide();
         m_labels << label;
     }
     scroll->setWidget(m_surfaceHolder);
@@ -487,8 +491,9 @@ void TAPanelW::RedrawPanel()
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (!m_picture.isNull())
         painter.drawImage(0, 0, m_picture);
+    // A label without a point is out of sight.
     for (QLabel *label : std::as_const(m_labels))
-        label->move(label->x(), -3000);
+        label->hide();
 
     const int textSize = spin(*this, "tamaTexto");
     const int boxWidth = spin(*this, "AnchoAreaTexto");
@@ -521,6 +526,7 @@ void TAPanelW::RedrawPanel()
         label->setFont(font);
         label->setAlignment(alignment);
         label->setGeometry(corner.x(), corner.y(), boxWidth, textSize + 8);
+        label->show();
         label->raise();
     }
     const int columns = spin(*this, "NRejillasHorizontal");

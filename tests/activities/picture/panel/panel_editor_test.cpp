@@ -170,7 +170,7 @@ TEST_F(PanelEditorTest, PointsTakeTheFirstFreeRowsAndLabelsStartBesideThem)
     EXPECT_EQ(first->text(), "river");
     EXPECT_EQ(editor().label(2)->text(), "casa");
     EXPECT_EQ(first->size(), QSize(150, 12 + 8));
-    EXPECT_LT(editor().label(4)->y(), -1000);
+    EXPECT_TRUE(editor().label(4)->isHidden());
     // The point's dot is drawn on the surface in the button colour.
     const QImage drawn = editor().surface();
     EXPECT_NE(drawn.pixelColor(120, 80 - 4), QColor(20, 120, 220));
