@@ -69,8 +69,8 @@ const shell::ControlRow contentRows[] = {
      "M\u00e9todo|Pulsando sobre palabra|Escribindo palabra (sobre punto)|Escribindo palabra (unida con frecha)",
      NoFlag, 0, {}, inRow()},
     {"ModoPulsar", Kind::GroupBox, "@method", "", NoFlag, 0, {}, inRow()},
-    {"Clic", Kind::RadioButton, "ModoPulsar", "Clic", Checked, 0, {}, shell::inColumn()},
-    {"Arrastrando", Kind::RadioButton, "ModoPulsar", "Arrastrando", NoFlag, 0, {}, shell::inColumn()},
+    {"Clic", Kind::RadioButton, "ModoPulsar", "", Checked, 0, {}, shell::inColumn()},
+    {"Arrastrando", Kind::RadioButton, "ModoPulsar", "", NoFlag, 0, {}, shell::inColumn()},
     {"@checks", Kind::Panel, "", "", Nested, 0, {}, cell(6, 0)},
     {"MayusMin", Kind::CheckBox, "@checks", "Mai\u00fasculas = min\u00fasculas", Disabled, 0, {}, inRow()},
     {"LabelCorrecta", Kind::CheckBox, "@checks", "Fixar correctas", Checked | Disabled, 0, {}, inRow()},
@@ -270,6 +270,8 @@ void TAPanelW::buildContent()
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "Tamano2"), QStringLiteral("Tamano"));
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "PalabraBorrar"),
                       QStringLiteral("Borrar"));
+    for (const char *mode : {"Clic", "Arrastrando"})
+        shell::SetTextKey(shell::ControlNamed<QWidget>(*this, mode), QString::fromLatin1(mode));
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "LGrafico"),
                       QStringLiteral("KMemoImageFile"));
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "AbreRejilla"),
