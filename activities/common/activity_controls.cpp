@@ -549,12 +549,15 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     }
     for (const QString &name : std::as_const(styles)) {
         auto *speed = newSpeedButton(form, name, holder);
-        // A further group's buttons look like the main ones of their kind.
+        // A further group's buttons look like the main ones of their kind,
+        // and say what they choose as those do.
         QString look = name;
         for (const char *kind : {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"})
             if (name.startsWith(QLatin1String(kind)))
                 look = QString::fromLatin1(kind);
         speed->setIcon(styleIcon(look));
+        if (look != name)
+            shell::SetHintKey(speed, look);
         speed->setFlat(!chosen.contains(name));
         row->addWidget(speed);
     }

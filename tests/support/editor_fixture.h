@@ -115,10 +115,11 @@ protected:
         QDir().mkpath(QFileInfo(path).path());
         return path;
     }
-    QString picture(const QString &name, const QImage &image, const char *format = nullptr)
+    QString picture(const QString &name, const QImage &image, const char *format = nullptr,
+                    int quality = -1)
     {
         const QString path = outside(name);
-        EXPECT_TRUE(image.save(path, format)) << qPrintable(path);
+        EXPECT_TRUE(image.save(path, format, quality)) << qPrintable(path);
         return path;
     }
     QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)

@@ -24,16 +24,22 @@ export async function openGamePage(t, url, ready, { clock = false, noPointer = f
 
 // Plays the SCORM package served by `server` in the host for a returning learner: once
 // ready(frame) holds, play(page, frame) is awaited (none: the learner leaves at once), then the
-// activity is left. Returns the cmi data, every call, and the values set as
-// { element: [value, result] }.
-export async function scormRun(t, server, ready, play = null) {
+// activity is left: by navigating the frame away, or with leave 'remove' by
+// removing the frame as some platforms do. Returns the cmi data, every call, and
+// the values set as { element: [value, result] }.
+export async function scormRun(t, server, ready, play = null, { leave = 'navigate' } = {}) {
     const page = await openPage(t);
     await recordSounds(page);
     const host = await openScormHost(page, server, '/scorm/scorm.htm',
                                      { core: { student_name: 'Doe, Jane' } });
     await ready(host.frame);
     if (play) await play(page, host.frame);
-    await host.leave();
+    if (leave === 'remove') {
+        await host.remove();
+        await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
+    } else {
+        await host.leave();
+    }
     const calls = await host.calls();
     const set = Object.fromEntries(calls.filter((c) => c.fn === 'LMSSetValue')
         .map((c) => [c.args[0], [c.args[1], c.result]]));

@@ -53,16 +53,9 @@ protected:
     void setValue(const char *name, int number) { part<QSpinBox>(name)->setValue(number); }
     bool checked(const char *name) { return part<QCheckBox>(name)->isChecked(); }
 
-    // Pictures at full quality, so that their blocks keep their colours.
-    QString picture(const QString &name, const QImage &image, const char *format = nullptr)
-    {
-        const QString path = outside(name);
-        EXPECT_TRUE(image.save(path, format, 100)) << qPrintable(path);
-        return path;
-    }
     QString picture(const QString &name, int width, int height)
     {
-        return picture(name, blocks(width, height));
+        return EditorFixture::picture(name, blocks(width, height), nullptr, 100);
     }
     // Chooses the picture as the author does, through the picture dialog.
     void choose(const QString &path)
