@@ -119,16 +119,14 @@ async function typeAll(page, pick) {
 
 test('typing mode: names and further answers count, case only where allowed, empty never',
      async (t) => {
-    const page = await open(t, 'typing', { clock: true });
     // Each further answer of the first picture is accepted like its name.
     for (const answer of ['rouge', 'Rot']) {
-        await typeAll(page, (name, alts) => (name === "It's red" ? answer : name));
-        await pressOk(page);
-        let s = await state(page);
-        assert.equal(s.label, 'Well done', answer);
-        await page.reload();
-        await started(page);
+        const fresh = await open(t, 'typing', { clock: true });
+        await typeAll(fresh, (name) => (name === "It's red" ? answer : name));
+        await pressOk(fresh);
+        assert.equal((await state(fresh)).label, 'Well done', answer);
     }
+    const page = await open(t, 'typing', { clock: true });
     // Letter case counts here; an empty box is wrong although an answer is empty.
     await typeAll(page, (name) => (name === 'Tom & <Jerry>' ? 'tom & <jerry>' : name === '¿Yellow?' ? '' : name));
     await pressOk(page);

@@ -31,7 +31,7 @@ export const layout = (frame) => frame.evaluate(() => {
         const img = document.querySelector(`#ima${rc}_img img`);
         const box = document.querySelector(`#txt${rc}_txt p`);
         shown[rc] = { src: img.getAttribute('src'), alt: img.getAttribute('alt'),
-                      name: box ? box.textContent : null };
+                      name: box ? box.textContent.trim() : null };
     }
     return { cells, owner, home, nameHome, shown };
 });

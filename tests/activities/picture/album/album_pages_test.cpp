@@ -133,7 +133,7 @@ TEST_F(AlbumPagesTest, ANewUsersAlbumThroughTheDialog)
             dialog.find<QPlainTextEdit>("TxtAlt1")->setPlainText(QStringLiteral("animal\nnumber %1").arg(k));
             scriptedDialogs().answerFiles(
                 {picture(QStringLiteral("new/animal %1.png").arg(k), 160 + 10 * k, 120,
-                         QColor::fromHsv(40 * k, 255, 220))},
+                         QColor::fromHsv(40 * (k - 1), 255, 220))},
                 "AbreJPGpngMulti");
             dialog.Alter1EscolleClick();
             if (k < 9)

@@ -113,9 +113,17 @@ TEST_F(AlbumPublishTest, SaveListsPicturesStatementSoundsAndComesBackWhole)
     QMap<QString, QString> before;
     for (const auto &component : m_editor->components())
         before.insert(component.name, formkit::storedValue(component));
-    QStringList rows;
-    for (int r = 0; r <= album::LastRow; ++r)
-        rows << rowText(r).section('|', 0, 0) + rowText(r).section('|', 2);
+    // Every cell but the picture path, which opening re-points.
+    auto content = [this] {
+        QStringList cells;
+        for (int r = 0; r <= album::LastRow; ++r) {
+            cells << items().cell(album::ColName, r);
+            for (int column = 0; column <= album::ColDescription; ++column)
+                cells << more().cell(column, r);
+        }
+        return cells;
+    };
+    const QStringList rows = content();
 
     project::OpenProject(path);
     ASSERT_TRUE(m_editor);
@@ -128,10 +136,7 @@ TEST_F(AlbumPublishTest, SaveListsPicturesStatementSoundsAndComesBackWhole)
                 << qPrintable(component.name);
         }
     }
-    QStringList after;
-    for (int r = 0; r <= album::LastRow; ++r)
-        after << rowText(r).section('|', 0, 0) + rowText(r).section('|', 2);
-    EXPECT_EQ(after, rows);
+    EXPECT_EQ(content(), rows);
     const QSize sizes[] = {{30, 20}, {20, 30}, {10, 10}};
     for (int r = 1; r <= 3; ++r) {
         const QString picturePath = items().cell(album::ColPicture, r);
