@@ -239,7 +239,7 @@ QString AuthorHtml(const formkit::Form &form)
            FieldText(form, QStringLiteral("EditAutor")) + QStringLiteral("</p></div>");
 }
 
-QString TimingSettings(const formkit::Form &form, const QString &timeOutField)
+QString TimingSettings(const formkit::Form &form, const QString &timeOutField, int typeGame)
 {
     const auto checked = [&form](const char *name) {
         return FieldChecked(form, QString::fromLatin1(name)) ? QStringLiteral("true")
@@ -247,7 +247,8 @@ QString TimingSettings(const formkit::Form &form, const QString &timeOutField)
     };
     return FillTemplate(
                QStringLiteral(":/pagekit/settings_timing.js"),
-               {{"TIME_LIMIT", checked("PanelTempo")},
+               {{"TYPE_GAME", QString::number(typeGame)},
+                {"TIME_LIMIT", checked("PanelTempo")},
                 {"TIME_OPTION", QString::number(std::max(
                                     0, FieldIndex(form, timeOutField)))},
                 {"START_BUTTON", checked("EComenzar")},

@@ -113,9 +113,11 @@ QString MoodleMenuHtml(shell::PublishMode mode);
 // The settings script lines every timed activity writes from the shared
 // controls: the time limit and what ends it, the start button and its
 // caption, and the scoreboard panels. timeOutField is the choice of what
-// ends the time (a type may have its own in the shared one's place).
+// ends the time (a type may have its own in the shared one's place);
+// typeGame the game's starting mode.
 QString TimingSettings(const formkit::Form &form,
-                       const QString &timeOutField = QStringLiteral("PanelOpcionTempo"));
+                       const QString &timeOutField = QStringLiteral("PanelOpcionTempo"),
+                       int typeGame = 0);
 
 // The opening of every activity page's stylesheet, as lines joined by LF: the
 // credit comment, the faces of the web fonts, normalize.css, the corner and

@@ -8,6 +8,7 @@
 #include "page_text.h"
 
 #include <QList>
+#include <optional>
 
 namespace pagekit {
 
@@ -28,6 +29,13 @@ struct SettingsHeader
     bool generalError = true;
     // The choice of what ends the time.
     QString timeOutField = QStringLiteral("PanelOpcionTempo");
+    // The time bonus written as timeBon: the editor's tempoBonificacion
+    // unless the type fixes it.
+    std::optional<int> timeBonus;
+    // The game's starting mode, typeGame.
+    int typeGame = 0;
+    // Declarations of the type's own that go on the line of startTime.
+    QString startTimeExtra;
 };
 
 // The header's lines. Throws formkit::Error when the SCORM pass score is no

@@ -3,7 +3,7 @@ var timeAct={{TIME}}; timeIni={{TIME}}; timeBon={{BONUS}};
 var successes=0; successesMax={{SUCCESSES_MAX}}; attempts=0; attemptsMax={{MAX_ATTEMPTS}};
 var score=0; scoreMax={{SCORE_MAX}}; scoreInc={{POINTS}}; scoreDec={{PENALTY}}
 {{TIMING}}
-var startTime;
+var startTime;{{START_TIME_EXTRA}}
 var colorBack="{{COLOR_BACK}}"; colorButton="{{COLOR_BUTTON}}"; colorText="{{COLOR_TEXT}}"; colorSele="{{COLOR_SELECTION}}";
 var goURLNext=false; goURLRepeat=false;tiAval=false;
 var scoOk={{SCO_OK}}; scoWrong={{SCO_WRONG}}; scoOkDo={{SCO_OK_DO}}; scoWrongDo={{SCO_WRONG_DO}}; scoMessage={{SCO_MESSAGE}}; scoPtos={{SCO_POINTS}};

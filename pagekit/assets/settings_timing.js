@@ -1,4 +1,4 @@
-var typeGame=0;
+var typeGame={{TYPE_GAME}};
 var tiTime={{TIME_LIMIT}};
 var tiTimeType={{TIME_OPTION}};
 var tiButtonTime={{START_BUTTON}};
