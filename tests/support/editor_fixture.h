@@ -5,6 +5,7 @@
 // made outside the installation, and modal dialogs run with a script.
 
 #include "formkit/form.h"
+#include "formkit/widgets.h"
 #include "project/project_host.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
@@ -13,6 +14,7 @@
 #include "support/installation.h"
 #include "support/test_support.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QDialog>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,6 +110,18 @@ protected:
     QString text(const char *name) { return part<QLineEdit>(name)->text(); }
     QString text(const QString &name) { return part<QLineEdit>(name)->text(); }
     void setText(const char *name, const QString &value) { part<QLineEdit>(name)->setText(value); }
+    void setText(const QString &name, const QString &value)
+    {
+        part<QLineEdit>(name)->setText(value);
+    }
+    int value(const QString &name) { return part<QSpinBox>(name)->value(); }
+    void setValue(const QString &name, int number) { part<QSpinBox>(name)->setValue(number); }
+    bool checked(const QString &name) { return part<QCheckBox>(name)->isChecked(); }
+    void check(const QString &name, bool on) { part<QCheckBox>(name)->setChecked(on); }
+    void choose(const QString &radioGroup, int item)
+    {
+        part<formkit::RadioGroup>(radioGroup)->setItemIndex(item);
+    }
 
     // The path of name outside the installation, its folder made.
     QString outside(const QString &name)
@@ -128,7 +143,7 @@ protected:
         image.fill(colour);
         return picture(name, image);
     }
-    QString file(const QString &name, const QByteArray &bytes)
+    QString file(const QString &name, const QByteArray &bytes = "sound")
     {
         const QString path = outside(name);
         EXPECT_TRUE(writeFile(path, bytes));

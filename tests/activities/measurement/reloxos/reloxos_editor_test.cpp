@@ -5,7 +5,7 @@
 #include "activities/measurement/reloxos/reloxos_editor.h"
 #include "formkit/widgets.h"
 #include "project/project_opener.h"
-#include "support/type_editor_fixture.h"
+#include "support/editor_fixture.h"
 
 #include <QImage>
 #include <QRadioButton>
@@ -16,14 +16,14 @@ namespace reloxos = activities::reloxos;
 
 namespace {
 
-class ReloxosEditorTest : public testsupport::TypeEditorFixture
+class ReloxosEditorTest : public testsupport::EditorFixture
 {
 protected:
     ReloxosEditorTest()
-        : TypeEditorFixture("RELOXOS")
+        : EditorFixture("RELOXOS")
     {
     }
-    activities::TAReloxosW &editor() { return *qobject_cast<activities::TAReloxosW *>(m_editor); }
+    activities::TAReloxosW &editor() { return editorAs<activities::TAReloxosW>(); }
     bool soundGroupShown() { return !part<QWidget>("gBotonSon")->isHidden(); }
     // Picks a sound for an item through its button, as the author does.
     void pickSound(int item, bool ogg, const QString &path)
@@ -98,7 +98,7 @@ TEST_F(ReloxosEditorTest, ThePlaySoundGroupFollowsTheItemSounds)
     ASSERT_FALSE(picture.isEmpty());
 
     shell::ProjectSaved = 1;
-    pickSound(7, true, outsideFile("seven.ogg"));
+    pickSound(7, true, file("seven.ogg"));
     EXPECT_TRUE(soundGroupShown());
     EXPECT_TRUE(text("Dogg7").endsWith("seven.ogg"));
     EXPECT_EQ(shell::ProjectSaved, 0);
@@ -170,10 +170,10 @@ TEST_F(ReloxosEditorTest, SavedAndReopenedWithItemSounds)
     setValue("radio", 300);
     setText("TextoSeguinte", "Next clock");
     part<formkit::ColorButton>("horaCor")->setButtonColor(0x123456);
-    pickSound(2, false, outsideFile("a/ding.mp3", "first"));
+    pickSound(2, false, file("a/ding.mp3", "first"));
     // The same file name from another folder stays a file of its own.
-    pickSound(7, false, outsideFile("b/ding.mp3", "second"));
-    pickSound(7, true, outsideFile("seven.ogg"));
+    pickSound(7, false, file("b/ding.mp3", "second"));
+    pickSound(7, true, file("seven.ogg"));
     pickPicture();
 
     const QString project = m_outside.path() + "/clocks.plx";

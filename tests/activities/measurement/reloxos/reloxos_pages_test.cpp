@@ -16,7 +16,7 @@
 #include "project/project_opener.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "support/type_editor_fixture.h"
+#include "support/editor_fixture.h"
 
 using testsupport::scriptedDialogs;
 using testsupport::unpack;
@@ -26,16 +26,16 @@ namespace {
 
 const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/reloxos/");
 
-class ReloxosPagesTest : public testsupport::TypeEditorFixture
+class ReloxosPagesTest : public testsupport::EditorFixture
 {
 protected:
     ReloxosPagesTest()
-        : TypeEditorFixture("RELOXOS")
+        : EditorFixture("RELOXOS")
     {
     }
     void SetUp() override
     {
-        TypeEditorFixture::SetUp();
+        EditorFixture::SetUp();
         ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
         setUpMessages();
     }
@@ -113,7 +113,7 @@ TEST_F(ReloxosPagesTest, PlayedPages)
     item(1, "One o'clock", 1, 0);
     item(2, "Two o'clock", 2, 0);
     item(3, "Three o'clock", 3, 0);
-    pickSound(3, true, outsideFile("three.ogg"));
+    pickSound(3, true, file("three.ogg"));
     publish("sounds");
     clearItems();
 
@@ -167,8 +167,8 @@ TEST_F(ReloxosPagesTest, ANewUsersClocksSavedReopenedAndPublished)
                  {5, "Five past eleven at night", 23, 5}, {6, "Half past two", 2, 30}};
     for (const auto &i : items)
         item(i.row, i.words, i.hour, i.minute);
-    pickSound(2, false, outsideFile("nine.mp3"));
-    pickSound(5, true, outsideFile("eleven.ogg"));
+    pickSound(2, false, file("nine.mp3"));
+    pickSound(5, true, file("eleven.ogg"));
     const QString project = m_outside.path() + "/six.plx";
     scriptedDialogs().answerFile(project, "Gravar");
     reloxos::SaveProjectMedia(*m_editor, QString());

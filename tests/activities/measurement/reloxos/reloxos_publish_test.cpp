@@ -11,7 +11,7 @@
 #include "support/archive_listing.h"
 #include "support/golden.h"
 #include "support/node_run.h"
-#include "support/type_editor_fixture.h"
+#include "support/editor_fixture.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -34,11 +34,11 @@ QByteArray entryOf(const QString &zip, const QString &name)
     return bytes ? *bytes : QByteArray("<missing>");
 }
 
-class ReloxosPublishTest : public testsupport::TypeEditorFixture
+class ReloxosPublishTest : public testsupport::EditorFixture
 {
 protected:
     ReloxosPublishTest()
-        : TypeEditorFixture("RELOXOS")
+        : EditorFixture("RELOXOS")
     {
     }
     QString out() const { return m_outside.path() + "/out/"; }
@@ -135,7 +135,7 @@ TEST_F(ReloxosPublishTest, PagesByteForByte)
 TEST_F(ReloxosPublishTest, AnActivityWithoutItemsIsRefused)
 {
     setValue("H4", 9);
-    setText("Dmp4", outsideFile("lonely.mp3"));
+    setText("Dmp4", file("lonely.mp3"));
     setText(reloxos::TextField(4), QString());
     for (const char *mode : {"publica", "scorm"}) {
         SCOPED_TRACE(mode);
@@ -160,9 +160,9 @@ TEST_F(ReloxosPublishTest, ItemSoundsAndThePlaySoundPicture)
 {
     item(1, "One", 1, 0);
     item(2, "Two", 2, 0);
-    pickSound(1, false, outsideFile("a/ding.mp3", "first"));
-    pickSound(2, false, outsideFile("b/ding.mp3", "second"));
-    pickSound(2, true, outsideFile("two.ogg"));
+    pickSound(1, false, file("a/ding.mp3", "first"));
+    pickSound(2, false, file("b/ding.mp3", "second"));
+    pickSound(2, true, file("two.ogg"));
     ASSERT_EQ(publish("standard"), QStringList{});
     const QStringList files = mediaFiles("standard");
     EXPECT_TRUE(files.contains("sound.png")) << files.join(' ').toStdString();
@@ -242,8 +242,8 @@ TEST_F(ReloxosPublishTest, PackagesHoldTheirOwnFiles)
 TEST_F(ReloxosPublishTest, ScriptsParseAndRepublishingGivesTheSameFiles)
 {
     item(3, "Twenty to five", 16, 40);
-    pickSound(3, true, outsideFile("five.ogg"));
-    setText("enunciadoMP3", outsideFile("statement.mp3"));
+    pickSound(3, true, file("five.ogg"));
+    setText("enunciadoMP3", file("statement.mp3"));
     check("audioEnter", true);
     for (int clocks = 0; clocks < 3; ++clocks) {
         choose("ReloxosOpcions", clocks);

@@ -45,7 +45,6 @@ protected:
     activities::TAPanelW &editor() { return editorAs<activities::TAPanelW>(); }
     formkit::StringGrid &points() { return editor().points(); }
     formkit::StringGrid &positions() { return editor().labelPositions(); }
-    int value(const char *name) { return part<QSpinBox>(name)->value(); }
     void choose(int width, int height, const QString &name = QStringLiteral("map.png"))
     {
         scriptedDialogs().answerFile(picture(name, plain(width, height), nullptr, 100),

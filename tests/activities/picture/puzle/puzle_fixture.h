@@ -49,9 +49,6 @@ protected:
 
     activities::TAPuzleW &editor() { return editorAs<activities::TAPuzleW>(); }
 
-    int value(const char *name) { return part<QSpinBox>(name)->value(); }
-    void setValue(const char *name, int number) { part<QSpinBox>(name)->setValue(number); }
-    bool checked(const char *name) { return part<QCheckBox>(name)->isChecked(); }
 
     QString picture(const QString &name, int width, int height)
     {
