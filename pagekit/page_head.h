@@ -17,9 +17,11 @@ QString HtmlLangCode(const QString &letter);
 // settings script "CFG.js" and game script ".js", the libraries, the
 // scoreboard and SCORM scripts), under pageName's resources folder. The body
 // calls the SCORM script's load and leave handlers unless bodyHandlers is
-// false (a SCORM script that registers them itself).
+// false (a SCORM script that registers them itself). extraScripts are further
+// libraries of the resources' "js/" folder, loaded after jQuery UI Touch Punch.
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
-                 const QString &title, const QString &htmlLine, bool bodyHandlers = true);
+                 const QString &title, const QString &htmlLine, bool bodyHandlers = true,
+                 const QStringList &extraScripts = {});
 // The rules of normalize.css 7.0.0, one rule a line, ending with its end comment.
 QStringList NormalizeCss();
 
