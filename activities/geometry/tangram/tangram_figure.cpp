@@ -85,6 +85,11 @@ void WriteFigureToGrid(const TangramFigure &figure, formkit::StringGrid &grid)
     }
 }
 
+int NearestGridLine(int v)
+{
+    return SnapDown(v + GridStep / 2);
+}
+
 int SnapDown(int v)
 {
     return v - ((v % GridStep) + GridStep) % GridStep;
@@ -150,8 +155,15 @@ TargetMatrix FigureMatrix(const TangramFigure &figure)
         pen.setMiterLimit(10);
         painter.setPen(pen);
         painter.setBrush(Qt::yellow);
-        for (const TangramPiece &piece : figure)
-            painter.drawPolygon(QPolygon(piece.points));
+        // The corners as the page holds them, each on its nearest grid
+        // point: a corner the designer left a pixel off the grid (the
+        // square's 101 at 45 degrees) is where the learner's piece can be.
+        for (const TangramPiece &piece : figure) {
+            QPolygon corners;
+            for (const QPoint &p : piece.points)
+                corners << QPoint(NearestGridLine(p.x()), NearestGridLine(p.y()));
+            painter.drawPolygon(corners);
+        }
     }
     TargetMatrix matrix{};
     for (int i = 0; i < MatrixSize; ++i)

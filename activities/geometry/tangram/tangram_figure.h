@@ -58,6 +58,9 @@ void WriteFigureToGrid(const TangramFigure &figure, formkit::StringGrid &grid);
 
 // The grid line at or left of (above) v: 27 gives 20, -3 gives -10.
 int SnapDown(int v);
+// The grid line nearest to v, a half rounded up as the page rounds: 15 gives
+// 20, 14 gives 10, -15 gives -10.
+int NearestGridLine(int v);
 // The corners of piece at angle whose anchor (the first corner) is the grid
 // point at or up-left of anchor.
 QList<QPoint> PlacePiece(int piece, int angle, QPoint anchor);
@@ -69,7 +72,8 @@ QImage FigurePicture(const TangramFigure &figure, QSize size, QColor gridColor, 
 
 // One value per grid point of the area, row by row (y), 1 where a piece or
 // the 3-pixel line around it covers the point. Drawn as the page draws the
-// learner's pieces, with mitred corners, so that a rebuilt figure matches.
+// learner's pieces, with mitred corners and every corner on the grid as the
+// page keeps them, so that a rebuilt figure matches.
 using TargetMatrix = std::array<std::array<int, MatrixSize>, MatrixSize>;
 TargetMatrix FigureMatrix(const TangramFigure &figure);
 bool CoversAnyPoint(const TargetMatrix &matrix);

@@ -55,7 +55,8 @@ function initAct() {
   if (showGuide) { drawGuide(); }
   upElements();
   ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
-    document.addEventListener(type, touchHandler, true);
+    // Not passive: a finger on a piece drags it instead of scrolling the page.
+    document.addEventListener(type, touchHandler, { capture: true, passive: false });
   });
   if (freeMode) { $('#buttonOk').remove(); }
   $('.figure').on('mousedown', pressPiece);
@@ -66,7 +67,7 @@ function initAct() {
     piece.setAttribute('role', 'button');
     piece.setAttribute('aria-label', '' + (k + 1));
     // Taps of a finger only: a quick double click of the mouse is two corner presses, not a turn.
-    new Hammer(piece, { inputClass: Hammer.TouchInput }).on('doubletap', function() { touchrotate(id); });
+    new Hammer(piece).on('doubletap', function(e) { if (e.pointerType != 'mouse') { touchrotate(id); } });
   });
   if (moodleMode) { startMoodle(); }
 }
@@ -157,8 +158,10 @@ function moveElement(e) {
   selectedElement.setAttribute('transform', 'matrix(' + currentMatrix.join(' ') + ')');
   currentX = e.clientX; currentY = e.clientY;
 }
-function deselectElement() {
+function deselectElement(e) {
   if (!selectedElement) { return; }
+  // The piece lands where the pointer was let go, also when a last move went unreported.
+  if (e && e.clientX !== undefined && !inputBlocked()) { moveElement(e); }
   $(document).off('mousemove', moveElement).off('mouseup', deselectElement);
   actPoints();
   selectedElement = 0;

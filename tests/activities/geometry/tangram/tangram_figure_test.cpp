@@ -18,6 +18,11 @@ TEST(TangramPlacement, AnchorsSnapDownToTheGridEvenBelowZero)
     for (const auto &[v, snapped] : cases)
         EXPECT_EQ(tangram::SnapDown(v), snapped) << v;
     EXPECT_EQ(tangram::PlacePiece(3, 0, {-3, 27}).first(), QPoint(-10, 20));
+    // The page keeps corners on the nearest grid line, a half rounded up.
+    const std::pair<int, int> nearest[] = {{101, 100}, {141, 140}, {-49, -50}, {239, 240},
+                                           {15, 20}, {14, 10}, {-15, -10}, {-16, -20}};
+    for (const auto &[v, line] : nearest)
+        EXPECT_EQ(tangram::NearestGridLine(v), line) << v;
 }
 
 // Corners relative to the anchor (100, 100) for each piece kind at each angle.
