@@ -86,6 +86,7 @@ TPonSelPalW::TPonSelPalW(TASelPalW &editor)
         for (int n = 1; n <= selpal::WordsPerKind; ++n) {
             auto *box = add<QLineEdit>(wordBox(kind, n), panel);
             box->setMaxLength(BoxLimit);
+            shell::SetHintKey(box, QStringLiteral("SPal3"));
             box->installEventFilter(this);
             grid->addWidget(box, 4 + n, kind);
         }
@@ -93,6 +94,7 @@ TPonSelPalW::TPonSelPalW(TASelPalW &editor)
     for (int kind = 1; kind <= selpal::Kinds; ++kind) {
         auto *box = add<QLineEdit>(nameBox(kind), panel);
         box->setMaxLength(BoxLimit);
+        shell::SetHintKey(box, QStringLiteral("UsuGrupo"));
         box->setStyleSheet(QStringLiteral("QLineEdit { background: yellow; font-weight: bold; }"));
         grid->addWidget(box, 4, kind);
     }
@@ -101,9 +103,11 @@ TPonSelPalW::TPonSelPalW(TASelPalW &editor)
     for (int kind = 1; kind <= selpal::Kinds; ++kind) {
         auto *back = add<formkit::ColorButton>(QStringLiteral("M%1").arg(kind), panel);
         back->setButtonColor(shell::HtmlToColor(selpal::DefaultBackgrounds[kind - 1]));
+        shell::SetHintKey(back, QStringLiteral("Seleccion"));
         grid->addWidget(back, 13, kind);
         auto *text = add<formkit::ColorButton>(QStringLiteral("S%1").arg(kind), panel);
         text->setButtonColor(0);
+        shell::SetHintKey(text, QStringLiteral("BFonte"));
         grid->addWidget(text, 14, kind);
     }
 
