@@ -26,14 +26,8 @@ QStringList NormalizeCss()
 }
 
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
-                 const QString &title, const QString &htmlLine, bool bodyHandlers,
-                 bool licenceLines, const QStringList &extraScripts)
+                 const QString &title, const QString &htmlLine, bool bodyHandlers, bool licenceLines)
 {
-    QString extra;
-    for (const QString &script : extraScripts)
-        extra += QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" "
-                                "src=\"%1_resources/js/%2\"></script>\n")
-                     .arg(pageName, script);
     return FillTemplate(QStringLiteral(":/pagekit/page_head.htm"),
                         {{"CREATOR_COMMENT", shell::CreatorCommentLine},
                          {"MARKER", marker},
@@ -45,10 +39,10 @@ QString PageHead(const QString &pageName, const QString &stem, const QString &ma
                          {"TITLE", XmlText(title)},
                          {"PAGE", pageName},
                          {"STEM", stem},
-                         {"EXTRA_SCRIPTS", extra},
-                         {"BODY", bodyHandlers ? QStringLiteral("<body onLoad=\"loadPage()\" "
-                                                                "onbeforeunload=\"unloadPage()\" "
-                                                                "onUnload=\"unloadPage()\">")
+                         {"BODY", bodyHandlers ? QStringLiteral(
+                                                     "<body onLoad=\"loadPage()\" "
+                                                     "onbeforeunload=\"unloadPage()\" "
+                                                     "onUnload=\"unloadPage()\">")
                                                : QStringLiteral("<body>")}})
         .chopped(1);
 }
