@@ -1,5 +1,4 @@
 #include "page_frame.h"
-#include "font_face.h"
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
@@ -58,11 +57,6 @@ QString FontFamily(const QString &font, const QString &webFamily)
 
 QStringList FontFaceRule(const QString &font, const QString &family)
 {
-    return FontFaceRule(font, family, family + QLatin1Char('+'));
-}
-
-QStringList FontFaceRule(const QString &font, const QString &family, const QString &svgId)
-{
     const QString name = WebFontName(font);
     if (name.isEmpty())
         return {};
@@ -81,8 +75,7 @@ QStringList FontFaceRule(const QString &font, const QString &family, const QStri
     if (QFileInfo::exists(stored + QStringLiteral(".ttf")))
         sources << QStringLiteral("url(\"%1.ttf\") format(\"truetype\")").arg(address);
     if (QFileInfo::exists(stored + QStringLiteral(".svg")))
-        sources << QStringLiteral("url(\"%1.svg#%2\") format(\"svg\")")
-                       .arg(address, svgId);
+        sources << QStringLiteral("url(\"%1.svg#%2+\") format(\"svg\")").arg(address, family);
     lines << QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QLatin1Char(';');
     // The messages' face has always been closed with a blank of its own.
     lines << (family == QLatin1String("fontMens")
