@@ -98,6 +98,7 @@ TponAAlbumW::TponAAlbumW(TAAlbumW &editor)
     for (int k = 0; k < album::AlternativeCount; ++k) {
         auto *answer = add<QLineEdit>(QString::fromLatin1(alternativeFields[k]), panel);
         answer->setMaxLength(TextLimit);
+        shell::SetHintKey(answer, QStringLiteral("LabelAlternativa"));
         answers->addWidget(answer, k / 3, k % 3);
     }
     grid->addLayout(answers, 7, 0, 1, 4);

@@ -103,7 +103,7 @@ const shell::ControlRow contentRows[] = {
 
     // The name cells: font, size, alignment and look.
     {"@names", Kind::GroupBox, "", "", Holder, 0, {}, cell(3, 1, 1, 2), "Texto"},
-    {"FonteActividade", Kind::Edit, "@names", "Verdana, Geneva, sans-serif", ReadOnly, 0, {}, cell(0, 0, 1, 3)},
+    {"FonteActividade", Kind::Edit, "@names", "Verdana, Geneva, sans-serif", ReadOnly | CaptionAsHint, 0, {}, cell(0, 0, 1, 3), "FonteActividadeTitulo"},
     {"SpeedButton21", Kind::SpeedButton, "@names", "", Shared, 0, {}, cell(0, 3)},
     {"tamaTexto", Kind::SpinEdit, "@names", "", NoFlag, 14, {4, 200}, cell(1, 1), "Tamano"},
     {"@align", Kind::Panel, "@names", "", Nested, 0, {}, cell(1, 2, 1, 2)},
@@ -111,7 +111,7 @@ const shell::ControlRow contentRows[] = {
     {"aliCenter", Kind::SpeedButton, "@align", "", Shared, 0, {}, shell::inRow()},
     {"aliRight", Kind::SpeedButton, "@align", "", Shared, 0, {}, shell::inRow(1)},
     {"txt_anchoBorde", Kind::SpinEdit, "@names", "", NoFlag, 1, {0, 30}, cell(2, 1), "AnchoBorde"},
-    {"txt_tipoBorde", Kind::ComboBox, "@names", BorderStyles, CaptionAsHint, Solid, {}, cell(2, 2)},
+    {"txt_tipoBorde", Kind::ComboBox, "@names", BorderStyles, CaptionAsHint, Solid, {}, cell(2, 2), "haiBorde"},
     {"txt_borderColor", Kind::ColorButton, "@names", "", CaptionAsHint, 0, {}, cell(2, 3), "MensaxeBorde"},
     {"SombraText", Kind::CheckBox, "@names", "Shadow", Checked, 0, {}, cell(3, 0, 1, 2)},
     {"@textStyle", Kind::Panel, "@names", "", Nested, 0, {}, cell(4, 0, 1, 4)},
@@ -189,6 +189,10 @@ void TAAlbumW::buildContent()
         {"arriba", "ComenSubeFila"},
         {"abaixo", "ComenBaixaFila"},
         {"PalabraBorrar", "Borrar"},
+        // The names' gradient buttons say what the pictures' ones say.
+        {"Text_degradadoNon", "Ima_degradadoNon"},
+        {"Text_degradadoLineal", "Ima_degradadoLineal"},
+        {"Text_degradadoRadial", "Ima_degradadoRadial"},
     };
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
