@@ -11,9 +11,12 @@ QStringList ScormScriptLines(const PageTraits &traits)
         QStringLiteral(":/pagekit/plexonScorm.js"),
         {{"REMOVE_BUTTON_OK",
           traits.scormRemovesCheckButton ? QStringLiteral(" $('#buttonOk').remove();") : QString()},
+         // An animation of the start button may still be drawing; where none need
+         // have run, the handle may not exist yet.
          {"STOP_ANIMATION", traits.scormStopsAnimation
                                 ? QStringLiteral("\n    clearInterval(interval);")
-                                : QString()},
+                                : QStringLiteral("\n    if (typeof interval != 'undefined') { "
+                                                 "clearInterval(interval); }")},
          {"PASSED", traits.scormPassedWhenWon ? QStringLiteral("won")
                                               : QStringLiteral("successes == successesMax")},
          {"HIDE_SELECTION", traits.scormHidesSelection

@@ -196,7 +196,7 @@ QString styleGlyph(const QString &name)
 {
     const std::pair<const char *, const char *> glyphs[] = {
         {"Xus", "☰"}, {"Left", "⫷"}, {"Center", "≡"}, {"Right", "⫸"},
-        {"sombra01", "▭"}, {"sombraIn", "▣"}, {"sombraOut", "❐"}};
+        {"sombra0", "▭"}, {"sombraIn", "▣"}, {"sombraOut", "❐"}};
     for (const auto &[part, glyph] : glyphs)
         if (name.contains(QLatin1String(part)))
             return QString::fromUtf8(glyph);

@@ -279,6 +279,35 @@ console.log(JSON.stringify([lms.sets, lms.finishes, shown]));
     }
 }
 
+// A passed learner's return clears the start button: an animation of it still
+// drawing is stopped, and a page whose animation never ran does not fail.
+TEST_F(ScriptsTest, AReturnVisitStopsAStartButtonStillDrawing)
+{
+    if (!m_hasNode)
+        GTEST_SKIP() << "node is not installed";
+    PageTraits traits;
+    traits.scormStopsAnimation = false;
+    const struct
+    {
+        const char *setup;
+        const char *expected;
+    } cases[] = {
+        {"var stopped = null;", "[null,[\"Ok\"]]"},
+        {"var stopped = null; interval = 7; clearInterval = function(h) { stopped = h; };",
+         "[7,[\"Ok\"]]"},
+    };
+    for (const auto &c : cases) {
+        const auto run = RunScript(ScormScriptLines(traits),
+                                   QStringLiteral("connect('passed'); scoOk = 1; tiButtonTime = true; ") +
+                                       QString::fromLatin1(c.setup) + R"JS(
+loadPage();
+console.log(JSON.stringify([stopped, shown]));
+)JS");
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.output.trimmed().toStdString(), c.expected) << c.setup;
+    }
+}
+
 TEST_F(ScriptsTest, PrintJustifyWrapsAndJustifies)
 {
     if (!m_hasNode)

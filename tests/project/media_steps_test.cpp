@@ -640,6 +640,8 @@ TEST(MediaSteps, RefreshCallsOfEachKindOfType)
 
 TEST(MediaSteps, RoutinesAreFoundByTheFormTheyWereRegisteredFor)
 {
+    // The select-words editor registers its own routine; this test stands in its own.
+    project::UnregisterRefresh(QStringLiteral("ASelPalW"), QStringLiteral("ShowSentence"));
     Routines other(QStringLiteral("ACorrPalW"));
     other.add("ShowSentence");
     TestEditor editor(QStringLiteral("ASelPalW"));

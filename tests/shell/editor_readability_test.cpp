@@ -15,7 +15,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSize>
 
 namespace {
@@ -54,6 +57,15 @@ void doubleClickFirstRow(QAbstractItemView &list)
     const QAbstractItemModel *model = list.model();
     ASSERT_TRUE(model && model->rowCount() > 0) << list.objectName().toStdString();
     Q_EMIT list.doubleClicked(model->index(std::min(1, model->rowCount() - 1), 0));
+}
+
+// A double click inside a text box (a sentence that opens its dialog).
+void doubleClickText(QPlainTextEdit &text)
+{
+    const QPointF at(5, 5);
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, text.viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text.viewport(), &click);
 }
 
 // The form a dialog shows, when it is one (a dialog that is no form has none).
@@ -118,6 +130,8 @@ protected:
                 action->trigger();
             else if (auto *list = qobject_cast<QAbstractItemView *>(control))
                 doubleClickFirstRow(*list);
+            else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
+                doubleClickText(*text);
             else
                 ADD_FAILURE() << command << " is neither a button, a menu item nor a list";
         }

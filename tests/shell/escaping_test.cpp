@@ -1,5 +1,6 @@
 #include "formkit/guard.h"
 #include "shell/escaping.h"
+#include "shell/one_line_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,24 @@ TEST(Escaping, LineBreakRoutines)
     EXPECT_EQ(JoinLines("a   \n   b"), "a b");
     EXPECT_EQ(JoinLines("x"), "x");
     EXPECT_EQ(JoinLines("  a\rb  "), " ab "); // collapsed, never trimmed
+}
+
+TEST(Escaping, OneLineFormOfAMultiLineText)
+{
+    // {lines, one line}: each pair converts both ways.
+    const std::pair<QString, QString> cases[] = {
+        {"The cat  sat,\non the mat.", "The cat  sat, ~ on the mat."},
+        {"a\n\nb", "a ~  ~ b"},
+        {"\nfirst", " ~ first"},
+        {"no break", "no break"},
+        {"", ""},
+    };
+    for (const auto &[lines, oneLine] : cases) {
+        EXPECT_EQ(LinesToOneLine(lines), oneLine) << qPrintable(lines);
+        EXPECT_EQ(OneLineToLines(oneLine), lines) << qPrintable(oneLine);
+    }
+    // A tilde without its blanks stays a tilde.
+    EXPECT_EQ(OneLineToLines("a~b ~c"), "a~b ~c");
 }
 
 TEST(Escaping, ReplaceAllIsNonOverlappingAndNeverRescans)

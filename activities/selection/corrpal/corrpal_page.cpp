@@ -1,0 +1,232 @@
+#include "corrpal_page.h"
+
+#include "activities/selection/common/selection_common.h"
+#include "corrpal_editor.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "pagekit/settings_header.h"
+#include "shell/editor_form.h"
+#include "shell/escaping.h"
+#include "shell/language.h"
+#include "shell/product.h"
+
+namespace activities::corrpal {
+
+namespace {
+
+using pagekit::BoolText;
+using pagekit::FieldChecked;
+using pagekit::FieldText;
+using pagekit::LineIf;
+using pagekit::PageContext;
+using pagekit::QuotedAsIs;
+
+const QString Marker = QStringLiteral("<!--PlexonCorrPal-->");
+
+QString asset(const char *name)
+{
+    return QStringLiteral(":/corrpal/") + QLatin1String(name);
+}
+
+const formkit::StringGrid &grid(const formkit::Form &form, const char *name)
+{
+    auto *found = form.find<formkit::StringGrid>(QString::fromLatin1(name));
+    if (!found)
+        throw formkit::Error(QStringLiteral("no grid ") + QLatin1String(name));
+    return *found;
+}
+
+// What the learner has to type for row's word: its right form, or the word
+// itself when it is already right.
+QString answerOf(const formkit::StringGrid &words, int row)
+{
+    const QString right = words.cell(ColRight, row);
+    return right.isEmpty() ? words.cell(ColWord, row) : right;
+}
+
+// A word or a line break per token of the sentence, the words numbered in
+// the order of the word list.
+QStringList wordSpans(const formkit::Form &form)
+{
+    const formkit::StringGrid &tokens = grid(form, "Grupo1Copia");
+    const formkit::StringGrid &words = grid(form, "Grupo1");
+    const bool onlyMarked = FieldChecked(form, QStringLiteral("MarcadasCheck"));
+    QStringList lines;
+    int k = 0;
+    for (int row = 1; row < ListRows && row < tokens.rowCount(); ++row) {
+        const QString token = tokens.cell(0, row).trimmed();
+        if (token == QLatin1String("~")) {
+            lines << QStringLiteral("<br>");
+            continue;
+        }
+        ++k;
+        const QString word = words.cell(ColWord, k);
+        if (word.isEmpty())
+            continue;
+        const bool editable = !onlyMarked || !words.cell(ColRight, k).isEmpty();
+        lines << QStringLiteral("<span id=\"w%1\" contenteditable=\"%2\" class=\"%3\">%4</span>")
+                     .arg(k - 1)
+                     .arg(editable ? QStringLiteral("true") : QStringLiteral("false"),
+                          editable ? QStringLiteral("editWord") : QStringLiteral("normalWord"),
+                          pagekit::XmlText(word));
+    }
+    return lines;
+}
+
+} // namespace
+
+pagekit::PageType PageType()
+{
+    pagekit::PageType type;
+    type.stem = QStringLiteral("CorrPal");
+    type.marker = Marker;
+    type.traits.okKeyChecks = true;
+    type.traits.scormStopsAnimation = false;
+    // Editable words show their border in the selection colour under the
+    // pointer, in the button colour while typed in, and, unless the wrong
+    // words are marked, blend into the page otherwise.
+    type.traits.colourExtra = [](const formkit::Form &form) {
+        QString rules = QStringLiteral(
+            "\n  var wordSheet = document.styleSheets[0];"
+            "\n  if (wordSheet) { try {"
+            "\n    wordSheet.insertRule('.editWord:hover {border-color: ' + colorSele + '; }', 0);"
+            "\n    wordSheet.insertRule('.editWord:focus {border-color: ' + colorButton + '; }', 0);");
+        if (!FieldChecked(form, QStringLiteral("MarcadasCheck")))
+            rules += QStringLiteral(
+                "\n    wordSheet.insertRule('.editWord {border-color: ' + colorBack + '; }', 0);");
+        return rules + QStringLiteral("\n  } catch (e) {} }");
+    };
+    type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
+                       QStringLiteral("chivataFontEnunciado")};
+    type.contentField = QStringLiteral("Grupo1");
+    // A sentence whose words are all right would be solved at the first check.
+    type.hasContent = [](const formkit::Form &form) { return AnyRightForm(form); };
+    pagekit::SetLineWriters(type, QStringLiteral("plexonCorrPal"),
+                            {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
+    return type;
+}
+
+bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
+{
+    shell::StoreStatementFont(form);
+    return pagekit::GeneratePages(form, PageType(), mode);
+}
+
+QStringList PageHtmlLines(const PageContext &context)
+{
+    const formkit::Form &form = context.form;
+    const QString &page = context.pageName;
+    const QStringList sounds = pagekit::StatementAndMessageSounds(
+        form, page,
+        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
+         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const QStringList words = wordSpans(form);
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("corrpal_page.htm"),
+        {{"HEAD", pagekit::PageHead(page, QStringLiteral("CorrPal"), Marker,
+                                    FieldText(form, QStringLiteral("EditTitulo")),
+                                    pagekit::HtmlLangLine())},
+         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
+         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
+         {"STATEMENT", pagekit::StatementHtml(form)},
+         {"WORDS", LineIf(words.join(QLatin1Char('\n')))},
+         {"SCOREBOARD",
+          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
+                                             "height=\"%1\"></canvas>")
+                                  .arg(scoreboard)
+                            : QString())},
+         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+}
+
+QStringList PageCssLines(const PageContext &context)
+{
+    const formkit::Form &form = context.form;
+    const QString r = pagekit::CornerRadiusOf(form);
+    const int scoreboard = pagekit::ScoreboardHeight(form);
+    const int size = pagekit::SpinValue(form, "tamaTexto");
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("plexonCorrPal.css"),
+        {{"CSS_OPENING",
+          pagekit::PageCssOpening(
+              form,
+              {{pagekit::StatementFont(form), QStringLiteral("fontEnun")},
+               {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
+               {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
+              r, pagekit::StatementSize(form))},
+         {"R", r},
+         {"SCOREBOARD_RULE",
+          scoreboard
+              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
+                               "1px;") +
+                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
+                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
+              : QString()},
+         {"AREA_BORDER",
+          FieldChecked(form, QStringLiteral("haiBorde"))
+              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
+              : QString()},
+         {"AREA_SHADOW",
+          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoDef"))},
+         {"SIZE", QString::number(size)},
+         {"LINE_HEIGHT", QString::number(2 * size)},
+         {"IDLE_BORDER", selection::IdleBorderStyle(form)},
+         {"BORDER", selection::ChosenBorderStyle(form)},
+         {"ROUNDING", r == QLatin1String("0") ? QString() : QStringLiteral("border-radius:6px;")},
+         {"WORD_SHADOW", selection::WordShadow(form)},
+         {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
+}
+
+QStringList SettingsScriptLines(const PageContext &context)
+{
+    const formkit::Form &form = context.form;
+    const formkit::StringGrid &words = grid(form, "Grupo1");
+    pagekit::SettingsHeader header;
+    header.successesMax = 1;
+    header.scoreMax = pagekit::SpinValue(form, "acertosPuntos");
+    header.fonts = {
+        {QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
+         QStringLiteral("fontMens")},
+        {QStringLiteral("fActi"), FieldText(form, QStringLiteral("FonteActividade")),
+         QStringLiteral("fontActi")},
+        {QStringLiteral("fEnun"), pagekit::StatementFont(form), QStringLiteral("fontEnun")}};
+    QStringList lengths, rightForms, shown;
+    for (const int row : WordRows(form)) {
+        const QString answer = answerOf(words, row);
+        lengths << QString::number(answer.toUcs4().size());
+        rightForms << QuotedAsIs(shell::EncodeBase64Text(answer));
+        shown << QuotedAsIs(pagekit::ScriptString(words.cell(ColWord, row)));
+    }
+    const QString comma = QStringLiteral(",");
+    return pagekit::TextLines(pagekit::FillTemplate(
+        asset("plexonCorrPalCFG.js"),
+        {{"HEADER", pagekit::SettingsHeaderLines(form, header).join(QLatin1Char('\n'))},
+         {"LENGTHS", lengths.join(comma)},
+         {"PAGE_NAME", shell::EncodeBase64Text(context.pageName)},
+         {"RIGHT_FORMS", rightForms.join(comma)},
+         {"SHOWN", shown.join(comma)}}));
+}
+
+QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
+{
+    const formkit::Form &form = context.form;
+    const bool sound = pagekit::HasStatementSound(form);
+    const bool moodle = context.mode == shell::PublishMode::Moodle;
+    QStringList lines{QStringLiteral("//") + shell::CreditLine};
+    lines += pagekit::TextLines(pagekit::FillTemplate(
+        asset("plexonCorrPal.js"),
+        {{"STATEMENT_SOUND", BoolText(sound)},
+         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
+         {"MOODLE", BoolText(moodle)},
+         {"IGNORE_CASE", BoolText(FieldChecked(form, QStringLiteral("MayusMin")))},
+         {"LOCK_RIGHT", BoolText(FieldChecked(form, QStringLiteral("LabelCorrecta")))}}));
+    if (moodle)
+        lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
+    return lines;
+}
+
+} // namespace activities::corrpal

@@ -1,0 +1,40 @@
+// Correct the words among the activity types.
+
+#include "corrpal_editor.h"
+#include "corrpal_page.h"
+#include "shell/activity_types.h"
+
+namespace activities::corrpal {
+
+namespace {
+
+shell::TypeDescriptor describe()
+{
+    shell::TypeDescriptor type =
+        shell::DescribeType("CORRPAL", "TACorrPalW", "PalCorr", shell::TypeFamily::Activity);
+    type.mediaKeys = "cpSon";
+    // It keeps the opening steps and the new editor's headings of its row in
+    // activities/pending.
+    type.pageMarkers = {{"<!--PlexonCorrPal-->"}};
+    // A double click on the word list opens the word-correction dialog.
+    type.dialogCommands = {"Grupo1"};
+    type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TACorrPalW); };
+    type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
+        SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
+    };
+    // Opening restores the memo's lines joined; its one-line copy has them.
+    type.operations.refresh = [](formkit::Form &form) {
+        if (auto *editor = qobject_cast<TACorrPalW *>(&form))
+            editor->ShowSentence();
+    };
+    return type;
+}
+
+const bool registered = shell::RegisterType(describe());
+
+} // namespace
+
+} // namespace activities::corrpal
