@@ -26,8 +26,14 @@ QStringList NormalizeCss()
 }
 
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
-                 const QString &title, const QString &htmlLine, bool bodyHandlers, bool licenceLines)
+                 const QString &title, const QString &htmlLine, bool bodyHandlers,
+                 bool licenceLines, const QStringList &extraScripts)
 {
+    QString extra;
+    for (const QString &script : extraScripts)
+        extra += QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" "
+                                "src=\"%1_resources/js/%2\"></script>\n")
+                     .arg(pageName, script);
     return FillTemplate(QStringLiteral(":/pagekit/page_head.htm"),
                         {{"CREATOR_COMMENT", shell::CreatorCommentLine},
                          {"MARKER", marker},
@@ -39,10 +45,10 @@ QString PageHead(const QString &pageName, const QString &stem, const QString &ma
                          {"TITLE", XmlText(title)},
                          {"PAGE", pageName},
                          {"STEM", stem},
-                         {"BODY", bodyHandlers ? QStringLiteral(
-                                                     "<body onLoad=\"loadPage()\" "
-                                                     "onbeforeunload=\"unloadPage()\" "
-                                                     "onUnload=\"unloadPage()\">")
+                         {"EXTRA_SCRIPTS", extra},
+                         {"BODY", bodyHandlers ? QStringLiteral("<body onLoad=\"loadPage()\" "
+                                                                "onbeforeunload=\"unloadPage()\" "
+                                                                "onUnload=\"unloadPage()\">")
                                                : QStringLiteral("<body>")}})
         .chopped(1);
 }

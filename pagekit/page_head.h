@@ -19,9 +19,11 @@ QString HtmlLangCode(const QString &letter);
 // calls the SCORM script's load and leave handlers unless bodyHandlers is
 // false (a SCORM script that registers them itself). With licenceLines the
 // licence and contact texts follow the marker as a two-line comment.
+// extraScripts are further libraries of the resources' "js/" folder, loaded
+// after jQuery UI Touch Punch.
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
                  const QString &title, const QString &htmlLine, bool bodyHandlers = true,
-                 bool licenceLines = false);
+                 bool licenceLines = false, const QStringList &extraScripts = {});
 // The rules of normalize.css 7.0.0, one rule a line, ending with its end comment.
 QStringList NormalizeCss();
 

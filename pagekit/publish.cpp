@@ -89,7 +89,7 @@ void copyLibrary(const QString &from, const QString &to)
                                std::filesystem::copy_options::overwrite_existing, ignored);
 }
 
-void copyLibraries(const QString &jsFolder)
+void copyLibraries(const QString &jsFolder, const PageType &type)
 {
     const QString lib = shell::ProgramFolder + QStringLiteral("Arquivos/");
     copyLibrary(lib + QStringLiteral("jquery_3/jquery-3.7.0.min.js"),
@@ -98,6 +98,8 @@ void copyLibraries(const QString &jsFolder)
                 jsFolder + QStringLiteral("jquery-ui.min.js"));
     copyLibrary(lib + QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),
                 jsFolder + QStringLiteral("jquery.ui.touch-punch.min.js"));
+    for (const auto &[from, name] : type.extraLibraries)
+        copyLibrary(lib + from, jsFolder + name);
 }
 
 // The folders of one generation. The activity is built beside its final
@@ -164,7 +166,7 @@ void layOutResources(formkit::Form &form, const PageType &type, PublishMode mode
         progress(form, 20);
         copyMedia();
     }
-    copyLibraries(layout.js);
+    copyLibraries(layout.js, type);
     if (type.mediaStep == MediaStep::AfterLibraries) {
         progress(form, 20);
         CopyMessageMedia(form, layout.media, type.traits);

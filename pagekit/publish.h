@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace pagekit {
 
@@ -62,6 +63,9 @@ struct PageType
     std::function<void(const QString &activityFolder)> makeExtraFolders;
     // Per-item media into the media folder (ending in "/"); a failed copy is skipped.
     std::function<void(const formkit::Form &, const QString &mediaFolder)> copyItemMedia;
+    // Libraries beyond jQuery, jQuery UI and Touch Punch that the page loads:
+    // the file under ProgramFolder + "Arquivos/" and its name in "js/".
+    QList<std::pair<QString, QString>> extraLibraries;
     MediaStep mediaStep = MediaStep::AfterMessageMedia;
     ProgressSchedule progress = {};
     // Page writers: context.folder is the activity folder (html), resources

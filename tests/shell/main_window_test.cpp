@@ -614,7 +614,7 @@ TEST_F(MainWindowTest, CommandsReachTheCurrentTypesOperations)
     // publishing says why it cannot.
     calls.clear();
     shell::ProjectSaved = 1;
-    choose("MTangram");
+    choose("MortosFeridos");
     scriptedDialogs().clearAsked();
     item<QToolButton>("BGardar")->click();
     item<QToolButton>("BPublicar")->click();

@@ -1,0 +1,56 @@
+#include "drawing_page.h"
+
+#include "page_text.h"
+#include "settings_header.h"
+
+namespace pagekit {
+
+QStringList DrawingPageCss(const formkit::Form &form, const DrawingPageRules &rules)
+{
+    const QString r = CornerRadiusOf(form);
+    const int scoreboard = ScoreboardHeight(form);
+    QStringList lines = TextLines(PageCssOpening(form, rules.faces, r, StatementSize(form)));
+    lines << QStringLiteral("#buttonOk{ position: absolute; height: 70px; width: 70px; bottom: 0px; "
+                            "cursor: pointer;border-style: solid; border-width: 1px;") +
+                 BorderRadii(r) +
+                 QStringLiteral("-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5); "
+                                "box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);}");
+    if (scoreboard)
+        lines << QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
+                                "1px;-webkit-border-radius: %1px;-khtml-border-radius: "
+                                "%1px;border-radius:%1px;-webkit-box-shadow: 4px 4px 4px rgba(50, "
+                                "50, 50, 0.5);box-shadow: 4px 4px 4px "
+                                "rgba(50,50,50,0.5);height:%2px;} ")
+                         .arg(r)
+                         .arg(scoreboard);
+    lines << rules.actCanvas;
+    QString area = rules.actOpening;
+    if (FieldChecked(form, QStringLiteral("haiBorde")))
+        area += QStringLiteral("border-style: solid; border-width: 1px; -webkit-border-radius: "
+                               "%1px; -khtml-border-radius: %1px; border-radius: %1px;")
+                    .arg(r);
+    if (FieldChecked(form, QStringLiteral("haiSombra")))
+        area += BoxShadow;
+    lines << area + QLatin1Char('}') << rules.tab;
+    // The closing: the author line's rule (when the page has one), then the
+    // type's rules, then the Moodle menu button's.
+    QStringList closing = TextLines(PageCssClosing(form));
+    if (HasAuthorLine(form))
+        lines << closing.takeFirst();
+    lines << rules.typeRules << closing;
+    return lines;
+}
+
+QStringList DrawingSettingsHead(const formkit::Form &form, const QString &activityFont)
+{
+    SettingsHeader header;
+    header.successesMax = 1;
+    header.scoreMax = SpinValue(form, "acertosPuntos");
+    header.fonts = {{QStringLiteral("fMenssage"), FieldText(form, QStringLiteral("FonteMensaxes")),
+                     QStringLiteral("fontMens")},
+                    {QStringLiteral("fActi"), activityFont, QStringLiteral("fontActi")},
+                    {QStringLiteral("fEnun"), StatementFont(form), QStringLiteral("fontEnun")}};
+    return SettingsHeaderLines(form, header);
+}
+
+} // namespace pagekit

@@ -1,0 +1,233 @@
+// The tangram editor as the author uses it: the options that depend on each
+// other, the free mode, the saved flag, the figure designed in the designer
+// by mouse and keys, and the project that brings it all back.
+#include "formkit/widgets.h"
+#include "project/project_opener.h"
+#include "shell/statement_frame.h"
+#include "support/archive_listing.h"
+#include "tangram_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
+#include <QRadioButton>
+
+using testsupport::scriptedDialogs;
+using namespace tangramtest;
+
+namespace {
+
+class TangramEditorTest : public TangramFixture
+{
+protected:
+    void SetUp() override
+    {
+        TangramFixture::SetUp();
+        m_editor->show();
+    }
+    bool enabled(const char *name) { return part<QWidget>(name)->isEnabled(); }
+    QRgb previewPixel(int x, int y)
+    {
+        return part<formkit::ImageView>("Base")->image().pixel(x, y);
+    }
+};
+
+TEST_F(TangramEditorTest, ANewActivityShowsTheEmptyGridAndStoresTheStartLayout)
+{
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    EXPECT_EQ(grid().cell(0, 0), QStringLiteral("410"));
+    EXPECT_EQ(grid().cell(8, 1), QStringLiteral("180"));
+    EXPECT_EQ(grid().cell(8, 4), QStringLiteral("180"));
+    EXPECT_EQ(grid().cell(6, 0), QString());
+    EXPECT_EQ(grid().cell(7, 6), QStringLiteral("220"));
+    EXPECT_EQ(previewPixel(0, 0), qRgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(previewPixel(395, 5), qRgb(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(part<formkit::ImageView>("Base")->image().size(), QSize(401, 401));
+}
+
+// Each click as the author makes it, and the controls it leaves enabled.
+TEST_F(TangramEditorTest, OptionsEnableTheirDependentsAndKeepTheirValues)
+{
+    const struct
+    {
+        const char *click;
+        std::vector<std::pair<const char *, bool>> enabled;
+    } steps[] = {
+        {nullptr, {{"TangraGuia", false}, {"Transparencia", false}, {"cFondoGuia", false},
+                   {"cBordeGuia", false}, {"cFondoExemplo", true}, {"TangraLinea", true},
+                   {"cBordeExemplo", false}, {"c_gt", true}, {"c_gt4", false}}},
+        {"PorSol", {{"TangraGuia", true}, {"Transparencia", true}, {"cFondoGuia", true},
+                    {"cBordeGuia", false}}},
+        {"TangraGuia", {{"cBordeGuia", true}}},
+        // The guide's outline option keeps its tick while the guide is off.
+        {"PorSol", {{"TangraGuia", false}, {"Transparencia", false}, {"cBordeGuia", true}}},
+        {"TangraLinea", {{"cBordeExemplo", true}}},
+        // No miniature: its outline option is unticked and off.
+        {"Miniatura", {{"cFondoExemplo", false}, {"TangraLinea", false}, {"cBordeExemplo", false}}},
+        {"CheckColor", {{"c_gt", false}, {"c_gt1", true}, {"c_gt7", true}}},
+        {"CheckColor", {{"c_gt", true}, {"c_gt1", false}}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.click ? step.click : "new");
+        if (step.click)
+            part<QCheckBox>(step.click)->click();
+        for (const auto &[name, on] : step.enabled)
+            EXPECT_EQ(enabled(name), on) << name;
+    }
+    EXPECT_TRUE(checked("TangraGuia"));
+    EXPECT_FALSE(checked("TangraLinea"));
+}
+
+TEST_F(TangramEditorTest, FreeModeHidesTheFigureAndItsOptionsWithoutLosingThem)
+{
+    part<QCheckBox>("PorSol")->click();
+    setValue("Transparencia", 4);
+    const QString stored = grid().cell(0, 3);
+    auto *mode = part<formkit::RadioGroup>("TangraRadio");
+    shell::ProjectSaved = 1;
+    mode->button(0)->click();
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    for (const char *name : {"Base", "TangraGuia", "TangraLinea", "Min", "GroupBox1"})
+        EXPECT_FALSE(part<QWidget>(name)->isVisible()) << name;
+    EXPECT_FALSE(enabled("EtiquetaTanCli"));
+    mode->button(1)->click();
+    for (const char *name : {"Base", "TangraGuia", "Min", "GroupBox1"})
+        EXPECT_TRUE(part<QWidget>(name)->isVisible()) << name;
+    EXPECT_TRUE(checked("PorSol"));
+    EXPECT_EQ(value("Transparencia"), 4);
+    EXPECT_EQ(grid().cell(0, 3), stored);
+}
+
+// Every change the author makes is unsaved work, the plain ones included.
+TEST_F(TangramEditorTest, EveryAuthorChangeMarksTheProjectUnsaved)
+{
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"colours per piece", [&] { part<QCheckBox>("CheckColor")->click(); }},
+        {"square corners", [&] { part<QAbstractButton>("esquinaRecta")->click(); }},
+        {"dot grid", [&] { part<QRadioButton>("RadioButton2")->click(); }},
+        {"points", [&] {
+             auto *spin = part<QSpinBox>("acertosPuntos");
+             spin->setFocus();
+             QTest::keyClick(spin, Qt::Key_Up);
+         }},
+        {"grid colour", [&] {
+             scriptedDialogs().answerColor(0x00FFFF);
+             part<QAbstractButton>("corRejilla")->click();
+         }},
+        {"designer", [&] { inDesigner([](activities::TponTangramW &) {}); }},
+    };
+    for (const auto &[what, change] : changes) {
+        SCOPED_TRACE(what);
+        shell::ProjectSaved = 1;
+        change();
+        EXPECT_EQ(shell::ProjectSaved, 0);
+    }
+}
+
+TEST_F(TangramEditorTest, TheDesignerLaysTheFigureAndAcceptWritesGridAndPreview)
+{
+    design(houseFigure);
+    const tangram::TangramFigure &pieces = tangram::TangramPieces();
+    const int angles[tangram::PieceCount] = {0, 180, 90, 45, 45, 180, 45};
+    for (const Move &move : houseFigure) {
+        SCOPED_TRACE(move.piece);
+        EXPECT_EQ(pieces[move.piece].angle, angles[move.piece]);
+        const QList<QPoint> corners =
+            tangram::PlacePiece(move.piece, angles[move.piece], move.target);
+        EXPECT_EQ(pieces[move.piece].points, corners);
+        for (int k = 0; k < corners.size(); ++k) {
+            EXPECT_EQ(grid().cell(2 * k, move.piece), QString::number(corners[k].x()));
+            EXPECT_EQ(grid().cell(2 * k + 1, move.piece), QString::number(corners[k].y()));
+        }
+        EXPECT_EQ(grid().cell(8, move.piece), QString::number(angles[move.piece]));
+    }
+    // The two large triangles make one yellow square; the area beside it stays white.
+    EXPECT_EQ(previewPixel(170, 125), qRgb(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(previewPixel(215, 215), qRgb(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(previewPixel(255, 145), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+// Turning goes through all eight angles and back, each by the right button or
+// the space bar, always about the pointer; a press with nothing selected and
+// a press on the grid select nothing, even a grid of a piece's colour.
+TEST_F(TangramEditorTest, TurnsGoRoundTheEightAnglesAndTheGridNeverPicksAPiece)
+{
+    scriptedDialogs().answerColor(0x00FFFF);
+    part<QAbstractButton>("corRejilla")->click();
+    inDesigner([&](activities::TponTangramW &designer) {
+        QWidget *base = surface(designer);
+        QTest::mousePress(base, Qt::RightButton, {}, {100, 105});
+        EXPECT_EQ(designer.selectedPiece(), activities::TponTangramW::NoPiece);
+        QTest::mousePress(base, Qt::LeftButton, {}, {100, 105});
+        EXPECT_EQ(designer.selectedPiece(), activities::TponTangramW::NoPiece);
+        QTest::mouseRelease(base, Qt::LeftButton, {}, {100, 105});
+
+        QTest::mousePress(base, Qt::LeftButton, {}, trayPoint[6]);
+        EXPECT_EQ(designer.selectedPiece(), 6);
+        QTest::mouseMove(base, {207, 203});
+        for (int turn = 1; turn <= 8; ++turn) {
+            if (turn % 2)
+                QTest::mousePress(base, Qt::RightButton, {}, {207, 203});
+            else
+                QTest::keyClick(&designer, Qt::Key_Space);
+            SCOPED_TRACE(turn);
+            EXPECT_EQ(tangram::TangramPieces()[6].angle, turn * 45 % 360);
+            EXPECT_EQ(tangram::TangramPieces()[6].points,
+                      tangram::PlacePiece(6, turn * 45 % 360, {200, 200}));
+        }
+        // Dragged on beyond the surface: the anchor follows, below zero too.
+        QTest::mouseMove(base, {-3, -15});
+        QTest::mouseRelease(base, Qt::LeftButton, {}, {-3, -15});
+        EXPECT_EQ(tangram::TangramPieces()[6].points.first(), QPoint(-10, -20));
+        QTest::keyClick(&designer, Qt::Key_Space);
+        EXPECT_EQ(tangram::TangramPieces()[6].angle, 0);
+    });
+    EXPECT_EQ(grid().cell(0, 6), QStringLiteral("-10"));
+}
+
+TEST_F(TangramEditorTest, SavedAndReopenedTheFigureAndOptionsComeBackAsSaved)
+{
+    design(houseFigure);
+    part<QCheckBox>("PorSol")->click();
+    part<QCheckBox>("CheckColor")->click();
+    setText("EtiquetaComenzar", "Go on");
+    const QString sound = m_outside.path() + "/ok.mp3";
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ID3");
+    file.close();
+    setText("felicitacionAudioMP3", sound);
+    // A piece left partly outside, at a negative place.
+    tangram::TangramPieces()[3] = {tangram::PlacePiece(3, 90, {-20, -30}), 90};
+    editor().PaintTangramFigure();
+    QStringList cells;
+    for (int row = 0; row < tangram::PieceCount; ++row)
+        for (int column = 0; column < tangram::GridColumns; ++column)
+            cells << grid().cell(column, row);
+    const QImage preview = part<formkit::ImageView>("Base")->image();
+
+    const QString project = m_outside.path() + "/figure.plx";
+    scriptedDialogs().answerFile(project, "Gravar");
+    tangram::SaveProjectMedia(*m_editor, QString());
+    EXPECT_EQ(testsupport::archiveEntries(project).filter(QRegularExpression("^(enunciado|#)")),
+              (QStringList{"enunciado.rtf", "#tangramSon#ok.mp3"}));
+    tangram::TangramPieces() = tangram::StartLayout();
+    project::OpenProject(project);
+    ASSERT_TRUE(m_editor);
+    QStringList back;
+    for (int row = 0; row < tangram::PieceCount; ++row)
+        for (int column = 0; column < tangram::GridColumns; ++column)
+            back << grid().cell(column, row);
+    EXPECT_EQ(back, cells);
+    EXPECT_EQ(part<formkit::ImageView>("Base")->image(), preview);
+    EXPECT_EQ(tangram::TangramPieces()[3].points.first(), QPoint(-20, -30));
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    EXPECT_EQ(text("EtiquetaComenzar"), QStringLiteral("Go on"));
+    EXPECT_TRUE(checked("PorSol"));
+    // The restored options come with their dependents, without a handler run.
+    EXPECT_TRUE(enabled("Transparencia"));
+    EXPECT_TRUE(enabled("c_gt5"));
+    EXPECT_FALSE(enabled("c_gt"));
+}
+
+} // namespace
