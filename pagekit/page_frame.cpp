@@ -1,4 +1,5 @@
 #include "page_frame.h"
+#include "font_face.h"
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
@@ -57,6 +58,11 @@ QString FontFamily(const QString &font, const QString &webFamily)
 
 QStringList FontFaceRule(const QString &font, const QString &family)
 {
+    return FontFaceRule(font, family, family + QLatin1Char('+'));
+}
+
+QStringList FontFaceRule(const QString &font, const QString &family, const QString &svgId)
+{
     const QString name = WebFontName(font);
     if (name.isEmpty())
         return {};
@@ -75,7 +81,8 @@ QStringList FontFaceRule(const QString &font, const QString &family)
     if (QFileInfo::exists(stored + QStringLiteral(".ttf")))
         sources << QStringLiteral("url(\"%1.ttf\") format(\"truetype\")").arg(address);
     if (QFileInfo::exists(stored + QStringLiteral(".svg")))
-        sources << QStringLiteral("url(\"%1.svg#%2+\") format(\"svg\")").arg(address, family);
+        sources << QStringLiteral("url(\"%1.svg#%2\") format(\"svg\")")
+                       .arg(address, svgId);
     lines << QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QLatin1Char(';');
     // The messages' face has always been closed with a blank of its own.
     lines << (family == QLatin1String("fontMens")

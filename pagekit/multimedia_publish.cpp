@@ -1,0 +1,132 @@
+#include "multimedia_publish.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "publish_target.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/long_operation.h"
+#include "shell/media.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pagekit {
+
+namespace {
+
+QString withoutSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+}
+
+formkit::Error writeError(const QString &path)
+{
+    return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+// Every file below staging into target at the same relative path, replacing
+// files of the same name; target's other files stay.
+void copyOver(const QString &staging, const QString &target)
+{
+    const QDir root(staging);
+    QDirIterator it(staging, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = target + root.relativeFilePath(from);
+        QDir().mkpath(QFileInfo(to).path());
+        if (!shell::CopyFileReplacing(from, to))
+            throw writeError(to);
+    }
+}
+
+void swapIn(const QString &staging, const QString &target, const QString &aside)
+{
+    QDir dir;
+    const QString t = withoutSlash(target);
+    const bool hadOld = QFileInfo::exists(t);
+    if (hadOld) {
+        shell::DeleteFolderTree(withoutSlash(aside));
+        if (!dir.rename(t, withoutSlash(aside)))
+            throw writeError(target);
+    }
+    if (!dir.rename(withoutSlash(staging), t)) {
+        if (hadOld)
+            dir.rename(withoutSlash(aside), t);
+        throw writeError(target);
+    }
+    if (hadOld)
+        shell::DeleteFolderTree(withoutSlash(aside));
+}
+
+void progress(formkit::Form &form, int n)
+{
+    if (form.find<QWidget>(QStringLiteral("progreso")) &&
+        form.find<QWidget>(QStringLiteral("labelProgreso")))
+        shell::ShowProgress(form, n);
+}
+
+} // namespace
+
+bool PublishMultimedia(formkit::Form &form, shell::PublishMode mode,
+                       const MultimediaPublish &publish)
+{
+    shell::LongOperation operation;
+    progress(form, 0);
+    ShowProgressPanel(form, true);
+    progress(form, 5);
+
+    TargetOptions options;
+    // Anything but a preview publishes to a folder.
+    const shell::PublishMode folderMode =
+        mode == shell::PublishMode::Preview ? mode : shell::PublishMode::Folder;
+    if (folderMode == shell::PublishMode::Preview)
+        options.previewName = publish.previewPrefix + TimeStamp(formkit::clock().now());
+    const std::optional<PublishTarget> target = ResolveTarget(form, folderMode, options);
+    if (!target || !ConfirmReplacing(form, folderMode, *target, options))
+        return false;
+
+    const QString pageName =
+        folderMode == shell::PublishMode::Preview && !publish.previewPage.isEmpty()
+            ? publish.previewPage
+            : target->pageName;
+    const QString parent = QFileInfo(withoutSlash(target->activityFolder)).path() + QLatin1Char('/');
+    // Names no page can have (a page name never starts with "."), on the same disk.
+    const QString staging = parent + QLatin1Char('.') + target->pageName + QStringLiteral(".new/");
+    const QString aside = parent + QLatin1Char('.') + target->pageName + QStringLiteral(".old/");
+    try {
+        if (QFileInfo::exists(withoutSlash(staging)))
+            shell::DeleteFolderTree(withoutSlash(staging));
+        if (!QDir().mkpath(withoutSlash(staging)))
+            throw writeError(target->activityFolder);
+        publish.build(staging, pageName);
+        if (publish.oldFolder == OldFolder::Keep && QFileInfo::exists(withoutSlash(target->activityFolder))) {
+            copyOver(staging, target->activityFolder);
+            shell::DeleteFolderTree(withoutSlash(staging));
+        } else {
+            swapIn(staging, target->activityFolder, aside);
+        }
+    } catch (const std::exception &e) {
+        if (QFileInfo::exists(withoutSlash(staging)))
+            shell::DeleteFolderTree(withoutSlash(staging));
+        ShowProgressPanel(form, false);
+        const auto *error = dynamic_cast<const formkit::Error *>(&e);
+        formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));
+        return false;
+    }
+    QString address = target->activityFolder + pageName + QStringLiteral(".htm");
+    if (folderMode == shell::PublishMode::Preview && !shell::ServerFolder.isEmpty())
+        address = QStringLiteral("http://") + shell::ServerHost + QStringLiteral("/TempPlexon/") +
+                  target->pageName + QLatin1Char('/') + pageName + QStringLiteral(".htm");
+    shell::OpenInBrowser(address);
+    progress(form, 198);
+    ShowProgressPanel(form, false);
+    return true;
+}
+
+} // namespace pagekit

@@ -1,0 +1,45 @@
+#pragma once
+// The publishing flow of the multimedia pages (the flip book, the whiteboard
+// and the pages that follow them): a preview under a time-stamped name, or a
+// folder named after the page. The new pages are built in a staging folder
+// beside the target first; only a finished build touches the target, so a
+// failure leaves the old folder as it was. Whether the author's other files
+// in an existing folder survive a "Reemplazar" Yes is the type's choice.
+#include "shell/publish_mode.h"
+
+#include <QString>
+#include <functional>
+
+namespace formkit {
+class Form;
+}
+
+namespace pagekit {
+
+enum class OldFolder {
+    // The new files are copied over the old folder; files only the old
+    // folder has stay.
+    Keep,
+    // The old folder is replaced whole.
+    Replace,
+};
+
+struct MultimediaPublish
+{
+    // A preview's folder: prefix + "DDMMYYYYhhnnss".
+    QString previewPrefix;
+    // The page file of a preview ("index" for "index.htm"); empty: the page name.
+    QString previewPage;
+    OldFolder oldFolder = OldFolder::Keep;
+    // Writes every file of the pages into folder (ending in "/"); pageName is
+    // the published page's file name without ".htm". Throws formkit::Error.
+    std::function<void(const QString &folder, const QString &pageName)> build;
+};
+
+// Runs the flow: checks and question, staging, the swap or copy over, the
+// page opened in the browser. False when refused, declined or failed (an
+// error shown, the progress panel hidden, nothing of the old folder lost).
+bool PublishMultimedia(formkit::Form &form, shell::PublishMode mode,
+                       const MultimediaPublish &publish);
+
+} // namespace pagekit

@@ -1,0 +1,391 @@
+// The flip-book editor and its page dialog: one page through the dialog and
+// back, the page list's moves and deletions, and the contents menu.
+
+#include "libro_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+using testsupport::scriptedDialogs;
+namespace libro = pages::libro;
+
+namespace {
+
+class LibroEditorTest : public librotest::LibroFixture
+{
+protected:
+    template<class T>
+    static T *field(pages::TPonLibroW &dialog, const QString &name)
+    {
+        T *found = dialog.find<T>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+
+    QStringList row(const formkit::StringGrid &grid, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < grid.colCount(); ++c)
+            cells << grid.cell(c, r);
+        return cells;
+    }
+
+    // Page 3 as the author fills it: text, a picture on the right with a
+    // three-line alternative text, an embed, a sound, a pop-up link and an
+    // own background.
+    void fillPageThree(pages::TPonLibroW &dialog, const QString &photo)
+    {
+        field<QCheckBox>(dialog, "PaxinaB")->setChecked(false);
+        typeText(dialog, "The sea [*1] at noon [*E]\nListen [*S1] and read [*L1]more[*/L1]");
+        dialog.PickPicture(1, photo);
+        field<QRadioButton>(dialog, "D1")->setChecked(true);
+        field<QPlainTextEdit>(dialog, "Alttxt1")->setPlainText("A calm\n\"sea\"\nat noon");
+        field<QPlainTextEdit>(dialog, "Memo1")->setPlainText("  <div style=\"color:#ccc\">\nx</div>\n");
+        field<QLineEdit>(dialog, "mp3Text1")->setText(m_outside.path() + "/wave.mp3");
+        field<QLineEdit>(dialog, "liga1")->setText("page.htm#part2");
+        field<QSpinBox>(dialog, "anchoLiga1")->setValue(800);
+        field<QSpinBox>(dialog, "altoLiga1")->setValue(600);
+        field<QCheckBox>(dialog, "haiFondo")->setChecked(true);
+        field<QComboBox>(dialog, "backPositionPaxina")->setCurrentIndex(5);
+        field<QComboBox>(dialog, "backRepeatPaxina")->setCurrentIndex(3);
+        field<formkit::ColorButton>(dialog, "ColorPaxina")->setButtonColor(0x3366CC);
+        field<QCheckBox>(dialog, "Cabeceira")->setChecked(false);
+        field<QRadioButton>(dialog, "Al1")->setChecked(true);
+    }
+};
+
+TEST_F(LibroEditorTest, APageFilledThroughTheDialogIsStoredCellByCellAndComesBack)
+{
+    const QString photo = picture("photos/sea.png", 300, 200);
+    runDialog(2, [&](pages::TPonLibroW &dialog) {
+        fillPageThree(dialog, photo);
+        return true;
+    });
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    const QString picked = data().cell(libro::col::Picture(1), 2);
+    ASSERT_TRUE(picked.startsWith(shell::PickedMediaFolder())) << picked.toStdString();
+    EXPECT_EQ(QFileInfo(picked).fileName(), "sea.png");
+
+    QStringList expected(libro::DataColumns);
+    expected[0] = m_program.path() + "Temp/3.rtf";
+    expected[1] = "<div style=\"color:#ccc\">\nx</div>";
+    for (int k = 1; k <= libro::PictureCount; ++k) {
+        expected[libro::col::Picture(k) + 1] = "360";
+        expected[libro::col::Picture(k) + 2] = "350";
+        expected[libro::col::Placement(k)] = "C";
+    }
+    expected[2] = picked;
+    expected[3] = "300";
+    expected[4] = "200";
+    expected[20] = "1";
+    expected[21] = "D";
+    expected[28] = "5";
+    expected[29] = "3";
+    expected[30] = "$003366CC";
+    expected[31] = "0";
+    expected[33] = "0";
+    expected[34] = "1";
+    for (int k = 1; k <= libro::SoundCount; ++k)
+        expected[libro::col::SoundShow(k)] = "1";
+    expected[35] = m_outside.path() + "/wave.mp3";
+    expected[73] = "400";
+    expected[74] = "300";
+    EXPECT_EQ(row(data(), 2), expected);
+
+    EXPECT_EQ(row(*grids().alts, 2), (QStringList{"A calm \"sea\" at noon", "", "", "", "", ""}));
+    QStringList links(libro::LinkColumns);
+    for (int k = 1; k <= libro::LinkCount; ++k) {
+        links[libro::col::Link(k) + 1] = "1";
+        links[libro::col::Link(k) + 2] = "790";
+        links[libro::col::Link(k) + 3] = "450";
+    }
+    links[0] = "page.htm%23part2";
+    links[2] = "800";
+    links[3] = "600";
+    EXPECT_EQ(row(*grids().links, 2), links);
+    EXPECT_EQ(row(*grids().list, 2),
+              (QStringList{"3", "The sea [*1] at noon [*E]...more[*/L1]", "sea.png -  -  -  -  - "}));
+    ASSERT_TRUE(QFileInfo::exists(m_program.path() + "Temp/3.rtf"));
+
+    // Opened again, the dialog shows every field as it was accepted.
+    runDialog(2, [&](pages::TPonLibroW &dialog) {
+        EXPECT_FALSE(field<QCheckBox>(dialog, "PaxinaB")->isChecked());
+        EXPECT_EQ(field<QLabel>(dialog, "LabelNumero")->text(), "3");
+        EXPECT_EQ(dialog.PageTextFrame()->RichEnunciado->toPlainText(),
+                  "The sea [*1] at noon [*E]\nListen [*S1] and read [*L1]more[*/L1]");
+        EXPECT_EQ(field<QLineEdit>(dialog, "Ima1")->text(), picked);
+        EXPECT_EQ(field<QSpinBox>(dialog, "ancho01")->value(), 300);
+        EXPECT_EQ(field<QSpinBox>(dialog, "alto01")->value(), 200);
+        EXPECT_TRUE(field<QRadioButton>(dialog, "D1")->isChecked());
+        EXPECT_TRUE(field<QRadioButton>(dialog, "Al1")->isChecked());
+        EXPECT_EQ(field<QPlainTextEdit>(dialog, "Alttxt1")->toPlainText(), "A calm \"sea\" at noon");
+        EXPECT_EQ(field<QPlainTextEdit>(dialog, "Memo1")->toPlainText(), "<div style=\"color:#ccc\">\nx</div>");
+        EXPECT_TRUE(field<QRadioButton>(dialog, "RadioButton1")->isChecked());
+        EXPECT_EQ(field<QLineEdit>(dialog, "liga1")->text(), "page.htm#part2");
+        EXPECT_TRUE(field<QCheckBox>(dialog, "Lpopup1")->isChecked());
+        EXPECT_EQ(field<QSpinBox>(dialog, "anchoLiga1")->value(), 800);
+        EXPECT_TRUE(field<QCheckBox>(dialog, "haiFondo")->isChecked());
+        EXPECT_FALSE(field<QCheckBox>(dialog, "Cabeceira")->isChecked());
+        EXPECT_EQ(field<QComboBox>(dialog, "backPositionPaxina")->currentIndex(), 5);
+        EXPECT_EQ(field<formkit::ColorButton>(dialog, "ColorPaxina")->buttonColor(), 0x3366CC);
+        return false;
+    });
+}
+
+TEST_F(LibroEditorTest, APageNeverFilledOpensBlankWithTheHeaderLeftOutAndBoxesOfTheBook)
+{
+    part<QCheckBox>("Cabeceira")->setChecked(true);
+    runDialog(99, [&](pages::TPonLibroW &dialog) {
+        EXPECT_EQ(field<QLabel>(dialog, "LabelNumero")->text(), "100");
+        EXPECT_TRUE(field<QCheckBox>(dialog, "PaxinaB")->isChecked());
+        EXPECT_TRUE(field<QWidget>(dialog, "PageControl1")->isHidden());
+        EXPECT_TRUE(field<QCheckBox>(dialog, "Cabeceira")->isChecked());
+        for (const char *spin : {"ancho01", "ancho06"}) {
+            EXPECT_EQ(field<QSpinBox>(dialog, spin)->value(), 360);
+            EXPECT_EQ(field<QSpinBox>(dialog, spin)->maximum(), 5000);
+        }
+        EXPECT_EQ(field<QSpinBox>(dialog, "alto03")->value(), 350);
+        EXPECT_EQ(field<QSpinBox>(dialog, "alto03")->maximum(), 1000);
+        // Toggling the blank page changes no field.
+        field<QCheckBox>(dialog, "PaxinaB")->setChecked(false);
+        EXPECT_FALSE(field<QWidget>(dialog, "PageControl1")->isHidden());
+        field<QCheckBox>(dialog, "PaxinaB")->setChecked(true);
+        EXPECT_EQ(field<QSpinBox>(dialog, "ancho01")->value(), 360);
+        return false;
+    });
+    // Without running headers in the book the dialog has no switch for them.
+    part<QCheckBox>("Cabeceira")->setChecked(false);
+    runDialog(0, [&](pages::TPonLibroW &dialog) {
+        EXPECT_TRUE(field<QWidget>(dialog, "Cabeceira")->isHidden());
+        return false;
+    });
+    EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+TEST_F(LibroEditorTest, APageWithOnlyAnEmbedOpensAsAPageWithContent)
+{
+    data().setCell(libro::col::Embed, 4, "<b>x</b>");
+    runDialog(4, [&](pages::TPonLibroW &dialog) {
+        EXPECT_FALSE(field<QCheckBox>(dialog, "PaxinaB")->isChecked());
+        return false;
+    });
+}
+
+TEST_F(LibroEditorTest, PicturesBringTheSizeSpinsDownToThemselves)
+{
+    runDialog(0, [&](pages::TPonLibroW &dialog) {
+        dialog.PickPicture(2, picture("small.png", 300, 200));
+        EXPECT_EQ(field<QSpinBox>(dialog, "ancho02")->value(), 300);
+        EXPECT_EQ(field<QSpinBox>(dialog, "ancho02")->maximum(), 300);
+        EXPECT_EQ(field<QSpinBox>(dialog, "alto02")->value(), 200);
+        // The lowered maximum holds for the next picture of the slot.
+        dialog.PickPicture(2, picture("wide.png", 1200, 900));
+        EXPECT_EQ(field<QSpinBox>(dialog, "ancho02")->value(), 300);
+        EXPECT_EQ(field<QSpinBox>(dialog, "alto02")->value(), 200);
+
+        dialog.PickPicture(3, picture("panorama.png", 6000, 800));
+        EXPECT_EQ(field<QSpinBox>(dialog, "ancho03")->value(), 5000);
+        EXPECT_EQ(field<QSpinBox>(dialog, "alto03")->value(), 800);
+        EXPECT_EQ(field<QSpinBox>(dialog, "alto03")->maximum(), 800);
+        return false;
+    });
+}
+
+// Two pictures of one name picked for two pages stay two files.
+TEST_F(LibroEditorTest, APickedPictureNeverReplacesTheFileAnotherPageUses)
+{
+    const QString red = picture("a/photo.png", 40, 40, Qt::red);
+    const QString blue = picture("b/photo.png", 40, 40, Qt::blue);
+    for (const auto &[row, source] : {std::pair{0, red}, std::pair{1, blue}})
+        runDialog(row, [&](pages::TPonLibroW &dialog) {
+            field<QCheckBox>(dialog, "PaxinaB")->setChecked(false);
+            dialog.PickPicture(1, source);
+            return true;
+        });
+    const QString first = data().cell(libro::col::Picture(1), 0);
+    const QString second = data().cell(libro::col::Picture(1), 1);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(QImage(first).pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(QImage(second).pixelColor(1, 1), QColor(Qt::blue));
+}
+
+TEST_F(LibroEditorTest, PageTextFilesTakeTheFirstFreeName)
+{
+    auto accept = [&](int row, const QString &text) {
+        runDialog(row, [&](pages::TPonLibroW &dialog) {
+            field<QCheckBox>(dialog, "PaxinaB")->setChecked(false);
+            typeText(dialog, text);
+            return true;
+        });
+    };
+    const QString temp = m_program.path() + "Temp/";
+    accept(2, "first");
+    EXPECT_EQ(data().cell(0, 2), temp + "3.rtf");
+    // Page 3 moved away: a new page 3 must not take its file.
+    editor().selectPage(2);
+    editor().SpeedButton8Click();
+    accept(2, "second");
+    EXPECT_EQ(data().cell(0, 2), temp + "3b.rtf");
+    editor().selectPage(2);
+    editor().SpeedButton1Click();
+    accept(2, "third");
+    EXPECT_EQ(data().cell(0, 2), temp + "3bb.rtf");
+
+    // Edited again with a shorter text, the file holds only the new text.
+    accept(2, "a much longer text than the one that follows it");
+    accept(2, "short");
+    formkit::RichMemo memo;
+    ASSERT_TRUE(memo.loadRtfFile(temp + "3bb.rtf"));
+    EXPECT_EQ(memo.toPlainText(), "short");
+}
+
+TEST_F(LibroEditorTest, ATextThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
+{
+    data().setCell(libro::col::Text, 1, m_outside.path() + "/no such folder/2.rtf");
+    data().setCell(libro::col::Blank, 1, "0");
+    const QStringList before = row(data(), 1);
+    bool stayedOpen = false;
+    runDialog(1, [&](pages::TPonLibroW &dialog) {
+        typeText(dialog, "text that must not be lost");
+        formkit::guarded([&dialog] { dialog.PalabraAceptarClick(); });
+        stayedOpen = !dialog.closeResult().has_value();
+        return false;
+    });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(scriptedDialogs().texts(testsupport::Ask::Error).size(), 1);
+    EXPECT_TRUE(scriptedDialogs().texts(testsupport::Ask::Error).first().contains("2.rtf"));
+    EXPECT_EQ(row(data(), 1), before);
+}
+
+TEST_F(LibroEditorTest, ABlankPageEmptiesItsDataButKeepsItsAlternativeTextsAndLinks)
+{
+    runDialog(1, [&](pages::TPonLibroW &dialog) {
+        fillPageThree(dialog, picture("x.png", 20, 20));
+        return true;
+    });
+    runDialog(1, [&](pages::TPonLibroW &dialog) {
+        field<QCheckBox>(dialog, "PaxinaB")->setChecked(true);
+        return true;
+    });
+    EXPECT_EQ(row(data(), 1), QStringList(libro::DataColumns));
+    EXPECT_EQ(row(*grids().list, 1), (QStringList{"2", "", ""}));
+    EXPECT_EQ(grids().alts->cell(0, 1), "A calm \"sea\" at noon");
+    EXPECT_EQ(grids().links->cell(0, 1), "page.htm%23part2");
+}
+
+TEST_F(LibroEditorTest, MovesTakeEveryGridAlongAndKeepThePageNumbers)
+{
+    auto fill = [&](int r, const QString &tag) {
+        data().setCell(libro::col::Text, r, tag + ".rtf");
+        data().setCell(libro::col::Mp3(4), r, tag + ".mp3");
+        grids().alts->setCell(5, r, tag + " alt");
+        grids().links->setCell(libro::col::Link(7), r, tag + ".htm");
+        grids().list->setCell(1, r, tag + " summary");
+    };
+    fill(1, "two");
+    fill(2, "three");
+    editor().selectPage(2);
+    editor().SpeedButton1Click();
+    EXPECT_EQ(editor().selectedPage(), 1);
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    for (const auto &[r, tag] : {std::pair{1, "three"}, std::pair{2, "two"}}) {
+        EXPECT_EQ(data().cell(libro::col::Text, r), QString(tag) + ".rtf");
+        EXPECT_EQ(data().cell(libro::col::Mp3(4), r), QString(tag) + ".mp3");
+        EXPECT_EQ(grids().alts->cell(5, r), QString(tag) + " alt");
+        EXPECT_EQ(grids().links->cell(libro::col::Link(7), r), QString(tag) + ".htm");
+        EXPECT_EQ(grids().list->cell(1, r), QString(tag) + " summary");
+        EXPECT_EQ(grids().list->cell(0, r), QString::number(r + 1));
+    }
+
+    // The first page goes no higher; pages 51 to 100 go no lower.
+    struct Case
+    {
+        int row;
+        void (pages::TMLibroW::*move)();
+    };
+    fill(0, "one");
+    fill(50, "fifty-one");
+    fill(51, "fifty-two");
+    for (const Case &c : {Case{0, &pages::TMLibroW::SpeedButton1Click},
+                          Case{50, &pages::TMLibroW::SpeedButton8Click}}) {
+        const QStringList before = row(data(), c.row);
+        editor().selectPage(c.row);
+        (editor().*c.move)();
+        EXPECT_EQ(row(data(), c.row), before) << c.row;
+    }
+    editor().selectPage(49);
+    editor().SpeedButton8Click();
+    EXPECT_EQ(data().cell(0, 49), "fifty-one.rtf");
+}
+
+TEST_F(LibroEditorTest, DeletingAPageAsksAndLeavesItsSlotEmpty)
+{
+    for (int r = 0; r < 8; ++r)
+        data().setCell(libro::col::Text, r, QString::number(r + 1) + ".rtf");
+    grids().alts->setCell(0, 4, "alt");
+    editor().selectPage(4);
+    scriptedDialogs().answerNo();
+    editor().SpeedButton6Click();
+    EXPECT_EQ(data().cell(0, 4), "5.rtf");
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    scriptedDialogs().answerYes();
+    editor().SpeedButton6Click();
+    EXPECT_TRUE(libro::IsEmptySlot(grids(), 4));
+    EXPECT_EQ(grids().list->cell(0, 4), "5");
+    EXPECT_EQ(data().cell(0, 5), "6.rtf");
+    EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Confirm).size(), 2);
+}
+
+TEST_F(LibroEditorTest, ContentsEntriesStayTogetherAndMoveWithTheirButtons)
+{
+    formkit::StringGrid &contents = *editor().TablaIndice();
+    auto *page = part<QSpinBox>("NPax");
+    auto *text = part<QLineEdit>("TextIndice");
+    for (int r = 0; r < 3; ++r) {
+        contents.setCell(0, r, QString::number(r + 2));
+        contents.setCell(1, r, QString("Chapter %1").arg(r + 1));
+    }
+    contents.setCurrentCell(10, 0);
+    EXPECT_EQ(page->value(), 1);
+    EXPECT_EQ(text->text(), "");
+    page->setValue(9);
+    text->setText("  Epilogue  ");
+    editor().AceptarMenuClick();
+    EXPECT_EQ(contents.cell(0, 3), "9");
+    EXPECT_EQ(contents.cell(1, 3), "Epilogue");
+    EXPECT_EQ(contents.currentRow(), 11);
+    EXPECT_EQ(shell::ProjectSaved, 0);
+
+    contents.setCurrentCell(3, 0);
+    editor().contentsUpClick();
+    EXPECT_EQ(contents.cell(1, 2), "Epilogue");
+    EXPECT_EQ(contents.cell(1, 3), "Chapter 3");
+    EXPECT_EQ(contents.currentRow(), 2);
+    editor().contentsDownClick();
+    editor().contentsDownClick(); // the last entry goes no lower
+    EXPECT_EQ(contents.cell(1, 3), "Epilogue");
+    EXPECT_TRUE(contents.cell(0, 4).isEmpty());
+
+    contents.setCurrentCell(0, 0);
+    scriptedDialogs().answerYes();
+    editor().SpeedButton9Click();
+    EXPECT_EQ(contents.cell(1, 0), "Chapter 2");
+    EXPECT_TRUE(contents.cell(0, 3).isEmpty());
+}
+
+TEST_F(LibroEditorTest, TheCoverBoxesShowOnlyWithCovers)
+{
+    auto visible = [&] {
+        return !part<QWidget>("GroupBox13")->isHidden() && !part<QWidget>("GroupBox14")->isHidden() &&
+               !part<QWidget>("GroupBox15")->isHidden();
+    };
+    EXPECT_FALSE(visible());
+    part<QCheckBox>("Portada")->setChecked(true);
+    EXPECT_TRUE(visible());
+    part<QCheckBox>("Portada")->setChecked(false);
+    EXPECT_FALSE(part<QWidget>("GroupBox14")->isVisibleTo(m_editor));
+}
+
+} // namespace

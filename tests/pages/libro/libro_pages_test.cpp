@@ -1,0 +1,52 @@
+// Publishes the flip books the browser tests read into the web pages folder:
+// "book", twelve pages with covers, headers, contents, the go-to-page box and
+// read-aloud (page 3 holds every kind of medium and marker, page 5 is blank,
+// page 4 has its own background and no header); "plain", the same book
+// without covers from page 2 to 9, with the go-to-page box only; "bare", the
+// same without covers and without a bottom bar.
+
+#include "libro_book.h"
+#include "pages/libro/libro_page.h"
+#include "support/archive_listing.h"
+
+using testsupport::scriptedDialogs;
+
+namespace {
+
+const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/libro/");
+
+class LibroPagesTest : public librotest::LibroBookFixture
+{
+protected:
+    void publish(const QString &name)
+    {
+        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
+        part<QLineEdit>("Iniciais")->setText(name);
+        EXPECT_TRUE(pages::libro::GeneratePages(*m_editor, shell::PublishMode::Folder));
+        EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
+        EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
+    }
+};
+
+TEST_F(LibroPagesTest, PlayedBooks)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+    twelvePages();
+    publish("book");
+
+    part<QCheckBox>("Portada")->setChecked(false);
+    part<QCheckBox>("HaiAudio")->setChecked(false);
+    part<QSpinBox>("IniciaEn")->setValue(2);
+    part<QSpinBox>("RemataEn")->setValue(9);
+    for (int r = 0; r < 5; ++r) {
+        editor().TablaIndice()->setCell(0, r, "");
+        editor().TablaIndice()->setCell(1, r, "");
+    }
+    publish("plain");
+
+    part<QCheckBox>("HaiIrPax")->setChecked(false);
+    part<QSpinBox>("IniciaEn")->setValue(1);
+    publish("bare");
+}
+
+} // namespace
