@@ -15,8 +15,10 @@ QStringList ScormScriptLines(const PageTraits &traits)
          // have run, the handle may not exist yet.
          {"STOP_ANIMATION", traits.scormStopsAnimation
                                 ? QStringLiteral("\n    clearInterval(interval);")
-                                : QStringLiteral("\n    if (typeof interval != 'undefined') { "
-                                                 "clearInterval(interval); }")},
+                            : traits.scormStopsAnimationIfAny
+                                ? QStringLiteral("\n    if (typeof interval != 'undefined') { "
+                                                 "clearInterval(interval); }")
+                                : QString()},
          {"PASSED", traits.scormPassedWhenWon ? QStringLiteral("won")
                                               : QStringLiteral("successes == successesMax")},
          {"HIDE_SELECTION", traits.scormHidesSelection

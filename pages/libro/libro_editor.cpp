@@ -19,6 +19,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <utility>
 
 namespace pages {
 
@@ -50,9 +51,9 @@ const shell::ControlRow contentRows[] = {
     {"SpeedButton21", Kind::SpeedButton, "GroupBox1", "A"},
     {"TamaFontTitulo", Kind::SpinEdit, "GroupBox1", "", NoFlag, 16, {6, 100}, {}, "Tamano"},
     {"ColorLetra", Kind::ColorButton, "GroupBox1", "", NoFlag, Black, {}, {}, "CorLetra"},
-    {"cNegriTit", Kind::CheckBox, "GroupBox1", "Negriña"},
+    {"cNegriTit", Kind::CheckBox, "GroupBox1", "Negra"},
     {"GroupEnunciado", Kind::GroupBox, "Propiedades1", "Comentario"},
-    {"chivataFontEnunciado", Kind::Edit, "Propiedades1", "", ReadOnly | Free},
+    {"chivataFontEnunciado", Kind::Edit, "Propiedades1", "", ReadOnly | Free | Hidden},
 
     {"GroupBox2", Kind::GroupBox, "Propiedades1", "Fondo"},
     {"FondoPaxina", Kind::Edit, "GroupBox2", "", ReadOnly, 0, {}, {}, "Imagen"},
@@ -62,7 +63,7 @@ const shell::ControlRow contentRows[] = {
     {"backRepeatPaxina", Kind::ComboBox, "GroupBox2", Repeats, NoFlag, Repeat},
     {"ColorPaxina", Kind::ColorButton, "GroupBox2", "", NoFlag, White, {}, {}, "Cor"},
 
-    {"GroupBox3", Kind::GroupBox, "Propiedades1", "Cabeceira/Nº"},
+    {"GroupBox3", Kind::GroupBox, "Propiedades1", "Cabeceira e número"},
     {"Cabeceira", Kind::CheckBox, "GroupBox3", "Cabeceira"},
     {"CabeTextoL", Kind::Edit, "GroupBox3", "", NoFlag, 0, {}, {}, "Esquerda"},
     {"CabeTextoR", Kind::Edit, "GroupBox3", "", NoFlag, 0, {}, {}, "Dereita"},
@@ -98,7 +99,7 @@ const shell::ControlRow contentRows[] = {
     {"PeAr2", Kind::RadioButton, "@peR", "◨", Checked, 0, {}, inRow()},
     {"PeAr3", Kind::RadioButton, "@peR", "◫", NoFlag, 0, {}, inRow()},
 
-    {"GroupBox4", Kind::GroupBox, "Propiedades1", "Esquerda / Dereita"},
+    {"GroupBox4", Kind::GroupBox, "Propiedades1", "Páxinas esquerda e dereita"},
     {"WLFondo", Kind::Edit, "GroupBox4", "", ReadOnly, 0, {}, {}, "Esquerda"},
     {"SpeedButton3", Kind::SpeedButton, "GroupBox4", "…"},
     {"borraFondoCabe1", Kind::SpeedButton, "GroupBox4", "✖"},
@@ -149,7 +150,7 @@ const shell::ControlRow contentRows[] = {
     {"SpeedButton9", Kind::SpeedButton, "GroupBox6", "✖", NoFlag, 0, {}, cell(1, 3)},
     {"SpeedButton2", Kind::SpeedButton, "GroupBox6", "▲", NoFlag, 0, {}, cell(2, 2)},
     {"SpeedButton4", Kind::SpeedButton, "GroupBox6", "▼", NoFlag, 0, {}, cell(2, 3)},
-    {"HaiIrPax", Kind::CheckBox, "GroupBox6", "→ Nº", NoFlag, 0, {}, cell(3, 0, 1, 2)},
+    {"HaiIrPax", Kind::CheckBox, "GroupBox6", "Ir á páxina", NoFlag, 0, {}, cell(3, 0, 1, 2)},
     {"HaiAudio", Kind::CheckBox, "GroupBox6", "♪", NoFlag, 0, {}, cell(3, 2, 1, 2)},
 
     {"Tapas3", Kind::TabSheet, "PageControl1", "3.- Portada", Scrolled},
@@ -162,8 +163,6 @@ const shell::ControlRow contentRows[] = {
     {"PositionPortada", Kind::ComboBox, "GroupBox10", Positions, NoFlag, Center},
     {"RepeatPortada", Kind::ComboBox, "GroupBox10", Repeats, NoFlag, Repeat},
     {"CorPortada", Kind::ColorButton, "GroupBox10", "", NoFlag, Black, {}, {}, "Cor"},
-    {"Label27", Kind::Label, "GroupBox10", "jQuery Booklet"},
-    {"Label17", Kind::Label, "GroupBox10", "MIT"},
     {"GroupBox13", Kind::GroupBox, "Tapas3", "Título"},
     {"ImaTexto", Kind::Edit, "GroupBox13", "", NoFlag, 0, {}, {}, "Texto"},
     {"FontCover", Kind::Edit, "GroupBox13", DefaultFont, ReadOnly, 0, {}, {}, "Fonte"},
@@ -250,6 +249,28 @@ void TMLibroW::buildContent()
     m_alts = shell::ControlNamed<formkit::StringGrid>(*this, "Alternativas");
     m_links = shell::ControlNamed<formkit::StringGrid>(*this, "Ligazons");
     m_contents = shell::ControlNamed<formkit::StringGrid>(*this, "TablaIndice");
+    // The group boxes' names are other forms' text keys, and several fields
+    // share their line with no label: their texts come from these keys.
+    const std::pair<const char *, const char *> titles[] = {
+        {"GroupBox1", "PaqueteTitulo"}, {"GroupBox2", "Fondo"},     {"GroupBox3", "LibroCabeNum"},
+        {"GroupBox4", "LibroLados"},    {"GroupBox5", "Libro"},     {"GroupBox6", "Indice"},
+        {"GroupBox10", "Portada"},      {"GroupBox13", "PaqueteTitulo"}, {"GroupBox14", "Imagen"},
+        {"GroupBox15", "LibroPe"},      {"haiNumero", "Numero"},   {"HaiIrPax", "LibroIrPaxina"},
+    };
+    for (const auto &[control, key] : titles)
+        shell::SetTextKey(shell::ControlNamed<QWidget>(*this, control), QString::fromLatin1(key));
+    const std::pair<const char *, const char *> hints[] = {
+        {"backPositionPaxina", "ServPosicionFondo"}, {"backRepeatPaxina", "ServRepeticionFondo"},
+        {"WLPosition", "ServPosicionFondo"},         {"WLRepeat", "ServRepeticionFondo"},
+        {"WRPosition", "ServPosicionFondo"},         {"WRRepeat", "ServRepeticionFondo"},
+        {"PositionPortada", "ServPosicionFondo"},    {"RepeatPortada", "ServRepeticionFondo"},
+        {"IniciaEn", "LibroIniciaEn"},               {"RemataEn", "LibroRemataEn"},
+        {"CorLink1", "LibroCorLink"},                {"CorLink2", "LibroCorLinkSobre"},
+        {"textoPrevious", "segAnt"},                 {"textoNext", "segAnt"},
+        {"NPax", "Paxina"},                          {"TextIndice", "Indice"},
+    };
+    for (const auto &[control, key] : hints)
+        shell::SetHintKey(shell::ControlNamed<QWidget>(*this, control), QString::fromLatin1(key));
     setUpGrid(m_list, libro::ListColumns, libro::PageCount);
     setUpGrid(m_data, libro::DataColumns, libro::PageCount);
     setUpGrid(m_alts, libro::AltColumns, libro::PageCount);

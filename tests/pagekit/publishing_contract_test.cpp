@@ -5,7 +5,8 @@
 // when the teacher cancels. Each type passes by being registered with a
 // sample of content (tests/.../<type>_sample.cpp); its own rules stay in its
 // own tests. The server pages publish PHP sites with their own flow and are
-// tested over HTTP instead.
+// tested over HTTP instead; the multimedia pages (the flip book, ...) publish a
+// folder with a flow of their own, tested beside each of them.
 
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
@@ -45,7 +46,7 @@ QStringList publishingTypes()
 {
     QStringList codes;
     for (const shell::TypeDescriptor &type : shell::ActivityTypes())
-        if (type.operations.generatePages && type.family != shell::TypeFamily::Server)
+        if (type.operations.generatePages && type.family == shell::TypeFamily::Activity)
             codes << type.codeText();
     return codes;
 }

@@ -287,6 +287,7 @@ TEST_F(ScriptsTest, AReturnVisitStopsAStartButtonStillDrawing)
         GTEST_SKIP() << "node is not installed";
     PageTraits traits;
     traits.scormStopsAnimation = false;
+    traits.scormStopsAnimationIfAny = true;
     const struct
     {
         const char *setup;

@@ -59,13 +59,14 @@ void doubleClickFirstRow(QAbstractItemView &list)
     Q_EMIT list.doubleClicked(model->index(std::min(1, model->rowCount() - 1), 0));
 }
 
-// A double click inside a text box (a sentence that opens its dialog).
-void doubleClickText(QPlainTextEdit &text)
+// A double click inside a text box (a sentence that opens its dialog) or on a
+// picture (a figure that opens its designer).
+void doubleClickInside(QWidget &widget)
 {
     const QPointF at(5, 5);
-    QMouseEvent click(QEvent::MouseButtonDblClick, at, text.viewport()->mapToGlobal(at),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(text.viewport(), &click);
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, widget.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &click);
 }
 
 // The form a dialog shows, when it is one (a dialog that is no form has none).
@@ -131,9 +132,11 @@ protected:
             else if (auto *list = qobject_cast<QAbstractItemView *>(control))
                 doubleClickFirstRow(*list);
             else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
-                doubleClickText(*text);
+                doubleClickInside(*text->viewport());
+            else if (auto *widget = qobject_cast<QWidget *>(control))
+                doubleClickInside(*widget);
             else
-                ADD_FAILURE() << command << " is neither a button, a menu item nor a list";
+                ADD_FAILURE() << command << " is neither a control nor a menu item";
         }
     }
 };

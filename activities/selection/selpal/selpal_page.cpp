@@ -72,6 +72,7 @@ pagekit::PageType PageType()
     type.marker = Marker;
     type.traits.okKeyChecks = true;
     type.traits.scormStopsAnimation = false;
+    type.traits.scormStopsAnimationIfAny = true;
     // The words blend into the page and show a border in the selection
     // colour under the pointer.
     type.traits.colourExtra = [](const formkit::Form &) {

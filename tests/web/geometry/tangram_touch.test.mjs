@@ -5,8 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, openScormHost, recordSounds }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, openScormHost, recordSounds,
+         installFakeClock, freezeClock } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
 import { started, state, cornersOf, rebuild, shifted, designedFigure, placeExactly, turned,
          pieceIds } from './tangram_board.mjs';
@@ -17,6 +17,7 @@ const server = await serveFolder(pages);
 async function openTouch(t, name) {
     const page = await openPage(t, { hasTouch: true });
     await recordSounds(page);
+    await installFakeClock(page);
     await page.goto(server.url(`/${name}/${name}.htm`));
     await started(page);
     return page;
@@ -52,8 +53,12 @@ async function touchDrag(page, id, [dx, dy]) {
 async function doubleTap(page, id) {
     const [x, y] = await innerPoint(page, id);
     const corners = await cornersOf(page, id);
+    // Two taps are a double tap only within the recogniser's interval: the clock stands
+    // still between them, so a loaded machine cannot part them.
+    await freezeClock(page);
     await page.touchscreen.tap(x, y);
     await page.touchscreen.tap(x, y);
+    await page.clock.resume();
     await page.waitForFunction(({ id, before }) =>
         document.getElementById(id).getAttribute('points') !== before,
         { id, before: corners.map((c) => c.join(',')).join(' ') });
