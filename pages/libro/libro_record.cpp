@@ -228,7 +228,8 @@ QString PageSummary(const QString &plainText)
     const QString last = lines.last().trimmed();
     if (lines.size() > 1 || charCount(first) > 40)
         summary += QStringLiteral("...") + lastChars(last, 10);
-    return summary;
+    // "#" separates the cells of a grid row in the project file.
+    return summary.remove(QLatin1Char('#'));
 }
 
 QString FreeTextFileName(const BookGrids &grids, int pageNumber)

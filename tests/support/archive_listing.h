@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,15 @@ inline QStringList filesBelow(const QString &folder)
     while (it.hasNext())
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
+    return files;
+}
+
+// Every file below folder with its bytes, by path relative to it.
+inline QMap<QString, QByteArray> fileBytesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &file : filesBelow(folder))
+        files[file] = readAll(QDir(folder).filePath(file));
     return files;
 }
 

@@ -56,6 +56,28 @@ protected:
     }
 };
 
+TEST(LibroPageSummary, FirstFortyCharactersThenTheEndOfTheLastLineWithoutHashes)
+{
+    const QString forty = QString(40, QLatin1Char('a'));
+    const struct
+    {
+        QString text, summary;
+    } cases[] = {
+        {"", ""},
+        {forty, forty},
+        {forty + "b", forty + "...aaaaaaaaab"},
+        {forty + "bcdefghijk", forty + "...bcdefghijk"},
+        {"  first line  \nsecond\n  the third line ends here  ", "first line... ends here"},
+        {"one line\n", "one line"},
+        {"Price #1 # ok\nend#", "Price 1  ok...end"},
+        // Accents and an emoji count as one character each.
+        {QString(39, QChar(0xE9)) + "\U0001F600xyz",
+         QString(39, QChar(0xE9)) + "\U0001F600...\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\U0001F600xyz"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(libro::PageSummary(c.text), c.summary) << c.text.toStdString();
+}
+
 TEST_F(LibroEditorTest, APageFilledThroughTheDialogIsStoredCellByCellAndComesBack)
 {
     const QString photo = picture("photos/sea.png", 300, 200);

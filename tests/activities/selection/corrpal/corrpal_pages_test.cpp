@@ -25,7 +25,6 @@
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 
-#include <QDirIterator>
 #include <QPlainTextEdit>
 
 using testsupport::Ask;
@@ -90,18 +89,6 @@ protected:
         EXPECT_TRUE(cp::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
         EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
     }
-    static QMap<QString, QByteArray> filesBelow(const QString &folder)
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-            files[path.mid(folder.size())] = file.readAll();
-        }
-        return files;
-    }
 };
 
 TEST_F(CorrPalPagesTest, CorrectTheWordsPages)
@@ -109,10 +96,10 @@ TEST_F(CorrPalPagesTest, CorrectTheWordsPages)
     enter("Teh cat  sat\non teh mat.", {{0, "The"}, {4, "the"}});
     publish("words");
     // Publishing again over the same folder gives the same files.
-    const auto first = filesBelow(Pages + "words/");
+    const auto first = testsupport::fileBytesBelow(Pages + "words/");
     scriptedDialogs().answerYes();
     publish("words");
-    EXPECT_EQ(filesBelow(Pages + "words/"), first);
+    EXPECT_EQ(testsupport::fileBytesBelow(Pages + "words/"), first);
 
     part<QCheckBox>("MarcadasCheck")->setChecked(true);
     part<QCheckBox>("LabelCorrecta")->setChecked(true);

@@ -111,6 +111,11 @@ TEST_F(SelPalPagesTest, SelectWordsPages)
 {
     enterKinds();
     publish("kinds");
+    // Publishing again over the same folder gives the same files.
+    const auto first = testsupport::fileBytesBelow(Pages + "kinds/");
+    scriptedDialogs().answerYes();
+    publish("kinds");
+    EXPECT_EQ(testsupport::fileBytesBelow(Pages + "kinds/"), first);
     part<QCheckBox>("PanelIntentosRematar")->setChecked(true);
     part<QSpinBox>("MaxIntentos")->setValue(1);
     publish("limit");
