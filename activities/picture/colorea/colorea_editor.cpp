@@ -302,6 +302,9 @@ void TAColoreaW::buildContent()
         for (const shell::ControlRow &row : rows)
             if (row.name[0] != '@' && !(row.flags & Shared))
                 own << QString::fromLatin1(row.name);
+    // The legend lines too: every change the author makes is one to save.
+    for (int k = 0; k < colorea::PaletteSize; ++k)
+        own << QString::fromLatin1(legendEdits[k]) << QString::fromLatin1(colourButtons[k]);
     WatchAuthorChanges(*this, own);
 }
 

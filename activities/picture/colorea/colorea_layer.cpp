@@ -40,8 +40,12 @@ int FloodFill(QImage &picture, int x, int y, QRgb colour)
     const QRgb replacement = colour | 0xFF000000u;
     if (target == replacement)
         return 0;
-    const auto at = [&](int px, int py) -> QRgb & {
-        return reinterpret_cast<QRgb *>(picture.scanLine(py))[px];
+    // One detach, then plain pointers: scanLine() of a writable picture
+    // checks for sharing on every call.
+    uchar *const bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    const auto at = [bits, stride](int px, int py) -> QRgb & {
+        return reinterpret_cast<QRgb *>(bits + py * stride)[px];
     };
     // Span filling: each popped seed fills its whole run along the row and
     // seeds the runs above and below it, which is the four-neighbour area.

@@ -128,38 +128,36 @@ function seleColor() {
 }
 // The area around (x, y) of pixels within tolerance of the start pixel's
 // colour, found by index: the next and previous pixel, the one above and the
-// one below. Each pixel takes the replacement once.
+// one below. Each pixel takes the replacement once, as it is reached, so the
+// stack never holds a pixel twice.
 function fillColor(bitmap, replacementColor, tolerance, x, y) {
   var data = bitmap.data;
   var width = bitmap.width;
   function getPixelArrayIndex(px, py) { return (py * width + px) * 4; }
   var start = getPixelArrayIndex(x, y);
   if (start < 0 || start >= data.length) { return; }
-  var target = [data[start], data[start + 1], data[start + 2], data[start + 3]];
-  if (target[0] == replacementColor[0] && target[1] == replacementColor[1] &&
-      target[2] == replacementColor[2] && target[3] == replacementColor[3]) { return; }
-  function setColor(i) {
-    data[i] = replacementColor[0]; data[i + 1] = replacementColor[1];
-    data[i + 2] = replacementColor[2]; data[i + 3] = replacementColor[3];
-  }
+  var t0 = data[start], t1 = data[start + 1], t2 = data[start + 2], t3 = data[start + 3];
+  var r0 = replacementColor[0], r1 = replacementColor[1], r2 = replacementColor[2], r3 = replacementColor[3];
+  if (t0 == r0 && t1 == r1 && t2 == r2 && t3 == r3) { return; }
+  function setColor(i) { data[i] = r0; data[i + 1] = r1; data[i + 2] = r2; data[i + 3] = r3; }
   function colorEquals(i) {
     if (i < 0 || i >= data.length) { return false; }
-    if (data[i] == replacementColor[0] && data[i + 1] == replacementColor[1] &&
-        data[i + 2] == replacementColor[2] && data[i + 3] == replacementColor[3]) { return false; }
-    return Math.abs(data[i] - target[0]) + Math.abs(data[i + 1] - target[1]) +
-           Math.abs(data[i + 2] - target[2]) + Math.abs(data[i + 3] - target[3]) <= tolerance;
+    var d0 = data[i], d1 = data[i + 1], d2 = data[i + 2], d3 = data[i + 3];
+    if (d0 == r0 && d1 == r1 && d2 == r2 && d3 == r3) { return false; }
+    return Math.abs(d0 - t0) + Math.abs(d1 - t1) + Math.abs(d2 - t2) + Math.abs(d3 - t3) <= tolerance;
   }
-  function getNode(stack) { return stack.pop(); }
+  var stack = new Int32Array(data.length / 4 + 1);
+  var top = 0;
+  function getNode() { return stack[--top]; }
+  function reach(i) { if (colorEquals(i)) { setColor(i); stack[top++] = i; } }
   var row = width * 4;
-  var stack = [start];
-  while (stack.length > 0) {
-    var i = getNode(stack);
-    if (!colorEquals(i)) { continue; }
-    setColor(i);
-    if (colorEquals(i + 4)) { stack.push(i + 4); }
-    if (colorEquals(i - 4)) { stack.push(i - 4); }
-    if (colorEquals(i - row)) { stack.push(i - row); }
-    if (colorEquals(i + row)) { stack.push(i + row); }
+  reach(start);
+  while (top > 0) {
+    var i = getNode();
+    reach(i + 4);
+    reach(i - 4);
+    reach(i - row);
+    reach(i + row);
   }
 }
 function randomSort() {}

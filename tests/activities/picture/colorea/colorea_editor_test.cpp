@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
 
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
@@ -130,6 +131,12 @@ TEST_F(ColoreaEditorTest, FillsAreRecordedPaintedAndRefusedWhereTheyCannotGo)
     EXPECT_EQ(recordCount(), 1);
     fill(1, 200, 70);
     EXPECT_EQ(record(1), "1|200|70|");
+    // Typing a legend is a change to save.
+    shell::ProjectSaved = 1;
+    auto *legend = part<QLineEdit>("tlenda02");
+    legend->setFocus();
+    QTest::keyClicks(legend, "Sky");
+    EXPECT_EQ(shell::ProjectSaved, 0);
     // A palette change repaints the fills in the new colour.
     colour(2, Green);
     EXPECT_EQ(editor().Cores()->cell(0, 1), "clGreen");
