@@ -82,6 +82,36 @@ test('by keyboard alone: Tab to "c1", Enter, the cross moves 2 pixels a key, Ent
     assertNoPageErrors(page);
 });
 
+test('solved with the keyboard alone, no pointer moving: swatches, cross, Enter, then OK',
+     async (t) => {
+    const page = await open(t, 'solution', { clock: true, noPointer: true });
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const tabTo = async (id) => {
+        for (let i = 0; i < 8 && await focused() !== id; i++) await page.keyboard.press('Tab');
+        assert.equal(await focused(), id);
+    };
+    const press = async (key, times) => { for (let i = 0; i < times; i++) await page.keyboard.press(key); };
+    await tabTo('c0');
+    await page.keyboard.press('Enter');
+    await press('ArrowRight', 35);
+    await press('ArrowDown', 35);
+    await page.keyboard.press('Enter');
+    // Down on a swatch moves to the next one.
+    await tabTo('c0');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'c1');
+    await page.keyboard.press('Enter');
+    await press('ArrowRight', 65);
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await pixel(page, 200, 70), BLUE);
+    await tabTo('buttonOk');
+    await page.keyboard.press('Enter');
+    const s = await state(page);
+    assert.deepEqual([s.label, s.successes, s.attempts], ['Well done', 1, 0]);
+    await assertNoPointerMoved(page);
+    assertNoPageErrors(page);
+});
+
 test('the check: both boxes right is "Ok"; nothing fills or checks after the end', async (t) => {
     const page = await open(t, 'solution', { clock: true });
     await clickAt(page, 70, 70);
