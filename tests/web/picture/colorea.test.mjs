@@ -151,6 +151,7 @@ test('the check: a colour one unit off is an error, keys on OK during it do noth
     s = await state(page);
     assert.deepEqual([s.message, s.typeGame === 99], [false, false]);
     await page.press('#buttonOk', 'Shift');
+    await page.press('#buttonOk', 'Control+Enter');
     assert.equal((await state(page)).attempts, 1);
     await page.press('#buttonOk', 'Enter');
     s = await state(page);
