@@ -17,6 +17,11 @@
 //
 // Hexadecimal colour text: "#" and two upper-case digits each for red, green
 // and blue. Decimal colour text: red, green and blue joined by ",".
+//
+// Library colour text: the component library's own text of a colour value,
+// as editors keep colours in hidden grids: the colour's name where the
+// library names it ("clRed", "clBtnFace"), otherwise "$" and eight upper-case
+// hexadecimal digits of the value ("$00FFCCCC" is red 204, green 204, blue 255).
 
 #include <QString>
 
@@ -51,6 +56,13 @@ int RgbToColor(int red, int green, int blue);
 QString ColorToHtml(int color);
 // "R,G,B" in decimal: "255,128,0".
 QString ColorToRgbText(int color);
+// The library colour text of a value: "clRed" for 0x0000FF, "$00FFCCCC" for
+// 0xFFCCCC.
+QString ColorToText(int color);
+// The value of a library colour text: a colour name (letter case ignored),
+// "$" or "0x" and hexadecimal digits, or a decimal number. Throws
+// formkit::ConversionError for any other text, the empty one included.
+int TextToColor(const QString &text);
 // Reads characters 2-3 (red), 4-5 (green) and 6-7 (blue) as hexadecimal,
 // whatever the first character is; a shorter text gives fewer digits.
 // Throws formkit::ConversionError when a character read is not a hexadecimal

@@ -177,11 +177,11 @@ TEST_F(ProjectThroughMainWindow, TheStatementAndItsPageFontComeBack)
 TEST_F(ProjectThroughMainWindow, DroppedAndRecentProjectsOpenAndAHostileOneIsRefused)
 {
     shell::TPrincipalW &window = *m_window;
-    window.NewActivity(*shell::FindActivityType(QStringLiteral("COLOREA")));
+    window.NewActivity(*shell::FindActivityType(QStringLiteral("LINEAS")));
     fillEveryValue(*window.currentEditor());
     shell::ShowStatementFont(*window.currentEditor());
     const auto saved = valuesKept(*window.currentEditor());
-    const QString path = outside(QStringLiteral("colorea.plx"));
+    const QString path = outside(QStringLiteral("lineas.plx"));
     {
         DialogScript script;
         script->answerFile(path, QStringLiteral("Gravar"));
@@ -193,10 +193,10 @@ TEST_F(ProjectThroughMainWindow, DroppedAndRecentProjectsOpenAndAHostileOneIsRef
         script->answerYes();
         window.FormDropFiles({path});
     }
-    EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("COLOREA"));
+    EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("LINEAS"));
     EXPECT_EQ(valuesKept(*window.currentEditor()), saved);
 
-    // A file that is not a project: a message, and the colouring stays.
+    // A file that is not a project: a message, and the matching game stays.
     const QString bad = outside(QStringLiteral("bad.plx"));
     ASSERT_TRUE(testsupport::writeFile(bad, "not a zip"));
     formkit::Form *album = window.currentEditor();
@@ -214,7 +214,7 @@ TEST_F(ProjectThroughMainWindow, DroppedAndRecentProjectsOpenAndAHostileOneIsRef
         script->answerYes();
         window.RecentItemClick(2); // the first recent entry
     }
-    EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("COLOREA"));
+    EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("LINEAS"));
     EXPECT_EQ(window.statusText(0), path);
 }
 
@@ -248,7 +248,7 @@ TEST_F(ProjectThroughMainWindow, NoCommandCanReplaceTheEditorWhileItOpens)
                 enabled << QString::fromLatin1(name);
         }
         window.PecharClick();
-        window.NewActivity(*shell::FindActivityType(QStringLiteral("COLOREA")));
+        window.NewActivity(*shell::FindActivityType(QStringLiteral("LINEAS")));
         refreshed = &editor;
     };
     shell::SetTypeOperations(QStringLiteral("SOPA"), operations);

@@ -99,3 +99,27 @@ TEST_F(ThemeDefaultColorTest, NewerFileWinsAndASplitSelectorListIsNotFound)
           ".ui-state-default,\n.ui-widget-content .ui-state-default {border:#333333}\n");
     EXPECT_EQ(ThemeDefaultColor("partido", 1), "");
 }
+
+TEST(Colors, LibraryColourTextBothWays)
+{
+    const struct
+    {
+        int value;
+        const char *text;
+    } cases[] = {
+        {0x0000FF, "clRed"},         {0x000000, "clBlack"},       {0xFFFFFF, "clWhite"},
+        {0xF0CAA6, "clSkyBlue"},     {clBtnFace, "clBtnFace"},    {clNone, "clNone"},
+        {0xFFCCCC, "$00FFCCCC"},     {0x0080FF, "$000080FF"},     {0x010203, "$00010203"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ColorToText(c.value), c.text) << c.text;
+        EXPECT_EQ(TextToColor(c.text), c.value) << c.text;
+    }
+    // Names in any letter case, hexadecimal in either case, "0x" and decimal.
+    EXPECT_EQ(TextToColor("CLRED"), 0x0000FF);
+    EXPECT_EQ(TextToColor("$00ffcccc"), 0xFFCCCC);
+    EXPECT_EQ(TextToColor("0xFF"), 0xFF);
+    EXPECT_EQ(TextToColor("255"), 0xFF);
+    for (const char *bad : {"", "$", "red", "$00FFCCCCC", "$-1", "#FFCCCC", "12ab"})
+        EXPECT_THROW(TextToColor(bad), formkit::ConversionError) << bad;
+}

@@ -1,0 +1,200 @@
+var showLabels = {{SHOW_LABELS}};
+var labelFont = "{{LABEL_SIZE}}px {{LABEL_FAMILY}}";
+var startButton = {{START_BUTTON}};
+var statementSound = {{STATEMENT_SOUND}};
+var enterSound = {{ENTER_SOUND}};
+var solutionOnTime = {{SOLUTION_ON_TIME}};
+var moodleMode = {{MOODLE}};
+var isPlayEnu = false;
+var xp = 0, yp = 0;
+// Set once the activity has ended (solved, attempts used up, or a time-out
+// that does not restart): no fill and no check any more.
+var ended = false;
+function playAudio(element) {
+  if (element == null) { return; }
+  var played = element.play();
+  if (played && played.catch) { played.catch(function() {}); }
+}
+// Tab moves the focus; a modifier alone, or a key held with Control, Alt or
+// Meta, is no answer.
+function passKey(e) {
+  var code = e.keyCode;
+  return code == 9 || code == 16 || code == 17 || code == 18 || code == 91 || code == 93 || code == 225 || e.altKey || e.ctrlKey || e.metaKey;
+}
+// Nothing is coloured while a message shows or once the activity has ended.
+function inputBlocked() { return ended || typeGame == 99; }
+function overlayLabel(text) { $('#plexonActCanvas').attr('aria-label', text); }
+function initAct() {
+  if (statementSound) {
+    var enu = document.getElementById('audioEnu');
+    if (enterSound) { playAudio(enu); isPlayEnu = true; }
+    enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
+  }
+  loadIma();
+  if (tiAval) { parent.iniciaActividade(); }
+  if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
+  var swatches = $('.bColor');
+  swatches.on('mousedown', function() {
+    indexColor = parseInt(this.id.substring(1), 10);
+    seleColor();
+  });
+  seleColor();
+  swatches.attr('tabindex', 0);
+  swatches.on('keydown', function(e) {
+    if (passKey(e)) { return; }
+    var k = parseInt(this.id.substring(1), 10);
+    if (e.keyCode == 40) { e.preventDefault(); $('#c' + (k + 1)).focus(); return; }
+    if (e.keyCode == 38) { e.preventDefault(); $('#c' + (k - 1)).focus(); return; }
+    e.preventDefault();
+    indexColor = k;
+    seleColor();
+    $('#plexonCanvasPaint').focus();
+  });
+  swatches.on('focus', function() { $(this).css('border-color', colorSele); });
+  swatches.on('blur', function() { $(this).css('border-color', colorText); });
+  $('#s_pointer').hide();
+  var at = $('#plexonCanvasPaint').position();
+  $('#s_pointer').css({ 'left': at.left + 'px', 'top': at.top + 'px' });
+  $('body').on('mousemove', function() { $('#s_pointer').hide(); });
+  if (moodleMode) { startMoodle(); }
+}
+function drawcross() {
+  $('#s_pointer').show();
+  $('#vertical').attr({ 'x1': xp, 'x2': xp });
+  $('#horizontal').attr({ 'y1': yp, 'y2': yp });
+  $('#c_point').attr({ 'cx': xp, 'cy': yp });
+}
+function loadIma() {
+  var canvas = document.getElementById('plexonCanvasPaint');
+  var ctx = canvas.getContext('2d');
+  var picture = new Image();
+  picture.onload = function() {
+    ctx.drawImage(picture, 0, 0);
+    ctx.lineWidth = 4;
+    ctx.strokeStyle = '#000000';
+    ctx.strokeRect(0, 0, canvas.width, canvas.height);
+    if (showLabels) {
+      ctx.font = labelFont;
+      ctx.fillStyle = '#000000';
+      for (var i = 0; i < t.length; i++) { ctx.fillText(t[i], parseInt(x[i], 10), parseInt(y[i], 10) - 5); }
+    }
+  };
+  // The picture travels inside the settings script, so the canvas stays
+  // readable when the page is opened from a folder.
+  picture.src = lineArt;
+  $(canvas).on('mousedown', function(e) {
+    if (inputBlocked()) { return; }
+    var offset = $(canvas).offset();
+    fillArea(Math.floor(e.pageX - Math.floor(offset.left)), Math.floor(e.pageY - Math.floor(offset.top)), canvas.width, canvas.height, canvas);
+  });
+  $(canvas).attr('tabindex', 0);
+  $(canvas).on('keydown', function(e) {
+    if (passKey(e)) { return; }
+    var code = e.keyCode;
+    if (code == 13 || (code >= 37 && code <= 40)) { e.preventDefault(); }
+    if (inputBlocked()) { return; }
+    var w = $(canvas).width(), h = $(canvas).height();
+    if (code == 37) { if (xp > 1) { xp = xp - 2; } }
+    else if (code == 39) { if (xp < w - 1) { xp = xp + 2; } }
+    else if (code == 38) { if (yp > 1) { yp = yp - 2; } }
+    else if (code == 40) { if (yp < h - 1) { yp = yp + 2; } }
+    drawcross();
+    if (code == 13) { fillArea(xp, yp, canvas.width, canvas.height, canvas); }
+  });
+}
+function fillArea(px, py, canvasW, canvasH, canvasObj, colour) {
+  var hex = colour || cM[indexColor];
+  var rgb = hexToRgb(hex);
+  if (rgb == null) { return; }
+  var ctx = canvasObj.getContext('2d');
+  var bitmap = ctx.getImageData(0, 0, canvasW, canvasH);
+  fillColor(bitmap, [rgb.r, rgb.g, rgb.b, 255], 100, px, py);
+  ctx.putImageData(bitmap, 0, 0);
+}
+function hexToRgb(hex) {
+  if (typeof hex != 'string') { return null; }
+  var m = /^#?([0-9a-f])([0-9a-f])([0-9a-f])$/i.exec(hex);
+  if (m) { return { r: parseInt(m[1] + m[1], 16), g: parseInt(m[2] + m[2], 16), b: parseInt(m[3] + m[3], 16) }; }
+  m = /^#?([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(hex);
+  return m ? { r: parseInt(m[1], 16), g: parseInt(m[2], 16), b: parseInt(m[3], 16) } : null;
+}
+function seleColor() {
+  for (var i = 0; i < 10; i++) {
+    var swatch = $('#c' + i);
+    if (swatch.length == 0) { continue; }
+    if (i == indexColor) { swatch.removeClass('bColor').addClass('bColorSele'); }
+    else { swatch.removeClass('bColorSele').addClass('bColor'); }
+  }
+}
+// The area around (x, y) of pixels within tolerance of the start pixel's
+// colour, found by index: the next and previous pixel, the one above and the
+// one below. Each pixel takes the replacement once, as it is reached, so the
+// stack never holds a pixel twice.
+function fillColor(bitmap, replacementColor, tolerance, x, y) {
+  var data = bitmap.data;
+  var width = bitmap.width;
+  function getPixelArrayIndex(px, py) { return (py * width + px) * 4; }
+  var start = getPixelArrayIndex(x, y);
+  if (start < 0 || start >= data.length) { return; }
+  var t0 = data[start], t1 = data[start + 1], t2 = data[start + 2], t3 = data[start + 3];
+  var r0 = replacementColor[0], r1 = replacementColor[1], r2 = replacementColor[2], r3 = replacementColor[3];
+  if (t0 == r0 && t1 == r1 && t2 == r2 && t3 == r3) { return; }
+  function setColor(i) { data[i] = r0; data[i + 1] = r1; data[i + 2] = r2; data[i + 3] = r3; }
+  function colorEquals(i) {
+    if (i < 0 || i >= data.length) { return false; }
+    var d0 = data[i], d1 = data[i + 1], d2 = data[i + 2], d3 = data[i + 3];
+    if (d0 == r0 && d1 == r1 && d2 == r2 && d3 == r3) { return false; }
+    return Math.abs(d0 - t0) + Math.abs(d1 - t1) + Math.abs(d2 - t2) + Math.abs(d3 - t3) <= tolerance;
+  }
+  var stack = new Int32Array(data.length / 4 + 1);
+  var top = 0;
+  function getNode() { return stack[--top]; }
+  function reach(i) { if (colorEquals(i)) { setColor(i); stack[top++] = i; } }
+  var row = width * 4;
+  reach(start);
+  while (top > 0) {
+    var i = getNode();
+    reach(i + 4);
+    reach(i - 4);
+    reach(i - row);
+    reach(i + row);
+  }
+}
+function randomSort() {}
+function endGame() { ended = true; }
+function isCorrect() {
+  if (inputBlocked()) { return; }
+  var ctx = document.getElementById('plexonCanvasPaint').getContext('2d');
+  var right = true;
+  for (var i = 0; i < c.length; i++) {
+    var pixel = ctx.getImageData(parseInt(x[i], 10), parseInt(y[i], 10), 1, 1).data;
+    var wanted = hexToRgb(c[i]);
+    if (wanted == null || pixel[0] != wanted.r || pixel[1] != wanted.g || pixel[2] != wanted.b) { right = false; break; }
+  }
+  if (right) {
+    score = score + scoreInc; successes++; timeAct = timeAct + timeBon;
+    endGame();
+    overlayLabel(messageOk); showMessage('Ok');
+    $('#buttonOk').remove();
+    return;
+  }
+  attempts++; score = score - scoreDec;
+  if (tiAttempts && attempts > attemptsMax) {
+    endGame();
+    overlayLabel(messageAttempts); showMessage('Attempts');
+  } else {
+    overlayLabel(messageError); showMessage('Error');
+  }
+}
+function goTime() {
+  clearInterval(timeInterval);
+  if (tiTimeType != 1) { endGame(); }
+  overlayLabel(messageTime);
+  showMessage('Time');
+}
+function showSol(oldTypeGame) {
+  if (!solutionOnTime) { return; }
+  var canvas = document.getElementById('plexonCanvasPaint');
+  for (var i = 0; i < c.length; i++) { fillArea(parseInt(x[i], 10), parseInt(y[i], 10), canvas.width, canvas.height, canvas, c[i]); }
+}
+function paintBack() {}
