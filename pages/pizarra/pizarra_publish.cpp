@@ -97,8 +97,7 @@ void WriteBoard(const formkit::Form &form, const QString &folder, const QString 
     for (const BoardMedia::Copy &copy : media.mediaFiles)
         copyFitted(copy, mediaFolder + copy.name);
     if (pagekit::FieldChecked(form, QStringLiteral("ponTextoNuevo")) && pagekit::FieldChecked(form, QStringLiteral("PTeclado"))) {
-        makeFolder(folder + QStringLiteral("plexonFiles/keyboard"));
-        shell::CopyFolderContents(installed + QStringLiteral("keyboard"), folder + QStringLiteral("plexonFiles/keyboard"));
+        shell::CopyFolderContents(installed + QStringLiteral("keyboard"), folder + QStringLiteral("plexonFiles"));
     }
 
     progress(editable, 54);

@@ -2,7 +2,6 @@
 // tests/pages/pizarra/pizarra_pages_test.cpp, opening one with the fake clock,
 // panels, real pointer drags and the downloads the board offers.
 import path from 'node:path';
-import fs from 'node:fs';
 import { serveFolder, webPagesDir, openPage, installFakeClock, freezeClock, recordSounds } from '../harness.mjs';
 
 export const pagesRoot = path.join(webPagesDir, 'pizarra');
@@ -33,14 +32,15 @@ export async function openPanel(page, button) {
     await settle(page);
 }
 
-// A real pointer drag from the centre of `from` to the point (x, y) of the page.
-export async function dragTo(page, from, x, y) {
+// A real pointer drag of `from`, grabbed `grab` pixels right of and below its centre (a board
+// object has a connection point on its centre), to the point (x, y) of the page.
+export async function dragTo(page, from, x, y, grab = 0) {
     const box = await page.locator(from).boundingBox();
-    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    const sx = box.x + box.width / 2 + grab, sy = box.y + box.height / 2 + grab;
+    await page.mouse.move(sx, sy);
     await page.mouse.down();
     for (let step = 1; step <= 5; step++)
-        await page.mouse.move(box.x + box.width / 2 + ((x - box.x - box.width / 2) * step) / 5,
-                              box.y + box.height / 2 + ((y - box.y - box.height / 2) * step) / 5);
+        await page.mouse.move(sx + ((x - sx) * step) / 5, sy + ((y - sy) * step) / 5);
     await page.mouse.up();
 }
 
@@ -58,8 +58,18 @@ export async function dropFromPanel(page, panelButton, id, x, y) {
 // The text of the file a click on `selector` downloads.
 export async function downloaded(page, selector) {
     const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
-    const file = await download.path();
-    return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+    return { name: download.suggestedFilename(), bytes: await downloadBytes(download) };
+}
+
+export async function downloadBytes(download) {
+    const chunks = [];
+    for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+    return Buffer.concat(chunks);
+}
+
+// Moves the pointer onto a board object, away from the connection point on its centre.
+export function hoverObject(page, selector) {
+    return page.hover(selector, { position: { x: 25, y: 25 } });
 }
 
 // Opens a board file through the open dialog.

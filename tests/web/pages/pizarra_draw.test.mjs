@@ -4,9 +4,8 @@
 // stubbed screen share.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { assertNoPageErrors } from '../harness.mjs';
-import { pizarraServer, openBoard, openPanel, downloaded, settle } from './pizarra_common.mjs';
+import { pizarraServer, openBoard, openPanel, downloaded, downloadBytes, settle } from './pizarra_common.mjs';
 
 const server = await pizarraServer();
 
@@ -108,7 +107,7 @@ test('the recorder counts 00 : 59 to 01 : 00 and downloads a WebM', async (t) =>
         await page.clock.resume();
         const [download] = await Promise.all([page.waitForEvent('download'), page.click('#stop')]);
         assert.equal(download.suggestedFilename(), 'plexonPizarra.webm');
-        const bytes = fs.readFileSync(await download.path());
+        const bytes = await downloadBytes(download);
         assert.deepEqual([...bytes.subarray(0, 4)], [0x1a, 0x45, 0xdf, 0xa3], 'EBML header');
         assert.equal(await page.evaluate(() => $('#gra, #stop, #d_rec').length), 0);
         await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);

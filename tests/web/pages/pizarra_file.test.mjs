@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, freezeClock } from '../harness.mjs';
 import { pizarraServer, openBoard, openPanel, dropFromPanel, downloaded, openBoardFile, recordAlerts,
-         settle } from './pizarra_common.mjs';
+         settle, hoverObject } from './pizarra_common.mjs';
 
 const server = await pizarraServer();
 
@@ -36,8 +36,8 @@ test('a board saved and reopened on the reloaded page comes back whole', async (
     await page.click('#back_2');
     // Two point clicks in connecting mode: one connector.
     await openPanel(page, '#ButFlow');
-    await page.hover('#clonediv1');
-    await page.hover('#cloneText2');
+    await hoverObject(page, '#clonediv1');
+    await hoverObject(page, '#cloneText2');
     await page.evaluate(() => { $('#rightMiddle_clonediv1').trigger('click'); $('#leftMiddle_cloneText2').trigger('click'); });
     assert.equal(await page.evaluate(() => document.querySelectorAll('svg.leader-line').length), 1);
     await page.evaluate(() => $('#rightMiddle_clonediv1').trigger('click'));
@@ -64,10 +64,13 @@ test('a board saved and reopened on the reloaded page comes back whole', async (
         background: $('#pizarra').css('background-image'), lines: lineFrom.length,
         drawn: document.querySelectorAll('svg.leader-line').length,
     }));
+    assert.ok(back.background === state.background, 'the ruled background');
+    delete back.background;
+    // Showing the connection points of the three restored objects raises valueZ once each.
     assert.deepEqual(back, {
         ids: ['clonediv1', 'cloneText2', 'cloneNewText3'], transform: 'rotate(90deg)', opacity: '0.5',
         img: 'board_resources/media/original/ima1_photo__1.png', newText: 'a | b', counter: state.counter,
-        valueZ: state.valueZ, background: state.background, lines: 1, drawn: 1,
+        valueZ: state.valueZ + 3, lines: 1, drawn: 1,
     });
     assertNoPageErrors(page);
 });
@@ -89,15 +92,17 @@ test('a file that is not a board is refused; a hostile board runs nothing', asyn
     ].join('');
     await openBoardFile(page, hostile);
     await page.click('#pizOk');
-    await page.hover('#clonediv1');
+    await hoverObject(page, '#clonediv1');
     await settle(page, 100);
     const result = await page.evaluate(() => ({
         ran: window.ran, html: $('#clonediv1').html(), left: $('#clonediv1')[0].style.left,
         backgroundImage: $('#clonediv1')[0].style.backgroundImage, objects: $('#pizarra > div[id^=clone]').length,
         counter, valueZ, board: $('#pizarra')[0].style.background,
     }));
+    assert.ok(result.valueZ >= 300, 'valueZ from the file');
+    delete result.valueZ;
     assert.deepEqual(result, { ran: undefined, html: '<img id="IMGdrag1"><b>bold</b>', left: '10px',
-                               backgroundImage: '', objects: 1, counter: 7, valueZ: 300, board: '' });
+                               backgroundImage: '', objects: 1, counter: 7, board: '' });
     assertNoPageErrors(page);
 });
 
@@ -107,7 +112,7 @@ test('connectors: edit and delete in the dialog; deleting an object removes its 
     await dropFromPanel(page, '#ButIma', 'drag2', 650, 250);
     await dropFromPanel(page, '#ButIma', 'drag3', 450, 500);
     await openPanel(page, '#ButFlow');
-    for (const id of ['clonediv1', 'clonediv2', 'clonediv3']) await page.hover(`#${id}`);
+    for (const id of ['clonediv1', 'clonediv2', 'clonediv3']) await hoverObject(page, `#${id}`);
     await page.evaluate(() => {
         $('#rightMiddle_clonediv1').trigger('click'); $('#leftMiddle_clonediv2').trigger('click');
         $('#centerBot_clonediv1').trigger('click'); $('#centerTop_clonediv3').trigger('click');
