@@ -354,9 +354,20 @@ void TMPizarraW::buildContent()
         {"HaiGravadora", "Gravadora"}, {"haiFlow", "LabelEsquemas"}, {"HaiGardar", "Gardar"},
         {"Label13", "Fondo"},     {"CheckBox1", "Fondo"},  {"GrupoPaxina2", "Imagen"},
         {"GroupPaxina", "GrupoPaxina"},
+        {"PonoMenu", "boton"},    {"GroupBox12", "boton"}, {"GroupBox10", "MenuGrafico"},
+        {"SombraImaIB", "haiSombra"}, {"SombraTxt", "haiSombra"}, {"haiLinea", "haiBorde"},
+        {"haiLineaIB", "haiBorde"}, {"haiLineaTxt", "haiBorde"}, {"porMarco", "haiBorde"},
+        {"ponMarco", "haiBorde"}, {"CheckBox2", "haiBorde"}, {"CajaNTexto", "Texto"},
+        {"ponTextoNuevo", "Texto"}, {"ponCor", "CorDoTexto"}, {"ponCorFondo", "Fondo"},
     };
     for (const auto &[control, key] : titles)
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, control), QString::fromLatin1(key));
+    const std::pair<const char *, const char *> hints[] = {
+        {"backPosition", "ServPosicionFondo"}, {"backRepeat", "ServRepeticionFondo"}, {"backSize", "Tamano"},
+        {"fonteBold", "Fonte"}, {"ComboBox3", "Fonte"}, {"ComboXustifi", "Texto"}, {"ComboBox4", "Texto"},
+    };
+    for (const auto &[control, key] : hints)
+        shell::SetHintKey(shell::ControlNamed<QWidget>(*this, control), QString::fromLatin1(key));
 }
 
 void TMPizarraW::bindHandlers()

@@ -3,9 +3,12 @@
 // own thumbnail, row 1 with a separate one), two text presets, a video and a
 // sound in row 2, a video of each kind and a sound of each kind elsewhere, a
 // statement with its sound; "left", "right" and "top", the same board with
-// the bar on that side; "bare", every tool off and no content.
+// the bar on that side; "bare", every tool off and no content; "classroom", a
+// teacher's board saved and reopened before publishing: ten pictures, two videos,
+// two sounds, five text presets, the bar on the left and every tool on.
 
 #include "pizarra_fixture.h"
+#include "project/project_opener.h"
 #include "support/archive_listing.h"
 
 using testsupport::scriptedDialogs;
@@ -64,6 +67,32 @@ TEST_F(PizarraPagesTest, PlayedBoards)
             for (int c = 0; c < grid->colCount(); ++c)
                 grid->setCell(c, r, "");
     publish("bare");
+}
+
+TEST_F(PizarraPagesTest, ClassroomBoardSavedReopenedAndPublished)
+{
+    setAllTools(true);
+    barSide("PosBarEsquerda");
+    statement("Our solar system");
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta,
+                              Qt::yellow, Qt::gray, Qt::darkRed, Qt::darkGreen, Qt::darkBlue};
+    for (int k = 1; k <= 10; ++k)
+        pictureRow(k, picture(QString("planet %1.png").arg(k), 80 + 10 * k, 60 + 5 * k, colours[k - 1]), 80 + 10 * k,
+                   60 + 5 * k);
+    mediaRow(editor().PanelVideo(), 1, media("orbit.mp4"), 160, 120, "Orbit");
+    mediaRow(editor().PanelVideo(), 2, media("moon.webm"), 160, 120, "Moon");
+    mediaRow(editor().PanelSon(), 1, media("wind.mp3"), 300, 40, "Wind");
+    mediaRow(editor().PanelSon(), 2, media("rain.ogg"), 300, 40, "Rain");
+    for (int k = 1; k <= 5; ++k)
+        textRow(k, QString("Label %1").arg(k));
+    const QString project = m_outside.path() + "/classroom.plx";
+    scriptedDialogs().answerFile(project, "Gravar");
+    pages::pizarra::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    project::OpenProject(project);
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(editor().PanelTextos()->cell(0, 5), "Label 5");
+    EXPECT_TRUE(part<QCheckBox>("PosBarEsquerda")->isChecked());
+    publish("classroom");
 }
 
 } // namespace

@@ -46,9 +46,10 @@ export async function dragTo(page, from, x, y, grab = 0) {
 
 // The thumbnail, preset or media button `id` of its panel dropped on the board at (x, y).
 export async function dropFromPanel(page, panelButton, id, x, y) {
+    // Open when the item's centre shows on the page.
     const shown = await page.evaluate((item) => {
-        const r = document.getElementById(item).getBoundingClientRect();
-        return r.bottom > 0 && r.top < innerHeight && r.right > 0 && r.left < innerWidth;
+        const e = document.getElementById(item), r = e.getBoundingClientRect();
+        return e.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
     }, id);
     if (!shown) await openPanel(page, panelButton);
     await dragTo(page, `#${id}`, x, y);
