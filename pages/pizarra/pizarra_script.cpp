@@ -252,9 +252,9 @@ QStringList PageScriptLines(const formkit::Form &form)
                                   "            }")
                  : QString();
         const QString openFlowEnd =
-            flow ? QStringLiteral("    $(\"#pizarra\").children(\"div\").each(function () {\n"
-                                  "        if (/^(clonediv|cloneText|cloneNewText)/.test(this.id)) showPointLines($(this));\n"
-                                  "    });\n"
+            flow ? QStringLiteral("    showAllPointLines($(\"#pizarra\").children(\"div\").filter(function () {\n"
+                                  "        return /^(clonediv|cloneText|cloneNewText)/.test(this.id);\n"
+                                  "    }).map(function () { return $(this); }).get());\n"
                                   "    paintLines();")
                  : QString();
         script += fragment("board_file.js", {{QStringLiteral("OPENFLOW"), openFlow},

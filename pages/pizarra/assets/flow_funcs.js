@@ -1,54 +1,77 @@
 var pointPlaces = ["leftTop", "centerTop", "rightTop", "leftMiddle", "centerMiddle", "rightMiddle", "leftBot", "centerBot", "rightBot"];
-function showPointLines(object) {
+// The connection points of an object: [id, x, y] for each place it has.
+function pointPositions(object) {
     var x = findPosX(object[0]), y = findPosY(object[0]), w = object.outerWidth(), h = object.outerHeight();
-    var id = object.attr("id");
-    valueZ++;
-    $(".pulldiv").css("opacity", canFlow ? 0.3 : 0);
-    var text = isTextObject(object);
-    if (!text) createPull("leftTop_" + id, x, y);
-    createPull("centerTop_" + id, x + w / 2, y);
-    if (!text) createPull("rightTop_" + id, x + w, y);
-    createPull("leftMiddle_" + id, x, y + h / 2);
-    if (!text) createPull("centerMiddle_" + id, x + w / 2, y + h / 2);
-    createPull("rightMiddle_" + id, x + w, y + h / 2);
-    if (!text) createPull("leftBot_" + id, x, y + h);
-    createPull("centerBot_" + id, x + w / 2, y + h);
-    if (!text) createPull("rightBot_" + id, x + w, y + h);
+    var id = object.attr("id"), text = isTextObject(object), list = [];
+    if (!text) list.push(["leftTop_" + id, x, y]);
+    list.push(["centerTop_" + id, x + w / 2, y]);
+    if (!text) list.push(["rightTop_" + id, x + w, y]);
+    list.push(["leftMiddle_" + id, x, y + h / 2]);
+    if (!text) list.push(["centerMiddle_" + id, x + w / 2, y + h / 2]);
+    list.push(["rightMiddle_" + id, x + w, y + h / 2]);
+    if (!text) list.push(["leftBot_" + id, x, y + h]);
+    list.push(["centerBot_" + id, x + w / 2, y + h]);
+    if (!text) list.push(["rightBot_" + id, x + w, y + h]);
+    return list;
+}
+// Shows the points of several objects: every position is read before any
+// point moves, so the page lays itself out once, not once per object.
+function showAllPointLines(objects) {
+    var places = objects.map(pointPositions);
+    var made = document.createDocumentFragment();
+    places.forEach(function (list) {
+        valueZ++;
+        list.forEach(function (p) { createPull(p[0], p[1], p[2], made); });
+    });
+    document.getElementById("pizarra").appendChild(made);
+}
+function showPointLines(object) {
+    showAllPointLines([object]);
 }
 function hidePointLines(object) {}
-function createPull(id, px, py) {
+// A click on a connection point in connecting mode: the first point is the
+// start, a second other point makes the connector from it.
+function pointClicked(point) {
+    if (!canFlow) return;
+    if (initFlow == "pizarra") initFlow = point.id;
+    else if (point.id != initFlow) {
+        lineFrom.push(initFlow);
+        lineTo.push(point.id);
+        lineColor.push($("#colorFlow").val());
+        lineSize.push(String($("#numberFlow").val()));
+        lineDash.push($("#dashFlow").is(":checked") ? "1" : "0");
+        lineAnimate.push($("#animateFlow").is(":checked") ? "1" : "0");
+        lineStart.push($("#startPlugFlow").val());
+        lineEnd.push($("#endPlugFlow").val());
+        linePath.push($("#pathFlow").val());
+        lineText.push($.trim($("#textFlow").val()));
+        lineTextColor.push($("#textcolorFlow").val());
+        lineTextSize.push(String($("#textnumberFlow").val()));
+        lineTextPosition.push($("#textpositionFlow").val());
+        initFlow = "pizarra";
+    }
+    paintLines();
+}
+$(document).on("touchstart click", ".pulldiv", function (e) {
+    e.preventDefault();
+    pointClicked(this);
+});
+// Places the point id at (px, py), making it when it is new; a new point
+// goes into the fragment given, or else straight onto the board.
+function createPull(id, px, py, into) {
     var point = document.getElementById(id);
     if (!point) {
-        point = $('<div class="pulldiv"></div>').attr("id", id);
-        $("#pizarra").append(point);
-        point.css("opacity", canFlow ? 0.3 : 0);
-        if (barSide == "Bottom" && canFlow) point.css({width: "20px", height: "20px"});
-        point.on("touchstart click", function (e) {
-            e.preventDefault();
-            if (!canFlow) return;
-            if (initFlow == "pizarra") initFlow = this.id;
-            else if (this.id != initFlow) {
-                lineFrom.push(initFlow);
-                lineTo.push(this.id);
-                lineColor.push($("#colorFlow").val());
-                lineSize.push(String($("#numberFlow").val()));
-                lineDash.push($("#dashFlow").is(":checked") ? "1" : "0");
-                lineAnimate.push($("#animateFlow").is(":checked") ? "1" : "0");
-                lineStart.push($("#startPlugFlow").val());
-                lineEnd.push($("#endPlugFlow").val());
-                linePath.push($("#pathFlow").val());
-                lineText.push($.trim($("#textFlow").val()));
-                lineTextColor.push($("#textcolorFlow").val());
-                lineTextSize.push(String($("#textnumberFlow").val()));
-                lineTextPosition.push($("#textpositionFlow").val());
-                initFlow = "pizarra";
-            }
-            paintLines();
-        });
-    } else {
-        point = $(point);
+        point = document.createElement("div");
+        point.className = "pulldiv";
+        point.id = id;
+        if (barSide == "Bottom" && canFlow) { point.style.width = "20px"; point.style.height = "20px"; }
+        (into || document.getElementById("pizarra")).appendChild(point);
     }
-    point.css({"z-index": valueZ, left: px + "px", top: py + "px", position: "absolute"});
+    point.style.position = "absolute";
+    point.style.zIndex = valueZ;
+    point.style.left = px + "px";
+    point.style.top = py + "px";
+    point.style.opacity = canFlow ? 0.3 : 0;
 }
 function removeFlow(i) {
     lineArrays.forEach(function (name) { window[name].splice(i, 1); });
@@ -69,22 +92,14 @@ function paintLines() {
     for (var i = 0; i < lineFrom.length; i++) {
         var from = document.getElementById(lineFrom[i]), to = document.getElementById(lineTo[i]);
         if (!from || !to) continue;
-        var line;
-        if (lineText[i] != "") {
-            var options = {};
+        // Every option in one go: the library draws the line once.
+        var options = {size: parseInt(lineSize[i], 10) || 1, color: lineColor[i],
+            dash: lineDash[i] == "1" ? (lineAnimate[i] == "1" ? {animation: true} : true) : false,
+            startPlug: lineStart[i], endPlug: lineEnd[i], path: linePath[i]};
+        if (lineText[i] != "")
             options[lineTextPosition[i] + "Label"] = LeaderLine.pathLabel(lineText[i], {color: lineTextColor[i], fontSize: lineTextSize[i] + "px"});
-            line = new LeaderLine(from, to, options);
-        } else {
-            line = new LeaderLine(from, to);
-        }
+        var line = new LeaderLine(from, to, options);
         line.name = lineFrom[i] + "_" + lineTo[i];
-        line.size = parseInt(lineSize[i], 10) || 1;
-        line.color = lineColor[i];
-        if (lineDash[i] == "1") line.setOptions({dash: lineAnimate[i] == "1" ? {animation: true} : true});
-        else line.dash = false;
-        line.startPlug = lineStart[i];
-        line.endPlug = lineEnd[i];
-        line.path = linePath[i];
         var drawn = $(".leader-line").last();
         drawn.on("click", (function (name) { return function (e) { editFlow(name, e); }; })(line.name));
     }
