@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "libro_record.h"
+#include "project/media_archive_names.h"
 #include "project/project_writer.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
@@ -22,80 +23,11 @@ namespace {
 
 const QString Key = QStringLiteral("#fileLibro#");
 
-QByteArray digestOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result();
-}
-
-// The archive names handed out so far and the file each one holds.
-class ArchiveNames
-{
-public:
-    // The archive name of path in a slot with prefix. A different file that
-    // would take a name already given gets a copy under a free name, and
-    // setPath points the editor at the copy, so that reopening finds each
-    // file under its own name.
-    QString add(const QString &path, const QString &prefix,
-                const std::function<void(const QString &)> &setPath)
-    {
-        QString source = path;
-        QString name = archiveName(source, prefix);
-        if (holdsOther(name, source)) {
-            const QFileInfo info(source);
-            const QString folder = shell::PickedMediaFolder();
-            QDir().mkpath(folder);
-            for (int n = 1;; ++n) {
-                const QString candidate = folder + QLatin1Char('/') + info.completeBaseName() +
-                                          QLatin1Char('-') + QString::number(n) +
-                                          (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
-                if (!holdsOther(archiveName(candidate, prefix), source) &&
-                    (!QFileInfo::exists(candidate) || digestOf(candidate) == digestOf(source))) {
-                    if (!QFileInfo::exists(candidate))
-                        QFile::copy(source, candidate);
-                    source = candidate;
-                    name = archiveName(candidate, prefix);
-                    setPath(candidate);
-                    break;
-                }
-            }
-        }
-        m_files.insert(name, source);
-        m_sources << source;
-        m_names << name;
-        return name;
-    }
-
-    static QString archiveName(const QString &path, const QString &prefix)
-    {
-        const QString file = shell::FileNamePart(path);
-        return Key + (file.startsWith(prefix) ? file : prefix + file);
-    }
-
-    QStringList m_sources;
-    QStringList m_names;
-
-private:
-    bool holdsOther(const QString &name, const QString &source) const
-    {
-        const auto found = m_files.constFind(name);
-        if (found == m_files.constEnd() || *found == source)
-            return false;
-        // The same bytes under two paths are one file.
-        return digestOf(*found) != digestOf(source);
-    }
-    QHash<QString, QString> m_files;
-};
-
 } // namespace
 
 void AppendProjectMedia(formkit::Form &form, QStringList &sourcePaths, QStringList &archiveNames)
 {
-    ArchiveNames names;
+    project::MediaArchiveNames names(Key);
     auto *data = form.find<formkit::StringGrid>(QStringLiteral("datos"));
     auto addCell = [&](int column, int row, const QString &prefix) {
         const QString path = data->cell(column, row);
@@ -126,8 +58,8 @@ void AppendProjectMedia(formkit::Form &form, QStringList &sourcePaths, QStringLi
             names.add(edit->text(), QString::fromLatin1(prefix),
                       [edit](const QString &copy) { edit->setText(copy); });
     }
-    sourcePaths << names.m_sources;
-    archiveNames << names.m_names;
+    sourcePaths << names.sources;
+    archiveNames << names.names;
 }
 
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs)

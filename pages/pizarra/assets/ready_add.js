@@ -1,0 +1,1 @@
+    $("#ButAdd").on("touchstart click", function (e) { e.preventDefault(); newText(); });

@@ -1,0 +1,1 @@
+    $("#ButFul").click(function () { toggleFullScreen(); });
