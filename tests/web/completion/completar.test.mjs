@@ -122,8 +122,8 @@ test('typing: the text shows "<", "&" and quotes as written', async (t) => {
 
 test('drag by mouse: an occupied target refuses, the tray empties, two gaps of one answer take either tile',
      async (t) => {
-    const page = await open(t, 'drag');
-    await page.waitForTimeout(1200);
+    const page = await open(t, 'drag', { clock: true });
+    await page.clock.runFor(1200);
     const tileOf = (text) => page.locator('.txtCell_txt', { hasText: new RegExp(`^${text}$`) });
     const drag = async (from, to) => {
         const a = await from.boundingBox(); const b = await page.locator(to).boundingBox();
@@ -139,7 +139,7 @@ test('drag by mouse: an occupied target refuses, the tray empties, two gaps of o
     assert.equal(await page.inputValue('#item3'), first);
     // The occupied target refuses the mat tile: it goes back and the gap keeps the cat.
     await drag(tileOf('mat'), '#txt3');
-    await page.waitForTimeout(700);
+    await page.clock.runFor(700);
     assert.equal(await page.inputValue('#item3'), first);
     await drag(tileOf('mat'), '#txt2');
     assert.equal(await page.inputValue('#item2'), await tileOf('mat').getAttribute('id'));

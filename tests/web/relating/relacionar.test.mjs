@@ -11,8 +11,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         runClockUntil } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, recordPointerMoves, assertNoPointerMoved }
     from '../wordgames/common.mjs';
 
@@ -47,7 +47,7 @@ const state = (frame) => frame.evaluate(() => ({
     successes, attempts, score, typeGame, indexL, indexR, left: order.length,
     label: $('#plexonActCanvas').attr('aria-label') || '', okButton: $('#buttonOk').length,
 }));
-const messageGone = (frame) => frame.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+const messageGone = (frame) => runClockUntil(frame, () => !isShowMessage);
 
 // Steps the right column with `press` (a click or a key on an arrow) until it shows `wanted`.
 async function stepRightTo(frame, wanted, press) {
@@ -106,7 +106,7 @@ test('four pairs of text, picture and sound are found one by one to the success 
 
 test('a wrong couple shows the error, then the attempts message; a lost game stays lost',
      async (t) => {
-    const page = await openRel(t, 'four');
+    const page = await openRel(t, 'four', { clock: true });
     const { left } = await shown(page);
     const wrong = [...FOUR.values()].find((right) => right !== FOUR.get(left));
     await stepRightTo(page, wrong, click);
@@ -130,7 +130,7 @@ test('a wrong couple shows the error, then the attempts message; a lost game sta
     s = await state(page);
     assert.deepEqual([s.label, s.attempts, s.typeGame], ['No attempts left', 2, 99]);
     // After the end the arrows are idle and even the right couple counts for nothing.
-    await page.waitForTimeout(2500);
+    await page.clock.runFor(2500);
     const index = (await state(page)).indexR;
     await page.dispatchEvent('#bDownRCanvas', 'click');
     await page.dispatchEvent('#bUpRCanvas', 'click');
@@ -275,7 +275,7 @@ test('SCORM: a win reports passed, leaving early failed, once each way', async (
 });
 
 test('Moodle: the start, then one report per message', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const { left } = await shown(page);
     const wrong = [...textPairs(3).values()].find((right) => right !== textPairs(3).get(left));
     await stepRightTo(page, wrong, click);

@@ -13,8 +13,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         runClockUntil } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertNoPointerMoved }
     from '../wordgames/common.mjs';
 
@@ -52,7 +52,7 @@ const state = (frame) => frame.evaluate(() => ({
 const exactly = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`);
 const cellOf = (frame, group) => frame.locator('#plexonBoard li.bGame').filter(
     { has: frame.locator('p', { hasText: exactly(group) }) });
-const messageGone = (frame) => frame.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+const messageGone = (frame) => runClockUntil(frame, () => !isShowMessage);
 const nextShown = (frame, before) => frame.waitForFunction((b) => {
     const text = $('#plexonQuest p').text(); const alt = $('#plexonQuest img').attr('alt') || '';
     return text + '|' + alt + '|' + window.played.length !== b;
@@ -133,7 +133,7 @@ test('sounds: an item plays on show and on a click, a group on hover; pictures a
 });
 
 test("a wrong cell shows the item's own error, else the general one", async (t) => {
-    const page = await openSort(t);
+    const page = await openSort(t, 'sort', { clock: true });
     let ownSeen = false; let generalAfterOwn = false;
     for (let n = 0; n < 6; n++) {
         const item = await shown(page);
@@ -164,7 +164,7 @@ test("a wrong cell shows the item's own error, else the general one", async (t) 
 
 test('a lost game stays lost: no cell answers during a message or after the last attempt',
      async (t) => {
-    const page = await openSort(t);
+    const page = await openSort(t, 'sort', { clock: true });
     const item = await shown(page);
     const wrong = SORT[item] === STONES ? ANIMALS : STONES;
     // A modifier alone on a focused cell answers nothing.
@@ -189,7 +189,7 @@ test('a lost game stays lost: no cell answers during a message or after the last
         await cell.focus();
         await page.keyboard.press('Enter');
     }
-    await page.waitForTimeout(300);
+    await page.clock.runFor(300);
     const after = await state(page);
     assert.deepEqual([after.label, after.attempts, after.successes, after.score],
                      ['No attempts left', 3, 0, -3]);
@@ -313,7 +313,7 @@ test('SCORM: a win reports passed with its score, leaving early failed, once eac
 });
 
 test('Moodle: the start, then one report per message', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const item = await shown(page);
     const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
     await cellOf(page, SORT[item] === STONES ? ANIMALS : STONES).click();

@@ -13,8 +13,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         runClockUntil } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame } from '../common.mjs';
 
 const pages = path.join(webPagesDir, 'test');
@@ -53,7 +53,7 @@ const tick = async (frame, answers) => {
 };
 const questionIs = (frame, text) => frame.waitForFunction(
     (q) => $(navMode ? '#txtTag' : '#plexonTag').text() === q, text);
-const messageGone = (frame) => frame.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+const messageGone = (frame) => runClockUntil(frame, () => !isShowMessage);
 const sorted = (list) => [...list].sort();
 
 // Answers the step page's question shown right; returns its text.
@@ -66,7 +66,7 @@ async function answerStep(frame) {
 
 test('step mode: each right answer moves on, a wrong one costs an attempt and shows its error',
      async (t) => {
-    const page = await openTest(t, 'step');
+    const page = await openTest(t, 'step', { clock: true });
     // In grid order; every paint shows the authored answers, the right ones among them.
     for (const [n, question] of Object.keys(STEP).entries()) {
         const s = await state(page);
@@ -116,7 +116,7 @@ test('step mode: each right answer moves on, a wrong one costs an attempt and sh
 
 test('a lost test stays lost: no tick, key or button answers after the attempts are used up',
      async (t) => {
-    const page = await openTest(t, 'step');
+    const page = await openTest(t, 'step', { clock: true });
     // A modifier key alone on the check button answers nothing.
     await page.focus('#buttonOk');
     for (const key of ['Shift', 'Control', 'Alt']) await page.keyboard.press(key);
@@ -144,7 +144,7 @@ test('a lost test stays lost: no tick, key or button answers after the attempts 
     await page.focus('#buttonOk');
     await page.keyboard.press('Enter');
     await page.click('#buttonOk', { force: true });
-    await page.waitForTimeout(300);
+    await page.clock.runFor(300);
     const after = await state(page);
     assert.deepEqual([after.label, after.attempts, after.successes, after.score, after.typeGame],
                      ['No attempts left', 2, 0, -2, 99]);
@@ -154,7 +154,7 @@ test('a lost test stays lost: no tick, key or button answers after the attempts 
 
 test('navigation mode: arrows hidden at the ends, ticks and order kept, one check for all',
      async (t) => {
-    const page = await openTest(t, 'navigation');
+    const page = await openTest(t, 'navigation', { clock: true });
     const arrows = () => page.evaluate(() => [$('#goLeftBut').is(':visible'), $('#goRightBut').is(':visible')]);
     assert.deepEqual(await arrows(), [false, true]);
     await tick(page, ['Four']);
@@ -313,7 +313,7 @@ test('SCORM: navigation mode won with the minimum of right questions reports pas
 
 test('Moodle: the start, then one report per message; the report menu opens the evaluation',
      async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
     await page.click('#buttonOk');
     await error;
