@@ -74,15 +74,18 @@ export function testScormReports(run, { points, wonAt, leftAt }) {
 export const isMoodleAnswer = (r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php');
 
 // Serves the Moodle package of `pages` with PHP, recording what reaches the module, and opens
-// it; returns { php, page } once ready(page) holds and the start has been answered.
-export async function openMoodleGame(t, pages, ready) {
+// it; returns { php, page } once ready(page) holds and the start has been answered. With clock,
+// the fake clock is installed before the load and stopped once the game has started.
+export async function openMoodleGame(t, pages, ready, { clock = false } = {}) {
     const php = await startRecordingPhpServer(path.join(pages, 'lms'), ['/moodle/mod/plexon/']);
     const page = await openPage(t);
     await recordSounds(page);
+    if (clock) await installFakeClock(page);
     const started = page.waitForResponse(isMoodleAnswer);
     await page.goto(php.url('/moodle/pluginfile/7/mod_plexon/content/moodle.htm'));
     await ready(page);
     await started;
+    if (clock) await freezeClock(page);
     return { php, page };
 }
 

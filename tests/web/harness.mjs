@@ -223,6 +223,20 @@ export async function freezeClock(page) {
     }
 }
 
+// Runs the fake clock of the page `frame` belongs to (a page or a frame of it) in steps of
+// `step` ms until predicate(arg) holds in `frame`, so a message or an animation ends as soon as
+// it would, whatever its length; fails after `limit` ms of page time. Returns the time run.
+export async function runClockUntil(frame, predicate, arg = null,
+                                    { step = 100, limit = 30000 } = {}) {
+    const clock = (typeof frame.page === 'function' ? frame.page() : frame).clock;
+    for (let ran = 0; ; ran += step) {
+        if (await frame.evaluate(predicate, arg)) return ran;
+        if (ran >= limit)
+            throw new Error(`${predicate} still false after ${limit} ms of the fake clock`);
+        await clock.runFor(step);
+    }
+}
+
 // Types `text` into the focused element with real key events for every character, accented
 // and other non-ASCII letters included (keyboard.type sends those without key events).
 export async function typeKeys(page, text) {

@@ -27,9 +27,10 @@ export async function orderByKeyboard(frame, texts, selector = '#sortable', attr
     }
 }
 
-// Drags item `from` (index) in front of item `to` with the mouse, in small steps; `clock`
-// (optional) is a fake clock run between the steps and afterwards for the revert animation.
-export async function dragBefore(page, from, to, { clock = null, selector = '#sortable' } = {}) {
+// Drags item `from` (index) in front of item `to` with the mouse, in small steps; the page's
+// fake clock (which must be installed) runs between the steps and afterwards for the list's
+// animation.
+export async function dragBefore(page, from, to, { selector = '#sortable' } = {}) {
     const items = page.locator(`${selector} > li`);
     const source = await items.nth(from).boundingBox();
     const target = await items.nth(to).boundingBox();
@@ -38,15 +39,14 @@ export async function dragBefore(page, from, to, { clock = null, selector = '#so
     await page.mouse.down();
     for (let k = 1; k <= 30; k++) {
         await page.mouse.move(source.x + source.width / 2 + (target.x + 4 - source.x - source.width / 2) * k / 30, y);
-        if (clock) await clock.runFor(10);
+        await page.clock.runFor(10);
     }
     await page.mouse.up();
-    if (clock) await clock.runFor(1000);
-    else await page.waitForTimeout(700);
+    await page.clock.runFor(1000);
 }
 
 // The same drag with a finger, through the DevTools touch events (Touch Punch turns them into
-// the mouse events the list follows).
+// the mouse events the list follows), on the page's fake clock as well.
 export async function touchDragBefore(page, from, to, { selector = '#sortable' } = {}) {
     const items = page.locator(`${selector} > li`);
     const source = await items.nth(from).boundingBox();
@@ -57,8 +57,11 @@ export async function touchDragBefore(page, from, to, { selector = '#sortable' }
     const touch = (type, x) => cdp.send('Input.dispatchTouchEvent',
                                         { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
     await touch('touchStart', startX);
-    for (let k = 1; k <= 30; k++) await touch('touchMove', startX + (target.x + 4 - startX) * k / 30);
+    for (let k = 1; k <= 30; k++) {
+        await touch('touchMove', startX + (target.x + 4 - startX) * k / 30);
+        await page.clock.runFor(10);
+    }
     await touch('touchEnd', 0);
     await cdp.detach();
-    await page.waitForTimeout(700);
+    await page.clock.runFor(1000);
 }

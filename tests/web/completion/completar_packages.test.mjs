@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         runClockUntil } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
 
 const pages = path.join(webPagesDir, 'completar');
@@ -57,13 +57,13 @@ test('SCORM: a win reports passed once, also when the frame is removed; leaving 
 
 test('Moodle: "ini", then "erro" for an error and "ok" at the end, to the recording endpoint',
      async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
     await page.selectOption('#item1', 'dog');
     await page.selectOption('#item2', 'hat');
     await page.click('#buttonOk');
     await error;
-    await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+    await runClockUntil(page, () => !isShowMessage);
     const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
     await page.selectOption('#item1', 'cat');
     await page.selectOption('#item2', 'mat');

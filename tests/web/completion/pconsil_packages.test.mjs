@@ -5,8 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         installFakeClock, runClockUntil } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
 
 const pages = path.join(webPagesDir, 'pconsil');
@@ -30,7 +30,7 @@ const win = async (frame) => {
 };
 const lose = async (frame) => {
     await choose(frame, WRONG);
-    await frame.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+    await runClockUntil(frame, () => !isShowMessage);
     await choose(frame, WRONG);
     await frame.waitForFunction(() => isShowMessage && typeGame === 99);
 };
@@ -38,6 +38,7 @@ const lose = async (frame) => {
 async function scormPlay(t, play, leave) {
     const page = await openPage(t);
     await recordSounds(page);
+    await installFakeClock(page);
     const host = await openScormHost(page, server, '/scorm/scorm.htm',
                                      { core: { student_name: 'Doe, Jane' } });
     await started(host.frame);
@@ -72,11 +73,11 @@ test('SCORM: a win reports passed once, also when the frame is removed; Attempts
 
 test('Moodle: "ini", then one record for each message: "erro" for an error, "ok" at the end',
      async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
     await choose(page, WRONG);
     await error;
-    await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+    await runClockUntil(page, () => !isShowMessage);
     const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
     await win(page);
     await ended;

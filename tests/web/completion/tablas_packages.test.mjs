@@ -7,8 +7,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         installFakeClock, runClockUntil } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
 
 const pages = path.join(webPagesDir, 'tablas');
@@ -30,13 +30,14 @@ const win = (frame) => fillTable(frame, right).then(() => check(frame));
 const lose = async (frame) => {
     await fillTable(frame, { ...right, input24: 'sheeps' });
     await check(frame);
-    await frame.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+    await runClockUntil(frame, () => !isShowMessage);
     await check(frame);
 };
 
 async function scormPlay(t, play, leave) {
     const page = await openPage(t);
     await recordSounds(page);
+    await installFakeClock(page);
     const host = await openScormHost(page, server, '/scorm/scorm.htm',
                                      { core: { student_name: 'Doe, Jane' } });
     await started(host.frame);
@@ -68,12 +69,12 @@ test('SCORM: a right check reports passed once, also when the frame is removed; 
 
 test('Moodle: "ini", then "erro" for an error and "ok" at the end, to the recording endpoint',
      async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
     await fillTable(page, { ...right, input21: 'cat' });
     await page.click('#buttonOk');
     await error;
-    await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+    await runClockUntil(page, () => !isShowMessage);
     const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
     await page.fill('#input21', 'kitties');
     await page.click('#buttonOk');

@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         runClockUntil } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
 import { started, setClock, check, openClock, state, clickButton } from './reloxos_clock.mjs';
 
@@ -50,12 +50,12 @@ test('SCORM: a win is passed with both clocks, reported once, also when the fram
 });
 
 test('Moodle: the start, the "Next" message and the end each post a record', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     await setClock(page, 'analogue', 15, 15);
     const next = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('attemps=0'));
     await check(page);
     await next;
-    await page.waitForFunction(() => typeGame !== 99, null, { timeout: 10000 });
+    await runClockUntil(page, () => typeGame !== 99);
     await setClock(page, 'analogue', 8, 30);
     const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
     await check(page);

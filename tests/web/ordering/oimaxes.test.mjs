@@ -129,7 +129,7 @@ test('a wrong order counts the pictures in place; no key acts during the message
 });
 
 test('a mouse drag of a later picture puts it in front; a click on OK then wins', async (t) => {
-    const page = await open(t, 'keyboard');
+    const page = await open(t, 'keyboard', { clock: true });
     const right = await solution(page);
     await arrange(page, [right[1], right[0], right[2], right[3]]);
     await dragBefore(page, 1, 0);

@@ -139,7 +139,7 @@ test('hard pieces: equal pieces either way, signs and tags as written, letters, 
 });
 
 test('a piece dragged with the mouse to another place', async (t) => {
-    const page = await open(t, 'keyboard');
+    const page = await open(t, 'keyboard', { clock: true });
     const before = await itemTexts(page);
     const items = page.locator('#sortable > li');
     const source = await items.nth(3).boundingBox();
@@ -149,9 +149,10 @@ test('a piece dragged with the mouse to another place', async (t) => {
     await page.mouse.down();
     for (let k = 1; k <= 30; k++) {
         await page.mouse.move(x, source.y + source.height / 2 + (target.y + 4 - source.y - source.height / 2) * k / 30);
+        await page.clock.runFor(10);
     }
     await page.mouse.up();
-    await page.waitForTimeout(700);
+    await page.clock.runFor(1000);
     const after = await itemTexts(page);
     assert.notDeepEqual(after, before);
     assert.deepEqual([...after].sort(), [...before].sort());

@@ -6,8 +6,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         installFakeClock } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved }
     from '../wordgames/common.mjs';
 import { itemTexts, orderByKeyboard, dragBefore, touchDragBefore } from '../sortable.mjs';
@@ -100,6 +100,7 @@ test('the random order plays every phrase once, whatever the seed; a drag and a 
      async (t) => {
     const page = await openPage(t, { hasTouch: true });
     await recordSounds(page);
+    await installFakeClock(page);
     await page.addInitScript(() => {
         let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
         Math.random = () => { seed = (seed * 16807) % 2147483647; return (seed - 1) / 2147483646; };

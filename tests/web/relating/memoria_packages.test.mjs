@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, webPagesDir, openPage, recordSounds, openScormHost, installFakeClock,
-         assertNoPageErrors } from '../harness.mjs';
+         assertNoPageErrors, runClockUntil } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
 import { EIGHT, ready, pairCells, state, click, turnPair } from './memoria_play.mjs';
 
@@ -62,20 +62,20 @@ test('SCORM: a win reports passed once, also when the frame is removed; used-up 
 });
 
 test('Moodle: the start, then one record for the success message', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, ready);
-    await page.waitForTimeout(2500);
+    const { php, page } = await openMoodleGame(t, pages, ready, { clock: true });
+    await page.clock.runFor(2500);
     const pairs = await pairCells(page, EIGHT);
     // A wrong turn shows no message, so it sends nothing.
     await click(page, pairs[0][0]);
     await click(page, pairs[1][1]);
-    await page.waitForFunction(() => attempts === 1);
-    await page.waitForTimeout(2100);
+    await runClockUntil(page, () => attempts === 1);
+    await page.clock.runFor(2100);
     const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
     for (const [a, b] of pairs) {
         const found = (await state(page)).successes;
         await click(page, a);
         await click(page, b);
-        await page.waitForFunction((n) => successes === n + 1, found);
+        await runClockUntil(page, (n) => successes === n + 1, found);
     }
     await ended;
     const posts = php.records().map((r) => r.post);

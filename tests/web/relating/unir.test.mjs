@@ -12,8 +12,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         runClockUntil } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, recordPointerMoves, assertNoPointerMoved }
     from '../wordgames/common.mjs';
 
@@ -35,7 +35,7 @@ const state = (frame) => frame.evaluate(() => ({
     successes, attempts, score, typeGame, joins: join1.length, sel1,
     label: $('#plexonActCanvas').attr('aria-label') || '', okButton: $('#buttonOk').length,
 }));
-const messageGone = (frame) => frame.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+const messageGone = (frame) => runClockUntil(frame, () => !isShowMessage);
 
 async function clickJoin(frame, first, second) {
     await frame.click(`#${await idOf(frame, first)}`);
@@ -85,7 +85,7 @@ test('the author joins drawn by clicks in both directions pass; the line ends li
 
 test('an extra join fails without successes; double click, Escape and a long touch remove joins',
      async (t) => {
-    const page = await openUnir(t, 'join', { clock: false });
+    const page = await openUnir(t, 'join', { clock: true });
     for (const [a, b] of ANIMALS) await clickJoin(page, a, b);
     await clickJoin(page, 'Dog', 'Miau');
     await page.click('#buttonOk');
@@ -105,7 +105,7 @@ test('an extra join fails without successes; double click, Escape and a long tou
     assert.equal((await state(page)).joins, 1);
     const woof = await idOf(page, 'Woof');
     await page.dispatchEvent(`#${woof}`, 'touchstart');
-    await page.waitForTimeout(900);
+    await page.clock.runFor(900);
     assert.equal((await state(page)).joins, 0, 'a long touch removed Guau - Woof');
     // Same column and A to C cancel the pick.
     for (const [a, b] of [['Cat', 'Dog'], ['Cat', 'Meow'], ['Cat', 'Cat']]) {
@@ -250,7 +250,7 @@ test('SCORM: a win reports passed; an extra join or leaving early failed; once e
 });
 
 test('Moodle: the start, then one report per message', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
     await page.click('#buttonOk');
     await error;

@@ -5,8 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
+         runClockUntil } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
 
 async function retype(frame, id, text) {
@@ -87,11 +87,11 @@ for (const [type, game] of Object.entries(TYPES)) {
     });
 
     test(`${type} Moodle: "ini", "erro" for a wrong check, "ok" with the points`, async (t) => {
-        const { php, page } = await openMoodleGame(t, pages, game.started);
+        const { php, page } = await openMoodleGame(t, pages, game.started, { clock: true });
         const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
         await page.dispatchEvent('#buttonOk', 'mousedown');
         await error;
-        await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+        await runClockUntil(page, () => !isShowMessage);
         const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
         await game.win(page);
         await ended;

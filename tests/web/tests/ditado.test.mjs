@@ -11,7 +11,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
-         typeIntoEditable } from '../harness.mjs';
+         typeIntoEditable, runClockUntil } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertNoPointerMoved }
     from '../wordgames/common.mjs';
 
@@ -30,7 +30,7 @@ const state = (frame) => frame.evaluate(() => ({
     label: $('#plexonActCanvas').attr('aria-label') || '',
     solved: $('p.textR').map((i, p) => p.textContent).get(), okButton: $('#buttonOk').length,
 }));
-const messageGone = (frame) => frame.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+const messageGone = (frame) => runClockUntil(frame, () => !isShowMessage);
 
 // Types into the answer box through the keyboard and checks with Enter on the OK button.
 async function answer(page, text) {
@@ -77,7 +77,7 @@ test('capitals count unless the editor ignores them', async (t) => {
 
 test('mistakes are marked: missing characters, wrong letters, and markup stays text',
      async (t) => {
-    const page = await openDictation(t, 'mistakes');
+    const page = await openDictation(t, 'mistakes', { clock: true });
     // Marked against the last accepted variant, "a cat sleeps".
     await answer(page, 'a cat slee');
     assert.equal(await page.textContent('#textDict'), 'a cat slee\u2731\u2731');
@@ -206,7 +206,7 @@ test('SCORM: a win reports passed with its score, leaving early failed, once eac
 });
 
 test('Moodle: the start, then one report per message', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
     await answer(page, 'a dog');
     await error;

@@ -1,0 +1,57 @@
+// The published classification's SCORM and Moodle packages reporting to their platforms (the
+// pages and helpers: clasifi_play.mjs).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { assertNoPageErrors, openPage, recordSounds, openScormHost } from '../harness.mjs';
+import { isMoodleAnswer, openMoodleGame, assertNoPointerMoved } from '../wordgames/common.mjs';
+import { pages, server, started, openSort, ANIMALS, PLANTS, STONES, SORT, shown, state, exactly,
+         cellOf, messageGone, nextShown, fingerprint, sortAll } from './clasifi_play.mjs';
+
+async function scormPlay(t, play, leave) {
+    const page = await openPage(t);
+    await recordSounds(page);
+    const host = await openScormHost(page, server, '/scorm/scorm.htm',
+                                     { core: { student_name: 'Doe, Jane' } });
+    await started(host.frame);
+    if (play) await play(host.frame);
+    if (leave === 'navigate') await host.leave(); else await host.remove();
+    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
+    const calls = await host.calls();
+    assertNoPageErrors(page);
+    return { cmi: await host.cmi(), calls };
+}
+
+test('SCORM: a win reports passed with its score, leaving early failed, once each way',
+     async (t) => {
+    const win = async (frame) => {
+        await sortAll(frame);
+        await frame.waitForFunction(() => isShowMessage && won);
+    };
+    for (const leave of ['navigate', 'remove']) {
+        const won = await scormPlay(t, win, leave);
+        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+        assert.equal(won.cmi.core.score.raw, '60');
+        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        const early = await scormPlay(t, null, leave);
+        assert.equal(early.cmi.core.lesson_status, 'failed', leave);
+        assert.equal(early.cmi.core.score.raw, '0');
+        assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+    }
+});
+
+test('Moodle: the start, then one report per message', async (t) => {
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
+    const item = await shown(page);
+    const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
+    await cellOf(page, SORT[item] === STONES ? ANIMALS : STONES).click();
+    await error;
+    await messageGone(page);
+    const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
+    await sortAll(page);
+    await ended;
+    const posts = php.records().map((r) => r.post);
+    assert.deepEqual(posts.map((p) => p.state), ['exec', 'erro', 'ok']);
+    assert.deepEqual([posts[0].hend, posts[0].attemps], ['xx:xx', '0']);
+    assert.deepEqual([posts[2].points, posts[2].attemps], ['59', '1']);
+    assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
+});
