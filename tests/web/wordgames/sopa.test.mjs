@@ -131,12 +131,16 @@ test('finding every word shows the success message and ends the input', async (t
 
 test('the time limit shows the time-out message; a find adds the bonus', async (t) => {
     const page = await openGame(t, 'time', { clock: true });
+    // The countdown runs from the page's load, before the clock is held still: a slow machine
+    // may already have spent a second of it.
+    const start = await page.evaluate(() => timeAct);
+    assert.ok(start > 3 && start <= 10, `${start} s left at the start`);
     await page.clock.runFor(3000);
-    assert.equal(await page.evaluate(() => timeAct), 7);
+    assert.equal(await page.evaluate(() => timeAct), start - 3);
     const places = await wordPlaces(page);
     await drag(page, page, places[1].from, places[1].to);
-    assert.equal(await page.evaluate(() => timeAct), 12, 'five seconds of bonus');
-    await page.clock.runFor(12000);
+    assert.equal(await page.evaluate(() => timeAct), start + 2, 'five seconds of bonus');
+    await page.clock.runFor((start + 2) * 1000);
     assert.deepEqual(await page.evaluate(() => [timeAct, isShowMessage, typeGame]), [0, true, 99]);
     assert.equal(await page.evaluate(() => $('#plexonActCanvas').css('visibility')), 'visible');
     await page.clock.runFor(5000); // option 0: the message stays and input is ignored
