@@ -28,6 +28,11 @@ test('a letter typed on the board shows in its answer, one typed in an answer on
      async (t) => {
     const page = await openGame(t, 'answers', { noPointer: true });
     // Position 7 of four columns is row 2, column 3: the S of SOL, labelled "C2".
+    await typeAt(page, page, '#ic2_3', 'x');
+    assert.deepEqual((await definition(page)).letters, ['X', '', '']);
+    // A letter deleted on the board goes from its answer too; a new one replaces it.
+    await page.press('#ic2_3', 'Backspace');
+    assert.deepEqual((await definition(page)).letters, ['', '', '']);
     await typeAt(page, page, '#ic2_3', 's');
     assert.deepEqual((await definition(page)).letters, ['S', '', '']);
     // The L of SOL is labelled "A3": row 3, column 1.

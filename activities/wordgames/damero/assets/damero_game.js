@@ -46,7 +46,7 @@ function isQuietKey(code) {
 }
 function typedLetter(e) {
   var code = e.which || e.keyCode || e.charCode;
-  if (!code || e.ctrlKey || e.altKey || e.metaKey) { return ''; }
+  if (!code || code < 32 || e.ctrlKey || e.altKey || e.metaKey) { return ''; }
   return String.fromCharCode(code).toUpperCase();
 }
 function initAct() {
@@ -120,7 +120,15 @@ function initGame() {
     var code = e.keyCode;
     if (blocked()) { if (code != 9) { e.preventDefault(); } return; }
     if (code >= 37 && code <= 40) { e.preventDefault(); goCell(code); return; }
-    if (isQuietKey(code)) { return; }
+    if (isQuietKey(code) || code == 13) { return; }
+    // Deleting a letter takes it from its answers too.
+    if (code == 8 || code == 46) {
+      e.preventDefault();
+      var at = this.id.substring(2).split('_');
+      setPhraseLetter(positionOf(parseInt(at[0], 10), parseInt(at[1], 10)), '');
+      checkLetters();
+      return;
+    }
     this.value = '';
   });
   $('.cell').on('keypress', function(e) {
@@ -248,7 +256,13 @@ function drawQue() {
     var code = e.keyCode;
     if (blocked()) { if (code != 9) { e.preventDefault(); } return; }
     if (code == 37 || code == 39) { e.preventDefault(); goCellDef(code); return; }
-    if (isQuietKey(code)) { return; }
+    if (isQuietKey(code) || code == 13) { return; }
+    if (code == 8 || code == 46) {
+      e.preventDefault();
+      setAnswerLetter(parseInt(this.id.substring(4), 10), '');
+      checkLetters();
+      return;
+    }
     this.value = '';
   });
   $('.cellDef').on('keypress', function(e) {
