@@ -79,10 +79,6 @@ TADameroW::TADameroW(QWidget *parent)
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
-    // The time bonus has no use in a game won once.
-    for (const char *hidden : {"tempoBonificacion", "Bonificacion"})
-        if (auto *widget = find<QWidget>(QString::fromLatin1(hidden)))
-            widget->setVisible(false);
     m_pairs->setCell(damero::ColDefinition, 0, shell::UiText(QStringLiteral("Pregunta")));
     m_pairs->setCell(damero::ColAnswer, 0, shell::UiText(QStringLiteral("Resposta")));
 }
@@ -254,6 +250,8 @@ const ActivityEditorOptions &ControlOptions()
         .typeCode = "DAMERO",
         .titleLabel = "Damero",
         .descriptionLabel = "DescribeDamero",
+        // The time bonus stays hidden: the game is won once.
+        .timeBonus = false,
         .ownFontField = "FonteDefinicions",
     };
     return options;
