@@ -142,3 +142,19 @@ test('the second failure with one allowed ends the game: letters and Enter chang
     assert.equal(await page.inputValue('#ic1_1'), '');
     assertNoPageErrors(page);
 });
+
+test('forty characters and eight definitions solved by typing the phrase alone', async (t) => {
+    const page = await openGame(t, 'forty', { noPointer: true });
+    assert.equal(await page.evaluate(() => phraseChars.length), 40);
+    assert.equal(await page.evaluate(() => answerChars.length), 8);
+    await typePhrase(page, page, 'as lúas e o sol brillan sobre o mar azul');
+    assert.deepEqual(await board(page), ['A|S|#|L|Ú|A|S|#|E|#', 'O|#|S|O|L|#|B|R|I|L',
+                                         'L|A|N|#|S|O|B|R|E|#', 'O|#|M|A|R|#|A|Z|U|L']);
+    await showDefinition(page, 6);
+    assert.deepEqual((await definition(page)).letters, ['E', '#', 'O']);
+    await check(page);
+    const s = await state(page);
+    assert.deepEqual([s.label, s.successes, s.attempts], ['Moi ben', 1, 0]);
+    await assertNoPointerMoved(page);
+    assertNoPageErrors(page);
+});

@@ -2,7 +2,7 @@
 // The pages come from tests/activities/wordgames/damero/damero_pages_test.cpp: the phrase
 // "MAR E SOL ÑÁ" on four columns (M A R ■ / E ■ S O / L ■ Ñ Á) with the definitions SOL, MAR,
 // ÑÁ, E and O, whose O has no cell left; 10 points a success, 1 taken a failure, at most one
-// failure.
+// failure. "forty" holds a phrase of 40 characters on ten columns with eight definitions.
 import path from 'node:path';
 import { serveFolder, webPagesDir, typeKeys } from '../harness.mjs';
 import { openGamePage } from './common.mjs';

@@ -1,8 +1,9 @@
 // Publishes the damero pages that the browser tests play into the web pages
 // folder: the phrase "MAR E SOL ÑÁ" on four columns with the answers SOL,
-// MAR, ÑÁ, E and O, whose O has no cell left (both checking rules), a time limit that shows the solution,
-// a board of 60 columns, and the SCORM and Moodle packages unpacked as a
-// platform would serve them.
+// MAR, ÑÁ, E and O, whose O has no cell left (both checking rules), a time
+// limit that shows the solution, a board of 60 columns, a phrase of 40
+// characters with eight definitions, and the SCORM and Moodle packages
+// unpacked as a platform would serve them.
 #include "activities/wordgames/damero/damero_page.h"
 #include "damero_fixture.h"
 #include "formkit/rich_memo.h"
@@ -91,6 +92,16 @@ TEST_F(DameroPagesTest, SixtyColumns)
     enter(phrase, {{"Todo", phrase.left(30)}});
     columns().setValue(60);
     publish(QStringLiteral("wide"));
+}
+
+// A phrase of 40 characters on ten columns with eight definitions.
+TEST_F(DameroPagesTest, FortyCharactersEightDefinitions)
+{
+    enter(QStringLiteral("as lúas e o sol brillan sobre o mar azul"),
+          {{"Astro", "SOL"}, {"Satélites", "LÚAS"}, {"Auga", "MAR"}, {"Cor", "AZUL"},
+           {"Enriba", "SOBRE"}, {"Relocen", "BRILLAN"}, {"Dúas letras", "E O"}, {"Artigo", "AS"}});
+    columns().setValue(10);
+    publish(QStringLiteral("forty"));
 }
 
 TEST_F(DameroPagesTest, ScormAndMoodlePackagesUnpacked)
