@@ -9,7 +9,8 @@ import { assertNoPointerMoved, assertOverlayShows } from './common.mjs';
 import { openGame, state, board, definition, typeAt, typePhrase, showDefinition, check }
     from './damero_play.mjs';
 
-test('the board: lettered columns, numbered rows, a black cell for every blank', async (t) => {
+test('the board: lettered columns, numbered rows, a black cell for every blank, arrow keys',
+     async (t) => {
     const page = await openGame(t, 'answers');
     assert.deepEqual(await page.evaluate(() => [1, 2, 3, 4].map((k) => $('#letT' + k).text())),
                      ['A', 'B', 'C', 'D']);
@@ -21,6 +22,20 @@ test('the board: lettered columns, numbered rows, a black cell for every blank',
     assert.deepEqual(first.labels, ['C2', 'D2', 'A3']);
     assert.equal(await page.locator('#goL').count(), 0, 'no previous button on the first');
     assert.equal(await page.locator('#goR').count(), 1);
+    // The arrow keys move the cursor; a black cell or the edge stops it.
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    await page.focus('#ic1_3');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), 'ic1_3');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await focused(), 'ic1_3');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'ic2_3');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await focused(), 'ic2_3');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), 'ic2_4');
+    assert.deepEqual(await board(page), ['|||#', '|#||', '|#||'], 'arrows write nothing');
     assertNoPageErrors(page);
 });
 
