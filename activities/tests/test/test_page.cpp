@@ -2,6 +2,7 @@
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -97,15 +98,8 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // The arrow font of the previous and next buttons, beside the stylesheet.
 void copyArrowFont(const formkit::Form &form, const QString &cssFolder)
 {
-    if (!navigation(form))
-        return;
-    const QString target = cssFolder + QStringLiteral("fonts/plexonArrows/");
-    const QString source =
-        shell::ProgramFolder + QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
-    QDir().mkpath(target);
-    const QStringList files = QDir(source).entryList(QDir::Files);
-    for (const QString &file : files)
-        shell::CopyFileReplacing(source + file, target + file);
+    if (navigation(form))
+        pagekit::CopyArrowFont(cssFolder);
 }
 
 void checkInputs(const formkit::Form &form)

@@ -5,6 +5,7 @@
 #include "aforcado_word_dialog.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
+#include "formkit/upper_case.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
 #include "shell/control_table.h"
@@ -156,19 +157,6 @@ const shell::ControlRow contentRows[] = {
 };
 // clang-format on
 
-// Keeps the edit's text in capitals as the author types.
-void upperCaseEdit(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(cursor);
-        }
-    });
-}
-
 } // namespace
 
 TAAforcadoW::TAAforcadoW(QWidget *parent)
@@ -244,7 +232,7 @@ void TAAforcadoW::buildContent()
         type->button(item)->setFont(regular);
     }
     auto *fill = shell::ControlNamed<QLineEdit>(*this, "Recheo");
-    upperCaseEdit(fill);
+    formkit::KeepUpperCase(fill);
     fill->setText(aforcado::LetterSetFor(shell::CurrentLanguageLetter()));
     auto *icon = shell::ControlNamed<formkit::ImageView>(*this, "imageBotonSons");
     icon->setFixedSize(50, 50);

@@ -3,6 +3,7 @@
 #include "activities/common/activity_controls.h"
 #include "aforcado_editor.h"
 #include "formkit/guard.h"
+#include "formkit/upper_case.h"
 #include "formkit/widgets.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
@@ -63,14 +64,7 @@ TPonAforcadoW::TPonAforcadoW(TAAforcadoW &editor)
     };
     m_word = add<QLineEdit>(QStringLiteral("Edit1"), panel);
     m_word->setMaxLength(50);
-    connect(m_word, &QLineEdit::textEdited, m_word, [this](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
-            const int cursor = m_word->cursorPosition();
-            m_word->setText(upper);
-            m_word->setCursorPosition(cursor);
-        }
-    });
+    formkit::KeepUpperCase(m_word);
     row(1, QStringLiteral("Label1"), QString(), m_word);
     m_question = add<QLineEdit>(QStringLiteral("Frase1"), panel);
     m_question->setMaxLength(300);

@@ -74,6 +74,6 @@ TEST_P(ComponentOrderTest, ANewEditorRegistersItsComponentsInTheFrozenOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(WordGames, ComponentOrderTest,
-                         ::testing::Values("SOPA", "AFORCADO", "ENCRUCILLADOS"));
+                         ::testing::Values("SOPA", "AFORCADO", "ENCRUCILLADOS", "DAMERO"));
 
 } // namespace

@@ -41,6 +41,6 @@ TEST_P(StartCaptionTest, ShowingTheEditorKeepsTheAuthorsCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(WordGames, StartCaptionTest,
-                         ::testing::Values("Sopa", "Aforcado", "Encrucillados"));
+                         ::testing::Values("Sopa", "Aforcado", "Encrucillados", "Damero"));
 
 } // namespace
