@@ -1,101 +1,34 @@
 #pragma once
-// A test installation with a whiteboard editor, a stand-in for the main
-// window's part in saving and opening, and pictures and media made to order.
+// The shared editor fixture with a whiteboard editor, and media clips with sound
+// in every format the board plays.
 
-#include "formkit/guard.h"
-#include "formkit/rich_memo.h"
 #include "formkit/widgets.h"
 #include "pages/pizarra/pizarra_editor.h"
 #include "pages/pizarra/pizarra_media_dialog.h"
 #include "pages/pizarra/pizarra_page.h"
-#include "project/project_host.h"
-#include "shell/activity_types.h"
-#include "shell/globals.h"
 #include "shell/statement_frame.h"
-#include "support/doubles.h"
-#include "support/installation.h"
-#include "support/test_support.h"
+#include "support/editor_fixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProcess>
-#include <QSpinBox>
-#include <QTemporaryDir>
-#include <functional>
-#include <gtest/gtest.h>
+#include <string_view>
 
 namespace pizarratest {
 
-class PizarraFixture : public ::testing::Test
+class PizarraFixture : public testsupport::EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_outside.isValid());
-        testsupport::UseInstallation(m_program, QStringLiteral("I"));
-        shell::ProjectSaved = 1;
-        project::ProjectHost host = testsupport::StatusHost(m_status);
-        host.replaceEditor = [this](const shell::TypeDescriptor &type) {
-            delete m_editor.data();
-            m_editor = shell::OperationsOf(type).createEditor();
-            shell::CurrentActivityType = type.codeText();
-            return m_editor.data();
-        };
-        project::SetHost(host);
-        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("MPIZARRA"));
-        ASSERT_TRUE(type && shell::OperationsOf(*type).createEditor);
-        m_editor = shell::OperationsOf(*type).createEditor();
-        shell::CurrentActivityType = QStringLiteral("MPIZARRA");
-    }
-    void TearDown() override
-    {
-        delete m_editor.data();
-        project::SetHost({});
-        testsupport::LeaveInstallation();
-        shell::CurrentActivityType.clear();
-        shell::ProjectSaved = 1;
-    }
+    PizarraFixture()
+        : EditorFixture(QStringLiteral("MPIZARRA"))
+    {}
 
-    pages::TMPizarraW &editor() { return *qobject_cast<pages::TMPizarraW *>(m_editor); }
-
-    template<class T>
-    T *part(const char *name)
-    {
-        T *found = m_editor->find<T>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    void check(const char *name, bool on) { part<QCheckBox>(name)->setChecked(on); }
-    void setText(const char *name, const QString &text) { part<QLineEdit>(name)->setText(text); }
+    pages::TMPizarraW &editor() { return editorAs<pages::TMPizarraW>(); }
     void output(const QString &folder) { part<formkit::DirectoryEdit>("DirectorioGardar")->setText(folder); }
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(testsupport::writeFile(path, bytes));
-        return path;
-    }
-    QString picture(const QString &name, int width, int height, QColor colour = Qt::darkCyan)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = m_outside.path() + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(image.save(path)) << qPrintable(path);
-        return path;
-    }
     // A second of video or sound made by ffmpeg, in the format of the name's extension.
     QString media(const QString &name)
     {
-        const QString path = m_outside.path() + "/" + name;
+        const QString path = outside(name);
         const QString extension = QFileInfo(name).suffix().toLower();
         const bool video = extension == "mp4" || extension == "webm" || extension == "ogv";
         QStringList arguments{"-loglevel", "error", "-y"};
@@ -157,11 +90,6 @@ protected:
         for (const char *side : {"PosBarAbaixo", "PosBarArriba", "PosBarEsquerda", "PosBarDereita"})
             check(side, std::string_view(side) == box);
     }
-
-    testsupport::ProgramFolderCopy m_program;
-    QTemporaryDir m_outside;
-    QPointer<formkit::Form> m_editor;
-    QString m_status;
 };
 
 } // namespace pizarratest

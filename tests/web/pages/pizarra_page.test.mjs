@@ -83,8 +83,13 @@ test('tooltips and texts read as the author typed them', async (t) => {
 test('a side bar widens its picture panel until the thumbnails fit', async (t) => {
     for (const name of ['left', 'right']) {
         const page = await openBoard(t, server, name);
+        // The panel is measured again once the thumbnails have loaded.
+        await page.waitForFunction(() => document.readyState === 'complete');
         await page.setViewportSize({ width: 1200, height: 300 });
         await settle(page, 100);
+        // The browser delivers the resize event on its next frame.
+        await page.waitForFunction(() => $('#imaBar')[0].scrollHeight <= $('#imaBar')[0].clientHeight,
+                                   null, { timeout: 5000 }).catch(() => {});
         const narrow = await page.evaluate(() => ({ width: $('#imaBar').width(), fits: $('#imaBar')[0].scrollHeight <= $('#imaBar')[0].clientHeight }));
         assert.ok(narrow.fits, `${name}: the thumbnails fit`);
         assert.ok(narrow.width > 50, `${name}: wider than one column (${narrow.width})`);
