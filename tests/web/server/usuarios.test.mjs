@@ -155,10 +155,19 @@ async function refusalTimes(php, names) {
 test('an unknown name is refused as slowly as a wrong password', { skip }, async () => {
     const { php } = await serveSites();
     // Both paths check a password hash; without that an unknown name is refused about ten
-    // times sooner. Medians of a few tries, compared with a generous factor.
-    const wrong = await refusalTimes(php, ['Ana', 'berto', 'carla', 'luis', 'coord']);
-    const unknown = await refusalTimes(php, ['nadie', 'ninguen', 'outro', 'xente', 'alguen']);
-    assert.ok(unknown[2] * 3 > wrong[2], `unknown ${unknown} ms, wrong ${wrong} ms`);
+    // times sooner. The two kinds take turns after a warm-up, so a busy machine or a cold
+    // server worker weighs on both alike; medians compared with a generous factor.
+    await refusalTimes(php, ['calentar']);
+    const wrong = [];
+    const unknown = [];
+    const pairs = [['Ana', 'nadie'], ['berto', 'ninguen'], ['carla', 'outro'], ['luis', 'xente'],
+                   ['coord', 'alguen']];
+    for (const [known, stranger] of pairs) {
+        wrong.push(...await refusalTimes(php, [known]));
+        unknown.push(...await refusalTimes(php, [stranger]));
+    }
+    const median = (times) => times.sort((a, b) => a - b)[2];
+    assert.ok(median(unknown) * 3 > median(wrong), `unknown ${unknown} ms, wrong ${wrong} ms`);
     assert.deepEqual(php.problems(), []);
 });
 
