@@ -15,7 +15,8 @@ function(plexon_fuzz_project name source_dir binary_dir)
     endif()
     set(args
         -DCMAKE_CXX_COMPILER=${PLEXON_CLANGXX}
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+        -DCMAKE_CXX_FLAGS_RELEASE=${CMAKE_CXX_FLAGS_RELEASE}
         -DCMAKE_PREFIX_PATH=${CMAKE_PREFIX_PATH}
         -DQt6_DIR=${Qt6_DIR}
         -DPLEXON_WERROR=${PLEXON_WERROR}
