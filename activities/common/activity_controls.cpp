@@ -7,6 +7,7 @@
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
+#include "shell/dialog_drag.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
@@ -25,6 +26,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -36,6 +38,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <memory>
 #include <optional>
 
@@ -693,6 +696,37 @@ void MakeDialogBanner(formkit::ImageView *view)
     palette.setColor(QPalette::Window, picture.pixelColor(0, 0));
     view->setPalette(palette);
     view->setCursor(Qt::SizeAllCursor);
+}
+
+DialogPanel MakeDialogPanel(shell::ModalForm &dialog, const DialogPanelOptions &options,
+                            const QWidget *bounds)
+{
+    QDialog *window = dialog.window();
+    if (window)
+        window->setWindowFlag(Qt::FramelessWindowHint);
+    auto *outer = new QVBoxLayout(&dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (options.fitContents)
+        outer->setSizeConstraint(QLayout::SetMinimumSize);
+    DialogPanel made;
+    made.panel = dialog.add<QFrame>(options.panelName, &dialog);
+    made.panel->setFrameShape(QFrame::Box);
+    if (options.background.style() != Qt::NoBrush) {
+        made.panel->setAutoFillBackground(true);
+        QPalette palette = made.panel->palette();
+        palette.setBrush(QPalette::Window, options.background);
+        made.panel->setPalette(palette);
+    }
+    if (options.minimumWidth > 0)
+        made.panel->setMinimumWidth(options.minimumWidth);
+    outer->addWidget(made.panel);
+    made.grid = new QGridLayout(made.panel);
+    auto *banner =
+        dialog.add<formkit::ImageView>(options.bannerName, formkit::Kind::Image, made.panel);
+    MakeDialogBanner(banner);
+    made.grid->addWidget(banner, 0, 0, 1, options.bannerColumns);
+    new shell::DialogDragHandle(banner, window ? static_cast<QWidget *>(window) : &dialog, bounds);
+    return made;
 }
 
 ActivityEditorHandlers::ActivityEditorHandlers(formkit::Form &form,

@@ -23,6 +23,7 @@
 
 #include "shell/editor_form.h"
 
+#include <QBrush>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -30,12 +31,18 @@
 #include <utility>
 
 class QAbstractSpinBox;
+class QFrame;
+class QGridLayout;
 class QWidget;
 
 namespace formkit {
 class Form;
 class ImageView;
 } // namespace formkit
+
+namespace shell {
+class ModalForm;
+} // namespace shell
 
 namespace activities {
 
@@ -131,6 +138,31 @@ QWidget *TabContent(formkit::Form &form, const QString &tabName);
 // Makes view the strip along the top of a word dialog, by which the author
 // drags it: the product's name on its colour, as high as that name needs.
 void MakeDialogBanner(formkit::ImageView *view);
+
+// How an item dialog's panel looks: its name, its background (none keeps the
+// style's), its least width, whether the window keeps to the size its
+// contents need, and the columns of its grid the banner spans.
+struct DialogPanelOptions
+{
+    QString panelName = QStringLiteral("Panel1");
+    QString bannerName;
+    int bannerColumns = 1;
+    QBrush background = Qt::NoBrush;
+    int minimumWidth = 0;
+    bool fitContents = true;
+};
+
+struct DialogPanel
+{
+    QFrame *panel = nullptr;
+    QGridLayout *grid = nullptr;
+};
+
+// Lays out dialog as an item dialog without the window manager's frame: one
+// boxed panel filling it, with a grid whose first row is the banner the author
+// drags the window by, within bounds (the main window) when it is not null.
+DialogPanel MakeDialogPanel(shell::ModalForm &dialog, const DialogPanelOptions &options,
+                            const QWidget *bounds);
 
 // The shared handlers of an activity editor, a child of the form made by
 // BuildActivityControls. Each runs guarded when its control fires; they can

@@ -21,6 +21,7 @@
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/media.h"
+#include "shell/modal_form.h"
 #include "shell/settings.h"
 #include "shell/statement_frame.h"
 #include "support/doubles.h"
@@ -29,7 +30,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,6 +41,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -846,6 +850,65 @@ TEST_F(EditorControlsTest, ClosingTheEditorResetsTheWorkingFolderAndReleasesIt)
     EXPECT_TRUE(QDir(shell::ProgramFolder + QStringLiteral("Temp")).exists());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// An item dialog's panel: the window loses the window manager's frame, the
+// panel and banner carry the names the dialog's code finds them by, the
+// banner heads the grid across the columns asked for, and dragging it moves
+// the window.
+TEST(ItemDialogPanel, LaysOutTheBannerAndPanelAsAsked)
+{
+    const struct
+    {
+        activities::DialogPanelOptions options;
+        bool filled;
+        QLayout::SizeConstraint constraint;
+    } cases[] = {
+        {{.bannerName = QStringLiteral("Cab"), .bannerColumns = 5}, false, QLayout::SetMinimumSize},
+        {{.panelName = QStringLiteral("Base"),
+          .bannerName = QStringLiteral("Image2"),
+          .bannerColumns = 2,
+          .background = QColor(243, 243, 243),
+          .minimumWidth = 320,
+          .fitContents = false},
+         true,
+         QLayout::SetDefaultConstraint},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.panelName.toStdString());
+        shell::ModalForm dialog(QStringLiteral("ItemW"), nullptr);
+        const auto [panel, grid] = activities::MakeDialogPanel(dialog, c.options, nullptr);
+        EXPECT_TRUE(dialog.window()->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(dialog.layout()->sizeConstraint(), c.constraint);
+        EXPECT_EQ(dialog.find<QFrame>(c.options.panelName), panel);
+        EXPECT_EQ(panel->frameShape(), QFrame::Box);
+        EXPECT_EQ(panel->layout(), grid);
+        EXPECT_EQ(panel->autoFillBackground(), c.filled);
+        if (c.filled) {
+            EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(243, 243, 243));
+        }
+        EXPECT_EQ(panel->minimumWidth(), c.options.minimumWidth);
+
+        auto *banner = dialog.find<formkit::ImageView>(c.options.bannerName);
+        ASSERT_TRUE(banner);
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(banner), &row, &column, &rows, &columns);
+        EXPECT_EQ((std::array{row, column, rows, columns}),
+                  (std::array{0, 0, 1, c.options.bannerColumns}));
+        EXPECT_EQ(banner->cursor().shape(), Qt::SizeAllCursor);
+
+        dialog.window()->move(100, 100);
+        const auto mouse = [&](QEvent::Type type, QPoint at) {
+            QMouseEvent event(type, at, banner->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(banner, &event);
+        };
+        mouse(QEvent::MouseButtonPress, {10, 5});
+        mouse(QEvent::MouseMove, {30, 15});
+        mouse(QEvent::MouseButtonRelease, {30, 15});
+        EXPECT_EQ(dialog.window()->pos(), QPoint(120, 115));
+    }
 }
 
 } // namespace
