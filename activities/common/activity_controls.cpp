@@ -677,6 +677,22 @@ QWidget *TabContent(formkit::Form &form, const QString &tabName)
     return scroll && scroll->widget() ? scroll->widget() : tab;
 }
 
+QWidget *AddContentArea(formkit::Form &form, const QString &name)
+{
+    auto *publish = form.find<QWidget>(QStringLiteral("BPublicar"));
+    QWidget *page = publish ? publish->parentWidget() : &form;
+    auto *content = new QWidget(page);
+    content->setObjectName(name);
+    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
+        box->insertWidget(0, content, 1);
+        // What follows (the publish group among it) keeps its own size; the
+        // rest of the page goes to the content.
+        for (int i = 1; i < box->count(); ++i)
+            box->setStretch(i, 0);
+    }
+    return content;
+}
+
 void MakeDialogBanner(formkit::ImageView *view)
 {
     // The shell draws the name in 22 point bold type; the strip is as high as

@@ -135,6 +135,11 @@ void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &game);
 // the page's scroll area); null when the form has no such page.
 QWidget *TabContent(formkit::Form &form, const QString &tabName);
 
+// Adds the editor's own content area, named name, to the tab page of the
+// publish group, before it and the rows after it, taking the page's spare
+// room. The editor gives it its layout.
+QWidget *AddContentArea(formkit::Form &form, const QString &name);
+
 // Makes view the strip along the top of a word dialog, by which the author
 // drags it: the product's name on its colour, as high as that name needs.
 void MakeDialogBanner(formkit::ImageView *view);

@@ -185,16 +185,8 @@ TAColoreaW::TAColoreaW(QWidget *parent)
 
 void TAColoreaW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("ColoreaContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("ColoreaContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
 
     // The legend lines: an edit and its colour button each.

@@ -229,19 +229,11 @@ TAPanelW::TAPanelW(QWidget *parent)
 
 void TAPanelW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("PanelContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("PanelContent"));
     auto *outer = new QHBoxLayout(content);
     auto *controls = new QWidget(content);
     new QGridLayout(controls);
     outer->addWidget(controls);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, controls);
     outer->addWidget(buildSurface(), 1);
 

@@ -156,16 +156,8 @@ TAPuzleW::TAPuzleW(QWidget *parent)
 
 void TAPuzleW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("PuzleContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("PuzleContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(2, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);

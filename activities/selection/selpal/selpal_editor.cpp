@@ -117,16 +117,8 @@ TASelPalW::TASelPalW(QWidget *parent)
 
 void TASelPalW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("SelPalContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("SelPalContent"));
     new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
 
     m_sentence = shell::ControlNamed<QPlainTextEdit>(*this, "Frase");

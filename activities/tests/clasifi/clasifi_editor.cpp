@@ -270,16 +270,8 @@ void TAClasifiW::setUpGrid(formkit::StringGrid *grid, int columns, int rows, con
 
 void TAClasifiW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("ClasifiContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("ClasifiContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
