@@ -28,6 +28,7 @@
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -837,6 +838,25 @@ TEST_F(ShowingTest, StartCaptionAndStatementFont)
         EXPECT_EQ(frame->RichEnunciado->pageColor(),
                   std::optional<int>(shell::RgbToColor(249, 255, 225)));
     }
+}
+
+// The editor's own controls go in an area before the publish group on its
+// page; the area takes the room the page has to spare.
+TEST_F(EditorControlsTest, TheContentAreaComesFirstOnThePublishPageAndTakesItsRoom)
+{
+    build(WordGame::Hangman);
+    QWidget *page = part("BPublicar")->parentWidget();
+    auto *rows = qobject_cast<QBoxLayout *>(page->layout());
+    ASSERT_TRUE(rows);
+    const int before = rows->count();
+    QWidget *content = activities::AddContentArea(*m_form, QStringLiteral("OwnContent"));
+    EXPECT_EQ(content->objectName(), QStringLiteral("OwnContent"));
+    EXPECT_EQ(content->parentWidget(), page);
+    ASSERT_EQ(rows->count(), before + 1);
+    EXPECT_EQ(rows->indexOf(content), 0);
+    EXPECT_GT(rows->indexOf(part("BPublicar")), 0);
+    for (int i = 0; i < rows->count(); ++i)
+        EXPECT_EQ(rows->stretch(i), i == 0 ? 1 : 0) << i;
 }
 
 TEST_F(EditorControlsTest, ClosingTheEditorResetsTheWorkingFolderAndReleasesIt)
