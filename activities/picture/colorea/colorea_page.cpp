@@ -322,6 +322,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"SOLUTION_ON_TIME", BoolText(FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2)},
          {"MOODLE", BoolText(moodle)}}));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

@@ -441,6 +441,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"MOODLE", BoolText(moodle)},
          {"COLUMNS", QString::number(pagekit::SpinValue(form, "columnas"))},
          {"ROWS", QString::number(pagekit::SpinValue(form, "filas"))}}));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

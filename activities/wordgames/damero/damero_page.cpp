@@ -288,6 +288,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
           QString::number(pagekit::FieldIndex(form, QStringLiteral("ParaDefi")) == 1 ? 1 : 0)},
          {"SOLUTION_ON_TIME_OUT",
           BoolText(pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2)}}));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;
