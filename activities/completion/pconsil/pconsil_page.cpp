@@ -140,14 +140,8 @@ QStringList PageHtmlLines(const PageContext &context)
                                    {cell(form, ColOgg, rows[k]), QStringLiteral("audio/ogg")}});
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("pconsil_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Sil"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(context, {.stem = QStringLiteral("Sil"), .marker = Marker}, sounds,
+                                {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

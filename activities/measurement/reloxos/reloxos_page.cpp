@@ -145,34 +145,30 @@ QStringList PageHtmlLines(const PageContext &context)
     const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("reloxos_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Reloxos"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), true, true)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"ANALOGUE",
-          analogue(form) ? QStringLiteral("  <canvas id=\"plexonRelBack\" role=\"img\" "
-                                          "aria-label=\"clock back\" width=\"2px\" "
-                                          "height=\"2px\"></canvas>\n"
-                                          "  <canvas id=\"plexonRel\" role=\"img\" "
-                                          "aria-label=\"analogue clock\" width=\"2px\" "
-                                          "height=\"2px\"></canvas>\n")
-                         : QString()},
-         {"DIGITAL",
-          digital(form) ? QStringLiteral("  <canvas id=\"plexonDigBack\" role=\"img\" "
-                                         "aria-label=\"clock back\" width=\"2px\" "
-                                         "height=\"2px\"></canvas>\n"
-                                         "  <canvas id=\"plexonDig\" role=\"img\" "
-                                         "aria-label=\"digital clock\" width=\"2px\" "
-                                         "height=\"2px\"></canvas>\n")
-                        : QString()},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Reloxos"), .marker = Marker, .licenceLines = true},
+            sounds,
+            {{"ANALOGUE", analogue(form)
+                              ? QStringLiteral("  <canvas id=\"plexonRelBack\" role=\"img\" "
+                                               "aria-label=\"clock back\" width=\"2px\" "
+                                               "height=\"2px\"></canvas>\n"
+                                               "  <canvas id=\"plexonRel\" role=\"img\" "
+                                               "aria-label=\"analogue clock\" width=\"2px\" "
+                                               "height=\"2px\"></canvas>\n")
+                              : QString()},
+             {"DIGITAL", digital(form)
+                             ? QStringLiteral("  <canvas id=\"plexonDigBack\" role=\"img\" "
+                                              "aria-label=\"clock back\" width=\"2px\" "
+                                              "height=\"2px\"></canvas>\n"
+                                              "  <canvas id=\"plexonDig\" role=\"img\" "
+                                              "aria-label=\"digital clock\" width=\"2px\" "
+                                              "height=\"2px\"></canvas>\n")
+                             : QString()},
+             {"SCOREBOARD",
+              LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
+                                                 "height=\"%1\"></canvas>")
+                                      .arg(scoreboard)
+                                : QString())}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

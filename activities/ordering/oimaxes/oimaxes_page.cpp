@@ -136,14 +136,9 @@ QStringList PageHtmlLines(const PageContext &context)
     const QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("oimaxes_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("OIma"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("OIma"), .marker = Marker}, sounds,
+            {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -167,14 +167,9 @@ QStringList PageHtmlLines(const PageContext &context)
              {cell(form, ColOgg, row), QStringLiteral("audio/ogg")}});
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("ordenar_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ordena"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Ordena"), .marker = Marker, .bodyHandlers = false},
+            sounds, {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -266,19 +266,15 @@ QStringList PageHtmlLines(const PageContext &context)
     const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("album_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Album"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"CELLS", LineIf(cells.join(QLatin1Char('\n')))},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Album"), .marker = Marker, .bodyHandlers = false},
+            sounds,
+            {{"CELLS", LineIf(cells.join(QLatin1Char('\n')))},
+             {"SCOREBOARD",
+              LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
+                                                 "height=\"%1\"></canvas>")
+                                      .arg(scoreboard)
+                                : QString())}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -194,19 +194,15 @@ QStringList PageHtmlLines(const PageContext &context)
             : QString();
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("colorea_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Colorea"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), true)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(pagekit::StatementAndMessageSounds(form, page).join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"W", QString::number(pagekit::SpinValue(form, "anchoIma1"))},
-         {"H", QString::number(pagekit::SpinValue(form, "altoIma1"))},
-         {"SWATCHES", swatches},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"OK_BUTTON", LineIf(okButton(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))},
-         {"FONT_LOADER", LineIf(fontLoader)}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Colorea"), .marker = Marker},
+            pagekit::StatementAndMessageSounds(form, page),
+            {{"W", QString::number(pagekit::SpinValue(form, "anchoIma1"))},
+             {"H", QString::number(pagekit::SpinValue(form, "altoIma1"))},
+             {"SWATCHES", swatches},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
+             {"OK_BUTTON", LineIf(okButton(form))},
+             {"FONT_LOADER", LineIf(fontLoader)}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

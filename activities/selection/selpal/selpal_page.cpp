@@ -135,20 +135,15 @@ QStringList PageHtmlLines(const PageContext &context)
     const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("selpal_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("SelPal"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"WORDS", LineIf(words.join(QLatin1Char('\n')))},
-         {"KIND_BUTTONS", LineIf(buttons.join(QLatin1Char('\n')))},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("SelPal"), .marker = Marker}, sounds,
+            {{"WORDS", LineIf(words.join(QLatin1Char('\n')))},
+             {"KIND_BUTTONS", LineIf(buttons.join(QLatin1Char('\n')))},
+             {"SCOREBOARD",
+              LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
+                                                 "height=\"%1\"></canvas>")
+                                      .arg(scoreboard)
+                                : QString())}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

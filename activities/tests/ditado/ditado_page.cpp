@@ -132,14 +132,9 @@ QStringList PageHtmlLines(const PageContext &context)
     }
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("ditado_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ditado"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), true)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Ditado"), .marker = Marker}, sounds,
+            {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -286,20 +286,15 @@ QStringList PageHtmlLines(const PageContext &context)
     const bool tiles = !letterGame(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("aforcado_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Afor"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SORT_AREA",
-          LineIf(tiles ? QStringLiteral("<div id=\"plexonActSort\"></div>") : QString())},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"OK_BUTTON", LineIf(tiles ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
-                                                     "id=\"buttonOkCanvas\" width=\"70\" "
-                                                     "height=\"70\"></canvas></div>")
-                                    : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Afor"), .marker = Marker}, sounds,
+            {{"SORT_AREA",
+              LineIf(tiles ? QStringLiteral("<div id=\"plexonActSort\"></div>") : QString())},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
+             {"OK_BUTTON", LineIf(tiles ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
+                                                         "id=\"buttonOkCanvas\" width=\"70\" "
+                                                         "height=\"70\"></canvas></div>")
+                                        : QString())}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

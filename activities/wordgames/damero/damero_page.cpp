@@ -133,15 +133,10 @@ QStringList PageHtmlLines(const PageContext &context)
     const QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("damero_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Damero"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"BOARD", LineIf(BoardLines(Phrase(form), ColumnCount(form)).join(QLatin1Char('\n')))},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Damero"), .marker = Marker}, sounds,
+            {{"BOARD", LineIf(BoardLines(Phrase(form), ColumnCount(form)).join(QLatin1Char('\n')))},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
