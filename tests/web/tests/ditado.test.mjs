@@ -10,10 +10,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
-         typeIntoEditable, runClockUntil } from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame, assertNoPointerMoved }
-    from '../wordgames/common.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, typeIntoEditable, runClockUntil }
+    from '../harness.mjs';
+import { openGamePage, isMoodleAnswer, openMoodleGame, assertNoPointerMoved, scormRun }
+    from '../common.mjs';
 
 const pages = path.join(webPagesDir, 'ditado');
 const server = await serveFolder(pages);
@@ -169,36 +169,22 @@ test('keyboard only, with no pointer at all, to the end', async (t) => {
     assertNoPageErrors(page);
 });
 
-async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
-
 test('SCORM: a win reports passed with its score, leaving early failed, once each way',
      async (t) => {
-    const win = async (frame) => {
+    const win = async (page, frame) => {
         for (const sentence of SENTENCES) {
             await frame.focus('#textDict');
-            await frame.page().keyboard.insertText(sentence);
+            await page.keyboard.insertText(sentence);
             await frame.click('#buttonOk');
         }
         await frame.waitForFunction(() => isShowMessage && won);
     };
     for (const leave of ['navigate', 'remove']) {
-        const won = await scormPlay(t, win, leave);
+        const won = await scormRun(t, server, started, win, { leave });
         assert.equal(won.cmi.core.lesson_status, 'passed', leave);
         assert.equal(won.cmi.core.score.raw, '30');
         assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-        const early = await scormPlay(t, null, leave);
+        const early = await scormRun(t, server, started, null, { leave });
         assert.equal(early.cmi.core.lesson_status, 'failed', leave);
         assert.equal(early.cmi.core.score.raw, '0');
         assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
