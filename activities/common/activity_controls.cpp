@@ -7,6 +7,7 @@
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
+#include "shell/control_table.h"
 #include "shell/dialog_drag.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
@@ -990,6 +991,15 @@ bool ChangedByAuthor(const QAbstractSpinBox *spin)
                                                     Qt::FindDirectChildrenOnly)
                        : nullptr;
     return touch && static_cast<const SpinTouch *>(touch)->touched();
+}
+
+QStringList OwnControlNames(std::span<const shell::ControlRow> rows)
+{
+    QStringList own;
+    for (const shell::ControlRow &row : rows)
+        if (row.name[0] != '@' && !(row.flags & shell::Shared))
+            own << QString::fromLatin1(row.name);
+    return own;
 }
 
 void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames)

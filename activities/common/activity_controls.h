@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <utility>
 
 class QAbstractSpinBox;
@@ -42,6 +43,7 @@ class ImageView;
 
 namespace shell {
 class ModalForm;
+struct ControlRow;
 } // namespace shell
 
 namespace activities {
@@ -239,6 +241,9 @@ const QStringList &FeedbackSoundFields();
 // The publishing folder is no part of the project and is not watched. BuildActivityControls watches
 // the shared controls with it; an editor may watch its own.
 void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames);
+// The names an editor's table of rows gives its own controls: every row but
+// those that only place a shared control and the places themselves ("@...").
+QStringList OwnControlNames(std::span<const shell::ControlRow> rows);
 
 // Whether the value of a spin edit watched by WatchAuthorChanges is changing
 // under the author's hand right now (keys, wheel, mouse), not set by code:

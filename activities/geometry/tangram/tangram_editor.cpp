@@ -206,11 +206,7 @@ void TATangramW::buildContent()
     onClick(shell::ControlNamed<QAbstractButton>(*this, "CheckColor"),
             &TATangramW::CheckColorClick);
 
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 bool TATangramW::eventFilter(QObject *watched, QEvent *event)

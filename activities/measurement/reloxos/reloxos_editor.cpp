@@ -245,10 +245,7 @@ void TAReloxosW::buildContent()
             &TAReloxosW::PalabraBorrar4Click);
 
     // The author's changes of the editor's own data mark the project unsaved.
-    QStringList own;
-    for (const shell::ControlRow &row : optionRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
+    QStringList own = OwnControlNames(optionRows);
     for (const shell::ControlRow &row : itemRows())
         own << QString::fromLatin1(row.name);
     WatchAuthorChanges(*this, own);

@@ -152,11 +152,7 @@ void TAOImaxesW::buildContent()
             PanelFrasesDblClick();
         });
     });
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 int TAOImaxesW::selectedRow() const

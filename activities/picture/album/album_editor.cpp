@@ -217,11 +217,7 @@ void TAAlbumW::buildContent()
             PanelPalabrasDblClick();
         });
     });
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 int TAAlbumW::selectedRow() const

@@ -29,7 +29,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
-#include <span>
 
 namespace activities {
 
@@ -288,12 +287,7 @@ void TAColoreaW::buildContent()
     connect(shell::ControlNamed<QLineEdit>(*this, "LGrafico"), &QLineEdit::textChanged, this,
             [this] { formkit::guarded([this] { LGraficoChange(); }); });
 
-    QStringList own;
-    const std::span<const shell::ControlRow> tables[] = {contentRows, lookRows};
-    for (const std::span<const shell::ControlRow> &rows : tables)
-        for (const shell::ControlRow &row : rows)
-            if (row.name[0] != '@' && !(row.flags & Shared))
-                own << QString::fromLatin1(row.name);
+    QStringList own = OwnControlNames(contentRows) + OwnControlNames(lookRows);
     // The legend lines too: every change the author makes is one to save.
     for (int k = 0; k < colorea::PaletteSize; ++k)
         own << QString::fromLatin1(legendEdits[k]) << QString::fromLatin1(colourButtons[k]);

@@ -203,11 +203,7 @@ void TAPuzleW::buildContent()
 
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TAPuzleW::showEvent(QShowEvent *event)

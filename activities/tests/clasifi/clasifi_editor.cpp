@@ -331,11 +331,7 @@ void TAClasifiW::buildContent()
     });
     // The classification's own settings, like the shared ones, make the
     // project unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (!(row.flags & Shared) && row.name[0] != '@')
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TAClasifiW::showEvent(QShowEvent *event)

@@ -132,10 +132,7 @@ void TADameroW::buildContent()
             [this] { formkit::guarded([this] { FraseChange(); }); });
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar"),
             &TADameroW::PalabraBorrarClick);
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
+    QStringList own = OwnControlNames(contentRows);
     own.removeAll(QStringLiteral("Frase"));
     own.removeAll(QStringLiteral("FrasePlana"));
     WatchAuthorChanges(*this, own);

@@ -14,6 +14,7 @@
 #include "project/form_dump.h"
 #include "project/project_opener.h"
 #include "shell/colors.h"
+#include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
@@ -870,6 +871,21 @@ TEST_F(EditorControlsTest, ClosingTheEditorResetsTheWorkingFolderAndReleasesIt)
     EXPECT_TRUE(QDir(shell::ProgramFolder + QStringLiteral("Temp")).exists());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// An editor watches the controls its rows make, not the shared ones its rows
+// only place nor the places themselves.
+TEST(OwnControls, AreTheRowsThatMakeAControl)
+{
+    using enum shell::ControlFlag;
+    const shell::ControlRow rows[] = {
+        {"@pictures", Kind::Panel, "Actividade"},
+        {"Frase", Kind::Memo, "@pictures"},
+        {"SombraIma", Kind::CheckBox, "@pictures", "", Shared},
+        {"columnas", Kind::SpinEdit, "@pictures", "Columnas", CaptionOfPrevious},
+    };
+    EXPECT_EQ(activities::OwnControlNames(rows),
+              (QStringList{QStringLiteral("Frase"), QStringLiteral("columnas")}));
 }
 
 // An item dialog's panel: the window loses the window manager's frame, the
