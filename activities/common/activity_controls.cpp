@@ -694,6 +694,23 @@ QWidget *AddContentArea(formkit::Form &form, const QString &name)
     return content;
 }
 
+void SetUpItemGrid(formkit::StringGrid *grid, int rows, std::span<const int> widths)
+{
+    const int columns = int(widths.size());
+    grid->setColCount(columns);
+    grid->setRowCount(rows);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    grid->setEditable(false);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnWidth(column, widths[column]);
+    for (int row = 0; row < rows; ++row)
+        grid->setRowHeightOf(row, 18);
+}
+
 void MakeDialogBanner(formkit::ImageView *view)
 {
     // The shell draws the name in 22 point bold type; the strip is as high as

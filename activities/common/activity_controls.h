@@ -39,6 +39,7 @@ class QWidget;
 namespace formkit {
 class Form;
 class ImageView;
+class StringGrid;
 } // namespace formkit
 
 namespace shell {
@@ -141,6 +142,11 @@ QWidget *TabContent(formkit::Form &form, const QString &tabName);
 // publish group, before it and the rows after it, taking the page's spare
 // room. The editor gives it its layout.
 QWidget *AddContentArea(formkit::Form &form, const QString &name);
+
+// Shapes grid as an editor's list of items: a heading row over rows of 18
+// pixels, chosen whole one at a time in the editors' highlight and never
+// edited in place, with one column for each of widths.
+void SetUpItemGrid(formkit::StringGrid *grid, int rows, std::span<const int> widths);
 
 // Makes view the strip along the top of a word dialog, by which the author
 // drags it: the product's name on its colour, as high as that name needs.

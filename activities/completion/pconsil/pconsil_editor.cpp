@@ -117,20 +117,9 @@ void TACompletaSilabasW::buildContent()
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_grid = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPalabras");
-    m_grid->setColCount(pconsil::GridColumns);
-    m_grid->setRowCount(pconsil::GridRows);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(0);
-    m_grid->setEditable(false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpItemGrid(m_grid, pconsil::GridRows, columnWidths);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    for (int column = 0; column < pconsil::GridColumns; ++column)
-        m_grid->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < pconsil::GridRows; ++row)
-        m_grid->setRowHeightOf(row, 18);
     m_grid->setMinimumHeight(18 * pconsil::GridRows + 4);
     m_grid->setMinimumWidth(600);
 

@@ -111,19 +111,8 @@ void TAOImaxesW::buildContent()
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_grid = shell::ControlNamed<formkit::StringGrid>(*this, "PanelFrases");
-    m_grid->setColCount(oimaxes::GridColumns);
-    m_grid->setRowCount(oimaxes::GridRows);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(0);
-    m_grid->setEditable(false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
+    SetUpItemGrid(m_grid, oimaxes::GridRows, columnWidths);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int column = 0; column < oimaxes::GridColumns; ++column)
-        m_grid->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < oimaxes::GridRows; ++row)
-        m_grid->setRowHeightOf(row, 18);
     m_grid->setMinimumHeight(18 * 9);
     m_grid->setMinimumWidth(600);
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImaMostra");

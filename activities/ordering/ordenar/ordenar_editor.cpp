@@ -227,18 +227,7 @@ void TAOrdenaW::buildContent()
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_grid = shell::ControlNamed<formkit::StringGrid>(*this, "PanelFrases");
-    m_grid->setColCount(ordenar::GridColumns);
-    m_grid->setRowCount(ordenar::GridRows);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(0);
-    m_grid->setEditable(false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    for (int column = 0; column < ordenar::GridColumns; ++column)
-        m_grid->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < ordenar::GridRows; ++row)
-        m_grid->setRowHeightOf(row, 18);
+    SetUpItemGrid(m_grid, ordenar::GridRows, columnWidths);
     m_grid->setMinimumHeight(18 * ordenar::GridRows + 4);
     m_grid->setMinimumWidth(600);
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImaMostra");

@@ -152,19 +152,8 @@ void TAAlbumW::buildContent()
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_items = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPalabras");
-    m_items->setColCount(2);
-    m_items->setRowCount(album::GridRows);
-    m_items->setFixedRows(1);
-    m_items->setFixedCols(0);
-    m_items->setEditable(false);
-    m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_items->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_items->setSelectedColor(204 + 204 * 256 + 153 * 65536);
+    SetUpItemGrid(m_items, album::GridRows, columnWidths);
     m_items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int column = 0; column < 2; ++column)
-        m_items->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < album::GridRows; ++row)
-        m_items->setRowHeightOf(row, 18);
     m_items->setMinimumHeight(18 * 9);
     m_items->setMinimumWidth(500);
 

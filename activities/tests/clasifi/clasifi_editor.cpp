@@ -252,18 +252,7 @@ TAClasifiW::TAClasifiW(QWidget *parent)
 
 void TAClasifiW::setUpGrid(formkit::StringGrid *grid, int columns, int rows, const int *widths)
 {
-    grid->setColCount(columns);
-    grid->setRowCount(rows);
-    grid->setFixedRows(1);
-    grid->setFixedCols(0);
-    grid->setEditable(false);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    for (int column = 0; column < columns; ++column)
-        grid->setColumnWidth(column, widths[column]);
-    for (int row = 0; row < rows; ++row)
-        grid->setRowHeightOf(row, 18);
+    SetUpItemGrid(grid, rows, std::span<const int>(widths, columns));
     grid->setMinimumHeight(18 * 8);
     grid->setMinimumWidth(600);
 }
