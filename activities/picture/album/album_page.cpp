@@ -263,18 +263,13 @@ QStringList PageHtmlLines(const PageContext &context)
         form, page,
         {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
          QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("album_page.htm"),
         pagekit::PageBodyFields(
             context, {.stem = QStringLiteral("Album"), .marker = Marker, .bodyHandlers = false},
             sounds,
             {{"CELLS", LineIf(cells.join(QLatin1Char('\n')))},
-             {"SCOREBOARD",
-              LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                                 "height=\"%1\"></canvas>")
-                                      .arg(scoreboard)
-                                : QString())}})));
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -299,9 +294,7 @@ QStringList PageCssLines(const PageContext &context)
                             "cursor: pointer;border-style: solid; border-width: 1px;") +
                  pagekit::BorderRadii(r) + pagekit::BoxShadow + QLatin1Char('}');
     if (scoreboard)
-        rules << QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
-                     pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                     QStringLiteral("height:%1px;} ").arg(scoreboard);
+        rules << pagekit::ScoreboardRule(form, r, QStringLiteral(" "));
     rules << QStringLiteral(".imaCell{display:flex; text-align: center;border-radius: %1px;position:  "
                             "absolute; border-color:%2; border-style:%3;border-width:%4px;")
                  .arg(r, pagekit::ButtonColor(form, QStringLiteral("Ima_borderColor")),

@@ -338,18 +338,13 @@ QStringList PageHtmlLines(const PageContext &context)
             area = cells;
         }
     }
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("panel_page.htm"),
         pagekit::PageBodyFields(
             context, {.stem = QStringLiteral("Panel"), .marker = Marker}, sounds,
             {{"AREA", area},
              {"PICTURE_TEXT", pagekit::XmlText(pictureText(form))},
-             {"SCOREBOARD",
-              LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                                 "height=\"%1\"></canvas>")
-                                      .arg(scoreboard)
-                                : QString())},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
              {"OK_BUTTON",
               LineIf(checkButton(form)
                          ? QStringLiteral("<div id=\"buttonOk\" tabindex=\"0\"><canvas "
