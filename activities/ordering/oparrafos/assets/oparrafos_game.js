@@ -100,20 +100,8 @@ function isCorrect() {
       $('.bGame').css({ 'background-color': colorButton, 'color': colorBack });
     }
   } else {
-    attempts++; score = score - scoreDec;
-    if (tiAttempts && attempts > attemptsMax) {
-      endGame();
-      overlayLabel(messageAttempts); showMessage('Attempts');
-    } else {
-      overlayLabel(messageError); showMessage('Error');
-    }
+    wrongAnswer();
   }
-}
-function goTime() {
-  clearInterval(timeInterval);
-  if (tiTimeType != 1) { endGame(); }
-  overlayLabel(messageTime);
-  showMessage('Time');
 }
 function showSol(oldTypeGame) {
   $('#sortable li').each(function(k) { $(this).empty().append($('<p>').text(pieceAt(indexG, k))); });
