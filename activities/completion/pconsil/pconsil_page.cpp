@@ -90,12 +90,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // it is refused before anything is written.
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
 }
 
 } // namespace

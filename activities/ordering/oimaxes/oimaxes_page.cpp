@@ -73,12 +73,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // is missing or no picture at all.
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
     for (const int row : PictureRows(form)) {
         const QString picture = cell(form, ColPicture, row);
         QImageReader reader(picture);

@@ -87,12 +87,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // written: a SCORM score that is no whole number, an unreadable play button.
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
     if (AnyPhraseSound(form) && !FieldText(form, QStringLiteral("botonSonsArquivo")).isEmpty())
         shell::LoadPicture(FieldText(form, QStringLiteral("botonSonsArquivo")));
 }

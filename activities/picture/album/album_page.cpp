@@ -111,12 +111,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // that cannot be read.
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
     for (const Item &item : itemsOf(form)) {
         QImageReader reader(item.picture);
         reader.setDecideFormatFromContent(true);

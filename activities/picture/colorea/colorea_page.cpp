@@ -76,12 +76,7 @@ QString quoted(const QString &text)
 
 void checkInputs(const formkit::Form &form)
 {
-    const QString score = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    score.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + score);
+    pagekit::ScormPassScore(form);
     // An unreadable picture stops the generation before anything is replaced.
     if (!picturePath(form).isEmpty())
         LineArtOf(form);

@@ -73,12 +73,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
     for (const int row : ItemRows(form))
         ShownPictureSize(form, itemCell(form, ItemPicture, row));
 }

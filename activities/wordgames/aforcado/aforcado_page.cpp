@@ -10,6 +10,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "pagekit/settings_header.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -101,17 +102,6 @@ bool letterGame(const formkit::Form &form)
     return FieldIndex(form, QStringLiteral("TipoAforcado")) != 1;
 }
 
-int scormScore(const formkit::Form &form)
-{
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
-    return value;
-}
-
 // Every character of the words that the fill letters lack, appended in the
 // order of the words; an empty set starts from A to Z.
 QString completedFillLetters(const formkit::Form &form)
@@ -199,7 +189,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // written: unreadable pictures and a SCORM score that is no whole number.
 void checkInputs(const formkit::Form &form)
 {
-    scormScore(form);
+    pagekit::ScormPassScore(form);
     for (int row = 1; row < gridRows(form); ++row)
         if (!cell(form, ColPicture, row).isEmpty())
             shell::LoadPicture(cell(form, ColPicture, row));
@@ -421,7 +411,7 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"SCO_OK_DO", index("SCORMBen_ptos")},
          {"SCO_WRONG_DO", index("SCORMMal_ptos")},
          {"SCO_MESSAGE", quoted("scoMensaxe")},
-         {"SCO_POINTS", QString::number(scormScore(form))},
+         {"SCO_POINTS", QString::number(pagekit::ScormPassScore(form))},
          {"FONT_MESSAGES", Quoted(FontFamily(text("FonteMensaxes"), QStringLiteral("fontMens")))},
          {"FONT_ACTIVITY", Quoted(FontFamily(text("FonteActividade"), QStringLiteral("fontActi")))},
          {"FONT_STATEMENT", Quoted(FontFamily(StatementFont(form), QStringLiteral("fontEnun")))},

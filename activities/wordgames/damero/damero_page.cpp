@@ -96,14 +96,7 @@ pagekit::PageType PageType()
                        QStringLiteral("FonteDefinicions")};
     type.contentField = QStringLiteral("Grupo1");
     type.hasContent = HasPuzzle;
-    type.checkInputs = [](const formkit::Form &form) {
-        const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-        bool ok = false;
-        text.toInt(&ok);
-        if (!ok)
-            throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                                 QStringLiteral(": SCORM ") + text);
-    };
+    type.checkInputs = [](const formkit::Form &form) { pagekit::ScormPassScore(form); };
     pagekit::SetLineWriters(type, QStringLiteral("plexonDamero"),
                             {PageHtmlLines,
                              [](const PageContext &context) {
