@@ -203,6 +203,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"COLOURING", colouring},
          {"MOODLE", BoolText(moodle)}}));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/sortable_keys.js")));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/sortable_tiles.js")));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);

@@ -293,6 +293,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
                             : pagekit::ScriptString(pagekit::MediaAddress(context.pageName, icon))},
          {"MOODLE", BoolText(moodle)}}));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/sortable_keys.js")));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/sortable_tiles.js")));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/next_button.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
