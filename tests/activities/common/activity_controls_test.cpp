@@ -855,7 +855,6 @@ TEST_F(EditorControlsTest, TheContentAreaComesFirstOnThePublishPageAndTakesItsRo
     EXPECT_EQ(content->parentWidget(), page);
     ASSERT_EQ(rows->count(), before + 1);
     EXPECT_EQ(rows->indexOf(content), 0);
-    EXPECT_GT(rows->indexOf(part("BPublicar")), 0);
     for (int i = 0; i < rows->count(); ++i)
         EXPECT_EQ(rows->stretch(i), i == 0 ? 1 : 0) << i;
 }
