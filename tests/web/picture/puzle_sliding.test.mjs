@@ -1,7 +1,7 @@
 // The published sliding puzzle played in headless Chromium: twenty shuffles, each solved by the
-// clicks a breadth-first search finds, a click on a piece far from the empty cell that changes
-// nothing, and the Moodle package (a sliding board) reporting its start and its end. The pages
-// come from tests/activities/picture/puzle/puzle_pages_test.cpp.
+// clicks a search finds, a click on a piece far from the empty cell that changes nothing, and the
+// Moodle package (a sliding board) reporting its start and its end. The pages come from
+// tests/activities/picture/puzle/puzle_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -31,10 +31,16 @@ test('sliding 3 x 3, twenty shuffles: every board is solved by clicks; a far cli
         const far = shown.findIndex((_, k) => Math.abs(k % 3 - empty % 3) + Math.abs(Math.floor(k / 3) - Math.floor(empty / 3)) > 1);
         await page.click(piece(cellOf(columns, far)));
         assert.deepEqual((await board(page)).shown, shown);
+        // The pieces stay in their cells (only their pictures change), so the solving clicks go
+        // straight to the cells' middles, without waiting each time for the piece to hold still.
+        const middles = await page.evaluate((selectors) => selectors.map((selector) => {
+            const r = document.querySelector(selector).getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];
+        }), shown.map((_, k) => piece(cellOf(columns, k))));
         const clicks = slidesToSolve(shown, solution, columns);
         for (const [n, cell] of clicks.entries()) {
             assert.equal((await state(page)).label === 'Well done', false, `solved early at ${n}`);
-            await page.click(piece(cellOf(columns, cell)));
+            await page.mouse.click(...middles[cell]);
         }
         const s = await state(page);
         assert.deepEqual([s.label, s.successes, s.attempts], ['Well done', 9, 0], `seed ${seed}`);
