@@ -33,10 +33,14 @@ export function browser() {
 // Making a browser context costs about half a second, and a page of it as much again, so a
 // test's page is the page an earlier test of this file left, in its context, emptied first: its
 // cookies, every origin's storage and cache the page reached, its permissions, and what the test
-// added to the page itself (init scripts, exposed functions, routes, listeners, its size). A context made with options of its own, or whose fake
-// clock was installed (which cannot be undone), serves one test only. When no emptied context
-// waits, the next one is already being made while the test runs.
+// added to the page itself (init scripts, exposed functions, routes, listeners, its size). A
+// context made with options of its own serves one test only. A fake clock cannot be taken out
+// of a context, so a context whose clock was installed serves only tests that ask for the clock
+// (takeContext's option clock), whose install sets the clock's time afresh and lets it flow until
+// they stop it. When no emptied context waits, the next one is already being made while the test
+// runs.
 const idleContexts = [];
+const idleClockContexts = [];
 let spareContext = null;
 
 // A context is made with its first page: a page costs a renderer process of its own, so the
@@ -54,18 +58,25 @@ function newDefaultContext() {
     return made;
 }
 
-export async function takeContext(t, contextOptions = {}) {
+// A browser context for one test (see above). contextOptions are Playwright's, and clock: true
+// for a test that installs the fake clock before its page loads.
+export async function takeContext(t, { clock: wantsClock = false, ...contextOptions } = {}) {
     const shareable = Object.keys(contextOptions).length === 0;
-    const context = shareable ? idleContexts.pop() || (await newDefaultContext())
-                              : await contextWithPage(contextOptions);
-    let clockUsed = false;
+    const context = !shareable ? await contextWithPage(contextOptions)
+        : (wantsClock && idleClockContexts.pop()) || idleContexts.pop()
+          || (await newDefaultContext());
     const clock = context.clock;
-    for (const name of Object.getOwnPropertyNames(Object.getPrototypeOf(clock))) {
+    const methods = Object.getPrototypeOf(clock);
+    for (const name of Object.getOwnPropertyNames(methods)) {
         if (name === 'constructor' || typeof clock[name] !== 'function') continue;
         const method = clock[name];
-        clock[name] = (...args) => {
-            clockUsed = true;
-            return method.apply(clock, args);
+        clock[name] = async (...args) => {
+            const installedBefore = context.clockInstalled;
+            context.clockInstalled = true;
+            const result = await method.apply(clock, args);
+            // An earlier test left the clock stopped: installed again, it flows from the new time.
+            if (name === 'install' && installedBefore) await methods.resume.call(clock);
+            return result;
         };
     }
     const origins = new Set();
@@ -78,13 +89,13 @@ export async function takeContext(t, contextOptions = {}) {
         context.off('request', noteOrigin);
         for (const name of Object.getOwnPropertyNames(clock))
             if (typeof clock[name] === 'function') delete clock[name];
-        if (!shareable || clockUsed) {
+        if (!shareable) {
             await context.close();
             return;
         }
         try {
             await emptyContext(context, origins);
-            idleContexts.push(context);
+            (context.clockInstalled ? idleClockContexts : idleContexts).push(context);
         } catch {
             await context.close();
         }

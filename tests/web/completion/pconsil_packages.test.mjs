@@ -36,7 +36,7 @@ const lose = async (frame) => {
 };
 
 async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
     await recordSounds(page);
     await installFakeClock(page);
     const host = await openScormHost(page, server, '/scorm/scorm.htm',

@@ -13,7 +13,7 @@ const pages = path.join(webPagesDir, 'reloxos');
 const server = await serveFolder(pages);
 
 async function scormPlay(t, win, leave = 'navigate') {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
     await recordSounds(page);
     await page.clock.install({ time: new Date('2024-03-05T10:20:30') });
     const host = await openScormHost(page, server, '/scorm/scorm.htm',

@@ -16,7 +16,7 @@ const server = await serveFolder(pages);
 // Plays the SCORM package in scorm-again with play(page, frame), then leaves it by navigation
 // or by removing its frame.
 async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
     await recordSounds(page);
     await installFakeClock(page);
     const host = await openScormHost(page, server, '/scorm/scorm.htm',

@@ -97,7 +97,7 @@ export const pageToken = (html) => html.match(/<meta name="plexon-token" content
 // at `url`. Uncaught errors and dialogs (dismissed) are collected in page.errors. With clock, the
 // fake clock is installed before the load.
 export async function openSitePage(t, url, { clock = false } = {}) {
-    const page = await takePage(await takeContext(t));
+    const page = await takePage(await takeContext(t, { clock }));
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));
     page.on('dialog', (d) => { page.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
