@@ -110,3 +110,43 @@ export function slidesToSolve(shown, solution, n) {
     for (let bound = distance; search(0, bound, distance, -1) !== 0; bound += 2);
     return clicks;
 }
+
+// Plays the "slide" page with each of `seeds` in turn as the seed of a Math.random of its own: a
+// click on a piece far from the empty cell changes nothing, and the clicks the search finds solve
+// the board, not one click early. Returns the set of the boards dealt.
+export async function solveShuffles(page, server, seeds) {
+    await page.addInitScript(() => {
+        let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
+        Math.random = () => { seed = (seed * 16807) % 2147483647; return (seed - 1) / 2147483646; };
+    });
+    const boards = new Set();
+    for (const seed of seeds) {
+        await page.goto(server.url(`/slide/slide.htm?seed=${seed * 7919}`));
+        await started(page);
+        const { shown, solution, columns } = await board(page);
+        boards.add(shown.join());
+        const empty = shown.findIndex((src) => src.endsWith('/0.jpg'));
+        // A piece that does not touch the empty cell by a side stays.
+        const far = shown.findIndex((_, k) => Math.abs(k % 3 - empty % 3)
+            + Math.abs(Math.floor(k / 3) - Math.floor(empty / 3)) > 1);
+        await page.click(piece(cellOf(columns, far)));
+        assert.deepEqual((await board(page)).shown, shown);
+        // The pieces stay in their cells (only their pictures change), so the solving clicks go
+        // straight to the cells' middles, without waiting each time for the piece to hold still.
+        const middles = await page.evaluate((selectors) => selectors.map((selector) => {
+            const r = document.querySelector(selector).getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];
+        }), shown.map((_, k) => piece(cellOf(columns, k))));
+        const clicks = slidesToSolve(shown, solution, columns);
+        for (const [n, cell] of clicks.entries()) {
+            assert.equal((await state(page)).label === 'Well done', false, `solved early at ${n}`);
+            await page.mouse.click(...middles[cell]);
+        }
+        const s = await state(page);
+        assert.deepEqual([s.label, s.successes, s.attempts], ['Well done', 9, 0], `seed ${seed}`);
+        // The empty piece ends in the cell where it started.
+        assert.equal((await board(page)).shown[solution.findIndex((src) => src.endsWith('/0.jpg'))],
+                     solution.find((src) => src.endsWith('/0.jpg')));
+    }
+    return boards;
+}
