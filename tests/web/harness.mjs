@@ -160,6 +160,9 @@ function trackPage(page) {
         const size = page.viewportSize();
         if (viewport && (size.width !== viewport.width || size.height !== viewport.height))
             await page.setViewportSize(viewport);
+        // The pointer leaves the page, as Playwright's own reuse of a page does: Chromium may
+        // send the next page a move where the last test left the pointer.
+        await page.mouse.move(-1, -1);
     };
     return page;
 }
