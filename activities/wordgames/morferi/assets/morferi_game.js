@@ -51,18 +51,19 @@ function evaluateRow(letters, entries) {
   return { classes: classes, green: green, yellow: yellow, red: red };
 }
 function initAct() {
+  // The overlay reaches below the board: two clue lines and a letter row.
+  var actHeight = parseInt($('#plexonAct').css('height'), 10) || 0;
+  $('#plexonActCanvas').attr('height', actHeight + 2 * clueSize + letterSize);
   if (statementSound) {
     var enu = document.getElementById('audioEnu');
     if (enterSound) { playAudio(enu); isPlayEnu = true; }
     enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
   }
   if (tiAval) { parent.iniciaActividade(); }
-  if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   randomSort();
-  // The overlay reaches below the board: two clue lines and a letter row.
-  var actHeight = parseInt($('#plexonAct').css('height'), 10) || 0;
-  $('#plexonActCanvas').attr('height', actHeight + 2 * clueSize + letterSize);
   paintboard();
+  // The start button covers the board once it is drawn.
+  if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodleMode) { startMoodle(); }
 }
 function randomSort() {
