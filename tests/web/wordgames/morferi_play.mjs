@@ -81,8 +81,8 @@ export async function scormPlay(t, play, { leave = 'navigate', initial = {} } = 
     return { cmi: await host.cmi(), set, calls, frame: host.frame };
 }
 
-// Solves the three words of "colour" with the keyboard.
-export async function solveAll(frame, page) {
+// Solves the three words of "colour" with the keyboard (page holds the frame).
+export async function solveAll(page, frame) {
     await guess(frame, page, 'casa', 4000);
     await guess(frame, page, 'árbore', 4000);
     await guess(frame, page, 'ñu');

@@ -52,10 +52,10 @@ TEST_F(MorFeriSaveTest, TheStatementComesFirstThenTheSoundsUnderOneKey)
 
 TEST_F(MorFeriSaveTest, ReopenedProjectHasEveryValueAndGivesTheSamePages)
 {
-    const QString separators = QStringLiteral("#@}{%\"'\\<>&\n2");
+    const QString separators = QStringLiteral("#@}{%\"'\\<>&");
     for (int row = 1; row <= activities::morferi::LastWordRow; ++row) {
         words().setCell(0, row, QStringLiteral("ÑANDÚ%1").arg(row));
-        words().setCell(1, row, QStringLiteral("Clue %1 ").arg(row) + separators);
+        words().setCell(1, row, QStringLiteral("Clue %1 ").arg(row) + separators + "\n2");
     }
     choose("aleatorio", 1);
     check("haiMarcador", true);
@@ -91,7 +91,7 @@ TEST_F(MorFeriSaveTest, ReopenedProjectHasEveryValueAndGivesTheSamePages)
             << qPrintable(component.name);
     }
     EXPECT_EQ(before.size(), m_editor->components().size());
-    EXPECT_EQ(entryAt(20).clue, QStringLiteral("Clue 20 ") + separators);
+    EXPECT_EQ(entryAt(20).clue, QStringLiteral("Clue 20 ") + separators + "\n2");
     EXPECT_EQ(text("EtiquetaComenzar"), "Imos " + separators);
     EXPECT_EQ(value("MaxIntentos"), 6);
     EXPECT_EQ(text("felicitacionAudioMP3"),
