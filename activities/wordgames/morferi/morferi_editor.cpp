@@ -53,7 +53,7 @@ const shell::ControlRow contentRows[] = {
     {"SpeedButton22", Kind::SpeedButton, "@cells", "", Shared, 0, {}, cell(0, 2)},
     {"tamaTexto", Kind::SpinEdit, "@cells", "", NoFlag, 24, {4, 200}, cell(1, 1), "TamaLetra"},
     {"rad", Kind::SpinEdit, "@cells", "", NoFlag, 0, {0, 2000, 2}, cell(2, 1), "Radio"},
-    {"esqCurva", Kind::SpeedButton, "@cells", "", Flat, 0, {}, cell(2, 2)},
+    {"esqCurva", Kind::SpeedButton, "@cells", "◠", Flat | Disabled, 0, {}, cell(2, 2)},
     {"FondoCelda", Kind::ColorButton, "@cells", "", NoFlag, White, {}, cell(3, 1), "Fondo"},
     {"bColorCell", Kind::ColorButton, "@cells", "", NoFlag, Black, {}, cell(4, 1), "CorLetra"},
     {"haiMarcador", Kind::CheckBox, "@cells", "Count the letters of each class", NoFlag, 0, {}, cell(5, 0, 1, 3)},
@@ -130,6 +130,8 @@ void TAMortosFeridosW::buildContent()
     }
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "PalabraBorrar1"),
                       QStringLiteral("Borrar"));
+    // The rounded corner beside the radius only pictures it.
+    shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "esqCurva"), QStringLiteral("Radio"));
 
     connect(m_words, &QTableWidget::cellDoubleClicked, this,
             [this] { formkit::guarded([this] { PanelPalabrasDblClick(); }); });
