@@ -179,6 +179,8 @@ TAConstruPalW::TAConstruPalW(QWidget *parent)
             pages->setCurrentWidget(tab);
     shell::ControlNamed<QTabWidget>(*this, "PageControl2")->setCurrentIndex(0);
     shell::ControlNamed<formkit::RadioGroup>(*this, "aleatorio")->setItemIndex(0);
+    // The heading row is never empty, so that moving the words up stops below it.
+    WriteHeadings();
     // The options' enabled states at design time: all off.
     EngadirClick();
     AcertosClick();
@@ -309,12 +311,7 @@ void TAConstruPalW::FormShow()
 {
     // The start caption is left as the author or the project set it.
     ShowActivityEditor(*this, construpal::ControlOptions());
-    m_words->setCell(construpal::ColWord, 0, shell::UiText(QStringLiteral("SPal3")));
-    m_words->setCell(construpal::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
-    m_words->setCell(construpal::ColMp3, 0, QStringLiteral("mp3"));
-    m_words->setCell(construpal::ColOgg, 0, QStringLiteral("ogg"));
-    m_words->setCell(construpal::ColDefinition, 0, shell::UiText(QStringLiteral("Pistas")));
-    m_words->setCell(construpal::ColAlt, 0, QStringLiteral("Alt"));
+    WriteHeadings();
     GameCaptions();
     auto *found = shell::ControlNamed<QCheckBox>(*this, "Acertos");
     QString caption = found->text();
@@ -325,6 +322,16 @@ void TAConstruPalW::FormShow()
     UpdateSoundGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
         ShowSoundButtonIcon(*this, false);
+}
+
+void TAConstruPalW::WriteHeadings()
+{
+    m_words->setCell(construpal::ColWord, 0, shell::UiText(QStringLiteral("SPal3")));
+    m_words->setCell(construpal::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
+    m_words->setCell(construpal::ColMp3, 0, QStringLiteral("mp3"));
+    m_words->setCell(construpal::ColOgg, 0, QStringLiteral("ogg"));
+    m_words->setCell(construpal::ColDefinition, 0, shell::UiText(QStringLiteral("Pistas")));
+    m_words->setCell(construpal::ColAlt, 0, QStringLiteral("Alt"));
 }
 
 void TAConstruPalW::GameCaptions()

@@ -75,6 +75,8 @@ public:
     void EngadirClick();
     void AcertosClick();
     void TipoXogoClick();
+    // The headings of the word grid's row 0.
+    void WriteHeadings();
     // The texts of the two games of "TipoXogo".
     void GameCaptions();
     // Shows the play-sound group while some word has a sound.

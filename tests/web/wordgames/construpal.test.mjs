@@ -47,12 +47,12 @@ test('pressed tiles go to the answer row; an answer tile goes back and the gap c
 test('a word counts once: building AB twice is a mistake and the game can still be won',
      async (t) => {
     const page = await openGame(t, 'free', { clock: true });
-    const start = await state(page);
     await pressWord(page, page, 'AB');
+    const before = await state(page);
     await page.click('#buttonOk');
     let now = await state(page);
     assert.deepEqual([now.successes, now.score, now.answers, now.found], [1, 10, '', 'AB']);
-    assert.equal(now.timeAct, start.timeAct + 5);
+    assert.equal(now.timeAct, before.timeAct + 5, 'a word adds its time bonus');
     assert.equal(await page.locator('.bg, .bg_sol').count(), 4, 'the built tiles are gone');
 
     await pressWord(page, page, 'AB');

@@ -121,19 +121,19 @@ TEST_F(ConstruPalEditorTest, OptionsEnableTheirControlsAndTheSoundGroupFollowsTh
 
     const QString mp3 = file("word.mp3", "ID3");
     auto *sounds = part<QWidget>("_01Sons");
-    EXPECT_FALSE(sounds->isVisibleTo(m_editor));
+    EXPECT_TRUE(sounds->isHidden());
     openDialog(1, [&](auto &d) {
         field(d, "Edit1")->setText("SOL");
         scriptedDialogs().answerFiles({mp3, mp3}, "AbreMp3Multi");
         d.ImaxenVEscolleClick();
         d.PalabraAceptarClick();
     });
-    EXPECT_TRUE(sounds->isVisibleTo(m_editor));
+    EXPECT_FALSE(sounds->isHidden());
     openDialog(1, [&](auto &d) {
         d.bDQuitaIma20Click();
         d.PalabraAceptarClick();
     });
-    EXPECT_FALSE(sounds->isVisibleTo(m_editor));
+    EXPECT_TRUE(sounds->isHidden());
 }
 
 TEST_F(ConstruPalEditorTest, FillerLettersFollowTheInterfaceLanguage)

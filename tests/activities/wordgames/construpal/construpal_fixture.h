@@ -11,7 +11,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <functional>
+#include <ostream>
 #include <utility>
 
 namespace construpaltest {
@@ -29,6 +31,11 @@ struct Word
     {}
     QString word, picture, mp3, ogg, definition, alt;
     bool operator==(const Word &) const = default;
+    friend void PrintTo(const Word &w, std::ostream *out)
+    {
+        const QStringList cells{w.word, w.picture, w.mp3, w.ogg, w.definition, w.alt};
+        *out << '{' << cells.join(QStringLiteral(" | ")).toStdString() << '}';
+    }
 };
 
 class ConstruPalFixture : public testsupport::EditorFixture

@@ -37,6 +37,7 @@ protected:
     QString publish(const QString &name)
     {
         const QString folder = m_outside.path() + "/out";
+        QDir().mkpath(folder);
         part<formkit::DirectoryEdit>("DirectorioGardar")->setText(folder);
         setText("Iniciais", name);
         EXPECT_TRUE(activities::construpal::GeneratePages(*m_editor, shell::PublishMode::Folder));

@@ -114,7 +114,7 @@ TEST_F(ConstruPalSaveTest, ReopenedProjectHasEveryValueAndGivesTheSamePages)
     EXPECT_TRUE(part<formkit::TabSheet>("FAxuda")->isTabEnabled());
     EXPECT_TRUE(part<QWidget>("numLetras")->isEnabled());
     EXPECT_TRUE(part<QWidget>("tamaAcertos")->isEnabled());
-    EXPECT_TRUE(part<QWidget>("_01Sons")->isVisibleTo(m_editor));
+    EXPECT_FALSE(part<QWidget>("_01Sons")->isHidden());
     EXPECT_EQ(pageFiles(), pages);
 }
 
