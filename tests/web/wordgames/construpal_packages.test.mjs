@@ -1,31 +1,9 @@
-// Build-the-word's time-out that shows the solution, and its SCORM and Moodle packages reporting
-// to their platforms. The pages are described in construpal_play.mjs.
+// Build-the-word's SCORM package reporting to its platform. The pages are described in
+// construpal_play.mjs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors } from '../harness.mjs';
-import { scormRun, testScormReports, isMoodleAnswer, openMoodleGame, assertMoodleRecords }
-    from './common.mjs';
-import { pages, server, started, openGame, state, clickWord } from './construpal_play.mjs';
-
-test('the time runs out: the message, then every word in a list of its own', async (t) => {
-    const page = await openGame(t, 'time', { clock: true });
-    await page.clock.runFor(11000);
-    assert.equal((await state(page)).label, 'Sen tempo');
-    await page.clock.runFor(5000);
-    assert.equal(await page.locator('#plexonAct #words_div').textContent(), 'AB,BC,CA,');
-    // The solution on show is not the learner's: OK does nothing.
-    await page.press('#buttonOk', 'Enter');
-    assert.deepEqual([(await state(page)).successes, (await state(page)).attempts], [0, 0]);
-    assertNoPageErrors(page);
-});
-
-const solve = async (page, frame) => {
-    for (const word of ['AB', 'BC', 'CA']) {
-        await clickWord(frame, word);
-        await frame.click('#buttonOk');
-    }
-    await frame.waitForFunction(() => isShowMessage && typeGame === 99);
-};
+import { scormRun, testScormReports } from './common.mjs';
+import { server, started, solve } from './construpal_play.mjs';
 
 testScormReports((t, finish) => scormRun(t, server, started, finish && solve),
                  { points: '30', wonAt: '( ) INTENTOS: 0/1  ( ) Preguntas: 3/3',
@@ -35,24 +13,4 @@ test('the SCORM package removed from its frame reports once', async (t) => {
     const { cmi, calls } = await scormRun(t, server, started, solve, { leave: 'remove' });
     assert.equal(cmi.core.lesson_status, 'passed');
     assert.equal(calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-});
-
-test('the Moodle package reports its start, an error and its success to the module', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
-    const erred = page.waitForResponse((r) => isMoodleAnswer(r)
-                                              && r.request().postData().includes('state=erro'));
-    await page.click('#buttonOk');
-    await erred;
-    await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
-    const ended = page.waitForResponse((r) => isMoodleAnswer(r)
-                                              && r.request().postData().includes('state=ok'));
-    await solve(page, page);
-    await ended;
-    const posts = php.records().map((r) => r.post);
-    assert.deepEqual(posts.map((p) => p.state), ['exec', 'erro', 'ok']);
-    assertMoodleRecords(posts);
-    assert.deepEqual([posts[1].points, posts[1].attemps], ['-1', '1']);
-    assert.deepEqual([posts[2].points, posts[2].attemps], ['29', '1']);
-    assert.deepEqual(php.problems(), []);
-    assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
 });

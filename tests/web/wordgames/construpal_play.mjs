@@ -72,3 +72,12 @@ export const tiles = (frame) => frame.evaluate(() => letters.map((l, i) => {
              right: Math.round(tile.position().left + tile.outerWidth()),
              row: tile.hasClass('bg_sol') ? 'answer' : 'pool' };
 }));
+
+// Builds AB, BC and CA with the mouse and checks each, until the success message shows.
+export const solve = async (page, frame) => {
+    for (const word of ['AB', 'BC', 'CA']) {
+        await clickWord(frame, word);
+        await frame.click('#buttonOk');
+    }
+    await frame.waitForFunction(() => isShowMessage && typeGame === 99);
+};
