@@ -30,6 +30,11 @@ struct PageTraits
     bool paintOkOnStart = true;
     // The successes, attempts and score panels beside the time.
     bool scoreboardPanels = true;
+    // The language key of the successes panel's caption, and the name the
+    // SCORM report gives the successes ("ACERTOS: 3/4"): a game that counts
+    // questions answered names them so.
+    QString successesCaption = QStringLiteral("Acertos");
+    QString scormSuccessesLabel = QStringLiteral("ACERTOS");
     // The kinds of message that play their sound, among "Ok", "Time", "Error"
     // and "Attempts"; the sound fields copied are those of these kinds and the
     // statement's.

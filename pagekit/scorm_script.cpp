@@ -21,6 +21,7 @@ QStringList ScormScriptLines(const PageTraits &traits)
                                 : QString()},
          {"PASSED", traits.scormPassedWhenWon ? QStringLiteral("won")
                                               : QStringLiteral("successes == successesMax")},
+         {"SUCCESSES_LABEL", ScriptString(traits.scormSuccessesLabel)},
          {"HIDE_SELECTION", traits.scormHidesSelection
                                 ? QStringLiteral("\n  $('#plexonActSel').hide();")
                                 : QString()}}));

@@ -25,7 +25,7 @@ QStringList TabScriptLines(const PageContext &context)
     if (context.traits.scoreboardPanels) {
         panels = FillTemplate(
                      QStringLiteral(":/pagekit/tab_panels.js"),
-                     {{"CAPTION_SUCCESSES", ScriptString(shell::UiText(QStringLiteral("Acertos")))},
+                     {{"CAPTION_SUCCESSES", ScriptString(shell::UiText(context.traits.successesCaption))},
                       {"CAPTION_ATTEMPTS", ScriptString(shell::UiText(QStringLiteral("Intentos")))},
                       {"CAPTION_SCORE", ScriptString(shell::UiText(QStringLiteral("Puntos")))}})
                      .chopped(1);

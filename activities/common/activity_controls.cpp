@@ -452,6 +452,8 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
             box->setValue(spin.value);
         }
     }
+    if (auto *box = part<QSpinBox>(form, "MaxIntentos"))
+        box->setValue(type.attemptsAllowed);
     if (!type.timeBonus) {
         for (const char *name : {"tempoBonificacion", "Bonificacion"})
             if (auto *widget = part<QWidget>(form, name))

@@ -73,6 +73,8 @@ struct ActivityEditorOptions
     bool errorMessage = true;
     // The time bonus of the time group.
     bool timeBonus = true;
+    // The wrong answers allowed ("MaxIntentos") in a new editor.
+    int attemptsAllowed = 1;
     // The group of the statement sounds, named apart where the content tab
     // already has a "Sons".
     const char *statementSoundsGroup = "Sons";

@@ -66,7 +66,7 @@ function unloadPage() {
   api.LMSSetValue('cmi.core.session_time', scoPad(hours, 4) + ':' + scoPad(minutes, 2) + ':' + scoPad(seconds, 2));
   var result = '';
   if (tiAttempts) { result = (attempts > attemptsMax ? '(*) ' : '( ) ') + 'INTENTOS: ' + attempts + '/' + attemptsMax; }
-  result = result + (successes == successesMax ? '  ( ) ACERTOS: ' : '  (*) ACERTOS: ') + successes + '/' + successesMax;
+  result = result + (successes == successesMax ? '  ( ) {{SUCCESSES_LABEL}}: ' : '  (*) {{SUCCESSES_LABEL}}: ') + successes + '/' + successesMax;
   api.LMSSetValue('cmi.core.lesson_location', result);
   var raw = 0;
   if ({{PASSED}}) {

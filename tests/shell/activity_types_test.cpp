@@ -131,17 +131,17 @@ TEST(ActivityTypes, AMisspeltOrDoubledCodeIsRefusedAndReported)
 
 TEST(ActivityTypes, OperationsSetAtRunTimeReplaceAndGiveBackTheDescriptorsOwn)
 {
-    const TypeDescriptor &pending = *shell::FindActivityType(QStringLiteral("MORFERI"));
+    const TypeDescriptor &pending = *shell::FindActivityType(QStringLiteral("PENTA"));
     EXPECT_FALSE(shell::OperationsOf(pending).saveProjectMedia);
     EXPECT_FALSE(shell::SetTypeOperations(QStringLiteral("NOPE"), {}));
 
     int saves = 0;
     shell::TypeOperations operations;
     operations.saveProjectMedia = [&saves](formkit::Form &, const QString &) { ++saves; };
-    ASSERT_TRUE(shell::SetTypeOperations(QStringLiteral("MORFERI"), operations));
+    ASSERT_TRUE(shell::SetTypeOperations(QStringLiteral("PENTA"), operations));
     ASSERT_TRUE(shell::OperationsOf(pending).saveProjectMedia);
 
-    shell::ClearTypeOperations(QStringLiteral("MORFERI"));
+    shell::ClearTypeOperations(QStringLiteral("PENTA"));
     EXPECT_FALSE(shell::OperationsOf(pending).saveProjectMedia);
     const TypeDescriptor &sopa = *shell::FindActivityType(QStringLiteral("SOPA"));
     EXPECT_TRUE(shell::OperationsOf(sopa).saveProjectMedia);

@@ -12,7 +12,7 @@ import { startRecordingPhpServer } from './php.mjs';
 // before the load and stopped once the game has started. With noPointer, every movement of the
 // pointer that reaches the page is recorded, for assertNoPointerMoved.
 export async function openGamePage(t, url, ready, { clock = false, noPointer = false } = {}) {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock });
     await recordSounds(page);
     if (noPointer) await recordPointerMoves(page);
     const fake = clock ? await installFakeClock(page) : null;
@@ -78,7 +78,7 @@ export const isMoodleAnswer = (r) => r.url().endsWith('/moodle/mod/plexon/plexon
 // the fake clock is installed before the load and stopped once the game has started.
 export async function openMoodleGame(t, pages, ready, { clock = false } = {}) {
     const php = await startRecordingPhpServer(path.join(pages, 'lms'), ['/moodle/mod/plexon/']);
-    const page = await openPage(t);
+    const page = await openPage(t, { clock });
     await recordSounds(page);
     if (clock) await installFakeClock(page);
     const started = page.waitForResponse(isMoodleAnswer);

@@ -30,33 +30,53 @@ export function browser() {
     return browserPromise;
 }
 
-// Making a browser context costs about half a second, so a test's page takes a context an
-// earlier test of this file left, emptied first: its cookies, every origin's storage and cache
-// the page reached, and its permissions. A context made with options of its own, or whose fake
-// clock was installed (which cannot be undone), serves one test only. When no emptied context
-// waits, the next one is already being made while the test runs.
+// Making a browser context costs about half a second, and a page of it as much again, so a
+// test's page is the page an earlier test of this file left, in its context, emptied first: its
+// cookies, every origin's storage and cache the page reached, its permissions, and what the test
+// added to the page itself (init scripts, exposed functions, routes, listeners, its size). A
+// context made with options of its own serves one test only. A fake clock cannot be taken out
+// of a context, so a context whose clock was installed serves only tests that ask for the clock
+// (takeContext's option clock), whose install sets the clock's time afresh and lets it flow until
+// they stop it. When no emptied context waits, the next one is already being made while the test
+// runs.
 const idleContexts = [];
+const idleClockContexts = [];
 let spareContext = null;
 
+// A context is made with its first page: a page costs a renderer process of its own, so the
+// spare is ready for use at once.
+async function contextWithPage(contextOptions = {}) {
+    const context = await (await browser()).newContext(contextOptions);
+    context.idlePage = await context.newPage();
+    return context;
+}
+
 function newDefaultContext() {
-    const made = spareContext || browser().then((b) => b.newContext());
-    spareContext = browser().then((b) => b.newContext());
+    const made = spareContext || contextWithPage();
+    spareContext = contextWithPage();
     spareContext.catch(() => {}); // the run may end before it is used
     return made;
 }
 
-export async function takeContext(t, contextOptions = {}) {
+// A browser context for one test (see above). contextOptions are Playwright's, and clock: true
+// for a test that installs the fake clock before its page loads.
+export async function takeContext(t, { clock: wantsClock = false, ...contextOptions } = {}) {
     const shareable = Object.keys(contextOptions).length === 0;
-    const context = shareable ? idleContexts.pop() || (await newDefaultContext())
-                              : await (await browser()).newContext(contextOptions);
-    let clockUsed = false;
+    const context = !shareable ? await contextWithPage(contextOptions)
+        : (wantsClock && idleClockContexts.pop()) || idleContexts.pop()
+          || (await newDefaultContext());
     const clock = context.clock;
-    for (const name of Object.getOwnPropertyNames(Object.getPrototypeOf(clock))) {
+    const methods = Object.getPrototypeOf(clock);
+    for (const name of Object.getOwnPropertyNames(methods)) {
         if (name === 'constructor' || typeof clock[name] !== 'function') continue;
         const method = clock[name];
-        clock[name] = (...args) => {
-            clockUsed = true;
-            return method.apply(clock, args);
+        clock[name] = async (...args) => {
+            const installedBefore = context.clockInstalled;
+            context.clockInstalled = true;
+            const result = await method.apply(clock, args);
+            // An earlier test left the clock stopped: installed again, it flows from the new time.
+            if (name === 'install' && installedBefore) await methods.resume.call(clock);
+            return result;
         };
     }
     const origins = new Set();
@@ -69,13 +89,13 @@ export async function takeContext(t, contextOptions = {}) {
         context.off('request', noteOrigin);
         for (const name of Object.getOwnPropertyNames(clock))
             if (typeof clock[name] === 'function') delete clock[name];
-        if (!shareable || clockUsed) {
+        if (!shareable) {
             await context.close();
             return;
         }
         try {
             await emptyContext(context, origins);
-            idleContexts.push(context);
+            (context.clockInstalled ? idleClockContexts : idleContexts).push(context);
         } catch {
             await context.close();
         }
@@ -84,9 +104,11 @@ export async function takeContext(t, contextOptions = {}) {
 }
 
 async function emptyContext(context, origins) {
-    const [page, ...others] = context.pages();
-    for (const open of others) await open.close();
-    const blank = page || (await context.newPage());
+    const kept = context.pages().find((p) => p.release)
+        || context.pages().find((p) => p === context.idlePage);
+    context.idlePage = null;
+    for (const open of context.pages()) if (open !== kept) await open.close();
+    const blank = kept || (await context.newPage());
     // A blank page first, so no script of the test's page stores anything once cleared.
     await blank.goto('about:blank', { timeout: 5000 });
     const cdp = await context.newCDPSession(blank);
@@ -94,17 +116,62 @@ async function emptyContext(context, origins) {
         await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'all' });
     await cdp.send('Network.clearBrowserCache');
     await cdp.detach();
-    await blank.close();
     await context.clearCookies();
     await context.clearPermissions();
+    if (kept) {
+        if (kept.release) await kept.release();
+        context.idlePage = kept;
+    } else {
+        await blank.close();
+    }
+}
+
+// The page of a context taken for a test (see takeContext): the one an earlier test left, or a new one.
+export async function takePage(context) {
+    const page = trackPage(context.idlePage || (await context.newPage()));
+    context.idlePage = null;
+    return page;
+}
+
+// Notes what a test adds to `page` so that release() takes it away again and the page can serve
+// the next test as if new.
+function trackPage(page) {
+    const listeners = new Map(page.eventNames().map((name) => [name, page.rawListeners(name)]));
+    const viewport = page.viewportSize();
+    const added = [];
+    for (const name of ['addInitScript', 'exposeFunction', 'exposeBinding']) {
+        const method = page[name];
+        page[name] = async (...args) => {
+            const disposable = await method.apply(page, args);
+            added.push(disposable);
+            return disposable;
+        };
+    }
+    page.release = async () => {
+        for (const name of ['addInitScript', 'exposeFunction', 'exposeBinding', 'release'])
+            delete page[name];
+        for (const disposable of added.reverse()) await disposable.dispose();
+        await page.unrouteAll({ behavior: 'ignoreErrors' });
+        for (const name of page.eventNames()) {
+            const before = listeners.get(name) || [];
+            for (const listener of page.rawListeners(name))
+                if (!before.includes(listener)) page.off(name, listener);
+        }
+        const size = page.viewportSize();
+        if (viewport && (size.width !== viewport.width || size.height !== viewport.height))
+            await page.setViewportSize(viewport);
+        // The pointer leaves the page, as Playwright's own reuse of a page does: Chromium may
+        // send the next page a move where the last test left the pointer.
+        await page.mouse.move(-1, -1);
+    };
+    return page;
 }
 
 // A page for one test, closed when the test ends, in a context of its own while the test runs
 // (see takeContext). Uncaught page errors and console errors are collected in page.errors (see
 // assertNoPageErrors).
 export async function openPage(t, contextOptions = {}) {
-    const context = await takeContext(t, contextOptions);
-    const page = await context.newPage();
+    const page = await takePage(await takeContext(t, contextOptions));
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));
     page.on('console', (m) => {
@@ -182,10 +249,14 @@ export async function serveFolder(root, mounts = {}) {
             res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
             return;
         }
+        // A page is read afresh at every load, what it loads is kept for the test: a test that
+        // loads a page many times then skips fetching and compiling its scripts again. (Each
+        // test starts with an empty cache, see takeContext.)
+        const isPage = /^\.html?$/i.test(path.extname(file));
         res.writeHead(200, {
             'Content-Type':
                 mimeTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
-            'Cache-Control': 'no-store',
+            'Cache-Control': isPage ? 'no-store' : 'max-age=3600',
         });
         fs.createReadStream(file).pipe(res);
     });

@@ -87,10 +87,17 @@ test('leaving by navigation fires beforeunload and pagehide; removing the frame 
     }
 });
 
-test('a browser context serves the next test emptied, unless its clock was faked', async (t) => {
+test('a context and its page serve the next test emptied; one with a fake clock a test with one',
+     async (t) => {
     let used;
+    let usedPage;
+    let heard = 0;
     await t.test('a page stores a cookie, local storage and a database', async (t) => {
         const page = await openPage(t);
+        await page.addInitScript(() => { window.leftOver = 'init script'; });
+        await page.exposeFunction('leftOverFunction', () => 1);
+        page.on('request', () => heard++);
+        await page.setViewportSize({ width: 321, height: 234 });
         await page.goto(server.url('/drag.html'));
         await page.evaluate(() => new Promise((resolve, reject) => {
             document.cookie = 'left=1; max-age=3600';
@@ -100,18 +107,44 @@ test('a browser context serves the next test emptied, unless its clock was faked
             open.onerror = reject;
         }));
         used = page.context();
+        usedPage = page;
     });
     await t.test('the next page shares the context and finds none of it', async (t) => {
         const page = await openPage(t);
         assert.equal(page.context(), used, 'the context was not reused');
+        assert.equal(page, usedPage, 'the page was not reused');
+        const before = heard;
         await page.goto(server.url('/drag.html'));
         assert.deepEqual(await page.evaluate(async () =>
             [document.cookie, localStorage.length, (await indexedDB.databases()).length]),
                          ['', 0, 0]);
+        assert.deepEqual(await page.evaluate(() => [typeof leftOver, typeof leftOverFunction]),
+                         ['undefined', 'undefined']);
+        assert.equal(heard, before, "the earlier test's listener still hears the page");
+        assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight]), [1280, 720]);
         await installFakeClock(page);
+        await freezeClock(page);
     });
     await t.test('a context whose clock was faked is not reused', async (t) => {
         const page = await openPage(t);
         assert.notEqual(page.context(), used);
+    });
+    await t.test('a test asking for the clock gets it, set to its time and flowing until stopped',
+                 async (t) => {
+        const page = await openPage(t, { clock: true });
+        assert.equal(page.context(), used, 'the context with a clock was not reused');
+        const time = new Date('2030-01-02T03:04:05').getTime();
+        await installFakeClock(page, time);
+        await page.goto(server.url('/drag.html'));
+        const now = await page.evaluate(() => Date.now());
+        assert.ok(now >= time && now < time + 60000, `the page's time ${new Date(now)}`);
+        await page.evaluate(() => { window.fired = 0; setTimeout(() => window.fired++, 20); });
+        await page.waitForFunction(() => window.fired === 1);
+        await freezeClock(page);
+        await page.evaluate(() => setTimeout(() => window.fired++, 1000));
+        await page.clock.runFor(990);
+        assert.equal(await page.evaluate(() => window.fired), 1);
+        await page.clock.runFor(10);
+        assert.equal(await page.evaluate(() => window.fired), 2);
     });
 });

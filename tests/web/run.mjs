@@ -62,7 +62,9 @@ if (files.length === 0) {
 }
 
 const name = args.length === 1 ? path.relative(harnessDir, args[0]) || 'harness' : 'tests';
-const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${name.replace(/\W/g, '_')}-`));
+// Short: Chromium's socket lies two folders below it, and a socket's path holds 107 bytes at most.
+const stem = path.basename(name).replace(/\.test\.mjs$/, '').replace(/\W/g, '_').slice(0, 24);
+const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${stem}-`));
 // Node, Playwright and PHP take their temporary folder from TMPDIR.
 process.env.TMPDIR = tempDir;
 

@@ -2,6 +2,7 @@
 
 #include "activities/common/activity_controls.h"
 #include "activities/common/sound_button.h"
+#include "activities/wordgames/common/word_game_pages.h"
 #include "aforcado_word_dialog.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -37,26 +38,7 @@ namespace aforcado {
 
 QString LetterSetFor(const QString &letter)
 {
-    // Later rules overwrite earlier ones, as the language menu allows only one
-    // ticked item; Italian keeps the first set.
-    QString set = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
-    if (letter == "T" || letter == "S" || letter == "G" || letter == "C")
-        set = QStringLiteral("abcdefghijklmnñopqrstuvwxyzáéíóúü");
-    if (letter == "I")
-        set = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
-    if (letter == "A")
-        set = QStringLiteral("abcçdefghijklmnopqrstuvwxyzàèéíòóú");
-    if (letter == "E")
-        set = QStringLiteral("abcdefghijklmnñopqrstuvwxyz");
-    if (letter == "P" || letter == "B")
-        set = QStringLiteral("abcdefghijklmnopqrstuvwxyzç");
-    if (letter == "R")
-        set = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-    if (letter == "U")
-        set = QStringLiteral("aăâbcdefghiîjklmnopqrsștțuvwxyz");
-    if (letter == "F")
-        set = QStringLiteral("abcdefghijklmnopqrstuvwxyzâêôéóèàòëïü");
-    return set.toUpper();
+    return wordgames::FillerAlphabet(letter);
 }
 
 bool AnyWordSound(const formkit::Form &form)

@@ -16,6 +16,30 @@ QString Quoted(const QString &text)
     return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
+QString FillerAlphabet(const QString &letter)
+{
+    // Later rules overwrite earlier ones, as the language menu allows only one
+    // ticked item; Italian keeps the first set.
+    QString set = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    if (letter == "T" || letter == "S" || letter == "G" || letter == "C")
+        set = QStringLiteral("abcdefghijklmnñopqrstuvwxyzáéíóúü");
+    if (letter == "I")
+        set = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    if (letter == "A")
+        set = QStringLiteral("abcçdefghijklmnopqrstuvwxyzàèéíòóú");
+    if (letter == "E")
+        set = QStringLiteral("abcdefghijklmnñopqrstuvwxyz");
+    if (letter == "P" || letter == "B")
+        set = QStringLiteral("abcdefghijklmnopqrstuvwxyzç");
+    if (letter == "R")
+        set = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    if (letter == "U")
+        set = QStringLiteral("aăâbcdefghiîjklmnopqrsștțuvwxyz");
+    if (letter == "F")
+        set = QStringLiteral("abcdefghijklmnopqrstuvwxyzâêôéóèàòëïü");
+    return set.toUpper();
+}
+
 QString CornerRadius(const formkit::Form &form)
 {
     const auto *curve = form.find<formkit::SpeedButton>(QStringLiteral("esquinaCurva"));

@@ -19,6 +19,10 @@ namespace activities::wordgames {
 QString Quoted(const QString &text);
 using pagekit::BoolText;
 
+// The letters a new word game offers as fillers for an interface-language
+// letter (G, C, A, E, P, I, F, S, B, R, U, T, L), in capitals.
+QString FillerAlphabet(const QString &languageLetter);
+
 // "4" with rounded corners chosen ("esquinaCurva" raised), "0" with straight ones.
 QString CornerRadius(const formkit::Form &form);
 

@@ -74,6 +74,7 @@ TEST_P(ComponentOrderTest, ANewEditorRegistersItsComponentsInTheFrozenOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(WordGames, ComponentOrderTest,
-                         ::testing::Values("SOPA", "AFORCADO", "ENCRUCILLADOS", "DAMERO"));
+                         ::testing::Values("SOPA", "AFORCADO", "ENCRUCILLADOS", "DAMERO",
+                                           "CONSTRUPAL"));
 
 } // namespace

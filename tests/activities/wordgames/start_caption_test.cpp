@@ -41,6 +41,7 @@ TEST_P(StartCaptionTest, ShowingTheEditorKeepsTheAuthorsCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(WordGames, StartCaptionTest,
-                         ::testing::Values("Sopa", "Aforcado", "Encrucillados", "Damero"));
+                         ::testing::Values("Sopa", "Aforcado", "Encrucillados", "Damero",
+                                           "Construie"));
 
 } // namespace

@@ -66,18 +66,20 @@ test('typing: a leading blank is wrong, trailing blanks are not; accents and spe
         ['typingcase', ['CAT', 'ñANDÚ', 'A"B\\C<D&E'], 3],
         ['typing', ['', 'Ñandú', 'a"b\\c<d&e'], 2],
     ];
+    // Each case a subtest of its own, so that the next case takes its emptied page.
     for (const [name, typed, right] of cases) {
-        const page = await open(t, name);
-        for (const [k, value] of typed.entries()) {
-            await page.click(`#item${k + 1}`);
-            if (value) await insertText(page, value);
-        }
-        await page.click('#buttonOk');
-        const s = await state(page);
-        assert.equal(s.successes, right, `${name} ${JSON.stringify(typed)}`);
-        assert.deepEqual(s.messages, [right === 3 ? 'Ok' : 'Error']);
-        assertNoPageErrors(page);
-        await page.close();
+        await t.test(`${name} ${JSON.stringify(typed)}`, async (t) => {
+            const page = await open(t, name);
+            for (const [k, value] of typed.entries()) {
+                await page.click(`#item${k + 1}`);
+                if (value) await insertText(page, value);
+            }
+            await page.click('#buttonOk');
+            const s = await state(page);
+            assert.equal(s.successes, right, `${name} ${JSON.stringify(typed)}`);
+            assert.deepEqual(s.messages, [right === 3 ? 'Ok' : 'Error']);
+            assertNoPageErrors(page);
+        });
     }
 });
 
@@ -117,35 +119,37 @@ test('attempts limit 1: the second wrong check ends the game and OK stays inert'
 
 test('time-out options: 0 stops, 1 starts the clock again keeping answers, 2 shows every answer',
      async (t) => {
+    // Each case a subtest of its own, so that the next case takes its emptied page.
     for (const option of [0, 1, 2]) {
-        const page = await open(t, `time${option}`, { clock: true });
-        await choose(page, 2, 'hat');
-        // The clock flowed while the page loaded, so the time-out is met in steps: from the step
-        // that shows it the time left no longer depends on how slowly the page came up.
-        let s = await state(page);
-        for (let waited = 0; waited < 11000 && s.messages.length === 0; waited += 250) {
-            await page.clock.runFor(250);
+        await t.test(`option ${option}`, async (t) => {
+            const page = await open(t, `time${option}`, { clock: true });
+            await choose(page, 2, 'hat');
+            // The clock flowed while the page loaded, so the time-out is met in steps: from the
+            // step that shows it the time left no longer depends on how slowly the page came up.
+            let s = await state(page);
+            for (let waited = 0; waited < 11000 && s.messages.length === 0; waited += 250) {
+                await page.clock.runFor(250);
+                s = await state(page);
+            }
+            assert.deepEqual(s.messages, ['Time'], `option ${option}`);
+            await page.clock.runFor(2500);
             s = await state(page);
-        }
-        assert.deepEqual(s.messages, ['Time'], `option ${option}`);
-        await page.clock.runFor(2500);
-        s = await state(page);
-        if (option === 0) {
-            assert.equal(s.typeGame, 99);
-            assert.equal(await page.isDisabled('#item2'), true);
-        }
-        if (option === 1) {
-            assert.equal(s.typeGame, 1);
-            assert.equal(await page.inputValue('#item2'), 'hat', 'answers kept');
-            assert.ok(s.timeAct >= 8, `the clock restarted: ${s.timeAct}`);
-        }
-        if (option === 2) {
-            assert.deepEqual(await bold(page), ['cat', 'mat']);
-            await page.evaluate(() => $('#buttonOk').trigger('mousedown'));
-            assert.deepEqual((await state(page)).messages, ['Time']);
-        }
-        assertNoPageErrors(page);
-        await page.close();
+            if (option === 0) {
+                assert.equal(s.typeGame, 99);
+                assert.equal(await page.isDisabled('#item2'), true);
+            }
+            if (option === 1) {
+                assert.equal(s.typeGame, 1);
+                assert.equal(await page.inputValue('#item2'), 'hat', 'answers kept');
+                assert.ok(s.timeAct >= 8, `the clock restarted: ${s.timeAct}`);
+            }
+            if (option === 2) {
+                assert.deepEqual(await bold(page), ['cat', 'mat']);
+                await page.evaluate(() => $('#buttonOk').trigger('mousedown'));
+                assert.deepEqual((await state(page)).messages, ['Time']);
+            }
+            assertNoPageErrors(page);
+        });
     }
 });
 

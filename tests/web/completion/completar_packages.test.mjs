@@ -41,17 +41,20 @@ async function scormPlay(t, play, leave) {
 
 test('SCORM: a win reports passed once, also when the frame is removed; leaving early failed',
      async (t) => {
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['remove', 'navigate']) {
-        const won = await scormPlay(t, win, leave);
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        const raw = Number(won.cmi.core.score.raw);
-        assert.ok(raw >= 0 && raw <= 100, `raw ${raw}`);
-        assert.equal(won.set['cmi.core.lesson_location'], '  ( ) ACERTOS: 3/3');
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
-        const early = await scormPlay(t, null, leave);
-        assert.equal(early.cmi.core.lesson_status, 'failed', leave);
-        assert.equal(early.cmi.core.score.raw, '0');
-        assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        await t.test(leave, async (t) => {
+            const won = await scormPlay(t, win, leave);
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            const raw = Number(won.cmi.core.score.raw);
+            assert.ok(raw >= 0 && raw <= 100, `raw ${raw}`);
+            assert.equal(won.set['cmi.core.lesson_location'], '  ( ) ACERTOS: 3/3');
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
+            const early = await scormPlay(t, null, leave);
+            assert.equal(early.cmi.core.lesson_status, 'failed', leave);
+            assert.equal(early.cmi.core.score.raw, '0');
+            assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        });
     }
 });
 

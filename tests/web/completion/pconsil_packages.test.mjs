@@ -36,7 +36,7 @@ const lose = async (frame) => {
 };
 
 async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
     await recordSounds(page);
     await installFakeClock(page);
     const host = await openScormHost(page, server, '/scorm/scorm.htm',
@@ -54,13 +54,17 @@ async function scormPlay(t, play, leave) {
 
 test('SCORM: a win reports passed once, also when the frame is removed; Attempts and leaving early fail',
      async (t) => {
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['remove', 'navigate']) {
-        const won = await scormPlay(t, win, leave);
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        const raw = Number(won.cmi.core.score.raw);
-        assert.ok(raw > 0 && raw <= 100, `raw ${raw}`);
-        assert.equal(won.set['cmi.core.lesson_location'], '( ) INTENTOS: 0/1  ( ) ACERTOS: 3/3');
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
+        await t.test(leave, async (t) => {
+            const won = await scormPlay(t, win, leave);
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            const raw = Number(won.cmi.core.score.raw);
+            assert.ok(raw > 0 && raw <= 100, `raw ${raw}`);
+            assert.equal(won.set['cmi.core.lesson_location'],
+                         '( ) INTENTOS: 0/1  ( ) ACERTOS: 3/3');
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
+        });
     }
     const lost = await scormPlay(t, lose, 'remove');
     assert.equal(lost.cmi.core.lesson_status, 'failed');

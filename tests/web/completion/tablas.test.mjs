@@ -154,14 +154,17 @@ test('text rules: with case exact, case-free trimmed, every alternative right, e
         [[' Ñandú', 'Em u', 'a"b\'c\\d<e&f'], [false, false, true]],
         [['', '', 'a"b\'c\\d<e&f '], [false, false, false]],
     ];
+    // Each case a subtest of its own, so that the next case takes its emptied page.
     for (const [typed, right] of cases) {
-        const page = await open(t, 'play');
-        await answerAll(page, { typed: { input11: typed[0], input12: typed[1], input32: typed[2] } });
-        await page.click('#buttonOk');
-        const done = await settled(page);
-        assert.deepEqual([done[1][1], done[1][2], done[3][2]], right, JSON.stringify(typed));
-        assertNoPageErrors(page);
-        await page.close();
+        await t.test(JSON.stringify(typed), async (t) => {
+            const page = await open(t, 'play');
+            await answerAll(page,
+                            { typed: { input11: typed[0], input12: typed[1], input32: typed[2] } });
+            await page.click('#buttonOk');
+            const done = await settled(page);
+            assert.deepEqual([done[1][1], done[1][2], done[3][2]], right, JSON.stringify(typed));
+            assertNoPageErrors(page);
+        });
     }
 });
 

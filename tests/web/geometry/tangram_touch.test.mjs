@@ -139,11 +139,14 @@ test('SCORM: a win is passed and reported once, also when the frame is removed; 
         await ok(frame);
         await frame.waitForFunction(() => isShowMessage && typeGame === 99);
     };
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['navigate', 'remove']) {
-        const won = await scormPlay(t, win, leave);
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        assert.equal(won.cmi.core.score.raw, '10');
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
+        await t.test(leave, async (t) => {
+            const won = await scormPlay(t, win, leave);
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            assert.equal(won.cmi.core.score.raw, '10');
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
+        });
     }
     const wrong = async (frame) => {
         await ok(frame);

@@ -23,7 +23,7 @@ function recordDrawnTexts(page) {
 }
 
 export async function openClock(t, server, name, { noPointer = false, rejectPlay = false } = {}) {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
     await recordSounds(page);
     if (rejectPlay) {
         await page.addInitScript(() => {

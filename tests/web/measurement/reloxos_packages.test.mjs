@@ -13,7 +13,7 @@ const pages = path.join(webPagesDir, 'reloxos');
 const server = await serveFolder(pages);
 
 async function scormPlay(t, win, leave = 'navigate') {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
     await recordSounds(page);
     await page.clock.install({ time: new Date('2024-03-05T10:20:30') });
     const host = await openScormHost(page, server, '/scorm/scorm.htm',
@@ -37,12 +37,15 @@ async function scormPlay(t, win, leave = 'navigate') {
 
 test('SCORM: a win is passed with both clocks, reported once, also when the frame is removed',
      async (t) => {
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['navigate', 'remove']) {
-        const won = await scormPlay(t, true, leave);
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        assert.equal(won.cmi.core.score.raw, '2');
-        assert.match(won.cmi.core.lesson_location, /ACERTOS: 2\/2/);
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        await t.test(leave, async (t) => {
+            const won = await scormPlay(t, true, leave);
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            assert.equal(won.cmi.core.score.raw, '2');
+            assert.match(won.cmi.core.lesson_location, /ACERTOS: 2\/2/);
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        });
     }
     const early = await scormPlay(t, false);
     assert.equal(early.cmi.core.lesson_status, 'failed');

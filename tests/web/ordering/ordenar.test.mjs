@@ -236,12 +236,15 @@ test('SCORM: a win is passed with the score clamped to 100, reported once, also 
         }
         await frame.waitForFunction(() => isShowMessage && typeGame === 99);
     };
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['navigate', 'remove']) {
-        const won = await scormPlay(t, 'scorm', win, leave);
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        assert.equal(won.cmi.core.score.raw, '100');
-        assert.match(won.cmi.core.lesson_location, /ACERTOS: 2\/2/);
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        await t.test(leave, async (t) => {
+            const won = await scormPlay(t, 'scorm', win, leave);
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            assert.equal(won.cmi.core.score.raw, '100');
+            assert.match(won.cmi.core.lesson_location, /ACERTOS: 2\/2/);
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        });
     }
     const early = await scormPlay(t, 'scorm', null);
     assert.equal(early.cmi.core.lesson_status, 'failed');

@@ -32,7 +32,7 @@ const started = (page) => page.waitForFunction(
 
 // The book with the fake clock, frozen once the book has started.
 async function open(t, name) {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
     await recordSounds(page);
     await stubs(page);
     await installFakeClock(page);

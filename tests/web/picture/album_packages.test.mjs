@@ -36,12 +36,15 @@ test('SCORM: a win is passed and reported once, also when the frame is removed; 
         await frame.click('#buttonOk');
         await frame.waitForFunction(() => isShowMessage && typeGame === 99);
     };
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['navigate', 'remove']) {
-        const won = await scormPlay(t, win, leave);
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        assert.equal(won.cmi.core.score.raw, '10');
-        assert.match(won.cmi.core.lesson_location, /ACERTOS: 4\/4/);
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        await t.test(leave, async (t) => {
+            const won = await scormPlay(t, win, leave);
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            assert.equal(won.cmi.core.score.raw, '10');
+            assert.match(won.cmi.core.lesson_location, /ACERTOS: 4\/4/);
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        });
     }
     const early = await scormPlay(t, null, 'remove');
     assert.equal(early.cmi.core.lesson_status, 'failed');

@@ -22,18 +22,21 @@ async function solve(frame) {
 
 test('SCORM: solved is passed with one report, also when the frame is removed; untouched fails',
      async (t) => {
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['navigate', 'remove']) {
-        const { cmi, calls } = await scormRun(t, server, started, async (page, frame) => {
-            await clickAt(frame, 70, 70, page);
-            await swatch(frame, 1, page);
-            await clickAt(frame, 200, 70, page);
-            await frame.dispatchEvent('#buttonOk', 'mousedown');
-            assert.equal((await state(frame)).successes, 1);
-        }, { leave });
-        assert.equal(cmi.core.lesson_status, 'passed', leave);
-        assert.equal(cmi.core.score.raw, '10');
-        assert.match(cmi.core.lesson_location, /ACERTOS: 1\/1/);
-        assert.equal(calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        await t.test(leave, async (t) => {
+            const { cmi, calls } = await scormRun(t, server, started, async (page, frame) => {
+                await clickAt(frame, 70, 70, page);
+                await swatch(frame, 1, page);
+                await clickAt(frame, 200, 70, page);
+                await frame.dispatchEvent('#buttonOk', 'mousedown');
+                assert.equal((await state(frame)).successes, 1);
+            }, { leave });
+            assert.equal(cmi.core.lesson_status, 'passed', leave);
+            assert.equal(cmi.core.score.raw, '10');
+            assert.match(cmi.core.lesson_location, /ACERTOS: 1\/1/);
+            assert.equal(calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        });
     }
     const { cmi } = await scormRun(t, server, started, null, { leave: 'remove' });
     assert.equal(cmi.core.lesson_status, 'failed');

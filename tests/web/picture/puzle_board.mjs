@@ -1,6 +1,6 @@
 // What the puzzle's browser tests share: the page's state and board as the learner sees them,
-// solving by drags and by keys, laying pieces out by hand, and the breadth-first search that
-// finds the shortest slides back to the solution of a sliding board.
+// solving by drags and by keys, laying pieces out by hand, and the search that finds the
+// shortest slides back to the solution of a sliding board.
 import assert from 'node:assert/strict';
 
 export const started = (frame) => frame.waitForFunction(
@@ -57,34 +57,96 @@ export const layOut = (page, layout) => page.evaluate((order) => {
         .setAttribute('src', flat[from]));
 }, layout);
 
-// The shortest slides from the shown board to the solution, as the cells to click.
+// The shortest slides from the shown board to the solution, as the cells to click: an
+// iterative-deepening search bounded by the pieces' distances from their places, which finds
+// them in milliseconds where a breadth-first search over every board takes a second.
 export function slidesToSolve(shown, solution, n) {
-    const start = shown.map((src) => solution.indexOf(src));
-    assert.ok(start.every((k) => k >= 0), 'every shown piece is a piece of the solution');
+    const tiles = shown.map((src) => solution.indexOf(src));
+    assert.ok(tiles.every((k) => k >= 0), 'every shown piece is a piece of the solution');
     const empty = solution.findIndex((src) => src.endsWith('/0.jpg'));
-    const goal = solution.map((_, k) => k).join(',');
-    const seen = new Map([[start.join(','), null]]);
-    const queue = [start];
-    for (let head = 0; head < queue.length; head++) {
-        const tiles = queue[head];
-        const key = tiles.join(',');
-        if (key === goal) {
-            const clicks = [];
-            for (let at = key; seen.get(at) !== null; at = seen.get(at).from) clicks.unshift(seen.get(at).click);
-            return clicks;
+    const away = (piece, cell) => Math.abs(piece % n - cell % n)
+        + Math.abs(Math.floor(piece / n) - Math.floor(cell / n));
+    // Slides reach exactly the boards whose order of pieces has the parity of the empty
+    // piece's distance from its place.
+    let swaps = 0;
+    const order = [...tiles];
+    for (let k = 0; k < order.length; k++) {
+        while (order[k] !== k) {
+            const p = order[k];
+            [order[k], order[p]] = [order[p], order[k]];
+            swaps++;
         }
-        const hole = tiles.indexOf(empty);
+    }
+    let hole = tiles.indexOf(empty);
+    assert.equal(swaps % 2, away(empty, hole) % 2, 'the shuffled board cannot be solved');
+    const clicks = [];
+    // Returns 0 once solved, or else the least bound that would reach further.
+    const search = (moved, bound, distance, cameFrom) => {
+        if (moved + distance > bound) return moved + distance;
+        if (distance === 0) return 0;
+        let least = Infinity;
         const r = Math.floor(hole / n); const c = hole % n;
         for (const [dr, dc] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
             if (r + dr < 0 || r + dr >= n || c + dc < 0 || c + dc >= n) continue;
             const other = (r + dr) * n + c + dc;
-            const next = [...tiles];
-            [next[hole], next[other]] = [next[other], next[hole]];
-            const nextKey = next.join(',');
-            if (seen.has(nextKey)) continue;
-            seen.set(nextKey, { from: key, click: other });
-            queue.push(next);
+            if (other === cameFrom) continue;
+            const piece = tiles[other];
+            const at = hole;
+            const change = away(piece, at) - away(piece, other);
+            [tiles[at], tiles[other]] = [piece, empty];
+            hole = other;
+            clicks.push(other);
+            const found = search(moved + 1, bound, distance + change, at);
+            if (found === 0) return 0;
+            least = Math.min(least, found);
+            clicks.pop();
+            hole = at;
+            [tiles[at], tiles[other]] = [empty, piece];
         }
+        return least;
+    };
+    let distance = 0;
+    tiles.forEach((piece, cell) => { if (piece !== empty) distance += away(piece, cell); });
+    for (let bound = distance; search(0, bound, distance, -1) !== 0; bound += 2);
+    return clicks;
+}
+
+// Plays the "slide" page with each of `seeds` in turn as the seed of a Math.random of its own: a
+// click on a piece far from the empty cell changes nothing, and the clicks the search finds solve
+// the board, not one click early. Returns the set of the boards dealt.
+export async function solveShuffles(page, server, seeds) {
+    await page.addInitScript(() => {
+        let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
+        Math.random = () => { seed = (seed * 16807) % 2147483647; return (seed - 1) / 2147483646; };
+    });
+    const boards = new Set();
+    for (const seed of seeds) {
+        await page.goto(server.url(`/slide/slide.htm?seed=${seed * 7919}`));
+        await started(page);
+        const { shown, solution, columns } = await board(page);
+        boards.add(shown.join());
+        const empty = shown.findIndex((src) => src.endsWith('/0.jpg'));
+        // A piece that does not touch the empty cell by a side stays.
+        const far = shown.findIndex((_, k) => Math.abs(k % 3 - empty % 3)
+            + Math.abs(Math.floor(k / 3) - Math.floor(empty / 3)) > 1);
+        await page.click(piece(cellOf(columns, far)));
+        assert.deepEqual((await board(page)).shown, shown);
+        // The pieces stay in their cells (only their pictures change), so the solving clicks go
+        // straight to the cells' middles, without waiting each time for the piece to hold still.
+        const middles = await page.evaluate((selectors) => selectors.map((selector) => {
+            const r = document.querySelector(selector).getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];
+        }), shown.map((_, k) => piece(cellOf(columns, k))));
+        const clicks = slidesToSolve(shown, solution, columns);
+        for (const [n, cell] of clicks.entries()) {
+            assert.equal((await state(page)).label === 'Well done', false, `solved early at ${n}`);
+            await page.mouse.click(...middles[cell]);
+        }
+        const s = await state(page);
+        assert.deepEqual([s.label, s.successes, s.attempts], ['Well done', 9, 0], `seed ${seed}`);
+        // The empty piece ends in the cell where it started.
+        assert.equal((await board(page)).shown[solution.findIndex((src) => src.endsWith('/0.jpg'))],
+                     solution.find((src) => src.endsWith('/0.jpg')));
     }
-    assert.fail('the shuffled board cannot be solved');
+    return boards;
 }

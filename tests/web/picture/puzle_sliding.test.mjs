@@ -1,48 +1,24 @@
-// The published sliding puzzle played in headless Chromium: twenty shuffles, each solved by the
-// clicks a breadth-first search finds, a click on a piece far from the empty cell that changes
-// nothing, and the Moodle package (a sliding board) reporting its start and its end. The pages
-// come from tests/activities/picture/puzle/puzle_pages_test.cpp.
+// The published sliding puzzle played in headless Chromium: the first ten shuffles, each solved by
+// the clicks a search finds, a click on a piece far from the empty cell that changes nothing,
+// and the Moodle package (a sliding board) reporting its start and its end (the next ten
+// shuffles: puzle_sliding_more.test.mjs). The pages come from
+// tests/activities/picture/puzle/puzle_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../wordgames/common.mjs';
-import { started, state, board, cellOf, piece, slidesToSolve } from './puzle_board.mjs';
+import { started, board, cellOf, piece, slidesToSolve, solveShuffles } from './puzle_board.mjs';
 
 const pages = path.join(webPagesDir, 'puzle');
 const server = await serveFolder(pages);
 
-test('sliding 3 x 3, twenty shuffles: every board is solved by clicks; a far click changes nothing',
-     async (t) => {
+test('sliding 3 x 3, shuffles 1 to 10: every board is solved by clicks; a far click changes '
+     + 'nothing', async (t) => {
     const page = await openPage(t);
     await recordSounds(page);
-    await page.addInitScript(() => {
-        let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
-        Math.random = () => { seed = (seed * 16807) % 2147483647; return (seed - 1) / 2147483646; };
-    });
-    const boards = new Set();
-    for (let seed = 1; seed <= 20; seed++) {
-        await page.goto(server.url(`/slide/slide.htm?seed=${seed * 7919}`));
-        await started(page);
-        const { shown, solution, columns } = await board(page);
-        boards.add(shown.join());
-        const empty = shown.findIndex((src) => src.endsWith('/0.jpg'));
-        // A piece that does not touch the empty cell by a side stays.
-        const far = shown.findIndex((_, k) => Math.abs(k % 3 - empty % 3) + Math.abs(Math.floor(k / 3) - Math.floor(empty / 3)) > 1);
-        await page.click(piece(cellOf(columns, far)));
-        assert.deepEqual((await board(page)).shown, shown);
-        const clicks = slidesToSolve(shown, solution, columns);
-        for (const [n, cell] of clicks.entries()) {
-            assert.equal((await state(page)).label === 'Well done', false, `solved early at ${n}`);
-            await page.click(piece(cellOf(columns, cell)));
-        }
-        const s = await state(page);
-        assert.deepEqual([s.label, s.successes, s.attempts], ['Well done', 9, 0], `seed ${seed}`);
-        // The empty piece ends in the cell where it started.
-        assert.equal((await board(page)).shown[solution.findIndex((src) => src.endsWith('/0.jpg'))],
-                     solution.find((src) => src.endsWith('/0.jpg')));
-    }
-    assert.ok(boards.size > 15, 'the shuffle changes with the seed');
+    const boards = await solveShuffles(page, server, Array.from({ length: 10 }, (_, k) => k + 1));
+    assert.ok(boards.size > 7, 'the shuffle changes with the seed');
     assertNoPageErrors(page);
 });
 

@@ -16,7 +16,7 @@ const server = await serveFolder(pages);
 // Plays the SCORM package in scorm-again with play(page, frame), then leaves it by navigation
 // or by removing its frame.
 async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
     await recordSounds(page);
     await installFakeClock(page);
     const host = await openScormHost(page, server, '/scorm/scorm.htm',
@@ -48,12 +48,15 @@ const lose = async (page, frame) => {
 
 test('SCORM: a win reports passed once, also when the frame is removed; used-up turns failed',
      async (t) => {
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['navigate', 'remove']) {
-        const won = await scormPlay(t, win, leave);
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        assert.equal(won.cmi.core.score.raw, '10');
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-        assert.match(won.cmi.core.lesson_location, /ACERTOS: 8\/8$/);
+        await t.test(leave, async (t) => {
+            const won = await scormPlay(t, win, leave);
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            assert.equal(won.cmi.core.score.raw, '10');
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+            assert.match(won.cmi.core.lesson_location, /ACERTOS: 8\/8$/);
+        });
     }
     const lost = await scormPlay(t, lose, 'remove');
     assert.equal(lost.cmi.core.lesson_status, 'failed');

@@ -67,3 +67,34 @@ export async function playToTheEnd(frame, pairs, press = click, confirm = (f) =>
         if (n > 1) await frame.waitForFunction((k) => order.length === k, n - 1);
     }
 }
+
+// Opens the "pairsN" page with each of `seeds` in turn as the seed of a Math.random of its own and
+// finds every pair, stepped inside the page by its own arrow and check handlers for speed; each
+// shuffle must end with "All found". Returns the set of the columns' starting places.
+export async function findPairsAfterShuffles(page, n, seeds) {
+    await page.addInitScript(() => {
+        let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
+        Math.random = () => { seed = (seed * 16807) % 2147483647; return (seed - 1) / 2147483646; };
+    });
+    const starts = new Set();
+    for (const seed of seeds) {
+        await page.goto(server.url(`/pairs${n}/pairs${n}.htm?seed=${seed * 7919}`));
+        await started(page);
+        starts.add(await page.evaluate(() => `${indexL},${indexR},${order.join('')}`));
+        const outcome = await page.evaluate((pairs) => {
+            const look = (id) => `${document.getElementById(id).textContent.trim()}|`;
+            const partner = new Map(pairs);
+            while (order.length > 0) {
+                const wanted = partner.get(look('contenL'));
+                while (indexR > 0) $('#bUpRCanvas').trigger('click');
+                for (let k = 0; k < order.length && look('contenR') !== wanted; k++)
+                    $('#bDownRCanvas').trigger('click');
+                if (look('contenR') !== wanted) return `not found: ${wanted}`;
+                $('#buttonOk').trigger('mousedown');
+            }
+            return $('#plexonActCanvas').attr('aria-label');
+        }, [...textPairs(n)]);
+        assert.equal(outcome, 'All found', `${n} pairs, seed ${seed}`);
+    }
+    return starts;
+}

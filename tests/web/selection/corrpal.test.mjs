@@ -113,16 +113,18 @@ const comparisons = [
 
 test('the comparison: letter case only with MayusMin; accents, punctuation and whole emoji count',
      async (t) => {
+    // Each case a subtest of its own, so that the next case takes its emptied page.
     for (const { page: name, typed, accepted } of comparisons) {
-        const page = await open(t, name);
-        for (let i = 0; i < typed.length; i++) await retype(page, `w${i}`, typed[i]);
-        await check(page);
-        const locked = (await spans(page)).map((s) => s.editable === 'false');
-        assert.deepEqual(locked, accepted, `${name}: ${typed.join(' ')}`);
-        const all = accepted.every((a) => a);
-        assert.deepEqual((await state(page)).messages, [all ? 'Ok' : 'Error']);
-        assertNoPageErrors(page);
-        await page.close();
+        await t.test(`${name}: ${typed.join(' ')}`, async (t) => {
+            const page = await open(t, name);
+            for (let i = 0; i < typed.length; i++) await retype(page, `w${i}`, typed[i]);
+            await check(page);
+            const locked = (await spans(page)).map((s) => s.editable === 'false');
+            assert.deepEqual(locked, accepted, `${name}: ${typed.join(' ')}`);
+            const all = accepted.every((a) => a);
+            assert.deepEqual((await state(page)).messages, [all ? 'Ok' : 'Error']);
+            assertNoPageErrors(page);
+        });
     }
 });
 

@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { takeContext, webPagesDir } from '../harness.mjs';
+import { takeContext, takePage, webPagesDir } from '../harness.mjs';
 import { phpPath, startPhpServer } from '../php.mjs';
 import { apacheMissing, startApacheServer } from '../apache.mjs';
 
@@ -97,8 +97,7 @@ export const pageToken = (html) => html.match(/<meta name="plexon-token" content
 // at `url`. Uncaught errors and dialogs (dismissed) are collected in page.errors. With clock, the
 // fake clock is installed before the load.
 export async function openSitePage(t, url, { clock = false } = {}) {
-    const context = await takeContext(t);
-    const page = await context.newPage();
+    const page = await takePage(await takeContext(t, { clock }));
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));
     page.on('dialog', (d) => { page.errors.push(`dialog: ${d.message()}`); d.dismiss(); });

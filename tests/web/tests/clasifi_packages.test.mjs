@@ -12,15 +12,18 @@ test('SCORM: a win reports passed with its score, leaving early failed, once eac
         await sortAll(frame);
         await frame.waitForFunction(() => isShowMessage && won);
     };
+    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['navigate', 'remove']) {
-        const won = await scormRun(t, server, started, win, { leave });
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        assert.equal(won.cmi.core.score.raw, '60');
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-        const early = await scormRun(t, server, started, null, { leave });
-        assert.equal(early.cmi.core.lesson_status, 'failed', leave);
-        assert.equal(early.cmi.core.score.raw, '0');
-        assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        await t.test(leave, async (t) => {
+            const won = await scormRun(t, server, started, win, { leave });
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            assert.equal(won.cmi.core.score.raw, '60');
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+            const early = await scormRun(t, server, started, null, { leave });
+            assert.equal(early.cmi.core.lesson_status, 'failed', leave);
+            assert.equal(early.cmi.core.score.raw, '0');
+            assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+        });
     }
 });
 

@@ -1,43 +1,12 @@
 // The published dictation played in headless Chromium, as a learner would: each sentence typed
 // through the keyboard and checked, accepted variants, capitals, marked mistakes, the play
-// button, the time-out that shows every sentence, a lost dictation that stays lost, and the
-// SCORM and Moodle packages reporting to their platforms. The pages come from
-// tests/activities/tests/ditado/ditado_pages_test.cpp, whose authored rows are the oracle here:
-// "the cat sleeps" (its third accepted variant "a cat sleeps"; MP3 and Ogg), 'He said "hi" \ now
-// ok' with two blanks before "ok" (MP3) and "¿Qué tal, Ñandú?" (Ogg). Five failures are
-// allowed, 10 points a sentence, 1 taken a failure. "newuser" and "newuserbutton" hold "Sentence
-// number k" with the variant "sentence k", k = 1 to 5, built through the dialog.
+// button, the time-out that shows every sentence, and a lost dictation that stays lost (played
+// by the keyboard alone: ditado_keys.test.mjs; the packages: ditado_packages.test.mjs; the pages
+// and helpers: ditado_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, typeIntoEditable, runClockUntil }
-    from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame, assertNoPointerMoved, scormRun }
-    from '../common.mjs';
-
-const pages = path.join(webPagesDir, 'ditado');
-const server = await serveFolder(pages);
-
-const started = (frame) => frame.waitForFunction(
-    () => typeof diSent !== 'undefined' && $('#textDict').length > 0);
-const openDictation = (t, name, options) =>
-    openGamePage(t, server.url(`/${name}/${name}.htm`), started, options);
-
-const SENTENCES = ['the cat sleeps', 'He said "hi" \\ now  ok', '¿Qué tal, Ñandú?'];
-
-const state = (frame) => frame.evaluate(() => ({
-    score, attempts, successes, typeGame, message: isShowMessage, indexGame,
-    label: $('#plexonActCanvas').attr('aria-label') || '',
-    solved: $('p.textR').map((i, p) => p.textContent).get(), okButton: $('#buttonOk').length,
-}));
-const messageGone = (frame) => runClockUntil(frame, () => !isShowMessage);
-
-// Types into the answer box through the keyboard and checks with Enter on the OK button.
-async function answer(page, text) {
-    await typeIntoEditable(page, '#textDict', text);
-    await page.focus('#buttonOk');
-    await page.keyboard.press('Enter');
-}
+import { assertNoPageErrors, typeIntoEditable } from '../harness.mjs';
+import { openDictation, SENTENCES, state, messageGone, answer } from './ditado_play.mjs';
 
 test('three sentences typed in turn: a variant, quotes and two blanks, accents', async (t) => {
     const page = await openDictation(t, 'dictation');
@@ -151,77 +120,4 @@ test('a lost dictation stays lost; modifiers alone check nothing', async (t) => 
     const after = await state(page);
     assert.deepEqual([after.label, after.attempts, after.successes], ['No attempts left', 6, 0]);
     assertNoPageErrors(page);
-});
-
-test('keyboard only, with no pointer at all, to the end', async (t) => {
-    const page = await openDictation(t, 'newuser', { noPointer: true });
-    for (let k = 1; k <= 5; k++) {
-        await typeIntoEditable(page, '#textDict', k % 2 ? `Sentence number ${k}` : `sentence ${k}`);
-        await page.keyboard.press('Tab');
-        let steps = 0;
-        while (await page.evaluate(() => document.activeElement.id) !== 'buttonOk' && steps++ < 10)
-            await page.keyboard.press('Tab');
-        await page.keyboard.press('Enter');
-        assert.equal((await state(page)).successes, k);
-    }
-    assert.equal((await state(page)).label, 'Well done');
-    await assertNoPointerMoved(page);
-    assertNoPageErrors(page);
-});
-
-test('SCORM: a win reports passed with its score, leaving early failed, once each way',
-     async (t) => {
-    const win = async (page, frame) => {
-        for (const sentence of SENTENCES) {
-            await frame.focus('#textDict');
-            await page.keyboard.insertText(sentence);
-            await frame.click('#buttonOk');
-        }
-        await frame.waitForFunction(() => isShowMessage && won);
-    };
-    for (const leave of ['navigate', 'remove']) {
-        const won = await scormRun(t, server, started, win, { leave });
-        assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-        assert.equal(won.cmi.core.score.raw, '30');
-        assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-        const early = await scormRun(t, server, started, null, { leave });
-        assert.equal(early.cmi.core.lesson_status, 'failed', leave);
-        assert.equal(early.cmi.core.score.raw, '0');
-        assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-    }
-});
-
-test('Moodle: the start, then one report per message', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
-    const error = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
-    await answer(page, 'a dog');
-    await error;
-    await messageGone(page);
-    const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
-    await page.evaluate(() => $('#textDict').html('<br><br>'));
-    for (const sentence of SENTENCES) await answer(page, sentence);
-    await ended;
-    const posts = php.records().map((r) => r.post);
-    assert.deepEqual(posts.map((p) => p.state), ['exec', 'erro', 'ok']);
-    assert.deepEqual([posts[0].hend, posts[0].attemps], ['xx:xx', '0']);
-    assert.deepEqual([posts[2].points, posts[2].attemps], ['29', '1']);
-    assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
-});
-
-test("a new user's five sentences are played to the end with and without the play button",
-     async (t) => {
-    for (const name of ['newuser', 'newuserbutton']) {
-        const page = await openDictation(t, name);
-        for (let k = 1; k <= 5; k++) {
-            if (name === 'newuserbutton') {
-                await page.evaluate(() => { window.played = []; });
-                await page.click('#playSound');
-                assert.deepEqual(await page.evaluate(() => window.played), [`audio${k}`]);
-            }
-            await answer(page, k % 2 ? `Sentence number ${k}` : `sentence ${k}`);
-        }
-        const s = await state(page);
-        assert.deepEqual([s.label, s.successes, s.score], ['Well done', 5, 50], name);
-        assertNoPageErrors(page);
-    }
 });

@@ -7,6 +7,7 @@
 // sound. One failure is allowed, 10 points a question, 1 taken a failure. "newuser" and
 // "newusernav" hold twelve questions built through the question dialog: "Question k" with
 // "Right k" (and "Also right k" when k is a multiple of 3).
+import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, webPagesDir, runClockUntil } from '../harness.mjs';
 import { openGamePage } from '../common.mjs';
@@ -56,4 +57,31 @@ export async function answerStep(frame) {
     await tick(frame, STEP[question].right);
     await frame.click('#buttonOk');
     return question;
+}
+
+// Plays the "random" page with each of `seeds` in turn as the seed of a Math.random of its own,
+// answering its five questions, and checks that each is asked exactly once. Returns the set of
+// the orders asked.
+export async function askedOrders(page, seeds) {
+    await page.addInitScript(() => {
+        let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
+        Math.random = () => { seed = (seed * 16807) % 2147483647; return (seed - 1) / 2147483646; };
+    });
+    const orders = new Set();
+    for (const seed of seeds) {
+        await page.goto(server.url(`/random/random.htm?seed=${seed * 7919}`));
+        await started(page);
+        const asked = [];
+        for (let n = 0; n < 5; n++) {
+            const { question } = await state(page);
+            asked.push(question);
+            await tick(page, ['Yes']);
+            await page.click('#buttonOk');
+            if (n < 4) await page.waitForFunction((q) => $('#plexonTag').text() !== q, question);
+        }
+        assert.deepEqual(sorted(asked), [1, 2, 3, 4, 5].map((k) => `Question ${k}`),
+                         `seed ${seed}`);
+        orders.add(asked.join('|'));
+    }
+    return orders;
 }

@@ -3,7 +3,7 @@
 // "time" has a limit of 10 seconds, "wide" a phrase of 62 letters on 60 columns.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors } from '../harness.mjs';
+import { assertNoPageErrors, runClockUntil } from '../harness.mjs';
 import { scormRun, testScormReports, isMoodleAnswer, openMoodleGame, assertMoodleRecords }
     from './common.mjs';
 import { pages, server, started, openGame, state, board, definition, typePhrase, showDefinition,
@@ -53,12 +53,12 @@ test('the SCORM package removed from its frame reports once', async (t) => {
 });
 
 test('the Moodle package reports its start, an error and its success to the module', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
+    const { php, page } = await openMoodleGame(t, pages, started, { clock: true });
     const erred = page.waitForResponse((r) => isMoodleAnswer(r)
                                               && r.request().postData().includes('state=erro'));
     await check(page);
     await erred;
-    await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+    await runClockUntil(page, () => !isShowMessage);
     const ended = page.waitForResponse((r) => isMoodleAnswer(r)
                                               && r.request().postData().includes('state=ok'));
     await solve(page, page);

@@ -1,38 +1,15 @@
-// The published word search played in headless Chromium: the board holds every word in an
-// enabled direction, a drag over a word's letters finds it and a wrong one does not, the
-// keyboard and a finger find words, the last find shows the success message, the time limit
-// runs out on the fake clock, and every message and the start button are seen and used with no
-// pointer at all. The pages come from tests/activities/wordgames/sopa/sopa_pages_test.cpp:
-// SALMÓN, TROITA, RE-BALO, POLBO and CONGRO on a 10 x 10 board with all eight directions.
-// The help column and the packages are in sopa_help.test.mjs, so the two files run side by side.
+// The published word search played in headless Chromium: a drag over a word's letters finds it
+// and a wrong one does not, the keyboard and a finger find words, the last find shows the
+// success message, and the time limit runs out on the fake clock. The pages come from
+// tests/activities/wordgames/sopa/sopa_pages_test.cpp: SALMÓN, TROITA, RE-BALO, POLBO and CONGRO
+// on a 10 x 10 board with all eight directions. The deals are in sopa_deal.test.mjs, play with no
+// pointer in sopa_keys.test.mjs, the help column and the packages in sopa_help.test.mjs, so the
+// files run side by side.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openPage, assertNoPageErrors } from '../harness.mjs';
-import { assertOverlayShows, assertNoPointerMoved } from './common.mjs';
-import { server, boardLetters, findOnBoard, boardReady, openGame, state, wordPlaces, drag, crossTo,
-         findByKeys, cellPixels } from './sopa_board.mjs';
-
-test('every word lies on the board in an enabled direction and the rest is filled', async (t) => {
-    // One tab loads every page five times: each load is a new document and a new deal.
-    const page = await openGame(t, 'list');
-    for (const name of ['list', 'defs', 'squares', 'nohelp', 'diagonal']) {
-        for (let load = 0; load < 5; load++) {
-            await page.goto(server.url(`/${name}/${name}.htm`));
-            await boardReady(page);
-            const s = await state(page);
-            assert.deepEqual(s.placed, s.words.map(() => true));
-            assert.equal(s.board.length, s.numRows);
-            for (const row of s.board) {
-                assert.equal(row.length, s.numCols);
-                for (const cell of row) assert.match(cell, /^\p{Lu}$/u, `cell ${cell} of ${name}`);
-            }
-            for (const word of s.words)
-                assert.ok(findOnBoard(s.board, boardLetters(word), s.direction).length > 0,
-                          `${word} of ${name}`);
-            assertNoPageErrors(page);
-        }
-    }
-});
+import { server, boardReady, openGame, state, wordPlaces, drag, crossTo, cellPixels }
+    from './sopa_board.mjs';
 
 test('a word as long as the board in a diagonal and words of any script are found', async (t) => {
     const page = await openGame(t, 'diagonal');
@@ -160,48 +137,6 @@ test('with a start button the clock waits for the click on it', async (t) => {
     const places = await wordPlaces(page);
     await drag(page, page, places[0].from, places[0].to);
     assert.equal(await page.evaluate(() => answers.length), 1);
-    assertNoPageErrors(page);
-});
-
-// A pupil who never touches a pointer: the keyboard alone, time on the fake clock. Each run ends
-// on a message, which must be there to read: over the whole board, on top, written whole.
-const pointerFreeRuns = [
-    { run: 'finding every word', name: 'diagonal', message: 'Moi ben!', play: async (page) => {
-        for (const place of await wordPlaces(page)) await findByKeys(page, place);
-    } },
-    { run: 'the time running out', name: 'time', message: 'Rematou o tempo',
-      play: (page) => page.clock.runFor(11000) },
-];
-
-for (const { run, name, message, play } of pointerFreeRuns) {
-    test(`with no pointer at all, ${run} shows "${message}" over the board`, async (t) => {
-        const page = await openGame(t, name, { clock: true, noPointer: true });
-        await play(page);
-        await assertOverlayShows(page, message);
-        await assertNoPointerMoved(page);
-        assertNoPageErrors(page);
-    });
-}
-
-test('with no pointer at all, the start button shows over the board, a key starts the clock and '
-     + 'the time-out shows', async (t) => {
-    const page = await openGame(t, 'start', { clock: true, noPointer: true });
-    const [caption, box, ink] = await page.evaluate(() => [textButtonTime, colorBack, colorText]);
-    await assertOverlayShows(page, caption, { box, ink });
-    await page.clock.runFor(3000);
-    assert.equal(await page.evaluate(() => timeAct), 10, 'the clock waits for the start');
-    // The key that starts the game moves nothing on the board.
-    await page.focus('#plexonActSel');
-    await page.keyboard.press('Enter');
-    assert.deepEqual(await page.evaluate(() => [$('#plexonActCanvas').css('visibility'), clicking]),
-                     ['hidden', false]);
-    await page.clock.runFor(3000);
-    assert.equal(await page.evaluate(() => timeAct), 7);
-    await findByKeys(page, (await wordPlaces(page))[0]);
-    assert.equal(await page.evaluate(() => answers.length), 1);
-    await page.clock.runFor(1000 + 1000 * await page.evaluate(() => timeAct));
-    await assertOverlayShows(page, 'Rematou o tempo');
-    await assertNoPointerMoved(page);
     assertNoPageErrors(page);
 });
 

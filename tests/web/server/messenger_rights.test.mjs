@@ -1,0 +1,127 @@
+// The messenger's posts and files removed only by their rightful users, its settings kept for
+// teachers, and its stored texts bounded and cleaned (the shared helpers: messenger_site.mjs).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { phpPath } from '../php.mjs';
+import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, upload, madridDay,
+         picture } from './messenger_site.mjs';
+
+test('posts, files and settings change only for their rightful users', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const site = path.join(root, 'messenger', 'mensaxes');
+    const data = fs.readdirSync(path.join(site, 'plexonWorkFiles'))
+        .find((name) => /^mensaxes_[0-9a-f]{32}$/.test(name));
+    const posts = path.join(site, 'plexonWorkFiles', data, 'mensaxes.xml');
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    const post = (client, text, start = '14:03:2024') =>
+        json(client, { action: 'savePost', text, start, hour: '9:05', type: 'G', to: 'G' });
+
+    // Closed: nothing is stored.
+    assert.deepEqual(await post(ana, 'hola'), { id: 'N' });
+    assert.ok(!fs.existsSync(posts));
+    const luis = await openMessenger(php);
+    await post(ana, 'de Ana');
+    assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
+
+    // Another pupil's post stays; a path that climbs out of the media folder deletes nothing.
+    await json(berto, { action: 'delPosts', id: '0', delefile: '' });
+    assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
+    await post(berto, 'x plexonWorkFiles/media/../../php/cfg.php');
+    await json(berto, { action: 'delPosts', id: '1',
+                        delefile: 'plexonWorkFiles/media/../../php/cfg.php' });
+    assert.ok(fs.existsSync(path.join(site, 'php', 'cfg.php')));
+    assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
+
+    // An attachment: pictures are checked by content and scaled to the page's height.
+    const named = JSON.parse(await upload(berto, 'saveFile', await picture(1000, 800), 'image/jpeg')).namefile;
+    assert.match(named, /^plexonWorkFiles\/media\/berto_\d{14}\.jpg$/);
+    const stored = path.join(site, named);
+    const size = execFileSync(phpPath, ['-r', `echo implode("x", array_slice(getimagesize(${JSON.stringify(stored)}), 0, 2));`]);
+    assert.equal(String(size), '500x400');
+    assert.deepEqual(JSON.parse(await upload(berto, 'saveFile', await picture(20, 20, 'png'), 'image/jpeg')),
+                     { namefile: 'X' });
+    assert.match(await upload(berto, 'saveFile', await picture(20, 20, 'png'), 'text/html'), /^Foto non válida -->text\/html$/);
+    await post(berto, `<img class="imamessa" src="${named}"><br><span class="a_clear">foto</span>`);
+    // Ana cannot remove it; berto removes the post and its file.
+    await json(ana, { action: 'delPosts', id: '1', delefile: named });
+    assert.ok(fs.existsSync(stored));
+    await json(berto, { action: 'delPosts', id: '1', delefile: named });
+    assert.ok(!fs.existsSync(stored));
+
+    // An avatar is always the session user's own; settings belong to teachers of this site.
+    await upload(berto, 'changeAvatar', await picture(4000, 3000), 'image/jpeg');
+    const avatar = path.join(site, 'plexonWorkFiles', 'avatars', 'avatar_berto.jpg');
+    assert.equal(String(execFileSync(phpPath, ['-r', `echo getimagesize(${JSON.stringify(avatar)})[0];`])), '53');
+    assert.deepEqual(await json(berto, { action: 'saveCFG', is_o: 'N', txt1: '', txt2: '', txt3: '',
+                                         delmes: 'N', bdeldate: '' }), { profundidade: -1 });
+    const forged = await ask(luis, { action: 'saveCFG', is_o: 'N', txt1: '', txt2: '', txt3: '',
+                                     delmes: 'Y', bdeldate: '01/01/2100' }, 'http://localhost:9');
+    assert.equal(forged.status, 403);
+    assert.equal((await json(ana, { action: 'isOpen' })).is_o, 'Y');
+
+    // Posts are dated by the server: one its request dates 2099 is dated today, so the
+    // teacher's removal by date reaches it. The removal keeps the posts of its own day.
+    await post(ana, 'de 2099', '01:01:2099');
+    fs.writeFileSync(posts, fs.readFileSync(posts, 'utf8')
+        .replace(/<start>[^<]*<\/start>/, '<start>14:03:2024</start>'));
+    const dated = await json(ana, { action: 'getPosts', to: 'G' });
+    assert.deepEqual(dated.liststart, ['14:03:2024', madridDay(0, ':')]);
+    assert.match(dated.listhour[1], /^\d{1,2}:\d\d$/);
+    const purge = (day) => json(luis, { action: 'saveCFG', is_o: 'Y', txt1: 'a', txt2: 'b', txt3: 'c',
+                                        delmes: 'Y', bdeldate: day });
+    assert.deepEqual(await purge(madridDay(0, '/')), { profundidade: 4 });
+    assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext, ['de 2099']);
+    assert.deepEqual(await purge(madridDay(1, '/')), { profundidade: 4 });
+    assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('stored texts are bounded and cleaned, and a failed settings write is not reported as saved',
+     { skip }, async () => {
+    const { root, php } = await serveSites();
+    const site = path.join(root, 'messenger', 'mensaxes');
+    const data = path.join(site, 'plexonWorkFiles', fs.readdirSync(path.join(site, 'plexonWorkFiles'))
+        .find((name) => /^mensaxes_[0-9a-f]{32}$/.test(name)));
+    const posts = path.join(data, 'mensaxes.xml');
+    const luis = await openMessenger(php);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const post = (text) => json(ana, { action: 'savePost', text, type: 'G', to: 'G' });
+
+    // One post over the limit is refused with its reason; one at the limit is stored.
+    assert.deepEqual(await post('x'.repeat(2001)), { id: 'Y', error: 'size' });
+    assert.deepEqual(await post('é'.repeat(2000)), { id: 'Y' });
+    // A file grown before the limits (500 posts of 99 KB) is still listed, and the next post
+    // brings it under its limit, dropping the oldest posts.
+    const item = (id) => `<item><id>${id}</id><start>14:03:2024</start><hour>9:05</hour>` +
+        `<text><![CDATA[${String(id).padEnd(99000, 'y')}]]></text><type>G</type><from>berto</from>` +
+        '<to>G</to></item>';
+    fs.writeFileSync(posts, `<?xml version="1.0"?>\n<mensa>${Array.from({ length: 500 }, (_, i) => item(i)).join('')}` +
+                            `${item(500).replace(/y{98000}/, '')}</mensa>\n`);
+    const listed = await json(ana, { action: 'getPosts', to: 'G' });
+    assert.deepEqual(listed.listid, ['500']);
+    assert.deepEqual(await post('novo'), { id: 'Y' });
+    assert.ok(fs.statSync(posts).size <= 2000000, `${fs.statSync(posts).size} bytes`);
+    assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext.slice(-1), ['novo']);
+
+    // Settings texts lose control characters and invalid bytes, so the file stays readable.
+    const raw = (body) => fetch(php.origin + server, {
+        method: 'POST', body, headers: { Cookie: luis.cookieHeader(), Origin: php.origin,
+                                         'Content-Type': 'application/x-www-form-urlencoded' },
+    }).then((answer) => answer.json());
+    const settings = 'action=saveCFG&is_o=Y&txt2=&txt3=&delmes=N&bdeldate=&txt1=';
+    assert.deepEqual(await raw(settings + 'Volvo%01%FF%C3+luns%0A'), { profundidade: 1 });
+    const state = await json(ana, { action: 'isOpen' });
+    assert.deepEqual([state.is_o, state.txt1], ['Y', 'Volvo luns']);
+    assert.deepEqual(await raw(settings + 'x'.repeat(201)), { profundidade: 0, error: 'size' });
+    assert.equal((await json(ana, { action: 'isOpen' })).txt1, 'Volvo luns');
+    // A write that fails answers so.
+    const cfg = path.join(data, 'messengercfg.xml');
+    fs.rmSync(cfg);
+    fs.mkdirSync(cfg);
+    assert.deepEqual(await raw(settings + 'a'), { profundidade: 0 });
+    assert.deepEqual(php.problems(), []);
+});
