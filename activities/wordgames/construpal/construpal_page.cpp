@@ -113,17 +113,6 @@ QString shadowOf(const formkit::Form &form, const char *none, const char *inset)
     return pagekit::BoxShadow;
 }
 
-int scormScore(const formkit::Form &form)
-{
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
-    return value;
-}
-
 // A picture in the page's media folder, shrunk to fit the box.
 void copyScaledPicture(const QString &path, int width, int height, const QString &mediaFolder,
                        const QString &name)
@@ -158,7 +147,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // written: unreadable pictures and a SCORM score that is no whole number.
 void checkInputs(const formkit::Form &form)
 {
-    scormScore(form);
+    pagekit::ScormPassScore(form);
     for (const int row : wordRows(form))
         if (!cell(form, ColPicture, row).isEmpty())
             shell::LoadPicture(cell(form, ColPicture, row));
@@ -242,18 +231,13 @@ QStringList PageHtmlLines(const PageContext &context)
     const QString wordsDiv = QStringLiteral("<div id=\"words_div\"></div>");
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("construpal_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("ConstruPal"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"HELP", LineIf(definitionGame(form) ? QStringLiteral("<div id=\"help_div\"></div>")
-                                              : QString())},
-         {"WORDS_ABOVE", LineIf(found && position != 1 ? wordsDiv : QString())},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"WORDS_BELOW", LineIf(found && position == 1 ? wordsDiv : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("ConstruPal"), .marker = Marker}, sounds,
+            {{"HELP", LineIf(definitionGame(form) ? QStringLiteral("<div id=\"help_div\"></div>")
+                                                  : QString())},
+             {"WORDS_ABOVE", LineIf(found && position != 1 ? wordsDiv : QString())},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
+             {"WORDS_BELOW", LineIf(found && position == 1 ? wordsDiv : QString())}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -68,14 +68,7 @@ pagekit::PageType PageType()
                        QStringLiteral("FonteMensaxes"), QStringLiteral("chivataFontEnunciado")};
     type.contentField = QStringLiteral("PanelPalabras");
     type.hasContent = [](const formkit::Form &form) { return !Words(form).isEmpty(); };
-    type.checkInputs = [](const formkit::Form &form) {
-        const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-        bool ok = false;
-        text.toInt(&ok);
-        if (!ok)
-            throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                                 QStringLiteral(": SCORM ") + text);
-    };
+    type.checkInputs = [](const formkit::Form &form) { pagekit::ScormPassScore(form); };
     pagekit::SetLineWriters(type, QStringLiteral("plexonMorFeri"),
                             {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;
@@ -90,18 +83,12 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
 QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString &page = context.pageName;
-    const QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
+    const QStringList sounds = pagekit::StatementAndMessageSounds(form, context.pageName);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("morferi_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("MorFeri"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD_HEIGHT", QString::number(pagekit::ScoreboardHeight(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("MorFeri"), .marker = Marker}, sounds,
+            {{"SCOREBOARD_HEIGHT", QString::number(pagekit::ScoreboardHeight(form))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
