@@ -1,11 +1,14 @@
 #include "word_game_pages.h"
+#include "word_row_dialog.h"
 
+#include "activities/common/activity_controls.h"
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
 #include "project/project_writer.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "shell/paths.h"
 
 #include <QDir>
 
@@ -57,6 +60,27 @@ void SaveWordGameProject(formkit::Form &form, const QString &saveAs,
     shell::StoreStatementFont(form);
     listMedia(form, sources, names);
     project::WriteProjectArchive(form, sources, names, saveAs);
+}
+
+void AppendWordRowMedia(const formkit::Form &form, const WordRowMediaKeys &keys,
+                        QStringList &sourcePaths, QStringList &archiveNames)
+{
+    auto add = [&](const QString &path, const char *key) {
+        if (path.isEmpty())
+            return;
+        sourcePaths << path;
+        archiveNames << QStringLiteral("#%1#").arg(QLatin1String(key)) + shell::FileNamePart(path);
+    };
+    for (const QString &field : FeedbackSoundFields())
+        add(pagekit::FieldText(form, field), keys.sound);
+    if (auto *grid = form.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"))) {
+        for (int row = 1; row < grid->rowCount(); ++row) {
+            add(grid->cell(RowColPicture, row), keys.picture);
+            add(grid->cell(RowColMp3, row), keys.mp3);
+            add(grid->cell(RowColOgg, row), keys.ogg);
+        }
+    }
+    add(pagekit::FieldText(form, QStringLiteral("botonSonsArquivo")), keys.picture);
 }
 
 } // namespace activities::wordgames

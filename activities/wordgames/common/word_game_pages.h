@@ -30,6 +30,21 @@ QString CornerRadius(const formkit::Form &form);
 using ProjectMediaLister =
     std::function<void(const formkit::Form &, QStringList &sourcePaths, QStringList &archiveNames)>;
 
+// The archive keys of a game whose grid rows hold a picture and two sounds
+// in the columns of the word row dialog.
+struct WordRowMediaKeys
+{
+    const char *sound;   // the feedback sounds
+    const char *picture; // the rows' pictures and the sound button's picture
+    const char *mp3;
+    const char *ogg;
+};
+// Lists the media of such a game's project: the feedback sounds, every row's
+// picture and sounds (with or without its word: media stay with their row),
+// then the sound button's picture.
+void AppendWordRowMedia(const formkit::Form &form, const WordRowMediaKeys &keys,
+                        QStringList &sourcePaths, QStringList &archiveNames);
+
 // Saves a word game's project: the statement's rich texts first (a statement that cannot be
 // written stops the save with its error, so no project is written without it), the statement
 // font, then the media the lister names.
