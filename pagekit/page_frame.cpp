@@ -269,6 +269,22 @@ QString MoodleMenuHtml(shell::PublishMode mode)
                : QString();
 }
 
+QHash<QString, QString> PageBodyFields(const PageContext &context, const PageHeadOptions &head,
+                                       const QStringList &sounds,
+                                       QHash<QString, QString> typeFields)
+{
+    const formkit::Form &form = context.form;
+    typeFields.insert(
+        {{QStringLiteral("HEAD"), PageHead(context.pageName, head.stem, head.marker,
+                                           FieldText(form, QStringLiteral("EditTitulo")),
+                                           HtmlLangLine(), head.bodyHandlers, head.licenceLines)},
+         {QStringLiteral("MOODLE_MENU"), LineIf(MoodleMenuHtml(context.mode))},
+         {QStringLiteral("SOUNDS"), LineIf(sounds.join(QLatin1Char('\n')))},
+         {QStringLiteral("STATEMENT"), StatementHtml(form)},
+         {QStringLiteral("AUTHOR"), LineIf(AuthorHtml(form))}});
+    return typeFields;
+}
+
 QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
                        const QString &radius, const QString &statementSize, bool normalize)
 {

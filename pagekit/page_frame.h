@@ -6,6 +6,7 @@
 
 #include "shell/publish_mode.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ class Form;
 }
 namespace shell {
 class TKMemoFrame;
+}
+namespace pagekit {
+struct PageContext;
 }
 
 namespace pagekit {
@@ -109,6 +113,21 @@ bool HasAuthorLine(const formkit::Form &form);
 QString AuthorHtml(const formkit::Form &form);
 // The menu button of a page played in Moodle, one line; empty in other modes.
 QString MoodleMenuHtml(shell::PublishMode mode);
+
+// The page's head as PageHead writes it, for the type's stem and marker.
+struct PageHeadOptions
+{
+    QString stem;
+    QString marker;
+    bool bodyHandlers = true;
+    bool licenceLines = false;
+};
+// The fields of a page template that most types fill alike, added to the
+// type's own fields: "HEAD" (titled by the editor's title), "MOODLE_MENU",
+// "SOUNDS" (the audio elements given, one a line), "STATEMENT" and "AUTHOR".
+QHash<QString, QString> PageBodyFields(const PageContext &context, const PageHeadOptions &head,
+                                       const QStringList &sounds,
+                                       QHash<QString, QString> typeFields);
 
 // The settings script lines every timed activity writes from the shared
 // controls: the time limit and what ends it, the start button and its

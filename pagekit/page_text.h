@@ -59,9 +59,10 @@ struct PageTraits
     // The lesson counts as passed when the game script's "won" is true (it
     // sets it with the success message), not by comparing the counters.
     bool scormPassedWhenWon = false;
-    // A key other than Tab (and other than a modifier alone) on the focused
-    // check button checks, as its click does, while no message shows; the
-    // button shows its hover look while it has the focus.
+    // A key other than Tab on the focused check button checks, as its click
+    // does, while no message shows; a modifier alone, or a key held with Ctrl,
+    // Alt or Meta, does nothing (Shift with a key checks). The button shows
+    // its hover look while it has the focus.
     bool okKeyChecks = false;
     // What the message script does when an error message ends: by default the
     // activity is drawn afresh (paintBack); without that the learner's

@@ -14,7 +14,9 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + ScriptString(text) + QLatin1Char('"');
 }
 
-QString scormScore(const formkit::Form &form)
+} // namespace
+
+int ScormPassScore(const formkit::Form &form)
 {
     const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
     bool ok = false;
@@ -22,10 +24,8 @@ QString scormScore(const formkit::Form &form)
     if (!ok)
         throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
                              QStringLiteral(": SCORM ") + text);
-    return QString::number(value);
+    return value;
 }
-
-} // namespace
 
 QString LinkTarget(const formkit::Form &form, const QString &combo)
 {
@@ -54,8 +54,8 @@ QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader 
         QStringLiteral(":/pagekit/settings_header.js"),
         {{"CREDIT", shell::CreditLine},
          {"TIME", number("tempoInicial")},
-         {"BONUS", header.timeBonus ? QString::number(*header.timeBonus)
-                                    : number("tempoBonificacion")},
+         {"BONUS",
+          header.timeBonus ? QString::number(*header.timeBonus) : number("tempoBonificacion")},
          {"SUCCESSES_MAX", QString::number(header.successesMax)},
          {"MAX_ATTEMPTS", number("MaxIntentos")},
          {"SCORE_MAX", QString::number(header.scoreMax)},
@@ -72,16 +72,15 @@ QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader 
          {"SCO_OK_DO", index("SCORMBen_ptos")},
          {"SCO_WRONG_DO", index("SCORMMal_ptos")},
          {"SCO_MESSAGE", quoted(text("scoMensaxe"))},
-         {"SCO_POINTS", scormScore(form)},
+         {"SCO_POINTS", QString::number(ScormPassScore(form))},
          {"FONTS", fonts},
          {"MESSAGE_SECONDS", number("TempoMensaxe")},
          {"MESSAGE_OK", quoted(text("MensaxeFelicitacion"))},
          {"MESSAGE_TIME", quoted(text("MensaxeTempo"))},
          {"MESSAGE_ERROR", quoted(text("MErro_1"))},
-         {"MESSAGE_ERROR_G",
-          header.generalError ? QStringLiteral(" messageErrorG=") + quoted(text("MErro_1")) +
-                                    QLatin1Char(';')
-                              : QString()},
+         {"MESSAGE_ERROR_G", header.generalError ? QStringLiteral(" messageErrorG=") +
+                                                       quoted(text("MErro_1")) + QLatin1Char(';')
+                                                 : QString()},
          {"MESSAGE_ATTEMPTS", quoted(text("MensaxeIntentos"))},
          {"URL_OK", quoted(text("URLFelicitacion"))},
          {"URL_TIME", quoted(text("URLTempo"))},

@@ -42,6 +42,10 @@ struct SettingsHeader
 // whole number.
 QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader &header);
 
+// The SCORM pass score the author gave. Throws formkit::Error when it is no
+// whole number, so that a type can refuse it before anything is written.
+int ScormPassScore(const formkit::Form &form);
+
 // The window target of a feedback message's link chosen in its combo box:
 // item 1 "_self", item 2 "_parent", any other "_blank".
 QString LinkTarget(const formkit::Form &form, const QString &combo);

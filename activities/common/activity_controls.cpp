@@ -7,6 +7,8 @@
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
+#include "shell/control_table.h"
+#include "shell/dialog_drag.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
@@ -25,6 +27,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -36,6 +39,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <memory>
 #include <optional>
 
@@ -677,6 +681,39 @@ QWidget *TabContent(formkit::Form &form, const QString &tabName)
     return scroll && scroll->widget() ? scroll->widget() : tab;
 }
 
+QWidget *AddContentArea(formkit::Form &form, const QString &name)
+{
+    auto *publish = form.find<QWidget>(QStringLiteral("BPublicar"));
+    QWidget *page = publish ? publish->parentWidget() : &form;
+    auto *content = new QWidget(page);
+    content->setObjectName(name);
+    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
+        box->insertWidget(0, content, 1);
+        // What follows (the publish group among it) keeps its own size; the
+        // rest of the page goes to the content.
+        for (int i = 1; i < box->count(); ++i)
+            box->setStretch(i, 0);
+    }
+    return content;
+}
+
+void SetUpItemGrid(formkit::StringGrid *grid, int rows, std::span<const int> widths)
+{
+    const int columns = int(widths.size());
+    grid->setColCount(columns);
+    grid->setRowCount(rows);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    grid->setEditable(false);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnWidth(column, widths[column]);
+    for (int row = 0; row < rows; ++row)
+        grid->setRowHeightOf(row, 18);
+}
+
 void MakeDialogBanner(formkit::ImageView *view)
 {
     // The shell draws the name in 22 point bold type; the strip is as high as
@@ -696,6 +733,37 @@ void MakeDialogBanner(formkit::ImageView *view)
     palette.setColor(QPalette::Window, picture.pixelColor(0, 0));
     view->setPalette(palette);
     view->setCursor(Qt::SizeAllCursor);
+}
+
+DialogPanel MakeDialogPanel(shell::ModalForm &dialog, const DialogPanelOptions &options,
+                            const QWidget *bounds)
+{
+    QDialog *window = dialog.window();
+    if (window)
+        window->setWindowFlag(Qt::FramelessWindowHint);
+    auto *outer = new QVBoxLayout(&dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (options.fitContents)
+        outer->setSizeConstraint(QLayout::SetMinimumSize);
+    DialogPanel made;
+    made.panel = dialog.add<QFrame>(options.panelName, &dialog);
+    made.panel->setFrameShape(QFrame::Box);
+    if (options.background.style() != Qt::NoBrush) {
+        made.panel->setAutoFillBackground(true);
+        QPalette palette = made.panel->palette();
+        palette.setBrush(QPalette::Window, options.background);
+        made.panel->setPalette(palette);
+    }
+    if (options.minimumWidth > 0)
+        made.panel->setMinimumWidth(options.minimumWidth);
+    outer->addWidget(made.panel);
+    made.grid = new QGridLayout(made.panel);
+    auto *banner =
+        dialog.add<formkit::ImageView>(options.bannerName, formkit::Kind::Image, made.panel);
+    MakeDialogBanner(banner);
+    made.grid->addWidget(banner, 0, 0, 1, options.bannerColumns);
+    new shell::DialogDragHandle(banner, window ? static_cast<QWidget *>(window) : &dialog, bounds);
+    return made;
 }
 
 ActivityEditorHandlers::ActivityEditorHandlers(formkit::Form &form,
@@ -943,6 +1011,15 @@ bool ChangedByAuthor(const QAbstractSpinBox *spin)
                                                     Qt::FindDirectChildrenOnly)
                        : nullptr;
     return touch && static_cast<const SpinTouch *>(touch)->touched();
+}
+
+QStringList OwnControlNames(std::span<const shell::ControlRow> rows)
+{
+    QStringList own;
+    for (const shell::ControlRow &row : rows)
+        if (row.name[0] != '@' && !(row.flags & shell::Shared))
+            own << QString::fromLatin1(row.name);
+    return own;
 }
 
 void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames)

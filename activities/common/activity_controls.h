@@ -23,19 +23,29 @@
 
 #include "shell/editor_form.h"
 
+#include <QBrush>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <utility>
 
 class QAbstractSpinBox;
+class QFrame;
+class QGridLayout;
 class QWidget;
 
 namespace formkit {
 class Form;
 class ImageView;
+class StringGrid;
 } // namespace formkit
+
+namespace shell {
+class ModalForm;
+struct ControlRow;
+} // namespace shell
 
 namespace activities {
 
@@ -130,9 +140,44 @@ void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &game);
 // the page's scroll area); null when the form has no such page.
 QWidget *TabContent(formkit::Form &form, const QString &tabName);
 
+// Adds the editor's own content area, named name, to the tab page of the
+// publish group, before it and the rows after it, taking the page's spare
+// room. The editor gives it its layout.
+QWidget *AddContentArea(formkit::Form &form, const QString &name);
+
+// Shapes grid as an editor's list of items: a heading row over rows of 18
+// pixels, chosen whole one at a time in the editors' highlight and never
+// edited in place, with one column for each of widths.
+void SetUpItemGrid(formkit::StringGrid *grid, int rows, std::span<const int> widths);
+
 // Makes view the strip along the top of a word dialog, by which the author
 // drags it: the product's name on its colour, as high as that name needs.
 void MakeDialogBanner(formkit::ImageView *view);
+
+// How an item dialog's panel looks: its name, its background (none keeps the
+// style's), its least width, whether the window keeps to the size its
+// contents need, and the columns of its grid the banner spans.
+struct DialogPanelOptions
+{
+    QString panelName = QStringLiteral("Panel1");
+    QString bannerName;
+    int bannerColumns = 1;
+    QBrush background = Qt::NoBrush;
+    int minimumWidth = 0;
+    bool fitContents = true;
+};
+
+struct DialogPanel
+{
+    QFrame *panel = nullptr;
+    QGridLayout *grid = nullptr;
+};
+
+// Lays out dialog as an item dialog without the window manager's frame: one
+// boxed panel filling it, with a grid whose first row is the banner the author
+// drags the window by, within bounds (the main window) when it is not null.
+DialogPanel MakeDialogPanel(shell::ModalForm &dialog, const DialogPanelOptions &options,
+                            const QWidget *bounds);
 
 // The shared handlers of an activity editor, a child of the form made by
 // BuildActivityControls. Each runs guarded when its control fires; they can
@@ -204,6 +249,9 @@ const QStringList &FeedbackSoundFields();
 // The publishing folder is no part of the project and is not watched. BuildActivityControls watches
 // the shared controls with it; an editor may watch its own.
 void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames);
+// The names an editor's table of rows gives its own controls: every row but
+// those that only place a shared control and the places themselves ("@...").
+QStringList OwnControlNames(std::span<const shell::ControlRow> rows);
 
 // Whether the value of a spin edit watched by WatchAuthorChanges is changing
 // under the author's hand right now (keys, wheel, mouse), not set by code:

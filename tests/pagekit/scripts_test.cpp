@@ -2,9 +2,11 @@
 #include "activities/wordgames/encrucillados/encrucillados_pages.h"
 #include "activities/wordgames/sopa/sopa_page.h"
 #include "fixture.h"
+#include "formkit/guard.h"
 #include "pagekit/canvas_draw.h"
 #include "pagekit/message_script.h"
 #include "pagekit/scorm_script.h"
+#include "pagekit/settings_header.h"
 #include "pagekit/tab_script.h"
 #include "support/golden.h"
 #include "support/node_run.h"
@@ -120,6 +122,33 @@ protected:
     QTemporaryDir m_dir;
     bool m_hasNode = testsupport::HasNode();
 };
+
+// The SCORM pass score is a whole number, blanks around it aside; anything
+// else is refused with the text the author typed.
+TEST_F(PageKitTest, TheScormPassScoreIsAWholeNumberOrRefused)
+{
+    QLineEdit *score = edit(QStringLiteral("SCORMB_puntuacion"));
+    const struct
+    {
+        const char *typed;
+        int score;
+    } accepted[] = {{"50", 50}, {" 7 ", 7}, {"-3", -3}, {"0", 0}};
+    for (const auto &c : accepted) {
+        score->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(ScormPassScore(*m_form), c.score) << c.typed;
+    }
+    for (const char *typed : {"", "7a", "1.5", "tres"}) {
+        score->setText(QString::fromUtf8(typed));
+        try {
+            ScormPassScore(*m_form);
+            ADD_FAILURE() << "accepted " << typed;
+        } catch (const formkit::Error &error) {
+            EXPECT_TRUE(error.message().endsWith(QStringLiteral(": SCORM ") +
+                                                 QString::fromUtf8(typed).trimmed()))
+                << error.message().toStdString();
+        }
+    }
+}
 
 } // namespace
 

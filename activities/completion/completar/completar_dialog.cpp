@@ -6,7 +6,6 @@
 #include "formkit/rich_memo.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
 #include "shell/image_edit_dialog.h"
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -32,21 +30,8 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
     : shell::ModalForm(QStringLiteral("ponCompletaW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 6);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Image2"), .bannerColumns = 6}, editor.window());
 
     m_text = add<QPlainTextEdit>(QStringLiteral("Memo1"), panel);
     m_text->setMinimumHeight(110);

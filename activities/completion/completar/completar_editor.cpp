@@ -259,16 +259,8 @@ formkit::RichMemo *TACompletaW::texto(int slot) const
 
 void TACompletaW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("CompletaContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("CompletaContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     const auto &rows = contentRows();
     shell::BuildControls(*this, std::span<const shell::ControlRow>(rows.data(), rows.size()),
                          content);

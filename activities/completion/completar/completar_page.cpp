@@ -252,12 +252,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
 }
 
 // The key of the message that refuses the texts, or empty when they can be played.

@@ -5,7 +5,6 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "pconsil_editor.h"
-#include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -28,20 +26,8 @@ TPonsilabasW::TPonsilabasW(TACompletaSilabasW &editor)
     : shell::ModalForm(QStringLiteral("PonsilabasW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Cab"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 6);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Cab"), .bannerColumns = 6}, editor.window());
 
     // The word and its syllables, each under the grid's heading of its column.
     for (int k = 1; k <= 5; ++k) {

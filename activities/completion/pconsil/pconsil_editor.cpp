@@ -109,36 +109,17 @@ TACompletaSilabasW::TACompletaSilabasW(QWidget *parent)
 
 void TACompletaSilabasW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("SilabasContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("SilabasContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_grid = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPalabras");
-    m_grid->setColCount(pconsil::GridColumns);
-    m_grid->setRowCount(pconsil::GridRows);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(0);
-    m_grid->setEditable(false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpItemGrid(m_grid, pconsil::GridRows, columnWidths);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    for (int column = 0; column < pconsil::GridColumns; ++column)
-        m_grid->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < pconsil::GridRows; ++row)
-        m_grid->setRowHeightOf(row, 18);
     m_grid->setMinimumHeight(18 * pconsil::GridRows + 4);
     m_grid->setMinimumWidth(600);
 

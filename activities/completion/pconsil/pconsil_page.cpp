@@ -90,12 +90,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // it is refused before anything is written.
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
 }
 
 } // namespace
@@ -140,14 +135,8 @@ QStringList PageHtmlLines(const PageContext &context)
                                    {cell(form, ColOgg, rows[k]), QStringLiteral("audio/ogg")}});
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("pconsil_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Sil"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(context, {.stem = QStringLiteral("Sil"), .marker = Marker}, sounds,
+                                {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

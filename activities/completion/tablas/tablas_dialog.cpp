@@ -4,7 +4,6 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
@@ -39,21 +38,8 @@ TPonTablasW::TPonTablasW(TATablasW &editor)
     : shell::ModalForm(QStringLiteral("PonTablasW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 4);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Image1"), .bannerColumns = 4}, editor.window());
     for (const char *name : {"Col", "Fil"})
         add<QLabel>(QString::fromLatin1(name), panel)->hide();
 

@@ -3,7 +3,6 @@
 #include "activities/common/activity_controls.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/language.h"
 #include "tangram_editor.h"
 #include "tangram_figure.h"
@@ -15,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -66,26 +64,13 @@ TponTangramW::TponTangramW(TATangramW &editor)
     : shell::ModalForm(QStringLiteral("ponTangramW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    QWidget *frame = window() ? static_cast<QWidget *>(window()) : this;
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    handle->setCursor(Qt::SizeAllCursor);
-    grid->addWidget(handle, 0, 0, 1, 3);
-    new shell::DialogDragHandle(handle, frame, editor.window());
+    const auto [panel, grid] = MakeDialogPanel(*this,
+                                               {.bannerName = QStringLiteral("Image2"),
+                                                .bannerColumns = 3,
+                                                .background = Qt::white,
+                                                .fitContents = false},
+                                               editor.window());
 
     m_base = add<formkit::ImageView>(QStringLiteral("Base"), Kind::Image, panel);
     m_base->setFixedSize(SurfaceWidth, SurfaceHeight);

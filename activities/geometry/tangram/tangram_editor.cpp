@@ -152,16 +152,8 @@ TATangramW::TATangramW(QWidget *parent)
 
 void TATangramW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("TangramContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("TangramContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
@@ -214,11 +206,7 @@ void TATangramW::buildContent()
     onClick(shell::ControlNamed<QAbstractButton>(*this, "CheckColor"),
             &TATangramW::CheckColorClick);
 
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 bool TATangramW::eventFilter(QObject *watched, QEvent *event)

@@ -234,6 +234,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"GUIDE_OPACITY",
           opacity < 10 ? QStringLiteral("0.%1").arg(std::max(0, opacity)) : QStringLiteral("1")},
          {"SOLUTION_ON_TIME", BoolText(solutionOnTime(form))}}));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

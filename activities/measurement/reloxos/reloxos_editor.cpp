@@ -207,16 +207,8 @@ TAReloxosW::TAReloxosW(QWidget *parent)
 
 void TAReloxosW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("ReloxosContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("ReloxosContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     const shell::ControlRow panelRow[] = {
         {"Panel12", Kind::Panel, "", "", NoFlag, 0, {}, cell(0, 0, 1, 2)}};
     shell::BuildControls(*this, panelRow, content);
@@ -253,10 +245,7 @@ void TAReloxosW::buildContent()
             &TAReloxosW::PalabraBorrar4Click);
 
     // The author's changes of the editor's own data mark the project unsaved.
-    QStringList own;
-    for (const shell::ControlRow &row : optionRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
+    QStringList own = OwnControlNames(optionRows);
     for (const shell::ControlRow &row : itemRows())
         own << QString::fromLatin1(row.name);
     WatchAuthorChanges(*this, own);

@@ -142,44 +142,34 @@ QStringList PageHtmlLines(const PageContext &context)
                   QStringLiteral("audio/ogg")}});
         }
     }
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("reloxos_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Reloxos"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), true, true)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"ANALOGUE",
-          analogue(form) ? QStringLiteral("  <canvas id=\"plexonRelBack\" role=\"img\" "
-                                          "aria-label=\"clock back\" width=\"2px\" "
-                                          "height=\"2px\"></canvas>\n"
-                                          "  <canvas id=\"plexonRel\" role=\"img\" "
-                                          "aria-label=\"analogue clock\" width=\"2px\" "
-                                          "height=\"2px\"></canvas>\n")
-                         : QString()},
-         {"DIGITAL",
-          digital(form) ? QStringLiteral("  <canvas id=\"plexonDigBack\" role=\"img\" "
-                                         "aria-label=\"clock back\" width=\"2px\" "
-                                         "height=\"2px\"></canvas>\n"
-                                         "  <canvas id=\"plexonDig\" role=\"img\" "
-                                         "aria-label=\"digital clock\" width=\"2px\" "
-                                         "height=\"2px\"></canvas>\n")
-                        : QString()},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Reloxos"), .marker = Marker, .licenceLines = true},
+            sounds,
+            {{"ANALOGUE", analogue(form)
+                              ? QStringLiteral("  <canvas id=\"plexonRelBack\" role=\"img\" "
+                                               "aria-label=\"clock back\" width=\"2px\" "
+                                               "height=\"2px\"></canvas>\n"
+                                               "  <canvas id=\"plexonRel\" role=\"img\" "
+                                               "aria-label=\"analogue clock\" width=\"2px\" "
+                                               "height=\"2px\"></canvas>\n")
+                              : QString()},
+             {"DIGITAL", digital(form)
+                             ? QStringLiteral("  <canvas id=\"plexonDigBack\" role=\"img\" "
+                                              "aria-label=\"clock back\" width=\"2px\" "
+                                              "height=\"2px\"></canvas>\n"
+                                              "  <canvas id=\"plexonDig\" role=\"img\" "
+                                              "aria-label=\"digital clock\" width=\"2px\" "
+                                              "height=\"2px\"></canvas>\n")
+                             : QString()},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString r = pagekit::CornerRadiusOf(form);
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     const QString placed =
         QStringLiteral("position: absolute; visibility:visible;top:0; left:%1px;}\n");
     return pagekit::TextLines(pagekit::FillTemplate(
@@ -194,13 +184,7 @@ QStringList PageCssLines(const PageContext &context)
          {"RADII", QStringLiteral("-webkit-border-radius: %1px;-khtml-border-radius: "
                                   "%1px;border-radius: %1px;")
                        .arg(r)},
-         {"SCOREBOARD_RULE",
-          scoreboard
-              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                               "1px;") +
-                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                    QStringLiteral("height:%1px;} \n").arg(scoreboard)
-              : QString()},
+         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral(" \n"))},
          {"AREA_HEIGHT", QString::number(pagekit::SpinValue(form, "radio") + 56)},
          {"AREA_BORDER", LineIf(FieldChecked(form, QStringLiteral("haiBorde"))
                                     ? QStringLiteral("border-style: solid; border-width: 1px; ") +
@@ -209,24 +193,22 @@ QStringList PageCssLines(const PageContext &context)
          {"AREA_SHADOW",
           LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString())},
          {"CLOSING", pagekit::PageCssClosing(form)},
-         {"ANALOGUE_RULES", analogue(form) ? QStringLiteral("#plexonRelBack{z-index: 1; ") +
-                                                 placed.arg(5) +
-                                                 QStringLiteral("#plexonRel{z-index: 10; ") +
-                                                 placed.arg(5)
-                                           : QString()},
-         {"DIGITAL_RULES", digital(form) ? QStringLiteral("#plexonDigBack{z-index: 1; ") +
-                                               placed.arg(355) +
-                                               QStringLiteral("#plexonDig{z-index: 10; ") +
-                                               placed.arg(355)
-                                         : QString()},
+         {"ANALOGUE_RULES", analogue(form)
+                                ? QStringLiteral("#plexonRelBack{z-index: 1; ") + placed.arg(5) +
+                                      QStringLiteral("#plexonRel{z-index: 10; ") + placed.arg(5)
+                                : QString()},
+         {"DIGITAL_RULES", digital(form)
+                               ? QStringLiteral("#plexonDigBack{z-index: 1; ") + placed.arg(355) +
+                                     QStringLiteral("#plexonDig{z-index: 10; ") + placed.arg(355)
+                               : QString()},
          {"ACTIVITY_FONT", pagekit::FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
                                                QStringLiteral("fontActi"))},
          {"TEXT_COLOUR", pagekit::ButtonColor(form, QStringLiteral("corHoras"))},
          {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
-         {"PLAY_RULE", LineIf(AnyItemSound(form)
-                                  ? QStringLiteral(".imaLeft{margin-bottom:5px;margin-right:5px; "
-                                                   "cursor: pointer; float: left;}")
-                                  : QString())}}));
+         {"PLAY_RULE",
+          LineIf(AnyItemSound(form) ? QStringLiteral(".imaLeft{margin-bottom:5px;margin-right:5px; "
+                                                     "cursor: pointer; float: left;}")
+                                    : QString())}}));
 }
 
 QStringList SettingsScriptLines(const PageContext &context)

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -29,26 +28,13 @@ TPonImaxesW::TPonImaxesW(TAOImaxesW &editor)
     : shell::ModalForm(QStringLiteral("PonImaxesW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    QPalette grey = panel->palette();
-    grey.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
-    panel->setPalette(grey);
-    panel->setMinimumWidth(362);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
+    const auto [panel, grid] = MakeDialogPanel(*this,
+                                               {.bannerName = QStringLiteral("Image2"),
+                                                .bannerColumns = 4,
+                                                .background = QColor(0xF3, 0xF3, 0xF3),
+                                                .minimumWidth = 362},
+                                               editor.window());
     QWidget *frame = window() ? static_cast<QWidget *>(window()) : this;
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 4);
-    new shell::DialogDragHandle(handle, frame, editor.window());
     // A second strip of no height, kept for its name.
     auto *strip = add<formkit::ImageView>(QStringLiteral("Image3"), Kind::Image, panel);
     strip->setFixedHeight(0);

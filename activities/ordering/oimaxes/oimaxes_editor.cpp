@@ -103,35 +103,16 @@ TAOImaxesW::TAOImaxesW(QWidget *parent)
 
 void TAOImaxesW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("OImaxesContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("OImaxesContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_grid = shell::ControlNamed<formkit::StringGrid>(*this, "PanelFrases");
-    m_grid->setColCount(oimaxes::GridColumns);
-    m_grid->setRowCount(oimaxes::GridRows);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(0);
-    m_grid->setEditable(false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
+    SetUpItemGrid(m_grid, oimaxes::GridRows, columnWidths);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int column = 0; column < oimaxes::GridColumns; ++column)
-        m_grid->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < oimaxes::GridRows; ++row)
-        m_grid->setRowHeightOf(row, 18);
     m_grid->setMinimumHeight(18 * 9);
     m_grid->setMinimumWidth(600);
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImaMostra");
@@ -160,11 +141,7 @@ void TAOImaxesW::buildContent()
             PanelFrasesDblClick();
         });
     });
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 int TAOImaxesW::selectedRow() const

@@ -5,7 +5,6 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "oparrafos_editor.h"
-#include "shell/dialog_drag.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 
@@ -15,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -44,26 +42,11 @@ TTextosParraW::TTextosParraW(TAOParrafosW &editor)
     : shell::ModalForm(QStringLiteral("TextosParraW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    QPalette grey = panel->palette();
-    grey.setColor(QPalette::Window, QColor(243, 243, 243));
-    panel->setPalette(grey);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    handle->setCursor(Qt::SizeAllCursor);
-    grid->addWidget(handle, 0, 0, 1, 2);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(*this,
+                                               {.bannerName = QStringLiteral("Image2"),
+                                                .bannerColumns = 2,
+                                                .background = QColor(243, 243, 243)},
+                                               editor.window());
 
     auto *note = add<QLabel>(QStringLiteral("NotaOrdena1"), panel);
     note->setWordWrap(true);

@@ -162,16 +162,8 @@ QPlainTextEdit *TAOParrafosW::texto(int text) const
 
 void TAOParrafosW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("OParrafosContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("OParrafosContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
@@ -202,11 +194,7 @@ void TAOParrafosW::buildContent()
 
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 bool TAOParrafosW::eventFilter(QObject *watched, QEvent *event)

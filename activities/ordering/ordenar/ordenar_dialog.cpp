@@ -6,7 +6,6 @@
 #include "formkit/widgets.h"
 #include "ordenar_editor.h"
 #include "shell/control_table.h"
-#include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -65,21 +63,8 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
     : shell::ModalForm(QStringLiteral("PonOrdenaFrasesW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image3"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 4);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Image3"), .bannerColumns = 4}, editor.window());
 
     // The headings: phrase and question, picture and sounds, description and
     // information text.

@@ -219,34 +219,15 @@ TAOrdenaW::TAOrdenaW(QWidget *parent)
 
 void TAOrdenaW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("OrdenaContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("OrdenaContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_grid = shell::ControlNamed<formkit::StringGrid>(*this, "PanelFrases");
-    m_grid->setColCount(ordenar::GridColumns);
-    m_grid->setRowCount(ordenar::GridRows);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(0);
-    m_grid->setEditable(false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    for (int column = 0; column < ordenar::GridColumns; ++column)
-        m_grid->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < ordenar::GridRows; ++row)
-        m_grid->setRowHeightOf(row, 18);
+    SetUpItemGrid(m_grid, ordenar::GridRows, columnWidths);
     m_grid->setMinimumHeight(18 * ordenar::GridRows + 4);
     m_grid->setMinimumWidth(600);
     auto *preview = shell::ControlNamed<formkit::ImageView>(*this, "ImaMostra");
@@ -306,11 +287,7 @@ void TAOrdenaW::buildContent()
     });
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 int TAOrdenaW::selectedRow() const

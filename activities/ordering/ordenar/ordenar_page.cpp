@@ -87,12 +87,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // written: a SCORM score that is no whole number, an unreadable play button.
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
     if (AnyPhraseSound(form) && !FieldText(form, QStringLiteral("botonSonsArquivo")).isEmpty())
         shell::LoadPicture(FieldText(form, QStringLiteral("botonSonsArquivo")));
 }
@@ -167,14 +162,9 @@ QStringList PageHtmlLines(const PageContext &context)
              {cell(form, ColOgg, row), QStringLiteral("audio/ogg")}});
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("ordenar_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Ordena"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Ordena"), .marker = Marker, .bodyHandlers = false},
+            sounds, {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -303,6 +293,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
                             : pagekit::ScriptString(pagekit::MediaAddress(context.pageName, icon))},
          {"MOODLE", BoolText(moodle)}}));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/sortable_keys.js")));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/sortable_tiles.js")));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/next_button.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);

@@ -5,7 +5,6 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -39,27 +37,12 @@ TponAAlbumW::TponAAlbumW(TAAlbumW &editor)
     : shell::ModalForm(QStringLiteral("ponAAlbumW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    QPalette grey = panel->palette();
-    grey.setColor(QPalette::Window, QColor(243, 243, 243));
-    panel->setPalette(grey);
-    panel->setMinimumWidth(420);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    QWidget *frame = window() ? static_cast<QWidget *>(window()) : this;
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    handle->setCursor(Qt::SizeAllCursor);
-    grid->addWidget(handle, 0, 0, 1, 4);
-    new shell::DialogDragHandle(handle, frame, editor.window());
+    const auto [panel, grid] = MakeDialogPanel(*this,
+                                               {.bannerName = QStringLiteral("Image2"),
+                                                .bannerColumns = 4,
+                                                .background = QColor(243, 243, 243),
+                                                .minimumWidth = 420},
+                                               editor.window());
 
     auto *nameLabel = add<QLabel>(QStringLiteral("Label1"), panel);
     grid->addWidget(nameLabel, 1, 0, 1, 4);

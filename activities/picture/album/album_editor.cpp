@@ -144,35 +144,16 @@ TAAlbumW::TAAlbumW(QWidget *parent)
 
 void TAAlbumW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("AlbumContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("AlbumContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_items = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPalabras");
-    m_items->setColCount(2);
-    m_items->setRowCount(album::GridRows);
-    m_items->setFixedRows(1);
-    m_items->setFixedCols(0);
-    m_items->setEditable(false);
-    m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_items->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_items->setSelectedColor(204 + 204 * 256 + 153 * 65536);
+    SetUpItemGrid(m_items, album::GridRows, columnWidths);
     m_items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int column = 0; column < 2; ++column)
-        m_items->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < album::GridRows; ++row)
-        m_items->setRowHeightOf(row, 18);
     m_items->setMinimumHeight(18 * 9);
     m_items->setMinimumWidth(500);
 
@@ -225,11 +206,7 @@ void TAAlbumW::buildContent()
             PanelPalabrasDblClick();
         });
     });
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 int TAAlbumW::selectedRow() const

@@ -111,12 +111,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // that cannot be read.
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
     for (const Item &item : itemsOf(form)) {
         QImageReader reader(item.picture);
         reader.setDecideFormatFromContent(true);
@@ -263,22 +258,13 @@ QStringList PageHtmlLines(const PageContext &context)
         form, page,
         {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
          QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("album_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Album"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"CELLS", LineIf(cells.join(QLatin1Char('\n')))},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Album"), .marker = Marker, .bodyHandlers = false},
+            sounds,
+            {{"CELLS", LineIf(cells.join(QLatin1Char('\n')))},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -303,9 +289,7 @@ QStringList PageCssLines(const PageContext &context)
                             "cursor: pointer;border-style: solid; border-width: 1px;") +
                  pagekit::BorderRadii(r) + pagekit::BoxShadow + QLatin1Char('}');
     if (scoreboard)
-        rules << QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: 1px;") +
-                     pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                     QStringLiteral("height:%1px;} ").arg(scoreboard);
+        rules << pagekit::ScoreboardRule(form, r, QStringLiteral(" "));
     rules << QStringLiteral(".imaCell{display:flex; text-align: center;border-radius: %1px;position:  "
                             "absolute; border-color:%2; border-style:%3;border-width:%4px;")
                  .arg(r, pagekit::ButtonColor(form, QStringLiteral("Ima_borderColor")),
@@ -432,6 +416,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"STATEMENT_SOUND", BoolText(sound)},
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"MOODLE", BoolText(moodle)}}));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

@@ -3,14 +3,12 @@
 #include "activities/common/activity_controls.h"
 #include "colorea_editor.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/language.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -26,27 +24,13 @@ TLendaImaxeW::TLendaImaxeW(TAColoreaW &editor, int colour)
     : shell::ModalForm(QStringLiteral("LendaImaxeW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *base = add<QFrame>(QStringLiteral("Base"), this);
-    base->setFrameShape(QFrame::Box);
-    base->setAutoFillBackground(true);
-    QPalette grey = base->palette();
-    grey.setColor(QPalette::Window, QColor(243, 243, 243));
-    base->setPalette(grey);
-    base->setMinimumWidth(320);
-    outer->addWidget(base);
-    auto *grid = new QGridLayout(base);
-
-    QWidget *frame = window() ? static_cast<QWidget *>(window()) : this;
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, base);
-    MakeDialogBanner(handle);
-    handle->setCursor(Qt::SizeAllCursor);
-    grid->addWidget(handle, 0, 0, 1, 2);
-    new shell::DialogDragHandle(handle, frame, editor.window());
+    const auto [base, grid] = MakeDialogPanel(*this,
+                                              {.panelName = QStringLiteral("Base"),
+                                               .bannerName = QStringLiteral("Image2"),
+                                               .bannerColumns = 2,
+                                               .background = QColor(243, 243, 243),
+                                               .minimumWidth = 320},
+                                              editor.window());
 
     auto *swatch = add<formkit::Shape>(QStringLiteral("RefCor"), Kind::Shape, base);
     swatch->setBrushColor(colour);

@@ -29,7 +29,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
-#include <span>
 
 namespace activities {
 
@@ -185,16 +184,8 @@ TAColoreaW::TAColoreaW(QWidget *parent)
 
 void TAColoreaW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("ColoreaContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("ColoreaContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
 
     // The legend lines: an edit and its colour button each.
@@ -296,12 +287,7 @@ void TAColoreaW::buildContent()
     connect(shell::ControlNamed<QLineEdit>(*this, "LGrafico"), &QLineEdit::textChanged, this,
             [this] { formkit::guarded([this] { LGraficoChange(); }); });
 
-    QStringList own;
-    const std::span<const shell::ControlRow> tables[] = {contentRows, lookRows};
-    for (const std::span<const shell::ControlRow> &rows : tables)
-        for (const shell::ControlRow &row : rows)
-            if (row.name[0] != '@' && !(row.flags & Shared))
-                own << QString::fromLatin1(row.name);
+    QStringList own = OwnControlNames(contentRows) + OwnControlNames(lookRows);
     // The legend lines too: every change the author makes is one to save.
     for (int k = 0; k < colorea::PaletteSize; ++k)
         own << QString::fromLatin1(legendEdits[k]) << QString::fromLatin1(colourButtons[k]);

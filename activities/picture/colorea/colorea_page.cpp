@@ -76,12 +76,7 @@ QString quoted(const QString &text)
 
 void checkInputs(const formkit::Form &form)
 {
-    const QString score = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    score.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + score);
+    pagekit::ScormPassScore(form);
     // An unreadable picture stops the generation before anything is replaced.
     if (!picturePath(form).isEmpty())
         LineArtOf(form);
@@ -194,19 +189,15 @@ QStringList PageHtmlLines(const PageContext &context)
             : QString();
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("colorea_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Colorea"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), true)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(pagekit::StatementAndMessageSounds(form, page).join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"W", QString::number(pagekit::SpinValue(form, "anchoIma1"))},
-         {"H", QString::number(pagekit::SpinValue(form, "altoIma1"))},
-         {"SWATCHES", swatches},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"OK_BUTTON", LineIf(okButton(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))},
-         {"FONT_LOADER", LineIf(fontLoader)}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Colorea"), .marker = Marker},
+            pagekit::StatementAndMessageSounds(form, page),
+            {{"W", QString::number(pagekit::SpinValue(form, "anchoIma1"))},
+             {"H", QString::number(pagekit::SpinValue(form, "altoIma1"))},
+             {"SWATCHES", swatches},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
+             {"OK_BUTTON", LineIf(okButton(form))},
+             {"FONT_LOADER", LineIf(fontLoader)}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -322,6 +313,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"SOLUTION_ON_TIME", BoolText(FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2)},
          {"MOODLE", BoolText(moodle)}}));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

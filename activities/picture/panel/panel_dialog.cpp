@@ -4,7 +4,6 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "panel_points.h"
-#include "shell/dialog_drag.h"
 #include "shell/language.h"
 
 #include <QFrame>
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace activities {
@@ -23,20 +21,8 @@ TponPalabraW::TponPalabraW(formkit::StringGrid &points, QWidget *owner)
     : shell::ModalForm(QStringLiteral("ponPalabraW"), owner)
     , m_points(points)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 4);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this, owner);
+    const auto [panel, grid] =
+        MakeDialogPanel(*this, {.bannerName = QStringLiteral("Image2"), .bannerColumns = 4}, owner);
 
     auto *caption = add<QLabel>(QStringLiteral("LPalabra"), panel);
     shell::SetTextKey(caption, QStringLiteral("PanelPuntos"));

@@ -229,40 +229,20 @@ TAPanelW::TAPanelW(QWidget *parent)
 
 void TAPanelW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("PanelContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("PanelContent"));
     auto *outer = new QHBoxLayout(content);
     auto *controls = new QWidget(content);
     new QGridLayout(controls);
     outer->addWidget(controls);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, controls);
     outer->addWidget(buildSurface(), 1);
 
-    auto setUpGrid = [](formkit::StringGrid *grid, int columns, QList<int> widths) {
-        grid->setColCount(columns);
-        grid->setRowCount(GridRows);
-        grid->setFixedRows(1);
-        grid->setFixedCols(0);
-        grid->setEditable(false);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-        for (int column = 0; column < columns; ++column)
-            grid->setColumnWidth(column, widths.value(column, 40));
-        for (int row = 0; row < GridRows; ++row)
-            grid->setRowHeightOf(row, 18);
-    };
     m_points = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPuntos");
     m_positions = shell::ControlNamed<formkit::StringGrid>(*this, "PosPuntos");
-    setUpGrid(m_points, PointColumns, {40, 40, 230});
-    setUpGrid(m_positions, LabelColumns, {40, 40});
+    const int pointWidths[PointColumns] = {40, 40, 230};
+    const int labelWidths[LabelColumns] = {40, 40};
+    SetUpItemGrid(m_points, GridRows, pointWidths);
+    SetUpItemGrid(m_positions, GridRows, labelWidths);
     m_points->setMinimumSize(330, 18 * 8);
 
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "PanelPaso1"),

@@ -338,28 +338,19 @@ QStringList PageHtmlLines(const PageContext &context)
             area = cells;
         }
     }
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("panel_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Panel"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), true)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"AREA", area},
-         {"PICTURE_TEXT", pagekit::XmlText(pictureText(form))},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
-         {"OK_BUTTON",
-          LineIf(checkButton(form) ? QStringLiteral("<div id=\"buttonOk\" tabindex=\"0\"><canvas "
-                                                    "id=\"buttonOkCanvas\" width=\"70\" "
-                                                    "height=\"70\"></canvas></div>")
-                                   : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Panel"), .marker = Marker}, sounds,
+            {{"AREA", area},
+             {"PICTURE_TEXT", pagekit::XmlText(pictureText(form))},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
+             {"OK_BUTTON",
+              LineIf(checkButton(form)
+                         ? QStringLiteral("<div id=\"buttonOk\" tabindex=\"0\"><canvas "
+                                          "id=\"buttonOkCanvas\" width=\"70\" "
+                                          "height=\"70\"></canvas></div>")
+                         : QString())}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -156,16 +156,8 @@ TAPuzleW::TAPuzleW(QWidget *parent)
 
 void TAPuzleW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("PuzleContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("PuzleContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(2, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
@@ -211,11 +203,7 @@ void TAPuzleW::buildContent()
 
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TAPuzleW::showEvent(QShowEvent *event)

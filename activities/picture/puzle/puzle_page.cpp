@@ -307,20 +307,15 @@ QStringList PageHtmlLines(const PageContext &context)
     }
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("puzle_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Puzle"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), true)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"CELLS", cells},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"OK_BUTTON",
-          LineIf(checkButton(form) ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
-                                                    "id=\"buttonOkCanvas\" width=\"70\" "
-                                                    "height=\"70\"></canvas></div>")
-                                   : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Puzle"), .marker = Marker}, sounds,
+            {{"CELLS", cells},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
+             {"OK_BUTTON",
+              LineIf(checkButton(form) ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
+                                                        "id=\"buttonOkCanvas\" width=\"70\" "
+                                                        "height=\"70\"></canvas></div>")
+                                       : QString())}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -441,6 +436,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"MOODLE", BoolText(moodle)},
          {"COLUMNS", QString::number(pagekit::SpinValue(form, "columnas"))},
          {"ROWS", QString::number(pagekit::SpinValue(form, "filas"))}}));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

@@ -186,16 +186,8 @@ TAXogoMemoriaW::TAXogoMemoriaW(QWidget *parent)
 
 void TAXogoMemoriaW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("MemoriaContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("MemoriaContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);

@@ -174,15 +174,10 @@ QStringList PageHtmlLines(const PageContext &context)
                                    {FieldText(form, QString::fromLatin1(fields.second)), ogg}});
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("relacionar_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Rel"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"W", QString::number(pagekit::SpinValue(form, "anchoAreaTexto"))},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Rel"), .marker = Marker}, sounds,
+            {{"W", QString::number(pagekit::SpinValue(form, "anchoAreaTexto"))},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -5,7 +5,6 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "relacionar_editor.h"
-#include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -106,21 +104,8 @@ TPonRFrasesW::TPonRFrasesW(TARFrasesW &editor)
     : shell::ModalForm(QStringLiteral("PonRFrasesW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 3);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Image1"), .bannerColumns = 3}, editor.window());
 
     auto *leftTitle = add<QLabel>(QStringLiteral("LabelEsquerda"), panel);
     auto *rightTitle = add<QLabel>(QStringLiteral("LabelDereita"), panel);

@@ -209,16 +209,8 @@ TARVariosW::TARVariosW(QWidget *parent)
 
 void TARVariosW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("UnirContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("UnirContent"));
     auto *column = new QVBoxLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
 
     // The boxes lie on the picture at fixed places: box and picture
     // coordinates are the same.

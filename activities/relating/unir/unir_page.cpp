@@ -182,19 +182,15 @@ QStringList PageHtmlLines(const PageContext &context)
     }
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("unir_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Unir"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"PICTURE", pictureLine},
-         {"COLUMNS", columns},
-         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoPanta"))},
-         {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoPanta"))},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))},
-         {"MODAL", modal}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Unir"), .marker = Marker, .bodyHandlers = false},
+            sounds,
+            {{"PICTURE", pictureLine},
+             {"COLUMNS", columns},
+             {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoPanta"))},
+             {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoPanta"))},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
+             {"MODAL", modal}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -7,10 +7,9 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
-#include "shell/one_line_text.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/one_line_text.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -19,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -36,19 +34,9 @@ TPonCorrPalW::TPonCorrPalW(TACorrPalW &editor)
     : shell::ModalForm(QStringLiteral("PonCorrPalW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 2);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Image1"), .bannerColumns = 2, .fitContents = false},
+        editor.window());
 
     grid->addWidget(add<QLabel>(QStringLiteral("Texto"), panel), 1, 0, 1, 2);
     m_sentence = add<QPlainTextEdit>(QStringLiteral("Frase"), Kind::Memo, panel);

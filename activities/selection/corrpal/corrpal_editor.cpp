@@ -120,16 +120,8 @@ TACorrPalW::TACorrPalW(QWidget *parent)
 
 void TACorrPalW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("CorrPalContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("CorrPalContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(2, 1);

@@ -8,7 +8,6 @@
 #include "formkit/widgets.h"
 #include "selpal_editor.h"
 #include "shell/colors.h"
-#include "shell/dialog_drag.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 
@@ -21,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -47,19 +45,9 @@ TPonSelPalW::TPonSelPalW(TASelPalW &editor)
     : shell::ModalForm(QStringLiteral("PonSelPalW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 4);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Image1"), .bannerColumns = 4, .fitContents = false},
+        editor.window());
 
     grid->addWidget(add<QLabel>(QStringLiteral("Texto"), panel), 1, 0, 1, 4);
     m_sentence = add<QPlainTextEdit>(QStringLiteral("Frase"), Kind::Memo, panel);

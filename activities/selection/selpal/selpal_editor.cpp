@@ -117,16 +117,8 @@ TASelPalW::TASelPalW(QWidget *parent)
 
 void TASelPalW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("SelPalContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("SelPalContent"));
     new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
 
     m_sentence = shell::ControlNamed<QPlainTextEdit>(*this, "Frase");
@@ -141,17 +133,8 @@ void TASelPalW::buildContent()
         auto *grid = shell::ControlNamed<formkit::StringGrid>(
             *this, selpal::KindGrid(kind).toLatin1().constData());
         m_kinds[kind - 1] = grid;
-        grid->setColCount(1);
-        grid->setRowCount(selpal::KindRows);
-        grid->setFixedRows(1);
-        grid->setFixedCols(0);
-        grid->setEditable(false);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-        grid->setColumnWidth(0, 166);
-        for (int row = 0; row < selpal::KindRows; ++row)
-            grid->setRowHeightOf(row, 18);
+        const int widths[] = {166};
+        SetUpItemGrid(grid, selpal::KindRows, widths);
         grid->setMinimumSize(170, 18 * selpal::KindRows + 4);
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, deleteButtons[kind - 1]),
                           QStringLiteral("EliminarC1"));

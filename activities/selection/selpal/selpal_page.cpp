@@ -132,30 +132,19 @@ QStringList PageHtmlLines(const PageContext &context)
                        "<span id=\"c%1\" contenteditable=\"false\" class=\"buttonType\">%2</span>")
                        .arg(kind)
                        .arg(pagekit::XmlText(kindName(form, kind)));
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("selpal_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("SelPal"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"WORDS", LineIf(words.join(QLatin1Char('\n')))},
-         {"KIND_BUTTONS", LineIf(buttons.join(QLatin1Char('\n')))},
-         {"SCOREBOARD",
-          LineIf(scoreboard ? QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" "
-                                             "height=\"%1\"></canvas>")
-                                  .arg(scoreboard)
-                            : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(context, {.stem = QStringLiteral("SelPal"), .marker = Marker},
+                                sounds,
+                                {{"WORDS", LineIf(words.join(QLatin1Char('\n')))},
+                                 {"KIND_BUTTONS", LineIf(buttons.join(QLatin1Char('\n')))},
+                                 {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString r = pagekit::CornerRadiusOf(form);
-    const int scoreboard = pagekit::ScoreboardHeight(form);
     const int size = pagekit::SpinValue(form, "tamaTexto");
     const QString text = pagekit::ButtonColor(form, QStringLiteral("FonteMostra"));
     QString kindRules;
@@ -173,13 +162,7 @@ QStringList PageCssLines(const PageContext &context)
                {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
               r, pagekit::StatementSize(form))},
          {"R", r},
-         {"SCOREBOARD_RULE",
-          scoreboard
-              ? QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
-                               "1px;") +
-                    pagekit::BorderRadii(r) + pagekit::BoxShadow +
-                    QStringLiteral("height:%1px;}\n").arg(scoreboard)
-              : QString()},
+         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
           FieldChecked(form, QStringLiteral("haiBorde"))
               ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)

@@ -4,7 +4,6 @@
 #include "clasifi_editor.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
 #include "shell/image_edit_dialog.h"
@@ -19,35 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
 using formkit::Kind;
 
 namespace {
-
-// The panel every entry dialog of the classification is drawn on, with the
-// banner it is dragged by; returns the panel's grid.
-QGridLayout *dialogPanel(shell::ModalForm &dialog, const QString &banner, QWidget *bounds,
-                         int columns)
-{
-    if (dialog.window())
-        dialog.window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(&dialog);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = dialog.add<QFrame>(QStringLiteral("Panel1"), &dialog);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-    auto *handle = dialog.add<formkit::ImageView>(banner, Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, columns);
-    new shell::DialogDragHandle(
-        handle, dialog.window() ? static_cast<QWidget *>(dialog.window()) : &dialog, bounds);
-    return grid;
-}
 
 // A read-only media field with its pick and clear buttons in one line.
 QAbstractButton *mediaRow(shell::ModalForm &dialog, QGridLayout *grid, int row, int column,
@@ -138,8 +114,8 @@ TPonClasifiW::TPonClasifiW(TAClasifiW &editor)
     : shell::ModalForm(QStringLiteral("PonClasifiW"), editor.window())
     , m_editor(editor)
 {
-    QGridLayout *grid = dialogPanel(*this, QStringLiteral("Image2"), editor.window(), 4);
-    QWidget *panel = grid->parentWidget();
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Image2"), .bannerColumns = 4}, editor.window());
     caption(*this, grid, "Texto", 1, 0);
     auto *name = add<QLineEdit>(QStringLiteral("DPal1"), panel);
     name->setMaxLength(100);
@@ -279,8 +255,8 @@ TPonClaImaW::TPonClaImaW(TAClasifiW &editor)
     : shell::ModalForm(QStringLiteral("PonClaImaW"), editor.window())
     , m_editor(editor)
 {
-    QGridLayout *grid = dialogPanel(*this, QStringLiteral("Cab"), editor.window(), 5);
-    QWidget *panel = grid->parentWidget();
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Cab"), .bannerColumns = 5}, editor.window());
     caption(*this, grid, "Label1", 1, 0, "Grupos");
     m_group = add<QComboBox>(QStringLiteral("ComboNum"), panel);
     grid->addWidget(m_group, 1, 1, 1, 2);

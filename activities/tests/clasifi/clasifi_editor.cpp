@@ -252,34 +252,15 @@ TAClasifiW::TAClasifiW(QWidget *parent)
 
 void TAClasifiW::setUpGrid(formkit::StringGrid *grid, int columns, int rows, const int *widths)
 {
-    grid->setColCount(columns);
-    grid->setRowCount(rows);
-    grid->setFixedRows(1);
-    grid->setFixedCols(0);
-    grid->setEditable(false);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    for (int column = 0; column < columns; ++column)
-        grid->setColumnWidth(column, widths[column]);
-    for (int row = 0; row < rows; ++row)
-        grid->setRowHeightOf(row, 18);
+    SetUpItemGrid(grid, rows, std::span<const int>(widths, columns));
     grid->setMinimumHeight(18 * 8);
     grid->setMinimumWidth(600);
 }
 
 void TAClasifiW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("ClasifiContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("ClasifiContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
@@ -339,11 +320,7 @@ void TAClasifiW::buildContent()
     });
     // The classification's own settings, like the shared ones, make the
     // project unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (!(row.flags & Shared) && row.name[0] != '@')
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
+    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TAClasifiW::showEvent(QShowEvent *event)

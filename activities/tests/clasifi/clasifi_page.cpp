@@ -73,12 +73,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 
 void checkInputs(const formkit::Form &form)
 {
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+    pagekit::ScormPassScore(form);
     for (const int row : ItemRows(form))
         ShownPictureSize(form, itemCell(form, ItemPicture, row));
 }
@@ -164,14 +159,10 @@ QStringList PageHtmlLines(const PageContext &context)
                                          {groupCell(form, GroupOgg, groups[g]), ogg}});
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("clasifi_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Clasi"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine(), false)},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Clasi"), .marker = Marker, .bodyHandlers = false},
+            sounds,
+            {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)

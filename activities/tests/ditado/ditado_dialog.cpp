@@ -5,7 +5,6 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/media.h"
@@ -15,7 +14,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -25,20 +23,8 @@ TPonDitadosW::TPonDitadosW(TADitadosW &editor)
     : shell::ModalForm(QStringLiteral("PonDitadosW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Cab"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 6);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Cab"), .bannerColumns = 6}, editor.window());
 
     auto recording = [&](int column, const char *caption, const char *field, const char *pick,
                          const char *clear, void (TPonDitadosW::*handler)()) {

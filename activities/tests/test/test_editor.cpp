@@ -203,34 +203,15 @@ TATestW::TATestW(QWidget *parent)
 
 void TATestW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("TestContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("TestContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
     m_grid = shell::ControlNamed<formkit::StringGrid>(*this, "PanelFrases1");
-    m_grid->setColCount(test::GridColumns);
-    m_grid->setRowCount(test::GridRows);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(0);
-    m_grid->setEditable(false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    for (int column = 0; column < test::GridColumns; ++column)
-        m_grid->setColumnWidth(column, columnWidths[column]);
-    for (int row = 0; row < test::GridRows; ++row)
-        m_grid->setRowHeightOf(row, 18);
+    SetUpItemGrid(m_grid, test::GridRows, columnWidths);
     m_grid->setMinimumHeight(18 * 8);
     m_grid->setMinimumWidth(600);
 

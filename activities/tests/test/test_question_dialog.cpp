@@ -4,7 +4,6 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
 #include "shell/image_edit_dialog.h"
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -43,22 +41,9 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
     : shell::ModalForm(QStringLiteral("CompletaTextW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     // The dialog is as large as its fields need, whatever the language.
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
-    auto *panel = add<QFrame>(QStringLiteral("Panel1"), this);
-    panel->setFrameShape(QFrame::Box);
-    outer->addWidget(panel);
-    auto *grid = new QGridLayout(panel);
-
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel);
-    MakeDialogBanner(handle);
-    grid->addWidget(handle, 0, 0, 1, 6);
-    new shell::DialogDragHandle(handle, window() ? static_cast<QWidget *>(window()) : this,
-                                editor.window());
+    const auto [panel, grid] = MakeDialogPanel(
+        *this, {.bannerName = QStringLiteral("Image1"), .bannerColumns = 6}, editor.window());
 
     auto label = [&](const char *name, const QString &caption = QString()) {
         auto *text = add<QLabel>(QString::fromLatin1(name), panel);

@@ -10,6 +10,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "pagekit/settings_header.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -101,17 +102,6 @@ bool letterGame(const formkit::Form &form)
     return FieldIndex(form, QStringLiteral("TipoAforcado")) != 1;
 }
 
-int scormScore(const formkit::Form &form)
-{
-    const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
-    return value;
-}
-
 // Every character of the words that the fill letters lack, appended in the
 // order of the words; an empty set starts from A to Z.
 QString completedFillLetters(const formkit::Form &form)
@@ -199,7 +189,7 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 // written: unreadable pictures and a SCORM score that is no whole number.
 void checkInputs(const formkit::Form &form)
 {
-    scormScore(form);
+    pagekit::ScormPassScore(form);
     for (int row = 1; row < gridRows(form); ++row)
         if (!cell(form, ColPicture, row).isEmpty())
             shell::LoadPicture(cell(form, ColPicture, row));
@@ -286,20 +276,15 @@ QStringList PageHtmlLines(const PageContext &context)
     const bool tiles = !letterGame(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("aforcado_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Afor"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"SORT_AREA",
-          LineIf(tiles ? QStringLiteral("<div id=\"plexonActSort\"></div>") : QString())},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
-         {"OK_BUTTON", LineIf(tiles ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
-                                                     "id=\"buttonOkCanvas\" width=\"70\" "
-                                                     "height=\"70\"></canvas></div>")
-                                    : QString())},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Afor"), .marker = Marker}, sounds,
+            {{"SORT_AREA",
+              LineIf(tiles ? QStringLiteral("<div id=\"plexonActSort\"></div>") : QString())},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
+             {"OK_BUTTON", LineIf(tiles ? QStringLiteral("  <div id=\"buttonOk\"><canvas "
+                                                         "id=\"buttonOkCanvas\" width=\"70\" "
+                                                         "height=\"70\"></canvas></div>")
+                                        : QString())}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -426,7 +411,7 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"SCO_OK_DO", index("SCORMBen_ptos")},
          {"SCO_WRONG_DO", index("SCORMMal_ptos")},
          {"SCO_MESSAGE", quoted("scoMensaxe")},
-         {"SCO_POINTS", QString::number(scormScore(form))},
+         {"SCO_POINTS", QString::number(pagekit::ScormPassScore(form))},
          {"FONT_MESSAGES", Quoted(FontFamily(text("FonteMensaxes"), QStringLiteral("fontMens")))},
          {"FONT_ACTIVITY", Quoted(FontFamily(text("FonteActividade"), QStringLiteral("fontActi")))},
          {"FONT_STATEMENT", Quoted(FontFamily(StatementFont(form), QStringLiteral("fontEnun")))},

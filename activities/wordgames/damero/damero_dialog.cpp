@@ -7,7 +7,6 @@
 #include "formkit/services.h"
 #include "formkit/upper_case.h"
 #include "formkit/widgets.h"
-#include "shell/dialog_drag.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/paths.h"
@@ -19,7 +18,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace activities {
 
@@ -38,31 +36,17 @@ TPonDameroW::TPonDameroW(TADameroW &editor)
     : shell::ModalForm(QStringLiteral("PonDameroW"), editor.window())
     , m_editor(editor)
 {
-    if (window())
-        window()->setWindowFlag(Qt::FramelessWindowHint);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
     // The dialog's background, tiled with the program's background picture.
-    auto *base = add<QFrame>(QStringLiteral("Base"), this);
-    base->setFrameShape(QFrame::Box);
-    base->setAutoFillBackground(true);
     const QImage tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
-    QPalette palette = base->palette();
-    palette.setBrush(QPalette::Window, tile.isNull() ? QBrush(QColor(0xE0, 0xE0, 0xE0))
-                                                     : QBrush(tile));
-    base->setPalette(palette);
-    base->setMinimumWidth(640);
-    outer->addWidget(base);
-    auto *grid = new QGridLayout(base);
+    const auto [base, grid] = MakeDialogPanel(
+        *this,
+        {.panelName = QStringLiteral("Base"),
+         .bannerName = QStringLiteral("Image1"),
+         .bannerColumns = 3,
+         .background = tile.isNull() ? QBrush(QColor(0xE0, 0xE0, 0xE0)) : QBrush(tile),
+         .minimumWidth = 640},
+        editor.window());
     grid->setVerticalSpacing(2);
-
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, base);
-    MakeDialogBanner(handle);
-    handle->setCursor(Qt::SizeAllCursor);
-    grid->addWidget(handle, 0, 0, 1, 3);
-    QWidget *frame = window() ? static_cast<QWidget *>(window()) : this;
-    new shell::DialogDragHandle(handle, frame, editor.window());
 
     auto *caption = add<QLabel>(QStringLiteral("Texto"), base);
     grid->addWidget(caption, 1, 0, 1, 3);

@@ -85,16 +85,8 @@ TADameroW::TADameroW(QWidget *parent)
 
 void TADameroW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("DameroContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("DameroContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     // Column 0 holds the phrase's caption; the groups share the width.
     contentGrid->setColumnStretch(1, 1);
@@ -140,10 +132,7 @@ void TADameroW::buildContent()
             [this] { formkit::guarded([this] { FraseChange(); }); });
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar"),
             &TADameroW::PalabraBorrarClick);
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
+    QStringList own = OwnControlNames(contentRows);
     own.removeAll(QStringLiteral("Frase"));
     own.removeAll(QStringLiteral("FrasePlana"));
     WatchAuthorChanges(*this, own);

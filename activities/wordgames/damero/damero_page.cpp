@@ -96,14 +96,7 @@ pagekit::PageType PageType()
                        QStringLiteral("FonteDefinicions")};
     type.contentField = QStringLiteral("Grupo1");
     type.hasContent = HasPuzzle;
-    type.checkInputs = [](const formkit::Form &form) {
-        const QString text = FieldText(form, QStringLiteral("SCORMB_puntuacion")).trimmed();
-        bool ok = false;
-        text.toInt(&ok);
-        if (!ok)
-            throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                                 QStringLiteral(": SCORM ") + text);
-    };
+    type.checkInputs = [](const formkit::Form &form) { pagekit::ScormPassScore(form); };
     pagekit::SetLineWriters(type, QStringLiteral("plexonDamero"),
                             {PageHtmlLines,
                              [](const PageContext &context) {
@@ -133,15 +126,10 @@ QStringList PageHtmlLines(const PageContext &context)
     const QStringList sounds = pagekit::StatementAndMessageSounds(form, page);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("damero_page.htm"),
-        {{"HEAD", pagekit::PageHead(page, QStringLiteral("Damero"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
-                                    pagekit::HtmlLangLine())},
-         {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
-         {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},
-         {"STATEMENT", pagekit::StatementHtml(form)},
-         {"BOARD", LineIf(BoardLines(Phrase(form), ColumnCount(form)).join(QLatin1Char('\n')))},
-         {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
-         {"AUTHOR", LineIf(pagekit::AuthorHtml(form))}}));
+        pagekit::PageBodyFields(
+            context, {.stem = QStringLiteral("Damero"), .marker = Marker}, sounds,
+            {{"BOARD", LineIf(BoardLines(Phrase(form), ColumnCount(form)).join(QLatin1Char('\n')))},
+             {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -288,6 +276,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
           QString::number(pagekit::FieldIndex(form, QStringLiteral("ParaDefi")) == 1 ? 1 : 0)},
          {"SOLUTION_ON_TIME_OUT",
           BoolText(pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2)}}));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

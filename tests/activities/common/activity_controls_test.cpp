@@ -14,6 +14,7 @@
 #include "project/form_dump.h"
 #include "project/project_opener.h"
 #include "shell/colors.h"
+#include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
@@ -21,15 +22,19 @@
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/media.h"
+#include "shell/modal_form.h"
 #include "shell/settings.h"
 #include "shell/statement_frame.h"
 #include "support/doubles.h"
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,6 +43,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -835,6 +841,24 @@ TEST_F(ShowingTest, StartCaptionAndStatementFont)
     }
 }
 
+// The editor's own controls go in an area before the publish group on its
+// page; the area takes the room the page has to spare.
+TEST_F(EditorControlsTest, TheContentAreaComesFirstOnThePublishPageAndTakesItsRoom)
+{
+    build(WordGame::Hangman);
+    QWidget *page = part("BPublicar")->parentWidget();
+    auto *rows = qobject_cast<QBoxLayout *>(page->layout());
+    ASSERT_TRUE(rows);
+    const int before = rows->count();
+    QWidget *content = activities::AddContentArea(*m_form, QStringLiteral("OwnContent"));
+    EXPECT_EQ(content->objectName(), QStringLiteral("OwnContent"));
+    EXPECT_EQ(content->parentWidget(), page);
+    ASSERT_EQ(rows->count(), before + 1);
+    EXPECT_EQ(rows->indexOf(content), 0);
+    for (int i = 0; i < rows->count(); ++i)
+        EXPECT_EQ(rows->stretch(i), i == 0 ? 1 : 0) << i;
+}
+
 TEST_F(EditorControlsTest, ClosingTheEditorResetsTheWorkingFolderAndReleasesIt)
 {
     build(WordGame::Crossword);
@@ -846,6 +870,80 @@ TEST_F(EditorControlsTest, ClosingTheEditorResetsTheWorkingFolderAndReleasesIt)
     EXPECT_TRUE(QDir(shell::ProgramFolder + QStringLiteral("Temp")).exists());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// An editor watches the controls its rows make, not the shared ones its rows
+// only place nor the places themselves.
+TEST(OwnControls, AreTheRowsThatMakeAControl)
+{
+    using enum shell::ControlFlag;
+    const shell::ControlRow rows[] = {
+        {"@pictures", Kind::Panel, "Actividade"},
+        {"Frase", Kind::Memo, "@pictures"},
+        {"SombraIma", Kind::CheckBox, "@pictures", "", Shared},
+        {"columnas", Kind::SpinEdit, "@pictures", "Columnas", CaptionOfPrevious},
+    };
+    EXPECT_EQ(activities::OwnControlNames(rows),
+              (QStringList{QStringLiteral("Frase"), QStringLiteral("columnas")}));
+}
+
+// An item dialog's panel: the window loses the window manager's frame, the
+// panel and banner carry the names the dialog's code finds them by, the
+// banner heads the grid across the columns asked for, and dragging it moves
+// the window.
+TEST(ItemDialogPanel, LaysOutTheBannerAndPanelAsAsked)
+{
+    const struct
+    {
+        activities::DialogPanelOptions options;
+        bool filled;
+        QLayout::SizeConstraint constraint;
+    } cases[] = {
+        {{.bannerName = QStringLiteral("Cab"), .bannerColumns = 5}, false, QLayout::SetMinimumSize},
+        {{.panelName = QStringLiteral("Base"),
+          .bannerName = QStringLiteral("Image2"),
+          .bannerColumns = 2,
+          .background = QColor(243, 243, 243),
+          .minimumWidth = 320,
+          .fitContents = false},
+         true,
+         QLayout::SetDefaultConstraint},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.panelName.toStdString());
+        shell::ModalForm dialog(QStringLiteral("ItemW"), nullptr);
+        const auto [panel, grid] = activities::MakeDialogPanel(dialog, c.options, nullptr);
+        EXPECT_TRUE(dialog.window()->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(dialog.layout()->sizeConstraint(), c.constraint);
+        EXPECT_EQ(dialog.find<QFrame>(c.options.panelName), panel);
+        EXPECT_EQ(panel->frameShape(), QFrame::Box);
+        EXPECT_EQ(panel->layout(), grid);
+        EXPECT_EQ(panel->autoFillBackground(), c.filled);
+        if (c.filled) {
+            EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(243, 243, 243));
+        }
+        EXPECT_EQ(panel->minimumWidth(), c.options.minimumWidth);
+
+        auto *banner = dialog.find<formkit::ImageView>(c.options.bannerName);
+        ASSERT_TRUE(banner);
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(banner), &row, &column, &rows, &columns);
+        EXPECT_EQ((std::array{row, column, rows, columns}),
+                  (std::array{0, 0, 1, c.options.bannerColumns}));
+        EXPECT_EQ(banner->cursor().shape(), Qt::SizeAllCursor);
+
+        dialog.window()->move(100, 100);
+        const auto mouse = [&](QEvent::Type type, QPoint at) {
+            QMouseEvent event(type, at, banner->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(banner, &event);
+        };
+        mouse(QEvent::MouseButtonPress, {10, 5});
+        mouse(QEvent::MouseMove, {30, 15});
+        mouse(QEvent::MouseButtonRelease, {30, 15});
+        EXPECT_EQ(dialog.window()->pos(), QPoint(120, 115));
+    }
 }
 
 } // namespace

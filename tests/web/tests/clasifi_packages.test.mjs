@@ -2,39 +2,24 @@
 // pages and helpers: clasifi_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, openPage, recordSounds, openScormHost } from '../harness.mjs';
-import { isMoodleAnswer, openMoodleGame, assertNoPointerMoved } from '../wordgames/common.mjs';
+import { isMoodleAnswer, openMoodleGame, assertNoPointerMoved, scormRun } from '../common.mjs';
 import { pages, server, started, openSort, ANIMALS, PLANTS, STONES, SORT, shown, state, exactly,
          cellOf, messageGone, nextShown, fingerprint, sortAll } from './clasifi_play.mjs';
 
-async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
-
 test('SCORM: a win reports passed with its score, leaving early failed, once each way',
      async (t) => {
-    const win = async (frame) => {
+    const win = async (_page, frame) => {
         await sortAll(frame);
         await frame.waitForFunction(() => isShowMessage && won);
     };
     // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
     for (const leave of ['navigate', 'remove']) {
         await t.test(leave, async (t) => {
-            const won = await scormPlay(t, win, leave);
+            const won = await scormRun(t, server, started, win, { leave });
             assert.equal(won.cmi.core.lesson_status, 'passed', leave);
             assert.equal(won.cmi.core.score.raw, '60');
             assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-            const early = await scormPlay(t, null, leave);
+            const early = await scormRun(t, server, started, null, { leave });
             assert.equal(early.cmi.core.lesson_status, 'failed', leave);
             assert.equal(early.cmi.core.score.raw, '0');
             assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);

@@ -2,27 +2,13 @@
 // helpers: ditado_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, openPage, recordSounds, openScormHost } from '../harness.mjs';
 import { isMoodleAnswer, openMoodleGame } from '../wordgames/common.mjs';
+import { scormRun } from '../common.mjs';
 import { pages, server, started, SENTENCES, messageGone, answer } from './ditado_play.mjs';
-
-async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
 
 test('SCORM: a win reports passed with its score, leaving early failed, once each way',
      async (t) => {
-    const win = async (frame) => {
+    const win = async (_page, frame) => {
         for (const sentence of SENTENCES) {
             await frame.focus('#textDict');
             await frame.page().keyboard.insertText(sentence);
@@ -33,13 +19,13 @@ test('SCORM: a win reports passed with its score, leaving early failed, once eac
     // Each run a subtest of its own, so that the next run takes its emptied page.
     for (const leave of ['navigate', 'remove']) {
         await t.test(`${leave}: a win`, async (t) => {
-            const won = await scormPlay(t, win, leave);
+            const won = await scormRun(t, server, started, win, { leave });
             assert.equal(won.cmi.core.lesson_status, 'passed', leave);
             assert.equal(won.cmi.core.score.raw, '30');
             assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
         });
         await t.test(`${leave}: leaving early`, async (t) => {
-            const early = await scormPlay(t, null, leave);
+            const early = await scormRun(t, server, started, null, { leave });
             assert.equal(early.cmi.core.lesson_status, 'failed', leave);
             assert.equal(early.cmi.core.score.raw, '0');
             assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);

@@ -195,6 +195,7 @@ function alignTable(table) {
   while (t[0].indexOf(1) < 0) { t.shift(); t.push(new Array(41).fill(0)); }
   return t;
 }
+function endGame() { ended = true; }
 function isCorrect() {
   if (freeMode || inputBlocked()) { return; }
   var canvas = document.getElementById('testCanvas'); var ctx = canvas.getContext('2d');
@@ -219,18 +220,7 @@ function isCorrect() {
     overlayLabel(messageOk); showMessage('Ok'); $('#buttonOk').remove();
     return;
   }
-  attempts = attempts + 1; score = score - scoreDec;
-  if (tiAttempts && attempts > attemptsMax) {
-    ended = true; overlayLabel(messageAttempts); showMessage('Attempts');
-  } else {
-    overlayLabel(messageError); showMessage('Error');
-  }
-}
-function goTime() {
-  clearInterval(timeInterval);
-  if (tiTimeType != 1) { ended = true; }
-  overlayLabel(messageTime);
-  showMessage('Time');
+  wrongAnswer();
 }
 // After a time-out that shows the solution: the pieces go and the figure shows, opaque.
 function showSol() {

@@ -109,20 +109,8 @@ function isCorrect() {
     endGame();
     overlayLabel(messageOk); showMessage('Ok'); $('#buttonOk').remove();
   } else {
-    attempts++; score = score - scoreDec;
-    if (tiAttempts && attempts > attemptsMax) {
-      endGame();
-      overlayLabel(messageAttempts); showMessage('Attempts');
-    } else {
-      overlayLabel(messageError); showMessage('Error');
-    }
+    wrongAnswer();
   }
-}
-function goTime() {
-  clearInterval(timeInterval);
-  if (tiTimeType != 1) { endGame(); }
-  overlayLabel(messageTime);
-  showMessage('Time');
 }
 function showSol(oldTypeGame) {
   $('#sortable li').each(function(k) {

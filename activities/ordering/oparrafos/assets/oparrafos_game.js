@@ -1,7 +1,7 @@
 var startButton = {{START_BUTTON}};
 var statementSound = {{STATEMENT_SOUND}};
 var enterSound = {{ENTER_SOUND}};
-var pieceColouring = '{{COLOURING}}';
+var tileColouring = '{{COLOURING}}';
 var moodleMode = {{MOODLE}};
 var isPlayEnu = false;
 // Set once the activity has ended (success, attempts used up, or a time-out
@@ -37,11 +37,6 @@ function calcMaxWidth() {
   $('#plexonAct').css({ 'width': actMaxWidth + 'px', 'height': actMaxHeight + 'px' });
   $('#plexonActCanvas').attr({ 'width': Number(actMaxWidth) + 20, 'height': Number(actMaxHeight) });
 }
-function colourPiece(element) {
-  if (pieceColouring == 'radial') { element.css('background-image', 'radial-gradient(ellipse at center, ' + colorBack + ', ' + colorSele + ')'); }
-  else if (pieceColouring == 'linear') { element.css('background-image', 'linear-gradient(to bottom, ' + colorBack + ', ' + colorSele + ')'); }
-  else { element.css({ 'background-image': 'none', 'background-color': colorSele }); }
-}
 function paintbGame() {
   var k = textPieces(indexG).length; var slots = [];
   for (var i = 0; i < k; i++) {
@@ -59,19 +54,7 @@ function paintbGame() {
   sortable.sortable({ revert: true });
   sortable.disableSelection();
   sortable.children().disableSelection();
-  var items = sortable.children('li');
-  var rest = function() { $(this).css({ 'background-image': 'none', 'background-color': colorButton, 'color': colorBack, 'border-color': colorBack }); };
-  items.on('mouseenter', function() {
-    $(this).css({ 'background-color': colorSele, 'color': colorText, 'border-color': colorButton });
-    colourPiece($(this));
-  });
-  items.on('focus', function() {
-    $(this).css({ 'background-color': colorSele, 'color': colorText, 'border-color': colorButton,
-      'background-image': 'radial-gradient(ellipse at center, ' + colorBack + ', ' + colorSele + ')' });
-  });
-  items.on('mouseleave', rest);
-  items.on('blur', rest);
-  items.on('keydown', function(e) { moveTile(this, e); });
+  bindTiles(sortable.children('li'));
 }
 function randomSort() {}
 function endGame() {
@@ -100,20 +83,8 @@ function isCorrect() {
       $('.bGame').css({ 'background-color': colorButton, 'color': colorBack });
     }
   } else {
-    attempts++; score = score - scoreDec;
-    if (tiAttempts && attempts > attemptsMax) {
-      endGame();
-      overlayLabel(messageAttempts); showMessage('Attempts');
-    } else {
-      overlayLabel(messageError); showMessage('Error');
-    }
+    wrongAnswer();
   }
-}
-function goTime() {
-  clearInterval(timeInterval);
-  if (tiTimeType != 1) { endGame(); }
-  overlayLabel(messageTime);
-  showMessage('Time');
 }
 function showSol(oldTypeGame) {
   $('#sortable li').each(function(k) { $(this).empty().append($('<p>').text(pieceAt(indexG, k))); });

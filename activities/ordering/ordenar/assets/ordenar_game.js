@@ -1,7 +1,7 @@
 var randomOrder = {{RANDOM_ORDER}};
 var nextButton = {{NEXT_BUTTON}};
 var nextFont = {{NEXT_FONT}};
-var wordColouring = '{{COLOURING}}';
+var tileColouring = '{{COLOURING}}';
 var startButton = {{START_BUTTON}};
 var statementSound = {{STATEMENT_SOUND}};
 var enterSound = {{ENTER_SOUND}};
@@ -104,11 +104,6 @@ function bindViewer() {
   viewer.on('click', function(e) { if (e.target.id != 'imagenModal') { hide(); } });
   viewer.on('keydown', function(e) { if (e.keyCode == 27) { e.preventDefault(); hide(); } });
 }
-function colourWord(element) {
-  if (wordColouring == 'radial') { element.css('background-image', 'radial-gradient(ellipse at center, ' + colorBack + ', ' + colorSele + ')'); }
-  else if (wordColouring == 'linear') { element.css('background-image', 'linear-gradient(to bottom, ' + colorBack + ', ' + colorSele + ')'); }
-  else { element.css({ 'background-image': 'none', 'background-color': colorSele }); }
-}
 function paintbGame() {
   $('#plexonActSort').empty();
   if (indexG >= wordsG.length) { return; }
@@ -127,19 +122,7 @@ function paintbGame() {
   sortable.sortable({ revert: true });
   sortable.disableSelection();
   sortable.children().disableSelection();
-  var items = sortable.children('li');
-  var rest = function() { $(this).css({ 'background-image': 'none', 'background-color': colorButton, 'color': colorBack, 'border-color': colorBack }); };
-  items.on('mouseenter', function() {
-    $(this).css({ 'background-color': colorSele, 'color': colorText, 'border-color': colorButton });
-    colourWord($(this));
-  });
-  items.on('focus', function() {
-    $(this).css({ 'background-color': colorSele, 'color': colorText, 'border-color': colorButton,
-      'background-image': 'radial-gradient(ellipse at center, ' + colorBack + ', ' + colorSele + ')' });
-  });
-  items.on('mouseleave', rest);
-  items.on('blur', rest);
-  items.on('keydown', function(e) { moveTile(this, e); });
+  bindTiles(sortable.children('li'));
 }
 function randomSort() {
   var rows = [];

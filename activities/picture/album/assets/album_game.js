@@ -230,6 +230,7 @@ function isRight(place) {
   }
   return nameOf(cellRc).text().trim() == answers[z][t].trim();
 }
+function endGame() { ended = true; }
 function isCorrect() {
   if (blocked()) { return; }
   var correct = true; successes = 0;
@@ -250,22 +251,7 @@ function isCorrect() {
     $('#buttonOk').remove();
     return;
   }
-  attempts = attempts + 1;
-  score = score - scoreDec;
-  if (tiAttempts && attempts > attemptsMax) {
-    ended = true;
-    overlayLabel(messageAttempts);
-    showMessage('Attempts');
-  } else {
-    overlayLabel(messageError);
-    showMessage('Error');
-  }
-}
-function goTime() {
-  clearInterval(timeInterval);
-  if (tiTimeType != 1) { ended = true; }
-  overlayLabel(messageTime);
-  showMessage('Time');
+  wrongAnswer();
 }
 // After a time-out: in the names mode every picture shows its name below
 // it; a veil then keeps covering the activity.

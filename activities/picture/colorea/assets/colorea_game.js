@@ -178,19 +178,7 @@ function isCorrect() {
     $('#buttonOk').remove();
     return;
   }
-  attempts++; score = score - scoreDec;
-  if (tiAttempts && attempts > attemptsMax) {
-    endGame();
-    overlayLabel(messageAttempts); showMessage('Attempts');
-  } else {
-    overlayLabel(messageError); showMessage('Error');
-  }
-}
-function goTime() {
-  clearInterval(timeInterval);
-  if (tiTimeType != 1) { endGame(); }
-  overlayLabel(messageTime);
-  showMessage('Time');
+  wrongAnswer();
 }
 function showSol(oldTypeGame) {
   if (!solutionOnTime) { return; }

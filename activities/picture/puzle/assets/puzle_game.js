@@ -215,19 +215,7 @@ function isCorrect() {
     return;
   }
   if (autoCheck) { return; }
-  attempts++; score = score - scoreDec;
-  if (tiAttempts && attempts > attemptsMax) {
-    endGame();
-    overlayLabel(messageAttempts); showMessage('Attempts');
-  } else {
-    overlayLabel(messageError); showMessage('Error');
-  }
-}
-function goTime() {
-  clearInterval(timeInterval);
-  if (tiTimeType != 1) { endGame(); }
-  overlayLabel(messageTime);
-  showMessage('Time');
+  wrongAnswer();
 }
 // Every cell shows its piece under a light veil that stays.
 function showSol(oldTypeGame) {

@@ -296,6 +296,7 @@ function nextCellDef() {
   if (cell) { colDef = colDef + 2; cell.focus(); }
 }
 function randomSort() {}
+function endGame() { ended = true; }
 function isCorrect() {
   if (blocked()) { return; }
   var correct = checkLetters();
@@ -316,22 +317,7 @@ function isCorrect() {
     $('#buttonOk').remove();
     return;
   }
-  attempts = attempts + 1;
-  score = score - scoreDec;
-  if (tiAttempts && attempts > attemptsMax) {
-    ended = true;
-    overlayLabel(messageAttempts);
-    showMessage('Attempts');
-  } else {
-    overlayLabel(messageError);
-    showMessage('Error');
-  }
-}
-function goTime() {
-  clearInterval(timeInterval);
-  if (tiTimeType != 1) { ended = true; }
-  overlayLabel(messageTime);
-  showMessage('Time');
+  wrongAnswer();
 }
 function showSol(oldTypeGame) {
   ended = true;
