@@ -195,12 +195,13 @@ QString buttonName(const Button &button, const ActivityEditorOptions &options)
     return QString::fromLatin1(button.name);
 }
 
-// A style button's picture where it has no drawn icon: a glyph of its kind.
+// A style button's picture where it has no drawn icon: a glyph of its kind
+// (the first that matches: "sombra" alone names the no-shadow button).
 QString styleGlyph(const QString &name)
 {
     const std::pair<const char *, const char *> glyphs[] = {
         {"Xus", "☰"}, {"Left", "⫷"}, {"Center", "≡"}, {"Right", "⫸"},
-        {"sombra0", "▭"}, {"sombraIn", "▣"}, {"sombraOut", "❐"}};
+        {"sombraIn", "▣"}, {"sombraOut", "❐"}, {"sombra", "▭"}};
     for (const auto &[part, glyph] : glyphs)
         if (name.contains(QLatin1String(part)))
             return QString::fromUtf8(glyph);

@@ -2,6 +2,7 @@
 // checks on registration, and the lookups.
 
 #include "shell/activity_types.h"
+#include "support/test_support.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -131,17 +132,20 @@ TEST(ActivityTypes, AMisspeltOrDoubledCodeIsRefusedAndReported)
 
 TEST(ActivityTypes, OperationsSetAtRunTimeReplaceAndGiveBackTheDescriptorsOwn)
 {
-    const TypeDescriptor &pending = *shell::FindActivityType(QStringLiteral("PENTA"));
+    const TypeDescriptor *unbuilt = testsupport::TypeNotBuiltYet();
+    if (!unbuilt)
+        GTEST_SKIP() << "every type is built";
+    const TypeDescriptor &pending = *unbuilt;
     EXPECT_FALSE(shell::OperationsOf(pending).saveProjectMedia);
     EXPECT_FALSE(shell::SetTypeOperations(QStringLiteral("NOPE"), {}));
 
     int saves = 0;
     shell::TypeOperations operations;
     operations.saveProjectMedia = [&saves](formkit::Form &, const QString &) { ++saves; };
-    ASSERT_TRUE(shell::SetTypeOperations(QStringLiteral("PENTA"), operations));
+    ASSERT_TRUE(shell::SetTypeOperations(pending.codeText(), operations));
     ASSERT_TRUE(shell::OperationsOf(pending).saveProjectMedia);
 
-    shell::ClearTypeOperations(QStringLiteral("PENTA"));
+    shell::ClearTypeOperations(pending.codeText());
     EXPECT_FALSE(shell::OperationsOf(pending).saveProjectMedia);
     const TypeDescriptor &sopa = *shell::FindActivityType(QStringLiteral("SOPA"));
     EXPECT_TRUE(shell::OperationsOf(sopa).saveProjectMedia);

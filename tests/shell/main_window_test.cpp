@@ -612,9 +612,12 @@ TEST_F(MainWindowTest, CommandsReachTheCurrentTypesOperations)
 
     // A type whose editor supplies no operations: nothing is called, and
     // publishing says why it cannot.
+    const shell::TypeDescriptor *unbuilt = testsupport::TypeNotBuiltYet();
+    if (!unbuilt)
+        return;
     calls.clear();
     shell::ProjectSaved = 1;
-    choose("MortosFeridos");
+    choose(unbuilt->menuItem);
     scriptedDialogs().clearAsked();
     item<QToolButton>("BGardar")->click();
     item<QToolButton>("BPublicar")->click();

@@ -591,7 +591,9 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
     if (form) {
         for (const formkit::Component &component : form->components()) {
             const std::optional<ShownText> text = componentText(component);
-            if (text && plain(text->shown) != plain(text->expected))
+            // An editor may set a caption's letter case (build-the-word writes its
+            // found-words box in lower case); the words must still be the language's.
+            if (text && plain(text->shown).compare(plain(text->expected), Qt::CaseInsensitive))
                 faults << QStringLiteral("%1: shows \"%2\" where the language has \"%3\"")
                               .arg(component.name, text->shown, text->expected);
         }

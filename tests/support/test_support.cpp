@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "shell/activity_types.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -93,6 +95,18 @@ QString SourceFolderOf(const std::source_location &location)
     const QString file = QString::fromUtf8(location.file_name());
     return QFileInfo(QDir(QStringLiteral(PLEXON_BUILD_DIR)).absoluteFilePath(file))
         .absolutePath();
+}
+
+const shell::TypeDescriptor *TypeNotBuiltYet()
+{
+    const auto types = shell::ActivityTypes();
+    for (auto type = types.rbegin(); type != types.rend(); ++type) {
+        const shell::TypeOperations &operations = shell::OperationsOf(*type);
+        if (type->family == shell::TypeFamily::Activity && !operations.createEditor &&
+            !operations.saveProjectMedia && !operations.generatePages && !operations.refresh)
+            return &*type;
+    }
+    return nullptr;
 }
 
 } // namespace testsupport

@@ -2,6 +2,10 @@
 
 #include "shell/publish_mode.h"
 
+namespace shell {
+struct TypeDescriptor;
+}
+
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -47,5 +51,10 @@ QString sourceFolder();
 // Writes bytes to a file, creating its folders; false on failure.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// An activity type whose editor is not built yet (its operations are all
+// unset), for tests of what the shell does with such a type; null once every
+// type is built. The last in the registry, so it stays the same for long.
+const shell::TypeDescriptor *TypeNotBuiltYet();
 
 } // namespace testsupport

@@ -92,7 +92,7 @@ const shell::ControlRow contentRows[] = {
     // The tiles.
     {"GroupTeselas", Kind::GroupBox, "LabelDatos", "Aspecto", NoFlag, 0, {}, cell(1, 0, 1, 2)},
     {"anchoAct", Kind::SpinEdit, "GroupTeselas", "", NoFlag, 550, {150, 2000, 10}, cell(0, 1), "Ancho"},
-    {"altoAct", Kind::SpinEdit, "GroupTeselas", "", NoFlag, 350, {150, 2000, 10}, cell(0, 2), "alto"},
+    {"altoAct", Kind::SpinEdit, "GroupTeselas", "", NoFlag, 350, {150, 2000, 10}, cell(0, 3), "alto"},
     {"FonteActividade", Kind::Edit, "GroupTeselas", "Verdana, Geneva, sans-serif", ReadOnly, 0, {}, cell(1, 1, 1, 2), "Fonte"},
     {"SpeedButton22", Kind::SpeedButton, "GroupTeselas", "", Shared, 0, {}, cell(1, 3)},
     {"tamaTexto", Kind::SpinEdit, "GroupTeselas", "", NoFlag, 24, {4, 2000}, cell(2, 1), "TamaLetra"},
