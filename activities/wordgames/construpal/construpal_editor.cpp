@@ -190,16 +190,8 @@ TAConstruPalW::TAConstruPalW(QWidget *parent)
 
 void TAConstruPalW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("ConstruPalContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("ConstruPalContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(1, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);

@@ -90,16 +90,8 @@ TAMortosFeridosW::TAMortosFeridosW(QWidget *parent)
 
 void TAMortosFeridosW::buildContent()
 {
-    auto *publish = find<QWidget>(QStringLiteral("BPublicar"));
-    QWidget *page = publish ? publish->parentWidget() : this;
-    auto *content = new QWidget(page);
-    content->setObjectName(QStringLiteral("MorFeriContent"));
+    QWidget *content = AddContentArea(*this, QStringLiteral("MorFeriContent"));
     auto *contentGrid = new QGridLayout(content);
-    if (auto *box = qobject_cast<QBoxLayout *>(page->layout())) {
-        box->insertWidget(0, content, 1);
-        for (int i = 1; i < box->count(); ++i)
-            box->setStretch(i, 0);
-    }
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(0, 1);
     contentGrid->setColumnStretch(1, 1);
