@@ -45,7 +45,9 @@ void copyOver(const QString &staging, const QString &target)
     }
 }
 
-void swapIn(const QString &staging, const QString &target, const QString &aside)
+} // namespace
+
+void SwapInFolder(const QString &staging, const QString &target, const QString &aside)
 {
     QDir dir;
     const QString t = withoutSlash(target);
@@ -63,6 +65,8 @@ void swapIn(const QString &staging, const QString &target, const QString &aside)
     if (hadOld)
         shell::DeleteFolderTree(withoutSlash(aside));
 }
+
+namespace {
 
 void progress(formkit::Form &form, int n)
 {
@@ -109,7 +113,7 @@ bool PublishMultimedia(formkit::Form &form, shell::PublishMode mode,
             copyOver(staging, target->activityFolder);
             shell::DeleteFolderTree(withoutSlash(staging));
         } else {
-            swapIn(staging, target->activityFolder, aside);
+            SwapInFolder(staging, target->activityFolder, aside);
         }
     } catch (const std::exception &e) {
         if (QFileInfo::exists(withoutSlash(staging)))

@@ -36,6 +36,12 @@ struct MultimediaPublish
     std::function<void(const QString &folder, const QString &pageName)> build;
 };
 
+// Puts the finished staging folder in place of target (folders with or
+// without their trailing "/", all on one disk): the old target is moved to
+// aside first and deleted only once the new one is in place; when the swap
+// fails the old target is put back. Throws formkit::Error.
+void SwapInFolder(const QString &staging, const QString &target, const QString &aside);
+
 // Runs the flow: checks and question, staging, the swap or copy over, the
 // page opened in the browser. False when refused, declined or failed (an
 // error shown, the progress panel hidden, nothing of the old folder lost).

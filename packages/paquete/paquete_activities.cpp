@@ -1,0 +1,227 @@
+// The published activities inside a package: each copied under its folder's
+// name and fitted to the package (colours, fonts, flow flags, SCORM calls,
+// the score line under it), then one shared copy of jQuery and of the
+// Blockly library for all of them.
+
+#include "formkit/bytes.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_text.h"
+#include "paquete_editor.h"
+#include "paquete_pages.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace packages::paquete {
+
+using pagekit::FieldChecked;
+using pagekit::FieldText;
+
+namespace {
+
+QStringList readFile(const QString &path)
+{
+    const std::optional<QStringList> lines = formkit::readLines(path);
+    if (!lines)
+        throw formkit::Error(shell::UiText(QStringLiteral("MErro")) + QLatin1Char(' ') + path);
+    return *lines;
+}
+
+// The one file of folder whose name ends in suffix; empty when none.
+QString fileEndingIn(const QString &folder, const QString &suffix)
+{
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (name.endsWith(suffix))
+            return folder + name;
+    return {};
+}
+
+QString assignment(const char *variable, const QString &value)
+{
+    return QLatin1String(variable) + QStringLiteral("=\"") + pagekit::ScriptString(value) + QStringLiteral("\";");
+}
+
+const char *const fontFields[] = {"nFonteMensaxe", "nFonteActividade", "nFonteEnunciado"};
+const char *const fontVariables[] = {"fMenssage", "fActi", "fEnun"};
+const char *const fontFaces[] = {"fontMensPaq", "fontActiPaq", "fontEnunPaq"};
+
+bool upperX(const QString &cell)
+{
+    return formkit::upperAscii(cell) == QLatin1String("X");
+}
+
+} // namespace
+
+QStringList AddPackageSettings(const TAPaqueteW &editor, const QString &settingsScript, int row,
+                               shell::PublishMode mode)
+{
+    QStringList lines = readFile(settingsScript);
+    const bool own = FieldChecked(editor, QStringLiteral("Cor"));
+    const auto colour = [&](const char *button, const QString &theme) {
+        return own ? pagekit::ButtonColor(editor, QLatin1String(button)) : theme;
+    };
+    const ThemeState &theme = Theme();
+    QString a = assignment("colorText", colour("fonteCor", theme.textColor)) +
+                assignment("colorButton", colour("botonCor", theme.buttonColor)) +
+                assignment("colorBack", colour("FondoCor", theme.backColor)) +
+                assignment("colorSele", colour("SeleccionCor", theme.selectionColor));
+    const formkit::StringGrid *table = editor.TablaArquivos();
+    if (upperX(table->cell(paquete::AdvanceColumn, row)))
+        a += QStringLiteral("goURLNext=true;");
+    if (upperX(table->cell(paquete::ReloadColumn, row)))
+        a += QStringLiteral("goURLRepeat=true;");
+    const bool report =
+        FieldChecked(editor, QStringLiteral("Autoavaliacion")) || !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
+    if (report)
+        a += QStringLiteral("tiAval=true;");
+    lines << a;
+
+    QString b;
+    if (FieldChecked(editor, QStringLiteral("haiFonte"))) {
+        for (int k = 0; k < 3; ++k) {
+            const QString font = FieldText(editor, QLatin1String(fontFields[k]));
+            b += pagekit::IsWebFont(font) ? assignment(fontVariables[k], QLatin1String(fontFaces[k]))
+                                          : assignment(fontVariables[k], font);
+        }
+    }
+    lines << b;
+    // A platform package records every attempt: without the report the
+    // activity would never tell the package its results.
+    if (!report && shell::IsPackage(mode))
+        lines << QStringLiteral("tiAval=true;");
+    return lines;
+}
+
+QStringList AddPackageFontFaces(const TAPaqueteW &editor, const QString &stylesheet)
+{
+    QStringList lines = readFile(stylesheet);
+    if (FieldChecked(editor, QStringLiteral("haiFonte")))
+        for (int k = 0; k < 3; ++k)
+            lines += PackageFontFace(QLatin1String(fontFaces[k]), FieldText(editor, QLatin1String(fontFields[k])),
+                                     QStringLiteral("../../../fonts/"));
+    return lines;
+}
+
+QStringList DisableActivityScormCalls(const QString &scormScript)
+{
+    // The calls as the activity pages write them, double-quoted or single.
+    static const std::pair<QString, QString> calls[] = {
+        {QStringLiteral("api.LMSFinish(\"\");"), QStringLiteral("/*api.LMSFinish(\"\");*/")},
+        {QStringLiteral("api.LMSSetValue( \"cmi.core.lesson_location\", report);"),
+         QStringLiteral("/*api.LMSSetValue(\"cmi.core.lesson_location\", report);*/")},
+        {QStringLiteral("api.LMSFinish('');"), QStringLiteral("/*api.LMSFinish('');*/")},
+        {QStringLiteral("api.LMSSetValue('cmi.core.lesson_location', result);"),
+         QStringLiteral("/*api.LMSSetValue('cmi.core.lesson_location', result);*/")},
+    };
+    QStringList lines = readFile(scormScript);
+    for (QString &line : lines)
+        for (const auto &[call, commented] : calls)
+            if (!line.contains(commented))
+                line.replace(call, commented);
+    return lines;
+}
+
+void CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row, shell::PublishMode mode)
+{
+    const QString page = editor.TablaArquivos()->cell(paquete::PageColumn, row);
+    const QString source = shell::FolderPart(page);
+    if (page.isEmpty() || !QFileInfo(page).isFile())
+        return; // a page that is gone is left out, as a missing copy is
+    shell::CopyFolderContents(source, packageFolder.chopped(1));
+    const QString copy = packageFolder + shell::SanitizeFileName(shell::FileNamePart(source)) + QLatin1Char('/');
+    const QString resources = copy + shell::NameWithoutExtension(shell::FileNamePart(page)) + QStringLiteral("_resources/");
+    const QString js = resources + QStringLiteral("js/");
+
+    const QString settings = fileEndingIn(js, QStringLiteral("CFG.js"));
+    if (!settings.isEmpty()) {
+        pagekit::WriteLines(settings, AddPackageSettings(editor, settings, row, mode));
+        const QString stylesheet = fileEndingIn(resources + QStringLiteral("css/"), QStringLiteral(".css"));
+        if (FieldChecked(editor, QStringLiteral("haiFonte")) && !stylesheet.isEmpty())
+            pagekit::WriteLines(stylesheet, AddPackageFontFaces(editor, stylesheet));
+    }
+    if (mode == shell::PublishMode::Scorm && QFileInfo::exists(js + QStringLiteral("plexonScorm.js")))
+        pagekit::WriteLines(js + QStringLiteral("plexonScorm.js"),
+                            DisableActivityScormCalls(js + QStringLiteral("plexonScorm.js")));
+
+    const QString tab = fileEndingIn(js, QStringLiteral("Tab.js"));
+    if (!tab.isEmpty()) {
+        QStringList lines = readFile(tab);
+        for (QString &line : lines) {
+            if (line.contains(QLatin1String("function paintTab(){paintTab_V();")))
+                continue; // already fitted
+            line.replace(QStringLiteral("function paintTab() {"), QStringLiteral("function paintTab(){paintTab_V();"));
+            if (!line.contains(QLatin1String("paintTab_V();")))
+                line.replace(QStringLiteral("function paintTab(){"), QStringLiteral("function paintTab(){paintTab_V();"));
+        }
+        const auto alt = [](const char *key) { return pagekit::ScriptString(shell::UiText(QLatin1String(key)).toHtmlEscaped()); };
+        lines += pagekit::TextLines(pagekit::FillTemplate(
+            QStringLiteral(":/paquete/paint_tab_v.js"), {{QStringLiteral("TIME"), alt("Tempo")},
+                                                         {QStringLiteral("SUCCESSES"), alt("Acertos")},
+                                                         {QStringLiteral("ATTEMPTS"), alt("Intentos")},
+                                                         {QStringLiteral("SCORE"), alt("Puntos")}}));
+        pagekit::WriteLines(js + QStringLiteral("plexonTab.js"), lines);
+    }
+}
+
+void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder)
+{
+    shell::ShowProgress(editor, 180);
+    const QStringList folders = shell::ListPlainSubfolders(packageFolder);
+    bool blockly = false;
+    for (const QString &s : folders) {
+        const QString folder = packageFolder + s + QLatin1Char('/');
+        if (!QFileInfo(folder + QStringLiteral("blockly")).isDir())
+            continue;
+        const QString workspace = folder + QStringLiteral("blocks/blockly.html");
+        QStringList lines = readFile(workspace);
+        static const QRegularExpression library(QStringLiteral("\\.\\./blockly"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        for (QString &line : lines)
+            line.replace(library, QStringLiteral("../../blockly"));
+        shell::DeleteFolderTree(folder + QStringLiteral("blockly"));
+        shell::DeleteFolderTree(folder + QStringLiteral("closure-library"));
+        pagekit::WriteLines(workspace, lines);
+        blockly = true;
+    }
+    if (blockly) {
+        QDir().mkpath(packageFolder);
+        shell::CopyFolderContents(shell::ProgramFolder + QStringLiteral("Arquivos/blockly/blockly"), packageFolder.chopped(1));
+    }
+
+    static const char *const libraries[] = {"jquery.js", "jquery-ui.min.js", "jquery.ui.touch-punch.min.js"};
+    for (const QString &s : folders) {
+        if (s == QLatin1String("avalia"))
+            continue;
+        const QString page = packageFolder + s + QLatin1Char('/') + s + QStringLiteral(".htm");
+        if (!QFileInfo(page).isFile())
+            continue;
+        QStringList lines = readFile(page);
+        bool changed = false;
+        for (QString &line : lines) {
+            for (const char *library : libraries) {
+                const QString name = QLatin1String(library);
+                if (!line.contains(QStringLiteral("_resources/js/") + name + QStringLiteral("\"></script>")))
+                    continue;
+                line = QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" "
+                                      "src=\"../plexonFiles/js/%1\"></script>")
+                           .arg(name);
+                QFile::remove(packageFolder + s + QLatin1Char('/') + s + QStringLiteral("_resources/js/") + name);
+                changed = true;
+            }
+        }
+        if (changed)
+            pagekit::WriteLines(page, lines);
+    }
+    shell::ShowProgress(editor, 184);
+}
+
+} // namespace packages::paquete

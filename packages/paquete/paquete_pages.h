@@ -1,0 +1,98 @@
+#pragma once
+// The package's writers: the theme and its templates, the package page with
+// its menus, the stylesheet, the package script, the index page, the copies
+// of the published activities and the generator that runs them in order.
+// Each writer returns the lines of its file; the generator saves them.
+
+#include "shell/publish_mode.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace formkit {
+class Form;
+}
+
+namespace packages {
+class TAPaqueteW;
+}
+
+namespace packages::paquete {
+
+// ---- Themes: ProgramFolder + "Plantillas/<theme>/".
+
+// What the last theme loaded said; every generation loads its theme first.
+struct ThemeState
+{
+    QString textColor;      // "#RRGGBB"
+    QString buttonColor;
+    QString backColor;
+    QString selectionColor;
+    QString fontFamily;     // the "FFA" line; kept from an earlier theme when missing
+    bool shadows = false;   // an "SHA" line: the theme offers shadows
+};
+ThemeState &Theme();
+
+// The folder of the theme the editor names, ending in "/".
+QString ThemeFolder(const formkit::Form &form);
+// Every value the key opens up to the next end mark, lines joined without a
+// separator, through HtmlEntities; "" when the key never occurs.
+QString TemplateValue(const QStringList &lines, const QString &key,
+                      const QString &endMark = QStringLiteral("<FIN>"));
+// The trimmed source with the first occurrence of marker replaced; the
+// trimmed source unchanged when marker does not occur.
+QString ReplaceFirst(const QString &value, const QString &marker, const QString &source);
+// Reads the chosen theme into Theme() and, when another theme than the one
+// last applied is chosen, its colours into the colour buttons. False when the
+// theme's parameters cannot be read (nothing changes then).
+bool ComboTemaChange(TAPaqueteW &editor);
+
+// ---- Files of the package.
+
+// The @font-face rule of a web-font setting declared as face, its addresses
+// starting with prefix; no lines for any other setting.
+QStringList PackageFontFace(const QString &face, const QString &font, const QString &prefix);
+QStringList WritePackageCss(const TAPaqueteW &editor);
+
+// The texts the package page shares with the package script.
+struct MenuTexts
+{
+    QString sideMenu;
+    QString activityList;
+};
+// The package page from the theme's "baseHTM.txt"; writes the embed pages of
+// menu entries into packageFolder + "menuFiles/".
+QStringList WritePackagePage(const TAPaqueteW &editor, const QString &packageFolder,
+                             const QString &packageName, shell::PublishMode mode,
+                             MenuTexts &texts);
+// The files menu entries open, copied into packageFolder + "menuFiles/".
+void CopyMenuFiles(const TAPaqueteW &editor, const QString &packageFolder);
+// A server site a menu entry opens: its copy's name in "menuFiles", whether
+// a file of the site (path relative to it) is what it gathered while it ran
+// (data and logs, left out of copies), and the copy itself, which keeps the
+// data folders empty but for their guards. A folder that is no site has each
+// of its sub-folders copied beside copy instead.
+QString serverSiteName(const QString &folder);
+bool IsServerRunTimeData(const QString &relativePath);
+void CopyServerSite(const QString &site, const QString &copy);
+QStringList WriteIndexPage(const TAPaqueteW &editor, const QString &packageName);
+QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode,
+                               const MenuTexts &texts);
+
+// ---- Activity copies.
+
+QStringList AddPackageSettings(const TAPaqueteW &editor, const QString &settingsScript, int row,
+                               shell::PublishMode mode);
+QStringList AddPackageFontFaces(const TAPaqueteW &editor, const QString &stylesheet);
+QStringList DisableActivityScormCalls(const QString &scormScript);
+// Copies the activity of the table's row into packageFolder (ending in "/")
+// and fits its settings, stylesheet, SCORM and score scripts to the package.
+void CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row,
+                  shell::PublishMode mode);
+// One shared jQuery and one Blockly library for every activity of the package.
+void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder);
+
+// ---- The generator. True when the package was written and shown.
+bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode);
+
+} // namespace packages::paquete

@@ -1,0 +1,312 @@
+// The package generator: the checks, then every file of the package built in
+// a staging folder beside the target and swapped in at the end, so that a
+// refusal or a failure leaves the package published before as it was.
+
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "pagekit/multimedia_publish.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_text.h"
+#include "pagekit/publish_target.h"
+#include "paquete_editor.h"
+#include "paquete_pages.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/long_operation.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace packages::paquete {
+
+using pagekit::FieldChecked;
+using pagekit::FieldText;
+
+namespace {
+
+QString withoutSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+}
+
+void progress(TAPaqueteW &editor, int n)
+{
+    shell::ShowProgress(editor, n);
+}
+
+void copyIfThere(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).isFile())
+        shell::CopyFileReplacing(from, to);
+}
+
+// The multimedia item must name what it plays.
+bool checkMedia(TAPaqueteW &editor)
+{
+    if (!FieldChecked(editor, QStringLiteral("haiMedia")))
+        return true;
+    const auto refuse = [&editor](const char *field, const char *suffix) {
+        if (auto *tabs = editor.find<QTabWidget>(QStringLiteral("PageControl1")))
+            if (auto *page = editor.find<QWidget>(QStringLiteral("Media")))
+                tabs->setCurrentWidget(page);
+        if (auto *edit = editor.find<QWidget>(QLatin1String(field)))
+            edit->setFocus();
+        pagekit::ShowProgressPanel(editor, false);
+        formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")) + QLatin1String(suffix));
+        progress(editor, 0);
+        return false;
+    };
+    const auto blank = [&editor](const char *field) { return FieldText(editor, QLatin1String(field)).trimmed().isEmpty(); };
+    switch (pagekit::FieldIndex(editor, QStringLiteral("rtipo"))) {
+    case 0:
+        return !blank("idYT") || refuse("idYT", " => Id");
+    case 1:
+        return !(blank("mp4") && blank("oggVideo")) || refuse("mp4", " => mp4 - ogv");
+    case 2:
+        return !(blank("mp3Text") && blank("oggText")) || refuse("mp3Text", " => mp3 - ogg");
+    default:
+        return true;
+    }
+}
+
+void copyWebFonts(const TAPaqueteW &editor, const QString &folder)
+{
+    static const std::pair<const char *, const char *> pairs[] = {
+        {"FonteActividade", "Fonte"},  {"nFonteMensaxe", "haiFonte"}, {"nFonteActividade", "haiFonte"},
+        {"nFonteEnunciado", "haiFonte"}, {"FonteMedia1", "haiMedia"}, {"FonteMedia2", "haiMedia"},
+    };
+    for (const auto &[field, box] : pairs) {
+        if (!FieldChecked(editor, QLatin1String(box)))
+            continue;
+        // A name that would leave the font store gives none.
+        const QString name = pagekit::WebFontName(FieldText(editor, QLatin1String(field)));
+        if (name.isEmpty())
+            continue;
+        QDir().mkpath(folder + QStringLiteral("fonts"));
+        shell::CopyFolder(shell::ProgramFolder + QStringLiteral("Arquivos/woff/") + name, folder + QStringLiteral("fonts"));
+    }
+}
+
+void copyMediaFiles(const TAPaqueteW &editor, const QString &folder)
+{
+    if (!FieldChecked(editor, QStringLiteral("haiMedia")))
+        return;
+    const int kind = pagekit::FieldIndex(editor, QStringLiteral("rtipo"));
+    QStringList fields;
+    if (kind == 1)
+        fields = {QStringLiteral("mp4"), QStringLiteral("oggVideo")};
+    else if (kind == 2)
+        fields = {QStringLiteral("mp3Text"), QStringLiteral("oggText")};
+    for (const QString &field : fields) {
+        const QString file = FieldText(editor, field);
+        if (!file.isEmpty())
+            copyIfThere(file, folder + shell::FileNamePart(file));
+    }
+}
+
+void copyLibraries(const QString &folder)
+{
+    const QString js = folder + QStringLiteral("plexonFiles/js/");
+    QDir().mkpath(js);
+    const QString installed = shell::ProgramFolder + QStringLiteral("Arquivos/");
+    copyIfThere(installed + QStringLiteral("jquery_3/jquery-3.7.0.min.js"), js + QStringLiteral("jquery.js"));
+    copyIfThere(installed + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"), js + QStringLiteral("jquery-ui.min.js"));
+    copyIfThere(installed + QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),
+                js + QStringLiteral("jquery.ui.touch-punch.min.js"));
+}
+
+void copyPictures(const TAPaqueteW &editor, const QString &folder)
+{
+    shell::CopyFolder(ThemeFolder(editor) + QStringLiteral("images"), withoutSlash(folder));
+    QDir().mkpath(folder + QStringLiteral("images"));
+    const QString background = FieldText(editor, QStringLiteral("FondoPaxina")).trimmed();
+    if (FieldChecked(editor, QStringLiteral("HaiFondo")) && !background.isEmpty())
+        copyIfThere(background, folder + QStringLiteral("images/") + shell::FileNamePart(background));
+}
+
+void copyReportPictures(const TAPaqueteW &editor, const QString &folder)
+{
+    if (!FieldChecked(editor, QStringLiteral("Autoavaliacion")) && FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty())
+        return;
+    const QString icons = shell::ProgramFolder + QStringLiteral("Arquivos/icons/");
+    QDir().mkpath(folder + QStringLiteral("avalia/images"));
+    static const std::pair<const char *, const char *> corners[] = {
+        {"RadioButton1", "bAvaliaSE"}, {"RadioButton3", "bAvaliaID"}, {"RadioButton4", "bAvaliaIE"}};
+    QString corner = QStringLiteral("bAvaliaSD");
+    for (const auto &[button, name] : corners)
+        if (FieldChecked(editor, QLatin1String(button)))
+            corner = QLatin1String(name);
+    for (const QString &file : {corner + QStringLiteral(".png"), corner + QStringLiteral("2.png")})
+        copyIfThere(icons + file, folder + QStringLiteral("images/") + file);
+    for (const char *file : {"th_bck.gif", "foot_bck.gif", "tr_bck.gif"})
+        copyIfThere(icons + QLatin1String(file), folder + QStringLiteral("avalia/images/") + QLatin1String(file));
+}
+
+// Where a mode writes: the package name and folder, after the checks that
+// depend on the mode; nullopt when the generation stops.
+struct Target
+{
+    QString name;
+    QString folder; // ending in "/"
+};
+
+std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
+{
+    const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
+    if (mode == shell::PublishMode::Folder) {
+        const QString output = FieldText(editor, QStringLiteral("Directorio"));
+        auto *initials = editor.find<QLineEdit>(QStringLiteral("Iniciais"));
+        if (initials && initials->text().isEmpty())
+            initials->setText(QStringLiteral("pPlexon"));
+        const QString name = FieldText(editor, QStringLiteral("Iniciais"));
+        const QString folder = pagekit::ActivityFolderFor(output, name);
+        if (folder.isEmpty()) {
+            pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")), QStringLiteral("Iniciais"), {});
+            return std::nullopt;
+        }
+        return Target{name, folder};
+    }
+    const QString name = QStringLiteral("paqueteA") + pagekit::TimeStamp(formkit::clock().now());
+    if (shell::ServerFolder.isEmpty()) {
+        QDir().mkpath(shell::ProgramFolder + QStringLiteral("Temp"));
+        return Target{name, shell::ProgramFolder + QStringLiteral("Temp/") + name + QLatin1Char('/')};
+    }
+    const QString previews = shell::ServerFolder + QStringLiteral("/TempPlexon/");
+    // Every server preview starts from an empty TempPlexon: a package that
+    // logs in is served from its top, any other from a folder of its own.
+    shell::DeleteFolderTree(withoutSlash(previews));
+    if (users)
+        return Target{name, previews};
+    QDir().mkpath(previews);
+    return Target{name, previews + name + QLatin1Char('/')};
+}
+
+void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, const QString &folder)
+{
+    copyWebFonts(editor, folder);
+    copyMediaFiles(editor, folder);
+    copyLibraries(folder);
+    CopyMenuFiles(editor, folder);
+    progress(editor, 30);
+    MenuTexts texts;
+    const QStringList page = WritePackagePage(editor, folder, target.name, mode, texts);
+    PackageSideMenuHtml = texts.sideMenu;
+    PackageActivityListHtml = texts.activityList;
+    progress(editor, 60);
+    copyPictures(editor, folder);
+    progress(editor, 70);
+    const formkit::StringGrid *table = editor.TablaArquivos();
+    for (int row = 1; row <= paquete::ActivityRows && row < table->rowCount(); ++row) {
+        progress(editor, 70 + row);
+        if (!table->cell(paquete::PageColumn, row).isEmpty())
+            CopyActivity(editor, folder, row, mode);
+    }
+    progress(editor, 100);
+    copyReportPictures(editor, folder);
+    progress(editor, 170);
+    pagekit::WriteLines(folder + target.name + QStringLiteral(".css"), WritePackageCss(editor));
+    const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
+    pagekit::WriteLines(folder + (users ? QStringLiteral("index.php") : target.name + QStringLiteral(".htm")), page);
+    QDir().mkpath(folder + QStringLiteral("js"));
+    pagekit::WriteLines(folder + QStringLiteral("js/plexonPaquete.js"), WritePackageScript(editor, mode, texts));
+    progress(editor, 176);
+    if (FieldChecked(editor, QStringLiteral("CheckIndice")))
+        pagekit::WriteLines(folder + QStringLiteral("index.htm"), WriteIndexPage(editor, target.name));
+    ShareActivityLibraries(editor, folder);
+    progress(editor, 195);
+}
+
+void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &target)
+{
+    const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
+    const bool server = !shell::ServerFolder.isEmpty();
+    if (FieldChecked(editor, QStringLiteral("CheckIndice"))) {
+        shell::OpenInBrowser(target.folder + QStringLiteral("index.htm"));
+        return;
+    }
+    if (mode == shell::PublishMode::Folder && (users || server)) {
+        formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) + QLatin1Char(' ') + withoutSlash(target.folder));
+        return;
+    }
+    if (mode == shell::PublishMode::Preview && server) {
+        const QString address = QStringLiteral("http://") + shell::ServerHost + QStringLiteral("/TempPlexon/");
+        shell::OpenInBrowser(users ? address + QStringLiteral("index.php")
+                                   : address + target.name + QLatin1Char('/') + target.name + QStringLiteral(".htm"));
+        return;
+    }
+    if (mode == shell::PublishMode::Preview && users) {
+        formkit::dialogs().error(shell::UiText(QStringLiteral("nonServidorWeb")));
+        return;
+    }
+    shell::OpenInBrowser(target.folder + target.name + QStringLiteral(".htm"));
+}
+
+} // namespace
+
+bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
+{
+    // The platform packages come with the package's tracking and reports.
+    if (shell::IsPackage(mode))
+        return false;
+    shell::LongOperation operation;
+    ComboTemaChange(editor);
+    PackageSideMenuHtml.clear();
+    PackageActivityListHtml.clear();
+    if (auto *initials = editor.find<QLineEdit>(QStringLiteral("Iniciais")))
+        initials->setText(initials->text().trimmed().isEmpty() ? QString() : shell::SanitizeFileName(initials->text().trimmed()));
+    progress(editor, 0);
+    pagekit::ShowProgressPanel(editor, true);
+    progress(editor, 10);
+
+    // Everything the author must mend is asked for before anything is touched.
+    if (mode == shell::PublishMode::Folder && FieldText(editor, QStringLiteral("Directorio")).isEmpty()) {
+        pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("MDirectorio")), QStringLiteral("Directorio"), {});
+        return false;
+    }
+    if (!checkMedia(editor))
+        return false;
+    if (mode == shell::PublishMode::Folder && editor.ActivityRows().empty()) {
+        pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("SenContido")), QStringLiteral("TablaArquivos"),
+                             QStringLiteral("TabXera"));
+        return false;
+    }
+    const std::optional<Target> target = resolveTarget(editor, mode);
+    if (!target)
+        return false;
+    const QString folder = withoutSlash(target->folder);
+    if (mode == shell::PublishMode::Folder && QFileInfo::exists(folder) &&
+        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + folder)) {
+        pagekit::ShowProgressPanel(editor, false);
+        return false;
+    }
+    progress(editor, 20);
+
+    const QString parent = QFileInfo(folder).path() + QLatin1Char('/');
+    // Names no package can have (a package name never starts with "."), on the same disk.
+    const QString staging = parent + QLatin1Char('.') + QFileInfo(folder).fileName() + QStringLiteral(".new/");
+    const QString aside = parent + QLatin1Char('.') + QFileInfo(folder).fileName() + QStringLiteral(".old");
+    try {
+        shell::DeleteFolderTree(withoutSlash(staging));
+        if (!QDir().mkpath(staging))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + folder);
+        build(editor, mode, *target, staging);
+        pagekit::SwapInFolder(staging, folder, aside);
+    } catch (const std::exception &e) {
+        shell::DeleteFolderTree(withoutSlash(staging));
+        pagekit::ShowProgressPanel(editor, false);
+        const auto *error = dynamic_cast<const formkit::Error *>(&e);
+        formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));
+        return false;
+    }
+    showResult(editor, mode, *target);
+    pagekit::ShowProgressPanel(editor, false);
+    return true;
+}
+
+} // namespace packages::paquete
