@@ -155,7 +155,7 @@ QString entryAddress(Menu menu, const MenuEntry &entry)
 }
 
 // A filled placeholder is held by a mark until the line is complete, so that
-// no later step can find a placeholder or attribute inside an author's text.
+// no later placeholder is looked for inside an author's text.
 struct LineFiller
 {
     QString line;
@@ -163,20 +163,14 @@ struct LineFiller
 
     void fill(const QString &marker, const QString &value)
     {
-        const QString held = QChar(0xE000 + values.size());
+        const QChar held(char16_t(0xE000 + values.size()));
         values << value;
         line = ReplaceFirst(held, marker, line);
-    }
-    void replaceOnce(const QString &what, const QString &with)
-    {
-        const qsizetype at = line.indexOf(what);
-        if (at >= 0)
-            line.replace(at, what.size(), with);
     }
     QString done()
     {
         for (int k = 0; k < values.size(); ++k)
-            line.replace(QChar(0xE000 + k), values.at(k));
+            line.replace(QChar(char16_t(0xE000 + k)), values.at(k));
         return line;
     }
 };
@@ -406,7 +400,7 @@ QStringList WritePackagePage(const TAPaqueteW &editor, const QString &packageFol
         if (!entry.data.isEmpty())
             sideMenu << entry;
     const bool hasSideEntries = !menuEntries(editor, Menu::Side).isEmpty();
-    const std::vector<paquete::ActivityRow> activities = editor.ActivityRows();
+    const std::vector<paquete::ActivityRow> activities = editor.TitledActivities();
     const formkit::StringGrid *table = editor.TablaArquivos();
     bool indexFlag = false;
     for (const paquete::ActivityRow &a : activities)
@@ -657,7 +651,7 @@ QStringList WriteIndexPage(const TAPaqueteW &editor, const QString &packageName)
             break;
         case 23: {
             int cells = 0;
-            for (const paquete::ActivityRow &a : editor.ActivityRows()) {
+            for (const paquete::ActivityRow &a : editor.TitledActivities()) {
                 // The package page opens at the activity, centred or not.
                 const QString link = QStringLiteral("javascript:AbreCentrada('%1.htm','Plexon','','%2','%3','%4',%5)")
                                          .arg(pathAddress(packageName), text(editor, "UpDown3"), text(editor, "UpDown4"),

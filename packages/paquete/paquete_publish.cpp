@@ -271,7 +271,7 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
     }
     if (!checkMedia(editor))
         return false;
-    if (mode == shell::PublishMode::Folder && editor.ActivityRows().empty()) {
+    if (mode == shell::PublishMode::Folder && editor.TitledActivities().empty()) {
         pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("SenContido")), QStringLiteral("TablaArquivos"),
                              QStringLiteral("TabXera"));
         return false;

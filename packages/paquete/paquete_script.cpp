@@ -68,7 +68,7 @@ QString activityLines(const TAPaqueteW &editor)
 {
     const formkit::StringGrid *table = editor.TablaArquivos();
     QStringList out;
-    for (const paquete::ActivityRow &a : editor.ActivityRows()) {
+    for (const paquete::ActivityRow &a : editor.TitledActivities()) {
         const int r = a.row;
         const QString title = table->cell(paquete::TitleColumn, r);
         const QString help = table->cell(paquete::HelpColumn, r).trimmed();
@@ -101,7 +101,7 @@ QString platformFunctions(const TAPaqueteW &, shell::PublishMode) { return {}; }
 
 QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode, const MenuTexts &texts)
 {
-    const int count = static_cast<int>(editor.ActivityRows().size());
+    const int count = static_cast<int>(editor.TitledActivities().size());
     QString script = fragment(
         "script_start.js",
         {{QStringLiteral("CREDIT"), shell::CreditLine},

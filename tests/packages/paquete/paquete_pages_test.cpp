@@ -1,0 +1,118 @@
+// Publishes the packages the browser tests play into the web pages folder:
+//   paquete/sites/clase, chat    a users site and a chat of its class, whose
+//                                chat the packages' side menu opens
+//   paquete/curso                theme "Aula": a word search (sequence, main
+//                                menu, advance), a hangman (index, help,
+//                                sequence, reload), a crossword (side menu,
+//                                height 600), a flip book and a whiteboard;
+//                                3 main and 4 side menu entries of every kind
+//                                and link form, the editor's colours, a web
+//                                font and an index page
+//   paquete/mar                  theme "Mar", the same activities and no menus
+
+#include "../../server/usuarios/users_fixture.h"
+#include "paquete_publish_fixture.h"
+#include "server/chat/chat_page.h"
+#include "shell/colors.h"
+
+#include <QDirIterator>
+#include <QImage>
+
+using testsupport::Ask;
+using testsupport::DialogScript;
+using testsupport::scriptedDialogs;
+
+namespace {
+
+const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/paquete/");
+
+class ChatSiteForPackages : public servertest::ServerFixture
+{
+};
+
+TEST_F(ChatSiteForPackages, PublishesTheChat)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+    const QString sites = Pages + QStringLiteral("sites");
+    QDir().mkpath(sites);
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("clase"), sites);
+    std::unique_ptr<formkit::Form> chat(server::CreateChatEditor());
+    chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(site);
+    chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(sites);
+    setText(*chat, "Iniciais", QStringLiteral("chat"));
+    DialogScript script;
+    server::GenerateChat(*chat, shell::PublishMode::Folder);
+    EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    // What a chat gathers while it runs, which the package's copy leaves out.
+    const QStringList data = QDir(sites + "/chat/plexonWorkFiles").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(data.isEmpty());
+    testsupport::writeFile(sites + "/chat/plexonWorkFiles/" + data.last() + "/chat.txt", "old talk");
+}
+
+class PackagePagesTest : public paquetetest::PackageFixture
+{
+};
+
+TEST_F(PackagePagesTest, PublishesThePackages)
+{
+    ASSERT_TRUE(QFile::exists(Pages + "sites/chat/index.php"));
+    const QString font = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    const QString installed = shell::ProgramFolder + QStringLiteral("Arquivos/woff/Serif/");
+    ASSERT_TRUE(QDir().mkpath(installed));
+    ASSERT_TRUE(QFile::copy(font, installed + QStringLiteral("Serif.ttf")));
+    const QStringList pages = publishActivities();
+
+    newPackage();
+    activityRow(1, "Sopa de letras", pages[0], {"sequence", "main", "advance"});
+    activityRow(2, "A forca", pages[1], {"index", "sequence", "reload"}, "https://example.org/axuda.htm");
+    activityRow(3, "Cruzadas", pages[2], {"side", "sequence"}, {}, "600");
+    activityRow(4, "O libro", pages[3], {"sequence", "side", "index"});
+    activityRow(5, "O encerado", pages[4], {"sequence"});
+    const QString picture = pickedFile("plano.png", {});
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::darkCyan);
+    ASSERT_TRUE(drawn.save(picture));
+    QDir().mkpath(outside("cartafol"));
+    QFile::copy(pages[0], outside("cartafol/l'entrada.htm"));
+    menuEntry("0", 1, "Web", 0, 0, "https://example.org/page.htm%23part2");
+    menuEntry("0", 2, "Insercion", 1, 2, "<p id=\"embed\" style=\"color:%23ccc\">embed</p>");
+    menuEntry("0", 3, "Plano", 2, 1, picture, 800, 600, false);
+    menuEntry("1", 1, "Ficha", 3, 0, picture);
+    menuEntry("1", 2, "L'entrada d'aula", 4, 1, outside("cartafol/l'entrada.htm"), 640, 480, true);
+    menuEntry("1", 3, "Conversa", 5, 0, Pages + "sites/chat");
+    menuEntry("1", 4, "Web d'aula", 0, 2, "https://example.org/l'aula.htm");
+    setText("Tit", "Curso de proba");
+    setText("Subtit", "Primeiro");
+    setText("CabeLatMenu", "Ligazons");
+    setText("CabeLiga", "Actividades");
+    setText("EtiquetaAxuda", "Axuda");
+    setText("EtiquetaPechar", "Pechar");
+    setText("Pe_pax", "Pe da paxina");
+    setChecked("CheckIndice", true);
+    setChecked("Cor", true);
+    package().find<formkit::ColorButton>("FondoCor")->setButtonColor(shell::HtmlToColor("#102030"));
+    package().find<formkit::ColorButton>("fonteCor")->setButtonColor(shell::HtmlToColor("#F0E0D0"));
+    setChecked("haiFonte", true);
+    setText("nFonteActividade", "[woff]_Serif");
+    ASSERT_TRUE(publishPackage("curso", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+    // The chat's copy keeps its data folders, empty but for their guards.
+    for (QDirIterator it(Pages + "curso/menuFiles/chat", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        EXPECT_FALSE(it.next().endsWith("chat.txt"));
+
+    for (int kind = 0; kind < 2; ++kind)
+        for (int row = 1; row < 50; ++row)
+            for (int c = 0; c < 8; ++c)
+                (kind ? package().DatosMenuLateral() : package().DatosMenuPrincipal())->setCell(c, row, {});
+    package().RefreshMenuTables();
+    setChecked("CheckIndice", false);
+    setChecked("Cor", false);
+    setChecked("haiFonte", false);
+    setTheme("Mar");
+    ASSERT_TRUE(publishPackage("mar", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+}
+
+} // namespace

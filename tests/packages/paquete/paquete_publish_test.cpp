@@ -1,0 +1,246 @@
+// Publishing a package of real published activities: what the folder holds,
+// how each activity copy is fitted, what the menus write and copy, the
+// refusals that leave everything as it was, and a script that stays whole
+// whatever the author typed.
+
+#include "paquete_publish_fixture.h"
+#include "shell/globals.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace paquetetest {
+namespace {
+
+using packages::paquete::ReplaceFirst;
+using packages::paquete::TemplateValue;
+
+TEST(PackageTemplates, ValuesAndMarkers)
+{
+    struct Case
+    {
+        QStringList lines;
+        const char *key;
+        QString value;
+    } cases[] = {
+        {{"FonteR=12<FIN>"}, "FonteR=", "12"},
+        // A value goes on over the line end; lines are trimmed and joined.
+        {{"  FonteR=1", "2<FIN>  "}, "FonteR=", "12"},
+        // A key twice gives both values.
+        {{"FonteR=12<FIN>", "FonteR=34<FIN>"}, "FonteR=", "1234"},
+        {{"FondoR=12<FIN>"}, "FonteR=", ""},
+        {{"1024*A18=l'été<FIN>"}, "1024*A18=", QString::fromUtf8("l&#39;été")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TemplateValue(c.lines, QLatin1String(c.key)), c.value) << c.lines.join('|').toStdString();
+
+    EXPECT_EQ(ReplaceFirst("#ff0000", "A01", "color:A01;border-color:A01;  "), "color:#ff0000;border-color:A01;");
+    EXPECT_EQ(ReplaceFirst("x", "A05", " <p>no marker</p>"), "<p>no marker</p>");
+}
+
+class PackagePublishTest : public PackageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PackageFixture::SetUp();
+        m_pages = publishActivities();
+        newPackage();
+    }
+
+    // The five activities with the flags of the browser tests' package.
+    void fillActivities()
+    {
+        activityRow(1, "Sopa", m_pages[0], {"sequence", "main", "advance"});
+        activityRow(2, "Forca", m_pages[1], {"index", "sequence", "reload"}, "https://example.org/axuda?a=1&b='2'");
+        activityRow(3, "Cruzadas", m_pages[2], {"side", "sequence"}, {}, "600");
+        activityRow(4, "Libro", m_pages[3], {"sequence"});
+        activityRow(5, "Encerado", m_pages[4], {"sequence"});
+    }
+
+    QStringList m_pages;
+};
+
+TEST_F(PackagePublishTest, PackageOfPublishedActivities)
+{
+    fillActivities();
+    setTheme("Mar");
+    const QString picture = pickedFile("plano.png", "not a picture");
+    QDir().mkpath(outside("folder/sub"));
+    QFile::copy(m_pages[0], outside("folder/entrada.htm"));
+    QFile(outside("folder/sub/x.txt")).open(QIODevice::WriteOnly);
+    menuEntry("0", 1, "Web", 0, 0, "https://example.org/page.htm%23part2");
+    menuEntry("0", 2, "Embed", 1, 2, "<p style=\"color:%23ccc\">embed</p>");
+    menuEntry("0", 3, "Plano", 2, 1, picture, 800, 600, false);
+    menuEntry("1", 1, "Ficha", 3, 0, picture);
+    menuEntry("1", 2, "Cartafol", 4, 2, outside("folder/entrada.htm"));
+    setChecked("CheckIndice", true);
+    ASSERT_TRUE(publishPackage("curso"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+
+    const QString p = packageFolder("curso");
+    const QStringList page = fileLines(p + "curso.htm");
+    ASSERT_GT(page.size(), 3);
+    EXPECT_EQ(page[1], "<!--PlexonPaquete-->");
+    // A package is no activity: the activity dialogs refuse it; a whiteboard they accept.
+    EXPECT_EQ(shell::DetectPageType(p + "curso.htm"), "???");
+    EXPECT_EQ(shell::DetectPageType(m_pages[4]), "MPIZARRA");
+    EXPECT_TRUE(page.contains("<script type=\"text/javascript\" src=\"js/plexonPaquete.js\"></script>"));
+    for (const char *file : {"curso.css", "js/plexonPaquete.js", "plexonFiles/js/jquery.js", "plexonFiles/js/jquery-ui.min.js",
+                             "plexonFiles/js/jquery.ui.touch-punch.min.js", "images/logo.png", "index.htm",
+                             "menuFiles/3mp_plano.png", "menuFiles/1ml_plano.png", "menuFiles/2mp_Embed.htm",
+                             "menuFiles/folder/entrada.htm", "menuFiles/folder/sub/x.txt"})
+        EXPECT_TRUE(QFile::exists(p + file)) << file;
+    EXPECT_EQ(read(p + "menuFiles/2mp_Embed.htm").split('\n')[3], "<p style=\"color:#ccc\">embed</p>");
+
+    // The three link forms of the main menu.
+    const QString html = page.join('\n');
+    EXPECT_TRUE(html.contains("<a href=\"https://example.org/page.htm#part2\" target=\"_blank\" class=\"mp mp_1\">Web</a>"));
+    EXPECT_TRUE(html.contains("onclick=\"window.open('menuFiles/2mp_Embed.htm','_parent')\""));
+    EXPECT_TRUE(html.contains("onclick=\"window.open('menuFiles/3mp_plano.png','ww3','width=800,height=600,scrollbars=NO')\""));
+    EXPECT_FALSE(html.contains("target=\"\""));
+
+    // Each copy takes the package's look and flow, its own libraries give way to the package's.
+    for (const Activity &a : Activities) {
+        const QString folder = p + a.name + '/';
+        EXPECT_TRUE(QFile::exists(folder + a.name + ".htm")) << a.name;
+        const QString copy = read(folder + a.name + ".htm");
+        EXPECT_FALSE(copy.contains(QString(a.name) + "_resources/js/jquery.js\"")) << a.name;
+    }
+    const QStringList settings = fileLines(QDir(p + "sopa/sopa_resources/js").entryInfoList({"*CFG.js"})[0].filePath());
+    ASSERT_GE(settings.size(), 2);
+    EXPECT_EQ(settings[settings.size() - 2], "colorText=\"#103C32\";colorButton=\"#16A085\";colorBack=\"#E8F6F3\";"
+                                             "colorSele=\"#F1C40F\";goURLNext=true;tiAval=true;");
+    EXPECT_EQ(settings.last(), "fMenssage=\"Verdana, Geneva, sans-serif\";fActi=\"Verdana, Geneva, sans-serif\";"
+                               "fEnun=\"Verdana, Geneva, sans-serif\";");
+    EXPECT_FALSE(QFile::exists(p + "sopa/sopa_resources/js/jquery.js"));
+    EXPECT_EQ(read(p + "forca/forca_resources/js/plexonTab.js").count("paintTab_V();"), 1);
+
+    // Publishing again replaces the package: every copy is fresh.
+    {
+        DialogScript script;
+        script->answerYes();
+        ASSERT_TRUE(publishPackage("curso"));
+    }
+    EXPECT_EQ(read(p + "forca/forca_resources/js/plexonTab.js").count("paintTab_V();"), 1);
+    EXPECT_EQ(fileLines(QDir(p + "sopa/sopa_resources/js").entryInfoList({"*CFG.js"})[0].filePath())
+                  .filter("colorText=").size(),
+              2); // the activity's own and the package's
+    for (const char *script : {"js/plexonPaquete.js", "sopa/sopa_resources/js/plexonTab.js"}) {
+        const testsupport::NodeRun run = testsupport::RunNode({"--check", p + script});
+        EXPECT_EQ(run.exitCode, 0) << script << qPrintable(run.errors);
+    }
+    // The index page opens the package at an activity, with package addresses for the menus.
+    const QString index = read(p + "index.htm");
+    EXPECT_TRUE(index.contains("javascript:AbreCentrada('curso.htm','Plexon','','1010','700','true',2)"));
+    EXPECT_TRUE(index.contains("href=\"menuFiles/3mp_plano.png\""));
+    EXPECT_FALSE(index.contains(shell::ProgramFolder));
+}
+
+// Hostile author texts: the script parses and holds each text as typed.
+TEST_F(PackagePublishTest, ScriptKeepsEveryTextAsTyped)
+{
+    const QString hostile = QString::fromUtf8("a\"b'c\\d</script><b>é\u2028f&amp;");
+    activityRow(1, hostile, m_pages[0], {"side", "index"}, "help.htm?x=\"1\"&y='2'\\");
+    activityRow(2, "Dous", m_pages[1], {"side"});
+    menuEntry("1", 1, hostile, 0, 0, "https://example.org/l'aula.htm");
+    menuEntry("1", 2, hostile, 0, 1, "https://example.org/x\\y");
+    setText("CabeLatMenu", hostile);
+    ASSERT_TRUE(publishPackage("hostil"));
+    const QString script = packageFolder("hostil") + "js/plexonPaquete.js";
+    // Runs the script's start on stand-ins for the page and reports what it holds.
+    const QString driver = QStringLiteral(
+        "const fs=require('fs');const el={};const doc={getElementById:(id)=>(el[id]=el[id]||{id,style:{}})};"
+        "const $=()=>({ready(){},keydown(){},click(){}});"
+        "const f=new Function('document','$','window',fs.readFileSync(process.argv[1],'utf8')+"
+        "';inicia();return {t:taboaContidos[0],menu:menuLateral,list:menuActividades};');"
+        "console.log(JSON.stringify(f(doc,$,{})));");
+    const testsupport::NodeRun run = testsupport::RunNode({"-e", driver, script});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    const QJsonObject held = QJsonDocument::fromJson(run.output.toUtf8()).object();
+    const QJsonObject act = held["t"].toObject();
+    EXPECT_EQ(act["descricionUTF8"].toString(), hostile);
+    EXPECT_EQ(act["descricion"].toString(), hostile.toHtmlEscaped().replace("'", "&#39;"));
+    EXPECT_EQ(act["bAxuda"].toString(), "help.htm?x=\"1\"&y='2'\\");
+    // The side menu comes out as HTML whose texts and calls are whole again.
+    const QString menu = held["menu"].toString();
+    EXPECT_FALSE(menu.contains("\\'"));
+    EXPECT_TRUE(menu.contains("onclick=\"window.open(&#39;https://example.org/x%5Cy&#39;,&#39;ww2&#39;,"));
+    EXPECT_TRUE(menu.contains("href=\"https://example.org/l%27aula.htm\""));
+    EXPECT_FALSE(menu.contains("</script>"));
+    EXPECT_TRUE(held["list"].toString().contains("javascript:irA(0)"));
+}
+
+TEST_F(PackagePublishTest, RefusalsWriteNothing)
+{
+    // Nothing to publish.
+    ASSERT_FALSE(publishPackage("baleiro"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+    EXPECT_FALSE(QFile::exists(packageFolder("baleiro")));
+    scriptedDialogs().clearAsked();
+
+    fillActivities();
+    // No output folder: the message and the flashing outline.
+    setText("Directorio", "");
+    setText("Iniciais", "sen");
+    ASSERT_FALSE(packages::paquete::GeneratePages(package(), shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+    EXPECT_TRUE(package().find<formkit::Shape>("Chivato")->isVisible());
+    scriptedDialogs().clearAsked();
+
+    // The multimedia item must name what it plays.
+    setChecked("haiMedia", true);
+    package().find<formkit::RadioGroup>("rtipo")->setItemIndex(1);
+    ASSERT_FALSE(publishPackage("media"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+    EXPECT_TRUE(scriptedDialogs().texts(Ask::Error)[0].endsWith(" => mp4 - ogv"));
+    EXPECT_FALSE(QFile::exists(packageFolder("media")));
+    setChecked("haiMedia", false);
+    scriptedDialogs().clearAsked();
+
+    // An existing package stays when the author says no, and when a theme
+    // file cannot be read half-way.
+    ASSERT_TRUE(publishPackage("vello"));
+    const QString before = read(packageFolder("vello") + "js/plexonPaquete.js");
+    {
+        DialogScript script;
+        script->answerNo();
+        EXPECT_FALSE(publishPackage("vello"));
+    }
+    activityRow(6, "Nova", m_pages[0]);
+    QFile::remove(shell::ProgramFolder + "Plantillas/Aula/baseHTM.txt");
+    {
+        DialogScript script;
+        script->answerYes();
+        EXPECT_FALSE(publishPackage("vello"));
+        EXPECT_EQ(script->texts(Ask::Error).size(), 1);
+    }
+    EXPECT_EQ(read(packageFolder("vello") + "js/plexonPaquete.js"), before);
+    EXPECT_FALSE(package().find<QWidget>("PanelProgreso")->isVisible());
+    EXPECT_EQ(QDir(outside("site")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"vello"}));
+}
+
+// A server site a menu opens is copied without what it gathered while it ran.
+TEST(PackageServerSites, RunTimeDataStaysOut)
+{
+    struct Case
+    {
+        const char *path;
+        bool data;
+    } cases[] = {
+        {"index.php", false},
+        {"js/plexonchat.js", false},
+        {"plexonWorkFiles/index.php", false},
+        {"plexonWorkFiles/chat_ab12/.htaccess", false},
+        {"plexonWorkFiles/chat_ab12/chat.txt", true},
+        {"usuarios/plexonWorkFiles/users.xml", true},
+        {"usuarios/slog_202612_log.php", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(packages::paquete::IsServerRunTimeData(QLatin1String(c.path)), c.data) << c.path;
+}
+
+} // namespace
+} // namespace paquetetest
