@@ -4,6 +4,7 @@
 // whatever the author typed.
 
 #include "paquete_publish_fixture.h"
+#include "shell/colors.h"
 #include "shell/globals.h"
 
 #include <QDirIterator>
@@ -220,6 +221,103 @@ TEST_F(PackagePublishTest, RefusalsWriteNothing)
     EXPECT_FALSE(package().find<QWidget>("PanelProgreso")->isVisible());
     EXPECT_EQ(QDir(outside("site")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"vello"}));
+}
+
+class PackageAdjustmentsTest : public PackageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PackageFixture::SetUp();
+        newPackage();
+        testsupport::writeFile(outside("CFG.js"), "var colorText=\"#000000\";\n");
+        testsupport::writeFile(outside("page.css"), "body{}\n");
+        const QString store = shell::ProgramFolder + "Arquivos/woff/Serif/";
+        QDir().mkpath(store);
+        testsupport::writeFile(store + "Serif.woff", "w");
+        testsupport::writeFile(store + "Serif.ttf", "t");
+    }
+};
+
+// What an activity's copy is told: its colours, flow, tracking and fonts.
+TEST_F(PackageAdjustmentsTest, SettingsAndFontsOfACopy)
+{
+    struct Case
+    {
+        const char *advance, *reload;
+        bool ownColours, report, fonts;
+        QString lineA, lineB;
+    } cases[] = {
+        // An advance cell "x" counts; " X" does not.
+        {"x", "", false, true, false,
+         "colorText=\"#223344\";colorButton=\"#2A6F97\";colorBack=\"#EEF3F7\";colorSele=\"#FFB703\";goURLNext=true;tiAval=true;",
+         ""},
+        {" X", "X", true, false, true,
+         "colorText=\"#010203\";colorButton=\"#2A6F97\";colorBack=\"#EEF3F7\";colorSele=\"#FFB703\";goURLRepeat=true;",
+         "fMenssage=\"Verdana, Geneva, sans-serif\";fActi=\"fontActiPaq\";fEnun=\"fontEnunPaq\";"},
+    };
+    for (const Case &c : cases) {
+        activityRow(1, "A", "a.htm");
+        package().TablaArquivos()->setCell(packages::paquete::AdvanceColumn, 1, QLatin1String(c.advance));
+        package().TablaArquivos()->setCell(packages::paquete::ReloadColumn, 1, QLatin1String(c.reload));
+        setChecked("Cor", c.ownColours);
+        package().find<formkit::ColorButton>("fonteCor")->setButtonColor(shell::HtmlToColor("#010203"));
+        setChecked("Autoavaliacion", c.report);
+        setChecked("haiFonte", c.fonts);
+        setText("nFonteActividade", "[woff]_Serif");
+        setText("nFonteEnunciado", "[woff]_Serif");
+        packages::paquete::ComboTemaChange(package());
+        const QStringList lines =
+            packages::paquete::AddPackageSettings(package(), outside("CFG.js"), 1, shell::PublishMode::Folder);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[1], c.lineA);
+        EXPECT_EQ(lines[2], c.lineB);
+        const QStringList css = packages::paquete::AddPackageFontFaces(package(), outside("page.css"));
+        EXPECT_EQ(css.size(), c.fonts ? 1 + 2 * 3 : 1);
+        if (c.fonts) {
+            EXPECT_EQ(css.mid(1, 3), (QStringList{"@font-face { font-family: \"fontActiPaq\";",
+                                                  "src: url(\"../../../fonts/Serif/Serif.woff\") format(\"woff\"), "
+                                                  "url(\"../../../fonts/Serif/Serif.ttf\") format(\"truetype\");",
+                                                  "}"}));
+        }
+    }
+}
+
+// One Blockly library and one jQuery for every activity of the package.
+TEST_F(PackageAdjustmentsTest, SharedLibraries)
+{
+    const QString p = outside("pack/");
+    const QString library = shell::ProgramFolder + "Arquivos/blockly/blockly/";
+    QDir().mkpath(library + "msg");
+    testsupport::writeFile(library + "blockly_compressed.js", "x");
+    testsupport::writeFile(library + "msg/gl.js", "x");
+    QDir().mkpath(p + "mover/blockly");
+    QDir().mkpath(p + "mover/closure-library");
+    QDir().mkpath(p + "mover/blocks");
+    testsupport::writeFile(p + "mover/blockly/blockly_compressed.js", "old");
+    testsupport::writeFile(p + "mover/blocks/blockly.html",
+                           "<script src=\"../blockly/blockly_compressed.js\"></script>\n"
+                           "<script src=\"../BLOCKLY/msg/gl.js\"></script>\n");
+    const QString jquery = "<script language=\"javascript\" type=\"text/javascript\" src=\"%1_resources/js/jquery.js\"></script>";
+    for (const QString &s : {QString("sopa"), QString("avalia")}) {
+        QDir().mkpath(p + s + "/" + s + "_resources/js");
+        testsupport::writeFile(p + s + "/" + s + "_resources/js/jquery.js", "jq");
+        testsupport::writeFile(p + s + "/" + s + "_resources/js/jquery-ui.min.js", "ui");
+        testsupport::writeFile(p + s + "/" + s + ".htm", (jquery.arg(s) + "<p>gone</p>\n<p>stays</p>\n").toUtf8());
+    }
+    packages::paquete::ShareActivityLibraries(package(), p);
+
+    EXPECT_FALSE(QFile::exists(p + "mover/blockly"));
+    EXPECT_FALSE(QFile::exists(p + "mover/closure-library"));
+    EXPECT_EQ(read(p + "mover/blocks/blockly.html"), "<script src=\"../../blockly/blockly_compressed.js\"></script>\n"
+                                                     "<script src=\"../../blockly/msg/gl.js\"></script>\n");
+    EXPECT_TRUE(QFile::exists(p + "blockly/msg/gl.js"));
+    EXPECT_EQ(read(p + "sopa/sopa.htm"), "<script language=\"javascript\" type=\"text/javascript\" "
+                                         "src=\"../plexonFiles/js/jquery.js\"></script>\n<p>stays</p>\n");
+    EXPECT_FALSE(QFile::exists(p + "sopa/sopa_resources/js/jquery.js"));
+    // A copy whose tag was not replaced stays, and the report folder is never an activity.
+    EXPECT_TRUE(QFile::exists(p + "sopa/sopa_resources/js/jquery-ui.min.js"));
+    EXPECT_TRUE(QFile::exists(p + "avalia/avalia_resources/js/jquery.js"));
 }
 
 // A server site a menu opens is copied without what it gathered while it ran.
