@@ -35,8 +35,11 @@ test('a hangman whose attempts are used up is shown again', async (t) => {
     await frame.evaluate(() => { window.firstLoad = true; });
     await page.evaluate(() => { window.reloads = 0; const r = recarga; window.recarga = () => { window.reloads++; r(); }; });
     for (let k = 0; k < 40 && (await page.evaluate(() => window.reloads)) === 0; k++) {
-        const idle = await frame.evaluate(() => !isShowMessage).catch(() => false);
-        if (idle) await frame.click(await wrongKey(frame)).catch(() => {});
+        try {
+            if (await frame.evaluate(() => !isShowMessage)) await frame.click(await wrongKey(frame));
+        } catch {
+            // The hangman is between words or already loading again.
+        }
         await page.clock.runFor(1000);
     }
     assert.equal(await page.evaluate(() => window.reloads), 1);
