@@ -77,7 +77,8 @@ protected:
         shell::ProjectSaved = 1;
         choose("PaquetePlexon");
         auto *editor = qobject_cast<packages::TAPaqueteW *>(m_window->currentEditor());
-        EXPECT_TRUE(editor);
+        EXPECT_TRUE(editor) << scriptedDialogs().texts(Ask::Error).join('\n').toStdString();
+        setTheme(QStringLiteral("Aula"));
         return *editor;
     }
 

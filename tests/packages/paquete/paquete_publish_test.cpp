@@ -266,7 +266,7 @@ TEST_F(PackageAdjustmentsTest, SettingsAndFontsOfACopy)
         setChecked("haiFonte", c.fonts);
         setText("nFonteActividade", "[woff]_Serif");
         setText("nFonteEnunciado", "[woff]_Serif");
-        packages::paquete::ComboTemaChange(package());
+        EXPECT_TRUE(packages::paquete::ComboTemaChange(package()));
         const QStringList lines =
             packages::paquete::AddPackageSettings(package(), outside("CFG.js"), 1, shell::PublishMode::Folder);
         ASSERT_EQ(lines.size(), 3);

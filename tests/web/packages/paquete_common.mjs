@@ -32,9 +32,13 @@ export async function activityFrame(page, index) {
         return o && o.getAttribute('data').startsWith(n + '/') && o.contentDocument &&
             o.contentDocument.readyState === 'complete';
     }, name);
-    const frame = page.frames().find((f) => f.url().endsWith(`/${name}/${name}.htm`));
-    assert.ok(frame, `the frame of ${name}`);
-    return frame;
+    // Playwright learns of the object's document a moment after the page does.
+    for (let tries = 0; tries < 100; tries++) {
+        const frame = page.frames().find((f) => f.url().endsWith(`/${name}/${name}.htm`) && !f.isDetached());
+        if (frame) return frame;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.fail(`the frame of ${name}`);
 }
 
 // What the package page shows: title, object, buttons, menus.
