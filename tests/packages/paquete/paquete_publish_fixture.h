@@ -1,6 +1,6 @@
 #pragma once
 // A test installation with real published activities to gather: a word
-// search, a hangman and a crossword from their samples, a flip book and a
+// search, a hangman (its attempts counted) and a crossword from their samples, a flip book and a
 // whiteboard, each published by its own generator into outside("acts"); and
 // the package editor opened through its menu command, with helpers to fill
 // its table and menus and to publish the package.
@@ -52,6 +52,9 @@ protected:
         EXPECT_TRUE(editor);
         if (const testsupport::SampleFill *fill = testsupport::SampleFor(QString::fromLatin1(code)))
             (*fill)(*editor, QStringLiteral("Ola"));
+        // The hangman counts its attempts, so that using them up ends it.
+        if (auto *attempts = editor->find<QCheckBox>(QStringLiteral("PanelIntentosRematar")))
+            attempts->setChecked(true);
         if (auto *out = editor->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar")))
             out->setText(folder);
         editor->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(name);

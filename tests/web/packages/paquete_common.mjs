@@ -11,7 +11,8 @@ export const server = await serveFolder(pagesRoot);
 // The folder of each activity, in the package's order.
 export const activities = ['sopa', 'forca', 'cruzadas', 'libro', 'encerado'];
 
-// The package `name` opened at its page; with clock the fake clock, frozen once the package shows.
+// The package `name` opened at its page; with clock the fake clock, frozen once the package shows
+// (with clock 'flowing' left to flow, for a test that freezes it later).
 export async function openPackage(t, name = 'curso', { clock = false, before } = {}) {
     const page = await openPage(t, { viewport: { width: 1200, height: 900 } });
     await recordSounds(page);
@@ -20,7 +21,7 @@ export async function openPackage(t, name = 'curso', { clock = false, before } =
     await page.goto(server.url(`/${name}/${name}.htm`));
     await page.waitForFunction(() => typeof taboaContidos !== 'undefined' && taboaContidos.length > 0);
     await activityFrame(page, 0);
-    if (clock) await freezeClock(page);
+    if (clock === true) await freezeClock(page);
     return page;
 }
 

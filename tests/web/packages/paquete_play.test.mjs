@@ -3,7 +3,7 @@
 // and the activities take the package's colours and web font.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, runClockUntil } from '../harness.mjs';
+import { assertNoPageErrors, runClockUntil, freezeClock } from '../harness.mjs';
 import { boardLetters, findOnBoard, drag } from '../wordgames/sopa_board.mjs';
 import { wrongKey } from '../wordgames/aforcado_play.mjs';
 import { openPackage, activityFrame, shown } from './paquete_common.mjs';
@@ -28,10 +28,12 @@ test('a word search solved inside the package moves on to the next activity', as
 });
 
 test('a hangman whose attempts are used up is shown again', async (t) => {
-    const page = await openPackage(t, 'curso', { clock: true });
+    const page = await openPackage(t, 'curso', { clock: 'flowing' });
     await page.evaluate(() => irA(1));
     let frame = await activityFrame(page, 1);
-    await frame.waitForFunction(() => typeof wordsG !== 'undefined' && wordsG.length > 0);
+    const started = () => typeof wordsG !== 'undefined' && wordsG.length > 0;
+    await frame.waitForFunction(started);
+    await freezeClock(page);
     await frame.evaluate(() => { window.firstLoad = true; });
     await page.evaluate(() => { window.reloads = 0; const r = recarga; window.recarga = () => { window.reloads++; r(); }; });
     for (let k = 0; k < 40 && (await page.evaluate(() => window.reloads)) === 0; k++) {
@@ -43,7 +45,9 @@ test('a hangman whose attempts are used up is shown again', async (t) => {
         await page.clock.runFor(1000);
     }
     assert.equal(await page.evaluate(() => window.reloads), 1);
+    await page.clock.resume();
     frame = await activityFrame(page, 1);
+    await frame.waitForFunction(started);
     assert.equal(await frame.evaluate(() => window.firstLoad === undefined), true, 'a fresh hangman');
     assert.equal((await shown(page)).index, 1);
     assertNoPageErrors(page);
