@@ -3,7 +3,9 @@
 // refusals that leave everything as it was, and a script that stays whole
 // whatever the author typed.
 
+#include "packages/paquete/paquete_save.h"
 #include "paquete_publish_fixture.h"
+#include "project/project_opener.h"
 #include "shell/colors.h"
 #include "shell/globals.h"
 
@@ -137,6 +139,36 @@ TEST_F(PackagePublishTest, PackageOfPublishedActivities)
     EXPECT_TRUE(index.contains("javascript:AbreCentrada('curso.htm','Plexon','','1010','700','true',2)"));
     EXPECT_TRUE(index.contains("href=\"menuFiles/3mp_plano.png\""));
     EXPECT_FALSE(index.contains(shell::ProgramFolder));
+}
+
+// A package saved as a project, reopened and published gives the same package.
+TEST_F(PackagePublishTest, SavedReopenedAndPublishedAlike)
+{
+    fillActivities();
+    setTheme("Mar");
+    const QString picture = pickedFile("plano.png", "not a picture");
+    QDir().mkpath(outside("folder/sub"));
+    QFile::copy(m_pages[0], outside("folder/entrada.htm"));
+    testsupport::writeFile(outside("folder/sub/x.txt"), "x");
+    menuEntry("0", 1, "Web #1", 0, 0, "https://example.org/page.htm%23part2");
+    menuEntry("0", 2, "Plano", 2, 1, picture);
+    menuEntry("1", 1, "Cartafol", 4, 2, outside("folder/entrada.htm"));
+    setChecked("Cor", true);
+    package().find<formkit::ColorButton>("FondoCor")->setButtonColor(shell::HtmlToColor("#102030"));
+    setChecked("CheckIndice", true);
+    setText("Tit", "Curso \"gardado\"");
+    ASSERT_TRUE(publishPackage("curso", outside("before")));
+
+    const QString project = outside("curso.plx");
+    scriptedDialogs().answerFile(project, "Gravar");
+    packages::paquete::SaveProjectMedia(package(), QStringLiteral("S"));
+    ASSERT_TRUE(QFile::exists(project));
+    QDir(outside("acts")).removeRecursively(); // only the project holds the activities now
+    project::OpenProject(project);
+    ASSERT_EQ(package().find<QComboBox>("ComboTema")->currentText(), "Mar");
+    ASSERT_TRUE(publishPackage("curso", outside("after")));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+    EXPECT_EQ(testsupport::fileBytesBelow(outside("after/curso")), testsupport::fileBytesBelow(outside("before/curso")));
 }
 
 // Hostile author texts: the script parses and holds each text as typed.
