@@ -527,6 +527,9 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
         row.name = spelt(row.name);
         row.parent = spelt(row.parent);
         for (const SharedControlOptions::OwnControl &own : options.ownControls) {
+            // The controls inside a renamed one follow it.
+            if (own.shared == QLatin1String(row.parent))
+                row.parent = ownTexts.emplace_back(own.own.toUtf8()).constData();
             if (own.shared != QLatin1String(row.name))
                 continue;
             row.name = ownTexts.emplace_back(own.own.toUtf8()).constData();
