@@ -1,6 +1,7 @@
 // The activity package among the types.
 
 #include "paquete_editor.h"
+#include "paquete_pages.h"
 #include "paquete_save.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
@@ -32,6 +33,10 @@ shell::TypeDescriptor describe()
     };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        if (auto *editor = qobject_cast<TAPaqueteW *>(&form))
+            GeneratePages(*editor, mode);
     };
     return type;
 }
