@@ -7,11 +7,15 @@
 //                                height 600), a flip book and a whiteboard;
 //                                3 main and 4 side menu entries of every kind
 //                                and link form, the editor's colours, a web
-//                                font and an index page
+//                                font and an index page; saved, reopened from
+//                                the project alone and then published
 //   paquete/mar                  theme "Mar", the same activities and no menus
 
 #include "../../server/usuarios/users_fixture.h"
+#include "packages/paquete/paquete_save.h"
 #include "paquete_publish_fixture.h"
+#include "project/project_opener.h"
+#include "support/stored_values.h"
 #include "server/chat/chat_page.h"
 #include "shell/colors.h"
 
@@ -95,6 +99,22 @@ TEST_F(PackagePagesTest, PublishesThePackages)
     package().find<formkit::ColorButton>("fonteCor")->setButtonColor(shell::HtmlToColor("#F0E0D0"));
     setChecked("haiFonte", true);
     setText("nFonteActividade", "[woff]_Serif");
+
+    // Saved and reopened from the project alone before it is published.
+    auto before = testsupport::storedValues(package());
+    const QString project = outside("curso.plx");
+    scriptedDialogs().answerFile(project, "Gravar");
+    packages::paquete::SaveProjectMedia(package(), QStringLiteral("S"));
+    QDir(outside("acts")).removeRecursively();
+    QDir(outside("cartafol")).removeRecursively();
+    project::OpenProject(project);
+    auto after = testsupport::storedValues(package());
+    // The paths of the activities and of the menus' files now name the project's copies.
+    for (const char *repointed : {"TablaArquivos", "DatosMenuPrincipal", "DatosMenuLateral", "TablaMenuPri", "TablaMenuLat"}) {
+        before.erase(repointed);
+        after.erase(repointed);
+    }
+    EXPECT_EQ(after, before);
     ASSERT_TRUE(publishPackage("curso", Pages));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
     // The chat's copy keeps its data folders, empty but for their guards.
