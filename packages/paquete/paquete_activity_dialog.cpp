@@ -164,6 +164,7 @@ void TPonPaqueteW::build()
     QGridLayout *grid = pageGrids[0];
     auto *loader = add<formkit::DirectoryEdit>(QStringLiteral("CargaDirectorio"), Kind::DirectoryEdit, first);
     grid->addWidget(loader, 16, 1, 1, 3);
+    loader->setToolTip(shell::UiText(QStringLiteral("EngadirCarpeta")));
     connect(loader, &formkit::DirectoryEdit::textChanged, this, [this](const QString &folder) {
         if (!folder.isEmpty())
             formkit::guarded([this, folder] { CargaDirectorioAcceptDirectory(folder); });
@@ -195,14 +196,21 @@ void TPonPaqueteW::FillFromTable()
     for (int p = 0; p < 2; ++p)
         for (int h = 0; h < 10; ++h)
             m_headings[p * 10 + h]->setText(table.cell(h + 1, 0));
-    for (int f = 0; f < FlagCount; ++f)
-        find<QCheckBox>(QString::fromLatin1(allBoxes[f]))->setChecked(false);
+    for (int f = 0; f < FlagCount; ++f) {
+        auto *all = find<QCheckBox>(QString::fromLatin1(allBoxes[f]));
+        all->setChecked(false);
+        all->setToolTip(table.cell(TableFlagColumn[f], 0));
+    }
     for (int row = 1; row <= Rows; ++row) {
         title(row)->setText(table.cell(TitleColumn, row));
         page(row)->setText(table.cell(PageColumn, row));
         help(row)->setText(table.cell(HelpColumn, row));
-        for (int f = 0; f < FlagCount; ++f)
+        for (int f = 0; f < FlagCount; ++f) {
             flag(row, Flag(f))->setChecked(table.cell(TableFlagColumn[f], row) == QLatin1String("X"));
+            flag(row, Flag(f))->setToolTip(table.cell(TableFlagColumn[f], 0));
+        }
+        title(row)->setToolTip(table.cell(TitleColumn, 0));
+        height(row)->setToolTip(table.cell(HeightColumn, 0));
         bool whole = false;
         const int value = table.cell(HeightColumn, row).trimmed().toInt(&whole);
         height(row)->setValue(whole ? value : 420);
@@ -212,9 +220,13 @@ void TPonPaqueteW::FillFromTable()
 void TPonPaqueteW::showEvent(QShowEvent *event)
 {
     shell::ModalForm::showEvent(event);
+    // Each field shows its own text as its hint; an empty one its column's heading.
+    formkit::StringGrid &table = *m_editor.TablaArquivos();
     for (int row = 1; row <= Rows; ++row) {
-        page(row)->setToolTip(page(row)->text());
-        help(row)->setToolTip(help(row)->text());
+        const QString pageText = page(row)->text();
+        const QString helpText = help(row)->text();
+        page(row)->setToolTip(pageText.isEmpty() ? table.cell(PageColumn, 0) : pageText);
+        help(row)->setToolTip(helpText.isEmpty() ? table.cell(HelpColumn, 0) : helpText);
     }
 }
 

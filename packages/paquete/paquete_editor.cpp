@@ -491,6 +491,9 @@ void TAPaqueteW::ApplyRestoredState()
     const QString users = shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios")->text();
     for (const char *name : {"userGoTo", "Mensaxe", "MensaUserGoTo"})
         shell::ControlNamed<QWidget>(*this, name)->setEnabled(!users.isEmpty());
+    const bool titled = !shell::ControlNamed<QLineEdit>(*this, "Tit")->text().isEmpty() ||
+                        !shell::ControlNamed<QLineEdit>(*this, "Subtit")->text().isEmpty();
+    shell::ControlNamed<QWidget>(*this, "engade13")->setVisible(titled);
     RecomputeActivityBound();
 }
 
@@ -549,6 +552,8 @@ void TAPaqueteW::ArribaClick()
         return;
     swapRows(*m_activities, row, row - 1, TitleColumn, ActivityColumns);
     m_activities->setCurrentCell(row - 1, m_activities->currentColumn());
+    // A new order is a new package.
+    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::AbaixoClick()
@@ -558,6 +563,7 @@ void TAPaqueteW::AbaixoClick()
         return;
     swapRows(*m_activities, row, row + 1, TitleColumn, ActivityColumns);
     m_activities->setCurrentCell(row + 1, m_activities->currentColumn());
+    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::BorraClick()
@@ -604,6 +610,7 @@ void TAPaqueteW::engade13Click()
     else if (!title.isEmpty() || !subtitle.isEmpty())
         pageTitle->setText(QStringLiteral(".: ") + (title.isEmpty() ? subtitle : title) + QStringLiteral(" :."));
     shell::ControlNamed<QLineEdit>(*this, "AvaliaTextoTitulo")->setText(pageTitle->text());
+    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::CheckIndiceClick()
@@ -717,8 +724,12 @@ void TAPaqueteW::MenuDeleteClick(const char *menu)
 void TAPaqueteW::IniciaisExit()
 {
     auto *name = shell::ControlNamed<QLineEdit>(*this, "Iniciais");
-    name->setText(shell::SanitizeFileName(name->text().trimmed()));
-    shell::ProjectSaved = 0;
+    const QString sanitised = shell::SanitizeFileName(name->text().trimmed());
+    // Leaving the field without a change is no change.
+    if (name->isModified() || sanitised != name->text())
+        shell::ProjectSaved = 0;
+    name->setText(sanitised);
+    name->setModified(false);
 }
 
 void TAPaqueteW::DirectorioChange()
@@ -818,6 +829,7 @@ void TAPaqueteW::engade14Click()
         auto *box = shell::ControlNamed<QCheckBox>(*this, name);
         box->setChecked(!box->isChecked());
     }
+    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::engade15Click()
@@ -826,6 +838,7 @@ void TAPaqueteW::engade15Click()
         auto *box = shell::ControlNamed<QCheckBox>(*this, name);
         box->setChecked(!box->isChecked());
     }
+    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::SpeedButton5Click()
@@ -834,11 +847,13 @@ void TAPaqueteW::SpeedButton5Click()
         return;
     shell::ControlNamed<QLineEdit>(*this, "FondoPaxina")
         ->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
+    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::SpeedButton6Click()
 {
     shell::ControlNamed<QLineEdit>(*this, "FondoPaxina")->clear();
+    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::SpeedButton25Click()
@@ -846,6 +861,7 @@ void TAPaqueteW::SpeedButton25Click()
     const QString font = shell::ControlNamed<QLineEdit>(*this, "nFonteActividade")->text();
     shell::ControlNamed<QLineEdit>(*this, "nFonteMensaxe")->setText(font);
     shell::ControlNamed<QLineEdit>(*this, "nFonteEnunciado")->setText(font);
+    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::PickFontInto(const char *field)
@@ -897,6 +913,7 @@ void TAPaqueteW::SpeedButton29Click()
         return;
     for (int column = 1; column < MediaColumns; ++column)
         m_media->setCell(column, row, QString());
+    shell::ProjectSaved = 0;
 }
 
 // Handlers ----------------------------------------------------------------------
@@ -996,10 +1013,12 @@ void TAPaqueteW::bindHandlers()
     clicked("SpeedButton20", [this] {
         shell::ControlNamed<QLineEdit>(*this, "mp3Text")->clear();
         shell::ControlNamed<QLineEdit>(*this, "oggText")->clear();
+        shell::ProjectSaved = 0;
     });
     clicked("SpeedButton26", [this] {
         shell::ControlNamed<QLineEdit>(*this, "mp4")->clear();
         shell::ControlNamed<QLineEdit>(*this, "oggVideo")->clear();
+        shell::ProjectSaved = 0;
     });
     connect(m_media, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         formkit::guarded([this, row, column] {

@@ -182,6 +182,9 @@ void TPonMenusW::build()
         shape->setPenWidth(2);
         shape->setBrushColor(shell::clNone);
         shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shape->hide(); // shown round an empty field only
+        if (k == 0)
+            edit->setToolTip(QStringLiteral("URL"));
         int column = 1;
         if (parts.pick) {
             auto *pick = add<QToolButton>(QString::fromLatin1(parts.pick), Kind::SpeedButton, group);

@@ -26,6 +26,7 @@ shell::TypeDescriptor describe()
         {QStringLiteral("Actividade"), QStringLiteral("TabXera"), QStringLiteral("1.- Actividades")},
         {QStringLiteral("DirectorioGardar"), QStringLiteral("Directorio"), QString()},
     };
+    type.dialogCommands = {"TablaArquivos", "TablaMenuPri", "TablaMenuLat"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAPaqueteW); };
     type.operations.refresh = [](formkit::Form &form) {
         if (auto *editor = qobject_cast<TAPaqueteW *>(&form))

@@ -163,7 +163,7 @@ TEST_F(PaqueteEditorTest, UpDownAndDeleteMoveWholeActivitiesButNeverTheRowNumber
     EXPECT_EQ(activities().cell(SideMenuColumn, 2), "X");
     EXPECT_EQ(activities().cell(HeightColumn, 3), "420");
     EXPECT_EQ(activities().currentRow(), 2);
-    EXPECT_EQ(shell::ProjectSaved, 1); // moves leave the saved flag
+    EXPECT_EQ(shell::ProjectSaved, 0); // a new order is a change to save
 
     activities().setCurrentCell(30, 1);
     activity(30, "last");
@@ -173,6 +173,7 @@ TEST_F(PaqueteEditorTest, UpDownAndDeleteMoveWholeActivitiesButNeverTheRowNumber
     editor().ArribaClick();
     EXPECT_EQ(activities().currentRow(), 1);
 
+    shell::ProjectSaved = 1;
     testsupport::scriptedDialogs().answerNo();
     activities().setCurrentCell(2, 1);
     editor().BorraClick();

@@ -37,6 +37,7 @@ protected:
         return list;
     }
     int activityBound() { return part<formkit::UpDown>("maxAct")->maximum(); }
+    QStringList errors() { return testsupport::scriptedDialogs().texts(testsupport::Ask::Error); }
 };
 
 } // namespace paquetetest
