@@ -171,6 +171,22 @@ TEST_F(PackagePublishTest, SavedReopenedAndPublishedAlike)
     EXPECT_EQ(testsupport::fileBytesBelow(outside("after/curso")), testsupport::fileBytesBelow(outside("before/curso")));
 }
 
+// A preview is a package of its own, named after the clock, opened in the browser.
+TEST_F(PackagePublishTest, PreviewOpensTheTimeStampedPackage)
+{
+    activityRow(1, "Sopa", m_pages[0]);
+    ASSERT_TRUE(packages::paquete::GeneratePages(package(), shell::PublishMode::Preview));
+    const QString page = testsupport::recordingBrowser().opened().constLast().toLocalFile();
+    EXPECT_TRUE(page.startsWith(shell::ProgramFolder + "Temp/paqueteA")) << qPrintable(page);
+    EXPECT_EQ(QFileInfo(page).dir().dirName() + ".htm", QFileInfo(page).fileName());
+    EXPECT_TRUE(QFile::exists(QFileInfo(page).path() + "/sopa/sopa.htm"));
+    // With an index page the preview opens there.
+    setChecked("CheckIndice", true);
+    ASSERT_TRUE(packages::paquete::GeneratePages(package(), shell::PublishMode::Preview));
+    EXPECT_EQ(testsupport::recordingBrowser().opened().constLast().toLocalFile(), QFileInfo(page).path() + "/index.htm");
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+}
+
 // Hostile author texts: the script parses and holds each text as typed.
 TEST_F(PackagePublishTest, ScriptKeepsEveryTextAsTyped)
 {
