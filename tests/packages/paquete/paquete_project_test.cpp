@@ -106,6 +106,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
 {
     const QString sopa = published("SOPA", "site", "sopa");
     const QString aforcado = published("AFORCADO", "other place", "aforcado");
+    const QString third = published("SOPA", "third", "sopa2");
     const QString picture = write("pics/photo.png", "png bytes");
     const QString handout = write("docs/hand out.pdf", "pdf bytes");
     const QString folderPage = published("SOPA", "menu site", "extra");
@@ -119,7 +120,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
     TAPaqueteW &editor = newPackage();
     formkit::StringGrid &table = *editor.TablaArquivos();
     const QString signs = "#@}{%\"'\\<>&|~";
-    const std::tuple<int, QString, QString> rows[] = {{1, "Word search " + signs, sopa}, {2, "Hangman", aforcado}};
+    const std::tuple<int, QString, QString> rows[] = {{1, "Word search " + signs, sopa}, {2, "Hangman", aforcado}, {3, "Third", third}};
     for (const auto &[row, title, page] : rows) {
         table.setCell(TitleColumn, row, title.left(30));
         table.setCell(PageColumn, row, page);
@@ -161,7 +162,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
     QDir().mkpath(outside("out"));
     editor.find<formkit::DirectoryEdit>("Directorio")->setText(outside("out"));
     editor.FormShow();
-    editor.find<formkit::UpDown>("maxAct")->setValue(1);
+    editor.find<formkit::UpDown>("maxAct")->setValue(2);
 
     QStringList sources, names;
     ListProjectMedia(editor, sources, names);
@@ -235,7 +236,8 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
     // The project holds no folder choices: the output folder is the remembered one.
     EXPECT_EQ(opened.find<formkit::DirectoryEdit>("Directorio")->text(),
               shell::MainFileDialog("GravarHtml").initialDir);
-    EXPECT_EQ(opened.find<formkit::UpDown>("maxAct")->maximum(), 1);
+    EXPECT_EQ(opened.find<formkit::UpDown>("maxAct")->maximum(), 2);
+    EXPECT_EQ(opened.find<formkit::UpDown>("maxAct")->value(), 2);
     EXPECT_FALSE(opened.find<QWidget>("EnunIndice")->isHidden());
     EXPECT_TRUE(opened.find<QWidget>("gmedia")->isEnabled());
     EXPECT_EQ(shell::ProjectSaved, 1);
