@@ -362,7 +362,6 @@ void TAPaqueteW::setUpGrids()
     m_media->setMinimumSize(520, 300);
 }
 
-// The names the project file keeps for the shared content tab and the output folder.
 void TAPaqueteW::SetThemeLoader(ThemeLoader loader)
 {
     themeLoader = loader;
