@@ -74,7 +74,7 @@ TEST_F(MenuDialogTest, ARowBelowTheItemsOpensTheFirstFreeRow)
 TEST_F(MenuDialogTest, AddressesAndEmbedsKeepTheirReservedSignsEncoded)
 {
     auto dialog = open(1);
-    dialog->find<QLineEdit>("DatosTexto")->setText("Part two");
+    dialog->find<QLineEdit>("DatosTexto")->setText("Section two");
     dialog->find<QLineEdit>("EditURL")->setText("page.htm#part2");
     dialog->StoreMenuItem("+");
     EXPECT_EQ(data().cell(MenuData, 1), "page.htm%23part2");

@@ -132,7 +132,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
         for (int column = 0; column < MenuDataColumns; ++column)
             grid.setCell(column, row, cells.value(column));
     };
-    menuItem(*editor.DatosMenuPrincipal(), 1, {"1", "Part " + signs, "0", "1", "640", "480", "page.htm%23part2", "1"});
+    menuItem(*editor.DatosMenuPrincipal(), 1, {"1", "Section " + signs, "0", "1", "640", "480", "page.htm%23part2", "1"});
     menuItem(*editor.DatosMenuPrincipal(), 2, {"2", "Photo", "2", "2", "800", "600", picture, "0"});
     menuItem(*editor.DatosMenuLateral(), 1, {"1", "Handout", "3", "0", "800", "600", handout, "0"});
     menuItem(*editor.DatosMenuLateral(), 2, {"2", "Extra", "4", "0", "800", "600", folderPage, "0"});
@@ -213,7 +213,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
             }
         }
     EXPECT_EQ(opened.DatosMenuPrincipal()->cell(MenuData, 1), "page.htm%23part2");
-    EXPECT_EQ(opened.DatosMenuPrincipal()->cell(MenuText, 1), "Part " + signs);
+    EXPECT_EQ(opened.DatosMenuPrincipal()->cell(MenuText, 1), "Section " + signs);
     EXPECT_EQ(opened.TablaMenuPri()->cell(1, 1), "page.htm%23part2");
     const std::tuple<formkit::StringGrid *, int, QString, QString> files[] = {
         {opened.DatosMenuPrincipal(), 2, "photo.png", "png bytes"},
