@@ -247,7 +247,11 @@ bool CopyFileReplacing(const QString &from, const QString &to)
 
 QString CopyToPickedMedia(const QString &source)
 {
-    const QString folder = PickedMediaFolder();
+    return CopyToFolderUnder(source, PickedMediaFolder());
+}
+
+QString CopyToFolderUnder(const QString &source, const QString &folder)
+{
     if (!QFileInfo(source).isFile() || !QDir().mkpath(folder))
         throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroCopia")), source));
     const QString name = pickedName(source);

@@ -26,6 +26,8 @@ QString PickedMediaFolder();
 // before its extension ("audio-1.mp3"); a file with the same bytes is reused.
 // Throws formkit::Error when the copy cannot be made.
 QString CopyToPickedMedia(const QString &source);
+// The same into folder (made when missing).
+QString CopyToFolderUnder(const QString &source, const QString &folder);
 
 // Runs the main window's file dialog of that name and copies the chosen file
 // (the dialog's main file) into the picked media folder: the edit's text

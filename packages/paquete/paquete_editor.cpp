@@ -362,7 +362,6 @@ void TAPaqueteW::setUpGrids()
     m_media->setMinimumSize(520, 300);
 }
 
-// The names the project file keeps for the shared content tab and the output folder.
 void TAPaqueteW::SetThemeLoader(ThemeLoader loader)
 {
     themeLoader = loader;
@@ -495,6 +494,12 @@ void TAPaqueteW::ApplyRestoredState()
                         !shell::ControlNamed<QLineEdit>(*this, "Subtit")->text().isEmpty();
     shell::ControlNamed<QWidget>(*this, "engade13")->setVisible(titled);
     RecomputeActivityBound();
+    // The counter was restored while its bound still came from an empty
+    // table; its edit kept the stored number.
+    bool whole = false;
+    const int kept = shell::ControlNamed<QLineEdit>(*this, "Edit4")->text().toInt(&whole);
+    if (whole)
+        shell::ControlNamed<formkit::UpDown>(*this, "maxAct")->setValue(kept);
 }
 
 void TAPaqueteW::RecomputeActivityBound()

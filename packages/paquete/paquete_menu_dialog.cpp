@@ -69,21 +69,15 @@ QString afterLastHash(const QString &text)
     return hash < 0 ? text : text.mid(hash + 1);
 }
 
-// Copies source into ProgramFolder + "Temp/" + folder under a name of its
-// own; the copy's path, or empty when it could not be made.
+// Copies source into ProgramFolder + "Temp/" + folder under a name no other
+// file there has; the copy's path, or empty when it could not be made.
 QString copyIntoWork(const QString &source, const QString &folder)
 {
-    const QString target = shell::ProgramFolder + QStringLiteral("Temp/") + folder;
-    if (folder == QLatin1String("tmpFiM")) {
-        try {
-            return shell::CopyToPickedMedia(source);
-        } catch (const formkit::Error &) {
-            return QString();
-        }
+    try {
+        return shell::CopyToFolderUnder(source, shell::ProgramFolder + QStringLiteral("Temp/") + folder);
+    } catch (const formkit::Error &) {
+        return QString();
     }
-    QDir().mkpath(target);
-    const QString copy = target + QLatin1Char('/') + shell::SanitizeFileName(shell::FileNamePart(source));
-    return shell::CopyFileReplacing(source, copy) ? copy : QString();
 }
 
 } // namespace

@@ -36,9 +36,9 @@ protected:
         const shell::TypeDescriptor *type = shell::FindActivityType(code);
         EXPECT_TRUE(type);
         std::unique_ptr<formkit::Form> form(shell::OperationsOf(*type).createEditor());
-        const testsupport::SampleFill *fill = testsupport::SampleFor(code);
-        EXPECT_TRUE(fill) << qPrintable(code);
-        (*fill)(*form, QStringLiteral("Ola"));
+        // A page type without a sample publishes as its editor starts.
+        if (const testsupport::SampleFill *fill = testsupport::SampleFor(code))
+            (*fill)(*form, QStringLiteral("Ola"));
         const QString folder = outside(where);
         QDir().mkpath(folder);
         form->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(folder);
@@ -56,10 +56,13 @@ TEST_F(PaqueteDialogsTest, PickedPagesFillRowsOnAndOtherPagesAreRefused)
 {
     const QString sopa = published("SOPA", "site", "sopa");
     const QString aforcado = published("AFORCADO", "site", "aforcado");
+    const QString whiteboard = published("MPIZARRA", "site", "board");
     const QString plain = file("plain/plain.htm", "<!DOCTYPE html>\n<html><body>no activity</body></html>\n");
     TPonPaqueteW dialog(editor());
     dialog.FillFromTable();
 
+    dialog.PlacePages(28, {whiteboard});
+    EXPECT_EQ(dialog.page(28)->text(), whiteboard);
     dialog.PlacePages(29, {sopa, aforcado, sopa});
     EXPECT_EQ(dialog.page(29)->text(), sopa);
     EXPECT_EQ(dialog.page(30)->text(), aforcado);

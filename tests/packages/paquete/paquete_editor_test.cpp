@@ -9,7 +9,9 @@
 #include "shell/globals.h"
 #include "support/doubles.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -349,6 +351,38 @@ TEST_F(PaqueteEditorTest, BoxesEnableTheControlsThatDependOnThem)
     check("CheckCentra", false);
     editor().CheckCentraClick();
     EXPECT_TRUE(part<QWidget>("GroupTaPanta")->isHidden());
+}
+
+TEST_F(PaqueteEditorTest, PickersCopyMediaAndACancelledFontKeepsTheField)
+{
+    const std::tuple<const char *, const char *, const char *> pickers[] = {
+        {"ImaxenVEscolle14", "AbreMp4", "mp4"},
+        {"ImaxenVEscolle15", "AbreOggVideo", "oggVideo"},
+        {"ImaxenVEscolle7", "AbreMp3", "mp3Text"},
+        {"ImaxenVEscolle6", "AbreOgg", "oggText"},
+    };
+    check("haiMedia", true);
+    for (const auto &[button, dialog, field] : pickers) {
+        choose("rtipo", QString(field).startsWith("mp3") || QString(field).startsWith("oggT") ? 2 : 1);
+        editor().rtipoClick();
+        const QString source = file(QString("media/my clip.") + field, field);
+        testsupport::scriptedDialogs().answerFile(source, dialog);
+        part<QAbstractButton>(button)->click();
+        EXPECT_TRUE(text(field).startsWith(shell::ProgramFolder + "Temp/tmpFiM/")) << field;
+        EXPECT_EQ(testsupport::readFile(text(field)), QByteArray(field));
+    }
+    choose("rtipo", 1);
+    editor().rtipoClick();
+    part<QAbstractButton>("SpeedButton26")->click();
+    EXPECT_EQ(text("mp4") + text("oggVideo"), "");
+    EXPECT_NE(text("mp3Text"), "");
+
+    setText("nFonteActividade", "Georgia, serif");
+    testsupport::scriptedDialogs().answerModal([](QDialog &) { return int(QDialog::Rejected); });
+    shell::ProjectSaved = 1;
+    editor().PickFontInto("nFonteActividade");
+    EXPECT_EQ(text("nFonteActividade"), "Georgia, serif");
+    EXPECT_EQ(shell::ProjectSaved, 0);
 }
 
 } // namespace

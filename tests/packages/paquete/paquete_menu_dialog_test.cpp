@@ -2,7 +2,9 @@
 
 #include "packages/paquete/paquete_menu_dialog.h"
 #include "paquete_fixture.h"
+#include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/paths.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -72,7 +74,7 @@ TEST_F(MenuDialogTest, ARowBelowTheItemsOpensTheFirstFreeRow)
 TEST_F(MenuDialogTest, AddressesAndEmbedsKeepTheirReservedSignsEncoded)
 {
     auto dialog = open(1);
-    dialog->find<QLineEdit>("DatosTexto")->setText("Part two");
+    dialog->find<QLineEdit>("DatosTexto")->setText("Section two");
     dialog->find<QLineEdit>("EditURL")->setText("page.htm#part2");
     dialog->StoreMenuItem("+");
     EXPECT_EQ(data().cell(MenuData, 1), "page.htm%23part2");
@@ -181,6 +183,47 @@ TEST_F(MenuDialogTest, GridsStayInStepAfterALabelIsEmptied)
     editor().MenuDeleteClick(MainMenu);
     EXPECT_EQ(labels(), QStringList());
     EXPECT_EQ(view().cell(0, 1), "");
+}
+
+// Picked files are copied into the working folders under names of their own,
+// so that two files of one name stay two; a folder page brings its whole folder.
+TEST_F(MenuDialogTest, PickersCopyIntoTheWorkingFolders)
+{
+    auto dialog = open(1);
+    const QString first = file("one/hand out.pdf", "first");
+    const QString second = file("two/hand out.pdf", "second");
+    scriptedDialogs().answerFile(first, "AbreDeTodo");
+    dialog->PickFile();
+    const QString firstCopy = dialog->find<QLineEdit>("editArquivos")->text();
+    scriptedDialogs().answerFile(second, "AbreDeTodo");
+    dialog->PickFile();
+    const QString secondCopy = dialog->find<QLineEdit>("editArquivos")->text();
+    EXPECT_TRUE(firstCopy.startsWith(shell::ProgramFolder + "Temp/tmpFiC/")) << qPrintable(firstCopy);
+    EXPECT_NE(firstCopy, secondCopy);
+    EXPECT_EQ(testsupport::readFile(firstCopy), QByteArray("first"));
+    EXPECT_EQ(testsupport::readFile(secondCopy), QByteArray("second"));
+    EXPECT_EQ(dialog->find<QLineEdit>("editArquivos")->toolTip(), "hand out.pdf");
+
+    const QString image = picture("pics/photo.jpg", 8, 8);
+    scriptedDialogs().answerFile(image, "AbreJPG");
+    dialog->PickImage();
+    const QString imageCopy = dialog->find<QLineEdit>("EditIma")->text();
+    EXPECT_TRUE(imageCopy.startsWith(shell::ProgramFolder + "Temp/tmpFiM/")) << qPrintable(imageCopy);
+    EXPECT_TRUE(QFileInfo(imageCopy).isFile());
+
+    const QString page = file("My site/start.htm", "<html></html>");
+    file("My site/css/look.css", "body{}");
+    scriptedDialogs().answerFile(page, "AbreHTM");
+    dialog->PickFolderPage();
+    const QString folderCopy = dialog->find<QLineEdit>("EditCarpeta")->text();
+    EXPECT_EQ(folderCopy, shell::ProgramFolder + "Temp/tmpFolderC/" + shell::SanitizeFileName("My site") + "/start.htm");
+    EXPECT_TRUE(QFileInfo(QFileInfo(folderCopy).path() + "/css/look.css").isFile());
+
+    // A file that cannot be copied leaves the field as it was.
+    scriptedDialogs().answerFile(outside("gone.pdf"), "AbreDeTodo");
+    dialog->PickFile();
+    EXPECT_EQ(dialog->find<QLineEdit>("editArquivos")->text(), secondCopy);
+    EXPECT_EQ(errors().size(), 1);
 }
 
 } // namespace

@@ -106,6 +106,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
 {
     const QString sopa = published("SOPA", "site", "sopa");
     const QString aforcado = published("AFORCADO", "other place", "aforcado");
+    const QString third = published("SOPA", "third", "sopa2");
     const QString picture = write("pics/photo.png", "png bytes");
     const QString handout = write("docs/hand out.pdf", "pdf bytes");
     const QString folderPage = published("SOPA", "menu site", "extra");
@@ -119,7 +120,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
     TAPaqueteW &editor = newPackage();
     formkit::StringGrid &table = *editor.TablaArquivos();
     const QString signs = "#@}{%\"'\\<>&|~";
-    const std::tuple<int, QString, QString> rows[] = {{1, "Word search " + signs, sopa}, {2, "Hangman", aforcado}};
+    const std::tuple<int, QString, QString> rows[] = {{1, "Word search " + signs, sopa}, {2, "Hangman", aforcado}, {3, "Third", third}};
     for (const auto &[row, title, page] : rows) {
         table.setCell(TitleColumn, row, title.left(30));
         table.setCell(PageColumn, row, page);
@@ -131,7 +132,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
         for (int column = 0; column < MenuDataColumns; ++column)
             grid.setCell(column, row, cells.value(column));
     };
-    menuItem(*editor.DatosMenuPrincipal(), 1, {"1", "Part " + signs, "0", "1", "640", "480", "page.htm%23part2", "1"});
+    menuItem(*editor.DatosMenuPrincipal(), 1, {"1", "Section " + signs, "0", "1", "640", "480", "page.htm%23part2", "1"});
     menuItem(*editor.DatosMenuPrincipal(), 2, {"2", "Photo", "2", "2", "800", "600", picture, "0"});
     menuItem(*editor.DatosMenuLateral(), 1, {"1", "Handout", "3", "0", "800", "600", handout, "0"});
     menuItem(*editor.DatosMenuLateral(), 2, {"2", "Extra", "4", "0", "800", "600", folderPage, "0"});
@@ -161,7 +162,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
     QDir().mkpath(outside("out"));
     editor.find<formkit::DirectoryEdit>("Directorio")->setText(outside("out"));
     editor.FormShow();
-    editor.find<formkit::UpDown>("maxAct")->setValue(1);
+    editor.find<formkit::UpDown>("maxAct")->setValue(2);
 
     QStringList sources, names;
     ListProjectMedia(editor, sources, names);
@@ -212,7 +213,7 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
             }
         }
     EXPECT_EQ(opened.DatosMenuPrincipal()->cell(MenuData, 1), "page.htm%23part2");
-    EXPECT_EQ(opened.DatosMenuPrincipal()->cell(MenuText, 1), "Part " + signs);
+    EXPECT_EQ(opened.DatosMenuPrincipal()->cell(MenuText, 1), "Section " + signs);
     EXPECT_EQ(opened.TablaMenuPri()->cell(1, 1), "page.htm%23part2");
     const std::tuple<formkit::StringGrid *, int, QString, QString> files[] = {
         {opened.DatosMenuPrincipal(), 2, "photo.png", "png bytes"},
@@ -235,7 +236,8 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
     // The project holds no folder choices: the output folder is the remembered one.
     EXPECT_EQ(opened.find<formkit::DirectoryEdit>("Directorio")->text(),
               shell::MainFileDialog("GravarHtml").initialDir);
-    EXPECT_EQ(opened.find<formkit::UpDown>("maxAct")->maximum(), 1);
+    EXPECT_EQ(opened.find<formkit::UpDown>("maxAct")->maximum(), 2);
+    EXPECT_EQ(opened.find<formkit::UpDown>("maxAct")->value(), 2);
     EXPECT_FALSE(opened.find<QWidget>("EnunIndice")->isHidden());
     EXPECT_TRUE(opened.find<QWidget>("gmedia")->isEnabled());
     EXPECT_EQ(shell::ProjectSaved, 1);
