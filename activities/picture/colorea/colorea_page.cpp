@@ -194,6 +194,8 @@ QStringList PageHtmlLines(const PageContext &context)
             pagekit::StatementAndMessageSounds(form, page),
             {{"W", QString::number(pagekit::SpinValue(form, "anchoIma1"))},
              {"H", QString::number(pagekit::SpinValue(form, "altoIma1"))},
+             {"POINTER", pagekit::KeyboardCross(pagekit::SpinValue(form, "anchoIma1"),
+                                                pagekit::SpinValue(form, "altoIma1"))},
              {"SWATCHES", swatches},
              {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
              {"OK_BUTTON", LineIf(okButton(form))},
