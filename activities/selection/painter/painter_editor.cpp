@@ -290,6 +290,17 @@ void TAPaInterW::buildContent()
     icon->setAlignment(Qt::AlignCenter);
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "PanelPaso1"),
                       QStringLiteral("PanelPaso1"));
+    // Radio buttons take their wording by key; the help box's corner pair
+    // shows the same pictures as the words' pair.
+    for (const char *name : {"PosArriba", "PosAbaixo"})
+        shell::SetTextKey(shell::ControlNamed<QWidget>(*this, name), QString::fromLatin1(name));
+    for (const auto &[own, main] : {std::pair{"esquinaRecta1", "esquinaRecta"},
+                                    std::pair{"esquinaCurva1", "esquinaCurva"}}) {
+        auto *button = shell::ControlNamed<QAbstractButton>(*this, own);
+        button->setText(QString());
+        button->setIcon(shell::ControlNamed<QAbstractButton>(*this, main)->icon());
+        shell::SetHintKey(button, QString::fromLatin1(main));
+    }
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "SpeedButton2"),
                       QStringLiteral("EliminarC1"));
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "botonSonsArquivo"),
@@ -338,16 +349,14 @@ void TAPaInterW::FormShow()
     auto caption = [pages](QWidget *tab, const QString &text) {
         pages->setTabText(pages->indexOf(tab), text);
     };
-    // The order's own wording: its caption and the two orders of the zones.
+    // The order's own wording (the maze words its "MetodoTest" for a path):
+    // the tab's and group's caption and the two orders of the zones.
     const QStringList order = shell::UiText(QStringLiteral("PaInterOrde")).split(QLatin1Char('#'));
     auto *orderGroup = shell::ControlNamed<formkit::RadioGroup>(*this, "MetodoTest");
     for (int item = 0; item < 2 && item + 1 < order.size(); ++item)
         orderGroup->setItemCaption(item, order[item + 1]);
     orderGroup->setTitle(order.value(0));
-    const QString tabCaption =
-        shell::UiText(QStringLiteral("MetodoTest")).section(QLatin1Char('#'), 0, 0);
-    caption(shell::ControlNamed<QWidget>(*this, "TabOrden"),
-            tabCaption.isEmpty() ? order.value(0) : tabCaption);
+    caption(shell::ControlNamed<QWidget>(*this, "TabOrden"), order.value(0));
     caption(shell::ControlNamed<QWidget>(*this, "TabSheet2"),
             shell::UiText(QStringLiteral("PanelPuntos")));
     ShowSoundsTab();

@@ -85,6 +85,13 @@ QSize workingSize(const formkit::Form &form)
                : size;
 }
 
+// The picture's alternative text (a memo).
+QString altText(const formkit::Form &form)
+{
+    auto *memo = form.find<QPlainTextEdit>(QStringLiteral("TxtAlt1"));
+    return memo ? memo->toPlainText() : QString();
+}
+
 QString quotedText(const QString &text)
 {
     return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
@@ -207,7 +214,7 @@ QStringList PageHtmlLines(const PageContext &context)
         context, {.stem = QStringLiteral("PaInter"), .marker = Marker}, sounds,
         {{"W", QString::number(size.width())},
          {"H", QString::number(size.height())},
-         {"ALT", pagekit::XmlText(shell::RemoveLineBreaks(FieldText(form, QStringLiteral("TxtAlt1"))))},
+         {"ALT", pagekit::XmlText(shell::RemoveLineBreaks(altText(form)))},
          {"HELP_ABOVE", LineIf(above ? help : QString())},
          {"HELP_BELOW", LineIf(above ? QString() : help)},
          {"POINTER", pagekit::KeyboardCross(size.width(), size.height())},

@@ -55,6 +55,12 @@ test('three misses allowed: the fourth ends the game with Attempts, then nothing
     for (let miss = 1; miss <= 3; miss++) {
         await clickAt(page, 530, 395);
         assert.equal((await state(page)).messages.at(-1), 'Error');
+        // While the message shows, a click on the zone asked for is not judged.
+        if (miss === 1) {
+            await clickAt(page, ...centre(zones[0]));
+            const s = await state(page);
+            assert.deepEqual([s.found[0], s.attempts, s.messages.length], ['N', 1, 1]);
+        }
         await messageGone(page);
     }
     await clickAt(page, 530, 395);

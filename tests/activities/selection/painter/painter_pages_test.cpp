@@ -210,6 +210,38 @@ TEST_F(PainterPagesTest, AZoneInsideAnotherOfItsOwnTurn)
     publish("overlap");
 }
 
+TEST_F(PainterPagesTest, PickedMediaKeepTheirOwnNamesAndTextsAreEscaped)
+{
+    // Two pictures named "sound.png" from two folders: each pick gets a copy of its own,
+    // and the page's play button never takes the picture's place in the media folder.
+    QDir(m_outside.path()).mkpath("other");
+    const QString first = makePicture(200, 100, "sound.png");
+    const QString second = makePicture(300, 200, "other/sound.png");
+    choosePicture(first);
+    const QString firstCopy = text("LGrafico");
+    EXPECT_EQ(shell::FileNamePart(firstCopy), "sound.png");
+    scriptedDialogs().answerYes();
+    choosePicture(second);
+    EXPECT_NE(text("LGrafico"), firstCopy);
+    EXPECT_EQ(editor().Imaxen().size(), QSize(300, 200));
+    scriptedDialogs().answerYes();
+    choosePicture(first);
+    EXPECT_EQ(text("LGrafico"), firstCopy);
+    ASSERT_TRUE(addZone(rect(10, 10, 60, 60), {"x", "y", shell::clBtnFace, {}, {}, makeSound("s.mp3")}));
+    part<QPlainTextEdit>("TxtAlt1")->setPlainText("A \"map\" <of>\n & more");
+    publish("named");
+    const QString media = Pages + "named/named_resources/media/";
+    EXPECT_EQ(QImage(media + "sound.png").size(), QSize(200, 100));
+    EXPECT_TRUE(QFile::exists(media + "play-sound.png"));
+    const QString settings = QString::fromUtf8(file("named/named_resources/js/plexonPaInterCFG.js"));
+    EXPECT_TRUE(settings.contains("src=\"named_resources/media/play-sound.png\""));
+    // A zone left in the button-face colour looks the same on every machine.
+    EXPECT_TRUE(settings.contains("var areaColor=[\"#F0F0F0\"];"));
+    EXPECT_TRUE(QString::fromUtf8(file("named/named.htm"))
+                    .contains("aria-label=\"A &quot;map&quot; &lt;of&gt; &amp; more\""));
+    EXPECT_EQ(part<QPlainTextEdit>("TxtAlt1")->toPlainText(), "A \"map\" <of> & more");
+}
+
 TEST_F(PainterPagesTest, PagesThatCouldNeverBeFinishedAreRefused)
 {
     choosePicture(makePicture(400, 300, "never.png"));
