@@ -21,6 +21,7 @@
 #include "shell/statement_frame.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPlainTextEdit>
 #include <algorithm>
 
@@ -72,12 +73,23 @@ QString iconName(const formkit::Form &form)
                : name;
 }
 
+// A picture's size from its header: decoding a large photograph for it
+// would cost a publication more than all its copies. A header that gives
+// no size is read whole, which names an unreadable picture.
+QSize pictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    return size.isValid() && !size.isEmpty() ? size : shell::LoadPicture(path).size();
+}
+
 // The working size: the canvas, the editor's surface and the copied picture.
 QSize workingSize(const formkit::Form &form)
 {
     if (picturePath(form).isEmpty())
         return {};
-    const QSize size = shell::LoadPicture(picturePath(form)).size();
+    const QSize size = pictureSize(picturePath(form));
     const int maxWidth = pagekit::SpinValue(form, "anchoIma1");
     const int maxHeight = pagekit::SpinValue(form, "altoIma1");
     return size.width() > maxWidth || size.height() > maxHeight
@@ -118,7 +130,7 @@ void checkInputs(const formkit::Form &form)
     pagekit::ScormPassScore(form);
     // An unreadable picture stops the generation before anything is replaced.
     if (!picturePath(form).isEmpty())
-        shell::LoadPicture(picturePath(form));
+        pictureSize(picturePath(form));
 }
 
 void copyMedia(const formkit::Form &form, const QString &mediaFolder)
@@ -135,7 +147,7 @@ void copyMedia(const formkit::Form &form, const QString &mediaFolder)
     }
     const QString picture = picturePath(form);
     if (!picture.isEmpty()) {
-        const QSize size = shell::LoadPicture(picture).size();
+        const QSize size = pictureSize(picture);
         const int maxWidth = pagekit::SpinValue(form, "anchoIma1");
         const int maxHeight = pagekit::SpinValue(form, "altoIma1");
         const QString source =
