@@ -102,12 +102,12 @@ int ZoneColourRgb(const QString &text)
 {
     // The desktop theme's colours differ between machines; a page must not.
     static const QHash<int, int> fixed = {
-        {shell::clMenu, 0xF0F0F0},         {shell::clWindow, 0xFFFFFF},
-        {shell::clWindowText, 0x000000},   {shell::clHighlight, 0xD77800},
+        {shell::clMenu, 0xF0F0F0},          {shell::clWindow, 0xFFFFFF},
+        {shell::clWindowText, 0x000000},    {shell::clHighlight, 0xD77800},
         {shell::clHighlightText, 0xFFFFFF}, {shell::clBtnFace, 0xF0F0F0},
-        {shell::clBtnShadow, 0xA0A0A0},    {shell::clGrayText, 0x6D6D6D},
-        {shell::clBtnText, 0x000000},      {shell::clBtnHighlight, 0xFFFFFF},
-        {shell::clInfoText, 0x000000},     {shell::clInfoBk, 0xE1FFFF}};
+        {shell::clBtnShadow, 0xA0A0A0},     {shell::clGrayText, 0x6D6D6D},
+        {shell::clBtnText, 0x000000},       {shell::clBtnHighlight, 0xFFFFFF},
+        {shell::clInfoText, 0x000000},      {shell::clInfoBk, 0xE1FFFF}};
     int colour = shell::clBtnFace;
     try {
         colour = shell::TextToColor(text);
@@ -294,8 +294,8 @@ void TAPaInterW::buildContent()
     // shows the same pictures as the words' pair.
     for (const char *name : {"PosArriba", "PosAbaixo"})
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, name), QString::fromLatin1(name));
-    for (const auto &[own, main] : {std::pair{"esquinaRecta1", "esquinaRecta"},
-                                    std::pair{"esquinaCurva1", "esquinaCurva"}}) {
+    for (const auto &[own, main] :
+         {std::pair{"esquinaRecta1", "esquinaRecta"}, std::pair{"esquinaCurva1", "esquinaCurva"}}) {
         auto *button = shell::ControlNamed<QAbstractButton>(*this, own);
         button->setText(QString());
         button->setIcon(shell::ControlNamed<QAbstractButton>(*this, main)->icon());
@@ -521,7 +521,8 @@ void TAPaInterW::runZoneDialog(int zone, bool isNew)
     } else {
         dialog.Zona()->setText(m_records->cell(ColNumber, zone));
         try {
-            dialog.ZonaColor()->setButtonColor(shell::TextToColor(m_records->cell(ColColour, zone)));
+            dialog.ZonaColor()->setButtonColor(
+                shell::TextToColor(m_records->cell(ColColour, zone)));
         } catch (const formkit::Error &) {
             dialog.ZonaColor()->setButtonColor(shell::clBtnFace);
         }
@@ -687,8 +688,8 @@ void TAPaInterW::DrawZones()
             painter.drawLine(p, next);
         } else {
             if (zone == m_points->cell(2, start))
-                painter.drawLine(p, QPoint(m_points->cell(0, start).toInt(),
-                                           m_points->cell(1, start).toInt()));
+                painter.drawLine(
+                    p, QPoint(m_points->cell(0, start).toInt(), m_points->cell(1, start).toInt()));
             start = i + 1;
         }
         if (!recorded)

@@ -150,11 +150,10 @@ void copyMedia(const formkit::Form &form, const QString &mediaFolder)
         const QSize size = pictureSize(picture);
         const int maxWidth = pagekit::SpinValue(form, "anchoIma1");
         const int maxHeight = pagekit::SpinValue(form, "altoIma1");
-        const QString source =
-            size.width() > maxWidth || size.height() > maxHeight
-                ? shell::ProgramFolder + QStringLiteral("Temp/") +
-                      shell::ScaleImageToTemp(picture, maxWidth, maxHeight)
-                : picture;
+        const QString source = size.width() > maxWidth || size.height() > maxHeight
+                                   ? shell::ProgramFolder + QStringLiteral("Temp/") +
+                                         shell::ScaleImageToTemp(picture, maxWidth, maxHeight)
+                                   : picture;
         shell::CopyFileReplacing(source, mediaFolder + pictureName(form));
     }
     if (AnyZoneSound(form))
@@ -195,10 +194,9 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
     }
     // A zone the learner could never hit would leave the game unfinishable.
     if (const int zone = FirstUnclickableZone(form); zone >= 0) {
-        pagekit::RefuseInput(form,
-                             shell::UiText(QStringLiteral("MZonaPuntos")) +
-                                 QStringLiteral(" (%1)").arg(zone),
-                             QStringLiteral("PanelPuntos"));
+        pagekit::RefuseInput(
+            form, shell::UiText(QStringLiteral("MZonaPuntos")) + QStringLiteral(" (%1)").arg(zone),
+            QStringLiteral("PanelPuntos"));
         return false;
     }
     return pagekit::GeneratePages(form, PageType(), mode);
@@ -213,10 +211,10 @@ QStringList PageHtmlLines(const PageContext &context)
     const formkit::StringGrid &records = grid(form, "datos");
     for (int row = 0; row < records.rowCount(); ++row)
         if (!records.cell(ColNumber, row).isEmpty())
-            sounds += pagekit::AudioElement(
-                page, QStringLiteral("audio") + records.cell(ColNumber, row),
-                {{records.cell(ColMp3, row), QStringLiteral("audio/mp3")},
-                 {records.cell(ColOgg, row), QStringLiteral("audio/ogg")}});
+            sounds +=
+                pagekit::AudioElement(page, QStringLiteral("audio") + records.cell(ColNumber, row),
+                                      {{records.cell(ColMp3, row), QStringLiteral("audio/mp3")},
+                                       {records.cell(ColOgg, row), QStringLiteral("audio/ogg")}});
     const shell::TKMemoFrame *statement = pagekit::StatementFrame(form);
     const bool statementShown =
         statement && !statement->RichEnunciado->toPlainText().trimmed().isEmpty();
@@ -273,12 +271,12 @@ QStringList PageCssLines(const PageContext &context)
           FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
          {"W", QString::number(workingSize(form).width())},
          {"HELP_COLOR", pagekit::ButtonColor(form, QStringLiteral("corHelp"))},
-         {"HELP_FAMILY",
-          pagekit::FontFamily(FieldText(form, QStringLiteral("FonteAxuda")), QStringLiteral("fontAxu"))},
+         {"HELP_FAMILY", pagekit::FontFamily(FieldText(form, QStringLiteral("FonteAxuda")),
+                                             QStringLiteral("fontAxu"))},
          {"HELP_SIZE", QString::number(pagekit::SpinValue(form, "fontAxu"))},
-         {"HELP_BOLD",
-          FieldChecked(form, QStringLiteral("axudaNegrilla")) ? QStringLiteral(" font-weight: bold;")
-                                                               : QString()},
+         {"HELP_BOLD", FieldChecked(form, QStringLiteral("axudaNegrilla"))
+                           ? QStringLiteral(" font-weight: bold;")
+                           : QString()},
          {"HELP_SHADOW", shadow},
          {"HELP_BORDER", styles.contains(border) ? border : QStringLiteral("none")},
          {"HELP_BORDER_WIDTH", QString::number(pagekit::SpinValue(form, "anchoLinea1"))},
@@ -316,10 +314,10 @@ QStringList SettingsScriptLines(const PageContext &context)
         bool ok = false;
         const int zone = points.cell(2, row).toInt(&ok);
         if (!ok)
-            throw formkit::Error(QStringLiteral("\"%1\" is not a zone number").arg(points.cell(2, row)));
-        const QString group = records.cell(ColGroup, zone).isEmpty()
-                                  ? QString::number(zone)
-                                  : records.cell(ColGroup, zone);
+            throw formkit::Error(
+                QStringLiteral("\"%1\" is not a zone number").arg(points.cell(2, row)));
+        const QString group = records.cell(ColGroup, zone).isEmpty() ? QString::number(zone)
+                                                                     : records.cell(ColGroup, zone);
         const int x = points.cell(0, row).toInt();
         const int y = points.cell(1, row).toInt();
         pointEntries << QStringLiteral("[\"%1\",\"%2\",\"%3\",%4]")
@@ -392,12 +390,11 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     const formkit::Form &form = context.form;
     const bool sound = pagekit::HasStatementSound(form);
     const bool moodle = context.mode == shell::PublishMode::Moodle;
-    const QString family =
-        pagekit::FontFamily(FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi"));
-    const QString font = (FieldChecked(form, QStringLiteral("NegritaIma")) ? QStringLiteral("bold ")
-                                                                           : QString()) +
-                         QString::number(pagekit::SpinValue(form, "fontIma")) +
-                         QStringLiteral("px ") + family;
+    const QString family = pagekit::FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
+                                               QStringLiteral("fontActi"));
+    const QString font =
+        (FieldChecked(form, QStringLiteral("NegritaIma")) ? QStringLiteral("bold ") : QString()) +
+        QString::number(pagekit::SpinValue(form, "fontIma")) + QStringLiteral("px ") + family;
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonPaInter.js"),

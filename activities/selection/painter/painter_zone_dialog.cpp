@@ -34,10 +34,9 @@ constexpr int WordLimit = 30;
 constexpr int MessageLimit = 300;
 
 // The controls a group imposes on its members, by name.
-const char *const GroupFields[] = {"Edit2",           "PanelAxuda",      "ImaxenVEscolle8",
-                                   "ImaxenVEscolle9", "enunciadoMP3",    "enunciadoOgg",
-                                   "SpeedButton17",   "SpeedButton18",   "MensaErro",
-                                   "MErro"};
+const char *const GroupFields[] = {
+    "Edit2",        "PanelAxuda",    "ImaxenVEscolle8", "ImaxenVEscolle9", "enunciadoMP3",
+    "enunciadoOgg", "SpeedButton17", "SpeedButton18",   "MensaErro",       "MErro"};
 
 } // namespace
 
@@ -112,10 +111,12 @@ TPonPaInterW::TPonPaInterW(TAPaInterW &editor, QWidget *owner)
         edit = add<QLineEdit>(QString::fromLatin1(field), Kind::Edit, panel);
         edit->setReadOnly(true);
         texts->addWidget(edit, row, 1, 1, 2);
-        auto *pickButton = add<formkit::SpeedButton>(QString::fromLatin1(pick), Kind::SpeedButton, panel);
+        auto *pickButton =
+            add<formkit::SpeedButton>(QString::fromLatin1(pick), Kind::SpeedButton, panel);
         pickButton->setText(QStringLiteral("\u2026"));
         texts->addWidget(pickButton, row, 3);
-        auto *clearButton = add<formkit::SpeedButton>(QString::fromLatin1(clear), Kind::SpeedButton, panel);
+        auto *clearButton =
+            add<formkit::SpeedButton>(QString::fromLatin1(clear), Kind::SpeedButton, panel);
         clearButton->setText(QStringLiteral("\u2716"));
         texts->addWidget(clearButton, row, 4);
     };

@@ -3,9 +3,8 @@
 // publishing into a folder beside "cp -r" of the published folder. scripts/bench reads the JSON
 // lines it prints; by hand:
 //   BENCH_RUNS=5 QT_QPA_PLATFORM=offscreen build/tests/activities/activities_painter_benchmark
-#include "painter_fixture.h"
-
 #include "activities/selection/painter/painter_page.h"
+#include "painter_fixture.h"
 #include "support/bench.h"
 
 #include <QElapsedTimer>
@@ -14,7 +13,8 @@
 namespace {
 
 class PainterBenchmark : public paintertest::PainterFixture
-{};
+{
+};
 
 TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
 {
@@ -71,9 +71,9 @@ TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
     };
     publish();
     const QString copy = m_outside.path() + QStringLiteral("/copy");
-    const QString reference = QStringLiteral("rm -rf %1 && cp -r %2 %1")
-                                  .arg(benchsupport::quoted(copy),
-                                       benchsupport::quoted(out + QStringLiteral("/big")));
+    const QString reference =
+        QStringLiteral("rm -rf %1 && cp -r %2 %1")
+            .arg(benchsupport::quoted(copy), benchsupport::quoted(out + QStringLiteral("/big")));
     times.clear();
     referenceTimes.clear();
     for (int run = 0; run < benchsupport::runs(); ++run) {
@@ -82,9 +82,10 @@ TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
         ASSERT_GE(time, 0);
         referenceTimes << time;
     }
-    benchsupport::printRow(QStringLiteral("publish interactive picture, 4000 x 3000 photo, 24 zones"),
-                           QStringLiteral("cp -r of the published folder"), times, referenceTimes,
-                           0.0, QStringLiteral("no goal set: figures for the record"));
+    benchsupport::printRow(
+        QStringLiteral("publish interactive picture, 4000 x 3000 photo, 24 zones"),
+        QStringLiteral("cp -r of the published folder"), times, referenceTimes, 0.0,
+        QStringLiteral("no goal set: figures for the record"));
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 // chosen, zones outlined by mouse events on the surface and described in the
 // zone dialog, points corrected in the point dialog, zones deleted, the
 // project saved and reopened.
-#include "painter_fixture.h"
-
 #include "activities/selection/painter/painter_page.h"
+#include "painter_fixture.h"
 #include "shell/language.h"
 
 #include <QLocale>
@@ -19,7 +18,8 @@ namespace pi = activities::painter;
 namespace {
 
 class PainterEditorTest : public PainterFixture
-{};
+{
+};
 
 const int Red = shell::RgbToColor(255, 0, 0);
 const int Green = shell::RgbToColor(0, 160, 0);
@@ -54,7 +54,9 @@ TEST_F(PainterEditorTest, ALargePictureIsShrunkAndAZoneDrawnByMouseIsRecordedAnd
             fill(dialog, {"Lugo", "Find Lugo", Red, {}, "Not Lugo"});
             dialog.PalabraAceptarClick();
         },
-        [&] { doubleClickAt({100, 100}); });
+        [&] {
+            doubleClickAt({100, 100});
+        });
     ASSERT_TRUE(opened);
     EXPECT_FALSE(editor().ZoneOpen());
     EXPECT_EQ(shell::ProjectSaved, 0);
@@ -165,10 +167,12 @@ TEST_F(PainterEditorTest, AGroupSharesItsHeadsLookHelpAndMessage)
     EXPECT_EQ(records().cell(1, 1), "clRed");
     EXPECT_EQ(records().cell(2, 1), records().cell(2, 0));
     EXPECT_EQ(records().cell(4, 1), "member");
-    EXPECT_TRUE(editor()
-                    .find<QTabWidget>(QStringLiteral("PageControl2"))
-                    ->isTabVisible(editor().find<QTabWidget>(QStringLiteral("PageControl2"))
-                                       ->indexOf(editor().find<QWidget>(QStringLiteral("_01Sons")))));
+    EXPECT_TRUE(
+        editor()
+            .find<QTabWidget>(QStringLiteral("PageControl2"))
+            ->isTabVisible(editor()
+                               .find<QTabWidget>(QStringLiteral("PageControl2"))
+                               ->indexOf(editor().find<QWidget>(QStringLiteral("_01Sons")))));
 
     // Editing the head passes a new colour and help on to its member, table included.
     table().setCurrentCell(1, 0);
@@ -275,8 +279,12 @@ TEST_F(PainterEditorTest, SavedAndReopenedEveryZoneComesBackAndTheNextNumberFoll
     const QString sound = makeSound("bell.ogg");
     for (int zone = 0; zone < 5; ++zone)
         ASSERT_TRUE(addZone(rect(10 + 60 * zone, 10, 60 + 60 * zone, 60),
-                            {QStringLiteral("w#%1@}").arg(zone), QStringLiteral("h{%1%").arg(zone),
-                             zone ? Green : shell::clBtnFace, zone == 4 ? "3" : "", "", {},
+                            {QStringLiteral("w#%1@}").arg(zone),
+                             QStringLiteral("h{%1%").arg(zone),
+                             zone ? Green : shell::clBtnFace,
+                             zone == 4 ? "3" : "",
+                             "",
+                             {},
                              zone == 3 ? sound : QString()}));
     const auto snapshot = [this] {
         QList<QStringList> cells;
@@ -410,7 +418,8 @@ TEST_F(PointDialogTest, CancelChangesNothingAndAnEmptyRowOpensNothing)
 
     // A point changed and then the zone dialog cancelled: the zone is as it was.
     const QList<QPoint> after = correct(
-        2, [](TPonCoordenadasW &dialog) {
+        2,
+        [](TPonCoordenadasW &dialog) {
             dialog.DatoX()->setText("10");
             dialog.PalabraAceptarClick();
         },

@@ -31,7 +31,7 @@ struct ZoneInput
     int colour = shell::clBtnFace;
     QString group = {}; // empty: heads its own group
     QString wrong = {};
-    QString mp3 = {};   // a picked file's path
+    QString mp3 = {}; // a picked file's path
     QString ogg = {};
 };
 

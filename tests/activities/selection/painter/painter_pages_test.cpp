@@ -10,9 +10,8 @@
 //   "time2": 10 seconds, all zones drawn at the time-out;
 //   "overlap": a small zone 0 inside a large zone 1, each its own turn;
 //   "scorm.zip" / "moodle.zip": "map", unpacked.
-#include "painter_fixture.h"
-
 #include "activities/selection/painter/painter_page.h"
+#include "painter_fixture.h"
 #include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
@@ -47,7 +46,8 @@ QList<MapZone> mapZones(const QString &mp3, const QString &ogg)
     return {
         {rect(20, 20, 120, 100), {"Lugo", "Find group A", Red, {}, "Not there", mp3}},
         {rect(150, 20, 250, 100), {"Ourense", "", Red, "0"}},
-        {{{300, 20}, {400, 20}, {350, 110}}, {"Vigo", "Find <b>B</b> & co", Green, {}, {}, {}, ogg}},
+        {{{300, 20}, {400, 20}, {350, 110}},
+         {"Vigo", "Find <b>B</b> & co", Green, {}, {}, {}, ogg}},
         {rect(420, 20, 510, 100), {"Ferrol", "", Green, "2"}},
         {rect(20, 200, 200, 350), {"Santiago", "Find group C", Blue, {}, "Look again"}},
         {rect(250, 200, 500, 350), {"Coruña", "", Blue, "4"}},
@@ -166,9 +166,9 @@ TEST_F(PainterPagesTest, TheMapBuiltSavedReopenedAndPublished)
     EXPECT_EQ(QImage(Pages + "map/map_resources/media/map.png").size(), QSize(534, 400));
     for (const char *media : {"a.mp3", "b.ogg", "sound.png"})
         EXPECT_TRUE(QFile::exists(Pages + "map/map_resources/media/" + media)) << media;
-    for (const char *name : {"map/map.htm", "map/map_resources/js/plexonPaInterCFG.js",
-                             "map/map_resources/js/plexonPaInter.js",
-                             "map/map_resources/css/plexonPaInter.css"})
+    for (const char *name :
+         {"map/map.htm", "map/map_resources/js/plexonPaInterCFG.js",
+          "map/map_resources/js/plexonPaInter.js", "map/map_resources/css/plexonPaInter.css"})
         testsupport::ExpectGolden(QFileInfo(name).fileName(), file(name));
 
     // Publishing again over the same folder gives the same files.
@@ -197,7 +197,8 @@ TEST_F(PainterPagesTest, PackagesUnpacked)
     part<QCheckBox>("PanelIntentosRematar")->setChecked(true);
     part<QSpinBox>("MaxIntentos")->setValue(1);
     publishPackage("moodle", Pages + "moodle.zip");
-    testsupport::unpack(Pages + "moodle.zip", Pages + "lms/moodle/pluginfile/7/mod_plexon/content/");
+    testsupport::unpack(Pages + "moodle.zip",
+                        Pages + "lms/moodle/pluginfile/7/mod_plexon/content/");
     publishPackage("scorm", Pages + "scorm.zip");
     testsupport::unpack(Pages + "scorm.zip", Pages + "scorm/");
 }
@@ -227,13 +228,15 @@ TEST_F(PainterPagesTest, PickedMediaKeepTheirOwnNamesAndTextsAreEscaped)
     scriptedDialogs().answerYes();
     choosePicture(first);
     EXPECT_EQ(text("LGrafico"), firstCopy);
-    ASSERT_TRUE(addZone(rect(10, 10, 60, 60), {"x", "y", shell::clBtnFace, {}, {}, makeSound("s.mp3")}));
+    ASSERT_TRUE(
+        addZone(rect(10, 10, 60, 60), {"x", "y", shell::clBtnFace, {}, {}, makeSound("s.mp3")}));
     part<QPlainTextEdit>("TxtAlt1")->setPlainText("A \"map\" <of>\n & more");
     publish("named");
     const QString media = Pages + "named/named_resources/media/";
     EXPECT_EQ(QImage(media + "sound.png").size(), QSize(200, 100));
     EXPECT_TRUE(QFile::exists(media + "play-sound.png"));
-    const QString settings = QString::fromUtf8(file("named/named_resources/js/plexonPaInterCFG.js"));
+    const QString settings =
+        QString::fromUtf8(file("named/named_resources/js/plexonPaInterCFG.js"));
     EXPECT_TRUE(settings.contains("src=\"named_resources/media/play-sound.png\""));
     // A zone left in the button-face colour looks the same on every machine.
     EXPECT_TRUE(settings.contains("var areaColor=[\"#F0F0F0\"];"));

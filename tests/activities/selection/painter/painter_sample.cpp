@@ -30,14 +30,13 @@ const bool registered =
         }
         editor.BaseMouseMove(20, 90);
         editor.BaseClick();
-        testsupport::RunDialog<activities::TPonPaInterW>(
-            [&] { editor.BaseDblClick(); },
-            [&](activities::TPonPaInterW &dialog) {
-                dialog.Edit1()->setText(text);
-                dialog.Edit2()->setText(text);
-                dialog.MensaErro()->setText(text);
-                dialog.PalabraAceptarClick();
-            });
+        testsupport::RunDialog<activities::TPonPaInterW>([&] { editor.BaseDblClick(); },
+                                                         [&](activities::TPonPaInterW &dialog) {
+                                                             dialog.Edit1()->setText(text);
+                                                             dialog.Edit2()->setText(text);
+                                                             dialog.MensaErro()->setText(text);
+                                                             dialog.PalabraAceptarClick();
+                                                         });
     });
 
 } // namespace
