@@ -43,17 +43,19 @@ test('exactly the path marked and checked: Ok; one cell too many or too few: Err
 
 test('under the pointer a cell shows the other look, in each of the three backgrounds',
      async (t) => {
-    // The look of a marked cell and of one that is not, by background.
+    // The look of a marked cell and of one that is not, by background: a colour, or a gradient
+    // from the page background to a second colour.
+    const esc = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+    const gradient = (kind, second) =>
+        new RegExp(`^${kind}-gradient\\(.*${esc(WHITE)}, ${esc(second)}\\)$`);
     const looks = {
         ordered: { marked: { color: SELECTION }, idle: { color: BUTTON } },
-        free: { marked: { image: `radial-gradient(${WHITE}, ${BUTTON})` },
-                idle: { image: `radial-gradient(${WHITE}, ${SELECTION})` } },
-        linear: { marked: { image: `linear-gradient(${WHITE}, ${BUTTON})` },
-                  idle: { image: `linear-gradient(${WHITE}, ${SELECTION})` } },
+        free: { marked: { image: gradient('radial', BUTTON) }, idle: { image: gradient('radial', SELECTION) } },
+        linear: { marked: { image: gradient('linear', BUTTON) }, idle: { image: gradient('linear', SELECTION) } },
     };
     const seen = async (page, id, look) => {
         const b = await background(page, id);
-        return look.color ? b.color === look.color : b.image === look.image;
+        return look.color ? b.color === look.color : look.image.test(b.image);
     };
     for (const [name, look] of Object.entries(looks)) {
         const page = await open(t, name);

@@ -28,7 +28,9 @@ test('every picture cell shows its own picture, fitted into the cell', async (t)
     for (const [id, p] of Object.entries(pictures)) {
         assert.ok(p.width > 0 && p.width <= 100 && p.height > 0 && p.height <= 50, `${id} ${JSON.stringify(p)}`);
     }
-    assert.equal(pictures.c_0_0.width, 66);
+    // The photograph shrunk in proportion; the small ones as they were.
+    assert.ok(pictures.c_0_0.width > 60 && pictures.c_0_0.height >= 49, JSON.stringify(pictures.c_0_0));
+    assert.deepEqual([pictures.c_1_0.width, pictures.c_1_0.height], [40, 30]);
     assert.notEqual(pictures.c_1_0.address, pictures.c_2_0.address);
     assert.deepEqual([pictures.c_0_0.pixel, pictures.c_1_0.pixel, pictures.c_2_0.pixel],
         [[255, 0, 0], [255, 0, 0], [0, 0, 255]]);

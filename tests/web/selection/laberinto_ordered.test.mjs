@@ -63,6 +63,17 @@ test('with both ends shown as found only the middle is clicked, the ends take no
 // "newuser": 8 x 6 cells, the path p1..p10 along the first row to (4,0) and down column 4.
 const NEWUSER = [...[0, 1, 2, 3, 4].map((c) => `c_${c}_0`), ...[1, 2, 3, 4, 5].map((r) => `c_4_${r}`)];
 
+test('a new user\'s maze by mouse, its pictures under the cells\' looks', async (t) => {
+    const page = await open(t, 'newuser');
+    const pictured = await page.evaluate(() => $('td').filter(function() {
+        return /url\(/.test(getComputedStyle(this).backgroundImage); }).map((i, e) => e.id).get());
+    assert.deepEqual(pictured, ['c_0_0', 'c_2_0', 'c_4_0', 'c_4_2', 'c_4_4']);
+    for (const id of NEWUSER) await page.click(`#${id}`);
+    const s = await state(page);
+    assert.deepEqual([s.messages, s.attempts, s.successes, s.score], [['Ok'], 0, 10, 20]);
+    assertNoPageErrors(page);
+});
+
 test('a new user\'s maze by keyboard alone: Tab, any key but Tab clicks, the border follows the focus',
      async (t) => {
     const page = await open(t, 'newuser', { noPointer: true });

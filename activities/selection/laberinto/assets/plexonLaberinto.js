@@ -32,8 +32,9 @@ function paintCell(cell, marked) {
 }
 function isMarked(cell) { return $(cell).hasClass('is_sel') || $(cell).hasClass('correct_cell'); }
 // At rest a cell shows its state; under the pointer an unfound cell shows the other look.
-function paintState(cell) {
-  var other = cell.matches(':hover') && !$(cell).hasClass('correct_cell');
+function paintState(cell, hovered) {
+  if (hovered === undefined) { hovered = cell.matches(':hover'); }
+  var other = hovered && !$(cell).hasClass('correct_cell');
   paintCell(cell, other ? !isMarked(cell) : isMarked(cell));
 }
 function pressCell(cell) {
@@ -57,9 +58,10 @@ function initAct() {
   $('td.cell, td.correct_cell').each(function() {
     var picture = getComputedStyle(this).backgroundImage;
     if (picture && picture != 'none') { cellPictures[this.id] = picture; }
-    paintState(this);
+    paintState(this, false);
   });
-  $('td.cell').on('mouseenter mouseleave', function() { paintState(this); });
+  $('td.cell').on('mouseenter', function() { paintState(this, true); })
+    .on('mouseleave', function() { paintState(this, false); });
   $('td.cell').on('touchstart click', function(e) { e.preventDefault(); pressCell(this); });
   $('td.cell').attr('tabindex', 0)
     .on('focus', function() { this.style.borderColor = focusBorder; })

@@ -240,6 +240,7 @@ TEST_F(LaberintoPagesTest, MazesThatCouldNeverBeFinishedAreRefusedBeforeAnything
          shell::UiText("MLabSenClic")},
         {"wrong cells only", {{0, 0, "a", 0}}, false, false, shell::UiText("SenContido")},
     };
+    enter({{0, 0, "a", 1}});
     publish("kept");
     const auto kept = testsupport::fileBytesBelow(Pages + "kept/");
     for (const Case &c : cases) {
