@@ -88,17 +88,6 @@ bool shownAsFound(const formkit::Form &form, const MazeCell &cell, int highest)
     return endShown(form) && cell.number == std::max(highest, 1);
 }
 
-QStringList pictureCellIds(const formkit::Form &form)
-{
-    QStringList ids;
-    const formkit::StringGrid &pictures = grid(form, "Imaxes");
-    for (int c = 0; c < Columns; ++c)
-        for (int r = 0; r < Rows; ++r)
-            if (!pictures.cell(c, r).isEmpty())
-                ids << QStringLiteral("c_%1_%2").arg(c).arg(r);
-    return ids;
-}
-
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
     const int width = pagekit::SpinValue(form, "anchoAct");

@@ -11,34 +11,30 @@ async function mark(page, ids) { for (const id of ids) await page.click(`#${id}`
 
 test('exactly the path marked and checked: Ok; one cell too many or too few: Error, marks kept',
      async (t) => {
-    const page = await open(t, 'free', { clock: true });
-    assert.equal(await page.locator('#buttonOk').count(), 1);
     const cases = [
-        { why: 'a wrong cell besides the path', marked: [...MAZE.path, MAZE.wrong[0]] },
-        { why: 'a path cell left out', marked: MAZE.path.slice(1) },
+        { why: 'a wrong cell besides the path', marked: [...MAZE.path, MAZE.wrong[0]], mend: MAZE.wrong[0] },
+        { why: 'a path cell left out', marked: MAZE.path.slice(1), mend: MAZE.path[0] },
     ];
-    let attempts = 0;
     for (const c of cases) {
-        await page.reload();
-        await started(page);
+        const page = await open(t, 'free', { clock: true });
+        assert.equal(await page.locator('#buttonOk').count(), 1);
         await mark(page, c.marked);
         await check(page);
-        const s = await state(page);
+        let s = await state(page);
         assert.deepEqual([s.messages, s.attempts, s.score], [['Error'], 1, -1], c.why);
         await messageGone(page);
         const all = [...MAZE.path, ...MAZE.wrong];
         assert.deepEqual(await classes(page, all),
             all.map((id) => (c.marked.includes(id) ? 'cell is_sel' : 'cell not_sel')), c.why);
-        attempts++;
+        // One more click leaves the path alone marked, which wins.
+        await page.click(`#${c.mend}`);
+        await check(page);
+        s = await state(page);
+        assert.deepEqual([s.messages, s.score, s.successes, s.label],
+            [['Error', 'Ok'], 1, 1, 'Well done'], c.why);
+        assert.equal(await page.locator('#buttonOk').count(), 0);
+        assertNoPageErrors(page);
     }
-    assert.equal(attempts, 2);
-    // A second click unmarks; the path alone then wins.
-    await page.click(`#${MAZE.path[0]}`);
-    await check(page);
-    const s = await state(page);
-    assert.deepEqual([s.messages, s.score, s.successes, s.label], [['Error', 'Ok'], 1, 1, 'Well done']);
-    assert.equal(await page.locator('#buttonOk').count(), 0);
-    assertNoPageErrors(page);
 });
 
 test('under the pointer a cell shows the other look, in each of the three backgrounds',

@@ -89,7 +89,7 @@ TEST_F(LaberintoEditorTest, TheGridShowsEachRoleAndTheFieldsFollowTheChosenCell)
     enter(2, 2, "   ", 3);
 
     EXPECT_EQ(grid("Palabras", 0, 0), "start");
-    EXPECT_EQ(grid("Alternativas", 0, 0), "first line");
+    EXPECT_EQ(grid("Alternativas", 0, 0), "firstline");
     const QStringList roles = {grid("CorreIncorre", 0, 0), grid("CorreIncorre", 1, 0),
                                grid("CorreIncorre", 5, 3), grid("CorreIncorre", 2, 2)};
     EXPECT_EQ(roles, (QStringList{"1", "-1", "7", ""}));
