@@ -67,7 +67,7 @@ const shell::ControlRow contentRows[] = {
     {"Ok", Kind::CheckBox, "GroupBox1", "", NoFlag, 0, {}, cell(4, 1)},
     {"norden", Kind::Label, "GroupBox1", "", Hidden, 0, {}, cell(5, 0)},
     {"NumOrde", Kind::SpinEdit, "GroupBox1", "", Hidden, 1, {1, 400}, cell(5, 1)},
-    {"PalabraAceptar", Kind::SpeedButton, "GroupBox1", "OK", NoFlag, 0, {}, cell(6, 1, 1, 3)},
+    {"PalabraAceptar", Kind::SpeedButton, "GroupBox1", "✔", NoFlag, 0, {}, cell(6, 1, 1, 3)},
 
     // How the learner plays.
     {"MetodoTest", Kind::RadioGroup, "", "Método|Orde|Ale", NoFlag, 0, {}, cell(2, 1)},
