@@ -55,11 +55,14 @@ function initAct() {
   if (tiAval) { parent.iniciaActividade(); }
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   listenToTouches();
-  $('td.cell, td.correct_cell').each(function() {
-    var picture = getComputedStyle(this).backgroundImage;
-    if (picture && picture != 'none') { cellPictures[this.id] = picture; }
-    paintState(this, false);
+  // All pictures are read before any cell is painted: reading a style after a change would lay
+  // the table out again for every cell.
+  var cells = $('td.cell, td.correct_cell').get();
+  cells.forEach(function(cell) {
+    var picture = getComputedStyle(cell).backgroundImage;
+    if (picture && picture != 'none') { cellPictures[cell.id] = picture; }
   });
+  cells.forEach(function(cell) { paintState(cell, false); });
   $('td.cell').on('mouseenter', function() { paintState(this, true); })
     .on('mouseleave', function() { paintState(this, false); });
   $('td.cell').on('touchstart click', function(e) { e.preventDefault(); pressCell(this); });
