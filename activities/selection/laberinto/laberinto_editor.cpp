@@ -122,6 +122,8 @@ TALaberintoW::TALaberintoW(QWidget *parent)
     BuildActivityControls(*this, selection::MazeControls());
     buildContent();
     shell::SetUpEditorForm(*this, true);
+    // After the editor defaults, which give every grid the usual selection colour.
+    m_visible->setSelectedColor(Orange);
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
@@ -138,8 +140,8 @@ void TALaberintoW::buildContent()
         shapeGrid(shell::ControlNamed<formkit::StringGrid>(*this, name));
     m_visible = shell::ControlNamed<formkit::StringGrid>(*this, "PanelPalabras");
     m_visible->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_visible->setSelectedColor(Orange);
     m_visible->horizontalHeader()->hide();
+    m_visible->horizontalHeader()->setMinimumSectionSize(0);
     m_visible->verticalHeader()->hide();
     m_visible->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_visible->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
