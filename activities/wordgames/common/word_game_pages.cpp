@@ -43,6 +43,17 @@ QString FillerAlphabet(const QString &letter)
     return set.toUpper();
 }
 
+bool AnyWordRowSound(const formkit::Form &form)
+{
+    const auto *grid = form.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"));
+    if (!grid)
+        return false;
+    for (int row = 1; row < grid->rowCount(); ++row)
+        if (!grid->cell(RowColMp3, row).isEmpty() || !grid->cell(RowColOgg, row).isEmpty())
+            return true;
+    return false;
+}
+
 QString CornerRadius(const formkit::Form &form)
 {
     const auto *curve = form.find<formkit::SpeedButton>(QStringLiteral("esquinaCurva"));

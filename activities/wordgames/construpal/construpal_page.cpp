@@ -2,6 +2,7 @@
 
 #include "activities/common/activity_controls.h"
 #include "activities/common/sound_button.h"
+#include "activities/wordgames/common/word_game_pages.h"
 #include "construpal_editor.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -151,7 +152,8 @@ void checkInputs(const formkit::Form &form)
     for (const int row : wordRows(form))
         if (!cell(form, ColPicture, row).isEmpty())
             shell::LoadPicture(cell(form, ColPicture, row));
-    if (AnyWordSound(form) && !FieldText(form, QStringLiteral("botonSonsArquivo")).isEmpty())
+    if (activities::wordgames::AnyWordRowSound(form)
+        && !FieldText(form, QStringLiteral("botonSonsArquivo")).isEmpty())
         shell::LoadPicture(FieldText(form, QStringLiteral("botonSonsArquivo")));
 }
 
