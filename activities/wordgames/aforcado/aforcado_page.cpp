@@ -42,7 +42,7 @@ using pagekit::StatementFont;
 using pagekit::StatementSize;
 using wordgames::BoolText;
 using wordgames::CornerRadius;
-using wordgames::Quoted;
+using pagekit::Quoted;
 
 const QString Marker = QStringLiteral("<!--PlexonAforcado-->");
 

@@ -14,11 +14,6 @@
 
 namespace activities::wordgames {
 
-QString Quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
-}
-
 QString FillerAlphabet(const QString &letter)
 {
     // Later rules overwrite earlier ones, as the language menu allows only one

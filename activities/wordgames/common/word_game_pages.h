@@ -15,8 +15,6 @@ class Form;
 
 namespace activities::wordgames {
 
-// A script string literal in double quotes.
-QString Quoted(const QString &text);
 using pagekit::BoolText;
 
 // The letters a new word game offers as fillers for an interface-language
