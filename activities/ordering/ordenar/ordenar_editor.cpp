@@ -408,11 +408,7 @@ void TAOrdenaW::b_ediimaClick()
 
 void TAOrdenaW::Alter1EscolleClick()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName;
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    PickSoundButtonPicture(*this, QStringLiteral("AbreJpgPng"));
 }
 
 void TAOrdenaW::aliInfoClick(const QString &chosen)

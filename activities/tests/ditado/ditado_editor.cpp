@@ -251,17 +251,12 @@ void TADitadosW::haiBotonSonClick()
 
 void TADitadosW::Alter1EscolleClick()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreJPG")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    PickSoundButtonPicture(*this, QStringLiteral("AbreJPG"));
 }
 
 void TADitadosW::PalabraBorrar4Click()
 {
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->clear();
-    ShowSoundButtonIcon(*this, true);
+    ClearSoundButtonPicture(*this);
 }
 
 void TADitadosW::chooseButton(const QString &chosen, const QStringList &group)

@@ -328,17 +328,12 @@ void TAAforcadoW::PalabraBorrar1Click()
 
 void TAAforcadoW::Alter1EscolleClick()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName;
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    PickSoundButtonPicture(*this, QStringLiteral("AbreJpgPng"));
 }
 
 void TAAforcadoW::PalabraBorrar4Click()
 {
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->clear();
-    ShowSoundButtonIcon(*this, true);
+    ClearSoundButtonPicture(*this);
 }
 
 void TAAforcadoW::TipoAforcadoClick()
