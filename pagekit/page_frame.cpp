@@ -385,6 +385,11 @@ QStringList AnswerKeyScript()
     return TextLines(AssetText(QStringLiteral(":/pagekit/answer_key.js")));
 }
 
+QStringList TouchHandlerScript()
+{
+    return TextLines(AssetText(QStringLiteral(":/pagekit/touch_handler.js")));
+}
+
 QStringList SpeechScript()
 {
     return TextLines(AssetText(QStringLiteral(":/pagekit/speech.js")));

@@ -173,6 +173,10 @@ QStringList BigPictureScript();
 // answers it (any key but Tab, a modifier alone or a key held with Control,
 // Alt or Meta).
 QStringList AnswerKeyScript();
+// The script functions touchHandler(event), which turns a touch into the
+// mouse event of its kind on the touched element, and listenToTouches(),
+// which routes every touch of the document through it.
+QStringList TouchHandlerScript();
 // The script function plexonRecognition(lang): a speech recogniser in that
 // language where the browser has one, else null.
 QStringList SpeechScript();
