@@ -262,6 +262,22 @@ QString TimingSettings(const formkit::Form &form, const QString &timeOutField, i
         .chopped(1);
 }
 
+QString KeyboardCross(int width, int height)
+{
+    const QString w = QString::number(width);
+    const QString h = QString::number(height);
+    return QStringLiteral("<svg id=\"s_pointer\" width=\"%1px\" height=\"%2px\" "
+                          "xmlns=\"http://www.w3.org/2000/svg\" "
+                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
+                          "<line id=\"vertical\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"%2\" "
+                          "style=\"stroke:rgb(255,0,0);stroke-width:1\" /><line id=\"horizontal\" "
+                          "x1=\"0\" y1=\"0\" x2=\"%1\" y2=\"0\" "
+                          "style=\"stroke:rgb(255,0,0);stroke-width:1\" />\n"
+                          "<circle id=\"c_point\" cx=\"0\" cy=\"0\" r=\"5\" "
+                          "style=\"opacity:0.1;stroke:rgb(255,0,0);stroke-width:2\" /></svg>")
+        .arg(w, h);
+}
+
 QString MoodleMenuHtml(shell::PublishMode mode)
 {
     return mode == shell::PublishMode::Moodle
@@ -367,6 +383,11 @@ QStringList BigPictureScript()
 QStringList AnswerKeyScript()
 {
     return TextLines(AssetText(QStringLiteral(":/pagekit/answer_key.js")));
+}
+
+QStringList TouchHandlerScript()
+{
+    return TextLines(AssetText(QStringLiteral(":/pagekit/touch_handler.js")));
 }
 
 QStringList SpeechScript()

@@ -113,6 +113,11 @@ bool HasAuthorLine(const formkit::Form &form);
 QString AuthorHtml(const formkit::Form &form);
 // The menu button of a page played in Moodle, one line; empty in other modes.
 QString MoodleMenuHtml(shell::PublishMode mode);
+// The keyboard cross "s_pointer" a learner steers with the arrow keys over a
+// picture of width x height pixels: its lines "vertical" and "horizontal"
+// span the picture and the faint circle "c_point" marks the spot. Two lines,
+// joined by LF.
+QString KeyboardCross(int width, int height);
 
 // The page's head as PageHead writes it, for the type's stem and marker.
 struct PageHeadOptions
@@ -168,6 +173,10 @@ QStringList BigPictureScript();
 // answers it (any key but Tab, a modifier alone or a key held with Control,
 // Alt or Meta).
 QStringList AnswerKeyScript();
+// The script functions touchHandler(event), which turns a touch into the
+// mouse event of its kind on the touched element, and listenToTouches(),
+// which routes every touch of the document through it.
+QStringList TouchHandlerScript();
 // The script function plexonRecognition(lang): a speech recogniser in that
 // language where the browser has one, else null.
 QStringList SpeechScript();

@@ -74,6 +74,11 @@ QString QuotedAsIs(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+QString Quoted(const QString &text)
+{
+    return QuotedAsIs(ScriptString(text));
+}
+
 QString ScriptString(const QString &text)
 {
     QString out;

@@ -109,6 +109,8 @@ QString BoolText(bool value);
 // The text between double quotes as it stands: for text already escaped for its
 // place or known to hold no quote (numbers, names of ours).
 QString QuotedAsIs(const QString &text);
+// The text as a double-quoted script string literal, escaped as ScriptString does.
+QString Quoted(const QString &text);
 
 // The text as the inside of a quoted script string: backslash, both quotes,
 // CR, LF, U+2028 and U+2029 escaped, and "</" written "<\/" so that the text

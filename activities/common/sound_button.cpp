@@ -4,10 +4,12 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
+#include "shell/file_dialogs.h"
 #include "shell/globals.h"
 #include "shell/media.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace activities {
@@ -45,6 +47,23 @@ void ShowSoundButtonIcon(formkit::Form &form, bool byAuthor)
         icon->clearImage();
     form.find<QSpinBox>(QStringLiteral("botonSonsAncho"))->setValue(16);
     form.find<QSpinBox>(QStringLiteral("botonSonsAlto"))->setValue(16);
+}
+
+void PickSoundButtonPicture(formkit::Form &form, const QString &dialogName)
+{
+    if (!shell::RunMainFileDialog(dialogName))
+        return;
+    const QString chosen = shell::MainFileDialog(dialogName).fileName;
+    if (auto *field = form.find<QLineEdit>(QStringLiteral("botonSonsArquivo")))
+        field->setText(shell::CopyToPickedMedia(chosen));
+    ShowSoundButtonIcon(form, true);
+}
+
+void ClearSoundButtonPicture(formkit::Form &form)
+{
+    if (auto *field = form.find<QLineEdit>(QStringLiteral("botonSonsArquivo")))
+        field->clear();
+    ShowSoundButtonIcon(form, true);
 }
 
 void CopySoundButtonPicture(const formkit::Form &form, const QString &mediaFolder,

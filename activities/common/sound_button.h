@@ -17,6 +17,13 @@ namespace activities {
 // code (opening a project, showing the editor) leaves the saved flag alone.
 void ShowSoundButtonIcon(formkit::Form &form, bool byAuthor);
 
+// The author picks the button's picture with the program's open dialog
+// `dialogName`; the picture is copied into the working folder under a name of
+// its own (one of the same name from elsewhere keeps its own copy) and shown.
+void PickSoundButtonPicture(formkit::Form &form, const QString &dialogName);
+// The author clears the button's picture: pages show the standard icon again.
+void ClearSoundButtonPicture(formkit::Form &form);
+
 // Writes the button's picture into mediaFolder under name: the author's,
 // scaled to its size, or the standard icon (also when the author's can no
 // longer be read).

@@ -7,11 +7,14 @@
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "project/project_host.h"
+#include "project/project_opener.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/stored_values.h"
+#include "support/test_media.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -22,7 +25,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <functional>
@@ -154,26 +156,37 @@ protected:
     QString media(const QString &name, int frequency = 440)
     {
         const QString path = outside(name);
-        const QString suffix = QFileInfo(name).suffix();
-        QStringList arguments{"-loglevel", "error", "-y", "-f", "lavfi", "-i"};
-        if (suffix == "mp3" || suffix == "ogg")
-            arguments << QStringLiteral("sine=frequency=%1:duration=0.3").arg(frequency);
-        else
-            arguments << "testsrc=size=64x48:rate=5:duration=0.4";
-        if (suffix == "ogg")
-            arguments << "-c:a" << "libvorbis";
-        if (suffix == "ogv")
-            arguments << "-c:v" << "libtheora";
-        if (suffix == "mp4")
-            arguments << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p";
-        arguments << path;
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", arguments);
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        if (!MakeMedia(path, {.frequency = frequency}).isEmpty())
             return file(name, name.toUtf8());
         return path;
     }
     QString sound(const QString &name, int frequency = 440) { return media(name, frequency); }
+
+    // Opens the saved project at path in place of the editor and expects it marked saved
+    // with every value the project file keeps as it was, but those of `moved` (media fields
+    // and grids whose paths now point into the opened project), which the caller checks.
+    // False when no editor came back.
+    bool reopenWithSameValues(const QString &path, const QStringList &moved = {})
+    {
+        auto before = storedValues(*m_editor);
+        for (const QString &name : moved)
+            before.erase(name);
+        project::OpenProject(path);
+        if (!m_editor) {
+            ADD_FAILURE() << "no editor after opening " << qPrintable(path);
+            return false;
+        }
+        EXPECT_EQ(shell::ProjectSaved, 1);
+        auto after = storedValues(*m_editor);
+        for (const QString &name : moved)
+            after.erase(name);
+        for (const auto &[name, value] : before) {
+            const auto found = after.find(name);
+            EXPECT_TRUE(found != after.end() && found->second == value) << qPrintable(name);
+        }
+        EXPECT_EQ(after.size(), before.size());
+        return true;
+    }
 
     QString m_typeCode;
     ProgramFolderCopy m_program;

@@ -25,21 +25,19 @@ export async function openGamePage(t, url, ready, { clock = false, noPointer = f
 // Plays the SCORM package served by `server` in the host for a returning learner: once
 // ready(frame) holds, play(page, frame) is awaited (none: the learner leaves at once), then the
 // activity is left: by navigating the frame away, or with leave 'remove' by
-// removing the frame as some platforms do. Returns the cmi data, every call, and
+// removing the frame as some platforms do. `path` is the package's page; with clock, the fake
+// clock is installed before the load. Returns the cmi data, every call, and
 // the values set as { element: [value, result] }.
-export async function scormRun(t, server, ready, play = null, { leave = 'navigate' } = {}) {
-    const page = await openPage(t);
+export async function scormRun(t, server, ready, play = null,
+                               { leave = 'navigate', path = '/scorm/scorm.htm', clock = false } = {}) {
+    const page = await openPage(t, { clock });
     await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
+    if (clock) await installFakeClock(page);
+    const host = await openScormHost(page, server, path, { core: { student_name: 'Doe, Jane' } });
     await ready(host.frame);
     if (play) await play(page, host.frame);
-    if (leave === 'remove') {
-        await host.remove();
-        await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    } else {
-        await host.leave();
-    }
+    if (leave === 'remove') await host.remove(); else await host.leave();
+    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
     const calls = await host.calls();
     const set = Object.fromEntries(calls.filter((c) => c.fn === 'LMSSetValue')
         .map((c) => [c.args[0], [c.args[1], c.result]]));

@@ -27,6 +27,7 @@ namespace activities::completar {
 namespace {
 
 using pagekit::BoolText;
+using pagekit::Quoted;
 
 using pagekit::ButtonColor;
 using pagekit::FieldChecked;
@@ -36,11 +37,6 @@ using pagekit::FontFamily;
 using pagekit::PageContext;
 
 const QString Marker = QStringLiteral("<!--PlexonCompletar-->");
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
-}
 
 bool raised(const formkit::Form &form, const QString &name)
 {
@@ -533,7 +529,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     QStringList texts;
     int next = 1;
     for (const int slot : ShownSlots(form))
-        texts << quoted(textHtml(form, context.pageName, slot, next));
+        texts << Quoted(textHtml(form, context.pageName, slot, next));
     lines << QStringLiteral("var indexTXT=0; var txtC=[%1];").arg(texts.join(QLatin1Char(',')));
 
     auto array = [](const char *name, const QStringList &items) {
@@ -546,8 +542,8 @@ QStringList SettingsScriptLines(const PageContext &context)
             firsts << Entry{gaps[k].value(0), k + 1, true};
         QStringList answers, a;
         for (const Entry &entry : shuffled(firsts)) {
-            answers << quoted(entry.text);
-            a << quoted(shell::EncodeBase64Text(QString::number(entry.gap)));
+            answers << Quoted(entry.text);
+            a << Quoted(shell::EncodeBase64Text(QString::number(entry.gap)));
         }
         lines << array("answers", answers) << array("a", a);
     } else {
@@ -561,32 +557,32 @@ QStringList SettingsScriptLines(const PageContext &context)
             numbered << std::pair{entries[i], i};
         QStringList b, c, answers, a;
         for (const auto &[entry, number] : shuffled(numbered)) {
-            b << quoted(shell::EncodeBase64Text(
+            b << Quoted(shell::EncodeBase64Text(
                 QString::number(entry.first ? entry.gap : entry.gap + number)));
             c << QString::number(entry.text.toUcs4().size());
-            answers << quoted(type == 1 ? entry.text : shell::EncodeBase64Text(entry.text));
-            a << quoted(QString::number(entry.gap));
+            answers << Quoted(type == 1 ? entry.text : shell::EncodeBase64Text(entry.text));
+            a << Quoted(QString::number(entry.gap));
         }
         lines << array("b", b) << array("c", c) << array("answers", answers) << array("a", a);
     }
     QStringList corrections, help;
     for (int k = 0; k < count; ++k)
-        corrections << quoted(QStringLiteral("0"));
+        corrections << Quoted(QStringLiteral("0"));
     for (const QString &text : helpTexts(form))
-        help << quoted(text);
+        help << Quoted(text);
     lines << array("itemCorr", corrections) << array("itemHelp", help);
     if (FieldChecked(form, QStringLiteral("BotonSeg")))
         lines << QStringLiteral("var textBNext=%1;")
-                     .arg(quoted(FieldText(form, QStringLiteral("TextoSeguinte"))));
+                     .arg(Quoted(FieldText(form, QStringLiteral("TextoSeguinte"))));
     lines << QStringLiteral("var fHelp=%1;")
-                 .arg(quoted(FontFamily(FieldText(form, QStringLiteral("fHelp")),
+                 .arg(Quoted(FontFamily(FieldText(form, QStringLiteral("fHelp")),
                                         QStringLiteral("fontHelp"))));
     // Each shown text with its own slot's picture size and information.
     QStringList widths, heights, infos;
     for (const int slot : ShownSlots(form)) {
-        widths << quoted(FieldText(form, SlotName("ancho", slot)));
-        heights << quoted(FieldText(form, SlotName("alto", slot)));
-        infos << quoted(shell::RemoveLineBreaks(memoText(form, SlotName("info", slot))));
+        widths << Quoted(FieldText(form, SlotName("ancho", slot)));
+        heights << Quoted(FieldText(form, SlotName("alto", slot)));
+        infos << Quoted(shell::RemoveLineBreaks(memoText(form, SlotName("info", slot))));
     }
     lines << QStringLiteral("var imaW=[%1]; var imaH=[%2];")
                  .arg(widths.join(QLatin1Char(',')), heights.join(QLatin1Char(',')))
@@ -602,10 +598,10 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     QStringList preloads;
     if (gameType(form) == 0) {
         if (textsHaveSound(form))
-            preloads << quoted(pagekit::MediaAddress(context.pageName, soundButtonName(form)));
+            preloads << Quoted(pagekit::MediaAddress(context.pageName, soundButtonName(form)));
         for (int slot = 1; slot <= Slots; ++slot)
             if (const QString picture = FieldText(form, SlotName("jpg", slot)); !picture.isEmpty())
-                preloads << quoted(
+                preloads << Quoted(
                     pagekit::MediaAddress(context.pageName, QStringLiteral("c%1_").arg(slot) +
                                                                 shell::FileNamePart(picture)));
     }

@@ -1,6 +1,7 @@
 #include "pconsil_editor.h"
 
 #include "activities/common/activity_controls.h"
+#include "activities/common/item_grid.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -127,12 +128,7 @@ void TACompletaSilabasW::buildContent()
                       QStringLiteral("EliminarC1"));
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar"),
             &TACompletaSilabasW::PalabraBorrarClick);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        formkit::guarded([this, row] {
-            m_grid->setCurrentCell(row, 0);
-            PanelPalabrasDblClick();
-        });
-    });
+    OnRowDoubleClick(m_grid, [this] { PanelPalabrasDblClick(); });
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
     QStringList own;

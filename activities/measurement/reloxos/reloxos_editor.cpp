@@ -351,18 +351,12 @@ void TAReloxosW::itemSoundClick(int item, const QString &kind, bool ogg)
 
 void TAReloxosW::Alter1EscolleClick()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreJPG")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
-    // A picture of the same name from elsewhere gets a copy of its own.
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    PickSoundButtonPicture(*this, QStringLiteral("AbreJPG"));
 }
 
 void TAReloxosW::PalabraBorrar4Click()
 {
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->clear();
-    ShowSoundButtonIcon(*this, true);
+    ClearSoundButtonPicture(*this);
 }
 
 } // namespace activities

@@ -24,6 +24,7 @@ using pagekit::FieldIndex;
 using pagekit::FieldText;
 using pagekit::LineIf;
 using pagekit::PageContext;
+using pagekit::Quoted;
 
 const QString Marker = QStringLiteral("<!--PlexonReloxos-->");
 
@@ -77,11 +78,6 @@ QString joined(const QList<int> &rows, const std::function<QString(int)> &elemen
     for (int row : rows)
         elements << element(row);
     return elements.join(QLatin1Char(','));
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
 } // namespace
@@ -228,7 +224,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     auto soundAddress = [&form, &page](const QString &field) {
         const QString path = FieldText(form, field);
         return path.isEmpty() ? QStringLiteral("\"\"")
-                              : quoted(pagekit::MediaAddress(page, shell::FileNamePart(path)));
+                              : Quoted(pagekit::MediaAddress(page, shell::FileNamePart(path)));
     };
     QString playImage;
     if (AnyItemSound(form)) {
@@ -252,7 +248,7 @@ QStringList SettingsScriptLines(const PageContext &context)
                                     pagekit::SpinValue(form, qPrintable(MinuteStepper(row))));
                             })},
          {"TEXTS",
-          joined(rows, [&form](int row) { return quoted(FieldText(form, TextField(row))); })},
+          joined(rows, [&form](int row) { return Quoted(FieldText(form, TextField(row))); })},
          {"HOURS", joined(rows,
                           [&form](int row) {
                               return QString::number(

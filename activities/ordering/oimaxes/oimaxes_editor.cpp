@@ -1,5 +1,6 @@
 #include "oimaxes_editor.h"
 
+#include "activities/common/item_grid.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "oimaxes_dialog.h"
@@ -133,14 +134,8 @@ void TAOImaxesW::buildContent()
     onClick(shell::ControlNamed<QAbstractButton>(*this, "abaixo"), &TAOImaxesW::abaixoClick);
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar1"),
             &TAOImaxesW::PalabraBorrar1Click);
-    connect(m_grid, &QTableWidget::currentCellChanged, this,
-            [this] { formkit::guarded([this] { PanelFrasesClick(); }); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        formkit::guarded([this, row] {
-            selectRow(row);
-            PanelFrasesDblClick();
-        });
-    });
+    OnSelectionMove(m_grid, [this] { PanelFrasesClick(); });
+    OnRowDoubleClick(m_grid, [this] { PanelFrasesDblClick(); });
     WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 

@@ -1,6 +1,7 @@
 #include "ordenar_editor.h"
 
 #include "activities/common/activity_controls.h"
+#include "activities/common/item_grid.h"
 #include "activities/common/sound_button.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -277,14 +278,8 @@ void TAOrdenaW::buildContent()
         connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
                 [this, chosen] { aliInfoClick(chosen); });
     }
-    connect(m_grid, &QTableWidget::currentCellChanged, this,
-            [this] { formkit::guarded([this] { PanelFrasesClick(); }); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        formkit::guarded([this, row] {
-            selectRow(row);
-            PanelFrasesDblClick();
-        });
-    });
+    OnSelectionMove(m_grid, [this] { PanelFrasesClick(); });
+    OnRowDoubleClick(m_grid, [this] { PanelFrasesDblClick(); });
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
     WatchAuthorChanges(*this, OwnControlNames(contentRows));
@@ -408,11 +403,7 @@ void TAOrdenaW::b_ediimaClick()
 
 void TAOrdenaW::Alter1EscolleClick()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName;
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    PickSoundButtonPicture(*this, QStringLiteral("AbreJpgPng"));
 }
 
 void TAOrdenaW::aliInfoClick(const QString &chosen)

@@ -1,6 +1,7 @@
 #include "album_editor.h"
 
 #include "album_dialog.h"
+#include "activities/common/item_grid.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "shell/control_table.h"
@@ -198,14 +199,8 @@ void TAAlbumW::buildContent()
         if (ChangedByAuthor(height))
             formkit::guarded([this] { altoImaChange(); });
     });
-    connect(m_items, &QTableWidget::currentCellChanged, this,
-            [this] { formkit::guarded([this] { PanelPalabrasClick(); }); });
-    connect(m_items, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        formkit::guarded([this, row] {
-            selectRow(row);
-            PanelPalabrasDblClick();
-        });
-    });
+    OnSelectionMove(m_items, [this] { PanelPalabrasClick(); });
+    OnRowDoubleClick(m_items, [this] { PanelPalabrasDblClick(); });
     WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 

@@ -29,6 +29,7 @@ using pagekit::FieldIndex;
 using pagekit::FieldText;
 using pagekit::LineIf;
 using pagekit::PageContext;
+using pagekit::Quoted;
 
 const QString Marker = QStringLiteral("<!--PlexonColorea-->");
 
@@ -67,11 +68,6 @@ QString mediaName(const formkit::Form &form)
 QString htmlColour(int colorValue)
 {
     return shell::ColorToHtml(shell::ColorToRgb(colorValue)).toLower();
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
 void checkInputs(const formkit::Form &form)
@@ -118,10 +114,10 @@ QString solutionLines(const formkit::Form &form)
         return QStringLiteral("var c=[]; var x=[]; var y=[]; var t=[];");
     QStringList colours, xs, ys, labels;
     for (const FillRecord &record : records) {
-        colours << quoted(htmlColour(PaletteColorOf(form, record.entry)));
-        xs << quoted(QString::number(record.x));
-        ys << quoted(QString::number(record.y));
-        labels << quoted(record.label);
+        colours << Quoted(htmlColour(PaletteColorOf(form, record.entry)));
+        xs << Quoted(QString::number(record.x));
+        ys << Quoted(QString::number(record.y));
+        labels << Quoted(record.label);
     }
     return QStringLiteral("var c=[%1];\nvar x=[%2];\nvar y=[%3];\nvar t=[%4];")
         .arg(colours.join(QLatin1Char(',')), xs.join(QLatin1Char(',')), ys.join(QLatin1Char(',')),
@@ -194,6 +190,8 @@ QStringList PageHtmlLines(const PageContext &context)
             pagekit::StatementAndMessageSounds(form, page),
             {{"W", QString::number(pagekit::SpinValue(form, "anchoIma1"))},
              {"H", QString::number(pagekit::SpinValue(form, "altoIma1"))},
+             {"POINTER", pagekit::KeyboardCross(pagekit::SpinValue(form, "anchoIma1"),
+                                                pagekit::SpinValue(form, "altoIma1"))},
              {"SWATCHES", swatches},
              {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
              {"OK_BUTTON", LineIf(okButton(form))},
@@ -277,7 +275,7 @@ QStringList SettingsScriptLines(const PageContext &context)
         {QStringLiteral("fEnun"), pagekit::StatementFont(form), QStringLiteral("fontEnun")}};
     QStringList palette;
     for (const int entry : EntriesInUse(form))
-        palette << quoted(htmlColour(PaletteColorOf(form, entry)));
+        palette << Quoted(htmlColour(PaletteColorOf(form, entry)));
     // The line art as a data address, read back from the media folder the
     // generation wrote it into.
     QString lineArt;

@@ -1,5 +1,6 @@
 #include "panel_editor.h"
 
+#include "activities/common/item_grid.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -279,12 +280,7 @@ void TAPanelW::buildContent()
         onClick(shell::ControlNamed<QAbstractButton>(*this, name), &TAPanelW::PanelMetodoClick);
     for (int item = 0; item < method->count(); ++item)
         onClick(method->button(item), &TAPanelW::PanelMetodoClick);
-    connect(m_points, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        formkit::guarded([this, row] {
-            m_points->setCurrentCell(row, 0);
-            PanelPuntosDblClick();
-        });
-    });
+    OnRowDoubleClick(m_points, [this] { PanelPuntosDblClick(); });
     auto redraw = [this] { formkit::guarded([this] { RedrawPanel(); }); };
     for (const char *name :
          {"tamaTexto", "AnchoAreaTexto", "NRejillasVertical", "anchoIma", "altoIma"})

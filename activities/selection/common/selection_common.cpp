@@ -44,6 +44,9 @@ const ActivityEditorOptions &MazeControls()
         .titleLabel = "Laberinto",
         .descriptionLabel = "Sel1",
         .timeBonus = false,
+        .gradients = {QStringLiteral("Ima_degradadoNon"), QStringLiteral("Ima_degradadoLineal"),
+                      QStringLiteral("Ima_degradadoRadial")},
+        .chosenGradient = QStringLiteral("Ima_degradadoRadial"),
     };
     return options;
 }

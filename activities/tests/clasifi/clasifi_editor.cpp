@@ -1,6 +1,7 @@
 #include "clasifi_editor.h"
 
 #include "activities/common/activity_controls.h"
+#include "activities/common/item_grid.h"
 #include "clasifi_dialogs.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -306,18 +307,8 @@ void TAClasifiW::buildContent()
                     [this, name, group] { chooseButton(name, *group); });
         }
     }
-    connect(m_groups, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        formkit::guarded([this, row] {
-            m_groups->setCurrentCell(row, 0);
-            panelCriteriosDblClick();
-        });
-    });
-    connect(m_items, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        formkit::guarded([this, row] {
-            m_items->setCurrentCell(row, 0);
-            PanelPalabrasDblClick();
-        });
-    });
+    OnRowDoubleClick(m_groups, [this] { panelCriteriosDblClick(); });
+    OnRowDoubleClick(m_items, [this] { PanelPalabrasDblClick(); });
     // The classification's own settings, like the shared ones, make the
     // project unsaved when the author changes them.
     WatchAuthorChanges(*this, OwnControlNames(contentRows));

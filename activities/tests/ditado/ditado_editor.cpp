@@ -1,6 +1,7 @@
 #include "ditado_editor.h"
 
 #include "activities/common/activity_controls.h"
+#include "activities/common/item_grid.h"
 #include "activities/common/sound_button.h"
 #include "ditado_dialog.h"
 #include "formkit/guard.h"
@@ -168,12 +169,7 @@ void TADitadosW::buildContent()
         connect(shell::ControlNamed<QAbstractButton>(*this, name.toLatin1().constData()),
                 &QAbstractButton::clicked, this,
                 [this, name] { chooseButton(name, ShadowButtons); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        formkit::guarded([this, row] {
-            m_grid->setCurrentCell(row, 0);
-            tablaDatosDblClick();
-        });
-    });
+    OnRowDoubleClick(m_grid, [this] { tablaDatosDblClick(); });
     // The dictation's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
     QStringList own;
@@ -251,17 +247,12 @@ void TADitadosW::haiBotonSonClick()
 
 void TADitadosW::Alter1EscolleClick()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreJPG")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    PickSoundButtonPicture(*this, QStringLiteral("AbreJPG"));
 }
 
 void TADitadosW::PalabraBorrar4Click()
 {
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->clear();
-    ShowSoundButtonIcon(*this, true);
+    ClearSoundButtonPicture(*this);
 }
 
 void TADitadosW::chooseButton(const QString &chosen, const QStringList &group)

@@ -34,26 +34,6 @@ namespace activities {
 
 using formkit::Kind;
 
-namespace aforcado {
-
-QString LetterSetFor(const QString &letter)
-{
-    return wordgames::FillerAlphabet(letter);
-}
-
-bool AnyWordSound(const formkit::Form &form)
-{
-    auto *grid = form.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"));
-    if (!grid)
-        return false;
-    for (int row = 1; row < grid->rowCount(); ++row)
-        if (!grid->cell(ColMp3, row).isEmpty() || !grid->cell(ColOgg, row).isEmpty())
-            return true;
-    return false;
-}
-
-} // namespace aforcado
-
 namespace {
 
 using enum shell::ControlFlag;
@@ -206,7 +186,7 @@ void TAAforcadoW::buildContent()
     }
     auto *fill = shell::ControlNamed<QLineEdit>(*this, "Recheo");
     formkit::KeepUpperCase(fill);
-    fill->setText(aforcado::LetterSetFor(shell::CurrentLanguageLetter()));
+    fill->setText(wordgames::FillerAlphabet(shell::CurrentLanguageLetter()));
     auto *icon = shell::ControlNamed<formkit::ImageView>(*this, "imageBotonSons");
     icon->setFixedSize(50, 50);
     icon->setAlignment(Qt::AlignCenter);
@@ -348,17 +328,12 @@ void TAAforcadoW::PalabraBorrar1Click()
 
 void TAAforcadoW::Alter1EscolleClick()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName;
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    PickSoundButtonPicture(*this, QStringLiteral("AbreJpgPng"));
 }
 
 void TAAforcadoW::PalabraBorrar4Click()
 {
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->clear();
-    ShowSoundButtonIcon(*this, true);
+    ClearSoundButtonPicture(*this);
 }
 
 void TAAforcadoW::TipoAforcadoClick()
@@ -369,7 +344,7 @@ void TAAforcadoW::TipoAforcadoClick()
 void TAAforcadoW::UpdateSoundGroup()
 {
     if (auto *group = find<QWidget>(QStringLiteral("GroupBox4")))
-        group->setVisible(aforcado::AnyWordSound(*this));
+        group->setVisible(wordgames::AnyWordRowSound(*this));
 }
 
 } // namespace activities

@@ -30,13 +30,7 @@ inline constexpr int ColMp3 = 2;
 inline constexpr int ColOgg = 3;
 inline constexpr int ColQuestion = 4;
 
-// The letter set a new hangman offers for an interface-language letter
-// (G, C, A, E, P, I, F, S, B, R, U, T, L), in capitals.
-QString LetterSetFor(const QString &languageLetter);
 
-// True when some word row names an MP3 or an Ogg sound: the page then gets
-// play-sound buttons and the editor shows the play-sound group.
-bool AnyWordSound(const formkit::Form &form);
 
 // The media of a hangman project in archive order (feedback and statement
 // sounds, then row by row picture, MP3, Ogg, then the play-sound picture),

@@ -42,7 +42,7 @@ using pagekit::StatementFont;
 using pagekit::StatementSize;
 using wordgames::BoolText;
 using wordgames::CornerRadius;
-using wordgames::Quoted;
+using pagekit::Quoted;
 
 const QString Marker = QStringLiteral("<!--PlexonAforcado-->");
 
@@ -162,7 +162,7 @@ int spinValue(const formkit::Form &form, const QString &name)
 
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
-    if (AnyWordSound(form)) {
+    if (wordgames::AnyWordRowSound(form)) {
         CopySoundButtonPicture(form, mediaFolder, SoundIconFile(form));
     }
     for (int row = 1; row < gridRows(form); ++row) {
@@ -193,7 +193,7 @@ void checkInputs(const formkit::Form &form)
     for (int row = 1; row < gridRows(form); ++row)
         if (!cell(form, ColPicture, row).isEmpty())
             shell::LoadPicture(cell(form, ColPicture, row));
-    if (AnyWordSound(form) && !FieldText(form, QStringLiteral("botonSonsArquivo")).isEmpty())
+    if (wordgames::AnyWordRowSound(form) && !FieldText(form, QStringLiteral("botonSonsArquivo")).isEmpty())
         shell::LoadPicture(FieldText(form, QStringLiteral("botonSonsArquivo")));
 }
 
@@ -201,7 +201,7 @@ void checkInputs(const formkit::Form &form)
 
 QString SoundIconFile(const formkit::Form &form)
 {
-    if (!AnyWordSound(form))
+    if (!wordgames::AnyWordRowSound(form))
         return {};
     const QString picture = FieldText(form, QStringLiteral("botonSonsArquivo"));
     const QString name =

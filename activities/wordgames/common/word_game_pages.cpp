@@ -14,11 +14,6 @@
 
 namespace activities::wordgames {
 
-QString Quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
-}
-
 QString FillerAlphabet(const QString &letter)
 {
     // Later rules overwrite earlier ones, as the language menu allows only one
@@ -41,6 +36,17 @@ QString FillerAlphabet(const QString &letter)
     if (letter == "F")
         set = QStringLiteral("abcdefghijklmnopqrstuvwxyzâêôéóèàòëïü");
     return set.toUpper();
+}
+
+bool AnyWordRowSound(const formkit::Form &form)
+{
+    const auto *grid = form.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"));
+    if (!grid)
+        return false;
+    for (int row = 1; row < grid->rowCount(); ++row)
+        if (!grid->cell(RowColMp3, row).isEmpty() || !grid->cell(RowColOgg, row).isEmpty())
+            return true;
+    return false;
 }
 
 QString CornerRadius(const formkit::Form &form)

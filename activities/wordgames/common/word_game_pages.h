@@ -15,13 +15,16 @@ class Form;
 
 namespace activities::wordgames {
 
-// A script string literal in double quotes.
-QString Quoted(const QString &text);
 using pagekit::BoolText;
 
 // The letters a new word game offers as fillers for an interface-language
 // letter (G, C, A, E, P, I, F, S, B, R, U, T, L), in capitals.
 QString FillerAlphabet(const QString &languageLetter);
+
+// True when some row of the word grid "PanelPalabras" names an MP3 or an Ogg
+// sound in the word row dialog's columns: the page then gets play-sound
+// buttons and the editor shows the play-sound group.
+bool AnyWordRowSound(const formkit::Form &form);
 
 // "4" with rounded corners chosen ("esquinaCurva" raised), "0" with straight ones.
 QString CornerRadius(const formkit::Form &form);

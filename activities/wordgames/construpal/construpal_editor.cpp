@@ -34,27 +34,6 @@ namespace activities {
 
 using formkit::Kind;
 
-namespace construpal {
-
-QString FillerLettersFor(const QString &languageLetter)
-{
-    // In capitals like the words' tiles, so that no filler gives itself away.
-    return wordgames::FillerAlphabet(languageLetter);
-}
-
-bool AnyWordSound(const formkit::Form &form)
-{
-    auto *grid = form.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"));
-    if (!grid)
-        return false;
-    for (int row = 1; row < grid->rowCount(); ++row)
-        if (!grid->cell(ColMp3, row).isEmpty() || !grid->cell(ColOgg, row).isEmpty())
-            return true;
-    return false;
-}
-
-} // namespace construpal
-
 namespace {
 
 using enum shell::ControlFlag;
@@ -225,7 +204,7 @@ void TAConstruPalW::buildContent()
     }
     auto *fill = shell::ControlNamed<QLineEdit>(*this, "Recheo");
     formkit::KeepUpperCase(fill);
-    fill->setText(construpal::FillerLettersFor(shell::CurrentLanguageLetter()));
+    fill->setText(wordgames::FillerAlphabet(shell::CurrentLanguageLetter()));
     auto *icon = shell::ControlNamed<formkit::ImageView>(*this, "imageBotonSons");
     icon->setFixedSize(50, 50);
     icon->setAlignment(Qt::AlignCenter);
@@ -399,17 +378,12 @@ void TAConstruPalW::PalabraBorrar1Click()
 
 void TAConstruPalW::Alter1EscolleClick()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName;
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    PickSoundButtonPicture(*this, QStringLiteral("AbreJpgPng"));
 }
 
 void TAConstruPalW::PalabraBorrar4Click()
 {
-    find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->clear();
-    ShowSoundButtonIcon(*this, true);
+    ClearSoundButtonPicture(*this);
 }
 
 void TAConstruPalW::PageControl2Change()
@@ -440,7 +414,7 @@ void TAConstruPalW::TipoXogoClick()
 void TAConstruPalW::UpdateSoundGroup()
 {
     if (auto *group = find<QWidget>(QStringLiteral("_01Sons")))
-        group->setVisible(construpal::AnyWordSound(*this));
+        group->setVisible(wordgames::AnyWordRowSound(*this));
 }
 
 } // namespace activities

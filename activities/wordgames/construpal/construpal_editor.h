@@ -32,13 +32,7 @@ inline constexpr int ColOgg = 3;
 inline constexpr int ColDefinition = 4;
 inline constexpr int ColAlt = 5;
 
-// The filler alphabet a new activity offers for an interface-language letter
-// (G, C, A, E, P, I, F, S, B, R, U, T, L), as the author sees it.
-QString FillerLettersFor(const QString &languageLetter);
 
-// True when some word row names an MP3 or an Ogg sound: the page then gets
-// play-sound buttons and the editor shows the play-sound group.
-bool AnyWordSound(const formkit::Form &form);
 
 // The media of a project in archive order (feedback and statement sounds,
 // then row by row picture, MP3, Ogg, then the play-sound picture), appended

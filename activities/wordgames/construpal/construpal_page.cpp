@@ -2,6 +2,7 @@
 
 #include "activities/common/activity_controls.h"
 #include "activities/common/sound_button.h"
+#include "activities/wordgames/common/word_game_pages.h"
 #include "construpal_editor.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -33,6 +34,7 @@ using pagekit::FieldText;
 using pagekit::FontFamily;
 using pagekit::LineIf;
 using pagekit::PageContext;
+using pagekit::Quoted;
 using pagekit::SpinValue;
 
 const QString Marker = QStringLiteral("<!--PlexonConstruPal-->");
@@ -40,11 +42,6 @@ const QString Marker = QStringLiteral("<!--PlexonConstruPal-->");
 QString asset(const char *name)
 {
     return QStringLiteral(":/construpal/") + QLatin1String(name);
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
 const formkit::StringGrid *wordGrid(const formkit::Form &form)
@@ -151,7 +148,8 @@ void checkInputs(const formkit::Form &form)
     for (const int row : wordRows(form))
         if (!cell(form, ColPicture, row).isEmpty())
             shell::LoadPicture(cell(form, ColPicture, row));
-    if (AnyWordSound(form) && !FieldText(form, QStringLiteral("botonSonsArquivo")).isEmpty())
+    if (activities::wordgames::AnyWordRowSound(form)
+        && !FieldText(form, QStringLiteral("botonSonsArquivo")).isEmpty())
         shell::LoadPicture(FieldText(form, QStringLiteral("botonSonsArquivo")));
 }
 
@@ -356,13 +354,13 @@ QStringList SettingsScriptLines(const PageContext &context)
     QStringList words, pictures, mp3s, oggs, definitions, lengths, alts;
     for (const int row : rows) {
         const QString word = cell(form, ColWord, row).trimmed();
-        words << quoted(shell::EncodeBase64Text(word));
-        pictures << quoted(pagekit::MediaName(cell(form, ColPicture, row)));
-        mp3s << quoted(pagekit::MediaName(cell(form, ColMp3, row)));
-        oggs << quoted(pagekit::MediaName(cell(form, ColOgg, row)));
-        definitions << quoted(shell::EncodeBase64Text(cell(form, ColDefinition, row)));
+        words << Quoted(shell::EncodeBase64Text(word));
+        pictures << Quoted(pagekit::MediaName(cell(form, ColPicture, row)));
+        mp3s << Quoted(pagekit::MediaName(cell(form, ColMp3, row)));
+        oggs << Quoted(pagekit::MediaName(cell(form, ColOgg, row)));
+        definitions << Quoted(shell::EncodeBase64Text(cell(form, ColDefinition, row)));
         lengths << QString::number(word.toUcs4().size());
-        alts << quoted(cell(form, ColAlt, row));
+        alts << Quoted(cell(form, ColAlt, row));
     }
     auto array = [](const char *name, const QStringList &items) {
         return QStringLiteral("var %1=[%2];").arg(QLatin1String(name), items.join(QLatin1Char(',')));
@@ -379,7 +377,7 @@ QStringList SettingsScriptLines(const PageContext &context)
                             "var lettersX=[];var lettersY=[];var answers=[];var indexGame=1;"
                             "var numle=%1; var fillLetter=%2;%3")
                  .arg(QString::number(SpinValue(form, "numLetras")),
-                      quoted(FieldText(form, QStringLiteral("Recheo")).trimmed()),
+                      Quoted(FieldText(form, QStringLiteral("Recheo")).trimmed()),
                       definitionGame(form) ? QStringLiteral("var jobindex=[];") : QString());
     return lines;
 }

@@ -24,6 +24,7 @@ using pagekit::FieldChecked;
 using pagekit::FieldText;
 using pagekit::LineIf;
 using pagekit::PageContext;
+using pagekit::Quoted;
 
 const QString Marker = QStringLiteral("<!--PlexonDamero-->");
 
@@ -32,16 +33,11 @@ QString asset(const char *name)
     return QStringLiteral(":/damero/") + QLatin1String(name);
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
-}
-
 QString quotedList(const QStringList &items)
 {
     QStringList quotedItems;
     for (const QString &item : items)
-        quotedItems << quoted(item);
+        quotedItems << Quoted(item);
     return quotedItems.join(QLatin1Char(','));
 }
 
@@ -237,7 +233,7 @@ QStringList SettingsScriptLines(const PageContext &context)
         QStringList items;
         QStringList empty;
         for (const int p : positions) {
-            items << quoted(QString::number(p));
+            items << Quoted(QString::number(p));
             empty << QStringLiteral("\"\"");
         }
         numbering << QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');

@@ -48,7 +48,7 @@ using pagekit::StatementFont;
 using pagekit::StatementSize;
 using wordgames::BoolText;
 using wordgames::CornerRadius;
-using wordgames::Quoted;
+using pagekit::Quoted;
 
 const QString Stem = QStringLiteral("CW");
 const QString Marker = QStringLiteral("<!--PlexonCW-->");

@@ -24,17 +24,13 @@ using pagekit::FieldChecked;
 using pagekit::FieldText;
 using pagekit::LineIf;
 using pagekit::PageContext;
+using pagekit::Quoted;
 
 const QString Marker = QStringLiteral("<!--PlexonMorFeri-->");
 
 QString asset(const char *name)
 {
     return QStringLiteral(":/morferi/") + QLatin1String(name);
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
 int letterSize(const formkit::Form &form)
@@ -181,8 +177,8 @@ QStringList SettingsScriptLines(const PageContext &context)
     QStringList encoded;
     QStringList clues;
     for (const Word &word : words) {
-        encoded << quoted(shell::EncodeBase64Text(word.word));
-        clues << quoted(word.clue);
+        encoded << Quoted(shell::EncodeBase64Text(word.word));
+        clues << Quoted(word.clue);
     }
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonMorFeriCFG.js"),

@@ -6,6 +6,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "pagekit/media_copy.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "shell/colors.h"
@@ -229,6 +230,7 @@ void WritePageHtml(const pagekit::PageContext &context)
          {"MOODLE_MENU", ifLine(!menu.isEmpty(), menu)},
          {"SOUNDS", ifLine(!sounds.isEmpty(), sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", StatementHtml(form)},
+         {"POINTER", pagekit::KeyboardCross(558, 350)},
          {"SCOREBOARD",
           ifLine(pagekit::FieldChecked(form, QStringLiteral("PanelTempo")),
                  QStringLiteral(

@@ -41,7 +41,7 @@ using pagekit::HasStatementSound;
 using pagekit::IsWebFont;
 using pagekit::MediaAddress;
 using pagekit::PenColor;
-using wordgames::Quoted;
+using pagekit::Quoted;
 using pagekit::StatementFont;
 using pagekit::StatementHtml;
 using pagekit::StatementSize;

@@ -10,7 +10,6 @@
 #include "support/editor_fixture.h"
 
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <string_view>
 
 namespace pizarratest {
@@ -25,30 +24,16 @@ protected:
     pages::TMPizarraW &editor() { return editorAs<pages::TMPizarraW>(); }
     void output(const QString &folder) { part<formkit::DirectoryEdit>("DirectorioGardar")->setText(folder); }
 
-    // A second of video or sound made by ffmpeg, in the format of the name's extension.
+    // A second of video (with its sound) or sound made by ffmpeg, in the format of the name's
+    // extension.
     QString media(const QString &name)
     {
         const QString path = outside(name);
-        const QString extension = QFileInfo(name).suffix().toLower();
-        const bool video = extension == "mp4" || extension == "webm" || extension == "ogv";
-        QStringList arguments{"-loglevel", "error", "-y"};
-        if (video)
-            arguments << "-f" << "lavfi" << "-i" << "testsrc=size=64x48:rate=10:duration=1";
-        arguments << "-f" << "lavfi" << "-i" << "sine=frequency=440:duration=1";
-        if (extension == "mp4")
-            arguments << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p" << "-c:a" << "aac";
-        else if (extension == "webm")
-            arguments << "-c:v" << "libvpx" << "-c:a" << "libvorbis";
-        else if (extension == "ogv")
-            arguments << "-c:v" << "libtheora" << "-c:a" << "libvorbis";
-        else if (extension == "ogg")
-            arguments << "-c:a" << "libvorbis";
-        arguments << path;
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", arguments);
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        const QString complaint = testsupport::MakeMedia(
+            path, {.soundSeconds = 1, .videoSeconds = 1, .frameRate = 10, .videoWithSound = true});
+        if (!complaint.isEmpty())
             ADD_FAILURE() << "ffmpeg could not make " << name.toStdString() << ": "
-                          << ffmpeg.readAllStandardError().toStdString();
+                          << complaint.toStdString();
         return path;
     }
 

@@ -4,9 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
-         runClockUntil } from '../harness.mjs';
-import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
+import { serveFolder, webPagesDir, runClockUntil } from '../harness.mjs';
+import { isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun } from '../common.mjs';
 
 const pages = path.join(webPagesDir, 'completar');
 const server = await serveFolder(pages);
@@ -23,21 +22,8 @@ const win = async (frame) => {
     await frame.waitForFunction(() => isShowMessage && typeGame === 99);
 };
 
-async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    const set = Object.fromEntries(calls.filter((c) => c.fn === 'LMSSetValue')
-        .map((c) => [c.args[0], c.args[1]]));
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls, set };
-}
+const scormPlay = (t, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
 
 test('SCORM: a win reports passed once, also when the frame is removed; leaving early failed',
      async (t) => {
@@ -48,7 +34,7 @@ test('SCORM: a win reports passed once, also when the frame is removed; leaving 
             assert.equal(won.cmi.core.lesson_status, 'passed', leave);
             const raw = Number(won.cmi.core.score.raw);
             assert.ok(raw >= 0 && raw <= 100, `raw ${raw}`);
-            assert.equal(won.set['cmi.core.lesson_location'], '  ( ) ACERTOS: 3/3');
+            assert.equal(won.set['cmi.core.lesson_location'][0], '  ( ) ACERTOS: 3/3');
             assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
             const early = await scormPlay(t, null, leave);
             assert.equal(early.cmi.core.lesson_status, 'failed', leave);

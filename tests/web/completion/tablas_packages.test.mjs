@@ -7,9 +7,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
-         installFakeClock, runClockUntil } from '../harness.mjs';
-import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
+import { serveFolder, webPagesDir, runClockUntil } from '../harness.mjs';
+import { isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun } from '../common.mjs';
 
 const pages = path.join(webPagesDir, 'tablas');
 const server = await serveFolder(pages);
@@ -34,22 +33,8 @@ const lose = async (frame) => {
     await check(frame);
 };
 
-async function scormPlay(t, play, leave) {
-    const page = await openPage(t, { clock: true });
-    await recordSounds(page);
-    await installFakeClock(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    const set = Object.fromEntries(calls.filter((c) => c.fn === 'LMSSetValue')
-        .map((c) => [c.args[0], c.args[1]]));
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls, set };
-}
+const scormPlay = (t, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave, clock: true });
 
 test('SCORM: a right check reports passed once, also when the frame is removed; the attempts end failed',
      async (t) => {
@@ -60,7 +45,7 @@ test('SCORM: a right check reports passed once, also when the frame is removed; 
             assert.equal(won.cmi.core.lesson_status, 'passed', leave);
             const raw = Number(won.cmi.core.score.raw);
             assert.ok(raw >= 0 && raw <= 100, `raw ${raw}`);
-            assert.equal(won.set['cmi.core.lesson_location'],
+            assert.equal(won.set['cmi.core.lesson_location'][0],
                          '( ) INTENTOS: 0/1  ( ) ACERTOS: 1/1');
             assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
         });

@@ -5,9 +5,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, openScormHost, recordSounds,
-         installFakeClock, freezeClock } from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
+         freezeClock } from '../harness.mjs';
+import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun }
+    from '../common.mjs';
 import { started, state, cornersOf, rebuild, shifted, designedFigure, placeExactly, turned,
          pieceIds } from './tangram_board.mjs';
 
@@ -115,19 +116,8 @@ test('the target matrix equals the page raster of the designed figure at every a
     assertNoPageErrors(page);
 });
 
-async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
+const scormPlay = (t, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
 
 const ok = (frame) => frame.evaluate(() => document.getElementById('buttonOk')
     .dispatchEvent(new MouseEvent('mousedown', { bubbles: true })));

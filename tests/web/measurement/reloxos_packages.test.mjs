@@ -4,36 +4,24 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
-         runClockUntil } from '../harness.mjs';
-import { isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, runClockUntil } from '../harness.mjs';
+import { isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun } from '../common.mjs';
 import { started, setClock, check, openClock, state, clickButton } from './reloxos_clock.mjs';
 
 const pages = path.join(webPagesDir, 'reloxos');
 const server = await serveFolder(pages);
 
-async function scormPlay(t, win, leave = 'navigate') {
-    const page = await openPage(t, { clock: true });
-    await recordSounds(page);
-    await page.clock.install({ time: new Date('2024-03-05T10:20:30') });
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    const frame = host.frame;
-    await started(frame);
-    if (win) {
-        for (const [hour, minute] of [[15, 15], [8, 30]]) {
-            await setClock(frame, 'analogue', hour, minute);
-            await check(frame);
-            await page.clock.runFor(2500);
-        }
-        await frame.waitForFunction(() => successes === 2 && typeGame === 99);
+// Both clocks set and checked.
+async function win(page, frame) {
+    for (const [hour, minute] of [[15, 15], [8, 30]]) {
+        await setClock(frame, 'analogue', hour, minute);
+        await check(frame);
+        await page.clock.runFor(2500);
     }
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
+    await frame.waitForFunction(() => successes === 2 && typeGame === 99);
 }
+const scormPlay = (t, won, leave = 'navigate') =>
+    scormRun(t, server, started, won && win, { leave, clock: true });
 
 test('SCORM: a win is passed with both clocks, reported once, also when the frame is removed',
      async (t) => {

@@ -6,10 +6,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved }
-    from '../common.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved,
+         scormRun } from '../common.mjs';
 import { itemTexts, orderByKeyboard } from '../sortable.mjs';
 
 const pages = path.join(webPagesDir, 'oparrafos');
@@ -183,19 +182,8 @@ test('time-out: 0 ends, 1 starts the time again, 2 shows the solution, and OK st
     }
 });
 
-async function scormPlay(t, play, leave = 'navigate') {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
+const scormPlay = (t, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
 
 test('SCORM: a win is passed with the score clamped to 100, reported once, also on frame removal',
      async (t) => {

@@ -8,8 +8,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost,
          installFakeClock } from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved }
-    from '../wordgames/common.mjs';
+import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved,
+         scormRun } from '../wordgames/common.mjs';
 import { itemTexts, orderByKeyboard, dragBefore, touchDragBefore } from '../sortable.mjs';
 
 const pages = path.join(webPagesDir, 'ordenar');
@@ -213,19 +213,10 @@ test('time-out: 0 ends, 1 starts the time again, 2 shows the solution, and OK st
     }
 });
 
-async function scormPlay(t, name, play, leave = 'navigate') {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, `/${name}/${name}.htm`,
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
+// The package `name` played in the SCORM host, left as `leave` says.
+const scormPlay = (t, name, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)),
+             { leave, path: `/${name}/${name}.htm` });
 
 test('SCORM: a win is passed with the score clamped to 100, reported once, also on frame removal',
      async (t) => {

@@ -5,9 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords } from '../common.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun }
+    from '../common.mjs';
 import { started, state, layout, pairNames, pairPictures, restoreAuthors, recordFailures }
     from './album_play.mjs';
 
@@ -15,19 +15,8 @@ const pages = path.join(webPagesDir, 'album');
 const server = await serveFolder(pages);
 const open = (t, name, options) => openGamePage(t, server.url(`/${name}/${name}.htm`), started, options);
 
-async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
+const scormPlay = (t, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
 
 test('SCORM: a win is passed and reported once, also when the frame is removed; unsolved fails',
      async (t) => {

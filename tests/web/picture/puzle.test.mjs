@@ -6,9 +6,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, openScormHost }
-    from '../harness.mjs';
-import { openGamePage, assertNoPointerMoved } from '../wordgames/common.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { openGamePage, assertNoPointerMoved, scormRun } from '../wordgames/common.mjs';
 import { started, state, board, cellOf, piece, solveByDrags, solveByKeys, layOut, slidesToSolve }
     from './puzle_board.mjs';
 
@@ -160,19 +159,8 @@ test('time-out: 1 starts one countdown again, 2 lays out the solution and nothin
     assertNoPageErrors(page);
 });
 
-async function scormPlay(t, play, leave = 'navigate') {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
+const scormPlay = (t, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
 
 test('SCORM: a win is passed with every piece, reported once, also when the frame is removed',
      async (t) => {

@@ -2,24 +2,13 @@
 // and helpers: unir_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, openPage, recordSounds, openScormHost } from '../harness.mjs';
-import { isMoodleAnswer, openMoodleGame } from '../wordgames/common.mjs';
+
+import { isMoodleAnswer, openMoodleGame, scormRun } from '../wordgames/common.mjs';
 import { pages, server, started, ANIMALS, clickJoin, messageGone } from './unir_play.mjs';
 
 // Plays the SCORM package in scorm-again; play(frame) first (none: leave at once).
-async function scormPlay(t, play, leave) {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, '/scorm/scorm.htm',
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
+const scormPlay = (t, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
 
 test('SCORM: a win reports passed; an extra join or leaving early failed; once each way',
      async (t) => {

@@ -2,25 +2,16 @@
 // helpers: test_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, openPage, recordSounds, openScormHost } from '../harness.mjs';
-import { isMoodleAnswer, openMoodleGame } from '../common.mjs';
+
+import { isMoodleAnswer, openMoodleGame, scormRun } from '../common.mjs';
 import { pages, server, started, openTest, STEP, NAVIGATION, state, labels, ticked, tick, questionIs,
          messageGone, sorted, answerStep } from './test_play.mjs';
 
 // Plays a SCORM package in scorm-again; play(frame) is awaited first (none: leave at once).
-async function scormPlay(t, name, play, leave = 'navigate') {
-    const page = await openPage(t);
-    await recordSounds(page);
-    const host = await openScormHost(page, server, `/${name}/${name}.htm`,
-                                     { core: { student_name: 'Doe, Jane' } });
-    await started(host.frame);
-    if (play) await play(host.frame);
-    if (leave === 'navigate') await host.leave(); else await host.remove();
-    await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
-    const calls = await host.calls();
-    assertNoPageErrors(page);
-    return { cmi: await host.cmi(), calls };
-}
+// The package `name` played in the SCORM host, left as `leave` says.
+const scormPlay = (t, name, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)),
+             { leave, path: `/${name}/${name}.htm` });
 
 test('SCORM: a win reports passed with its score, leaving early failed, once each way',
      async (t) => {

@@ -12,7 +12,6 @@
 #include "support/archive_listing.h"
 
 #include <QComboBox>
-#include <QProcess>
 
 using completartest::Slot;
 using testsupport::unpack;
@@ -43,20 +42,6 @@ protected:
         part<QSpinBox>("quitaPun")->setValue(1);
         part<QSpinBox>("tempoBonificacion")->setValue(7);
         part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Fill the gaps");
-    }
-    QString media(const QString &name)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QStringList arguments{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                              "sine=frequency=440:duration=0.3"};
-        if (name.endsWith(".ogg"))
-            arguments << "-c:a" << "libvorbis";
-        arguments << path;
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", arguments);
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-            return file(name, name.toUtf8());
-        return path;
     }
     void setType(int type) { part<formkit::RadioGroup>("tipoXogo")->setItemIndex(type); }
     void clearSlots()

@@ -15,7 +15,6 @@
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 
-#include <QProcess>
 
 using pconsiltest::Word;
 using testsupport::scriptedDialogs;
@@ -46,20 +45,6 @@ protected:
         part<QSpinBox>("acertosPuntos")->setValue(2);
         part<QSpinBox>("quitaPun")->setValue(1);
         part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Choose the syllable");
-    }
-    // A short sound made by ffmpeg; plain bytes when it is missing.
-    QString sound(const QString &name)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        QStringList arguments{"-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                              "sine=frequency=440:duration=0.3"};
-        if (name.endsWith(".ogg"))
-            arguments << "-c:a" << "libvorbis";
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", arguments << path);
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-            return file(name, name.toUtf8());
-        return path;
     }
     void publish(const QString &name)
     {

@@ -14,7 +14,6 @@
 #include "test_fixture.h"
 
 #include <QPlainTextEdit>
-#include <QProcess>
 
 using testsupport::unpack;
 using testtype::Question;
@@ -45,30 +44,6 @@ protected:
         part<QSpinBox>("acertosPuntos")->setValue(10);
         part<QSpinBox>("quitaPun")->setValue(1);
         part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Tick the answers");
-    }
-    // A small sound or video made by ffmpeg from a test source; a file of
-    // plain bytes when ffmpeg is missing (the page then shows it broken).
-    QString media(const QString &name)
-    {
-        const QString path = m_outside.path() + "/" + name;
-        const QString suffix = QFileInfo(name).suffix();
-        QStringList arguments{"-loglevel", "error", "-y"};
-        if (suffix == "mp3" || suffix == "ogg")
-            arguments << "-f" << "lavfi" << "-i" << "sine=frequency=440:duration=0.3";
-        else
-            arguments << "-f" << "lavfi" << "-i" << "testsrc=size=64x48:rate=5:duration=0.4";
-        if (suffix == "ogg")
-            arguments << "-c:a" << "libvorbis";
-        if (suffix == "ogv")
-            arguments << "-c:v" << "libtheora";
-        if (suffix == "mp4")
-            arguments << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p";
-        arguments << path;
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", arguments);
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-            return file(name, name.toUtf8());
-        return path;
     }
     void clearQuestions()
     {

@@ -90,26 +90,14 @@ TEST_F(AforcadoSaveTest, ReopenedProjectHasEveryValueAndMediaFile)
     frame->FonteEnunciado->setText("Georgia, serif");
 
     const QString path = save();
-    QMap<QString, QString> before;
-    for (const auto &component : m_editor->components())
-        before.insert(component.name, formkit::storedValue(component));
     const QStringList names = archiveEntries(path);
     for (const char *expected : {"#aforIma#cat.png", "#aforIma#play.png", "#aforMp3#cat.mp3",
                                  "#aforOgg#dog.ogg", "#aforSon#bravo.mp3", "enunciado.rtf"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_EQ(names.count("#aforIma#cat.png"), 1) << "one picture for five words";
 
-    project::OpenProject(path);
-    ASSERT_TRUE(m_editor);
-    EXPECT_EQ(shell::ProjectSaved, 1);
-    const QStringList mediaFields = {"botonSonsArquivo", "felicitacionAudioMP3"};
-    for (const auto &component : m_editor->components()) {
-        if (!before.contains(component.name) || mediaFields.contains(component.name) ||
-            component.name == "PanelPalabras")
-            continue;
-        EXPECT_EQ(formkit::storedValue(component), before.value(component.name))
-            << qPrintable(component.name);
-    }
+    ASSERT_TRUE(
+        reopenWithSameValues(path, {"botonSonsArquivo", "felicitacionAudioMP3", "PanelPalabras"}));
     const QString unpacked = shell::ProgramFolder + "Temp/hangman";
     for (int row = 1; row <= 10; ++row) {
         const Word w = wordAt(row);

@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMap>
 
 using construpaltest::Word;
 using testsupport::archiveEntries;
@@ -87,22 +86,9 @@ TEST_F(ConstruPalSaveTest, ReopenedProjectHasEveryValueAndGivesTheSamePages)
 
     const QStringList pages = pageFiles();
     const QString path = save();
-    QMap<QString, QString> before;
-    for (const auto &component : m_editor->components())
-        before.insert(component.name, formkit::storedValue(component));
-
-    project::OpenProject(path);
-    ASSERT_TRUE(m_editor);
-    EXPECT_EQ(shell::ProjectSaved, 1);
+    ASSERT_TRUE(
+        reopenWithSameValues(path, {"PanelPalabras", "botonSonsArquivo", "felicitacionAudioMP3"}));
     const QString unpacked = shell::ProgramFolder + "Temp/construpal/";
-    const QStringList moved = {"PanelPalabras", "botonSonsArquivo", "felicitacionAudioMP3"};
-    for (const auto &component : m_editor->components()) {
-        if (!before.contains(component.name) || moved.contains(component.name))
-            continue;
-        EXPECT_EQ(formkit::storedValue(component), before.value(component.name))
-            << qPrintable(component.name);
-    }
-    EXPECT_EQ(before.size(), m_editor->components().size());
     EXPECT_EQ(wordAt(1), (Word{"SOL", unpacked + "conspalIma/sol.png",
                                unpacked + "conspalMp3/sol.mp3", unpacked + "conspalOgg/sol.ogg",
                                "O astro", "Un sol"}));

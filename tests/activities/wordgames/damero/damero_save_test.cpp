@@ -10,7 +10,6 @@
 #include "support/doubles.h"
 
 #include <QCheckBox>
-#include <QMap>
 
 using damerotest::Pair;
 using testsupport::archiveEntries;
@@ -76,20 +75,7 @@ TEST_F(DameroSaveTest, ReopenedProjectHasEveryValueAndGivesTheSamePages)
 
     const QStringList pages = pageFiles();
     const QString path = save();
-    QMap<QString, QString> before;
-    for (const auto &component : m_editor->components())
-        before.insert(component.name, formkit::storedValue(component));
-
-    project::OpenProject(path);
-    ASSERT_TRUE(m_editor);
-    EXPECT_EQ(shell::ProjectSaved, 1);
-    for (const auto &component : m_editor->components()) {
-        if (!before.contains(component.name) || component.name == "felicitacionAudioMP3")
-            continue;
-        EXPECT_EQ(formkit::storedValue(component), before.value(component.name))
-            << qPrintable(component.name);
-    }
-    EXPECT_EQ(before.size(), m_editor->components().size());
+    ASSERT_TRUE(reopenWithSameValues(path, {"felicitacionAudioMP3"}));
     EXPECT_EQ(phrase(), QStringLiteral("O ÑANDÚ CORRE POLA PAMPA # @ } { % & <>"));
     EXPECT_EQ(pairAt(20).definition, QStringLiteral("Definition 20 ") + separators);
     EXPECT_EQ(columns().value(), 12);

@@ -10,7 +10,6 @@
 #include "support/doubles.h"
 
 #include <QCheckBox>
-#include <QMap>
 
 using testsupport::archiveEntries;
 using testsupport::scriptedDialogs;
@@ -77,20 +76,7 @@ TEST_F(MorFeriSaveTest, ReopenedProjectHasEveryValueAndGivesTheSamePages)
 
     const QStringList pages = pageFiles();
     const QString path = save();
-    QMap<QString, QString> before;
-    for (const auto &component : m_editor->components())
-        before.insert(component.name, formkit::storedValue(component));
-
-    project::OpenProject(path);
-    ASSERT_TRUE(m_editor);
-    EXPECT_EQ(shell::ProjectSaved, 1);
-    for (const auto &component : m_editor->components()) {
-        if (!before.contains(component.name) || component.name == "felicitacionAudioMP3")
-            continue;
-        EXPECT_EQ(formkit::storedValue(component), before.value(component.name))
-            << qPrintable(component.name);
-    }
-    EXPECT_EQ(before.size(), m_editor->components().size());
+    ASSERT_TRUE(reopenWithSameValues(path, {"felicitacionAudioMP3"}));
     EXPECT_EQ(entryAt(20).clue, QStringLiteral("Clue 20 ") + separators + "\n2");
     EXPECT_EQ(text("EtiquetaComenzar"), "Imos " + separators);
     EXPECT_EQ(value("MaxIntentos"), 6);

@@ -1,0 +1,52 @@
+// The maze's pictures and author texts on the page: "media" has cells 100 x 50 with a red
+// 1200 x 900 photograph at c_0_0, a red "cat.png" at c_1_0 and another, blue, "cat.png" at c_2_0;
+// c_1_0's text is "<b>&amp;" and its read-aloud text say "hi" & 'bye'.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { assertNoPageErrors } from '../harness.mjs';
+import { open } from './laberinto_common.mjs';
+
+test('every picture cell shows its own picture, fitted into the cell', async (t) => {
+    const page = await open(t, 'media');
+    const pictures = await page.evaluate(async () => {
+        const found = {};
+        for (const id of ['c_0_0', 'c_1_0', 'c_2_0']) {
+            const image = getComputedStyle(document.getElementById(id)).backgroundImage;
+            const address = /url\("([^"]+)"\)/.exec(image)[1];
+            const img = new Image();
+            img.src = address;
+            await img.decode();
+            const canvas = document.createElement('canvas');
+            canvas.width = img.naturalWidth; canvas.height = img.naturalHeight;
+            const ctx = canvas.getContext('2d');
+            ctx.drawImage(img, 0, 0);
+            found[id] = { address, width: img.naturalWidth, height: img.naturalHeight,
+                          pixel: Array.from(ctx.getImageData(0, 0, 1, 1).data.slice(0, 3)) };
+        }
+        return found;
+    });
+    for (const [id, p] of Object.entries(pictures)) {
+        assert.ok(p.width > 0 && p.width <= 100 && p.height > 0 && p.height <= 50, `${id} ${JSON.stringify(p)}`);
+    }
+    // The photograph shrunk in proportion; the small ones as they were.
+    assert.ok(pictures.c_0_0.width > 60 && pictures.c_0_0.height >= 49, JSON.stringify(pictures.c_0_0));
+    assert.deepEqual([pictures.c_1_0.width, pictures.c_1_0.height], [40, 30]);
+    assert.notEqual(pictures.c_1_0.address, pictures.c_2_0.address);
+    assert.deepEqual([pictures.c_0_0.pixel, pictures.c_1_0.pixel, pictures.c_2_0.pixel],
+        [[255, 0, 0], [255, 0, 0], [0, 0, 255]]);
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((e) => e.name.includes('/media/')).map((e) => [e.name, e.responseStatus]));
+    assert.ok(loaded.length >= 3, JSON.stringify(loaded));
+    assert.ok(loaded.every(([, status]) => status === 200), JSON.stringify(loaded));
+    assertNoPageErrors(page);
+});
+
+test('a cell\'s text and its read-aloud text reach the page as typed', async (t) => {
+    const page = await open(t, 'media');
+    const cell = await page.evaluate(() => {
+        const c = document.getElementById('c_1_0');
+        return { text: c.textContent, label: c.getAttribute('aria-label'), children: c.children.length };
+    });
+    assert.deepEqual(cell, { text: '<b>&amp;', label: 'say "hi" & \'bye\'', children: 0 });
+    assertNoPageErrors(page);
+});
