@@ -299,6 +299,8 @@ TAPaqueteW::TAPaqueteW(QWidget *parent)
     if (auto *themes = find<QComboBox>(QStringLiteral("ComboTema"))) {
         QStringList names = shell::ListSubfolders(shell::ProgramFolder + QStringLiteral("Plantillas/"));
         names.sort(Qt::CaseInsensitive);
+        // The list is the theme folders alone, so a new package starts on the first theme.
+        themes->clear();
         themes->addItems(names);
         themes->setMaxVisibleItems(20);
     }

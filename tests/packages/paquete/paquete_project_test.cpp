@@ -86,14 +86,16 @@ TEST_F(PaqueteProjectTest, ANewPackageStartsWithItsDefaults)
     EXPECT_EQ(editor.find<QComboBox>("backPositionPaxina")->currentText(), "center");
     EXPECT_EQ(editor.find<QComboBox>("backRepeatPaxina")->currentText(), "repeat");
     auto *themes = editor.find<QComboBox>("ComboTema");
-    EXPECT_EQ(themes->currentIndex(), themes->count() > 0 ? 0 : -1);
+    // The first theme of the list, loaded with its colours.
+    EXPECT_EQ(themes->currentText(), "Aula");
     EXPECT_EQ(editor.find<formkit::UpDown>("maxAct")->maximum(), 1);
     EXPECT_EQ(editor.find<formkit::UpDown>("maxPuntos")->value(), 10);
     EXPECT_TRUE(editor.find<QRadioButton>("RadioButton2")->isChecked());
     EXPECT_EQ(editor.find<QSpinBox>("UpDown3")->value(), 1010);
     EXPECT_EQ(editor.find<QSpinBox>("UpDown4")->value(), 700);
     EXPECT_EQ(editor.find<QLineEdit>("txtVolverVer")->text(), "Watch it again");
-    EXPECT_EQ(editor.AppliedThemeIndex(), -1);
+    EXPECT_EQ(editor.AppliedThemeIndex(), 0);
+    EXPECT_EQ(editor.find<formkit::ColorButton>("ColorPaxina")->buttonColor(), 238 + 243 * 256 + 247 * 65536);
     // The package's SCORM and Moodle commands stay hidden for now.
     EXPECT_TRUE(m_window->find<QWidget>("buScorm")->isHidden());
     EXPECT_TRUE(m_window->find<QWidget>("buMoodle")->isHidden());
