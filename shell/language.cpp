@@ -247,6 +247,8 @@ void applyKeys(QWidget *widget)
             }
             else if (auto *button = qobject_cast<QAbstractButton *>(widget))
                 button->setText(text);
+            else if (auto *options = qobject_cast<formkit::RadioGroup *>(widget))
+                translateRadioGroup(options, text);
             else if (auto *group = qobject_cast<QGroupBox *>(widget))
                 group->setTitle(text);
             else if (auto *tab = qobject_cast<formkit::TabSheet *>(widget))

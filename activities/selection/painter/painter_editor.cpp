@@ -249,6 +249,9 @@ void TAPaInterW::buildContent()
     QWidget *content = AddContentArea(*this, QStringLiteral("PaInterContent"));
     auto *contentGrid = new QGridLayout(content);
     shell::BuildControls(*this, contentRows, content);
+    // The maze words its "MetodoTest" for a path; here it is the order of the zones.
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "MetodoTest"),
+                      QStringLiteral("PaInterOrde"));
 
     m_points = shell::ControlNamed<formkit::StringGrid>(*this, "puntos");
     setUpHiddenGrid(m_points, 3, PointRows);
@@ -349,14 +352,8 @@ void TAPaInterW::FormShow()
     auto caption = [pages](QWidget *tab, const QString &text) {
         pages->setTabText(pages->indexOf(tab), text);
     };
-    // The order's own wording (the maze words its "MetodoTest" for a path):
-    // the tab's and group's caption and the two orders of the zones.
-    const QStringList order = shell::UiText(QStringLiteral("PaInterOrde")).split(QLatin1Char('#'));
-    auto *orderGroup = shell::ControlNamed<formkit::RadioGroup>(*this, "MetodoTest");
-    for (int item = 0; item < 2 && item + 1 < order.size(); ++item)
-        orderGroup->setItemCaption(item, order[item + 1]);
-    orderGroup->setTitle(order.value(0));
-    caption(shell::ControlNamed<QWidget>(*this, "TabOrden"), order.value(0));
+    caption(shell::ControlNamed<QWidget>(*this, "TabOrden"),
+            shell::UiText(QStringLiteral("PaInterOrde")).section(QLatin1Char('#'), 0, 0));
     caption(shell::ControlNamed<QWidget>(*this, "TabSheet2"),
             shell::UiText(QStringLiteral("PanelPuntos")));
     ShowSoundsTab();
