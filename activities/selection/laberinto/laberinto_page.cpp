@@ -8,6 +8,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "pagekit/settings_header.h"
+#include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
@@ -38,10 +39,7 @@ QString asset(const char *name)
 
 const formkit::StringGrid &grid(const formkit::Form &form, const char *name)
 {
-    auto *found = form.find<formkit::StringGrid>(QString::fromLatin1(name));
-    if (!found)
-        throw formkit::Error(QStringLiteral("no grid ") + QLatin1String(name));
-    return *found;
+    return *shell::ControlNamed<formkit::StringGrid>(form, name);
 }
 
 bool orderedMode(const formkit::Form &form)

@@ -11,6 +11,7 @@
 #include "pagekit/settings_header.h"
 #include "painter_editor.h"
 #include "shell/colors.h"
+#include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -46,10 +47,7 @@ QString asset(const char *name)
 
 const formkit::StringGrid &grid(const formkit::Form &form, const char *name)
 {
-    auto *found = form.find<formkit::StringGrid>(QString::fromLatin1(name));
-    if (!found)
-        throw formkit::Error(QStringLiteral("The editor has no grid ") + QLatin1String(name));
-    return *found;
+    return *shell::ControlNamed<formkit::StringGrid>(form, name);
 }
 
 QString picturePath(const formkit::Form &form)
