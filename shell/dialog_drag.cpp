@@ -1,5 +1,9 @@
 #include "dialog_drag.h"
 
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "modal_form.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -44,6 +48,16 @@ bool DialogDragHandle::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+formkit::ImageView *AddDragBanner(formkit::Form &form, const QString &name, QWidget *parent,
+                                  int width, const QWidget *bounds)
+{
+    auto *banner = form.add<formkit::ImageView>(name, formkit::Kind::Image, parent);
+    banner->setImage(BannerPicture(width, 20));
+    banner->setFixedHeight(20);
+    new DialogDragHandle(banner, form.window(), bounds);
+    return banner;
 }
 
 } // namespace shell

@@ -6,7 +6,13 @@
 
 #include <QObject>
 
+class QString;
 class QWidget;
+
+namespace formkit {
+class Form;
+class ImageView;
+} // namespace formkit
 
 namespace shell {
 
@@ -28,5 +34,11 @@ private:
     bool m_dragging = false;
     int m_dragX = 0;
 };
+
+// The banner along the top of an entry dialog: the product's name on its
+// colour, width x 20 pixels, registered on form as name inside parent, by
+// which the author drags the form's window within bounds.
+formkit::ImageView *AddDragBanner(formkit::Form &form, const QString &name, QWidget *parent,
+                                  int width, const QWidget *bounds);
 
 } // namespace shell

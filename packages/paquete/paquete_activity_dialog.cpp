@@ -90,13 +90,9 @@ void TPonPaqueteW::build()
     setPalette(white);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, this);
-    handle->setImage(shell::BannerPicture(904, 20));
-    handle->setFixedHeight(20);
-    handle->setCursor(Qt::SizeAllCursor);
+    auto *handle = shell::AddDragBanner(*this, QStringLiteral("Image2"), this, 904,
+                                        m_editor.window());
     outer->addWidget(handle);
-    QWidget *frameWindow = window() ? static_cast<QWidget *>(window()) : this;
-    new shell::DialogDragHandle(handle, frameWindow, m_editor.window());
 
     auto *panel = add<QFrame>(QStringLiteral("Panel1"), Kind::Panel, this);
     outer->addWidget(panel);

@@ -108,13 +108,9 @@ void TPonLibroW::build()
     outer->addWidget(panel);
     auto *grid = new QGridLayout(panel);
 
-    QWidget *frameWindow = window() ? static_cast<QWidget *>(window()) : this;
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Cabe"), Kind::Image, panel);
-    handle->setImage(shell::BannerPicture(1000, 20));
-    handle->setFixedHeight(20);
-    handle->setCursor(Qt::SizeAllCursor);
+    auto *handle = shell::AddDragBanner(*this, QStringLiteral("Cabe"), panel, 1000,
+                                        m_editor.window());
     grid->addWidget(handle, 0, 0, 1, 2);
-    new shell::DialogDragHandle(handle, frameWindow, m_editor.window());
 
     // Page settings.
     auto *settings = add<QGroupBox>(QStringLiteral("GroupBox2"), panel);

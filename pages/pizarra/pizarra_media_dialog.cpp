@@ -45,13 +45,9 @@ void TPonAudioVideoW::build()
     outer->addWidget(panel);
     auto *grid = new QGridLayout(panel);
 
-    QWidget *frameWindow = window() ? static_cast<QWidget *>(window()) : this;
-    auto *handle = add<formkit::ImageView>(QStringLiteral("Cab"), Kind::Image, panel);
-    handle->setImage(shell::BannerPicture(420, 20));
-    handle->setFixedHeight(20);
-    handle->setCursor(Qt::SizeAllCursor);
+    auto *handle = shell::AddDragBanner(*this, QStringLiteral("Cab"), panel, 420,
+                                        m_editor.window());
     grid->addWidget(handle, 0, 0, 1, 4);
-    new shell::DialogDragHandle(handle, frameWindow, m_editor.window());
 
     const auto filePart = [&](int row, const char *label, const char *caption, const char *field,
                               const char *pick, const char *clear) {
