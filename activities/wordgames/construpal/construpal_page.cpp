@@ -413,6 +413,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
          {"SOLUTION_ON_TIME_OUT", BoolText(solutionOnTimeOut(form))},
          {"MOODLE", BoolText(moodle)}}));
+    lines += pagekit::TouchHandlerScript();
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

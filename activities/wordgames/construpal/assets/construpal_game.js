@@ -52,24 +52,10 @@ function initAct() {
   }
   if (tiAval) { parent.iniciaActividade(); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
-  // Not passive: the touch becomes one mouse press, never a second one from the browser.
-  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
-    document.addEventListener(type, touchHandler, { capture: true, passive: false });
-  });
+  listenToTouches();
   paintGame();
   cp = cp_pal;
   if (moodleMode) { startMoodle(); }
-}
-function touchHandler(event) {
-  var touch = event.changedTouches && event.changedTouches[0];
-  var types = { touchstart: 'mousedown', touchmove: 'mousemove', touchend: 'mouseup' };
-  if (!touch || !types[event.type]) { return; }
-  var simulated = new MouseEvent(types[event.type], {
-    bubbles: true, cancelable: true, view: window, detail: 1,
-    screenX: touch.screenX, screenY: touch.screenY, clientX: touch.clientX, clientY: touch.clientY
-  });
-  touch.target.dispatchEvent(simulated);
-  if (event.cancelable) { event.preventDefault(); }
 }
 function randomSort() {
   letters = [];
