@@ -17,8 +17,11 @@
 #include <QStringList>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace benchsupport {
 
@@ -184,6 +187,51 @@ inline void printRow(const QString &measure, const QString &reference, const QLi
         row.insert(QStringLiteral("note"), note);
     std::printf("%s\n", QJsonDocument(row).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
+}
+
+// The row of a publication whose photographs are shrunk into box: publish() (which answers the
+// program's questions itself and returns its seconds) beside the same folder made with common
+// tools, "cp -r" of every other published file and vipsthumbnail on every core shrinking the
+// photographs prefix + k + ".jpg" (k from 0 to count - 1) of inputs; the note gives a plain
+// "cp -r" of the published folder out/page, which stays published.
+inline void comparePhotoPublishing(const std::function<double()> &publish, const QString &out,
+                                   const QString &page, const QString &inputs,
+                                   const QString &prefix, int count, QSize box,
+                                   const QString &measure, const QString &publishedAs)
+{
+    publish();
+    const QString published = out + QLatin1Char('/') + page;
+    const QString others = out + QStringLiteral("/others");
+    ASSERT_GE(timeCommand(QStringLiteral("cp -r %1 %2").arg(quoted(published), quoted(others))), 0);
+    const QString media = QStringLiteral("/%1_resources/media/").arg(page);
+    for (int k = 0; k < count; ++k)
+        ASSERT_TRUE(QFile::remove(others + media + prefix + QString::number(k) + ".jpg"));
+    const QString copy = out + QStringLiteral("/copy");
+    const QString reference =
+        QStringLiteral("rm -rf %1 && cp -r %2 %1 && cd %3 && %4")
+            .arg(quoted(copy), quoted(others), quoted(inputs),
+                 vipsthumbnailCommand(prefix + QStringLiteral("*.jpg"), count, box,
+                                      copy + media + QStringLiteral("%s.jpg")));
+    const QString plainCopy =
+        QStringLiteral("rm -rf %1 && cp -r %2 %1").arg(quoted(copy), quoted(published));
+
+    QList<double> times, referenceTimes, copyTimes;
+    for (int run = 0; run < runs(); ++run) {
+        times << publish();
+        const double time = timeCommand(reference);
+        ASSERT_GE(time, 0);
+        referenceTimes << time;
+        const double copied = timeCommand(plainCopy);
+        ASSERT_GE(copied, 0);
+        copyTimes << copied;
+    }
+    std::sort(copyTimes.begin(), copyTimes.end());
+    printRow(measure,
+             QStringLiteral("vipsthumbnail -P%1 + cp -r").arg(QThread::idealThreadCount()), times,
+             referenceTimes, 1.5,
+             QStringLiteral("a plain cp -r of the published %1 takes %2 s")
+                 .arg(publishedAs)
+                 .arg(copyTimes[copyTimes.size() / 2], 0, 'f', 3));
 }
 
 } // namespace benchsupport

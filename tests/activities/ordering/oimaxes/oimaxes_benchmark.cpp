@@ -9,8 +9,6 @@
 #include "support/bench.h"
 
 #include <QElapsedTimer>
-#include <QThread>
-#include <algorithm>
 
 namespace {
 
@@ -50,43 +48,10 @@ TEST_F(OImaxesBenchmark, PublishSixteenPhotographsToOrder)
         return time;
     };
 
-    publish();
-    const QString published = out.path() + QStringLiteral("/row");
-    const QString others = out.path() + QStringLiteral("/others");
-    ASSERT_GE(benchsupport::timeCommand(
-                  QStringLiteral("cp -r %1 %2")
-                      .arg(benchsupport::quoted(published), benchsupport::quoted(others))),
-              0);
-    for (int k = 0; k < Pictures; ++k)
-        ASSERT_TRUE(QFile::remove(others + QStringLiteral("/row_resources/media/p%1.jpg").arg(k)));
-    const QString copy = out.path() + QStringLiteral("/copy");
-    const QString reference =
-        QStringLiteral("rm -rf %1 && cp -r %2 %1 && cd %3 && %4")
-            .arg(benchsupport::quoted(copy), benchsupport::quoted(others),
-                 benchsupport::quoted(inputs),
-                 benchsupport::vipsthumbnailCommand(QStringLiteral("p*.jpg"), Pictures, Box,
-                                                    copy + QStringLiteral("/row_resources/media/"
-                                                                          "%s.jpg")));
-    const QString plainCopy = QStringLiteral("rm -rf %1 && cp -r %2 %1")
-                                  .arg(benchsupport::quoted(copy), benchsupport::quoted(published));
-
-    QList<double> times, referenceTimes, copyTimes;
-    for (int run = 0; run < benchsupport::runs(); ++run) {
-        times << publish();
-        const double time = benchsupport::timeCommand(reference);
-        ASSERT_GE(time, 0);
-        referenceTimes << time;
-        const double copied = benchsupport::timeCommand(plainCopy);
-        ASSERT_GE(copied, 0);
-        copyTimes << copied;
-    }
-    std::sort(copyTimes.begin(), copyTimes.end());
-    benchsupport::printRow(
-        QStringLiteral("publish order the images, 16 photos 4000 x 3000"),
-        QStringLiteral("vipsthumbnail -P%1 + cp -r").arg(QThread::idealThreadCount()), times,
-        referenceTimes, 1.5,
-        QStringLiteral("a plain cp -r of the published folder takes %1 s")
-            .arg(copyTimes[copyTimes.size() / 2], 0, 'f', 3));
+    benchsupport::comparePhotoPublishing(publish, out.path(), QStringLiteral("row"), inputs,
+                                         QStringLiteral("p"), Pictures, Box,
+                                         QStringLiteral("publish order the images, 16 photos 4000 x 3000"),
+                                         QStringLiteral("folder"));
 }
 
 } // namespace

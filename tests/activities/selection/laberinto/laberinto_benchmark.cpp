@@ -11,8 +11,6 @@
 #include "support/bench.h"
 
 #include <QElapsedTimer>
-#include <QThread>
-#include <algorithm>
 
 namespace {
 
@@ -69,43 +67,11 @@ TEST_F(LaberintoBenchmark, PublishAMazeOfFourHundredPictureCells)
         return time;
     };
 
-    publish();
-    const QString published = out.path() + QStringLiteral("/big");
-    const QString others = out.path() + QStringLiteral("/others");
-    ASSERT_GE(benchsupport::timeCommand(
-                  QStringLiteral("cp -r %1 %2")
-                      .arg(benchsupport::quoted(published), benchsupport::quoted(others))),
-              0);
-    for (int k = 0; k < Photos; ++k)
-        ASSERT_TRUE(QFile::remove(others + QStringLiteral("/big_resources/media/m%1.jpg").arg(k)));
-    const QString copy = out.path() + QStringLiteral("/copy");
-    const QString reference =
-        QStringLiteral("rm -rf %1 && cp -r %2 %1 && cd %3 && %4")
-            .arg(benchsupport::quoted(copy), benchsupport::quoted(others),
-                 benchsupport::quoted(inputs),
-                 benchsupport::vipsthumbnailCommand(QStringLiteral("m*.jpg"), Photos, Box,
-                                                    copy + QStringLiteral("/big_resources/media/"
-                                                                          "%s.jpg")));
-    const QString plainCopy = QStringLiteral("rm -rf %1 && cp -r %2 %1")
-                                  .arg(benchsupport::quoted(copy), benchsupport::quoted(published));
-
-    QList<double> times, referenceTimes, copyTimes;
-    for (int run = 0; run < benchsupport::runs(); ++run) {
-        times << publish();
-        const double time = benchsupport::timeCommand(reference);
-        ASSERT_GE(time, 0);
-        referenceTimes << time;
-        const double copied = benchsupport::timeCommand(plainCopy);
-        ASSERT_GE(copied, 0);
-        copyTimes << copied;
-    }
-    std::sort(copyTimes.begin(), copyTimes.end());
-    benchsupport::printRow(
-        QStringLiteral("publish maze 20 x 20, 400 cells of 40 photos 4000 x 3000"),
-        QStringLiteral("vipsthumbnail -P%1 + cp -r").arg(QThread::idealThreadCount()), times,
-        referenceTimes, 1.5,
-        QStringLiteral("a plain cp -r of the published maze takes %1 s")
-            .arg(copyTimes[copyTimes.size() / 2], 0, 'f', 3));
+    benchsupport::comparePhotoPublishing(publish, out.path(), QStringLiteral("big"), inputs,
+                                         QStringLiteral("m"), Photos, Box,
+                                         QStringLiteral("publish maze 20 x 20, 400 cells of 40 "
+                                                        "photos 4000 x 3000"),
+                                         QStringLiteral("maze"));
 
     // The page for the page-ready row.
     const QString build = qEnvironmentVariableIsSet("BENCH_BUILD_DIR")
@@ -115,7 +81,7 @@ TEST_F(LaberintoBenchmark, PublishAMazeOfFourHundredPictureCells)
     QDir(pages).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(pages));
     ASSERT_GE(benchsupport::timeCommand(QStringLiteral("cp -r %1 %2")
-                                            .arg(benchsupport::quoted(published),
+                                            .arg(benchsupport::quoted(out.path() + "/big"),
                                                  benchsupport::quoted(pages))),
               0);
 }
