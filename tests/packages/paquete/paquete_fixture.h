@@ -3,11 +3,18 @@
 // activity table and menus the way the dialogs do.
 
 #include "packages/paquete/paquete_editor.h"
+#include "shell/language.h"
 #include "support/editor_fixture.h"
 
 namespace paquetetest {
 
 using namespace packages::paquete;
+
+// The current language's text of key.
+inline QString ui(const char *key)
+{
+    return shell::UiText(QString::fromLatin1(key));
+}
 
 class PaqueteFixture : public testsupport::EditorFixture
 {

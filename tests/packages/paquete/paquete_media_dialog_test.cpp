@@ -17,11 +17,6 @@ namespace {
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
 
-QString ui(const char *key)
-{
-    return shell::UiText(QString::fromLatin1(key));
-}
-
 using packages::TPonPaqMediaW;
 
 // Media segment dialog ----------------------------------------------------------

@@ -19,11 +19,6 @@ namespace {
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
 
-QString ui(const char *key)
-{
-    return shell::UiText(QString::fromLatin1(key));
-}
-
 using packages::TPonMenusW;
 
 // Menu item dialog --------------------------------------------------------------
