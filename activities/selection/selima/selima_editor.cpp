@@ -119,7 +119,7 @@ const shell::ControlRow contentRows[] = {
     {"esquinaRecta", Kind::SpeedButton, "GroupBox1", "", Shared, 0, {}, cell(0, 0)},
     {"esquinaCurva", Kind::SpeedButton, "GroupBox1", "", Shared, 0, {}, cell(0, 1)},
 
-    {"aleatorio", Kind::RadioGroup, "", "Orde|Ale|Orde", NoFlag, 0, {}, cell(6, 0)},
+    {"aleatorio", Kind::RadioGroup, "", "Orde|Aleatoria|Orde da grella", NoFlag, 0, {}, cell(6, 0)},
 
     {"LabelPregunta", Kind::GroupBox, "", "LabelPregunta", NoFlag, 0, {}, cell(2, 1, 5, 1)},
     {"FontePregunta", Kind::Edit, "LabelPregunta", DefaultFont, ReadOnly, 0, {}, cell(0, 1, 1, 3), "Fonte"},
@@ -229,8 +229,7 @@ void TASelImaW::buildContent()
     }
     const std::pair<const char *, const char *> hints[] = {
         {"PalabraBorrar1", "EliminarC1"}, {"PalabraBorrar", "EliminarC1"},
-        {"botonSonsArquivo", "BotonSonsImaxe"}, {"borderNormal", "haiBorde"},
-        {"borderSele", "SeleccionMostra"}};
+        {"botonSonsArquivo", "BotonSonsImaxe"}, {"borderNormal", "haiBorde"}};
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
 
