@@ -83,7 +83,8 @@ TPonSelImaW::TPonSelImaW(TASelImaW &editor, QWidget *owner)
     onClick(find<QAbstractButton>(QStringLiteral("bDIma1")), &TPonSelImaW::bDIma1Click);
     onClick(find<QAbstractButton>(QStringLiteral("bDMp1")), &TPonSelImaW::bDMp1Click);
     onClick(find<QAbstractButton>(QStringLiteral("bDOgg1")), &TPonSelImaW::bDOgg1Click);
-    shell::TranslateForms();
+    // Only this form: translating the others would reset their choices.
+    shell::TranslateForm(*this);
 }
 
 void TPonSelImaW::loadRow(int row)

@@ -139,6 +139,24 @@ void checkInputs(const formkit::Form &form)
     for (const int row : plan.cardRows)
         if (!answers.cell(AnsPicture, row).isEmpty())
             pictureSize(answers.cell(AnsPicture, row));
+    const formkit::StringGrid &questions = grid(form, "Preguntas");
+    for (const int row : plan.questionRows)
+        if (!questions.cell(QPicture, row).isEmpty())
+            pictureSize(questions.cell(QPicture, row));
+}
+
+// The size a question's picture is shown at: scaled into the question box
+// when larger; 0 x 0 without a picture.
+QSize questionPictureSize(const formkit::Form &form, const QString &picture)
+{
+    if (picture.isEmpty())
+        return {0, 0};
+    const int maxWidth = pagekit::SpinValue(form, "anchoPregunta");
+    const int maxHeight = pagekit::SpinValue(form, "altoPregunta");
+    const QSize size = pictureSize(picture);
+    return size.width() > maxWidth || size.height() > maxHeight
+               ? shell::FitToBox(size, maxWidth, maxHeight)
+               : size;
 }
 
 void copyMedia(const formkit::Form &form, const PagePlan &plan, const QString &mediaFolder)
@@ -215,19 +233,6 @@ PagePlan MakePlan(const formkit::Form &form)
     while (taken.contains(plan.soundButtonName.toLower()))
         plan.soundButtonName = QStringLiteral("play-") + plan.soundButtonName;
 
-    const int maxWidth = pagekit::SpinValue(form, "anchoPregunta");
-    const int maxHeight = pagekit::SpinValue(form, "altoPregunta");
-    for (const int row : plan.questionRows) {
-        const QString picture = questions.cell(QPicture, row);
-        if (picture.isEmpty()) {
-            plan.questionPictureSizes << QSize(0, 0);
-            continue;
-        }
-        const QSize size = pictureSize(picture);
-        plan.questionPictureSizes << (size.width() > maxWidth || size.height() > maxHeight
-                                          ? shell::FitToBox(size, maxWidth, maxHeight)
-                                          : size);
-    }
     return plan;
 }
 
@@ -388,7 +393,7 @@ QStringList SettingsScriptLines(const PageContext &context, const PagePlan &plan
                           sound ? QStringLiteral("X") : QString(),
                           quotedText(pagekit::MediaName(mediaName(plan, questions.cell(QPicture, row)))));
         altQuest << quotedText(questions.cell(QAlt, row));
-        const QSize size = plan.questionPictureSizes.value(n - 1);
+        const QSize size = questionPictureSize(form, questions.cell(QPicture, row));
         imaW << QStringLiteral("\"%1\"").arg(size.width());
         imaH << QStringLiteral("\"%1\"").arg(size.height());
         // The information shows as typed inside the enlarged view's markup.

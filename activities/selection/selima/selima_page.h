@@ -34,12 +34,10 @@ struct PagePlan
     // The media folder's name of each file the page uses: a file's own name,
     // unless another file of that name came first.
     QHash<QString, QString> mediaNames;
-    QList<QSize> questionPictureSizes; // as shown, one per question
     QString soundButtonName;
 };
 
-// The plan of the editor's content as it stands (sizes of the question
-// pictures read from their headers; an unreadable one throws formkit::Error).
+// The plan of the editor's content as it stands.
 PagePlan MakePlan(const formkit::Form &form);
 // The first question row with content (columns 1 to 6) that offers no used
 // card; 0 when there is none.

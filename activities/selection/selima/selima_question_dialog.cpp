@@ -217,7 +217,8 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
     });
     connect(m_picture, &QLineEdit::textChanged, this,
             [this] { formkit::guarded([this] { DIma1Change(); }); });
-    shell::TranslateForms();
+    // Only this form: translating the others would reset their choices.
+    shell::TranslateForm(*this);
 }
 
 void TPonSelImaPreguntasW::showEvent(QShowEvent *event)

@@ -42,7 +42,7 @@ export const tiles = (frame) => frame.evaluate(() => $('#plexonBoard .bGame').ma
 
 export const look = (frame, id) => frame.evaluate((i) => {
     const tile = document.getElementById(i);
-    return { border: tile.style.borderStyle, inset: tile.style.boxShadow.startsWith('inset') };
+    return { border: tile.style.borderStyle, inset: tile.style.boxShadow.includes('inset') };
 }, id);
 
 export async function pick(frame, ...cards) {

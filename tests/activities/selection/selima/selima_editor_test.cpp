@@ -4,13 +4,16 @@
 // and a project saved and opened again.
 
 #include "formkit/component_values.h"
+#include "formkit/guard.h"
 #include "selima_fixture.h"
 #include "shell/globals.h"
+#include "shell/paths.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 
 using namespace selimatest;
 using testsupport::scriptedDialogs;
@@ -199,7 +202,8 @@ TEST_F(SelImaEditorTest, DeletingACardUnlinksItWithoutTouchingCardEleven)
     EXPECT_TRUE(cards().cell(si::AnsText, 1).isEmpty());
     EXPECT_EQ(cards().cell(si::AnsNumber, 1), "1");
     EXPECT_EQ(questions().cell(si::QOffered, 1), " 11 - ");
-    EXPECT_EQ(questions().cell(si::QRight, 1), "");
+    // The blank that ended the removed entry stays until the project is saved.
+    EXPECT_EQ(questions().cell(si::QRight, 1), " ");
     EXPECT_EQ(questions().cell(si::QOffered, 2), "2 - 11 - ");
     EXPECT_EQ(usedLinks(), (QStringList{"1 11 0 0 1 0", "2 2 1 0 1 0", "2 11 1 0 1 0"}));
     EXPECT_EQ(shell::ProjectSaved, 0);
@@ -275,7 +279,38 @@ TEST_F(SelImaEditorTest, SavedProjectOpensWithEveryCellAndItsMediaInTheArchive)
     EXPECT_EQ(questions().cell(si::QPicture, 1), unpacked + "siIma/q.png");
     EXPECT_EQ(usedLinks(), (QStringList{"1 1 1 1 1 0", "1 3 0 0 0 1"}));
     EXPECT_FALSE(part<formkit::SpeedButton>("aliInfoLeft")->isFlat());
+    // Showing the opened project refreshes the button's preview and leaves it saved.
+    editor().show();
     EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+TEST_F(SelImaEditorTest, APickedFileIsCopiedUnderItsOwnNameAndAFailedCopyChangesNothing)
+{
+    const QString first = picture("a/same name.png", 20, 10);
+    const QString second = picture("b/same name.png", 30, 10);
+    QStringList copies;
+    for (const QString &chosen : {first, second, m_outside.path() + "/missing.png"}) {
+        testsupport::RunDialog<TPonSelImaW>(
+            [&] {
+                cards().setCurrentCell(1, 0);
+                editor().PanelPalabrasDblClick();
+            },
+            [&](TPonSelImaW &dialog) {
+                dialog.DIma1()->setText("kept");
+                scriptedDialogs().answerFiles({chosen}, "AbreJPGpngMulti");
+                try {
+                    dialog.bDIma1Click();
+                } catch (const formkit::Error &) {
+                }
+                copies << dialog.DIma1()->text();
+                dialog.PalabraCancelarClick();
+            });
+    }
+    EXPECT_EQ(shell::FileNamePart(copies[0]), "0_same_name.png");
+    EXPECT_NE(copies[1], copies[0]);
+    EXPECT_EQ(QImage(copies[0]).width(), 20);
+    EXPECT_EQ(QImage(copies[1]).width(), 30);
+    EXPECT_EQ(copies[2], "kept");
 }
 
 } // namespace

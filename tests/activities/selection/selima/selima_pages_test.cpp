@@ -209,6 +209,20 @@ TEST_F(SelImaPagesTest, GapsInTheGridsNeverShiftWhatTheLearnerSees)
     EXPECT_FALSE(html.contains("auSel3"));
 }
 
+TEST_F(SelImaPagesTest, FilesOfOneNameFromTwoFoldersStayTwoFilesInThePage)
+{
+    editor().show();
+    ASSERT_TRUE(addCard(1, {{}, picture("a/same.png", 20, 10)}));
+    ASSERT_TRUE(addCard(2, {{}, picture("b/same.png", 30, 10)}));
+    addQuestion(1, {"q", {{1, false, true, false, true}, {2, false, true, false, false}}});
+    publish("same");
+    const QString media = Pages + "same/same_resources/media/";
+    EXPECT_EQ(QImage(media + "same.png").width(), 20);
+    EXPECT_EQ(QImage(media + "same-2.png").width(), 30);
+    const QString settings = QString::fromUtf8(published("same/same_resources/js/plexonSelImaCFG.js"));
+    EXPECT_TRUE(settings.contains("\"same.png\"") && settings.contains("\"same-2.png\""));
+}
+
 TEST_F(SelImaPagesTest, NothingToPlayIsRefused)
 {
     editor().show();
