@@ -103,12 +103,12 @@ const shell::ControlRow contentRows[] = {
     {"GroupBox3", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(3, 0)},
     {"TamaImaxes", Kind::Label, "GroupBox3", "", NoFlag, 0, {}, cell(0, 0)},
     {"anchoIma", Kind::SpinEdit, "GroupBox3", "", NoFlag, 150, {10, 1000, 10}, cell(0, 1)},
-    {"altoIma", Kind::SpinEdit, "GroupBox3", "", NoFlag, 100, {10, 1000, 10}, cell(0, 2)},
+    {"altoIma", Kind::SpinEdit, "GroupBox3", "", CaptionAsHint, 100, {10, 1000, 10}, cell(0, 2), "alto"},
     {"FonteActividade", Kind::Edit, "GroupBox3", DefaultFont, ReadOnly, 0, {}, cell(1, 1, 1, 2), "Fonte"},
     {"SpeedButton22", Kind::SpeedButton, "GroupBox3", "", Shared, 0, {}, cell(1, 3)},
     {"tamaTexto", Kind::SpinEdit, "GroupBox3", "", NoFlag, 10, {4, 2000}, cell(2, 1), "TamaLetra"},
-    {"borderNormal", Kind::ComboBox, "GroupBox3", BorderStyles, NoFlag, 0, {}, cell(3, 1)},
-    {"borderSele", Kind::ComboBox, "GroupBox3", BorderStyles, NoFlag, 6, {}, cell(3, 2)},
+    {"borderNormal", Kind::ComboBox, "GroupBox3", BorderStyles, CaptionAsHint, 0, {}, cell(3, 1), "haiBorde"},
+    {"borderSele", Kind::ComboBox, "GroupBox3", BorderStyles, CaptionAsHint, 6, {}, cell(3, 2), "Seleccion"},
     {"Transparencia", Kind::SpinEdit, "GroupBox3", "", NoFlag, 6, {0, 10}, cell(4, 1), "Opacidade"},
     {"SombraIma", Kind::CheckBox, "GroupBox3", "", Shared, 0, {}, cell(4, 2)},
 
@@ -127,13 +127,13 @@ const shell::ControlRow contentRows[] = {
     {"tamaPregunta", Kind::SpinEdit, "LabelPregunta", "", NoFlag, 12, {4, 2000}, cell(1, 1), "TamaLetra"},
     {"TamaImaxes1", Kind::Label, "LabelPregunta", "", NoFlag, 0, {}, cell(2, 0)},
     {"anchoPregunta", Kind::SpinEdit, "LabelPregunta", "", NoFlag, 150, {50, 1000, 10}, cell(2, 1)},
-    {"altoPregunta", Kind::SpinEdit, "LabelPregunta", "", NoFlag, 100, {50, 1000, 10}, cell(2, 2)},
+    {"altoPregunta", Kind::SpinEdit, "LabelPregunta", "", CaptionAsHint, 100, {50, 1000, 10}, cell(2, 2), "alto"},
     {"Label3", Kind::Label, "LabelPregunta", "", NoFlag, 0, {}, cell(3, 0)},
     {"botonSonsArquivo", Kind::Edit, "LabelPregunta", "", ReadOnly, 0, {}, cell(3, 1, 1, 2)},
     {"Alter1Escolle", Kind::SpeedButton, "LabelPregunta", "\u2026", NoFlag, 0, {}, cell(3, 3)},
     {"PalabraBorrar4", Kind::SpeedButton, "LabelPregunta", "\u2716", NoFlag, 0, {}, cell(3, 4)},
-    {"botonSonsAncho", Kind::SpinEdit, "LabelPregunta", "", NoFlag, 16, {5, 50}, cell(4, 1)},
-    {"botonSonsAlto", Kind::SpinEdit, "LabelPregunta", "", NoFlag, 16, {5, 50}, cell(4, 2)},
+    {"botonSonsAncho", Kind::SpinEdit, "LabelPregunta", "", CaptionAsHint, 16, {5, 50}, cell(4, 1), "Ancho"},
+    {"botonSonsAlto", Kind::SpinEdit, "LabelPregunta", "", CaptionAsHint, 16, {5, 50}, cell(4, 2), "alto"},
     {"imageBotonSons", Kind::Image, "LabelPregunta", "", NoFlag, 0, {}, cell(4, 3, 1, 2)},
     {"PaquetePe2", Kind::Label, "LabelPregunta", "\U0001F6C8", NoFlag, 0, {}, cell(5, 0)},
     {"FonteInfo", Kind::Edit, "LabelPregunta", DefaultFont, ReadOnly, 0, {}, cell(5, 1, 1, 3)},
@@ -229,7 +229,7 @@ void TASelImaW::buildContent()
     }
     const std::pair<const char *, const char *> hints[] = {
         {"PalabraBorrar1", "EliminarC1"}, {"PalabraBorrar", "EliminarC1"},
-        {"botonSonsArquivo", "BotonSonsImaxe"}, {"borderNormal", "haiBorde"}};
+        {"botonSonsArquivo", "BotonSonsImaxe"}};
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
 

@@ -190,6 +190,24 @@ TEST_F(SelImaEditorTest, QuestionsShowOnceACardIsUsedAndAFreshProjectStaysSaved)
         EXPECT_FALSE(part<QWidget>(button)->isHidden()) << button;
 }
 
+TEST_F(SelImaEditorTest, TheSelectedCardsPictureIsPreviewedOneHundredPixelsHigh)
+{
+    cards().setCell(si::AnsPicture, 1, picture("wide.png", 300, 200));
+    cards().setCell(si::AnsText, 2, "no picture");
+    cards().setCell(si::AnsPicture, 3, file("broken.png", "not a picture"));
+    cards().setCurrentCell(1, 0);
+    editor().PanelPalabrasClick();
+    EXPECT_FALSE(editor().ImaMostra()->isHidden());
+    EXPECT_EQ(editor().ImaMostra()->size(), QSize(150, 100));
+    // An unreadable picture leaves the preview as it was.
+    cards().setCurrentCell(3, 0);
+    EXPECT_THROW(editor().PanelPalabrasClick(), formkit::Error);
+    EXPECT_EQ(editor().ImaMostra()->size(), QSize(150, 100));
+    cards().setCurrentCell(2, 0);
+    editor().PanelPalabrasClick();
+    EXPECT_TRUE(editor().ImaMostra()->isHidden());
+}
+
 TEST_F(SelImaEditorTest, DeletingACardUnlinksItWithoutTouchingCardEleven)
 {
     for (const int k : {1, 2, 11})

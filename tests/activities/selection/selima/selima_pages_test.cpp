@@ -209,6 +209,51 @@ TEST_F(SelImaPagesTest, GapsInTheGridsNeverShiftWhatTheLearnerSees)
     EXPECT_FALSE(html.contains("auSel3"));
 }
 
+// As a new user would: 8 cards (words, pictures, sounds) and 6 questions
+// (pictures on two, sounds on two, information on one) built through the
+// dialogs, card 8 deleted after use, saved, reopened unchanged and published
+// as a folder ("tour") and as a SCORM package ("tourscorm.zip", unpacked). The right cards of each question, in play
+// order, go beside the pages as "tour.json" for the browser test.
+TEST_F(SelImaPagesTest, ANewUsersActivityFromDialogsToPackages)
+{
+    editor().show();
+    const QStringList words = {"gato", "can", "vaca", "porco", "galo", "pato", "ovella", "cabra"};
+    for (int k = 1; k <= 8; ++k) {
+        Card card{words[k - 1]};
+        if (k % 3 == 0)
+            card.picture = picture(QStringLiteral("tour/%1.png").arg(words[k - 1]), 60, 40, Qt::green);
+        if (k % 2 == 0)
+            card.ogg = sound(QStringLiteral("tour/%1.ogg").arg(words[k - 1]), 300 + 40 * k);
+        ASSERT_TRUE(addCard(k, card)) << k;
+    }
+    const QList<Question> tour = {
+        {"Which says miau?", {{1, true, false, false, true}, {2, true, false, false, false}},
+         picture("tour/q1.png", 300, 200, Qt::gray), {}, {}, "a cat", "Cats purr & sleep"},
+        {"Which barks?", {{2, true, false, true, true}, {3, true, true, false, false}},
+         {}, {}, sound("tour/q2.ogg", 420)},
+        {"Farm birds?", {{5, true, false, false, true}, {6, true, false, true, true}, {7, true, false, false, false}}},
+        {"Gives milk?", {{3, false, true, false, true}, {4, true, false, true, false}, {8, true, false, false, false}},
+         picture("tour/q4.png", 120, 80, Qt::white), sound("tour/q4.mp3", 480)},
+        {"Has wool?", {{7, true, false, false, true}, {1, true, false, false, false}}},
+        {"Climbs rocks?", {{8, true, false, false, true}, {6, true, true, true, true}}},
+    };
+    for (int q = 0; q < tour.size(); ++q)
+        ASSERT_EQ(addQuestion(q + 1, tour[q]), q + 1);
+    // Card 8 deleted after use: question 6 keeps card 6 alone.
+    cards().setCurrentCell(8, 0);
+    editor().PalabraBorrar1Click();
+    const QStringList right = {"1", "2", "5 6", "3", "7", "6"};
+    saveAndReopen("tour");
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    check("PanelIntentosRematar", false);
+    publish("tour");
+    publishPackage("scorm", Pages + "tourscorm.zip");
+    testsupport::unpack(Pages + "tourscorm.zip", Pages + "tourscorm/");
+    QFile oracle(Pages + "tour.json");
+    ASSERT_TRUE(oracle.open(QIODevice::WriteOnly));
+    oracle.write(("[[" + right.join("],[").replace(" ", ",") + "]]").toUtf8());
+}
+
 TEST_F(SelImaPagesTest, FilesOfOneNameFromTwoFoldersStayTwoFilesInThePage)
 {
     editor().show();
