@@ -114,7 +114,8 @@ void TPonSelImaW::fillPickedFile(const QString &dialogName, QLineEdit *edit)
     const QString staged = staging + QStringLiteral("0_") + shell::FileNamePart(first);
     QFile::remove(staged);
     if (!QFile::copy(first, staged))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + first);
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') +
+                             first);
     QString copy;
     try {
         copy = shell::CopyToPickedMedia(staged);

@@ -227,9 +227,9 @@ void TASelImaW::buildContent()
         plain.setBold(false);
         order->button(item)->setFont(plain);
     }
-    const std::pair<const char *, const char *> hints[] = {
-        {"PalabraBorrar1", "EliminarC1"}, {"PalabraBorrar", "EliminarC1"},
-        {"botonSonsArquivo", "BotonSonsImaxe"}};
+    const std::pair<const char *, const char *> hints[] = {{"PalabraBorrar1", "EliminarC1"},
+                                                           {"PalabraBorrar", "EliminarC1"},
+                                                           {"botonSonsArquivo", "BotonSonsImaxe"}};
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
 
@@ -240,8 +240,8 @@ void TASelImaW::buildContent()
     bind("PalabraBorrar", &TASelImaW::PalabraBorrarClick);
     bind("arriba", &TASelImaW::arribaClick);
     bind("abaixo", &TASelImaW::abaixoClick);
-    connect(shell::ControlNamed<QAbstractButton>(*this, "Alter1Escolle"),
-            &QAbstractButton::clicked, this, [this] {
+    connect(shell::ControlNamed<QAbstractButton>(*this, "Alter1Escolle"), &QAbstractButton::clicked,
+            this, [this] {
                 formkit::guarded(
                     [this] { PickSoundButtonPicture(*this, QStringLiteral("AbreJpgPng")); });
             });
@@ -258,8 +258,8 @@ void TASelImaW::buildContent()
     OnRowDoubleClick(m_questions, [this] { PreguntasDblClick(); });
 
     QStringList own = OwnControlNames(contentRows);
-    for (const char *name : {"datos", "PanelPalabras", "Preguntas", "botonSonsArquivo", "aliInfoXus",
-                             "aliInfoLeft", "aliInfoCenter", "aliInfoRight"})
+    for (const char *name : {"datos", "PanelPalabras", "Preguntas", "botonSonsArquivo",
+                             "aliInfoXus", "aliInfoLeft", "aliInfoCenter", "aliInfoRight"})
         own.removeAll(QString::fromLatin1(name));
     WatchAuthorChanges(*this, own);
 }
@@ -286,23 +286,25 @@ void TASelImaW::FormShow()
 
 void TASelImaW::numberRows()
 {
-    const QString answerHeads[] = {QStringLiteral("N\u00BA"), shell::UiText(QStringLiteral("Texto")),
-                                   shell::UiText(QStringLiteral("SImaV")), QStringLiteral("mp3"),
-                                   QStringLiteral("ogg"), QStringLiteral("Alt")};
+    const QString answerHeads[] = {QStringLiteral("N\u00BA"),
+                                   shell::UiText(QStringLiteral("Texto")),
+                                   shell::UiText(QStringLiteral("SImaV")),
+                                   QStringLiteral("mp3"),
+                                   QStringLiteral("ogg"),
+                                   QStringLiteral("Alt")};
     for (int column = 0; column < AnswerColumns; ++column)
         m_answers->setCell(column, 0, answerHeads[column]);
     for (int row = 1; row <= AnswerSlots; ++row)
         m_answers->setCell(AnsNumber, row, QString::number(row));
-    const QString questionHeads[] = {
-        QStringLiteral("N\u00BA"),
-        shell::UiText(QStringLiteral("LabelPregunta")),
-        shell::UiText(QStringLiteral("GrupoVer")),
-        shell::UiText(QStringLiteral("LabelCorrecta")),
-        QStringLiteral("mp3"),
-        QStringLiteral("ogg"),
-        shell::UiText(QStringLiteral("SImaV")),
-        QStringLiteral("Alt"),
-        QStringLiteral("\U0001F6C8")};
+    const QString questionHeads[] = {QStringLiteral("N\u00BA"),
+                                     shell::UiText(QStringLiteral("LabelPregunta")),
+                                     shell::UiText(QStringLiteral("GrupoVer")),
+                                     shell::UiText(QStringLiteral("LabelCorrecta")),
+                                     QStringLiteral("mp3"),
+                                     QStringLiteral("ogg"),
+                                     shell::UiText(QStringLiteral("SImaV")),
+                                     QStringLiteral("Alt"),
+                                     QStringLiteral("\U0001F6C8")};
     for (int column = 0; column < QuestionColumns; ++column)
         m_questions->setCell(column, 0, questionHeads[column]);
     for (int row = 1; row <= QuestionSlots; ++row)
@@ -377,7 +379,8 @@ void TASelImaW::UnlinkEmptyAnswers()
                 clearColumns(*m_links, row, 0, LinkColumns - 1);
         shell::CompactGridRows(*m_links);
         for (int row = 1; row <= QuestionSlots; ++row) {
-            if (m_questions->cell(QRight, row).isEmpty() && m_questions->cell(QOffered, row).isEmpty())
+            if (m_questions->cell(QRight, row).isEmpty() &&
+                m_questions->cell(QOffered, row).isEmpty())
                 continue;
             for (const int column : {int(QRight), int(QOffered)})
                 m_questions->setCell(column, row,
@@ -523,7 +526,8 @@ void TASelImaW::moveQuestion(int from, int to)
         m_questions->setCell(column, from, m_questions->cell(column, to));
         m_questions->setCell(column, to, kept);
     }
-    m_questions->setCurrentCell(to, m_questions->currentColumn() < 0 ? 0 : m_questions->currentColumn());
+    m_questions->setCurrentCell(
+        to, m_questions->currentColumn() < 0 ? 0 : m_questions->currentColumn());
     // The order is the author's data: a moved question is a change to save.
     shell::ProjectSaved = 0;
 }

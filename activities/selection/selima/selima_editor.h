@@ -84,8 +84,8 @@ public:
     void ShowQuestionsWhenAnswers(bool hideFirst);
 
     // The question dialog's controls of card k, found by name.
-    static void SetDialogControlVisible(TPonSelImaPreguntasW &dialog, const QString &prefix,
-                                        int k, bool visible);
+    static void SetDialogControlVisible(TPonSelImaPreguntasW &dialog, const QString &prefix, int k,
+                                        bool visible);
     void SetDialogAnswerText(TPonSelImaPreguntasW &dialog, int k) const;
     void SetDialogAnswerImage(TPonSelImaPreguntasW &dialog, int k) const;
 

@@ -212,7 +212,8 @@ PagePlan MakePlan(const formkit::Form &form)
         if (question == 0 || card == 0)
             continue;
         const auto on = [&](int column) { return links.cell(column, row) == QLatin1String("1"); };
-        plan.links << PagePlan::Link{question, card, on(LRight), on(LPicture), on(LText), on(LSound)};
+        plan.links << PagePlan::Link{question,     card,      on(LRight),
+                                     on(LPicture), on(LText), on(LSound)};
     }
 
     // Names in the media folder, in copy order; the feedback sounds keep theirs.
@@ -260,8 +261,7 @@ pagekit::PageType PageType()
     };
     pagekit::SetLineWriters(
         type, QStringLiteral("plexonSelIma"),
-        {[plan](const PageContext &context) { return PageHtmlLines(context, *plan); },
-         PageCssLines,
+        {[plan](const PageContext &context) { return PageHtmlLines(context, *plan); }, PageCssLines,
          [plan](const PageContext &context) { return SettingsScriptLines(context, *plan); },
          [plan](const PageContext &context, const QString &packagePath) {
              return GameScriptLines(context, *plan, packagePath);
@@ -311,13 +311,15 @@ QStringList PageHtmlLines(const PageContext &context, const PagePlan &plan)
     }
     for (int n = 1; n <= plan.cardRows.size(); ++n) {
         const int row = plan.cardRows[n - 1];
-        audio(QStringLiteral("auSel%1").arg(n), answers.cell(AnsMp3, row), answers.cell(AnsOgg, row));
+        audio(QStringLiteral("auSel%1").arg(n), answers.cell(AnsMp3, row),
+              answers.cell(AnsOgg, row));
     }
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("selima_page.htm"),
         pagekit::PageBodyFields(
             context, {.stem = Stem, .marker = Marker, .bodyHandlers = false, .licenceLines = true},
-            sounds, {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
+            sounds,
+            {{"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))}})));
 }
 
 QStringList PageCssLines(const PageContext &context)
@@ -349,9 +351,8 @@ QStringList PageCssLines(const PageContext &context)
          {"QUESTION_FAMILY", pagekit::FontFamily(FieldText(form, QStringLiteral("FontePregunta")),
                                                  QStringLiteral("fontPreg"))},
          {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
-         {"ACTIVITY_FAMILY",
-          pagekit::FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
-                              QStringLiteral("fontActi"))},
+         {"ACTIVITY_FAMILY", pagekit::FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
+                                                 QStringLiteral("fontActi"))},
          {"TILE_W", QString::number(pagekit::SpinValue(form, "anchoIma"))},
          {"TILE_H", QString::number(pagekit::SpinValue(form, "altoIma"))},
          {"TILE_SHADOW", FieldChecked(form, QStringLiteral("SombraIma"))
@@ -387,11 +388,13 @@ QStringList SettingsScriptLines(const PageContext &context, const PagePlan &plan
     QStringList quest, altQuest, imaW, imaH, info, order;
     for (int n = 1; n <= k; ++n) {
         const int row = plan.questionRows[n - 1];
-        const bool sound = !questions.cell(QMp3, row).isEmpty() || !questions.cell(QOgg, row).isEmpty();
+        const bool sound =
+            !questions.cell(QMp3, row).isEmpty() || !questions.cell(QOgg, row).isEmpty();
         quest << QStringLiteral("[%1,\"%2\",%3]")
                      .arg(quotedText(questions.cell(QText, row)),
                           sound ? QStringLiteral("X") : QString(),
-                          quotedText(pagekit::MediaName(mediaName(plan, questions.cell(QPicture, row)))));
+                          quotedText(
+                              pagekit::MediaName(mediaName(plan, questions.cell(QPicture, row)))));
         altQuest << quotedText(questions.cell(QAlt, row));
         const QSize size = questionPictureSize(form, questions.cell(QPicture, row));
         imaW << QStringLiteral("\"%1\"").arg(size.width());
@@ -403,12 +406,15 @@ QStringList SettingsScriptLines(const PageContext &context, const PagePlan &plan
     QStringList media, alt;
     for (int n = 1; n <= plan.cardRows.size(); ++n) {
         const int row = plan.cardRows[n - 1];
-        const bool sound = !answers.cell(AnsMp3, row).isEmpty() || !answers.cell(AnsOgg, row).isEmpty();
+        const bool sound =
+            !answers.cell(AnsMp3, row).isEmpty() || !answers.cell(AnsOgg, row).isEmpty();
         // The card's text reaches the page as markup that shows it as typed.
         media << QStringLiteral("[%1,%2,%3,\"%4\"]")
                      .arg(quotedBase64(QString::number(n)),
-                          quotedBase64(shell::EscapeHtmlText(pagekit::XmlText(answers.cell(AnsText, row)))),
-                          quotedText(pagekit::MediaName(mediaName(plan, answers.cell(AnsPicture, row)))),
+                          quotedBase64(
+                              shell::EscapeHtmlText(pagekit::XmlText(answers.cell(AnsText, row)))),
+                          quotedText(
+                              pagekit::MediaName(mediaName(plan, answers.cell(AnsPicture, row)))),
                           sound ? QStringLiteral("X") : QString());
         alt << quotedText(answers.cell(AnsAlt, row));
     }

@@ -175,8 +175,8 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
         boxes->addWidget(card.text, 0, 0);
         boxes->addWidget(card.picture, 1, 0);
         boxes->addWidget(card.sound, 2, 0);
-        auto *all = add<formkit::SpeedButton>(QStringLiteral("engade") + n, Kind::SpeedButton,
-                                              card.group);
+        auto *all =
+            add<formkit::SpeedButton>(QStringLiteral("engade") + n, Kind::SpeedButton, card.group);
         all->setText(QStringLiteral("\u2714\u2714"));
         boxes->addWidget(all, 0, 1);
         if (k == 1) {
@@ -187,8 +187,8 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
             onClick(copy, &TPonSelImaPreguntasW::engade13Click);
         }
         row->addWidget(card.group);
-        card.toggle = add<formkit::SpeedButton>(QStringLiteral("correcto") + n, Kind::SpeedButton,
-                                                panel);
+        card.toggle =
+            add<formkit::SpeedButton>(QStringLiteral("correcto") + n, Kind::SpeedButton, panel);
         card.toggle->setText(m_wrongSign->text());
         card.toggle->setEnabled(false);
         row->addWidget(card.toggle);
@@ -209,12 +209,14 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
     onClick(foot.cancel, &TPonSelImaPreguntasW::PalabraCancelarClick);
     onClick(find<QAbstractButton>(QStringLiteral("bDIma1")), &TPonSelImaPreguntasW::bDIma1Click);
     onClick(edit, &TPonSelImaPreguntasW::Label10Click);
-    connect(find<QAbstractButton>(QStringLiteral("bDMp1")), &QAbstractButton::clicked, this, [this] {
-        formkit::guarded([this] { shell::PickSoundFile(QStringLiteral("mp3"), m_mp3); });
-    });
-    connect(find<QAbstractButton>(QStringLiteral("bDOgg1")), &QAbstractButton::clicked, this, [this] {
-        formkit::guarded([this] { shell::PickSoundFile(QStringLiteral("ogg"), m_ogg); });
-    });
+    connect(find<QAbstractButton>(QStringLiteral("bDMp1")), &QAbstractButton::clicked, this,
+            [this] {
+                formkit::guarded([this] { shell::PickSoundFile(QStringLiteral("mp3"), m_mp3); });
+            });
+    connect(find<QAbstractButton>(QStringLiteral("bDOgg1")), &QAbstractButton::clicked, this,
+            [this] {
+                formkit::guarded([this] { shell::PickSoundFile(QStringLiteral("ogg"), m_ogg); });
+            });
     connect(m_picture, &QLineEdit::textChanged, this,
             [this] { formkit::guarded([this] { DIma1Change(); }); });
     // Only this form: translating the others would reset their choices.

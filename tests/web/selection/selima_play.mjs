@@ -11,6 +11,8 @@
 // "gaps": cards "a<b & c" and "three" (picture, ogg) numbered 1 and 2 after a deleted card;
 //   1 "Is 1 < 2 & 3?" card 1 right; 2 "Three?" (an ogg) card 2 right (text, picture, sound);
 //   3 "Sol?" card 1 wrong, card 2 right; 4 "Lone?" card 2 (picture) right.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { webPagesDir } from '../harness.mjs';
 
@@ -54,3 +56,26 @@ export async function pickThrough(frame, ...cards) {
 }
 export const check = (frame) => frame.dispatchEvent('#buttonOk', 'mousedown');
 export const messageGone = (page) => page.clock.runFor(2500);
+
+// "tour": 8 cards, 6 questions, card 8 deleted after use; the right cards of each question in
+// play order come from the authored data beside the pages ("tour.json").
+export const tourRight = () => JSON.parse(fs.readFileSync(path.join(pages, 'tour.json'), 'utf8'));
+
+// Odd questions by mouse, even ones by keyboard.
+export async function playTour(frame) {
+    const right = tourRight();
+    for (let q = 0; q < right.length; q++) {
+        assert.equal((await state(frame)).question, q + 1);
+        if (q % 2 === 0) {
+            await pick(frame, ...right[q]);
+            await check(frame);
+        } else {
+            for (const k of right[q]) {
+                await frame.focus(`#cellG${k}`);
+                await frame.press(`#cellG${k}`, 'Enter');
+            }
+            await frame.focus('#buttonOk');
+            await frame.press('#buttonOk', 'Enter');
+        }
+    }
+}

@@ -37,8 +37,8 @@ TEST_F(SelImaBenchmark, TwelveCardsAndTwentyFiveQuestionsOfPhotographs)
         for (int j = 0; j < 4; ++j) {
             const int card = (q + 3 * j - 1) % si::AnswerSlots + 1;
             offered << card;
-            const QStringList cells = {QString::number(q), QString::number(card),
-                                       j == 0 ? "1" : "0", "1", "1", "0"};
+            const QStringList cells = {
+                QString::number(q), QString::number(card), j == 0 ? "1" : "0", "1", "1", "0"};
             for (int column = 0; column < si::LinkColumns; ++column)
                 links().setCell(column, link, cells[column]);
             ++link;
@@ -65,9 +65,9 @@ TEST_F(SelImaBenchmark, TwelveCardsAndTwentyFiveQuestionsOfPhotographs)
     };
     publish();
     const QString copy = out.path() + QStringLiteral("/copy");
-    const QString reference =
-        QStringLiteral("rm -rf %1 && cp -r %2 %1")
-            .arg(benchsupport::quoted(copy), benchsupport::quoted(out.path() + QStringLiteral("/big")));
+    const QString reference = QStringLiteral("rm -rf %1 && cp -r %2 %1")
+                                  .arg(benchsupport::quoted(copy),
+                                       benchsupport::quoted(out.path() + QStringLiteral("/big")));
     QList<double> times, referenceTimes;
     for (int run = 0; run < benchsupport::runs(); ++run) {
         times << publish();
@@ -76,7 +76,8 @@ TEST_F(SelImaBenchmark, TwelveCardsAndTwentyFiveQuestionsOfPhotographs)
         referenceTimes << time;
     }
     benchsupport::printRow(
-        QStringLiteral("publish images and sounds, 12 cards and 25 questions of 4000 x 3000 photos"),
+        QStringLiteral(
+            "publish images and sounds, 12 cards and 25 questions of 4000 x 3000 photos"),
         QStringLiteral("cp -r of the published folder"), times, referenceTimes, 0.0,
         QStringLiteral("no goal set: figures for the record"));
 
@@ -87,9 +88,9 @@ TEST_F(SelImaBenchmark, TwelveCardsAndTwentyFiveQuestionsOfPhotographs)
     const QString pages = build + QStringLiteral("/web-pages/selima-bench/");
     QDir(pages).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(pages));
-    ASSERT_GE(benchsupport::timeCommand(QStringLiteral("cp -r %1 %2")
-                                            .arg(benchsupport::quoted(out.path() + "/big"),
-                                                 benchsupport::quoted(pages))),
+    ASSERT_GE(benchsupport::timeCommand(
+                  QStringLiteral("cp -r %1 %2")
+                      .arg(benchsupport::quoted(out.path() + "/big"), benchsupport::quoted(pages))),
               0);
 }
 

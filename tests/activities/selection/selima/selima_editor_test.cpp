@@ -33,7 +33,8 @@ protected:
     void simpleQuestions(int n)
     {
         for (int r = 1; r <= n; ++r)
-            ASSERT_EQ(addQuestion(r, {QStringLiteral("q%1").arg(r), {{r, true, false, false, true}}}), r);
+            ASSERT_EQ(
+                addQuestion(r, {QStringLiteral("q%1").arg(r), {{r, true, false, false, true}}}), r);
     }
     QStringList questionTexts()
     {
@@ -107,14 +108,15 @@ TEST_F(SelImaEditorTest, ReacceptedQuestionMovesItsLinksBehindTheOthersAndReopen
     simpleQuestions(5);
     // Question 3 opened again shows its choices, and its rows go last.
     bool shown = false;
-    ASSERT_EQ(addQuestion(3, {"q3 again", {{3, true, false, false, true}, {5, false, false, false, false}}},
-                          [&](TPonSelImaPreguntasW &dialog) {
-                              shown = dialog.isRight(3) && dialog.cTxt(3)->isChecked();
-                          }),
+    ASSERT_EQ(addQuestion(
+                  3, {"q3 again", {{3, true, false, false, true}, {5, false, false, false, false}}},
+                  [&](TPonSelImaPreguntasW &dialog) {
+                      shown = dialog.isRight(3) && dialog.cTxt(3)->isChecked();
+                  }),
               3);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(usedLinks(), (QStringList{"1 1 1 0 1 0", "2 2 1 0 1 0", "4 4 1 0 1 0",
-                                        "5 5 1 0 1 0", "3 3 1 0 1 0"}));
+    EXPECT_EQ(usedLinks(), (QStringList{"1 1 1 0 1 0", "2 2 1 0 1 0", "4 4 1 0 1 0", "5 5 1 0 1 0",
+                                        "3 3 1 0 1 0"}));
     // A selected empty row opens on the lowest empty question number; a row
     // holding only a picture counts as empty for it.
     questions().setCell(si::QPicture, 6, "only.png");
@@ -133,11 +135,11 @@ TEST_F(SelImaEditorTest, AnswerDialogStepsAndStoresAsTheArrowsAndAcceptSay)
         int after;
     };
     const Case cases[] = {
-        {1, "one", "previous", "one", 1},     // previous on row 1 stores and stays
-        {12, "last", "next", "last", 12},     // next on row 12 stores and stays
-        {4, "   ", "next", "old", 4},         // blanks only: next does nothing at all
-        {4, "   ", "previous", "   ", 3},     // previous stores them as typed
-        {4, "", "accept", "old", 4},          // accept keeps a row whose fields are empty
+        {1, "one", "previous", "one", 1}, // previous on row 1 stores and stays
+        {12, "last", "next", "last", 12}, // next on row 12 stores and stays
+        {4, "   ", "next", "old", 4},     // blanks only: next does nothing at all
+        {4, "   ", "previous", "   ", 3}, // previous stores them as typed
+        {4, "", "accept", "old", 4},      // accept keeps a row whose fields are empty
         {5, "five", "next", "five", 6},
     };
     for (const Case &c : cases) {
@@ -238,7 +240,8 @@ TEST_F(SelImaEditorTest, DeletingAndMovingQuestionsRenumberTheirLinks)
     questions().setCurrentCell(3, 0);
     editor().PalabraBorrarClick();
     EXPECT_EQ(questionTexts(), (QStringList{"q1", "q2", "q4", "q5"}));
-    EXPECT_EQ(usedLinks(), (QStringList{"1 1 1 0 1 0", "2 2 1 0 1 0", "3 4 1 0 1 0", "4 5 1 0 1 0"}));
+    EXPECT_EQ(usedLinks(),
+              (QStringList{"1 1 1 0 1 0", "2 2 1 0 1 0", "3 4 1 0 1 0", "4 5 1 0 1 0"}));
 
     // Up from row 2 swaps questions and links 1 and 2; it is a change to save.
     shell::ProjectSaved = 1;
@@ -246,7 +249,8 @@ TEST_F(SelImaEditorTest, DeletingAndMovingQuestionsRenumberTheirLinks)
     editor().arribaClick();
     EXPECT_EQ(questions().currentRow(), 1);
     EXPECT_EQ(questionTexts(), (QStringList{"q2", "q1", "q4", "q5"}));
-    EXPECT_EQ(usedLinks(), (QStringList{"2 1 1 0 1 0", "1 2 1 0 1 0", "3 4 1 0 1 0", "4 5 1 0 1 0"}));
+    EXPECT_EQ(usedLinks(),
+              (QStringList{"2 1 1 0 1 0", "1 2 1 0 1 0", "3 4 1 0 1 0", "4 5 1 0 1 0"}));
     EXPECT_EQ(shell::ProjectSaved, 0);
     // Up on row 1 and down onto an empty row do nothing.
     editor().arribaClick();
@@ -257,7 +261,8 @@ TEST_F(SelImaEditorTest, DeletingAndMovingQuestionsRenumberTheirLinks)
     questions().setCurrentCell(3, 0);
     editor().abaixoClick();
     EXPECT_EQ(questionTexts(), (QStringList{"q2", "q1", "q5", "q4"}));
-    EXPECT_EQ(usedLinks(), (QStringList{"2 1 1 0 1 0", "1 2 1 0 1 0", "4 4 1 0 1 0", "3 5 1 0 1 0"}));
+    EXPECT_EQ(usedLinks(),
+              (QStringList{"2 1 1 0 1 0", "1 2 1 0 1 0", "4 4 1 0 1 0", "3 5 1 0 1 0"}));
 
     // Row 24 never moves down into row 25.
     questions().setCell(si::QText, 24, "q24");
@@ -272,8 +277,12 @@ TEST_F(SelImaEditorTest, SavedProjectOpensWithEveryCellAndItsMediaInTheArchive)
     const QString sol = picture("pics/sol.png", 30, 20);
     ASSERT_TRUE(addCard(1, {"sol \"&<", sol, file("a/sol.mp3", "ID3"), {}, "the sun"}));
     ASSERT_TRUE(addCard(3, {{}, {}, {}, file("a/moon.ogg", "OggS")}));
-    addQuestion(1, {"¿Qué #@}{%?", {{1, true, true, false, true}, {3, false, false, true, false}},
-                    picture("pics/q.png", 300, 200), file("q/q.mp3", "ID3"), {}, "a picture",
+    addQuestion(1, {"¿Qué #@}{%?",
+                    {{1, true, true, false, true}, {3, false, false, true, false}},
+                    picture("pics/q.png", 300, 200),
+                    file("q/q.mp3", "ID3"),
+                    {},
+                    "a picture",
                     "Some info"});
     setText("botonSonsArquivo", picture("pics/play.png", 16, 16));
     part<QComboBox>("borderSele")->setCurrentIndex(1);
@@ -282,10 +291,10 @@ TEST_F(SelImaEditorTest, SavedProjectOpensWithEveryCellAndItsMediaInTheArchive)
     const QString path = m_outside.path() + "/selima.plx";
     scriptedDialogs().answerFile(path, "Gravar");
     si::SaveProjectMedia(*m_editor, QString());
-    EXPECT_EQ(testsupport::archiveEntries(path),
-              (QStringList{"parametros.cfg", "enunciado.rtf", "#siIma#sol.png", "#siAudio#sol.mp3",
-                           "#siAudio#moon.ogg", "#siAudio#q.mp3", "#siIma#q.png",
-                           "#siIma#play.png"}));
+    EXPECT_EQ(
+        testsupport::archiveEntries(path),
+        (QStringList{"parametros.cfg", "enunciado.rtf", "#siIma#sol.png", "#siAudio#sol.mp3",
+                     "#siAudio#moon.ogg", "#siAudio#q.mp3", "#siIma#q.png", "#siIma#play.png"}));
     ASSERT_TRUE(reopenWithSameValues(path, {"PanelPalabras", "Preguntas", "botonSonsArquivo"}));
     const QString unpacked = shell::ProgramFolder + "Temp/selima/";
     EXPECT_EQ(cards().cell(si::AnsText, 1), "sol \"&<");

@@ -15,8 +15,8 @@
 #include "activities/selection/selima/selima_page.h"
 #include "selima_fixture.h"
 #include "shell/globals.h"
-#include "shell/paths.h"
 #include "shell/language.h"
+#include "shell/paths.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 #include "support/golden.h"
@@ -146,7 +146,8 @@ TEST_F(SelImaPagesTest, CardsBuiltSavedReopenedAndPublished)
     EXPECT_EQ(shell::ProjectSaved, 1);
     publish("cards");
     const QString media = Pages + "cards/cards_resources/media/";
-    for (const char *name : {"0_my_moon.png", "three.ogg", "question.mp3", "question.png", "sound.png"})
+    for (const char *name :
+         {"0_my_moon.png", "three.ogg", "question.mp3", "question.png", "sound.png"})
         EXPECT_TRUE(QFile::exists(media + name)) << name;
     for (const char *name :
          {"cards/cards.htm", "cards/cards_resources/js/plexonSelImaCFG.js",
@@ -163,7 +164,8 @@ TEST_F(SelImaPagesTest, CardsBuiltSavedReopenedAndPublished)
     setValue("MaxIntentos", 1);
     publish("limit");
     publishPackage("moodle", Pages + "moodle.zip");
-    testsupport::unpack(Pages + "moodle.zip", Pages + "lms/moodle/pluginfile/7/mod_plexon/content/");
+    testsupport::unpack(Pages + "moodle.zip",
+                        Pages + "lms/moodle/pluginfile/7/mod_plexon/content/");
     publishPackage("scorm", Pages + "scorm.zip");
     testsupport::unpack(Pages + "scorm.zip", Pages + "scorm/");
     check("PanelIntentosRematar", false);
@@ -181,11 +183,16 @@ TEST_F(SelImaPagesTest, GapsInTheGridsNeverShiftWhatTheLearnerSees)
     editor().show();
     ASSERT_TRUE(addCard(1, {"a<b & c"}));
     ASSERT_TRUE(addCard(2, {"gone", {}, file("gone.mp3", "ID3")}));
-    ASSERT_TRUE(addCard(3, {"three", picture("pics/three.png", 40, 40, Qt::red), {},
-                            sound("three.ogg", 660), "red"}));
-    addQuestion(1, {"Is 1 < 2 & 3?", {{1, true, false, false, true}, {2, true, false, false, false}}});
-    addQuestion(2, {"Three?", {{2, true, false, false, false}, {3, true, true, true, true}},
-                    {}, {}, sound("q2.ogg", 500)});
+    ASSERT_TRUE(addCard(
+        3,
+        {"three", picture("pics/three.png", 40, 40, Qt::red), {}, sound("three.ogg", 660), "red"}));
+    addQuestion(1,
+                {"Is 1 < 2 & 3?", {{1, true, false, false, true}, {2, true, false, false, false}}});
+    addQuestion(2, {"Three?",
+                    {{2, true, false, false, false}, {3, true, true, true, true}},
+                    {},
+                    {},
+                    sound("q2.ogg", 500)});
     addQuestion(3, {"Sol?", {{1, true, false, false, false}, {3, true, false, false, true}}});
     cards().setCurrentCell(2, 0);
     editor().PalabraBorrar1Click();
@@ -198,7 +205,8 @@ TEST_F(SelImaPagesTest, GapsInTheGridsNeverShiftWhatTheLearnerSees)
     publish("gaps");
     publishPackage("scorm", Pages + "gapsscorm.zip");
     testsupport::unpack(Pages + "gapsscorm.zip", Pages + "gapsscorm/");
-    const QString settings = QString::fromUtf8(published("gaps/gaps_resources/js/plexonSelImaCFG.js"));
+    const QString settings =
+        QString::fromUtf8(published("gaps/gaps_resources/js/plexonSelImaCFG.js"));
     // Two cards, numbered 1 and 2; four questions; card 2's sound is not copied.
     EXPECT_TRUE(settings.contains("var successes=0; successesMax=4;")) << qPrintable(settings);
     EXPECT_TRUE(settings.contains("var actorder=[1,2,3,4];"));
@@ -212,8 +220,8 @@ TEST_F(SelImaPagesTest, GapsInTheGridsNeverShiftWhatTheLearnerSees)
 // As a new user would: 8 cards (words, pictures, sounds) and 6 questions
 // (pictures on two, sounds on two, information on one) built through the
 // dialogs, card 8 deleted after use, saved, reopened unchanged and published
-// as a folder ("tour") and as a SCORM package ("tourscorm.zip", unpacked). The right cards of each question, in play
-// order, go beside the pages as "tour.json" for the browser test.
+// as a folder ("tour") and as a SCORM package ("tourscorm.zip", unpacked). The right cards of each
+// question, in play order, go beside the pages as "tour.json" for the browser test.
 TEST_F(SelImaPagesTest, ANewUsersActivityFromDialogsToPackages)
 {
     editor().show();
@@ -221,19 +229,35 @@ TEST_F(SelImaPagesTest, ANewUsersActivityFromDialogsToPackages)
     for (int k = 1; k <= 8; ++k) {
         Card card{words[k - 1]};
         if (k % 3 == 0)
-            card.picture = picture(QStringLiteral("tour/%1.png").arg(words[k - 1]), 60, 40, Qt::green);
+            card.picture =
+                picture(QStringLiteral("tour/%1.png").arg(words[k - 1]), 60, 40, Qt::green);
         if (k % 2 == 0)
             card.ogg = sound(QStringLiteral("tour/%1.ogg").arg(words[k - 1]), 300 + 40 * k);
         ASSERT_TRUE(addCard(k, card)) << k;
     }
     const QList<Question> tour = {
-        {"Which says miau?", {{1, true, false, false, true}, {2, true, false, false, false}},
-         picture("tour/q1.png", 300, 200, Qt::gray), {}, {}, "a cat", "Cats purr & sleep"},
-        {"Which barks?", {{2, true, false, true, true}, {3, true, true, false, false}},
-         {}, {}, sound("tour/q2.ogg", 420)},
-        {"Farm birds?", {{5, true, false, false, true}, {6, true, false, true, true}, {7, true, false, false, false}}},
-        {"Gives milk?", {{3, false, true, false, true}, {4, true, false, true, false}, {8, true, false, false, false}},
-         picture("tour/q4.png", 120, 80, Qt::white), sound("tour/q4.mp3", 480)},
+        {"Which says miau?",
+         {{1, true, false, false, true}, {2, true, false, false, false}},
+         picture("tour/q1.png", 300, 200, Qt::gray),
+         {},
+         {},
+         "a cat",
+         "Cats purr & sleep"},
+        {"Which barks?",
+         {{2, true, false, true, true}, {3, true, true, false, false}},
+         {},
+         {},
+         sound("tour/q2.ogg", 420)},
+        {"Farm birds?",
+         {{5, true, false, false, true},
+          {6, true, false, true, true},
+          {7, true, false, false, false}}},
+        {"Gives milk?",
+         {{3, false, true, false, true},
+          {4, true, false, true, false},
+          {8, true, false, false, false}},
+         picture("tour/q4.png", 120, 80, Qt::white),
+         sound("tour/q4.mp3", 480)},
         {"Has wool?", {{7, true, false, false, true}, {1, true, false, false, false}}},
         {"Climbs rocks?", {{8, true, false, false, true}, {6, true, true, true, true}}},
     };
@@ -264,7 +288,8 @@ TEST_F(SelImaPagesTest, FilesOfOneNameFromTwoFoldersStayTwoFilesInThePage)
     const QString media = Pages + "same/same_resources/media/";
     EXPECT_EQ(QImage(media + "same.png").width(), 20);
     EXPECT_EQ(QImage(media + "same-2.png").width(), 30);
-    const QString settings = QString::fromUtf8(published("same/same_resources/js/plexonSelImaCFG.js"));
+    const QString settings =
+        QString::fromUtf8(published("same/same_resources/js/plexonSelImaCFG.js"));
     EXPECT_TRUE(settings.contains("\"same.png\"") && settings.contains("\"same-2.png\""));
 }
 
