@@ -31,27 +31,56 @@ void CopyPictures(const QString &imagesFolder)
 
 } // namespace
 
-void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolder,
-                           const QString &packageName, const QString &moodleActivityId)
+QString ReportTooltipScript(int maxWidth)
+{
+    return FillTemplate(QStringLiteral(":/pagekit/report_tooltip.js"),
+                        {{"TOOLTIP_WIDTH", QString::number(maxWidth)}});
+}
+
+QStringList ReportCssLines()
+{
+    return TextLines(AssetText(QStringLiteral(":/pagekit/avalia.css")));
+}
+
+void CopyReportPictures(const QString &imagesFolder)
+{
+    CopyPictures(imagesFolder);
+}
+
+namespace {
+
+struct Variant
+{
+    QString type;
+    QString title;
+    QStringList activityNames;
+    QString libraries;
+    int tooltipWidth;
+};
+
+void writeReport(const QString &reportFolder, const QString &packageName,
+                 const QString &moodleActivityId, const Variant &v)
 {
     const QString packageFile = shell::FileNamePart(packageName);
-    const QString page = shell::SanitizeFileName(packageFile);
-    const QString title = FieldText(form, QStringLiteral("EditTitulo")).toHtmlEscaped();
 
     QDir().mkpath(reportFolder + QStringLiteral("images"));
     CopyPictures(reportFolder + QStringLiteral("images/"));
 
-    WriteLines(reportFolder + QStringLiteral("avalia.css"),
-               TextLines(AssetText(QStringLiteral(":/pagekit/avalia.css"))));
-    WriteLines(
-        reportFolder + QStringLiteral("avalia.htm"),
-        TextLines(FillTemplate(
-            QStringLiteral(":/pagekit/avalia.htm"),
-            {{"MAKER_HOST", shell::MakerHost}, {"TITLE", title}, {"PAGE", page.toHtmlEscaped()}})));
+    QStringList names;
+    for (const QString &name : v.activityNames)
+        names << QLatin1Char('"') + ScriptString(name) + QLatin1Char('"');
+    WriteLines(reportFolder + QStringLiteral("avalia.css"), ReportCssLines());
+    WriteLines(reportFolder + QStringLiteral("avalia.htm"),
+               TextLines(FillTemplate(QStringLiteral(":/pagekit/avalia.htm"),
+                                      {{"MAKER_HOST", shell::MakerHost},
+                                       {"TITLE", v.title.toHtmlEscaped()},
+                                       {"LIBRARIES", v.libraries.toHtmlEscaped()}})));
     WriteLines(reportFolder + QStringLiteral("avalia.js"),
                TextLines(FillTemplate(
                    QStringLiteral(":/pagekit/avalia.js"),
-                   {{"INICIAIS", ScriptString(FieldText(form, QStringLiteral("Iniciais")))},
+                   {{"ACT_NAMES", names.join(QStringLiteral(", "))},
+                    {"TYPE", v.type},
+                    {"TOOLTIP", ReportTooltipScript(v.tooltipWidth)},
                     {"PLEXON_ID", ScriptString(moodleActivityId)},
                     {"PAQ_NAME", ScriptString(packageFile)},
                     {"TEXT_ACTIVITY", ScriptString(shell::UiText(QStringLiteral("ActividadeTex")))},
@@ -65,6 +94,25 @@ void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolde
                     {"TEXT_END", ScriptString(shell::UiText(QStringLiteral("Fin")))},
                     {"TEXT_DELETE_ERROR",
                      ScriptString(shell::UiText(QStringLiteral("ErroBorrarExecucion")))}})));
+}
+
+} // namespace
+
+void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolder,
+                           const QString &packageName, const QString &moodleActivityId)
+{
+    const QString page = shell::SanitizeFileName(shell::FileNamePart(packageName));
+    writeReport(reportFolder, packageName, moodleActivityId,
+                {QStringLiteral("ACT"), FieldText(form, QStringLiteral("EditTitulo")),
+                 {FieldText(form, QStringLiteral("Iniciais"))},
+                 QStringLiteral("../") + page + QStringLiteral("_resources/js/"), 500});
+}
+
+void WriteEvaluationReport(const QString &reportFolder, const QString &packageName,
+                           const QString &moodleActivityId, const PackageReport &package)
+{
+    writeReport(reportFolder, packageName, moodleActivityId,
+                {QStringLiteral("PAQ"), package.title, package.activityNames, package.libraries, 510});
 }
 
 } // namespace pagekit

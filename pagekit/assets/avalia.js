@@ -1,7 +1,8 @@
 var actjobs = [];
 var usersArray = [];
 var onlyJobs = [];
-var actNames = ["{{INICIAIS}}"];
+var actNames = [{{ACT_NAMES}}];
+var reportType = "{{TYPE}}";
 var baseUrl = '';
 var plexonId = "{{PLEXON_ID}}";
 var paqName = "{{PAQ_NAME}}";
@@ -31,7 +32,7 @@ function reportBase(path) {
 $(document).ready(function() {
   baseUrl = reportBase(window.location.pathname);
   $.ajax({type: 'POST', url: baseUrl + '/mod/plexon/plexon_lib.php', dataType: 'json',
-    data: {action: 'get_eval', type: 'ACT', father: 'none', paq_name: paqName, plexon_id: plexonId},
+    data: {action: 'get_eval', type: reportType, father: 'none', paq_name: paqName, plexon_id: plexonId},
     success: showReport});
 });
 function showReport(reply) {
@@ -81,7 +82,7 @@ function showReport(reply) {
         var attemptsSum = 0;
         records.forEach(function(j) { var v = parseInt(j.attemps, 10); if (!isNaN(v)) { attemptsSum += v; } });
         var best = bestPoints(records); sum += best;
-        detail.append($('<tr>').append($('<td>').text(a + 1), $('<td>').text(text(reply.name)),
+        detail.append($('<tr>').append($('<td>').text(a + 1), $('<td>').text(reportType == 'PAQ' ? actNames[a] : text(reply.name)),
           $('<td>').append($('<span>').addClass('hotspot').attr({'data-user': text(user.id), 'data-activity': a, 'data-key': key}).text(records.length)),
           $('<td>').append(records.length > 0 ? stateIcon(records[records.length - 1].state) : stateIcon('')),
           $('<td>').text(attemptsSum), $('<td>').text(best)));
@@ -108,7 +109,7 @@ function showReport(reply) {
     var u = $(this).attr('data-user');
     table.find('tr').filter(function() { return $(this).attr('data-juser') == u; }).toggle();
   });
-  table.on('mouseenter', '.hotspot', function(event) { showTooltip($(this), event); });
+  table.on('mouseenter', '.hotspot', function(event) { showRuns($(this), event); });
   table.on('mouseleave', '.hotspot', hideTooltip);
 }
 // The rows go only once the platform confirms the deletion.
@@ -118,26 +119,7 @@ function deleteJob(userId, key, attemptRow, detailRow) {
     success: function() { attemptRow.remove(); detailRow.remove(); },
     error: function() { alert(texts.delError); }});
 }
-var tooltip = null; var tooltipTimer = null; var tooltipAlpha = 0;
-function fadeTooltip(target) {
-  clearInterval(tooltipTimer);
-  tooltipTimer = setInterval(function() {
-    tooltipAlpha += (target > tooltipAlpha) ? 10 : -10;
-    if ((target > 0 && tooltipAlpha >= target) || (target == 0 && tooltipAlpha <= 0)) { tooltipAlpha = target; clearInterval(tooltipTimer); }
-    tooltip.css('opacity', tooltipAlpha / 100);
-    if (tooltipAlpha == 0) { tooltip.hide(); }
-  }, 20);
-}
-function showTooltip(spot, event) {
-  if (tooltip == null) {
-    tooltip = $('<div>').attr('id', 'tt').append($('<div>').attr('id', 'tttop'), $('<div>').attr('id', 'ttcont'), $('<div>').attr('id', 'ttbot'));
-    tooltip.css({opacity: 0, 'max-width': '500px'});
-    $('body').append(tooltip);
-    $(document).on('mousemove', function(e) {
-      var top = e.pageY - tooltip.outerHeight() - 3;
-      tooltip.css({left: e.pageX + 3, top: top < 0 ? 0 : top});
-    });
-  }
+function showRuns(spot, event) {
   var user = spot.attr('data-user'); var activity = parseInt(spot.attr('data-activity'), 10); var key = spot.attr('data-key');
   var records = onlyJobs.filter(function(j) { return text(j.userid) == user && parseInt(j.activity, 10) == activity && text(j.datajob) == key; });
   var table = $('<table>').attr({id: 'inf', width: '100%'}).append($('<tr>').attr('id', 'inf_head').append(
@@ -148,8 +130,6 @@ function showTooltip(spot, event) {
     table.append($('<tr>').append($('<td>').append($('<b>').text(n + 1)), $('<td>').text(text(j.hstart)), $('<td>').text(text(j.hend)),
       $('<td>').append(stateIcon(j.state)), $('<td>').text(text(j.attemps)), $('<td>').text(text(j.points))));
   });
-  $('#ttcont').empty().append(table);
-  tooltip.css({left: event.pageX + 3}).show();
-  fadeTooltip(95);
+  showTooltip(table, event);
 }
-function hideTooltip() { if (tooltip != null) { fadeTooltip(0); } }
+{{TOOLTIP}}

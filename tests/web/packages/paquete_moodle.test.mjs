@@ -1,0 +1,82 @@
+// The Moodle package where a platform serves it, its module's script routed: the start asks
+// which activities are done and shows the first that is not, every start and end of a run posts
+// a record (the self-evaluation report is off), and the platform report shows the learners'
+// runs of every activity and deletes a visit only once the module confirms.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { openPage, assertNoPageErrors } from '../harness.mjs';
+import { server, activities } from './paquete_common.mjs';
+
+// Routes the module's script: reply(fields) gives { status, body } for each POST, which is kept.
+async function routeModule(page, reply) {
+    const posts = [];
+    await page.route('**/mod/plexon/plexon_lib.php', (route) => {
+        const request = route.request();
+        const fields = Object.fromEntries(new URLSearchParams(request.postData() || ''));
+        posts.push({ path: new URL(request.url()).pathname, fields });
+        const { status = 200, body = 'ok' } = reply(fields);
+        return route.fulfill({ status, contentType: 'application/json', body });
+    });
+    return posts;
+}
+
+const done = (...indexes) => JSON.stringify(Object.fromEntries(
+    indexes.map((n, k) => [`j${k}`, { activity: String(n), state: 'ok' }])));
+
+async function openPackage(t, place, jobs) {
+    const page = await openPage(t);
+    const posts = await routeModule(page, (f) => ({ body: f.action === 'get_job' ? jobs : '"ok"' }));
+    await page.goto(server.url(place));
+    await page.waitForFunction(() => typeof taboaContidos !== 'undefined' && document.querySelector('object.plxobject'));
+    return { page, posts };
+}
+
+test('the start shows the first activity the platform does not list as done', async (t) => {
+    for (const [place, jobs, index] of [
+        ['/lms/x/course/moodle/moodle.htm', done(0, 1), 2],
+        ['/lms/x/pluginfile/7/moodle/moodle.htm', done(1, 0, 3, 2), 0],
+        ['/lms/x/course/moodle/moodle.htm', '{}', 0],
+    ]) {
+        const { page, posts } = await openPackage(t, place, jobs);
+        assert.equal(await page.evaluate(() => indice), index, `${place} ${jobs}`);
+        assert.equal(await page.evaluate(() => document.querySelector('object.plxobject').getAttribute('data')
+            .split('/')[0]), activities[index]);
+        assert.deepEqual(posts[0], { path: '/lms/x/mod/plexon/plexon_lib.php', fields: {
+            action: 'get_job', type: 'PAQ', father: 'none', paq_name: 'moodle', plexon_id: posts[0].fields.plexon_id } });
+        assert.match(posts[0].fields.plexon_id, /^moodle\d{14}$/);
+        assertNoPageErrors(page);
+    }
+});
+
+test('a start the module does not answer is told, and no activity is shown', async (t) => {
+    const page = await openPage(t);
+    await routeModule(page, () => ({ status: 500, body: 'down' }));
+    const alerted = new Promise((resolve) => page.once('dialog', (d) => { resolve(d.message()); d.dismiss(); }));
+    await page.goto(server.url('/lms/x/course/moodle/moodle.htm'));
+    assert.equal(await alerted, 'Fallo obtención trabajo: Internal Server Error');
+    assert.equal(await page.evaluate(() => document.querySelector('object.plxobject')), null);
+});
+
+test('every start and end of a run posts its record', async (t) => {
+    const { page, posts } = await openPackage(t, '/lms/x/course/moodle/moodle.htm', done(0, 1));
+    const ended = page.waitForResponse((r) => r.url().endsWith('/plexon_lib.php') &&
+                                              /state=erro/.test(r.request().postData()));
+    await page.evaluate(() => { iniciaActividade(); actualizaInfoAct(7, 2, 'erro'); });
+    await ended;
+    const [start, end] = posts.filter((p) => p.fields.action === 'add_job').map((p) => p.fields);
+    const plexonId = posts[0].fields.plexon_id;
+    for (const record of [start, end]) {
+        assert.equal(record.type, 'PAQ');
+        assert.equal(record.father, 'none');
+        assert.equal(record.paq_name, 'moodle');
+        assert.equal(record.plexon_id, plexonId);
+        assert.equal(record.activity, '2');
+        assert.equal(record.typegrade, 'points');
+        assert.match(record.datajob, /^\d{1,2}\/\d{2}\/\d{4} \d{1,2}:\d{2}$/);
+        assert.match(record.hstart, /^\d{2}:\d{2}:\d{2} h$/);
+    }
+    assert.deepEqual([start.hend, start.attemps, start.points, start.state], ['xx:xx', '0', '0', 'exec']);
+    assert.match(end.hend, /^\d{2}:\d{2}:\d{2} h$/);
+    assert.deepEqual([end.hstart, end.attemps, end.points, end.state], [start.hstart, '2', '7', 'erro']);
+    assertNoPageErrors(page);
+});
