@@ -21,6 +21,8 @@
 #include "shell/long_operation.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "server/frame/server_frame.h"
+#include "shell/product.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -221,6 +223,31 @@ void writePlatformReport(const TAPaqueteW &editor, const QString &folder, const 
     pagekit::WriteEvaluationReport(folder + QStringLiteral("avalia/"), texts.packageStem, texts.moodleId, report);
 }
 
+// The learners' results on the server: a store whose folder name carries a
+// fresh token (no address finds it; the deny rule is a second guard), the
+// settings that name it and the users site, and the service that reads and
+// writes it.
+void writeResultsService(const TAPaqueteW &editor, const QString &folder, const QString &name)
+{
+    const QString store = server::DataFolderName(name);
+    server::WriteDataFolderGuard(folder + QStringLiteral("avalia/") + store, QStringLiteral("PlexonPaquete"));
+    const QString php = folder + QStringLiteral("php/");
+    QDir().mkpath(php);
+    QStringList para{QStringLiteral("<?php")};
+    para += server::PhpCommentLines();
+    para << QStringLiteral("define(\"folderWork\",\"avalia/%1/\"); define(\"uName\",\"%2\"); ?>")
+                .arg(server::PhpString(store), server::PhpString(server::UsersSiteName(editor)));
+    pagekit::WriteLines(php + QStringLiteral("para.php"), para);
+    pagekit::WriteLines(php + QStringLiteral("index.php"),
+                        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine, QStringLiteral("?>")});
+    pagekit::WriteLines(php + QStringLiteral("plexonXML.php"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/paquete/plexonXML.php"),
+                            {{QStringLiteral("CREATOR"), QStringLiteral("//") + shell::CreditLine},
+                             {QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().join(QLatin1Char('\n'))},
+                             {QStringLiteral("SESSION_START"), server::SessionStartPhp()}})));
+}
+
 void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, const QString &folder)
 {
     copyWebFonts(editor, folder);
@@ -242,6 +269,9 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
     PackageActivityListHtml = texts.activityList;
     progress(editor, 60);
     copyPictures(editor, folder);
+    const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
+    if (users)
+        server::LoginHandOff(editor, folder, server::LoginLink::PageFolder);
     progress(editor, 70);
     const formkit::StringGrid *table = editor.TablaArquivos();
     for (int row = 1; row <= paquete::ActivityRows && row < table->rowCount(); ++row) {
@@ -265,9 +295,10 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
         pagekit::WriteLines(folder + QStringLiteral("avalia/avalia.htm"), WriteReportPage(editor));
         progress(editor, 158);
     }
+    if (users)
+        writeResultsService(editor, folder, target.name);
     progress(editor, 170);
     pagekit::WriteLines(folder + target.name + QStringLiteral(".css"), WritePackageCss(editor));
-    const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
     pagekit::WriteLines(folder + (users ? QStringLiteral("index.php") : target.name + QStringLiteral(".htm")), page);
     QDir().mkpath(folder + QStringLiteral("js"));
     pagekit::WriteLines(folder + QStringLiteral("js/plexonPaquete.js"), WritePackageScript(editor, mode, texts));

@@ -4,7 +4,7 @@
 //
 // The platform, report and media strip sections have their places below
 // (the *Section functions); each is empty while its mode or option is off.
-// The server, accessibility and responsive sections are still empty.
+// The accessibility and responsive sections are still empty.
 
 #include "formkit/bytes.h"
 #include "formkit/widgets.h"
@@ -12,6 +12,7 @@
 #include "paquete_editor.h"
 #include "paquete_pages.h"
 #include "shell/escaping.h"
+#include "shell/language.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
@@ -103,7 +104,64 @@ QString reportClickSection(const TAPaqueteW &editor)
         .arg(FieldText(editor, QStringLiteral("AnchoAva")), FieldText(editor, QStringLiteral("AltoAva")),
              FieldChecked(editor, QStringLiteral("scroll")) ? QStringLiteral("YES") : QStringLiteral("NO"));
 }
-QString serverSection(const TAPaqueteW &, const char *) { return {}; }
+bool serverMode(const TAPaqueteW &editor) { return !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty(); }
+
+// The package's own results service, behind the users site's login.
+QString serverSection(const TAPaqueteW &editor, const char *which)
+{
+    if (!serverMode(editor))
+        return {};
+    const QLatin1String part(which);
+    if (part == QLatin1String("declarations"))
+        return QStringLiteral("var userName, userGru, userCur, userType, idNum=null, trabajoPendente=false;\n");
+    if (part == QLatin1String("start"))
+        return QStringLiteral("getIdNum();\n");
+    if (part == QLatin1String("save"))
+        return QStringLiteral("saveJob();\n");
+    return {};
+}
+
+bool asksWhereToStart(const TAPaqueteW &editor)
+{
+    return serverMode(editor) && FieldChecked(editor, QStringLiteral("userGoTo"));
+}
+
+// Which activities the learner has solved, for the question where to start.
+QString progressRequest(int count)
+{
+    return QStringLiteral("$.ajax({type:\"POST\",url:\"php/plexonXML.php\",dataType:\"json\","
+                          "data:{action:\"getPersonalInfo\",size:%1},success:function(r){showInitial(r.state||[]);}});\n")
+        .arg(count);
+}
+
+QString serverFunctions(const TAPaqueteW &editor, int count)
+{
+    if (!serverMode(editor))
+        return {};
+    QString out;
+    if (asksWhereToStart(editor))
+        out += fragment("server_start_question.js",
+                        {{QStringLiteral("ASK"), FieldChecked(editor, QStringLiteral("Mensaxe"))
+                                                     ? QString()
+                                                     : QStringLiteral("actualiza();return;\n")},
+                         {QStringLiteral("QUESTION"), quoted(FieldText(editor, QStringLiteral("MensaUserGoTo")))},
+                         {QStringLiteral("CANCEL"), quoted(shell::UiText(QStringLiteral("PalabraCancelar")))},
+                         {QStringLiteral("OK"), quoted(shell::UiText(QStringLiteral("PalabraAceptar")))}});
+    out += fragment("server_script.js",
+                    {{QStringLiteral("HIDE_REPORT"), FieldChecked(editor, QStringLiteral("Autoavaliacion"))
+                                                         ? QString()
+                                                         : QStringLiteral("if(userType==\"alu\"){$(\"#suggestPost\").hide();}\n")},
+                     // The question names the learner, so it waits for who they are.
+                     {QStringLiteral("AFTER_ID"), asksWhereToStart(editor) ? progressRequest(count) : QString()}});
+    return out;
+}
+
+QString firstDisplay(const TAPaqueteW &editor, shell::PublishMode mode)
+{
+    if (mode == shell::PublishMode::Moodle)
+        return {};
+    return asksWhereToStart(editor) ? QString() : QStringLiteral("actualiza();\n");
+}
 
 QString featureDeclarations(const TAPaqueteW &, shell::PublishMode mode, const MenuTexts &texts)
 {
@@ -208,13 +266,13 @@ QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode
          {QStringLiteral("MAX_INDEX"), QString::number(count - 1)},
          {QStringLiteral("ACTIVITIES"), activityLines(editor)},
          {QStringLiteral("PLATFORM_START"), platformStartSection(editor, mode, count)},
-         {QStringLiteral("FIRST_DISPLAY"),
-          mode == shell::PublishMode::Moodle ? QString() : QStringLiteral("actualiza();\n")},
+         {QStringLiteral("FIRST_DISPLAY"), firstDisplay(editor, mode)},
          {QStringLiteral("AFTER_START"),
           mediaStrip(editor) ? MediaStripArrays(editor) + QStringLiteral("mediaSetup();\n") : QString()},
          {QStringLiteral("READY_BEFORE"), readySection(editor, mode, true)},
          {QStringLiteral("READY_AFTER"), readySection(editor, mode, false)}});
     script += featureFunctions(editor, mode);
+    script += serverFunctions(editor, count);
     script += fragment("script_display.js", {{QStringLiteral("SCORM_TAIL"), scormTailSection(editor, mode)},
                                              {QStringLiteral("LOAD_HOOK"), loadHookSection(editor)},
                                              {QStringLiteral("MEDIA_NAV"),

@@ -16,6 +16,8 @@
 //   paquete/medio                the same four with a YouTube video: segments
 //                                0:1-0:3 for the first and 0:5-1:0 for the
 //                                third, the watch-again button
+//   paquete/aula                 the same four behind the class's users site
+//                                (sites/clase), asking where to start
 //   paquete/lms/x/course/moodle, paquete/lms/x/pluginfile/7/moodle
 //                                the Moodle package of the same four, without
 //                                the self-evaluation report, where a platform
@@ -25,6 +27,7 @@
 #include "packages/paquete/paquete_save.h"
 #include "paquete_publish_fixture.h"
 #include "project/project_opener.h"
+#include "pagekit/page_text.h"
 #include "support/archive_listing.h"
 #include "support/stored_values.h"
 #include "server/chat/chat_page.h"
@@ -183,6 +186,14 @@ TEST_F(PackagePagesTest, PublishesThePlatformPackages)
         for (int c = 0; c < segments[k].size(); ++c)
             media->setCell(c + 1, k + 1, segments[k][c]);
     ASSERT_TRUE(publishPackage("medio", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+
+    setChecked("haiMedia", false);
+    setText("DirectorioUsuarios", Pages + "sites/clase");
+    ASSERT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), Pages + "sites/clase");
+    setChecked("userGoTo", true);
+    setChecked("Mensaxe", true);
+    ASSERT_TRUE(publishPackage("aula", Pages));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
 }
 

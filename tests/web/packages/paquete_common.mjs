@@ -91,7 +91,9 @@ export async function openScormPackage(t, name, core = {}, { clock = false } = {
 export function activityLoaded(frame) {
     return frame.waitForFunction((names) => {
         const o = document.querySelector('object.plxobject');
+        // Not the blank document an object holds before its page arrives.
         return o && o.contentDocument && o.contentDocument.readyState === 'complete' &&
-            o.getAttribute('data').startsWith(names[indice] + '/');
+            o.getAttribute('data').startsWith(names[indice] + '/') &&
+            o.contentDocument.location.href.includes('/' + names[indice] + '/');
     }, activities);
 }

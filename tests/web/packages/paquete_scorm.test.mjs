@@ -6,9 +6,14 @@ import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
 import { openScormPackage, activityLoaded } from './paquete_common.mjs';
 
-// The activity shown reports a finished run of `points`, as its page does through parent.
+// The activity shown reports a finished run of `points`, as its page does through parent; the
+// activity's own reports are switched off first, so a start it reports late cannot follow.
 function finishRun(frame, points, state = 'ok') {
-    return frame.evaluate(([p, s]) => { iniciaActividade(); actualizaInfoAct(p, 1, s); }, [points, state]);
+    return frame.evaluate(([p, s]) => {
+        document.querySelector('object.plxobject').contentWindow.tiAval = false;
+        iniciaActividade();
+        actualizaInfoAct(p, 1, s);
+    }, [points, state]);
 }
 
 async function leave(page, host, how = 'navigate') {
@@ -71,8 +76,9 @@ test('points decide the verdict: more than 10 passes, the last run of an activit
 
 test('the time spent: a first visit of 3725.4 s is 01:02:05, a returning learner reports none', async (t) => {
     {
-        const { page, host } = await openScormPackage(t, 'scorm', {}, { clock: true });
-        await page.clock.runFor(3725400);
+        const { page, host, frame } = await openScormPackage(t, 'scorm', {}, { clock: true });
+        const start = await frame.evaluate(() => startDate);
+        await page.clock.setFixedTime(start + 3725400);
         const { calls } = await leave(page, host, 'remove');
         const time = calls.filter((c) => c.fn === 'LMSSetValue' && c.args[0] === 'cmi.core.session_time');
         assert.deepEqual(time.map((c) => [c.args[1], c.result]), [['01:02:05', 'true']]);
