@@ -51,11 +51,13 @@ namespace {
 
 struct Variant
 {
+    QString stem;
     QString type;
     QString title;
     QStringList activityNames;
     QString libraries;
     int tooltipWidth;
+    QStringList phpHead;
 };
 
 void writeReport(const QString &reportFolder, const QString &packageName,
@@ -69,13 +71,15 @@ void writeReport(const QString &reportFolder, const QString &packageName,
     QStringList names;
     for (const QString &name : v.activityNames)
         names << QLatin1Char('"') + ScriptString(name) + QLatin1Char('"');
-    WriteLines(reportFolder + QStringLiteral("avalia.css"), ReportCssLines());
-    WriteLines(reportFolder + QStringLiteral("avalia.htm"),
-               TextLines(FillTemplate(QStringLiteral(":/pagekit/avalia.htm"),
-                                      {{"MAKER_HOST", shell::MakerHost},
-                                       {"TITLE", v.title.toHtmlEscaped()},
-                                       {"LIBRARIES", v.libraries.toHtmlEscaped()}})));
-    WriteLines(reportFolder + QStringLiteral("avalia.js"),
+    WriteLines(reportFolder + v.stem + QStringLiteral(".css"), ReportCssLines());
+    const QStringList page = TextLines(FillTemplate(QStringLiteral(":/pagekit/avalia.htm"),
+                                                    {{"MAKER_HOST", shell::MakerHost},
+                                                     {"STEM", v.stem},
+                                                     {"TITLE", v.title.toHtmlEscaped()},
+                                                     {"LIBRARIES", v.libraries.toHtmlEscaped()}}));
+    WriteLines(reportFolder + v.stem + (v.phpHead.isEmpty() ? QStringLiteral(".htm") : QStringLiteral(".php")),
+               v.phpHead + page);
+    WriteLines(reportFolder + v.stem + QStringLiteral(".js"),
                TextLines(FillTemplate(
                    QStringLiteral(":/pagekit/avalia.js"),
                    {{"ACT_NAMES", names.join(QStringLiteral(", "))},
@@ -103,16 +107,18 @@ void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolde
 {
     const QString page = shell::SanitizeFileName(shell::FileNamePart(packageName));
     writeReport(reportFolder, packageName, moodleActivityId,
-                {QStringLiteral("ACT"), FieldText(form, QStringLiteral("EditTitulo")),
+                {QStringLiteral("avalia"), QStringLiteral("ACT"), FieldText(form, QStringLiteral("EditTitulo")),
                  {FieldText(form, QStringLiteral("Iniciais"))},
-                 QStringLiteral("../") + page + QStringLiteral("_resources/js/"), 500});
+                 QStringLiteral("../") + page + QStringLiteral("_resources/js/"), 500, {}});
 }
 
 void WriteEvaluationReport(const QString &reportFolder, const QString &packageName,
                            const QString &moodleActivityId, const PackageReport &package)
 {
     writeReport(reportFolder, packageName, moodleActivityId,
-                {QStringLiteral("PAQ"), package.title, package.activityNames, package.libraries, 510});
+                {package.server ? QStringLiteral("informe") : QStringLiteral("avalia"),
+                 package.server ? QStringLiteral("SERVER") : QStringLiteral("PAQ"), package.title,
+                 package.activityNames, package.libraries, 510, package.server ? package.phpHead : QStringList()});
 }
 
 } // namespace pagekit

@@ -21,6 +21,11 @@ struct PackageReport
     QString title;              // the page title, plain text
     QStringList activityNames;  // in the package's order
     QString libraries;          // folder of jQuery, relative to the report
+    // The report of the package's own server ("informe.php", read from
+    // "../php/plexonXML.php" once the users site has let the user in),
+    // headed by phpHead; else the platform's ("avalia.htm").
+    bool server = false;
+    QStringList phpHead;
 };
 void WriteEvaluationReport(const QString &reportFolder, const QString &packageName,
                            const QString &moodleActivityId, const PackageReport &package);

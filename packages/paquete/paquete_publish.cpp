@@ -211,11 +211,17 @@ std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
     return Target{name, previews + name + QLatin1Char('/'), {}};
 }
 
-// The platform's report of a Moodle package: the learners' runs of every
-// activity, asked of the module.
-void writePlatformReport(const TAPaqueteW &editor, const QString &folder, const MenuTexts &texts)
+// The report of the learners' runs of every activity: asked of the Moodle
+// module, or with a users site of the package's own results service.
+void writePlatformReport(const TAPaqueteW &editor, const QString &folder, const MenuTexts &texts,
+                         bool onServer = false)
 {
     pagekit::PackageReport report;
+    report.server = onServer;
+    // The users site lets in only those it knows, as on the package page.
+    report.phpHead = {QStringLiteral("<?php") , QStringLiteral("//") + shell::CreditLine,
+                      server::SessionStartPhp() + QStringLiteral("include(__DIR__ . \"/../php/para.php\"); "
+                                                                 "include(__DIR__ . \"/../\" . uName . \"/\" . uName . \"_lib.php\"); ?>")};
     report.title = FieldText(editor, QStringLiteral("Tit"));
     report.libraries = QStringLiteral("../plexonFiles/js/");
     for (const paquete::ActivityRow &a : editor.TitledActivities())
@@ -295,8 +301,10 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
         pagekit::WriteLines(folder + QStringLiteral("avalia/avalia.htm"), WriteReportPage(editor));
         progress(editor, 158);
     }
-    if (users)
+    if (users) {
+        writePlatformReport(editor, folder, texts, true);
         writeResultsService(editor, folder, target.name);
+    }
     progress(editor, 170);
     pagekit::WriteLines(folder + target.name + QStringLiteral(".css"), WritePackageCss(editor));
     pagekit::WriteLines(folder + (users ? QStringLiteral("index.php") : target.name + QStringLiteral(".htm")), page);

@@ -98,11 +98,13 @@ bool byActivities(const TAPaqueteW &editor) { return FieldChecked(editor, QStrin
 // Moodle package, the platform's) in a window of the chosen size.
 QString reportClickSection(const TAPaqueteW &editor)
 {
-    if (!FieldChecked(editor, QStringLiteral("Autoavaliacion")) || !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty())
+    const bool server = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
+    if (!FieldChecked(editor, QStringLiteral("Autoavaliacion")) && !server)
         return {};
-    return QStringLiteral("$(\"#suggestPost\").click(function(){window.open(\"avalia/avalia.htm\",\"\",\"width=%1,height=%2,scrollbars=%3\");});\n")
+    return QStringLiteral("$(\"#suggestPost\").click(function(){window.open(\"%4\",\"\",\"width=%1,height=%2,scrollbars=%3\");});\n")
         .arg(FieldText(editor, QStringLiteral("AnchoAva")), FieldText(editor, QStringLiteral("AltoAva")),
-             FieldChecked(editor, QStringLiteral("scroll")) ? QStringLiteral("YES") : QStringLiteral("NO"));
+             FieldChecked(editor, QStringLiteral("scroll")) ? QStringLiteral("YES") : QStringLiteral("NO"),
+             server ? QStringLiteral("avalia/informe.php") : QStringLiteral("avalia/avalia.htm"));
 }
 bool serverMode(const TAPaqueteW &editor) { return !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty(); }
 

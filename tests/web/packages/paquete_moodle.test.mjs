@@ -63,7 +63,10 @@ test('every start and end of a run posts its record', async (t) => {
                                               /state=erro/.test(r.request().postData()));
     await page.evaluate(() => { iniciaActividade(); actualizaInfoAct(7, 2, 'erro'); });
     await ended;
-    const [start, end] = posts.filter((p) => p.fields.action === 'add_job').map((p) => p.fields);
+    // The activity's own start may be posted too; the test's run is the pair that ends in "erro".
+    const records = posts.filter((p) => p.fields.action === 'add_job').map((p) => p.fields);
+    const last = records.findIndex((r) => r.state === 'erro');
+    const [start, end] = records.slice(last - 1, last + 1);
     const plexonId = posts[0].fields.plexon_id;
     for (const record of [start, end]) {
         assert.equal(record.type, 'PAQ');

@@ -147,3 +147,38 @@ test('the learner logs in, is asked where to start, and the visit is saved with 
         assert.equal(await page.locator('#backmodal').count(), 0);
     }
 });
+
+test('the server report: a teacher sees their pupils\' best solved runs and deletes a visit, a pupil only themselves',
+     async (t) => {
+    const server = await serveAula();
+    const ana = await loggedIn(server.php.origin, 'Ana', 'an4pass');
+    await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '4')), ...record(1, run(0, 'erro', '9')),
+                     ...record(2, run(1, 'ok', '6')) });
+    await ask(ana, { action: 'new', idNum: '2', ...record(0, run(0, 'ok', '5')) });
+    const luis = await loggedIn(server.php.origin, 'luis', 'lu1s');
+    const teacher = JSON.parse((await ask(luis, { action: 'getInfo' })).text).users.includes('Ana')
+        ? ['luis', 'lu1s'] : ['marta', 'm4rta'];
+
+    const open = async (user, password) => {
+        const page = await takePage(await takeContext(t));
+        await page.goto(server.php.url('/avalia/informe.php'));
+        await submitLogin(page, user, password);
+        await page.waitForSelector('#infoTable table');
+        return page;
+    };
+    const page = await open(...teacher);
+    const anaRow = page.locator('tr.tr_user', { hasText: 'Ana Díaz' });
+    // Solved: activities 0 and 1; points: the best solved run of each, 5 and 6 (not the 9 of a failed run).
+    assert.deepEqual((await anaRow.locator('td').allTextContents()).map((c) => c.trim()), ['\u25a0', 'Ana Díaz', '\u21ba 2', '\u2705 2 / 4', '\u279c \u2211 11']);
+    assert.equal(await page.locator('.cancelBut').count(), 2);
+    page.on('dialog', (d) => d.dismiss());
+    const deleted = page.waitForResponse((r) => /action=delItem/.test(r.request().postData() || ''));
+    await page.locator('.cancelBut').first().click();
+    assert.equal((await deleted).status(), 200);
+    await page.waitForFunction(() => document.querySelectorAll('.cancelBut').length === 1);
+    assert.equal((jobsOf(server, 'Ana').match(/<job>/g) || []).length, 1);
+
+    const own = await open('Ana', 'an4pass');
+    assert.deepEqual((await own.locator('tr.tr_user td:nth-child(2)').allTextContents()).map((c) => c.trim()), ['Ana Díaz']);
+    assert.equal(await own.locator('.cancelBut').count(), 0);
+});
