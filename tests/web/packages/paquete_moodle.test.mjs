@@ -83,3 +83,47 @@ test('every start and end of a run posts its record', async (t) => {
     assert.deepEqual([end.hstart, end.attemps, end.points, end.state], [start.hstart, '2', '7', 'erro']);
     assertNoPageErrors(page);
 });
+
+test('the platform report shows each learner\'s visits per activity and deletes one once the module confirms',
+     async (t) => {
+    const evaluation = {
+        coursename: 'Curso', name: 'Paquete', usertype: 'teacher',
+        users: { a: { id: '7', firstname: 'Jo', lastname: "O'Neil", groups: 'Grupo A' },
+                 b: { id: '8', firstname: 'Sin', lastname: 'Traballos', groups: 'Grupo A' } },
+        plexon_jobs: {
+            x: { userid: '7', datajob: '5/03/2024 10:20', activity: '0', hstart: '10:20:00 h', hend: '10:21:00 h',
+                 attemps: '2', points: '3', state: 'erro' },
+            y: { userid: '7', datajob: '5/03/2024 10:20', activity: '0', hstart: '10:22:00 h', hend: '10:23:00 h',
+                 attemps: '1', points: '8', state: 'ok' },
+            z: { userid: '7', datajob: '5/03/2024 10:20', activity: '1', hstart: '10:24:00 h', hend: '10:25:00 h',
+                 attemps: '1', points: '4', state: 'temp' },
+        },
+    };
+    let deleting = { status: 500, body: '"no"' };
+    const page = await openPage(t);
+    const posts = await routeModule(page, (f) => (f.action === 'get_eval' ? { body: JSON.stringify(evaluation) } : deleting));
+    page.on('dialog', (d) => d.dismiss());
+    await page.goto(server.url('/lms/x/course/moodle/avalia/avalia.htm'));
+    await page.waitForSelector('#infoTable table');
+    assert.deepEqual(posts[0].fields, { action: 'get_eval', type: 'PAQ', father: 'none', paq_name: 'moodle',
+                                        plexon_id: posts[0].fields.plexon_id });
+    const cells = (selector) => page.locator(selector).evaluateAll((rows) =>
+        rows.map((r) => [...r.children].map((c) => c.textContent.trim())));
+    assert.deepEqual(await cells('tr.tr_user'), [
+        ['\u25a0', "O'Neil Jo", '\u21ba 1', '\u2705 1 / 4', '\u279c \u2211 12'],
+        ['\u25a0', 'Traballos Sin', '\u21ba 0', '\u2705 0 / 4', '\u279c \u2211 0'],
+    ]);
+    // Per activity of the visit: runs, attempts summed, the best points of any run.
+    const detail = (await cells('#infoTable table table tr')).slice(1, 3);
+    assert.deepEqual(detail.map((r) => [r[1], r[2], r[4], r[5]]), [['Sopa', '2', '3', '8'], ['Forca', '1', '1', '4']]);
+
+    const control = page.locator('.cancelBut');
+    await control.click();
+    assert.equal(await control.count(), 1, 'a refused deletion keeps the rows');
+    deleting = { body: '"ok"' };
+    await control.click();
+    await page.waitForFunction(() => document.querySelectorAll('.cancelBut').length === 0);
+    const asked = posts.filter((p) => p.fields.action === 'del_job').map((p) => p.fields);
+    assert.deepEqual(asked[1], { action: 'del_job', user_id: '7', datajob: '5/03/2024 10:20',
+                                 plexon_id: posts[0].fields.plexon_id });
+});
