@@ -161,8 +161,16 @@ pagekit::PageType PageType()
 {
     pagekit::PageType type = calculation::CalculationPageType(QStringLiteral("NUMGRA"));
     type.contentField = QStringLiteral("base");
-    // Mode 2 without an asked cell would be right at the first check.
-    type.hasContent = [](const formkit::Form &form) { return AskedCellCount(form) > 0; };
+    // A board left at its zeros has nothing the author made; one without an
+    // asked cell would be right at the first check.
+    type.hasContent = [](const formkit::Form &form) {
+        const int n = BoardSize(form);
+        bool numbers = false;
+        for (int c = 0; c <= n - 2; c += 2)
+            for (int r = 0; r <= n - 2; r += 2)
+                numbers = numbers || grid(form, "Chivata").cell(c, r) != QLatin1String("0");
+        return numbers && AskedCellCount(form) > 0;
+    };
     pagekit::SetLineWriters(type, QStringLiteral("plexonnumGra"),
                             {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;

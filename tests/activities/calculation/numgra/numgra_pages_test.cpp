@@ -251,6 +251,14 @@ TEST_F(NumGraPagesTest, BoardsThatCannotBePlayedAreRefused)
     EXPECT_FALSE(QFile::exists(Pages + "divzero"));
     part<QTimer>("Reloxo")->stop();
 
+    // A board left at its zeros.
+    board(4, "0 + 0 | + : + | 0 + 0");
+    setText("Iniciais", "zeros");
+    EXPECT_FALSE(ng::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).last(), shell::UiText("SenContido"));
+    EXPECT_FALSE(QFile::exists(Pages + "zeros"));
+    part<QTimer>("Reloxo")->stop();
+
     // Cells chosen one by one, none of them asked.
     board(4, "3 + 4 | + : + | 0 + 0");
     choose("PNumSol", 2);
