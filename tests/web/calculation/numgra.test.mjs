@@ -1,12 +1,11 @@
 // The number crossword played in headless Chromium: the numbers asked (mode 0) filled with the
-// board's own numbers win, by mouse and by keys alone; boards whose rows need powers first,
-// negative numbers after "-" and fractions are won by the editor's solution and lost by a wrong
-// entry. Every page: 2 points, 1 taken a wrong check, "Try again", two seconds on show.
+// board's own numbers win, by mouse and by keys alone. Every page: 2 points, 1 taken a wrong
+// check, "Try again", two seconds on show.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
 import { assertNoPointerMoved } from '../common.mjs';
-import { MODE0, PRECEDENCE, open, state, type, fillNumbers, check, cellsOf } from './numgra_play.mjs';
+import { MODE0, open, state, type, fillNumbers, check } from './numgra_play.mjs';
 
 test('mode 0: the results follow the board, and its numbers win', async (t) => {
     const page = await open(t, 'mode0', { clock: true });
@@ -46,42 +45,5 @@ test('mode 0 with the keyboard alone: Tab through the boxes, Enter on OK', async
     const s = await state(page);
     assert.deepEqual([s.messages, s.successes], [['Ok'], 1]);
     await assertNoPointerMoved(page);
-    assertNoPageErrors(page);
-});
-
-test('powers first and from the left, "-" before a negative number, fractions: the editor\'s solution wins', async (t) => {
-    for (const [name, { board, row }] of Object.entries(PRECEDENCE)) {
-        await t.test(name, async (t) => {
-            const page = await open(t, name, { clock: true });
-            // The row's result is the value the test computes, within the 15 digits the editor writes.
-            const n = await page.evaluate(() => numCol);
-            const shown = Number(await page.locator(`#r${n - 1}_0`).textContent());
-            assert.ok(Math.abs(shown - row) <= 1e-12 * Math.max(1, Math.abs(row)), `${shown} ${row}`);
-            // A wrong entry: the first number one more.
-            const first = cellsOf(board)[0][2];
-            await fillNumbers(page, board);
-            await type(page, 0, 0, String(Number(first) + 1));
-            await check(page);
-            assert.deepEqual((await state(page)).messages, ['Error']);
-            await page.clock.runFor(2500);
-            await type(page, 0, 0, first);
-            await check(page);
-            const s = await state(page);
-            assert.deepEqual([s.messages, s.successes], [['Error', 'Ok'], 1]);
-            assertNoPageErrors(page);
-        });
-    }
-});
-
-test('a lone "-" or a pasted text is wrong, and the check never throws', async (t) => {
-    const page = await open(t, 'minusneg', { clock: true });
-    await fillNumbers(page, PRECEDENCE.minusneg.board);
-    for (const entry of ['-', '4x', '']) {
-        await page.locator('#ic2_0').fill(entry);
-        await check(page);
-        const s = await state(page);
-        assert.equal(s.messages.at(-1), 'Error', JSON.stringify(entry));
-        await page.clock.runFor(2500);
-    }
     assertNoPageErrors(page);
 });

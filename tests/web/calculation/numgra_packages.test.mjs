@@ -1,7 +1,8 @@
 // The number crossword's SCORM package in a SCORM 1.2 host (a win reported once as passed,
 // whether the frame is left or removed; leaving early is failed; a passed learner returning sees
 // the success message and no start button) and its Moodle package. Both hold the "mode0" board
-// of numgra_play.mjs with one attempt and the limit on; the SCORM one has 60 s and a start button.
+// of numgra_play.mjs with one attempt and the limit on; the SCORM one has 150 points, 60 s and a
+// start button.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, runClockUntil, openPage, recordSounds, openScormHost } from '../harness.mjs';
@@ -17,12 +18,13 @@ async function win(page, frame) {
 }
 const scormPlay = (t, won, leave = 'navigate') => scormRun(t, server, started, won && win, { leave, clock: true });
 
-test('SCORM: a win is passed with the points, reported once, also when the frame is removed', async (t) => {
+test('SCORM: a win is passed with the points clamped, reported once, also when the frame is removed', async (t) => {
     for (const leave of ['navigate', 'remove']) {
         await t.test(leave, async (t) => {
             const won = await scormPlay(t, true, leave);
             assert.equal(won.cmi.core.lesson_status, 'passed');
-            assert.equal(won.cmi.core.score.raw, '2');
+            // 150 points, clamped to the 100 a SCORM score holds.
+            assert.equal(won.cmi.core.score.raw, '100');
             assert.match(won.cmi.core.lesson_location, /ACERTOS: 1\/1/);
             assert.match(won.set['cmi.core.session_time'][0], /^\d{4}:\d{2}:\d{2}$/);
             assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1);

@@ -3,7 +3,8 @@
 // their results, cells separated by blanks, rows by " | ". What a board asks and what is right
 // comes from these descriptions and the tests' own arithmetic, never from the page's scripts.
 import path from 'node:path';
-import { serveFolder, webPagesDir } from '../harness.mjs';
+import assert from 'node:assert/strict';
+import { serveFolder, webPagesDir, assertNoPageErrors } from '../harness.mjs';
 import { openGamePage } from '../common.mjs';
 
 export const pages = path.join(webPagesDir, 'numgra');
@@ -58,3 +59,24 @@ export async function fillNumbers(page, board) {
     }
 }
 export const check = (page) => page.dispatchEvent('#buttonOk', 'mousedown');
+
+// Plays one precedence board: its row's result is the test's value within the editor's 15
+// digits; a wrong first number is an error, the board's own numbers then win.
+export async function playPrecedence(t, name) {
+    const { board, row } = PRECEDENCE[name];
+    const page = await open(t, name, { clock: true });
+    const n = await page.evaluate(() => numCol);
+    const shown = Number(await page.locator(`#r${n - 1}_0`).textContent());
+    assert.ok(Math.abs(shown - row) <= 1e-12 * Math.max(1, Math.abs(row)), `${shown} ${row}`);
+    const first = cellsOf(board)[0][2];
+    await fillNumbers(page, board);
+    await type(page, 0, 0, String(Number(first) + 1));
+    await check(page);
+    assert.deepEqual((await state(page)).messages, ['Error']);
+    await page.clock.runFor(2500);
+    await type(page, 0, 0, first);
+    await check(page);
+    const s = await state(page);
+    assert.deepEqual([s.messages, s.successes], [['Error', 'Ok'], 1]);
+    assertNoPageErrors(page);
+}

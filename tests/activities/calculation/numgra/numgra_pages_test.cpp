@@ -18,8 +18,8 @@
 //     built through the dialog asking (0, 0), (2, 2), (4, 4), (1, 0), (3, 2)
 //     and (2, 1), saved and reopened;
 //   "scorm.zip" / "moodle.zip": "mode0" with one attempt and the limit on,
-//     unpacked; the SCORM one with 60 s, a start button and the return visit
-//     of a passed learner showing the success message.
+//     unpacked; the SCORM one with 150 points, 60 s, a start button and the
+//     return visit of a passed learner showing the success message.
 #include "activities/calculation/numgra/numgra_dialog.h"
 #include "activities/calculation/numgra/numgra_editor.h"
 #include "activities/calculation/numgra/numgra_page.h"
@@ -317,6 +317,8 @@ TEST_F(NumGraPagesTest, PackagesUnpacked)
     setValue("tempoInicial", 60);
     check("EComenzar", true);
     choose("FacerSiFeita", 1);
+    // More points than a SCORM score may hold.
+    setValue("acertosPuntos", 150);
     publishPackage("scorm", Pages + "scorm.zip");
     testsupport::unpack(Pages + "scorm.zip", Pages + "scorm/");
 }
