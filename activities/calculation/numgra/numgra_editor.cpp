@@ -466,7 +466,7 @@ void TANumGraW::baseMouseDown(int x, int y)
 void TANumGraW::subeFilasChange()
 {
     // A project being restored sets the size before the grids: nothing to adjust.
-    if (!isVisible() || m_resizing)
+    if (!isVisible())
         return;
     shell::ProjectSaved = 0;
     auto *size = shell::ControlNamed<QSpinBox>(*this, "subeFilas");

@@ -101,7 +101,6 @@ private:
     formkit::StringGrid *m_shown = nullptr;
     formkit::ImageView *m_base = nullptr;
     QPoint m_selected{99, 99};
-    bool m_resizing = false;
 };
 
 } // namespace activities
