@@ -4,6 +4,7 @@
 #include "formkit/bytes.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/accessibility.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "paquete_editor.h"
@@ -251,21 +252,13 @@ void writeEmbedPage(const QString &packageFolder, Menu menu, const MenuEntry &en
 
 QStringList accessibilityCells(const formkit::Form &form)
 {
-    QStringList cells;
-    const auto add = [&cells](const char *asset, const QHash<QString, QString> &values = {}) {
-        cells += pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/paquete/") + QLatin1String(asset), values));
-    };
-    if (on(form, "b_accaudio"))
-        add("acc_listen.html");
-    if (on(form, "b_accfont"))
-        add("acc_size.html");
-    if (on(form, "b_acctype"))
-        add("acc_family.html", {{QStringLiteral("START"), htmlText(shell::UiText(QStringLiteral("Inicio")))}});
-    if (on(form, "b_acctrans"))
-        add("acc_translate.html");
-    if (on(form, "b_acc"))
-        add("acc_toggle.html");
-    return cells;
+    pagekit::AccessibilityOptions options;
+    options.read = on(form, "b_accaudio");
+    options.size = on(form, "b_accfont");
+    options.family = on(form, "b_acctype");
+    options.translate = on(form, "b_acctrans");
+    options.toggle = on(form, "b_acc");
+    return pagekit::AccessibilityButtons(options, htmlText(shell::UiText(QStringLiteral("Inicio"))));
 }
 
 // ---- The template walk.

@@ -4,13 +4,14 @@
 //
 // The platform, report and media strip sections have their places below
 // (the *Section functions); each is empty while its mode or option is off.
-// The accessibility and responsive sections are still empty.
 
 #include "formkit/bytes.h"
 #include "formkit/widgets.h"
+#include "pagekit/accessibility.h"
 #include "pagekit/page_text.h"
 #include "paquete_editor.h"
 #include "paquete_pages.h"
+#include "shell/colors.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
 #include "shell/paths.h"
@@ -85,6 +86,29 @@ QString activityLines(const TAPaqueteW &editor)
     }
     return lines(out);
 }
+
+pagekit::AccessibilityOptions accessibility(const TAPaqueteW &editor)
+{
+    const auto colour = [&](const char *button) {
+        const auto *b = editor.find<formkit::ColorButton>(QLatin1String(button));
+        return b ? shell::ColorToHtml(b->buttonColor()) : QStringLiteral("#000000");
+    };
+    pagekit::AccessibilityOptions o;
+    o.read = FieldChecked(editor, QStringLiteral("b_accaudio"));
+    o.size = FieldChecked(editor, QStringLiteral("b_accfont"));
+    o.family = FieldChecked(editor, QStringLiteral("b_acctype"));
+    o.translate = FieldChecked(editor, QStringLiteral("b_acctrans"));
+    o.toggle = FieldChecked(editor, QStringLiteral("b_acc"));
+    o.buttonColor = colour("botonCor");
+    o.selectionColor = colour("SeleccionCor");
+    return o;
+}
+
+// The bar acts on the activity shown, when the browser lets the package
+// page reach its document.
+const QString activityDocument = QStringLiteral(
+    "function documentoAccesible(){var o=document.querySelector(\"object.plxobject\");"
+    "try{return o&&o.contentDocument&&o.contentDocument.body?o.contentDocument:null;}catch(e){return null;}}\n");
 
 // ---- The sections of the tracking, media, accessibility and responsive
 // features: their places in the script, empty while a feature is off. Each
@@ -165,15 +189,16 @@ QString firstDisplay(const TAPaqueteW &editor, shell::PublishMode mode)
     return asksWhereToStart(editor) ? QString() : QStringLiteral("actualiza();\n");
 }
 
-QString featureDeclarations(const TAPaqueteW &, shell::PublishMode mode, const MenuTexts &texts)
+QString featureDeclarations(const TAPaqueteW &editor, shell::PublishMode mode, const MenuTexts &texts)
 {
+    const QString bar = pagekit::AccessibilityDeclarations(accessibility(editor));
     if (moodle(mode))
-        return QStringLiteral("var serverdate, ti_serverdate=false, numact;\n"
+        return bar + QStringLiteral("var serverdate, ti_serverdate=false, numact;\n"
                               "var type=\"PAQ\", father=\"none\", paq_name=%1, plexon_id=%2, urlMoodle=\"\";\n")
             .arg(quoted(texts.packageStem), quoted(texts.moodleId));
     if (scorm(mode))
-        return QStringLiteral("var startDate;\n");
-    return {};
+        return bar + QStringLiteral("var startDate;\n");
+    return bar;
 }
 
 QString platformStartSection(const TAPaqueteW &editor, shell::PublishMode mode, int count)
@@ -199,13 +224,13 @@ QString platformStartSection(const TAPaqueteW &editor, shell::PublishMode mode, 
     return block + QLatin1Char('\n');
 }
 
-QString readySection(const TAPaqueteW &, shell::PublishMode mode, bool before)
+QString readySection(const TAPaqueteW &editor, shell::PublishMode mode, bool before)
 {
     if (before && moodle(mode))
         return QStringLiteral("if(!ti_serverdate){var agora=new Date();"
                               "serverdate=agora.getDate()+\"/\"+dosDixitos(agora.getMonth()+1)+\"/\"+agora.getFullYear()+\" \"+"
                               "agora.getHours()+\":\"+dosDixitos(agora.getMinutes());}\n");
-    return {};
+    return before ? QString() : pagekit::AccessibilitySetup(accessibility(editor));
 }
 
 // The status the package's criterion gives: with points, more than the
@@ -229,12 +254,69 @@ QString scormTailSection(const TAPaqueteW &editor, shell::PublishMode mode)
         .arg(scormStatus(editor));
 }
 
-QString loadHookSection(const TAPaqueteW &) { return {}; }
+bool checked(const TAPaqueteW &editor, std::initializer_list<const char *> boxes)
+{
+    for (const char *box : boxes)
+        if (FieldChecked(editor, QLatin1String(box)))
+            return true;
+    return false;
+}
+
+bool responsive(const TAPaqueteW &editor)
+{
+    return checked(editor, {"ResPC_in", "ResPC_out", "ResMobile_in", "ResMobile_out", "ResTablet_in", "ResTablet_out"});
+}
+
+// The layout for phones, tablets and PC windows: each device's function is
+// written when one of its boxes is checked; an orientation's branch has a
+// body only when its own box is.
+QString responsiveFunctions(const TAPaqueteW &editor)
+{
+    if (!responsive(editor))
+        return {};
+    const bool pc = checked(editor, {"ResPC_in", "ResPC_out"});
+    const bool phone = checked(editor, {"ResMobile_in", "ResMobile_out"});
+    const bool tablet = checked(editor, {"ResTablet_in", "ResTablet_out"});
+    QString calls;
+    if (pc)
+        calls += QStringLiteral("if(!mobile&&!tablet){do_responsivePC();}\n");
+    if (phone)
+        calls += QStringLiteral("if(mobile){do_responsiveMobile();}\n");
+    if (tablet)
+        calls += QStringLiteral("if(tablet){do_responsiveMobile();}\n");
+    const auto branch = [&](const char *box, const char *asset) {
+        return FieldChecked(editor, QLatin1String(box)) ? fragment(asset, {}) : QString();
+    };
+    QString out = fragment("responsive.js", {{QStringLiteral("CALLS"), calls}});
+    if (phone || tablet)
+        out += fragment("responsive_mobile.js",
+                        {{QStringLiteral("PORTRAIT"), branch("ResMobile_in", "responsive_mobile_in.js")},
+                         {QStringLiteral("LANDSCAPE"), branch("ResMobile_out", "responsive_mobile_out.js")}});
+    if (pc)
+        out += fragment("responsive_pc.js", {{QStringLiteral("PORTRAIT"), branch("ResPC_in", "responsive_pc_in.js")},
+                                             {QStringLiteral("LANDSCAPE"), branch("ResPC_out", "responsive_pc_out.js")}});
+    return out + fragment("responsive_menu.js", {{QStringLiteral("BUTTON"), accessibility(editor).buttonColor}});
+}
+
+// Every activity page, once loaded, gets the font choices, the translation
+// widget and the layout again.
+QString loadHookSection(const TAPaqueteW &editor)
+{
+    const pagekit::AccessibilityOptions o = accessibility(editor);
+    const bool layout = responsive(editor);
+    if (!o.family && !o.translate && !layout)
+        return {};
+    return QStringLiteral("$(\"#contidoAct object.plxobject\").on(\"load\",function(){%1%2%3});\n")
+        .arg(o.family ? QStringLiteral("cargaFuentes();") : QString(),
+             o.translate ? QStringLiteral("cargaTraductor();") : QString(),
+             layout ? QStringLiteral("do_responsive();") : QString());
+}
 bool mediaStrip(const TAPaqueteW &editor) { return FieldChecked(editor, QStringLiteral("haiMedia")); }
 
 QString featureFunctions(const TAPaqueteW &editor, shell::PublishMode)
 {
-    return mediaStrip(editor) ? MediaStripFunctions(editor) : QString();
+    QString out = activityDocument + pagekit::AccessibilityFunctions(accessibility(editor)) + responsiveFunctions(editor);
+    return mediaStrip(editor) ? out + MediaStripFunctions(editor) : out;
 }
 
 QString platformFunctions(const TAPaqueteW &editor, shell::PublishMode mode, int count)
@@ -270,7 +352,8 @@ QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode
          {QStringLiteral("PLATFORM_START"), platformStartSection(editor, mode, count)},
          {QStringLiteral("FIRST_DISPLAY"), firstDisplay(editor, mode)},
          {QStringLiteral("AFTER_START"),
-          mediaStrip(editor) ? MediaStripArrays(editor) + QStringLiteral("mediaSetup();\n") : QString()},
+          (responsive(editor) ? QStringLiteral("$(window).resize(function(){do_responsive();});\n") : QString()) +
+              (mediaStrip(editor) ? MediaStripArrays(editor) + QStringLiteral("mediaSetup();\n") : QString())},
          {QStringLiteral("READY_BEFORE"), readySection(editor, mode, true)},
          {QStringLiteral("READY_AFTER"), readySection(editor, mode, false)}});
     script += featureFunctions(editor, mode);

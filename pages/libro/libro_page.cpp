@@ -5,6 +5,7 @@
 #include "formkit/rich_memo.h"
 #include "formkit/widgets.h"
 #include "libro_record.h"
+#include "pagekit/accessibility.h"
 #include "pagekit/multimedia_publish.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
@@ -274,10 +275,7 @@ QStringList ScriptLines(const formkit::Form &form)
             "    $(\"#mybook\").booklet({change: function (event, data) {\n"
             "        paginasActivas = [data.index, data.index + 1];\n"
             "    }});\n"
-            "    paginasActivas = [0, 1];\n"
-            "    speech.onend = function () {\n"
-            "        isListen = false;\n"
-            "    };\n");
+            "    paginasActivas = [0, 1];\n");
         // A key other than Tab acts as a click; the default action is kept
         // back, so that Enter on a button is not also a second click.
         if (FieldChecked(form, QStringLiteral("HaiAudio")))
@@ -333,6 +331,7 @@ QStringList ScriptLines(const formkit::Form &form)
              bar ? QStringLiteral("var isListen = false, speech = new SpeechSynthesisUtterance(), "
                                   "paginasActivas = [];\n")
                  : QString()},
+            {QStringLiteral("READ_ALOUD"), bar ? pagekit::ReadAloudScript() : QString()},
             {QStringLiteral("NAME"), pagekit::ScriptString(FieldText(form, QStringLiteral("Tit_paxinas")))},
             {QStringLiteral("WIDTH"), QString::number(SpinValue(form, "anchoPaxina") * 2)},
             {QStringLiteral("HEIGHT"), QString::number(SpinValue(form, "AltoPaxina"))},

@@ -82,28 +82,14 @@ function initRead() {
     if ($.trim(texto) === "") {
         texto = "error";
     }
-    window.speechSynthesis.cancel();
-    speech.text = $.trim(texto);
-    speech.lang = document.documentElement.lang || "es-ES";
-    window.speechSynthesis.speak(speech);
-    isListen = true;
+    lerEnAlto($.trim(texto));
 }
 
 function obtenerTextoSeleccionado() {
-    if (window.getSelection) {
-        return window.getSelection().toString();
-    }
-    if (document.selection && document.selection.type !== "Control") {
-        return document.selection.createRange().text;
-    }
-    return "";
+    return textoSeleccionadoEn(window);
 }
 
-function stopRead() {
-    window.speechSynthesis.cancel();
-    isListen = false;
-}
-
+{{READ_ALOUD}}
 function playIt(sound) {
     $("audio").each(function () {
         this.pause();

@@ -10,6 +10,8 @@
 //                                font and an index page; saved, reopened from
 //                                the project alone and then published
 //   paquete/mar                  theme "Mar", the same activities and no menus
+//   paquete/acceso               "mar" with every button of the accessibility bar
+//   paquete/movil                "mar" laid out for PC windows, phones and tablets
 //   paquete/scorm, scormact      SCORM packages of four activities, two of
 //                                them titled alike, judged by points (more
 //                                than 10) and by activities (past the second)
@@ -146,6 +148,18 @@ TEST_F(PackagePagesTest, PublishesThePackages)
     setChecked("haiFonte", false);
     setTheme("Mar");
     ASSERT_TRUE(publishPackage("mar", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+
+    for (const char *box : {"b_accaudio", "b_accfont", "b_acctype", "b_acctrans", "b_acc"})
+        setChecked(box, true);
+    ASSERT_TRUE(publishPackage("acceso", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+
+    for (const char *box : {"b_accaudio", "b_accfont", "b_acctype", "b_acctrans", "b_acc"})
+        setChecked(box, false);
+    for (const char *box : {"ResPC_in", "ResPC_out", "ResMobile_in", "ResMobile_out", "ResTablet_in", "ResTablet_out"})
+        setChecked(box, true);
+    ASSERT_TRUE(publishPackage("movil", Pages));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
 }
 

@@ -225,6 +225,57 @@ TEST_F(PackagePublishTest, ScriptKeepsEveryTextAsTyped)
     EXPECT_TRUE(held["list"].toString().contains("javascript:irA(0)"));
 }
 
+// Which layout a device gets follows its user agent and the boxes: tablets
+// (an iPad too, though it names itself "Mobile") take the mobile layout only
+// through their own boxes, and every combination writes a whole script.
+TEST_F(PackagePublishTest, LayoutFollowsTheDeviceAndItsBoxes)
+{
+    const QStringList agents = {
+        QStringLiteral("Mozilla/5.0 (Linux; Android 11; Pixel 5) Chrome/120.0 Mobile Safari/537.36"),
+        QStringLiteral("Mozilla/5.0 (Linux; Android 11; SM-T500) Chrome/120.0 Safari/537.36"),
+        QStringLiteral("Mozilla/5.0 (iPad; CPU OS 15_0 like Mac OS X) Version/15.0 Mobile/15E148 Safari/604.1"),
+        QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) Chrome/120.0 Safari/537.36"),
+    };
+    const struct
+    {
+        QStringList boxes;
+        QStringList layouts; // per agent: phone, Android tablet, iPad, PC
+        bool portraitBodies;
+    } cases[] = {
+        {{"ResPC_in", "ResPC_out", "ResMobile_in", "ResMobile_out", "ResTablet_in", "ResTablet_out"},
+         {"mobile", "mobile", "mobile", "pc"}, true},
+        {{"ResTablet_in"}, {"", "mobile", "mobile", ""}, false},
+        {{"ResPC_out"}, {"", "", "", "pc"}, false},
+        {{"ResMobile_in"}, {"mobile", "", "", ""}, true},
+    };
+    activityRow(1, "Sopa", m_pages[0]);
+    const QStringList all = {"ResPC_in", "ResPC_out", "ResMobile_in", "ResMobile_out", "ResTablet_in", "ResTablet_out"};
+    int n = 0;
+    for (const auto &c : cases) {
+        for (const QString &box : all)
+            setChecked(box.toLatin1().constData(), c.boxes.contains(box));
+        const QString name = QStringLiteral("disp%1").arg(++n);
+        ASSERT_TRUE(publishPackage(name)) << qPrintable(scriptedDialogs().texts(Ask::Error).join('\n'));
+        const QString path = packageFolder(name) + "js/plexonPaquete.js";
+        const QString script = read(path);
+        const testsupport::NodeRun check = testsupport::RunNode({"--check", path});
+        EXPECT_EQ(check.exitCode, 0) << qPrintable(c.boxes.join(' ')) << qPrintable(check.errors);
+        // Only a checked portrait box gives the portrait branch its body.
+        EXPECT_EQ(script.contains("do_responsiveml(\"left\")"), c.portraitBodies) << qPrintable(c.boxes.join(' '));
+        QStringList lines = {"var $=function(){return {ready:function(){}};};var document={};"};
+        lines << script;
+        lines << "var layouts=[];"
+                 "if(typeof do_responsivePC=='function'){do_responsivePC=function(){layouts[layouts.length-1]='pc';};}"
+                 "if(typeof do_responsiveMobile=='function'){do_responsiveMobile=function(){layouts[layouts.length-1]='mobile';};}";
+        for (const QString &agent : agents)
+            lines << QStringLiteral("Object.defineProperty(globalThis,'navigator',{value:{userAgent:%1},configurable:true});"
+                                    "layouts.push('');do_responsive();")
+                         .arg(pagekit::ScriptString(agent).prepend('"').append('"'));
+        EXPECT_EQ(testsupport::JsonStrings(testsupport::EvaluateInNode(lines, "layouts")[0]), c.layouts)
+            << qPrintable(c.boxes.join(' '));
+    }
+}
+
 TEST_F(PackagePublishTest, RefusalsWriteNothing)
 {
     // Nothing to publish.

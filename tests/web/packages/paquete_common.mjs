@@ -13,8 +13,9 @@ export const activities = ['sopa', 'forca', 'cruzadas', 'libro', 'encerado'];
 
 // The package `name` opened at its page; with clock the fake clock, frozen once the package shows
 // (with clock 'flowing' left to flow, for a test that freezes it later).
-export async function openPackage(t, name = 'curso', { clock = false, before } = {}) {
-    const page = await openPage(t, { viewport: { width: 1200, height: 900 } });
+// With device, the browser context's options (viewport, user agent, touch) stand for that device.
+export async function openPackage(t, name = 'curso', { clock = false, before, device } = {}) {
+    const page = await openPage(t, device ?? { viewport: { width: 1200, height: 900 } });
     await recordSounds(page);
     if (before) await before(page);
     if (clock) await installFakeClock(page);

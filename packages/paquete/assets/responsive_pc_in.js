@@ -1,0 +1,15 @@
+$(body).css({width:"",transform:"scale(1)"});
+do_responsiveml("left");
+$(menu).hide();
+$(tab).hide();
+var sumaH=respSumaH(act);
+sc=respEscala((window.innerWidth-sumaH)/(respPx(act,"width")+sumaH));
+respCorpo(sc);
+respBotonMenu(sc,20,15);
+$(page).css("height",(window.innerHeight-$(header).outerHeight()-$(footer).outerHeight())/sc+"px");
+$(area).css("width",$(page).width()/sc+"px");
+$(body).css({"transform-origin":"0 0",transform:"scale("+sc+")"});
+$(page).css("overflow","hidden");
+respTaboa(r,"5px",sc,sumaH,window.innerWidth,sumaH);
+$(r.d.body).css("overflow","hidden");
+$(header).css("overflow","hidden");

@@ -1,0 +1,147 @@
+#include "accessibility.h"
+
+#include "page_text.h"
+#include "web_services.h"
+
+namespace pagekit {
+
+namespace {
+
+QString quotedAddress(const QString &address) { return QLatin1Char('"') + ScriptString(address) + QLatin1Char('"'); }
+
+// The stylesheets of the six web fonts and the dyslexia-friendly one.
+QString fontSheets()
+{
+    QStringList sheets;
+    for (const char *family : {"Lato", "Merriweather", "Montserrat", "Open Sans", "Roboto"})
+        sheets << quotedAddress(WebFontsAddress + QStringLiteral("?family=") +
+                                QString::fromLatin1(family).replace(QLatin1Char(' '), QLatin1Char('+')) +
+                                QStringLiteral("&display=swap"));
+    sheets << quotedAddress(DyslexicFontAddress);
+    sheets << quotedAddress(WebFontsAddress + QStringLiteral("?family=Atkinson+Hyperlegible&display=swap"));
+    return sheets.join(QLatin1Char(','));
+}
+
+// A key other than Tab acts as a click.
+QString keyClicks(const char *id)
+{
+    return QStringLiteral("$(\"#%1\").keydown(function(e){if(e.keyCode!=9){e.preventDefault();$(this).click();}});\n")
+        .arg(QLatin1String(id));
+}
+
+QString colourSetup(const AccessibilityOptions &o)
+{
+    return QStringLiteral(
+               "var corSele=\"%1\",corBoton=\"%2\";\n"
+               "var botoesAcc=\"#listenBut,#aumentarFuente,#restablecerFuente,#disminuirFuente,#fontBut,#b_traduce,#b_access\";\n"
+               "$(\".svgico\").css({fill:corSele,cursor:\"pointer\"});\n"
+               "$(botoesAcc).find(\"path\").css(\"stroke\",corSele);\n"
+               "$(botoesAcc).hover(function(){$(this).css(\"fill\",corBoton).find(\"path\").css(\"stroke\",corBoton);},"
+               "function(){$(this).css(\"fill\",corSele).find(\"path\").css(\"stroke\",corSele);});\n"
+               // Icons the colour of the bar itself would not show: they take
+               // the menu links' colour, or the button colour.
+               "if($(\"#botons\").length&&$(\".svgico\").length&&"
+               "colorToRgb($(\"#botons\").css(\"background-color\"))==colorToRgb($(\".svgico\").css(\"fill\"))){\n"
+               "var contraste=$(\"#menu li a\").length?$(\"#menu li a\").css(\"color\"):corBoton;\n"
+               "var contrasteAcceso=function(){$(\"#b_access path\").css({stroke:contraste,\"stroke-width\":25});};\n"
+               "contrasteAcceso();\n"
+               "$(\"#b_access\").hover(contrasteAcceso,contrasteAcceso);\n"
+               "$(\"#listenBut path\").css({fill:contraste,\"stroke-width\":5});\n"
+               "$(\"#aumentarFuente path,#restablecerFuente path,#disminuirFuente path,#fontBut path,#b_traduce path\")"
+               ".css(\"fill\",contraste);\n"
+               "}\n")
+        .arg(o.selectionColor, o.buttonColor);
+}
+
+} // namespace
+
+QStringList AccessibilityButtons(const AccessibilityOptions &o, const QString &startLabel)
+{
+    QStringList cells;
+    const auto add = [&cells](const char *asset, const QHash<QString, QString> &values = {}) {
+        cells += TextLines(FillTemplate(QStringLiteral(":/pagekit/") + QLatin1String(asset), values));
+    };
+    if (o.read)
+        add("acc_listen.html");
+    if (o.size)
+        add("acc_size.html");
+    if (o.family)
+        add("acc_family.html", {{QStringLiteral("START"), startLabel}});
+    if (o.translate)
+        add("acc_translate.html");
+    if (o.toggle)
+        add("acc_toggle.html");
+    return cells;
+}
+
+QString AccessibilityDeclarations(const AccessibilityOptions &o)
+{
+    QString out;
+    if (o.read)
+        out += QStringLiteral("var isListen=false, speech=new SpeechSynthesisUtterance();\n");
+    if (o.size)
+        out += QStringLiteral("var tamanosOriginales=[];\n");
+    return out;
+}
+
+QString AccessibilitySetup(const AccessibilityOptions &o)
+{
+    QString out;
+    if (o.barOn())
+        out += colourSetup(o);
+    if (o.read)
+        out += QStringLiteral("$(\"#listenBut\").click(function(){if(!isListen){initRead();}else{stopRead();}});\n") +
+               keyClicks("listenBut");
+    if (o.size)
+        out += QStringLiteral(
+            // The sizes the restore button goes back to are the activity's
+            // own (another activity has sizes of its own): taken before its
+            // first change, as the activity's scripts may still be filling it
+            // when it has loaded.
+            "document.addEventListener(\"load\",function(e){\n"
+            "if(e.target.classList&&e.target.classList.contains(\"plxobject\")){tamanosOriginales=[];}\n"
+            "},true);\n"
+            "$(\"#aumentarFuente\").click(function(){ajustarTamanoFuente(1);});\n"
+            "$(\"#disminuirFuente\").click(function(){ajustarTamanoFuente(-1);});\n"
+            "$(\"#restablecerFuente\").click(function(){\n"
+            "var d=documentoAccesible();\n"
+            "var estilo=d?d.getElementById(\"dynamicFontSizeStyle\"):null;\n"
+            "if(estilo&&tamanosOriginales.length){estilo.textContent=\"#plexonAct p{font-size:\"+tamanosOriginales[0]+\" !important;}\";}\n"
+            "ajustarScrollSegunContenido();\n"
+            "});\n"
+            "ajustarScrollSegunContenido();\n");
+    if (o.translate)
+        out += QStringLiteral(
+                   "$(\"#b_traduce\").click(function(){\n"
+                   "var d=documentoAccesible();\n"
+                   "var caixa=d?d.getElementById(\"google_translate_element\"):null;\n"
+                   "if(caixa){caixa.style.display=d.defaultView.getComputedStyle(caixa).display==\"none\"?\"block\":\"none\";}\n"
+                   "});\n") +
+               keyClicks("b_traduce");
+    if (o.toggle)
+        out += QStringLiteral("$(\"#b_access\").click(function(){"
+                              "$(\"#listenBut,#aumentarFuente,#disminuirFuente,#restablecerFuente,#b_traduce,#fontacc\").toggle();});\n") +
+               keyClicks("b_access") + QStringLiteral("$(\"#b_access\").click();\n");
+    return out;
+}
+
+QString AccessibilityFunctions(const AccessibilityOptions &o)
+{
+    QString out = QStringLiteral("function colorToRgb(color){var e=document.createElement(\"div\");e.style.color=color;"
+                                 "document.body.appendChild(e);var c=getComputedStyle(e).color;"
+                                 "document.body.removeChild(e);return c;}\n");
+    if (o.read)
+        out += AssetText(QStringLiteral(":/pagekit/acc_read.js")) + ReadAloudScript();
+    if (o.size)
+        out += AssetText(QStringLiteral(":/pagekit/acc_size.js"));
+    if (o.family)
+        out += FillTemplate(QStringLiteral(":/pagekit/acc_family.js"), {{QStringLiteral("SHEETS"), fontSheets()}});
+    if (o.translate)
+        out += FillTemplate(QStringLiteral(":/pagekit/acc_translate.js"),
+                            {{QStringLiteral("TRANSLATE"), quotedAddress(TranslateWidgetAddress)}});
+    return out;
+}
+
+QString ReadAloudScript() { return AssetText(QStringLiteral(":/pagekit/read_aloud.js")); }
+
+} // namespace pagekit
