@@ -36,9 +36,11 @@ TPonContaDW::TPonContaDW(TAContaDW &editor)
     auto *euros = add<QSpinBox>(QStringLiteral("euros"), Kind::SpinEdit, panel);
     euros->setRange(0, 10000);
     auto *cents = add<QLabel>(QStringLiteral("Label2"), panel);
-    cents->setText(QStringLiteral("Cént."));
+    shell::SetTextKey(cents, QStringLiteral("ContaDCentimos"));
     auto *centimos = add<QSpinBox>(QStringLiteral("centimos"), Kind::SpinEdit, panel);
     centimos->setRange(0, 99);
+    units->setBuddy(euros);
+    cents->setBuddy(centimos);
     grid->addWidget(units, 1, 0);
     grid->addWidget(euros, 1, 1);
     grid->addWidget(cents, 1, 2);
@@ -46,8 +48,10 @@ TPonContaDW::TPonContaDW(TAContaDW &editor)
 
     auto *textLabel = add<QLabel>(QStringLiteral("Texto"), panel);
     shell::SetTextKey(textLabel, QStringLiteral("Texto"));
+    auto *text = add<QLineEdit>(QStringLiteral("t1"), panel);
+    textLabel->setBuddy(text);
     grid->addWidget(textLabel, 2, 0);
-    grid->addWidget(add<QLineEdit>(QStringLiteral("t1"), panel), 2, 1, 1, 3);
+    grid->addWidget(text, 2, 1, 1, 3);
 
     auto fileRow = [&](int row, const char *caption, const char *field, const char *pick,
                        const char *clear, void (TPonContaDW::*handler)()) {
@@ -55,6 +59,7 @@ TPonContaDW::TPonContaDW(TAContaDW &editor)
         grid->addWidget(label, row, 0);
         auto *line = add<QLineEdit>(QString::fromLatin1(field), panel);
         line->setReadOnly(true);
+        label->setBuddy(line);
         auto *pickButton = add<formkit::SpeedButton>(QString::fromLatin1(pick), panel);
         pickButton->setText(QStringLiteral("\u2026"));
         auto *clearButton = add<formkit::SpeedButton>(QString::fromLatin1(clear), panel);
@@ -72,15 +77,18 @@ TPonContaDW::TPonContaDW(TAContaDW &editor)
                               &TPonContaDW::Alter1EscolleClick),
                       QStringLiteral("Imagen"));
     auto *altLabel = add<QLabel>(QStringLiteral("PaquetePe1"), panel);
-    altLabel->setText(QStringLiteral("Alt"));
+    shell::SetTextKey(altLabel, QStringLiteral("EncruAltImaxe"));
     grid->addWidget(altLabel, 4, 0);
     m_alt = add<QPlainTextEdit>(QStringLiteral("Alttxt1"), Kind::Memo, panel);
     m_alt->setFixedHeight(48);
+    altLabel->setBuddy(m_alt);
     grid->addWidget(m_alt, 4, 1, 1, 3);
-    fileRow(5, "Label24", "Dmp1", "bDMp1", "BDQuitaMp1", &TPonContaDW::bDMp1Click)
-        ->setText(QStringLiteral("mp3"));
-    fileRow(6, "Label25", "Dogg1", "bDOgg1", "bDQuitaOgg1", &TPonContaDW::bDOgg1Click)
-        ->setText(QStringLiteral("ogg"));
+    shell::SetTextKey(
+        fileRow(5, "Label24", "Dmp1", "bDMp1", "BDQuitaMp1", &TPonContaDW::bDMp1Click),
+        QStringLiteral("SonMP3"));
+    shell::SetTextKey(
+        fileRow(6, "Label25", "Dogg1", "bDOgg1", "bDQuitaOgg1", &TPonContaDW::bDOgg1Click),
+        QStringLiteral("SonOgg"));
 
     const FootButtons foot = addFootButtons(panel, Stepping::UpDown);
     grid->addLayout(foot.row, 7, 0, 1, 4);

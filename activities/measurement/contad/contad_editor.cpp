@@ -145,16 +145,15 @@ const std::vector<shell::ControlRow> &listAndSlotRows()
 // clang-format off
 const shell::ControlRow optionRows[] = {
     {"PanelEntorno", Kind::GroupBox, "", "", NoFlag, 0, {}, cell(0, 2, 3, 1)},
-    {"CartosSol", Kind::RadioGroup, "PanelEntorno", "Game|Build the amount|Count the money|Free counting", NoFlag, 0, {}, cell(0, 0)},
-    {"RespostaMoeda", Kind::RadioGroup, "PanelEntorno", "Answer|Any combination|Fewest coins and notes", NoFlag, 0, {}, cell(1, 0)},
-    {"SimeSol", Kind::RadioGroup, "PanelEntorno", "Check|With the OK button|After every move", NoFlag, 0, {}, cell(2, 0)},
-    {"OrdenMoedas", Kind::RadioGroup, "PanelEntorno", "Pieces|Largest first|Shuffled", Disabled, 0, {}, cell(3, 0)},
-    {"aleatorio", Kind::RadioGroup, "PanelEntorno", "Order|Random|Grid order", NoFlag, 0, {}, cell(4, 0)},
-    {"MostraBM", Kind::RadioGroup, "PanelEntorno", "Amounts|One total|Units and hundredths|Both|None", NoFlag, 2, {}, cell(5, 0)},
-    {"@units", Kind::Panel, "PanelEntorno", "", Nested, 0, {}, cell(6, 0)},
-    {"Edit1", Kind::Edit, "@units", "€", NoFlag, 0, {}, shell::inRow(), "ContaDSimbolo"},
-    {"Edit2", Kind::Edit, "@units", "Cént.", NoFlag, 0, {}, shell::inRow(1), "ContaDCentimos"},
-    {"@separator", Kind::Panel, "PanelEntorno", "", Nested, 0, {}, cell(7, 0)},
+    {"CartosSol", Kind::RadioGroup, "PanelEntorno", "Game|Build the amount|Count the money|Free counting", NoFlag, 0, {}, cell(0, 0, 1, 2)},
+    {"RespostaMoeda", Kind::RadioGroup, "PanelEntorno", "Answer|Any combination|Fewest coins and notes", NoFlag, 0, {}, cell(1, 0, 1, 2)},
+    {"SimeSol", Kind::RadioGroup, "PanelEntorno", "Check|With the OK button|After every move", NoFlag, 0, {}, cell(2, 0, 1, 2)},
+    {"OrdenMoedas", Kind::RadioGroup, "PanelEntorno", "Pieces|Largest first|Shuffled", Disabled, 0, {}, cell(3, 0, 1, 2)},
+    {"aleatorio", Kind::RadioGroup, "PanelEntorno", "Order|Random|Grid order", NoFlag, 0, {}, cell(4, 0, 1, 2)},
+    {"MostraBM", Kind::RadioGroup, "PanelEntorno", "Amounts|One total|Units and hundredths|Both|None", NoFlag, 2, {}, cell(5, 0, 1, 2)},
+    {"Edit1", Kind::Edit, "PanelEntorno", "€", NoFlag, 0, {}, cell(6, 1), "ContaDSimbolo"},
+    {"Edit2", Kind::Edit, "PanelEntorno", "Cént.", NoFlag, 0, {}, cell(7, 1), "ContaDCentimos"},
+    {"@separator", Kind::Panel, "PanelEntorno", "", Nested, 0, {}, cell(8, 0, 1, 2)},
     {"RadioButton1", Kind::RadioButton, "@separator", "1.50", NoFlag, 0, {}, shell::inRow()},
     {"RadioButton2", Kind::RadioButton, "@separator", "1,50", Checked, 0, {}, shell::inRow()},
     {"RadioButton3", Kind::RadioButton, "@separator", "1 €", Checked, 0, {}, shell::inRow()},
@@ -273,6 +272,8 @@ void TAContaDW::buildContent()
         const QString stepper = slot <= contad::CoinSlots
                                     ? contad::CoinStepper(slot)
                                     : contad::NoteStepper(slot - contad::CoinSlots);
+        shell::SetHintKey(shell::ControlNamed<QWidget>(*this, qPrintable(stepper)),
+                          QStringLiteral("ContaDPezas"));
         connect(shell::ControlNamed<QSpinBox>(*this, qPrintable(stepper)), &QSpinBox::valueChanged,
                 this, [this] { formkit::guarded([this] { StoreCoinCounts(false); }); });
     }
@@ -282,6 +283,7 @@ void TAContaDW::buildContent()
     const std::pair<const char *, const char *> hints[] = {
         {"botonSonsArquivo", "BotonSonsImaxe"}, {"botonSonsAncho", "Ancho"},
         {"botonSonsAlto", "alto"},              {"BDQuitaMp1", "Borrar"},
+        {"NomeMoeda", "IndicaMoedas"},
     };
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
@@ -532,10 +534,12 @@ const ActivityEditorOptions &ControlOptions()
                           QStringLiteral("sombra01")},
                          {{QStringLiteral("sombra2"), QStringLiteral("sombraIn2"),
                            QStringLiteral("sombraOut2")},
-                          QStringLiteral("sombra2")},
-                         {{QStringLiteral("Ima_degradadoNon1"), QStringLiteral("Ima_degradadoLineal1"),
-                           QStringLiteral("Ima_degradadoRadial1")},
-                          QStringLiteral("Ima_degradadoNon1")}},
+                          QStringLiteral("sombra2")}},
+        .gradientGroups = {{{QStringLiteral("Ima_degradadoNon1"), QStringLiteral("Ima_degradadoLineal1"),
+                             QStringLiteral("Ima_degradadoRadial1")},
+                            QStringLiteral("Ima_degradadoNon1"),
+                            {},
+                            {}}},
     };
     return options;
 }

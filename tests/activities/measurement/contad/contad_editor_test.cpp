@@ -216,7 +216,10 @@ TEST_F(ContaDEditorTest, AProjectComesBackWithItsCurrencyCountsItemsAndMedia)
     EXPECT_FALSE(part<formkit::ImageView>("M02")->isHidden());
     EXPECT_FALSE(part<formkit::ImageView>("M02")->image().isNull());
     EXPECT_TRUE(part<formkit::ImageView>("M07")->isHidden());
+    // Showing the editor changes none of it either.
+    editor().FormShow();
     EXPECT_EQ(text("EtiquetaComenzar"), "Go!");
+    EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_EQ((QStringList{row(1).at(0), row(2).at(2)}), before);
     EXPECT_EQ(row(1).at(contad::ColAlt), "a loaf");
     for (const auto &[cell, key] : {std::pair{items().cell(contad::ColPicture, 1), "/ContaDIma/"},
