@@ -279,15 +279,16 @@ void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
     CopySoundButtonPicture(form, mediaFolder, playPicture(form));
 }
 
-QString boxStyle(const formkit::Form &form, const char *plain, const char *linear,
-                 const char *radial, const QString &second)
+// The background of the chosen button of a group: a gradient from the page's
+// background to second, or second plain.
+QString boxStyle(const formkit::Form &form, const char *linear, const char *radial,
+                 const QString &second)
 {
     const QString back = pagekit::ButtonColor(form, QStringLiteral("FondoMostra"));
     if (pagekit::ButtonDown(form, linear))
         return QStringLiteral("background:linear-gradient(%1,%2);").arg(back, second);
     if (pagekit::ButtonDown(form, radial))
         return QStringLiteral("background:radial-gradient(ellipse at center,%1,%2);").arg(back, second);
-    Q_UNUSED(plain);
     return QStringLiteral("background-color:%1;").arg(second);
 }
 
@@ -478,11 +479,10 @@ QStringList PageCssLines(const PageContext &context)
     lines << QStringLiteral("#drop{%1width:%2px;height:%3px;border-style:%4;border-width:%5px;border-"
                             "radius:%6px;padding:10px;}")
                  .arg(shadowStyle(form, "sombraIn1", "sombraOut1") +
-                          boxStyle(form, "Ima_degradadoNon", "Ima_degradadoLineal",
-                                   "Ima_degradadoRadial",
+                          boxStyle(form, "Ima_degradadoLineal", "Ima_degradadoRadial",
                                    pagekit::ButtonColor(form, QStringLiteral("colorBorde1"))),
                       width, QString::number(SpinValue(form, "altoCelda")), border, line, r);
-    QString text = boxStyle(form, "Ima_degradadoNon1", "Ima_degradadoLineal1", "Ima_degradadoRadial1",
+    QString text = boxStyle(form, "Ima_degradadoLineal1", "Ima_degradadoRadial1",
                             pagekit::ButtonColor(form, QStringLiteral("colorBorde3"))) +
                    shadowStyle(form, "sombraIn2", "sombraOut2") + QStringLiteral("color:") +
                    pagekit::ButtonColor(form, QStringLiteral("colorBorde2")) + QLatin1Char(';');

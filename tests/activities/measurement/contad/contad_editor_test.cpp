@@ -6,6 +6,7 @@
 #include "activities/measurement/contad/contad_currency.h"
 #include "contad_fixture.h"
 #include "formkit/widgets.h"
+#include "project/media_steps.h"
 
 #include <QImageReader>
 #include <QSet>
@@ -228,6 +229,24 @@ TEST_F(ContaDEditorTest, AProjectComesBackWithItsCurrencyCountsItemsAndMedia)
                                     std::pair{text("botonSonsArquivo"), "/ContaDIma/"}}) {
         EXPECT_TRUE(cell.contains(QLatin1String(key))) << qPrintable(cell);
         EXPECT_TRUE(QFileInfo::exists(cell)) << qPrintable(cell);
+    }
+}
+
+// Opening points the play-sound picture into the project's pictures; a
+// project written before the picture travelled with it names a file that is
+// gone, and the field is emptied.
+TEST_F(ContaDEditorTest, OpeningFindsThePlaySoundPictureOrEmptiesTheField)
+{
+    const QString unpack = outside("unpacked");
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        if (stored)
+            picture("unpacked/ContaDIma/play.png", 16, 16);
+        else
+            QFile::remove(unpack + "/ContaDIma/play.png");
+        setText("botonSonsArquivo", "/old/Temp/tmpFiM/play.png");
+        project::RunTypeMediaSteps(*m_editor, "CARTOS", unpack);
+        EXPECT_EQ(text("botonSonsArquivo"), stored ? unpack + "/ContaDIma/play.png" : QString());
     }
 }
 
