@@ -31,27 +31,60 @@ void CopyPictures(const QString &imagesFolder)
 
 } // namespace
 
-void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolder,
-                           const QString &packageName, const QString &moodleActivityId)
+QString ReportTooltipScript(int maxWidth)
+{
+    return FillTemplate(QStringLiteral(":/pagekit/report_tooltip.js"),
+                        {{"TOOLTIP_WIDTH", QString::number(maxWidth)}});
+}
+
+QStringList ReportCssLines()
+{
+    return TextLines(AssetText(QStringLiteral(":/pagekit/avalia.css")));
+}
+
+void CopyReportPictures(const QString &imagesFolder)
+{
+    CopyPictures(imagesFolder);
+}
+
+namespace {
+
+struct Variant
+{
+    QString stem;
+    QString type;
+    QString title;
+    QStringList activityNames;
+    QString libraries;
+    int tooltipWidth;
+    QStringList phpHead;
+};
+
+void writeReport(const QString &reportFolder, const QString &packageName,
+                 const QString &moodleActivityId, const Variant &v)
 {
     const QString packageFile = shell::FileNamePart(packageName);
-    const QString page = shell::SanitizeFileName(packageFile);
-    const QString title = FieldText(form, QStringLiteral("EditTitulo")).toHtmlEscaped();
 
     QDir().mkpath(reportFolder + QStringLiteral("images"));
     CopyPictures(reportFolder + QStringLiteral("images/"));
 
-    WriteLines(reportFolder + QStringLiteral("avalia.css"),
-               TextLines(AssetText(QStringLiteral(":/pagekit/avalia.css"))));
-    WriteLines(
-        reportFolder + QStringLiteral("avalia.htm"),
-        TextLines(FillTemplate(
-            QStringLiteral(":/pagekit/avalia.htm"),
-            {{"MAKER_HOST", shell::MakerHost}, {"TITLE", title}, {"PAGE", page.toHtmlEscaped()}})));
-    WriteLines(reportFolder + QStringLiteral("avalia.js"),
+    QStringList names;
+    for (const QString &name : v.activityNames)
+        names << QLatin1Char('"') + ScriptString(name) + QLatin1Char('"');
+    WriteLines(reportFolder + v.stem + QStringLiteral(".css"), ReportCssLines());
+    const QStringList page = TextLines(FillTemplate(QStringLiteral(":/pagekit/avalia.htm"),
+                                                    {{"MAKER_HOST", shell::MakerHost},
+                                                     {"STEM", v.stem},
+                                                     {"TITLE", v.title.toHtmlEscaped()},
+                                                     {"LIBRARIES", v.libraries.toHtmlEscaped()}}));
+    WriteLines(reportFolder + v.stem + (v.phpHead.isEmpty() ? QStringLiteral(".htm") : QStringLiteral(".php")),
+               v.phpHead + page);
+    WriteLines(reportFolder + v.stem + QStringLiteral(".js"),
                TextLines(FillTemplate(
                    QStringLiteral(":/pagekit/avalia.js"),
-                   {{"INICIAIS", ScriptString(FieldText(form, QStringLiteral("Iniciais")))},
+                   {{"ACT_NAMES", names.join(QStringLiteral(", "))},
+                    {"TYPE", v.type},
+                    {"TOOLTIP", ReportTooltipScript(v.tooltipWidth)},
                     {"PLEXON_ID", ScriptString(moodleActivityId)},
                     {"PAQ_NAME", ScriptString(packageFile)},
                     {"TEXT_ACTIVITY", ScriptString(shell::UiText(QStringLiteral("ActividadeTex")))},
@@ -65,6 +98,27 @@ void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolde
                     {"TEXT_END", ScriptString(shell::UiText(QStringLiteral("Fin")))},
                     {"TEXT_DELETE_ERROR",
                      ScriptString(shell::UiText(QStringLiteral("ErroBorrarExecucion")))}})));
+}
+
+} // namespace
+
+void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolder,
+                           const QString &packageName, const QString &moodleActivityId)
+{
+    const QString page = shell::SanitizeFileName(shell::FileNamePart(packageName));
+    writeReport(reportFolder, packageName, moodleActivityId,
+                {QStringLiteral("avalia"), QStringLiteral("ACT"), FieldText(form, QStringLiteral("EditTitulo")),
+                 {FieldText(form, QStringLiteral("Iniciais"))},
+                 QStringLiteral("../") + page + QStringLiteral("_resources/js/"), 500, {}});
+}
+
+void WriteEvaluationReport(const QString &reportFolder, const QString &packageName,
+                           const QString &moodleActivityId, const PackageReport &package)
+{
+    writeReport(reportFolder, packageName, moodleActivityId,
+                {package.server ? QStringLiteral("informe") : QStringLiteral("avalia"),
+                 package.server ? QStringLiteral("SERVER") : QStringLiteral("PAQ"), package.title,
+                 package.activityNames, package.libraries, 510, package.server ? package.phpHead : QStringList()});
 }
 
 } // namespace pagekit

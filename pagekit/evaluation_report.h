@@ -14,4 +14,28 @@ namespace pagekit {
 void WriteEvaluationReport(const formkit::Form &form, const QString &reportFolder,
                            const QString &packageName, const QString &moodleActivityId);
 
+// What the report of an activity package does otherwise: it asks for the
+// package's records ("PAQ") and names each of its activities.
+struct PackageReport
+{
+    QString title;              // the page title, plain text
+    QStringList activityNames;  // in the package's order
+    QString libraries;          // folder of jQuery, relative to the report
+    // The report of the package's own server ("informe.php", read from
+    // "../php/plexonXML.php" once the users site has let the user in),
+    // headed by phpHead; else the platform's ("avalia.htm").
+    bool server = false;
+    QStringList phpHead;
+};
+void WriteEvaluationReport(const QString &reportFolder, const QString &packageName,
+                           const QString &moodleActivityId, const PackageReport &package);
+
+// What every report page shares: the fading box that shows a table of runs
+// (showTooltip(content, event), hideTooltip(); jQuery), the stylesheet and
+// the pictures of the states and table (copied into imagesFolder, ending in
+// "/"; one that cannot be copied is skipped).
+QString ReportTooltipScript(int maxWidth);
+QStringList ReportCssLines();
+void CopyReportPictures(const QString &imagesFolder);
+
 } // namespace pagekit

@@ -50,13 +50,17 @@ formkit::Error writeError(const QString &path)
     return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
 }
 
-void writeParameters(const QString &path, const QString &id)
+} // namespace
+
+void WriteMoodleParameters(const QString &path, const QString &id)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(QByteArray("PLEXON MODULE FOR MOODLE\n") + id.toUtf8()) < 0)
         throw writeError(path);
 }
+
+namespace {
 
 // A font field of the form, or of a frame on it (the statement frame keeps
 // its font field FonteEnunciado in its own component list).
@@ -157,7 +161,7 @@ void layOutResources(formkit::Form &form, const PageType &type, PublishMode mode
         layout.moodleId = target.pageName + TimeStamp(formkit::clock().now());
         makeFolder(layout.staging + QStringLiteral("avalia"));
         makeFolder(layout.staging + QStringLiteral("menuFiles"));
-        writeParameters(layout.staging + QStringLiteral("menuFiles/parameters.txt"),
+        WriteMoodleParameters(layout.staging + QStringLiteral("menuFiles/parameters.txt"),
                         layout.moodleId);
     }
     if (type.makeExtraFolders)

@@ -91,6 +91,10 @@ void SetLineWriters(PageType &type, const QString &stem, PageLines lines);
 // Zips every file below folder (ending in "/") into packagePath with entry
 // names relative to folder. False with error set on failure.
 bool ZipFolder(const QString &folder, const QString &packagePath, QString *error);
+// The Moodle module's "menuFiles/parameters.txt": its header line, then the
+// id of this generation without a line break. Throws formkit::Error when it
+// cannot be written.
+void WriteMoodleParameters(const QString &path, const QString &id);
 
 // Runs the whole generation for the mode. True when the mode ended normally; false when refused,
 // cancelled or failed (an error has then been shown and nothing that was

@@ -29,27 +29,8 @@ QString ManifestIdentifier(const QString &id)
     return out;
 }
 
-QStringList ScormManifestLines(const formkit::Form &form, const QString &pageName)
+QStringList ScormManifestLines(const ScormManifest &m)
 {
-    auto converted = [&](const char *name) {
-        return shell::HtmlEntities(FieldText(form, QString::fromLatin1(name)));
-    };
-    QString id = FieldText(form, QStringLiteral("ID_Curso"));
-    if (id.isEmpty())
-        id = QStringLiteral("PLX123456789");
-    QString version = FieldText(form, QStringLiteral("Version_curso"));
-    if (version.isEmpty())
-        version = QStringLiteral("1");
-    QString title = converted("Tit_Curso");
-    if (title.isEmpty())
-        title = pageName;
-    QString organization = converted("SCORMContenedor");
-    if (organization.isEmpty())
-        organization = shell::UiText(QStringLiteral("Actividade")).remove(QStringLiteral("1.-"));
-    QString item = converted("SCORMActividade");
-    if (item.isEmpty())
-        item = pageName + QStringLiteral(".htm");
-
     // HtmlEntities has already turned apostrophes into "&#39;"; keep that
     // reference while escaping the rest.
     auto xml = [](const QString &text) {
@@ -58,16 +39,47 @@ QStringList ScormManifestLines(const formkit::Form &form, const QString &pageNam
     const QString text =
         FillTemplate(QStringLiteral(":/pagekit/imsmanifest.xml"),
                      {{"MAKER_ADDRESS", QStringLiteral("https://") + shell::MakerHost},
-                      {"ID", ManifestIdentifier(id)},
-                      {"VERSION", XmlText(version)},
-                      {"TITLE", xml(title)},
-                      {"LANG", ManifestLangCode(shell::CurrentLanguageLetter())},
-                      {"DESCRIPTION", xml(converted("Descri_curso"))},
-                      {"KEYWORD", xml(converted("Clave_Curso"))},
-                      {"ORGANIZATION_TITLE", xml(organization)},
-                      {"ITEM_TITLE", xml(item)},
-                      {"PAGE", XmlText(pageName)}});
+                      {"ID", ManifestIdentifier(m.identifier)},
+                      {"PREFIX", m.prefix},
+                      {"VERSION", XmlText(m.version)},
+                      {"TITLE", xml(m.title)},
+                      {"LANG", XmlText(m.language)},
+                      {"DESCRIPTION", xml(m.description)},
+                      {"KEYWORD", xml(m.keyword)},
+                      {"ORGANIZATION_TITLE", xml(m.organizationTitle)},
+                      {"ITEM_TITLE", xml(m.itemTitle)},
+                      {"PAGE", XmlText(m.pageName)}});
     return TextLines(text);
+}
+
+QStringList ScormManifestLines(const formkit::Form &form, const QString &pageName)
+{
+    auto converted = [&](const char *name) {
+        return shell::HtmlEntities(FieldText(form, QString::fromLatin1(name)));
+    };
+    ScormManifest m;
+    m.identifier = FieldText(form, QStringLiteral("ID_Curso"));
+    if (m.identifier.isEmpty())
+        m.identifier = QStringLiteral("PLX123456789");
+    m.version = FieldText(form, QStringLiteral("Version_curso"));
+    if (m.version.isEmpty())
+        m.version = QStringLiteral("1");
+    m.title = converted("Tit_Curso");
+    if (m.title.isEmpty())
+        m.title = pageName;
+    m.organizationTitle = converted("SCORMContenedor");
+    if (m.organizationTitle.isEmpty())
+        m.organizationTitle =
+            shell::UiText(QStringLiteral("Actividade")).remove(QStringLiteral("1.-"));
+    m.itemTitle = converted("SCORMActividade");
+    if (m.itemTitle.isEmpty())
+        m.itemTitle = pageName + QStringLiteral(".htm");
+    m.language = ManifestLangCode(shell::CurrentLanguageLetter());
+    m.description = converted("Descri_curso");
+    m.keyword = converted("Clave_Curso");
+    m.pageName = pageName;
+    m.prefix = QStringLiteral("Plexon_");
+    return ScormManifestLines(m);
 }
 
 } // namespace pagekit

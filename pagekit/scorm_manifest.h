@@ -11,9 +11,27 @@ class Form;
 
 namespace pagekit {
 
-// The manifest lines for the page (its file name without ".htm"). Every
-// value is escaped for XML and the course id is made a valid XML name, so
-// that no author text can make the package unreadable to a platform.
+// What a manifest names. The texts are as the author typed them after
+// HtmlEntities; the manifest escapes them for XML and makes the identifier
+// a valid XML name, so that no author text can make the package unreadable
+// to a platform.
+struct ScormManifest
+{
+    QString identifier;
+    QString version;
+    QString title;
+    QString language; // the xml:lang code
+    QString description;
+    QString keyword;
+    QString organizationTitle;
+    QString itemTitle;
+    QString pageName; // the launch page's file name without ".htm"
+    // Put before the organization and item identifiers.
+    QString prefix;
+};
+QStringList ScormManifestLines(const ScormManifest &manifest);
+// The manifest of an activity page (its file name without ".htm") from the
+// editor's SCORM tab, with a default for every empty field.
 QStringList ScormManifestLines(const formkit::Form &form, const QString &pageName);
 // The metadata language code of a language letter ("es" for none).
 QString ManifestLangCode(const QString &letter);

@@ -83,6 +83,23 @@ QString EntitiesToJsEscapes(const QString &text)
     }
 }
 
+QString EscapeHtmlText(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            escaped += QStringLiteral("&quot;");
+        else if (c == QChar(0x00BF))
+            escaped += QStringLiteral("&iquest;");
+        else if (c == QChar(0x00A1))
+            escaped += QStringLiteral("&iexcl;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 QString EscapeJsText(const QString &text)
 {
     QString result = text;

@@ -33,6 +33,10 @@ QString EscapeJsText(const QString &text);
 QString EscapeJsApostrophes(const QString &text);
 // Each apostrophe becomes "&#39;" (the same output as HtmlEntities).
 QString EscapeHtmlApostrophes(const QString &text);
+// Each double quote becomes "&quot;", each "¿" "&iquest;" and each "¡"
+// "&iexcl;"; everything else, "&" and the angle brackets included, is copied
+// as it is.
+QString EscapeHtmlText(const QString &text);
 // Standard padded Base64 of the text's UTF-8 bytes, without line breaks.
 QString EncodeBase64Text(const QString &text);
 // The text's length in UTF-8 bytes once trimmed, with each of the common

@@ -127,6 +127,19 @@ QStringList DisableActivityScormCalls(const QString &scormScript)
         for (const auto &[call, commented] : calls)
             if (!line.contains(commented))
                 line.replace(call, commented);
+    // The activity's own status, score and time would land after the
+    // package's (an activity loads after the package has judged it), so the
+    // platform would keep the activity's verdict: the package alone reports
+    // them.
+    static const QString guard = QStringLiteral("function packageSetValue(");
+    if (!lines.join(QLatin1Char('\n')).contains(guard)) {
+        for (QString &line : lines)
+            line.replace(QStringLiteral("api.LMSSetValue("), QStringLiteral("packageSetValue("));
+        lines << guard + QStringLiteral("name, value) {")
+              << QStringLiteral("  if (/^cmi\\.core\\.(lesson_status|score\\.raw|session_time|lesson_location)$/.test(name)) { return 'true'; }")
+              << QStringLiteral("  return api.LMSSetValue(name, value);")
+              << QStringLiteral("}");
+    }
     return lines;
 }
 

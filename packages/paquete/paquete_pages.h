@@ -54,11 +54,16 @@ bool ComboTemaChange(TAPaqueteW &editor);
 QStringList PackageFontFace(const QString &face, const QString &font, const QString &prefix);
 QStringList WritePackageCss(const TAPaqueteW &editor);
 
-// The texts the package page shares with the package script.
+// The texts one generation shares between the package page, the package
+// script and the reports.
 struct MenuTexts
 {
     QString sideMenu;
     QString activityList;
+    // A platform package: the chosen file's name without folder and
+    // extension, and the Moodle module's id of this generation.
+    QString packageStem;
+    QString moodleId;
 };
 // The package page from the theme's "baseHTM.txt"; writes the embed pages of
 // menu entries into packageFolder + "menuFiles/".
@@ -78,6 +83,21 @@ void CopyServerSite(const QString &site, const QString &copy);
 QStringList WriteIndexPage(const TAPaqueteW &editor, const QString &packageName);
 QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode,
                                const MenuTexts &texts);
+
+// The media strip of the package script: the segments of the activities
+// as three arrays, and the functions that play them.
+QString MediaStripArrays(const TAPaqueteW &editor);
+QString MediaStripFunctions(const TAPaqueteW &editor);
+
+// The learner's report of a visit, "avalia/avalia.htm", its script and its
+// stylesheet.
+QStringList WriteReportPage(const TAPaqueteW &editor);
+QStringList WriteReportScript(const TAPaqueteW &editor);
+QStringList WriteReportCss();
+
+// The SCORM manifest naming packageName + ".htm" as the package's one
+// content object.
+QStringList WritePackageManifest(const TAPaqueteW &editor, const QString &packageName);
 
 // ---- Activity copies.
 

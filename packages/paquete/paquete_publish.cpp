@@ -5,18 +5,24 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/evaluation_report.h"
 #include "pagekit/multimedia_publish.h"
+#include "pagekit/publish.h"
+#include "pagekit/scorm_manifest.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "paquete_editor.h"
 #include "paquete_pages.h"
 #include "shell/folders.h"
+#include "shell/file_dialogs.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "server/frame/server_frame.h"
+#include "shell/product.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,9 +136,10 @@ void copyPictures(const TAPaqueteW &editor, const QString &folder)
         copyIfThere(background, folder + QStringLiteral("images/") + shell::FileNamePart(background));
 }
 
-void copyReportPictures(const TAPaqueteW &editor, const QString &folder)
+void copyReportPictures(const TAPaqueteW &editor, shell::PublishMode mode, const QString &folder)
 {
-    if (!FieldChecked(editor, QStringLiteral("Autoavaliacion")) && FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty())
+    if (!FieldChecked(editor, QStringLiteral("Autoavaliacion")) && FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty() &&
+        mode != shell::PublishMode::Moodle)
         return;
     const QString icons = shell::ProgramFolder + QStringLiteral("Arquivos/icons/");
     QDir().mkpath(folder + QStringLiteral("avalia/images"));
@@ -144,8 +151,7 @@ void copyReportPictures(const TAPaqueteW &editor, const QString &folder)
             corner = QLatin1String(name);
     for (const QString &file : {corner + QStringLiteral(".png"), corner + QStringLiteral("2.png")})
         copyIfThere(icons + file, folder + QStringLiteral("images/") + file);
-    for (const char *file : {"th_bck.gif", "foot_bck.gif", "tr_bck.gif"})
-        copyIfThere(icons + QLatin1String(file), folder + QStringLiteral("avalia/images/") + QLatin1String(file));
+    pagekit::CopyReportPictures(folder + QStringLiteral("avalia/images/"));
 }
 
 // Where a mode writes: the package name and folder, after the checks that
@@ -154,6 +160,7 @@ struct Target
 {
     QString name;
     QString folder; // ending in "/"
+    QString zip;    // the chosen package file of "scorm" and "moodle"
 };
 
 std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
@@ -170,21 +177,81 @@ std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
             pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")), QStringLiteral("Iniciais"), {});
             return std::nullopt;
         }
-        return Target{name, folder};
+        return Target{name, folder, {}};
+    }
+    if (shell::IsPackage(mode)) {
+        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
+            pagekit::ShowProgressPanel(editor, false);
+            return std::nullopt;
+        }
+        const QString zip = shell::MainFileDialog(QStringLiteral("GardaZIP")).fileName;
+        // The page is named after the file, made a plain name so that its
+        // address needs no escaping in the manifest and the links.
+        const QString name = shell::NameWithoutExtension(shell::SanitizeFileName(shell::FileNamePart(zip)));
+        QDir().mkpath(shell::ProgramFolder + QStringLiteral("Temp"));
+        const QString folder = pagekit::ActivityFolderFor(shell::ProgramFolder + QStringLiteral("Temp"), name);
+        if (folder.isEmpty()) {
+            pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")), {}, {});
+            return std::nullopt;
+        }
+        return Target{name, folder, zip};
     }
     const QString name = QStringLiteral("paqueteA") + pagekit::TimeStamp(formkit::clock().now());
     if (shell::ServerFolder.isEmpty()) {
         QDir().mkpath(shell::ProgramFolder + QStringLiteral("Temp"));
-        return Target{name, shell::ProgramFolder + QStringLiteral("Temp/") + name + QLatin1Char('/')};
+        return Target{name, shell::ProgramFolder + QStringLiteral("Temp/") + name + QLatin1Char('/'), {}};
     }
     const QString previews = shell::ServerFolder + QStringLiteral("/TempPlexon/");
     // Every server preview starts from an empty TempPlexon: a package that
     // logs in is served from its top, any other from a folder of its own.
     shell::DeleteFolderTree(withoutSlash(previews));
     if (users)
-        return Target{name, previews};
+        return Target{name, previews, {}};
     QDir().mkpath(previews);
-    return Target{name, previews + name + QLatin1Char('/')};
+    return Target{name, previews + name + QLatin1Char('/'), {}};
+}
+
+// The report of the learners' runs of every activity: asked of the Moodle
+// module, or with a users site of the package's own results service.
+void writePlatformReport(const TAPaqueteW &editor, const QString &folder, const MenuTexts &texts,
+                         bool onServer = false)
+{
+    pagekit::PackageReport report;
+    report.server = onServer;
+    // The users site lets in only those it knows, as on the package page.
+    report.phpHead = {QStringLiteral("<?php") , QStringLiteral("//") + shell::CreditLine,
+                      server::SessionStartPhp() + QStringLiteral("include(__DIR__ . \"/../php/para.php\"); "
+                                                                 "include(__DIR__ . \"/../\" . uName . \"/\" . uName . \"_lib.php\"); ?>")};
+    report.title = FieldText(editor, QStringLiteral("Tit"));
+    report.libraries = QStringLiteral("../plexonFiles/js/");
+    for (const paquete::ActivityRow &a : editor.TitledActivities())
+        report.activityNames << editor.TablaArquivos()->cell(paquete::TitleColumn, a.row);
+    pagekit::WriteEvaluationReport(folder + QStringLiteral("avalia/"), texts.packageStem, texts.moodleId, report);
+}
+
+// The learners' results on the server: a store whose folder name carries a
+// fresh token (no address finds it; the deny rule is a second guard), the
+// settings that name it and the users site, and the service that reads and
+// writes it.
+void writeResultsService(const TAPaqueteW &editor, const QString &folder, const QString &name)
+{
+    const QString store = server::DataFolderName(name);
+    server::WriteDataFolderGuard(folder + QStringLiteral("avalia/") + store, QStringLiteral("PlexonPaquete"));
+    const QString php = folder + QStringLiteral("php/");
+    QDir().mkpath(php);
+    QStringList para{QStringLiteral("<?php")};
+    para += server::PhpCommentLines();
+    para << QStringLiteral("define(\"folderWork\",\"avalia/%1/\"); define(\"uName\",\"%2\"); ?>")
+                .arg(server::PhpString(store), server::PhpString(server::UsersSiteName(editor)));
+    pagekit::WriteLines(php + QStringLiteral("para.php"), para);
+    pagekit::WriteLines(php + QStringLiteral("index.php"),
+                        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine, QStringLiteral("?>")});
+    pagekit::WriteLines(php + QStringLiteral("plexonXML.php"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/paquete/plexonXML.php"),
+                            {{QStringLiteral("CREATOR"), QStringLiteral("//") + shell::CreditLine},
+                             {QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().join(QLatin1Char('\n'))},
+                             {QStringLiteral("SESSION_START"), server::SessionStartPhp()}})));
 }
 
 void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, const QString &folder)
@@ -193,13 +260,24 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
     copyMediaFiles(editor, folder);
     copyLibraries(folder);
     CopyMenuFiles(editor, folder);
-    progress(editor, 30);
     MenuTexts texts;
+    if (!target.zip.isEmpty())
+        texts.packageStem = shell::NameWithoutExtension(shell::FileNamePart(target.zip));
+    if (mode == shell::PublishMode::Moodle) {
+        texts.moodleId = shell::SanitizeFileName(texts.packageStem) + pagekit::TimeStamp(formkit::clock().now());
+        QDir().mkpath(folder + QStringLiteral("avalia"));
+        QDir().mkpath(folder + QStringLiteral("menuFiles"));
+        pagekit::WriteMoodleParameters(folder + QStringLiteral("menuFiles/parameters.txt"), texts.moodleId);
+    }
+    progress(editor, 30);
     const QStringList page = WritePackagePage(editor, folder, target.name, mode, texts);
     PackageSideMenuHtml = texts.sideMenu;
     PackageActivityListHtml = texts.activityList;
     progress(editor, 60);
     copyPictures(editor, folder);
+    const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
+    if (users)
+        server::LoginHandOff(editor, folder, server::LoginLink::PageFolder);
     progress(editor, 70);
     const formkit::StringGrid *table = editor.TablaArquivos();
     for (int row = 1; row <= paquete::ActivityRows && row < table->rowCount(); ++row) {
@@ -208,10 +286,27 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
             CopyActivity(editor, folder, row, mode);
     }
     progress(editor, 100);
-    copyReportPictures(editor, folder);
+    copyReportPictures(editor, mode, folder);
+    if (mode == shell::PublishMode::Moodle) {
+        progress(editor, 150);
+        writePlatformReport(editor, folder, texts);
+        progress(editor, 158);
+    } else if (FieldChecked(editor, QStringLiteral("Autoavaliacion"))) {
+        progress(editor, 150);
+        QDir().mkpath(folder + QStringLiteral("avalia"));
+        pagekit::WriteLines(folder + QStringLiteral("avalia/avalia.css"), WriteReportCss());
+        progress(editor, 154);
+        pagekit::WriteLines(folder + QStringLiteral("avalia/avalia.js"), WriteReportScript(editor));
+        progress(editor, 156);
+        pagekit::WriteLines(folder + QStringLiteral("avalia/avalia.htm"), WriteReportPage(editor));
+        progress(editor, 158);
+    }
+    if (users) {
+        writePlatformReport(editor, folder, texts, true);
+        writeResultsService(editor, folder, target.name);
+    }
     progress(editor, 170);
     pagekit::WriteLines(folder + target.name + QStringLiteral(".css"), WritePackageCss(editor));
-    const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
     pagekit::WriteLines(folder + (users ? QStringLiteral("index.php") : target.name + QStringLiteral(".htm")), page);
     QDir().mkpath(folder + QStringLiteral("js"));
     pagekit::WriteLines(folder + QStringLiteral("js/plexonPaquete.js"), WritePackageScript(editor, mode, texts));
@@ -220,10 +315,29 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
         pagekit::WriteLines(folder + QStringLiteral("index.htm"), WriteIndexPage(editor, target.name));
     ShareActivityLibraries(editor, folder);
     progress(editor, 195);
+    if (mode == shell::PublishMode::Scorm) {
+        const QString sco = shell::ProgramFolder + QStringLiteral("Arquivos/sco/");
+        for (const char *file : {"APIWrapper.js", "SCOFunctions.js", "SCO.js"})
+            copyIfThere(sco + QLatin1String(file), folder + QStringLiteral("js/") + QLatin1String(file));
+        pagekit::WriteLines(folder + QStringLiteral("imsmanifest.xml"), WritePackageManifest(editor, target.name));
+    }
 }
 
 void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &target)
 {
+    if (shell::IsPackage(mode)) {
+        QString error;
+        if (!pagekit::ZipFolder(target.folder, target.zip, &error))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + target.zip +
+                                 QLatin1Char('\n') + error);
+        progress(editor, 196);
+        if (mode == shell::PublishMode::Moodle)
+            formkit::dialogs().information(
+                shell::UiText(QStringLiteral("ArquivoMoodle")).replace(QStringLiteral("xxx"), target.zip, Qt::CaseInsensitive));
+        else
+            formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) + QLatin1Char('\n') + target.zip);
+        return;
+    }
     const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
     const bool server = !shell::ServerFolder.isEmpty();
     if (FieldChecked(editor, QStringLiteral("CheckIndice"))) {
@@ -251,9 +365,6 @@ void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &targe
 
 bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
 {
-    // The platform packages come with the package's tracking and reports.
-    if (shell::IsPackage(mode))
-        return false;
     shell::LongOperation operation;
     ComboTemaChange(editor);
     PackageSideMenuHtml.clear();
@@ -269,9 +380,16 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
         pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("MDirectorio")), QStringLiteral("Directorio"), {});
         return false;
     }
+    // A platform launches the manifest's page and runs no PHP: a package
+    // behind a login cannot play there.
+    if (mode == shell::PublishMode::Scorm && !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty()) {
+        pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("ScormSenUsuarios")), QStringLiteral("DirectorioUsuarios"),
+                             QStringLiteral("TabAsp"));
+        return false;
+    }
     if (!checkMedia(editor))
         return false;
-    if (mode == shell::PublishMode::Folder && editor.TitledActivities().empty()) {
+    if ((mode == shell::PublishMode::Folder || shell::IsPackage(mode)) && editor.TitledActivities().empty()) {
         pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("SenContido")), QStringLiteral("TablaArquivos"),
                              QStringLiteral("TabXera"));
         return false;
@@ -297,6 +415,7 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
             throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + folder);
         build(editor, mode, *target, staging);
         pagekit::SwapInFolder(staging, folder, aside);
+        showResult(editor, mode, *target);
     } catch (const std::exception &e) {
         shell::DeleteFolderTree(withoutSlash(staging));
         pagekit::ShowProgressPanel(editor, false);
@@ -304,7 +423,6 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
         formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));
         return false;
     }
-    showResult(editor, mode, *target);
     pagekit::ShowProgressPanel(editor, false);
     return true;
 }

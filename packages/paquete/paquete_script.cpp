@@ -2,10 +2,9 @@
 // the display of one activity at a time, the navigation, the attempts log
 // and the window functions, put together from the fragments in assets/.
 //
-// The tracking, media strip, accessibility and responsive sections have
-// their places below (the *Section functions); they are empty until those
-// features are built, so the script already holds every line the other
-// generators look for.
+// The platform, report and media strip sections have their places below
+// (the *Section functions); each is empty while its mode or option is off.
+// The accessibility and responsive sections are still empty.
 
 #include "formkit/bytes.h"
 #include "formkit/widgets.h"
@@ -13,12 +12,16 @@
 #include "paquete_editor.h"
 #include "paquete_pages.h"
 #include "shell/escaping.h"
+#include "shell/language.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
 #include <QUrl>
 
 namespace packages::paquete {
+
+using pagekit::FieldChecked;
+using pagekit::FieldText;
 
 namespace {
 
@@ -84,18 +87,167 @@ QString activityLines(const TAPaqueteW &editor)
 }
 
 // ---- The sections of the tracking, media, accessibility and responsive
-// features: their places in the script, empty while the features are not
-// built. Each returns whole lines.
+// features: their places in the script, empty while a feature is off. Each
+// returns whole lines.
 
-QString reportClickSection(const TAPaqueteW &) { return {}; }
-QString serverSection(const TAPaqueteW &, const char *) { return {}; }
-QString featureDeclarations(const TAPaqueteW &, shell::PublishMode) { return {}; }
-QString platformStartSection(const TAPaqueteW &, shell::PublishMode) { return {}; }
-QString readySection(const TAPaqueteW &, shell::PublishMode, bool) { return {}; }
-QString scormTailSection(const TAPaqueteW &, shell::PublishMode) { return {}; }
+bool scorm(shell::PublishMode mode) { return mode == shell::PublishMode::Scorm; }
+bool moodle(shell::PublishMode mode) { return mode == shell::PublishMode::Moodle; }
+bool byActivities(const TAPaqueteW &editor) { return FieldChecked(editor, QStringLiteral("RBActividades")); }
+
+// The report button opens the learner's report of this visit (or, in a
+// Moodle package, the platform's) in a window of the chosen size.
+QString reportClickSection(const TAPaqueteW &editor)
+{
+    const bool server = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
+    if (!FieldChecked(editor, QStringLiteral("Autoavaliacion")) && !server)
+        return {};
+    return QStringLiteral("$(\"#suggestPost\").click(function(){window.open(\"%4\",\"\",\"width=%1,height=%2,scrollbars=%3\");});\n")
+        .arg(FieldText(editor, QStringLiteral("AnchoAva")), FieldText(editor, QStringLiteral("AltoAva")),
+             FieldChecked(editor, QStringLiteral("scroll")) ? QStringLiteral("YES") : QStringLiteral("NO"),
+             server ? QStringLiteral("avalia/informe.php") : QStringLiteral("avalia/avalia.htm"));
+}
+bool serverMode(const TAPaqueteW &editor) { return !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty(); }
+
+// The package's own results service, behind the users site's login.
+QString serverSection(const TAPaqueteW &editor, const char *which)
+{
+    if (!serverMode(editor))
+        return {};
+    const QLatin1String part(which);
+    if (part == QLatin1String("declarations"))
+        return QStringLiteral("var userName, userGru, userCur, userType, idNum=null, trabajoPendente=false;\n");
+    if (part == QLatin1String("start"))
+        return QStringLiteral("getIdNum();\n");
+    if (part == QLatin1String("save"))
+        return QStringLiteral("saveJob();\n");
+    return {};
+}
+
+bool asksWhereToStart(const TAPaqueteW &editor)
+{
+    return serverMode(editor) && FieldChecked(editor, QStringLiteral("userGoTo"));
+}
+
+// Which activities the learner has solved, for the question where to start.
+QString progressRequest(int count)
+{
+    return QStringLiteral("$.ajax({type:\"POST\",url:\"php/plexonXML.php\",dataType:\"json\","
+                          "data:{action:\"getPersonalInfo\",size:%1},success:function(r){showInitial(r.state||[]);}});\n")
+        .arg(count);
+}
+
+QString serverFunctions(const TAPaqueteW &editor, int count)
+{
+    if (!serverMode(editor))
+        return {};
+    QString out;
+    if (asksWhereToStart(editor))
+        out += fragment("server_start_question.js",
+                        {{QStringLiteral("ASK"), FieldChecked(editor, QStringLiteral("Mensaxe"))
+                                                     ? QString()
+                                                     : QStringLiteral("actualiza();return;\n")},
+                         {QStringLiteral("QUESTION"), quoted(FieldText(editor, QStringLiteral("MensaUserGoTo")))},
+                         {QStringLiteral("CANCEL"), quoted(shell::UiText(QStringLiteral("PalabraCancelar")))},
+                         {QStringLiteral("OK"), quoted(shell::UiText(QStringLiteral("PalabraAceptar")))}});
+    out += fragment("server_script.js",
+                    {{QStringLiteral("HIDE_REPORT"), FieldChecked(editor, QStringLiteral("Autoavaliacion"))
+                                                         ? QString()
+                                                         : QStringLiteral("if(userType==\"alu\"){$(\"#suggestPost\").hide();}\n")},
+                     // The question names the learner, so it waits for who they are.
+                     {QStringLiteral("AFTER_ID"), asksWhereToStart(editor) ? progressRequest(count) : QString()}});
+    return out;
+}
+
+QString firstDisplay(const TAPaqueteW &editor, shell::PublishMode mode)
+{
+    if (mode == shell::PublishMode::Moodle)
+        return {};
+    return asksWhereToStart(editor) ? QString() : QStringLiteral("actualiza();\n");
+}
+
+QString featureDeclarations(const TAPaqueteW &, shell::PublishMode mode, const MenuTexts &texts)
+{
+    if (moodle(mode))
+        return QStringLiteral("var serverdate, ti_serverdate=false, numact;\n"
+                              "var type=\"PAQ\", father=\"none\", paq_name=%1, plexon_id=%2, urlMoodle=\"\";\n")
+            .arg(quoted(texts.packageStem), quoted(texts.moodleId));
+    if (scorm(mode))
+        return QStringLiteral("var startDate;\n");
+    return {};
+}
+
+QString platformStartSection(const TAPaqueteW &editor, shell::PublishMode mode, int count)
+{
+    if (moodle(mode))
+        return pagekit::FillTemplate(QStringLiteral(":/paquete/moodle_start.js"), {{QStringLiteral("COUNT"), QString::number(count)}});
+    if (!scorm(mode))
+        return {};
+    QString block = QStringLiteral(
+        "if(doLMSGetValue(\"cmi.core.lesson_status\")==\"not attempted\"){\n"
+        "doLMSSetValue(\"cmi.core.lesson_status\",\"incomplete\");\n"
+        "startDate=new Date().getTime();\n"
+        "doLMSCommit();\n}");
+    // A returning learner goes back to where the activities criterion
+    // measures progress; the later of two equal titles wins. The first
+    // display follows at once, so the index alone is set.
+    if (byActivities(editor))
+        block += QStringLiteral(
+                     "else{\nvar lugar=doLMSGetValue(\"cmi.core.lesson_location\");\nvar atopado=-1;\n"
+                     "for(var z=0;z<%1;z++){if(taboaContidos[z].descricion==lugar){atopado=z;}}\n"
+                     "if(atopado>=0){indice=atopado;}\n}")
+                     .arg(count);
+    return block + QLatin1Char('\n');
+}
+
+QString readySection(const TAPaqueteW &, shell::PublishMode mode, bool before)
+{
+    if (before && moodle(mode))
+        return QStringLiteral("if(!ti_serverdate){var agora=new Date();"
+                              "serverdate=agora.getDate()+\"/\"+dosDixitos(agora.getMonth()+1)+\"/\"+agora.getFullYear()+\" \"+"
+                              "agora.getHours()+\":\"+dosDixitos(agora.getMinutes());}\n");
+    return {};
+}
+
+// The status the package's criterion gives: with points, more than the
+// bound; with activities, a position past the bound.
+QString scormStatus(const TAPaqueteW &editor)
+{
+    if (byActivities(editor))
+        return QStringLiteral("(indice>%1?\"passed\":\"failed\")").arg(FieldText(editor, QStringLiteral("maxAct")).toInt() - 1);
+    return QStringLiteral("(puntos>%1?\"passed\":\"failed\")").arg(FieldText(editor, QStringLiteral("maxPuntos")).toInt());
+}
+
+QString scormTailSection(const TAPaqueteW &editor, shell::PublishMode mode)
+{
+    if (!scorm(mode))
+        return {};
+    return QStringLiteral("doLMSSetValue(\"cmi.core.lesson_location\",a.descricion);\n"
+                          "var puntos=dameTotal();\n"
+                          "doLMSSetValue(\"cmi.core.lesson_status\",%1);\n"
+                          "doLMSSetValue(\"cmi.core.score.raw\",String(puntosScorm(puntos)));\n"
+                          "doLMSCommit();\n")
+        .arg(scormStatus(editor));
+}
+
 QString loadHookSection(const TAPaqueteW &) { return {}; }
-QString featureFunctions(const TAPaqueteW &, shell::PublishMode) { return {}; }
-QString platformFunctions(const TAPaqueteW &, shell::PublishMode) { return {}; }
+bool mediaStrip(const TAPaqueteW &editor) { return FieldChecked(editor, QStringLiteral("haiMedia")); }
+
+QString featureFunctions(const TAPaqueteW &editor, shell::PublishMode)
+{
+    return mediaStrip(editor) ? MediaStripFunctions(editor) : QString();
+}
+
+QString platformFunctions(const TAPaqueteW &editor, shell::PublishMode mode, int count)
+{
+    if (!scorm(mode))
+        return {};
+    return pagekit::FillTemplate(
+        QStringLiteral(":/paquete/scorm_end.js"),
+        {{QStringLiteral("COUNT"), QString::number(count)},
+         {QStringLiteral("STATUS"), byActivities(editor) ? QString()
+                                                         : QStringLiteral("doLMSSetValue(\"cmi.core.lesson_status\",%1);\n")
+                                                               .arg(scormStatus(editor))}});
+}
 
 } // namespace
 
@@ -106,7 +258,7 @@ QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode
         "script_start.js",
         {{QStringLiteral("CREDIT"), shell::CreditLine},
          {QStringLiteral("SERVER_DECLARATIONS"), serverSection(editor, "declarations")},
-         {QStringLiteral("FEATURE_DECLARATIONS"), featureDeclarations(editor, mode)},
+         {QStringLiteral("FEATURE_DECLARATIONS"), featureDeclarations(editor, mode, texts)},
          {QStringLiteral("REPORT_CLICK"), reportClickSection(editor)},
          {QStringLiteral("SERVER_START"), serverSection(editor, "start")},
          // Apostrophes become references and the side menu's \' pairs with
@@ -115,19 +267,28 @@ QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode
          {QStringLiteral("ACTIVITY_LIST"), shell::EscapeHtmlApostrophes(texts.activityList)},
          {QStringLiteral("MAX_INDEX"), QString::number(count - 1)},
          {QStringLiteral("ACTIVITIES"), activityLines(editor)},
-         {QStringLiteral("PLATFORM_START"), platformStartSection(editor, mode)},
-         {QStringLiteral("FIRST_DISPLAY"),
-          mode == shell::PublishMode::Moodle ? QString() : QStringLiteral("actualiza();\n")},
-         {QStringLiteral("AFTER_START"), QString()},
+         {QStringLiteral("PLATFORM_START"), platformStartSection(editor, mode, count)},
+         {QStringLiteral("FIRST_DISPLAY"), firstDisplay(editor, mode)},
+         {QStringLiteral("AFTER_START"),
+          mediaStrip(editor) ? MediaStripArrays(editor) + QStringLiteral("mediaSetup();\n") : QString()},
          {QStringLiteral("READY_BEFORE"), readySection(editor, mode, true)},
          {QStringLiteral("READY_AFTER"), readySection(editor, mode, false)}});
     script += featureFunctions(editor, mode);
+    script += serverFunctions(editor, count);
     script += fragment("script_display.js", {{QStringLiteral("SCORM_TAIL"), scormTailSection(editor, mode)},
-                                             {QStringLiteral("LOAD_HOOK"), loadHookSection(editor)}});
+                                             {QStringLiteral("LOAD_HOOK"), loadHookSection(editor)},
+                                             {QStringLiteral("MEDIA_NAV"),
+                                              mediaStrip(editor) ? QStringLiteral("mediaNavigate();\n") : QString()}});
     script += fragment("script_attempts.js", {{QStringLiteral("SAVE_JOB"), serverSection(editor, "save")},
-                                              {QStringLiteral("MOODLE_ADD_JOB"), QString()}});
+                                              {QStringLiteral("MOODLE_ADD_JOB"),
+                                               moodle(mode) ? fragment("moodle_add_job.js",
+                                                                     {{QStringLiteral("TYPE_GRADE"),
+                                                                       FieldChecked(editor, QStringLiteral("ActiM"))
+                                                                           ? QStringLiteral("\"acts\"")
+                                                                           : QStringLiteral("\"points\"")}})
+                                                            : QString()}});
     script += pagekit::AssetText(QStringLiteral(":/paquete/script_window.js"));
-    script += platformFunctions(editor, mode);
+    script += platformFunctions(editor, mode, count);
     return pagekit::TextLines(script);
 }
 

@@ -14,9 +14,8 @@ shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("PAQUETE", "TAPaqueteW", "PaquetePlexon", shell::TypeFamily::Site);
-    // The SCORM and Moodle commands stay hidden until the package reports
-    // its results to a platform.
-    type.package = shell::PackageCommands::None;
+    // A package also goes to a learning platform, as SCORM or for Moodle.
+    type.package = shell::PackageCommands::Both;
     type.texts = true;
     type.appliesEditorDefaults = false;
     type.generateTakesSiteFlag = true;

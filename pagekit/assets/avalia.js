@@ -1,7 +1,8 @@
 var actjobs = [];
 var usersArray = [];
 var onlyJobs = [];
-var actNames = ["{{INICIAIS}}"];
+var actNames = [{{ACT_NAMES}}];
+var reportType = "{{TYPE}}";
 var baseUrl = '';
 var plexonId = "{{PLEXON_ID}}";
 var paqName = "{{PAQ_NAME}}";
@@ -18,10 +19,29 @@ function stateIcon(state) {
   var file = Object.prototype.hasOwnProperty.call(icons, state) ? icons[state] : 'help.png';
   return $('<img>').attr({src: 'images/' + file, alt: text(state)});
 }
+// The server's report counts only solved runs; the platform's every run.
 function bestPoints(jobs) {
   var best = 0;
-  jobs.forEach(function(j) { var p = parseInt(j.points, 10); if (!isNaN(p) && p > best) { best = p; } });
+  jobs.forEach(function(j) {
+    var p = parseInt(j.points, 10);
+    if (!isNaN(p) && p > best && (reportType != 'SERVER' || j.state == 'ok')) { best = p; }
+  });
   return best;
+}
+// The package server's answer in the platform's form: a job is one visit, named by its number
+// and day.
+function fromServer(reply) {
+  var users = {}; var jobs = {};
+  (reply.users || []).forEach(function(u, n) {
+    users[n] = {id: u, lastname: (reply.user_n || [])[n], firstname: '',
+      groups: text((reply.user_c || [])[n]) + ' ' + text((reply.user_g || [])[n])};
+  });
+  (reply.jobs || []).forEach(function(j, n) {
+    jobs[n] = {userid: j.name, jobid: j.jobid, datajob: text(j.jobid) + ' - ' + text(j.jobdate), activity: j.attin,
+      hstart: j.atthi, hend: j.atthf, attemps: j.attemps, points: j.attpo, state: j.attes};
+  });
+  return {users: users, plexon_jobs: jobs, coursename: document.title, name: '',
+    usertype: reply.userType == 'profe' || reply.userType == 'admin' ? 'teacher' : 'student'};
 }
 function reportBase(path) {
   if (path.indexOf('/course') >= 0) { return path.substring(0, path.indexOf('/course')); }
@@ -29,9 +49,14 @@ function reportBase(path) {
   return '';
 }
 $(document).ready(function() {
+  if (reportType == 'SERVER') {
+    $.ajax({type: 'POST', url: '../php/plexonXML.php', dataType: 'json', data: {action: 'getInfo'},
+      success: function(reply) { showReport(fromServer(reply)); }});
+    return;
+  }
   baseUrl = reportBase(window.location.pathname);
   $.ajax({type: 'POST', url: baseUrl + '/mod/plexon/plexon_lib.php', dataType: 'json',
-    data: {action: 'get_eval', type: 'ACT', father: 'none', paq_name: paqName, plexon_id: plexonId},
+    data: {action: 'get_eval', type: reportType, father: 'none', paq_name: paqName, plexon_id: plexonId},
     success: showReport});
 });
 function showReport(reply) {
@@ -42,7 +67,7 @@ function showReport(reply) {
     return text(a.groups).localeCompare(text(b.groups)) || text(a.lastname).localeCompare(text(b.lastname)) ||
       text(a.firstname).localeCompare(text(b.firstname));
   });
-  $('#titulo').text(text(reply.coursename) + ' - ' + text(reply.name));
+  $('#titulo').text(reportType == 'SERVER' ? text(reply.coursename) : text(reply.coursename) + ' - ' + text(reply.name));
   var teacher = reply.usertype == 'teacher';
   var table = $('<table>').attr({width: '100%', border: 0});
   var lastGroup = null; var groupIndex = -1;
@@ -81,7 +106,7 @@ function showReport(reply) {
         var attemptsSum = 0;
         records.forEach(function(j) { var v = parseInt(j.attemps, 10); if (!isNaN(v)) { attemptsSum += v; } });
         var best = bestPoints(records); sum += best;
-        detail.append($('<tr>').append($('<td>').text(a + 1), $('<td>').text(text(reply.name)),
+        detail.append($('<tr>').append($('<td>').text(a + 1), $('<td>').text(reportType == 'ACT' ? text(reply.name) : actNames[a]),
           $('<td>').append($('<span>').addClass('hotspot').attr({'data-user': text(user.id), 'data-activity': a, 'data-key': key}).text(records.length)),
           $('<td>').append(records.length > 0 ? stateIcon(records[records.length - 1].state) : stateIcon('')),
           $('<td>').text(attemptsSum), $('<td>').text(best)));
@@ -108,36 +133,25 @@ function showReport(reply) {
     var u = $(this).attr('data-user');
     table.find('tr').filter(function() { return $(this).attr('data-juser') == u; }).toggle();
   });
-  table.on('mouseenter', '.hotspot', function(event) { showTooltip($(this), event); });
+  table.on('mouseenter', '.hotspot', function(event) { showRuns($(this), event); });
   table.on('mouseleave', '.hotspot', hideTooltip);
 }
 // The rows go only once the platform confirms the deletion.
 function deleteJob(userId, key, attemptRow, detailRow) {
+  if (reportType == 'SERVER') {
+    var job = onlyJobs.filter(function(j) { return text(j.userid) == userId && text(j.datajob) == key; })[0];
+    $.ajax({type: 'POST', url: '../php/plexonXML.php', dataType: 'json',
+      data: {action: 'delItem', user: userId, id: job ? text(job.jobid) : ''},
+      success: function() { attemptRow.remove(); detailRow.remove(); },
+      error: function() { alert(texts.delError); }});
+    return;
+  }
   $.ajax({type: 'POST', url: baseUrl + '/mod/plexon/plexon_lib.php', dataType: 'json',
     data: {action: 'del_job', user_id: userId, datajob: key, plexon_id: plexonId},
     success: function() { attemptRow.remove(); detailRow.remove(); },
     error: function() { alert(texts.delError); }});
 }
-var tooltip = null; var tooltipTimer = null; var tooltipAlpha = 0;
-function fadeTooltip(target) {
-  clearInterval(tooltipTimer);
-  tooltipTimer = setInterval(function() {
-    tooltipAlpha += (target > tooltipAlpha) ? 10 : -10;
-    if ((target > 0 && tooltipAlpha >= target) || (target == 0 && tooltipAlpha <= 0)) { tooltipAlpha = target; clearInterval(tooltipTimer); }
-    tooltip.css('opacity', tooltipAlpha / 100);
-    if (tooltipAlpha == 0) { tooltip.hide(); }
-  }, 20);
-}
-function showTooltip(spot, event) {
-  if (tooltip == null) {
-    tooltip = $('<div>').attr('id', 'tt').append($('<div>').attr('id', 'tttop'), $('<div>').attr('id', 'ttcont'), $('<div>').attr('id', 'ttbot'));
-    tooltip.css({opacity: 0, 'max-width': '500px'});
-    $('body').append(tooltip);
-    $(document).on('mousemove', function(e) {
-      var top = e.pageY - tooltip.outerHeight() - 3;
-      tooltip.css({left: e.pageX + 3, top: top < 0 ? 0 : top});
-    });
-  }
+function showRuns(spot, event) {
   var user = spot.attr('data-user'); var activity = parseInt(spot.attr('data-activity'), 10); var key = spot.attr('data-key');
   var records = onlyJobs.filter(function(j) { return text(j.userid) == user && parseInt(j.activity, 10) == activity && text(j.datajob) == key; });
   var table = $('<table>').attr({id: 'inf', width: '100%'}).append($('<tr>').attr('id', 'inf_head').append(
@@ -148,8 +162,6 @@ function showTooltip(spot, event) {
     table.append($('<tr>').append($('<td>').append($('<b>').text(n + 1)), $('<td>').text(text(j.hstart)), $('<td>').text(text(j.hend)),
       $('<td>').append(stateIcon(j.state)), $('<td>').text(text(j.attemps)), $('<td>').text(text(j.points))));
   });
-  $('#ttcont').empty().append(table);
-  tooltip.css({left: event.pageX + 3}).show();
-  fadeTooltip(95);
+  showTooltip(table, event);
 }
-function hideTooltip() { if (tooltip != null) { fadeTooltip(0); } }
+{{TOOLTIP}}

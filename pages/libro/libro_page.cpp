@@ -40,6 +40,13 @@ const formkit::StringGrid *grid(const formkit::Form &form, const char *name)
     return form.find<formkit::StringGrid>(QString::fromLatin1(name));
 }
 
+// A picture's alternative text in its attribute: markup characters escaped,
+// then the inverted marks as the book's other pictures write them.
+QString altAttribute(const QString &text)
+{
+    return shell::EscapeHtmlText(XmlText(text));
+}
+
 QString dataCell(const formkit::Form &form, int column, int row)
 {
     const formkit::StringGrid *data = grid(form, "datos");
@@ -164,7 +171,7 @@ QString PageBodyHtml(const formkit::Form &form, const QString &text, int row,
     for (int k = 1; k <= PictureCount; ++k) {
         if (dataCell(form, col::Picture(k), row).isEmpty())
             continue;
-        const QString alt = XmlText(alts ? alts->cell(k - 1, row) : QString());
+        const QString alt = altAttribute(alts ? alts->cell(k - 1, row) : QString());
         const QString file = src(QStringLiteral("ima/"), media.picture(row, k));
         const QString side = dataCell(form, col::Placement(k), row);
         QString tag;
@@ -424,7 +431,7 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
               << QStringLiteral("<h3>%1</h3>").arg(XmlText(FieldText(form, QStringLiteral("ImaTexto"))));
         if (!FieldText(form, QStringLiteral("ImaPortada")).isEmpty())
             lines << QStringLiteral("<div class=\"imaCenter\"><img alt=\"%1\" src=\"%2\"></div>")
-                         .arg(XmlText(coverAlt(form)),
+                         .arg(altAttribute(coverAlt(form)),
                               src(QStringLiteral("ima/"), media.bookPicture("ImaPortada")));
         lines << QStringLiteral("<h4>%1</h4>").arg(XmlText(FieldText(form, QStringLiteral("PeTitulo"))))
               << QStringLiteral("</div>");

@@ -43,9 +43,8 @@ TEST(ActivityTypes, RowsHoldTheFamiliesPackagesAndExceptionsOfTheTypeTable)
     EXPECT_EQ(families[TypeFamily::Multimedia], 15);
     EXPECT_EQ(families[TypeFamily::Server], 11);
     EXPECT_EQ(families[TypeFamily::Site], 3);
-    EXPECT_EQ(packages[PackageCommands::Both].size(), 40);
-    // The package's SCORM and Moodle commands wait for its platform reports.
-    EXPECT_TRUE(packages[PackageCommands::None].contains(QStringLiteral("PAQUETE")));
+    EXPECT_EQ(packages[PackageCommands::Both].size(), 41);
+    EXPECT_TRUE(packages[PackageCommands::Both].contains(QStringLiteral("PAQUETE")));
     EXPECT_EQ(packages[PackageCommands::MoodleOnly], QStringList{QStringLiteral("EWMENU")});
     EXPECT_TRUE(packages[PackageCommands::None].contains(QStringLiteral("MLIBRO")));
     EXPECT_TRUE(packages[PackageCommands::None].contains(QStringLiteral("DESKTOP")));

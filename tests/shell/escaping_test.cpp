@@ -52,6 +52,21 @@ TEST(Escaping, SingleByteEscapesLeaveEverythingElseAlone)
     EXPECT_EQ(EscapeJsApostrophes("l'été \"x\""), "l\\'été \"x\"");
 }
 
+TEST(Escaping, EscapeHtmlTextTurnsQuotesAndInvertedMarksIntoEntities)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"say \"hi\"", "say &quot;hi&quot;"},
+        {"¿Qué?", "&iquest;Qué?"},
+        {"Ho¡la!", "Ho&iexcl;la!"},
+        // Nothing else is touched, and a replacement is never scanned again.
+        {"a & b <i>x</i> &quot;", "a & b <i>x</i> &quot;"},
+        {"¿\"¡", "&iquest;&quot;&iexcl;"},
+        {"", ""},
+    };
+    for (const auto &[text, escaped] : cases)
+        EXPECT_EQ(EscapeHtmlText(text), escaped) << qPrintable(text);
+}
+
 TEST(Escaping, EntitiesToJsEscapes)
 {
     const std::pair<QString, QString> cases[] = {

@@ -1,6 +1,8 @@
 #include "node_run.h"
 
+#include <QJsonDocument>
 #include <QProcess>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -33,6 +35,27 @@ NodeRun RunNode(const QStringList &arguments, const QByteArray &input)
     return {node.exitStatus() == QProcess::NormalExit ? node.exitCode() : -1,
             QString::fromUtf8(node.readAllStandardOutput()),
             QString::fromUtf8(node.readAllStandardError())};
+}
+
+QJsonArray EvaluateInNode(const QStringList &lines, const QString &expressions)
+{
+    const NodeRun run = RunNode(
+        {QStringLiteral("-e"), lines.join(QLatin1Char('\n')) +
+                                   QStringLiteral("\nconsole.log(JSON.stringify([") + expressions +
+                                   QStringLiteral("]));")});
+    if (run.exitCode != 0) {
+        ADD_FAILURE() << "node failed: " << run.errors.toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
+}
+
+QStringList JsonStrings(const QJsonValue &value)
+{
+    QStringList list;
+    for (const QJsonValue &entry : value.toArray())
+        list << (entry.isString() ? entry.toString() : QString::number(entry.toDouble()));
+    return list;
 }
 
 } // namespace testsupport

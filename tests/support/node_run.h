@@ -4,6 +4,8 @@
 // drivers that load them.
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +27,13 @@ bool HasNode();
 // Runs node with arguments, feeding it input on its standard input; a run
 // that takes more than a minute is killed.
 NodeRun RunNode(const QStringList &arguments, const QByteArray &input = {});
+
+// Runs script lines in node, then prints the given JavaScript expressions (a
+// comma-separated list) as one JSON array and returns it; a run that fails is
+// a test failure and gives an empty array.
+QJsonArray EvaluateInNode(const QStringList &lines, const QString &expressions);
+
+// The entries of a JSON array as text, numbers written as JavaScript would.
+QStringList JsonStrings(const QJsonValue &value);
 
 } // namespace testsupport

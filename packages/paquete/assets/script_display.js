@@ -28,19 +28,21 @@ area.style.width="calc(100% - 30px)";
 }
 {{SCORM_TAIL}}{{LOAD_HOOK}}}
 function avanza(){
-if(indice<maxIndice){indice++;actualiza();}
+if(indice<maxIndice){indice++;actualiza();
+{{MEDIA_NAV}}}
 }
 function irA(num){
+if(num==indice){actualiza();return;}
 indice=num;
 actualiza();
-}
+{{MEDIA_NAV}}}
 function recarga(){
 irA(indice);
 }
 function retrocede(){
 indice--;
 actualiza();
-}
+{{MEDIA_NAV}}}
 function act(descricion,descricionUTF8,enunciado,areaContido,ma,bAxuda,seg_ant,mp,ml){
 this.descricion=descricion;
 this.descricionUTF8=descricionUTF8;

@@ -10,11 +10,25 @@
 //                                font and an index page; saved, reopened from
 //                                the project alone and then published
 //   paquete/mar                  theme "Mar", the same activities and no menus
+//   paquete/scorm, scormact      SCORM packages of four activities, two of
+//                                them titled alike, judged by points (more
+//                                than 10) and by activities (past the second)
+//   paquete/medio                the same four with a YouTube video: segments
+//                                0:1-0:3 for the first and 0:5-1:0 for the
+//                                third, the watch-again button
+//   paquete/aula                 the same four behind the class's users site
+//                                (sites/clase), asking where to start
+//   paquete/lms/x/course/moodle, paquete/lms/x/pluginfile/7/moodle
+//                                the Moodle package of the same four, without
+//                                the self-evaluation report, where a platform
+//                                serves it
 
 #include "../../server/usuarios/users_fixture.h"
 #include "packages/paquete/paquete_save.h"
 #include "paquete_publish_fixture.h"
 #include "project/project_opener.h"
+#include "pagekit/page_text.h"
+#include "support/archive_listing.h"
 #include "support/stored_values.h"
 #include "server/chat/chat_page.h"
 #include "shell/colors.h"
@@ -132,6 +146,54 @@ TEST_F(PackagePagesTest, PublishesThePackages)
     setChecked("haiFonte", false);
     setTheme("Mar");
     ASSERT_TRUE(publishPackage("mar", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+}
+
+TEST_F(PackagePagesTest, PublishesThePlatformPackages)
+{
+    const QStringList pages = publishActivities();
+    newPackage();
+    activityRow(1, "Sopa", pages[0], {"sequence"});
+    activityRow(2, "Forca", pages[1], {"sequence"});
+    activityRow(3, "Repaso", pages[2], {"sequence"});
+    activityRow(4, "Repaso", pages[3], {"sequence"});
+    setText("Tit", "Curso");
+    setText("ID_Curso", "CUR001");
+    setChecked("Autoavaliacion", false);
+    const auto exportAs = [&](shell::PublishMode mode, const QString &name, const QStringList &folders) {
+        const QString zip = outside(name + ".zip");
+        scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
+        ASSERT_TRUE(packages::paquete::GeneratePages(package(), mode));
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+        for (const QString &folder : folders)
+            testsupport::unpack(zip, Pages + folder + "/");
+    };
+    exportAs(shell::PublishMode::Scorm, "scorm", {"scorm"});
+    exportAs(shell::PublishMode::Moodle, "moodle", {"lms/x/course/moodle", "lms/x/pluginfile/7/moodle"});
+    setChecked("RBActividades", true);
+    package().RecomputeActivityBound();
+    package().find<formkit::UpDown>("maxAct")->setValue(2);
+    ASSERT_EQ(package().find<formkit::UpDown>("maxAct")->value(), 2);
+    exportAs(shell::PublishMode::Scorm, "scormact", {"scormact"});
+
+    setChecked("haiMedia", true);
+    package().find<formkit::RadioGroup>("rtipo")->setItemIndex(0);
+    setText("idYT", "vid-01");
+    setChecked("VolverAver", true);
+    formkit::StringGrid *media = package().TablaMedia();
+    const QStringList segments[] = {{"0:1", "0:3", "Mira"}, {}, {"0:5", "1:0", "O \"repaso\""}};
+    for (int k = 0; k < 3; ++k)
+        for (int c = 0; c < segments[k].size(); ++c)
+            media->setCell(c + 1, k + 1, segments[k][c]);
+    ASSERT_TRUE(publishPackage("medio", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+
+    setChecked("haiMedia", false);
+    setText("DirectorioUsuarios", Pages + "sites/clase");
+    ASSERT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), Pages + "sites/clase");
+    setChecked("userGoTo", true);
+    setChecked("Mensaxe", true);
+    ASSERT_TRUE(publishPackage("aula", Pages));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
 }
 

@@ -4,14 +4,18 @@
 // whatever the author typed.
 
 #include "packages/paquete/paquete_save.h"
+#include "pagekit/page_text.h"
 #include "paquete_publish_fixture.h"
 #include "project/project_opener.h"
 #include "shell/colors.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace paquetetest {
 namespace {
@@ -269,6 +273,129 @@ TEST_F(PackagePublishTest, RefusalsWriteNothing)
     EXPECT_FALSE(package().find<QWidget>("PanelProgreso")->isVisible());
     EXPECT_EQ(QDir(outside("site")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"vello"}));
+}
+
+// An activity's SCORM script in a package: it neither ends the session nor
+// reports a verdict of its own; fitting it twice changes nothing more.
+TEST(PackageScormScript, ActivityLeavesTheReportToThePackage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/plexonScorm.js";
+    testsupport::writeFile(path, QByteArray("  x = 1; api.LMSFinish(\"\");\n"
+                                            "api.LMSSetValue('cmi.core.lesson_location', result);\n"
+                                            "api.LMSSetValue('cmi.core.lesson_status', 'failed'); api.LMSFinish('');\n"
+                                            "var name = api.LMSGetValue('cmi.core.student_name');\n"));
+    const QStringList once = packages::paquete::DisableActivityScormCalls(path);
+    EXPECT_EQ(once.mid(0, 4), (QStringList{"  x = 1; /*api.LMSFinish(\"\");*/",
+                                           "/*packageSetValue('cmi.core.lesson_location', result);*/",
+                                           "packageSetValue('cmi.core.lesson_status', 'failed'); /*api.LMSFinish('');*/",
+                                           "var name = api.LMSGetValue('cmi.core.student_name');"}));
+    testsupport::writeFile(path, once.join('\n').toUtf8());
+    EXPECT_EQ(packages::paquete::DisableActivityScormCalls(path), once);
+
+    // What the guard lets through.
+    const QString script = once.join('\n') + "\nvar api = {LMSSetValue: function (n, v) { sent.push(n); return 'true'; }};"
+                                            "\nvar sent = [];"
+                                            "\n['cmi.core.lesson_status', 'cmi.core.score.raw', 'cmi.core.session_time',"
+                                            " 'cmi.core.lesson_location', 'cmi.suspend_data', 'cmi.core.exit']"
+                                            ".forEach(function (n) { packageSetValue(n, '1'); });"
+                                            "\nconsole.log(sent.join(' '));";
+    const QString code = script.section('\n', 4); // the guard and the probe only
+    const testsupport::NodeRun run = testsupport::RunNode({"-e", code});
+    EXPECT_EQ(run.output.trimmed(), QStringLiteral("cmi.suspend_data cmi.core.exit")) << run.errors.toStdString();
+}
+
+// The platform packages: what the ZIP holds and what the manifest names.
+class PlatformPackageTest : public PackagePublishTest
+{
+protected:
+    // Exports the package as zip (a file name in outside()); its entries.
+    QStringList exportAs(shell::PublishMode mode, const QString &zip)
+    {
+        scriptedDialogs().answerFile(outside(zip), QStringLiteral("GardaZIP"));
+        EXPECT_TRUE(packages::paquete::GeneratePages(package(), mode));
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+        return testsupport::zipEntries(outside(zip));
+    }
+    // The file of the exported zip.
+    QString unpacked(const QString &zip, const QString &entry)
+    {
+        const QString folder = outside(QStringLiteral("unpacked/") + zip + QLatin1Char('/'));
+        if (!QFileInfo::exists(folder))
+            testsupport::unpack(outside(zip), folder);
+        return read(folder + entry);
+    }
+};
+
+TEST_F(PlatformPackageTest, ScormPackageLaunchesItsPage)
+{
+    fillActivities();
+    setChecked("Autoavaliacion", false);
+    setText("ID_Curso", "CUR001");
+    setText("Version_Curso", "2");
+    setText("Tit", QString::fromUtf8("Curso d'inglés"));
+    setText("SCORMActividade", "Todo");
+    const QStringList entries = exportAs(shell::PublishMode::Scorm, "Unidade 1.zip");
+    // The page takes the file's name made plain; the manifest launches it.
+    for (const char *file : {"Unidade_1.htm", "imsmanifest.xml", "js/plexonPaquete.js", "js/APIWrapper.js",
+                             "js/SCOFunctions.js", "js/SCO.js"})
+        EXPECT_TRUE(entries.contains(QLatin1String(file))) << file;
+    for (const QString &entry : entries)
+        EXPECT_FALSE(entry.startsWith('/') || entry.contains("..")) << qPrintable(entry);
+
+    const QString manifest = unpacked("Unidade 1.zip", "imsmanifest.xml");
+    for (const char *part :
+         {"<manifest identifier=\"CUR001\" version=\"2\"", "<organizations default=\"CUR001C01\">",
+          "<organization identifier=\"CUR001C01\" structure=\"heirarchical\">",
+          "<item identifier=\"CUR001C01A01\" identifierref=\"IDREFCUR001C01A01\" isvisible=\"true\">",
+          "<title>Todo</title>", "<resource identifier=\"IDREFCUR001C01A01\" type=\"webcontent\" href=\"Unidade_1.htm\"",
+          "<file href=\"Unidade_1.htm\" />", "<langstring>Curso d&#39;inglés</langstring>",
+          "<title>Curso d&#39;inglés</title>", "xml:lang=\"sp\""})
+        EXPECT_TRUE(manifest.contains(QString::fromUtf8(part))) << part << "\n" << manifest.toStdString();
+
+    // Without the report the three games still tell the package their results.
+    const QStringList settings = entries.filter(QRegularExpression("CFG\\.js$"));
+    EXPECT_EQ(settings.size(), 3);
+    for (const QString &entry : settings)
+        EXPECT_TRUE(unpacked("Unidade 1.zip", entry).trimmed().endsWith("tiAval=true;")) << qPrintable(entry);
+    EXPECT_TRUE(scriptedDialogs().texts(Ask::Information).last().endsWith(outside("Unidade 1.zip")));
+}
+
+TEST_F(PlatformPackageTest, MoodlePackageAndRefusals)
+{
+    fillActivities();
+    setChecked("Autoavaliacion", false);
+    const QStringList entries = exportAs(shell::PublishMode::Moodle, "curso.zip");
+    for (const char *file : {"curso.htm", "menuFiles/parameters.txt", "avalia/avalia.htm", "avalia/avalia.js",
+                             "avalia/images/accept.png", "images/bAvaliaSD.png"})
+        EXPECT_TRUE(entries.contains(QLatin1String(file))) << file;
+    EXPECT_FALSE(entries.contains("imsmanifest.xml"));
+    const QString parameters = unpacked("curso.zip", "menuFiles/parameters.txt");
+    EXPECT_TRUE(QRegularExpression("^PLEXON MODULE FOR MOODLE\ncurso\\d{14}$").match(parameters).hasMatch())
+        << parameters.toStdString();
+    // The platform report asks for this package's records and names its activities.
+    const QString report = unpacked("curso.zip", "avalia/avalia.js");
+    EXPECT_TRUE(report.contains("var actNames = [\"Sopa\", \"Forca\", \"Cruzadas\", \"Libro\", \"Encerado\"];"));
+    EXPECT_TRUE(report.contains("var reportType = \"PAQ\";"));
+    EXPECT_TRUE(report.contains("var plexonId = \"" + parameters.section('\n', 1) + "\";"));
+    EXPECT_TRUE(unpacked("curso.zip", "js/plexonPaquete.js").contains("plexon_id=\"" + parameters.section('\n', 1) + "\""));
+    for (const QString &entry : entries.filter(QRegularExpression("CFG\\.js$")))
+        EXPECT_TRUE(unpacked("curso.zip", entry).trimmed().endsWith("tiAval=true;")) << qPrintable(entry);
+
+    // A login needs PHP, which no SCORM platform runs: refused before the file is asked for.
+    for (const char *file : {"index.php", "usuarios.php", "usuarios_lib.php", "usuarios_para.php", "usuarios_slogin.php"})
+        testsupport::writeFile(outside("usuarios/") + QLatin1String(file), QByteArray("<?php"));
+    setText("DirectorioUsuarios", outside("usuarios"));
+    ASSERT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), outside("usuarios"));
+    EXPECT_FALSE(packages::paquete::GeneratePages(package(), shell::PublishMode::Scorm));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText("ScormSenUsuarios")});
+    scriptedDialogs().clearAsked();
+    setText("DirectorioUsuarios", "");
+
+    // A cancelled file dialog stops without a word.
+    scriptedDialogs().cancelFile(QStringLiteral("GardaZIP"));
+    EXPECT_FALSE(packages::paquete::GeneratePages(package(), shell::PublishMode::Moodle));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
 }
 
 class PackageAdjustmentsTest : public PackageFixture

@@ -3,7 +3,7 @@
 // activity shown inside the package page.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, webPagesDir, openPage, installFakeClock, freezeClock, recordSounds } from '../harness.mjs';
+import { serveFolder, webPagesDir, openPage, installFakeClock, freezeClock, recordSounds, openScormHost } from '../harness.mjs';
 
 export const pagesRoot = path.join(webPagesDir, 'paquete');
 export const server = await serveFolder(pagesRoot);
@@ -59,4 +59,41 @@ export function shown(page) {
             menuText: document.getElementById('menu').textContent,
         };
     });
+}
+
+// The SCORM package `name` in the stand-in platform, with the learner's stored `core` data;
+// once the package shows its first activity. Every status and score the platform receives is
+// kept in window.verdicts with the script that sent it ('package' or 'activity'). With clock,
+// the fake clock runs from before the load.
+export async function openScormPackage(t, name, core = {}, { clock = false } = {}) {
+    const page = await openPage(t);
+    if (clock) await installFakeClock(page);
+    const host = await openScormHost(page, server, `/${name}/${name}.htm`,
+                                     { core: { student_name: 'Doe, Jane', ...core } });
+    await page.evaluate(() => {
+        window.verdicts = [];
+        const set = window.API.LMSSetValue;
+        window.API.LMSSetValue = (element, value) => {
+            if (/lesson_status|score\.raw/.test(element)) {
+                const from = /plexonScorm\.js/.test(new Error().stack) ? 'activity' : 'package';
+                window.verdicts.push({ element, value, from });
+            }
+            return set(element, value);
+        };
+    });
+    const frame = host.frame;
+    await frame.waitForFunction(() => typeof taboaContidos !== 'undefined' && taboaContidos.length > 0);
+    await activityLoaded(frame);
+    return { page, host, frame };
+}
+
+// Waits until the package in `frame` shows the activity at indice, its page loaded.
+export function activityLoaded(frame) {
+    return frame.waitForFunction((names) => {
+        const o = document.querySelector('object.plxobject');
+        // Not the blank document an object holds before its page arrives.
+        return o && o.contentDocument && o.contentDocument.readyState === 'complete' &&
+            o.getAttribute('data').startsWith(names[indice] + '/') &&
+            o.contentDocument.location.href.includes('/' + names[indice] + '/');
+    }, activities);
 }

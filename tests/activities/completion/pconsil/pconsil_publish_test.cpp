@@ -47,17 +47,7 @@ protected:
     {
         QStringList lines = ps::SettingsScriptLines(context());
         lines << "const decode = (t) => t == '' ? '' : Buffer.from(t, 'base64').toString();";
-        lines << "console.log(JSON.stringify([" + expressions + "]));";
-        const testsupport::NodeRun run = testsupport::RunNode({"-e", lines.join('\n')});
-        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
-    }
-    static QStringList strings(const QJsonValue &value)
-    {
-        QStringList list;
-        for (const QJsonValue &entry : value.toArray())
-            list << (entry.isString() ? entry.toString() : QString::number(entry.toDouble()));
-        return list;
+        return testsupport::EvaluateInNode(lines, expressions);
     }
 };
 
@@ -74,21 +64,21 @@ TEST_F(PconsilPublishTest, WordsReachThePageAsTheAuthorWroteThem)
         evaluate("wGame, w0.map(decode), w1.map(decode), w3.map(decode), c, wW, wAlt, wIma, audio, "
                  "successesMax, scoreMax, scoreInc, scoreDec, ram_G, dirMedia, messageErrorG");
     ASSERT_EQ(values.size(), 16);
-    EXPECT_EQ(strings(values[0]), (QStringList{"ca-sa", "-to", "lu-", hostile}))
+    EXPECT_EQ(testsupport::JsonStrings(values[0]), (QStringList{"ca-sa", "-to", "lu-", hostile}))
         << "words trimmed, quotes and backslashes kept";
-    EXPECT_EQ(strings(values[1]), (QStringList{"sa", "ga", "na", "ка"})) << "the right one trimmed";
-    EXPECT_EQ(strings(values[2]), (QStringList{"so", "go", "ne", " ñe"})) << "wrong ones as typed";
-    EXPECT_EQ(strings(values[3]), (QStringList{" su ", "", "", ""}));
-    EXPECT_EQ(strings(values[4]), (QStringList{"2", "2", "2", "2"})) << "characters, not bytes";
-    EXPECT_EQ(strings(values[5]), (QStringList{"", "It meows", "", hostile}));
-    EXPECT_EQ(strings(values[6]), (QStringList{"A house", "", "", hostile}));
-    EXPECT_EQ(strings(values[7]), (QStringList{"a%20house.png", "", "", ""}));
-    EXPECT_EQ(strings(values[8]), (QStringList{"1", "", "1", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[1]), (QStringList{"sa", "ga", "na", "ка"})) << "the right one trimmed";
+    EXPECT_EQ(testsupport::JsonStrings(values[2]), (QStringList{"so", "go", "ne", " ñe"})) << "wrong ones as typed";
+    EXPECT_EQ(testsupport::JsonStrings(values[3]), (QStringList{" su ", "", "", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[4]), (QStringList{"2", "2", "2", "2"})) << "characters, not bytes";
+    EXPECT_EQ(testsupport::JsonStrings(values[5]), (QStringList{"", "It meows", "", hostile}));
+    EXPECT_EQ(testsupport::JsonStrings(values[6]), (QStringList{"A house", "", "", hostile}));
+    EXPECT_EQ(testsupport::JsonStrings(values[7]), (QStringList{"a%20house.png", "", "", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[8]), (QStringList{"1", "", "1", ""}));
     EXPECT_EQ(values[9].toInt(), 4);
     EXPECT_EQ(values[10].toInt(), 8);
     EXPECT_EQ(values[11].toInt(), 2);
     EXPECT_EQ(values[12].toInt(), 1);
-    EXPECT_EQ(strings(values[13]), QStringList(4, "-1"));
+    EXPECT_EQ(testsupport::JsonStrings(values[13]), QStringList(4, "-1"));
     EXPECT_EQ(values[14].toString(), "page_resources/media/");
 }
 

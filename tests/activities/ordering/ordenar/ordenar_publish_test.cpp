@@ -36,10 +36,7 @@ protected:
     QJsonArray evaluate(const QString &expressions)
     {
         QStringList lines = ordenar::SettingsScriptLines(context());
-        lines << "console.log(JSON.stringify([" + expressions + "]));";
-        const testsupport::NodeRun run = testsupport::RunNode({"-e", lines.join('\n')});
-        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
+        return testsupport::EvaluateInNode(lines, expressions);
     }
     QString publish(const QString &name)
     {

@@ -62,12 +62,9 @@ protected:
     // Runs the settings script in node and prints the expressions as JSON.
     QJsonArray evaluate(const QString &name, const QString &expressions)
     {
-        QString script = QString::fromUtf8(
-            readAll(page(name, name + "_resources/js/plexonPuzleCFG.js")));
-        script += "\nconsole.log(JSON.stringify([" + expressions + "]));";
-        const testsupport::NodeRun run = testsupport::RunNode({"-e", script});
-        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
+        return testsupport::EvaluateInNode(
+            {QString::fromUtf8(readAll(page(name, name + "_resources/js/plexonPuzleCFG.js")))},
+            expressions);
     }
 };
 

@@ -63,16 +63,12 @@ protected:
     // undrawn, in node, and prints the value of each expression as JSON.
     QJsonArray evaluate(const QString &expressions, unsigned seed = 1, const QString &before = {})
     {
-        QStringList lines = memo::SettingsScriptLines(context(), seeded(seed));
+        QStringList lines{"var window = {atob: function(t) { return "
+                          "Buffer.from(t, 'base64').toString('latin1'); }};"};
+        lines += memo::SettingsScriptLines(context(), seeded(seed));
         lines += memo::GameScriptLines(context(), QString());
-        lines << "paintBoard = function() {};" << before
-              << "console.log(JSON.stringify([" + expressions + "]));";
-        const testsupport::NodeRun run =
-            testsupport::RunNode({"-e", "var window = {atob: function(t) { return "
-                                        "Buffer.from(t, 'base64').toString('latin1'); }};\n" +
-                                            lines.join('\n')});
-        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
+        lines << "paintBoard = function() {};" << before;
+        return testsupport::EvaluateInNode(lines, expressions);
     }
     void publishTo(const QString &name)
     {

@@ -76,11 +76,8 @@ protected:
     {
         QStringList lines = rel::SettingsScriptLines(context(), seeded(seed));
         lines.prepend("var $ = function() { return { css: function() { return 0; } }; };");
-        lines << "function relWords(t) { return decodeURIComponent(escape(atob(t))); }"
-              << "console.log(JSON.stringify([" + expressions + "]));";
-        const testsupport::NodeRun run = testsupport::RunNode({"-e", lines.join('\n')});
-        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
+        lines << "function relWords(t) { return decodeURIComponent(escape(atob(t))); }";
+        return testsupport::EvaluateInNode(lines, expressions);
     }
     void publishTo(const QString &name)
     {

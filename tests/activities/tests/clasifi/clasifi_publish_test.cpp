@@ -52,17 +52,7 @@ protected:
     QJsonArray evaluate(const QString &expressions)
     {
         QStringList lines = cl::SettingsScriptLines(context());
-        lines << "console.log(JSON.stringify([" + expressions + "]));";
-        const testsupport::NodeRun run = testsupport::RunNode({"-e", lines.join('\n')});
-        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
-    }
-    QStringList strings(const QJsonValue &value)
-    {
-        QStringList list;
-        for (const QJsonValue &entry : value.toArray())
-            list << entry.toString();
-        return list;
+        return testsupport::EvaluateInNode(lines, expressions);
     }
 };
 
@@ -78,19 +68,19 @@ TEST_F(ClasifiPublishTest, ItemsAndGroupsOfThePage)
     ASSERT_EQ(values.size(), 18);
     EXPECT_EQ(values[0].toInt(), 3) << "rows 1, 2 and 4";
     EXPECT_EQ(values[1].toInt(), 15);
-    EXPECT_EQ(strings(values[2]), (QStringList{"Dog", "Tree", ""}));
-    EXPECT_EQ(strings(values[3]), (QStringList{"1", "3", "3"})) << "the group's grid row";
-    EXPECT_EQ(strings(values[4]), (QStringList{"Dogs are animals", "", ""}));
-    EXPECT_EQ(strings(values[5]), (QStringList{"dog.mp3", "", ""}));
-    EXPECT_EQ(strings(values[6]), (QStringList{"", "tree.ogg", "rose.ogg"}));
-    EXPECT_EQ(strings(values[7]), (QStringList{"", "", "rose.mp4"}));
-    EXPECT_EQ(strings(values[8]), (QStringList{"", "", "rose.ogv"}));
-    EXPECT_EQ(strings(values[9]), (QStringList{"", "", "A rose"}));
-    EXPECT_EQ(strings(values[10]), (QStringList{"Animals", "Plants"}));
-    EXPECT_EQ(strings(values[11]), (QStringList{"zoo.png", ""}));
-    EXPECT_EQ(strings(values[12]), (QStringList{"zoo.mp3", ""}));
-    EXPECT_EQ(strings(values[13]), (QStringList{"", "plants.ogg"}));
-    EXPECT_EQ(strings(values[14]), (QStringList{"A zoo", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[2]), (QStringList{"Dog", "Tree", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[3]), (QStringList{"1", "3", "3"})) << "the group's grid row";
+    EXPECT_EQ(testsupport::JsonStrings(values[4]), (QStringList{"Dogs are animals", "", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[5]), (QStringList{"dog.mp3", "", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[6]), (QStringList{"", "tree.ogg", "rose.ogg"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[7]), (QStringList{"", "", "rose.mp4"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[8]), (QStringList{"", "", "rose.ogv"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[9]), (QStringList{"", "", "A rose"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[10]), (QStringList{"Animals", "Plants"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[11]), (QStringList{"zoo.png", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[12]), (QStringList{"zoo.mp3", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[13]), (QStringList{"", "plants.ogg"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[14]), (QStringList{"A zoo", ""}));
     EXPECT_EQ(values[15].toArray().toVariantList(), (QVariantList{1, 3}))
         << "each cell carries its group's row, so a gap above a group costs nothing";
     EXPECT_EQ(values[16].toArray().toVariantList(), (QVariantList{-1, -1, -1}));
@@ -126,9 +116,9 @@ TEST_F(ClasifiPublishTest, PicturesAreShownShrunkIntoTheItemBox)
         setItem(2, {"1", "no picture"});
         const QJsonArray values = evaluate("imaW, imaH");
         ASSERT_EQ(values.size(), 2);
-        EXPECT_EQ(strings(values[0]), (QStringList{QString::number(c.shownWidth), "0"}))
+        EXPECT_EQ(testsupport::JsonStrings(values[0]), (QStringList{QString::number(c.shownWidth), "0"}))
             << c.width << "x" << c.height;
-        EXPECT_EQ(strings(values[1]), (QStringList{QString::number(c.shownHeight), "0"}));
+        EXPECT_EQ(testsupport::JsonStrings(values[1]), (QStringList{QString::number(c.shownHeight), "0"}));
     }
 }
 

@@ -44,17 +44,7 @@ protected:
     {
         QStringList lines = dt::SettingsScriptLines(context());
         lines << "const decode = (t) => t == '' ? '' : Buffer.from(t, 'base64').toString();";
-        lines << "console.log(JSON.stringify([" + expressions + "]));";
-        const testsupport::NodeRun run = testsupport::RunNode({"-e", lines.join('\n')});
-        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
-    }
-    QStringList strings(const QJsonValue &value)
-    {
-        QStringList list;
-        for (const QJsonValue &entry : value.toArray())
-            list << entry.toString();
-        return list;
+        return testsupport::EvaluateInNode(lines, expressions);
     }
 };
 
@@ -67,24 +57,24 @@ TEST_F(DitadoPublishTest, SentencesReachThePageAsTyped)
     const QJsonArray values = evaluate("diSent.map(decode), diSent3.map(decode), diSent2, c, c3, "
                                        "c5, successesMax, scoreMax, auMp3, auOgg, srcBSound");
     ASSERT_EQ(values.size(), 11);
-    EXPECT_EQ(strings(values[0]), (QStringList{hostile, "Acción"}))
+    EXPECT_EQ(testsupport::JsonStrings(values[0]), (QStringList{hostile, "Acción"}))
         << "quotes, backslashes and two blanks untouched";
-    EXPECT_EQ(strings(values[1]), (QStringList{"variant \\ two", ""}));
-    EXPECT_EQ(strings(values[2]), (QStringList{"", ""}));
-    EXPECT_EQ(strings(values[3]),
+    EXPECT_EQ(testsupport::JsonStrings(values[1]), (QStringList{"variant \\ two", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[2]), (QStringList{"", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[3]),
               (QStringList{QString::number(hostile.size()), "6"}))
         << "characters, not bytes";
-    EXPECT_EQ(strings(values[4]), (QStringList{"13", "0"}));
-    EXPECT_EQ(strings(values[5]), (QStringList{"0", "0"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[4]), (QStringList{"13", "0"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[5]), (QStringList{"0", "0"}));
     EXPECT_EQ(values[6].toInt(), 2);
     EXPECT_EQ(values[7].toInt(), 4);
-    EXPECT_EQ(strings(values[8]), (QStringList{"a.mp3", "b.mp3"}));
-    EXPECT_EQ(strings(values[9]), (QStringList{"", ""}));
+    EXPECT_EQ(testsupport::JsonStrings(values[8]), (QStringList{"a.mp3", "b.mp3"}));
+    EXPECT_EQ(testsupport::JsonStrings(values[9]), (QStringList{"", ""}));
     EXPECT_EQ(values[10].toString(), "page_resources/media/sound.png");
 
     // A character outside the basic plane counts once.
     setSentence(1, {"/s/a.mp3", "", QStringLiteral("a\U0001F600b")});
-    EXPECT_EQ(strings(evaluate("c")[0]), (QStringList{"3", "6"}));
+    EXPECT_EQ(testsupport::JsonStrings(evaluate("c")[0]), (QStringList{"3", "6"}));
 }
 
 TEST_F(DitadoPublishTest, ThePlayButtonAndItsRecordingsShareOneNumbering)

@@ -1,14 +1,15 @@
-// The one generation flow of the drawing activities (tangram, pentomino,
-// symmetry, line chart), run through each type's own generate operation as
-// the shell calls it: the page name written back, the "Reemplazar" answer
-// No, a SCORM package with everything at its root, the libraries each type
-// loads, and nothing to play refused. One row per type; each row fills the
-// least content its type needs.
+// The one generation flow of the activities on the page kit's publishing
+// stages, run through each type's own generate operation as the shell calls
+// it: the page name written back, the "Reemplazar" answer No, a SCORM package
+// with everything at its root, the libraries each type loads, and the
+// refusals, which write nothing. One row per type; each row fills the least
+// content its type needs.
 #include "activities/geometry/tangram/tangram_figure.h"
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "project/archive.h"
 #include "shell/activity_types.h"
+#include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
@@ -18,7 +19,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -40,10 +43,52 @@ struct TypeRow
     // The component framed when there is nothing to play.
     const char *content;
     // The page loads hammer.js for its touch gestures.
-    bool hammer;
+    bool hammer = false;
+    // The preview shows the activity before it has anything to play.
+    bool previewsEmpty = true;
 };
 
+// A picture outside the installation and the output folder, made once.
+QString samplePicture()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.path() + "/sample.png";
+    if (!QFile::exists(path)) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(path);
+    }
+    return path;
+}
+
 const TypeRow typeRows[] = {
+    {"ORDENAR", "Ordena", "<!--PlexonOrdenar-->",
+     [](formkit::Form &form) {
+         form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 2, "the words in order");
+     },
+     "PanelFrases"},
+    {"PUZLE", "Puzle", "<!--PlexonPuzle-->",
+     [](formkit::Form &form) {
+         QImage picture(90, 60, QImage::Format_RGB32);
+         picture.fill(Qt::darkCyan);
+         const QString path = shell::ProgramFolder + "flowPuzzle.png";
+         picture.save(path);
+         // The picture as a project opens it, read where it lies, so that
+         // filling writes nothing of its own.
+         form.find<QLineEdit>("LGrafico")->setText(path);
+         form.find<formkit::ImageView>("ImaComodin")->setImage(picture);
+     },
+     "PanelPaso1", false, false},
+    {"OIMAXES", "OIma", "<!--PlexonOImaxes-->",
+     [](formkit::Form &form) {
+         form.find<formkit::StringGrid>("PanelFrases")->setCell(0, 1, samplePicture());
+     },
+     "PanelFrases"},
+    {"OPARRAFOS", "Opar", "<!--PlexonOParrafos-->",
+     [](formkit::Form &form) {
+         form.find<QPlainTextEdit>("Texto2")->setPlainText("first piece|second piece|");
+     },
+     "Texto1"},
     {"TANGRAM", "Tangram", "<!--PlexonTangram-->",
      [](formkit::Form &form) {
          namespace tangram = activities::tangram;
@@ -98,16 +143,16 @@ protected:
 TEST_P(PublishFlowTest, FolderTakesTheCleanedNameAndWritesItBack)
 {
     GetParam().fill(*m_editor);
-    m_editor->find<QLineEdit>("Iniciais")->setText("Mi figura ñ");
+    m_editor->find<QLineEdit>("Iniciais")->setText("Mi página 1");
     EXPECT_EQ(generate("publica"), QStringList{});
-    EXPECT_EQ(m_editor->find<QLineEdit>("Iniciais")->text(), "Mi_figura___");
-    const QString page = out("Mi_figura___/Mi_figura___.htm");
+    EXPECT_EQ(m_editor->find<QLineEdit>("Iniciais")->text(), "Mi_p__gina_1");
+    const QString page = out("Mi_p__gina_1/Mi_p__gina_1.htm");
     const QString html = QString::fromUtf8(testsupport::readAll(page));
     const QStringList lines = html.split('\n');
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines[2], GetParam().marker);
     const QString stem = QString::fromLatin1(GetParam().stem);
-    const QString resources = out("Mi_figura___/Mi_figura____resources/");
+    const QString resources = out("Mi_p__gina_1/Mi_p__gina_1_resources/");
     for (const QString &file :
          {"css/plexon" + stem + ".css", "js/plexon" + stem + "CFG.js", "js/plexon" + stem + ".js",
           QString("js/plexonTab.js"), QString("js/plexonScorm.js"), QString("js/jquery.js"),
@@ -138,17 +183,18 @@ TEST_P(PublishFlowTest, NoToReplacingLeavesTheOldFolderAsItWas)
     EXPECT_EQ(testsupport::readAll(out("Old/Old.htm")), "the old page");
 }
 
-TEST_P(PublishFlowTest, ScormPackageHoldsPageAndWellFormedManifestAtItsRoot)
+TEST_P(PublishFlowTest, ScormPackageHoldsEverythingAtItsRoot)
 {
     GetParam().fill(*m_editor);
-    const QString zip = out("Figura 1.zip");
+    const QString zip = out("Unit 3.zip");
     scriptedDialogs().answerFile(zip, "GardaZIP");
     EXPECT_EQ(generate("scorm"), QStringList{});
     const QStringList entries = testsupport::zipEntries(zip);
-    EXPECT_TRUE(entries.contains("Figura_1.htm")) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains("Unit_3.htm")) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains("imsmanifest.xml"));
     for (const QString &entry : entries)
-        EXPECT_TRUE(entry == "Figura_1.htm" || entry == "imsmanifest.xml" ||
-                    entry.startsWith("Figura_1_resources/"))
+        EXPECT_TRUE(entry == "Unit_3.htm" || entry == "imsmanifest.xml" ||
+                    entry.startsWith("Unit_3_resources/"))
             << entry.toStdString();
     project::ArchiveReader reader;
     ASSERT_EQ(reader.open(zip), project::ArchiveProblem::None);
@@ -158,28 +204,52 @@ TEST_P(PublishFlowTest, ScormPackageHoldsPageAndWellFormedManifestAtItsRoot)
     while (!xml.atEnd())
         xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_TRUE(manifest.contains("href=\"Figura_1.htm\""));
+    EXPECT_TRUE(manifest.contains("href=\"Unit_3.htm\""));
 }
 
-// Nothing to play is refused with its message and the warning frame around
-// the field, before anything is asked or written; a preview still shows it.
-TEST_P(PublishFlowTest, NothingToPlayIsRefusedAndWritesNothing)
+// What the author must still give is refused with its message and the
+// warning frame around the field, before anything is asked or written; a
+// preview still shows what it can.
+TEST_P(PublishFlowTest, RefusalsWriteNothing)
 {
-    for (const char *mode : {"publica", "scorm", "moodle"}) {
-        SCOPED_TRACE(mode);
+    struct Refusal
+    {
+        const char *mode;
+        bool content;
+        const char *folder;
+        const char *name;
+        const char *message;
+        const char *framed;
+    };
+    const Refusal refusals[] = {
+        {"publica", true, "", "page", "MDirectorio", "DirectorioGardar"},
+        {"publica", true, nullptr, "   ", "EscribaDatos", "Iniciais"},
+        {"publica", false, nullptr, "page", "SenContido", GetParam().content},
+        {"scorm", false, nullptr, "page", "SenContido", GetParam().content},
+        {"moodle", false, nullptr, "page", "SenContido", GetParam().content},
+    };
+    for (const Refusal &refusal : refusals) {
+        SCOPED_TRACE(std::string(refusal.mode) + " " + refusal.message);
         delete m_editor.data();
         m_editor = shell::OperationsOf(*m_type).createEditor();
-        m_editor->find<formkit::DirectoryEdit>("DirectorioGardar")->setText(m_out.path());
-        m_editor->find<QLineEdit>("Iniciais")->setText("page");
+        if (refusal.content)
+            GetParam().fill(*m_editor);
+        m_editor->find<formkit::DirectoryEdit>("DirectorioGardar")
+            ->setText(refusal.folder ? QString::fromLatin1(refusal.folder) : m_out.path());
+        m_editor->find<QLineEdit>("Iniciais")->setText(QString::fromLatin1(refusal.name));
         auto *frame = m_editor->find<formkit::Shape>("Chivato");
         ASSERT_TRUE(frame);
-        EXPECT_EQ(generate(mode), QStringList{shell::UiText("SenContido")});
+        EXPECT_EQ(generate(refusal.mode), QStringList{shell::UiText(refusal.message)});
         EXPECT_TRUE(scriptedDialogs().texts(Ask::File).isEmpty());
         EXPECT_EQ(everythingWritten(), QStringList{});
         EXPECT_FALSE(frame->isHidden());
-        EXPECT_TRUE(m_editor->find<QWidget>(QString::fromLatin1(GetParam().content)));
+        auto *field = m_editor->find<QWidget>(QString::fromLatin1(refusal.framed));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(frame->geometry(), field->geometry().adjusted(-1, -1, 1, 1));
     }
-    EXPECT_EQ(generate("index"), QStringList{});
+    if (GetParam().previewsEmpty) {
+        EXPECT_EQ(generate("index"), QStringList{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PublishFlowTest, ::testing::ValuesIn(typeRows),

@@ -1,0 +1,50 @@
+#pragma once
+// What the five editors of the calculation and chart activities share: the
+// number crossword, the number puzzle, the calculator, the concept scheme and
+// the pie chart. Each has one row of the shared editor controls, one save
+// routine that differs only in the media key of its type, and one row of the
+// generation flow (stem, preview prefix, marker, what it takes of the shared
+// scripts). Each type adds its content and its page writers.
+
+#include "activities/common/activity_controls.h"
+#include "pagekit/publish.h"
+
+#include <QString>
+
+namespace activities::calculation {
+
+// The shared controls of each of the five editors: one row per type.
+const ActivityEditorOptions &NumberCrosswordControls();
+const ActivityEditorOptions &NumberPuzzleControls();
+const ActivityEditorOptions &CalculatorControls();
+const ActivityEditorOptions &ConceptSchemeControls();
+const ActivityEditorOptions &PieChartControls();
+// The row of the type code ("NUMGRA", "PUZNUM", "CALCULADORA", "ESQUEMAS",
+// "TARTAS"); null for any other code.
+const ActivityEditorOptions *ControlsFor(const QString &typeCode);
+
+// Creates the shared controls of the type's editor on form with its row, and
+// what the row cannot say: the messages' letter size (10 in the number
+// crossword and the calculator, 14 in the others) and the calculator's
+// corner buttons, both flat and choosing nothing. Throws formkit::Error for
+// any other code.
+void BuildCalculationControls(formkit::Form &form, const QString &typeCode);
+
+// Saves the editor of the type as a project file ("S" for save as): the
+// statement and the sounds of the messages and of the statement, these
+// archived under "#" + the type's media key + "#" + their file name.
+void SaveProjectMedia(formkit::Form &form, const QString &typeCode, const QString &saveAs);
+
+// The generation row of the type: stem of its files ("numGra" gives
+// "plexonnumGra.css", "plexonnumGraCFG.js", "plexonnumGra.js"), preview
+// prefix, page marker and the variants of the shared scripts. The type adds
+// its writers and checks. Throws formkit::Error for an unknown code.
+pagekit::PageType CalculationPageType(const QString &typeCode);
+
+// The page functions calcEvaluate(tokens), calcNumber(text) and
+// calcSame(value, target): the page's own arithmetic over numbers and the
+// signs + - * / ^ with the editors' order of operations, without running any
+// text as code.
+QStringList TokenEvaluatorScript();
+
+} // namespace activities::calculation

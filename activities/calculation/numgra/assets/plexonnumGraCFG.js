@@ -1,0 +1,2 @@
+{{HEADER}}
+{{SOLUTION}}var numCol={{SIZE}};

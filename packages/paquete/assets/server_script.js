@@ -1,0 +1,17 @@
+// This visit's job on the package's server: numbered after the learner's
+// last one once the server has answered; a save asked for earlier waits for
+// the number and then sends the whole log.
+function getIdNum(){
+$.ajax({type:"POST",url:"php/plexonXML.php",dataType:"json",data:{action:"getIdNum"},
+success:function(r){
+idNum=(parseInt(r.id,10)||0)+1;
+userName=r.userName;userGru=r.userGru;userCur=r.userCur;
+userType=(r.userType=="profe"||r.userType=="admin")?"admin":"alu";
+{{HIDE_REPORT}}if(trabajoPendente){trabajoPendente=false;saveJob();}
+{{AFTER_ID}}
+}});
+}
+function saveJob(){
+if(idNum==null){trabajoPendente=true;return;}
+$.ajax({type:"POST",url:"php/plexonXML.php",data:{action:"new",idNum:idNum,taboaIntentos:taboaIntentos}});
+}
