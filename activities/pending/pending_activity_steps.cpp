@@ -251,7 +251,7 @@ std::vector<CodeSteps> ActivitySteps()
         {"CARTOS",
          {sounds("ContaDSon"),
           rows("PanelPalabras", {c(3, "ContaDIma"), c(4, "ContaDSonAct"), c(5, "ContaDSonAct")}),
-          call("LoadCurrencyCoins")}},
+          edits({"botonSonsArquivo"}, "ContaDIma"), call("LoadCurrencyCoins")}},
         {"TANGRAM", {sounds("tangramSon")}},
         {"BLOCKLY_MOVER", {sounds("Blockly_MoverSon")}},
         {"BLOCKLY_GEOMETRIA", {sounds("Blockly_GeometriaSon")}},
