@@ -96,9 +96,9 @@ TEST_F(PaqueteProjectTest, ANewPackageStartsWithItsDefaults)
     EXPECT_EQ(editor.find<QLineEdit>("txtVolverVer")->text(), "Watch it again");
     EXPECT_EQ(editor.AppliedThemeIndex(), 0);
     EXPECT_EQ(editor.find<formkit::ColorButton>("ColorPaxina")->buttonColor(), 238 + 243 * 256 + 247 * 65536);
-    // The package's SCORM and Moodle commands stay hidden for now.
-    EXPECT_TRUE(m_window->find<QWidget>("buScorm")->isHidden());
-    EXPECT_TRUE(m_window->find<QWidget>("buMoodle")->isHidden());
+    // A package publishes for SCORM and Moodle platforms too.
+    EXPECT_FALSE(m_window->find<QWidget>("buScorm")->isHidden());
+    EXPECT_FALSE(m_window->find<QWidget>("buMoodle")->isHidden());
 }
 
 // Saving lists every file the package is built from under the names opening
