@@ -96,7 +96,7 @@ TEST_F(PaqueteProjectTest, ANewPackageStartsWithItsDefaults)
     EXPECT_EQ(editor.find<QLineEdit>("txtVolverVer")->text(), "Watch it again");
     EXPECT_EQ(editor.AppliedThemeIndex(), 0);
     EXPECT_EQ(editor.find<formkit::ColorButton>("ColorPaxina")->buttonColor(), 238 + 243 * 256 + 247 * 65536);
-    // A package is exported for SCORM and Moodle platforms too.
+    // A package publishes for SCORM and Moodle platforms too.
     EXPECT_FALSE(m_window->find<QWidget>("buScorm")->isHidden());
     EXPECT_FALSE(m_window->find<QWidget>("buMoodle")->isHidden());
 }

@@ -46,11 +46,8 @@ protected:
     // Runs the published settings script in node and gives the expressions' values.
     QJsonArray evaluate(const QString &name, const QString &expressions)
     {
-        QString script = QString::fromUtf8(readAll(resources(name) + "js/plexonContaDCFG.js"));
-        script += "\nconsole.log(JSON.stringify([" + expressions + "]));";
-        const testsupport::NodeRun run = testsupport::RunNode({"-e", script});
-        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        return QJsonDocument::fromJson(run.output.trimmed().toUtf8()).array();
+        return testsupport::EvaluateInNode(
+            {QString::fromUtf8(readAll(resources(name) + "js/plexonContaDCFG.js"))}, expressions);
     }
     void writeSettings(const QString &name)
     {
@@ -269,19 +266,10 @@ TEST_F(ContaDPublishTest, ScriptsParseAndRepublishingGivesTheSameFiles)
             EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         }
     }
-    auto snapshot = [](const QString &root) {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QDir(root).relativeFilePath(path), readAll(path));
-        }
-        return files;
-    };
-    const auto first = snapshot(out() + "type0");
+    const auto first = testsupport::fileBytesBelow(out() + "type0");
     choose("CartosSol", 0);
     ASSERT_EQ(publish("type0"), QStringList());
-    EXPECT_EQ(snapshot(out() + "type0"), first);
+    EXPECT_EQ(testsupport::fileBytesBelow(out() + "type0"), first);
 }
 
 } // namespace

@@ -254,18 +254,9 @@ TEST_F(ReloxosPublishTest, ScriptsParseAndRepublishingGivesTheSameFiles)
             EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         }
     }
-    auto snapshot = [](const QString &root) {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QDir(root).relativeFilePath(path), readAll(path));
-        }
-        return files;
-    };
-    const auto first = snapshot(out() + "clocks2");
+    const auto first = testsupport::fileBytesBelow(out() + "clocks2");
     ASSERT_EQ(publish("clocks2"), QStringList{});
-    EXPECT_EQ(snapshot(out() + "clocks2"), first);
+    EXPECT_EQ(testsupport::fileBytesBelow(out() + "clocks2"), first);
 }
 
 } // namespace

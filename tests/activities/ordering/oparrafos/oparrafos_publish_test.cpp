@@ -179,18 +179,9 @@ TEST_F(OparrafosPublishTest, OnlySoundsAreCopiedAndRepublishingIsStable)
     setText("felicitacionAudioMP3", file("bravo.mp3", "ID3 bravo"));
     QString folder = publish("stable");
     EXPECT_EQ(testsupport::filesBelow(folder + "stable_resources/media"), QStringList{"bravo.mp3"});
-    auto snapshot = [](const QString &root) {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QDir(root).relativeFilePath(path), readAll(path));
-        }
-        return files;
-    };
-    const auto first = snapshot(folder);
+    const auto first = testsupport::fileBytesBelow(folder);
     folder = publish("stable");
-    EXPECT_EQ(snapshot(folder), first);
+    EXPECT_EQ(testsupport::fileBytesBelow(folder), first);
 }
 
 // The bytes of the page, its stylesheet and settings for a plain activity

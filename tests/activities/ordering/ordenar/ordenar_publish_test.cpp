@@ -159,18 +159,9 @@ TEST_F(OrdenarPublishTest, PlayButtonOnlyWithASoundAndRepublishingIsStable)
     EXPECT_TRUE(QFileInfo::exists(folder + "sound_resources/media/sound.png"));
     EXPECT_TRUE(QFileInfo::exists(folder + "sound_resources/media/say.mp3"));
 
-    auto snapshot = [](const QString &root) {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QDir(root).relativeFilePath(path), readAll(path));
-        }
-        return files;
-    };
-    const auto first = snapshot(folder);
+    const auto first = testsupport::fileBytesBelow(folder);
     folder = publish("sound");
-    EXPECT_EQ(snapshot(folder), first);
+    EXPECT_EQ(testsupport::fileBytesBelow(folder), first);
 }
 
 // The bytes of the page, its stylesheet and settings for a plain activity

@@ -128,18 +128,6 @@ protected:
         EXPECT_TRUE(panel::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
         EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
     }
-    static QMap<QString, QByteArray> filesBelow(const QString &folder)
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-            files.insert(path.mid(folder.size()), file.readAll());
-        }
-        return files;
-    }
 };
 
 TEST_F(PanelPagesTest, PlayedPages)
@@ -218,10 +206,10 @@ TEST_F(PanelPagesTest, PublishingAgainWritesTheSameFiles)
         play(method, method == 0);
         QDir(Pages + "again").removeRecursively();
         publish("again");
-        const QMap<QString, QByteArray> first = filesBelow(Pages + "again/");
+        const QMap<QString, QByteArray> first = testsupport::fileBytesBelow(Pages + "again/");
         scriptedDialogs().answerYes();
         publish("again");
-        const QMap<QString, QByteArray> second = filesBelow(Pages + "again/");
+        const QMap<QString, QByteArray> second = testsupport::fileBytesBelow(Pages + "again/");
         EXPECT_EQ(first.keys(), second.keys());
         for (const QString &name : first.keys())
             EXPECT_EQ(first.value(name), second.value(name)) << qPrintable(name);

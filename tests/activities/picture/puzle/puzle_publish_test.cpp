@@ -277,19 +277,10 @@ TEST_F(PuzlePublishTest, ScriptsParseInEveryModeAndRepublishingIsStable)
             EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         }
     }
-    auto snapshot = [](const QString &root) {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QDir(root).relativeFilePath(path), readAll(path));
-        }
-        return files;
-    };
     ASSERT_EQ(publish("stable"), QStringList{});
-    const auto first = snapshot(out() + "stable");
+    const auto first = testsupport::fileBytesBelow(out() + "stable");
     ASSERT_EQ(publish("stable"), QStringList{});
-    EXPECT_EQ(snapshot(out() + "stable"), first);
+    EXPECT_EQ(testsupport::fileBytesBelow(out() + "stable"), first);
 }
 
 // The bytes of the page, its stylesheet and settings for a plain swap puzzle

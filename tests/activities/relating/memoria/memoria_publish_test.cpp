@@ -302,14 +302,7 @@ TEST_F(MemoPublishTest, ASavedAndReopenedGamePublishesTheSamePages)
     auto snapshot = [this](const QString &name) {
         publishTo(name);
         EXPECT_TRUE(memo::GeneratePages(*m_editor, shell::PublishMode::Folder, seeded(11)));
-        QMap<QString, QByteArray> files;
-        const QString folder = m_outside.path() + "/out/" + name + "/";
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(path.mid(folder.size()), testsupport::readAll(path));
-        }
-        return files;
+        return testsupport::fileBytesBelow(m_outside.path() + "/out/" + name + "/");
     };
     const auto before = snapshot("same");
     const QString project = m_outside.path() + "/same.plx";

@@ -165,15 +165,7 @@ TEST_F(RelPublishTest, APublicationShrinksThePicturesWidensTheBoxesAndRepeatsExa
         EXPECT_TRUE(QFileInfo::exists(folder + "pairs_resources/js/" + script)) << script;
     EXPECT_TRUE(QFileInfo::exists(folder + "pairs_resources/css/plexonRel.css"));
 
-    auto snapshot = [&folder] {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(path, testsupport::readAll(path));
-        }
-        return files;
-    };
+    auto snapshot = [&folder] { return testsupport::fileBytesBelow(folder); };
     const auto first = snapshot();
     scriptedDialogs().answerYes(); // replace it
     ASSERT_TRUE(rel::GeneratePages(*m_editor, shell::PublishMode::Folder, seeded(7)));

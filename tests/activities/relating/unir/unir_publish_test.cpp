@@ -130,13 +130,7 @@ TEST_F(UnirPublishTest, APublicationHoldsItsFilesAndPackagesTheirPlatformFiles)
                                "plexonScorm.js", "jquery.js"})
         EXPECT_TRUE(QFileInfo::exists(resources + "js/" + script)) << script;
     // Publishing again over it gives the same files, byte for byte.
-    auto snapshot = [this] {
-        QMap<QString, QByteArray> files;
-        const QString folder = m_outside.path() + "/out/joins/";
-        for (const QString &path : testsupport::filesBelow(folder))
-            files.insert(path, testsupport::readAll(folder + path));
-        return files;
-    };
+    auto snapshot = [this] { return testsupport::fileBytesBelow(m_outside.path() + "/out/joins/"); };
     const auto first = snapshot();
     scriptedDialogs().answerYes();
     ASSERT_TRUE(un::GeneratePages(*m_editor, shell::PublishMode::Folder));
