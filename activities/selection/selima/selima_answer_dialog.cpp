@@ -160,18 +160,24 @@ void TPonSelImaW::storeRow(int row)
     answers.setCell(AnsAlt, row, shell::RemoveLineBreaks(m_alt->toPlainText()));
 }
 
-void TPonSelImaW::SpeedButton2Click()
+// The arrows store the shown card; a card stored with changes is a change to save.
+void TPonSelImaW::storeStepRow(int row)
 {
-    formkit::StringGrid &answers = *m_editor.PanelPalabras();
-    const int row = std::max(1, answers.currentRow());
+    const formkit::StringGrid &answers = *m_editor.PanelPalabras();
     const bool changed = answers.cell(AnsText, row) != m_word->text() ||
                          answers.cell(AnsPicture, row) != m_picture->text() ||
                          answers.cell(AnsMp3, row) != m_mp3->text() ||
                          answers.cell(AnsOgg, row) != m_ogg->text();
     storeRow(row);
-    // A card stored with changes is a change to save.
     if (changed)
         shell::ProjectSaved = 0;
+}
+
+void TPonSelImaW::SpeedButton2Click()
+{
+    formkit::StringGrid &answers = *m_editor.PanelPalabras();
+    const int row = std::max(1, answers.currentRow());
+    storeStepRow(row);
     if (row > 1) {
         answers.setCurrentCell(row - 1, 0);
         loadRow(row - 1);
@@ -184,13 +190,7 @@ void TPonSelImaW::SpeedButton3Click()
         return;
     formkit::StringGrid &answers = *m_editor.PanelPalabras();
     const int row = std::max(1, answers.currentRow());
-    const bool changed = answers.cell(AnsText, row) != m_word->text() ||
-                         answers.cell(AnsPicture, row) != m_picture->text() ||
-                         answers.cell(AnsMp3, row) != m_mp3->text() ||
-                         answers.cell(AnsOgg, row) != m_ogg->text();
-    storeRow(row);
-    if (changed)
-        shell::ProjectSaved = 0;
+    storeStepRow(row);
     if (row < AnswerSlots) {
         answers.setCurrentCell(row + 1, 0);
         loadRow(row + 1);

@@ -43,6 +43,7 @@ private:
     void fillPickedFile(const QString &dialogName, QLineEdit *edit);
     bool anyField() const;
     void storeRow(int row);
+    void storeStepRow(int row);
 
     TASelImaW &m_editor;
     QLineEdit *m_word = nullptr;
