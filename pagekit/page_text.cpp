@@ -226,6 +226,18 @@ QString BorderRadii(const QString &r)
         .arg(r);
 }
 
+QString AreaBorder(const formkit::Form &form, const QString &radius)
+{
+    return FieldChecked(form, QStringLiteral("haiBorde"))
+               ? QStringLiteral("border-style: solid; border-width: 1px;") + BorderRadii(radius)
+               : QString();
+}
+
+QString AreaShadow(const formkit::Form &form)
+{
+    return FieldChecked(form, QStringLiteral("haiSombra")) ? BoxShadow : QString();
+}
+
 int ScoreboardHeight(const formkit::Form &form)
 {
     int height = FieldChecked(form, QStringLiteral("PanelTempo")) ? 88 : 0;

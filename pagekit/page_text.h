@@ -141,6 +141,10 @@ QString BorderRadii(const QString &radius);
 inline const QString BoxShadow = QStringLiteral(
     "-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);box-shadow: 4px 4px 4px rgba(50, 50, "
     "50, 0.5);");
+// The activity area's frame and shadow, as its "haiBorde" and "haiSombra"
+// boxes choose: empty when unchecked.
+QString AreaBorder(const formkit::Form &form, const QString &radius);
+QString AreaShadow(const formkit::Form &form);
 inline const QString InsetBoxShadow = QStringLiteral(
     "-webkit-box-shadow:inset 4px 4px 4px rgba(50, 50, 50, 0.5);box-shadow:inset 4px 4px 4px "
     "rgba(50, 50, 50, 0.5);");

@@ -228,11 +228,9 @@ QStringList PageCssLines(const PageContext &context)
          {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"WIDTH", QString::number(pagekit::SpinValue(form, "AnchoPanta"))},
          {"AREA_BORDER",
-          FieldChecked(form, QStringLiteral("haiBorde"))
-              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
-              : QString()},
+          pagekit::AreaBorder(form, r)},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"CELL", QString::number(pagekit::SpinValue(form, "anchoCelda"))},
          {"CELL_BACK", pagekit::ButtonColor(form, QStringLiteral("FondoMostra"))},
          {"CELL_TEXT", pagekit::ButtonColor(form, QStringLiteral("FonteMostra"))},

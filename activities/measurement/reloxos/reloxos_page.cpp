@@ -187,7 +187,7 @@ QStringList PageCssLines(const PageContext &context)
                                           pagekit::BorderRadii(r)
                                     : QString())},
          {"AREA_SHADOW",
-          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString())},
+          LineIf(pagekit::AreaShadow(form))},
          {"CLOSING", pagekit::PageCssClosing(form)},
          {"ANALOGUE_RULES", analogue(form)
                                 ? QStringLiteral("#plexonRelBack{z-index: 1; ") + placed.arg(5) +

@@ -124,11 +124,9 @@ QStringList PageCssLines(const PageContext &context)
          {"R", r},
          {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
-          FieldChecked(form, QStringLiteral("haiBorde"))
-              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
-              : QString()},
+          pagekit::AreaBorder(form, r)},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"STATEMENT_SIZE", statementSize},
          {"ALIGNMENT", pieceAlignment(form)},
          {"PIECE_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},

@@ -201,11 +201,9 @@ QStringList PageCssLines(const PageContext &context)
          {"R", r},
          {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
-          FieldChecked(form, QStringLiteral("haiBorde"))
-              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
-              : QString()},
+          pagekit::AreaBorder(form, r)},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"QUESTION_SIZE", QString::number(pagekit::SpinValue(form, "tamaPista"))},
          {"QUESTION_FONT", FontFamily(hints, QStringLiteral("fontPistas"))},
          {"QUESTION_ALIGNMENT", alignment},

@@ -349,7 +349,7 @@ QStringList PageCssLines(const PageContext &context)
                  (FieldChecked(form, QStringLiteral("haiBorde"))
                       ? QStringLiteral("border-style: solid; border-width: 1px; ") + pagekit::BorderRadii(r)
                       : QString()) +
-                 (FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()) +
+                 (pagekit::AreaShadow(form)) +
                  QLatin1Char('}');
     const int needed = 110 + scoreboard;
     const int tabHeight = largestY + textSize + 80 < needed ? 320 : largestY + textSize + 10;

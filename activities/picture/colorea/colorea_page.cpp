@@ -245,7 +245,7 @@ QStringList PageCssLines(const PageContext &context)
                                    pagekit::BorderRadii(r)
                              : QString()},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"R", r},
          {"TEXT_COLOR", pagekit::ButtonColor(form, QStringLiteral("FonteMostra"))},
          {"LEGEND_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},

@@ -376,7 +376,7 @@ QStringList PageCssLines(const PageContext &context)
                                           pagekit::BorderRadii(r)
                                     : QString())},
          {"AREA_SHADOW",
-          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString())},
+          LineIf(pagekit::AreaShadow(form))},
          {"MOODLE_RULES", closing.join(QLatin1Char('\n'))}}));
 }
 

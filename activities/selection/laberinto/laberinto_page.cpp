@@ -312,11 +312,9 @@ QStringList PageCssLines(const PageContext &context)
          {"R", r},
          {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
-          FieldChecked(form, QStringLiteral("haiBorde"))
-              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
-              : QString()},
+          pagekit::AreaBorder(form, r)},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"BORDER_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde"))},
          {"BORDER_STYLE", FieldText(form, QStringLiteral("borderSele"))},
          {"SHADOW", shadow ? QStringLiteral(" box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);")

@@ -262,11 +262,9 @@ QStringList PageCssLines(const PageContext &context)
          {"R", r},
          {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
-          FieldChecked(form, QStringLiteral("haiBorde"))
-              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
-              : QString()},
+          pagekit::AreaBorder(form, r)},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"W", QString::number(workingSize(form).width())},
          {"HELP_COLOR", pagekit::ButtonColor(form, QStringLiteral("corHelp"))},
          {"HELP_FAMILY", pagekit::FontFamily(FieldText(form, QStringLiteral("FonteAxuda")),

@@ -164,11 +164,9 @@ QStringList PageCssLines(const PageContext &context)
          {"R", r},
          {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"AREA_BORDER",
-          FieldChecked(form, QStringLiteral("haiBorde"))
-              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
-              : QString()},
+          pagekit::AreaBorder(form, r)},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoDef"))},
          {"SIZE", QString::number(size)},
          {"LINE_HEIGHT", QString::number(2 * size)},

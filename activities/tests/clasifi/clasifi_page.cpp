@@ -209,7 +209,7 @@ QStringList PageCssLines(const PageContext &context)
                     .arg(r)
               : QString()},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"CELL_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
          {"CELL_FAMILY", FontFamily(cells, QStringLiteral("fontActi"))},
          {"CELL_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma"))},

@@ -218,11 +218,9 @@ QStringList PageCssLines(const PageContext &context)
          {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral(" \n"))},
          {"AREA_WIDTH", QString::number(pagekit::SpinValue(form, "anchoAreaTexto"))},
          {"AREA_BORDER",
-          FieldChecked(form, QStringLiteral("haiBorde"))
-              ? QStringLiteral("border-style: solid; border-width: 1px;") + pagekit::BorderRadii(r)
-              : QString()},
+          pagekit::AreaBorder(form, r)},
          {"AREA_SHADOW",
-          FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()},
+          pagekit::AreaShadow(form)},
          {"QUESTION_STYLE", questionStyle},
          {"QUESTION_COLOR", ButtonColor(form, QStringLiteral("corPregunta"))},
          {"QUESTION_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},

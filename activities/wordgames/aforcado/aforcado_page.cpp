@@ -339,7 +339,7 @@ QStringList PageCssLines(const PageContext &context)
                      ? QStringLiteral("border-style: solid; border-width: 1px;") + radiusLine(r)
                      : QString())},
          {"ACTIVITY_SHADOW",
-          LineIf(FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString())},
+          LineIf(pagekit::AreaShadow(form))},
          {"KEY_SIZE", keySize},
          {"KEY_BOX", keyBox},
          {"R", r},

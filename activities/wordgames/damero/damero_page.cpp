@@ -156,7 +156,7 @@ QStringList PageCssLines(const PageContext &context)
                       ? QStringLiteral("border-style: solid; border-width: 1px;") +
                             pagekit::BorderRadii(r)
                       : QString()) +
-                 (FieldChecked(form, QStringLiteral("haiSombra")) ? pagekit::BoxShadow : QString()) +
+                 (pagekit::AreaShadow(form)) +
                  QLatin1Char('}')
           << QStringLiteral("#plexonTab{width: 70px; height: 320px; position: relative; "
                             "visibility: visible; padding: 5px; float: left;}")
