@@ -47,6 +47,16 @@ QString sourceFolder()
     return QStringLiteral(PLEXON_SOURCE_DIR "/");
 }
 
+QString buildFolder()
+{
+    return QStringLiteral(PLEXON_BUILD_DIR);
+}
+
+QString webPagesFolder()
+{
+    return QStringLiteral(PLEXON_BUILD_DIR "/web-pages/");
+}
+
 ProgramFolderCopy::ProgramFolderCopy(Contents contents)
 {
     const QString source = installedProgramFolder();

@@ -47,6 +47,10 @@ private:
 QString installedProgramFolder();
 // Folder of the source tree, with a trailing "/".
 QString sourceFolder();
+// The build folder, without a trailing "/".
+QString buildFolder();
+// Folder the pages tests publish into for the browser tests to play, with a trailing "/".
+QString webPagesFolder();
 
 // Writes bytes to a file, creating its folders; false on failure.
 bool writeFile(const QString &path, const QByteArray &bytes);

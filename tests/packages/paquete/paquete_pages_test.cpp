@@ -44,7 +44,7 @@ using testsupport::scriptedDialogs;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/paquete/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("paquete/");
 
 class ChatSiteForPackages : public servertest::ServerFixture
 {

@@ -13,7 +13,7 @@ using testsupport::scriptedDialogs;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/libro/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("libro/");
 
 class LibroPagesTest : public librotest::LibroBookFixture
 {

@@ -15,7 +15,7 @@ using testsupport::scriptedDialogs;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/pizarra/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("pizarra/");
 
 class PizarraPagesTest : public pizarratest::PizarraFixture
 {

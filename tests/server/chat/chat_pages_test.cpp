@@ -20,7 +20,7 @@ class ChatPagesTest : public servertest::ServerFixture
 public:
     QString root() const
     {
-        return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server/chat");
+        return testsupport::webPagesFolder() + QStringLiteral("server/chat");
     }
 
     QString publishChat(const QString &usersSite, const QString &name, int lines)

@@ -20,7 +20,7 @@ class ComentariosPagesTest : public servertest::ServerFixture
 public:
     QString root() const
     {
-        return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server/comentarios");
+        return testsupport::webPagesFolder() + QStringLiteral("server/comentarios");
     }
 
     QString publishComments(const QString &usersSite, const QString &name, bool privatePage)

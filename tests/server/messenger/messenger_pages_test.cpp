@@ -20,7 +20,7 @@ class MessengerPagesTest : public servertest::ServerFixture
 public:
     QString root() const
     {
-        return QStringLiteral(PLEXON_WEB_PAGES_DIR) + QStringLiteral("/server/messenger");
+        return testsupport::webPagesFolder() + QStringLiteral("server/messenger");
     }
 
     QString publishMessenger(const QString &usersSite, const QString &name)

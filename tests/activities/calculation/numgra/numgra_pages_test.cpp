@@ -38,7 +38,7 @@ namespace ng = activities::numgra;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/numgra/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("numgra/");
 
 class NumGraPagesTest : public testsupport::EditorFixture
 {

@@ -19,7 +19,7 @@ namespace completar = activities::completar;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/completar/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("completar/");
 
 class CompletarPagesTest : public completartest::CompletarFixture
 {

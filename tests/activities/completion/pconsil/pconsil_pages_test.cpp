@@ -22,7 +22,7 @@ namespace ps = activities::pconsil;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/pconsil/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("pconsil/");
 
 class PconsilPagesTest : public pconsiltest::PconsilFixture
 {

@@ -18,7 +18,7 @@ namespace tablas = activities::tablas;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/tablas/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("tablas/");
 
 class TablasPagesTest : public tablastest::TablasFixture
 {

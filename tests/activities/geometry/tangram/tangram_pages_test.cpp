@@ -24,7 +24,7 @@ using namespace tangramtest;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/tangram/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("tangram/");
 
 // The figure's row of each page piece gt1 to gt7.
 const int rowOfPiece[tangram::PieceCount] = {0, 1, 3, 4, 6, 2, 5};

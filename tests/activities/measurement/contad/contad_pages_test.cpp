@@ -28,7 +28,7 @@ using testsupport::unpack;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/contad/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("contad/");
 
 class ContaDPagesTest : public ContaDFixture
 {

@@ -24,7 +24,7 @@ namespace reloxos = activities::reloxos;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/reloxos/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("reloxos/");
 
 class ReloxosPagesTest : public testsupport::EditorFixture
 {

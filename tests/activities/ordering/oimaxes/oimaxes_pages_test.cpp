@@ -21,7 +21,7 @@ namespace oimaxes = activities::oimaxes;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/oimaxes/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("oimaxes/");
 
 class OImaxesPagesTest : public oimaxestest::OImaxesFixture
 {

@@ -19,7 +19,7 @@ namespace oparrafos = activities::oparrafos;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/oparrafos/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("oparrafos/");
 
 const QString TextOne = QStringLiteral("Once upon a time|there was a cat.|It liked milk.|"
                                        "One day it left.|The end.|");

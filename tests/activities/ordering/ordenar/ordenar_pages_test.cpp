@@ -24,7 +24,7 @@ namespace ordenar = activities::ordenar;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/ordenar/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("ordenar/");
 
 class OrdenarPagesTest : public ordenartest::OrdenarFixture
 {

@@ -20,7 +20,7 @@ using testsupport::unpack;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/album/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("album/");
 
 class AlbumPagesTest : public albumtest::AlbumFixture
 {

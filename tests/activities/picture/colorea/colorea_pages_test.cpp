@@ -27,7 +27,7 @@ using namespace coloreatest;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/colorea/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("colorea/");
 
 // Six cells of 120 x 120 in a grid drawn 3 pixels wide.
 QImage sixCells()

@@ -32,7 +32,7 @@ namespace panel = activities::panel;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/panel/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("panel/");
 
 // A map of coloured squares of 100 x 100 pixels, so that a shifted picture shows.
 QImage map(int width, int height)

@@ -20,7 +20,7 @@ namespace puzle = activities::puzle;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/puzle/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("puzle/");
 
 class PuzlePagesTest : public puzletest::PuzleFixture
 {

@@ -21,7 +21,7 @@ namespace memo = activities::memoria;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/memoria/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("memoria/");
 
 class MemoPagesTest : public memotype::MemoFixture
 {

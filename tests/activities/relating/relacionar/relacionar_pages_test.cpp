@@ -21,7 +21,7 @@ namespace rel = activities::relacionar;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/relacionar/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("relacionar/");
 
 class RelPagesTest : public reltype::RelFixture
 {

@@ -19,7 +19,7 @@ namespace un = activities::unir;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/unir/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("unir/");
 
 class UnirPagesTest : public unirtype::UnirFixture
 {

@@ -33,7 +33,7 @@ namespace cp = activities::corrpal;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/corrpal/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("corrpal/");
 
 using Base = selectiontest::SelectionFixture<activities::TACorrPalW, activities::TPonCorrPalW>;
 

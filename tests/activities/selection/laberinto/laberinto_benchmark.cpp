@@ -76,7 +76,7 @@ TEST_F(LaberintoBenchmark, PublishAMazeOfFourHundredPictureCells)
     // The page for the page-ready row.
     const QString build = qEnvironmentVariableIsSet("BENCH_BUILD_DIR")
                               ? qEnvironmentVariable("BENCH_BUILD_DIR")
-                              : QStringLiteral(PLEXON_BUILD_DIR);
+                              : testsupport::buildFolder();
     const QString pages = build + QStringLiteral("/web-pages/laberinto-bench/");
     QDir(pages).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(pages));

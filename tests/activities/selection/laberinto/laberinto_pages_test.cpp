@@ -43,7 +43,7 @@ namespace lab = activities::laberinto;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/laberinto/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("laberinto/");
 
 using Base = selectiontest::SelectionFixture<TALaberintoW, QDialog>;
 

@@ -29,7 +29,7 @@ namespace pi = activities::painter;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/painter/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("painter/");
 
 const int Red = shell::RgbToColor(255, 0, 0);
 const int Green = shell::RgbToColor(0, 160, 0);

@@ -84,7 +84,7 @@ TEST_F(SelImaBenchmark, TwelveCardsAndTwentyFiveQuestionsOfPhotographs)
     // The page for the page-ready row.
     const QString build = qEnvironmentVariableIsSet("BENCH_BUILD_DIR")
                               ? qEnvironmentVariable("BENCH_BUILD_DIR")
-                              : QStringLiteral(PLEXON_BUILD_DIR);
+                              : testsupport::buildFolder();
     const QString pages = build + QStringLiteral("/web-pages/selima-bench/");
     QDir(pages).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(pages));

@@ -32,7 +32,7 @@ using testsupport::scriptedDialogs;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/selima/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("selima/");
 
 class SelImaPagesTest : public SelImaFixture
 {

@@ -31,7 +31,7 @@ using activities::TPonSelPalW;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/selpal/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("selpal/");
 
 struct KindInput
 {

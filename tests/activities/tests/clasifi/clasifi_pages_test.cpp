@@ -23,7 +23,7 @@ namespace cl = activities::clasifi;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/clasifi/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("clasifi/");
 
 class ClasifiPagesTest : public clasifitest::ClasifiFixture
 {

@@ -20,7 +20,7 @@ namespace dt = activities::ditado;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/ditado/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("ditado/");
 
 class DitadoPagesTest : public ditadotest::DitadoFixture
 {

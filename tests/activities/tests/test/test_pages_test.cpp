@@ -21,7 +21,7 @@ namespace test = activities::test;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/test/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("test/");
 
 class TestPagesTest : public testtype::TestFixture
 {

@@ -16,7 +16,7 @@ using testsupport::unpack;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/aforcado/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("aforcado/");
 
 class AforcadoPagesTest : public aforcadotest::AforcadoFixture
 {

@@ -19,7 +19,7 @@ using testsupport::unpack;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/construpal/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("construpal/");
 
 class ConstruPalPagesTest : public construpaltest::ConstruPalFixture
 {

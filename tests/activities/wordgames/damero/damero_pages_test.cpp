@@ -20,7 +20,7 @@ using testsupport::unpack;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/damero/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("damero/");
 
 class DameroPagesTest : public damerotest::DameroFixture
 {

@@ -1,5 +1,5 @@
 // Publishes the crossword pages that the browser tests play, into
-// PLEXON_WEB_PAGES_DIR/encrucillados: "play", "timed", "start" and "media" (folders),
+// web-pages/encrucillados in the build folder: "play", "timed", "start" and "media" (folders),
 // "scorm" and "moodle" (their packages unpacked).
 
 #include "activities/wordgames/encrucillados/encrucillados_pages.h"
@@ -18,7 +18,7 @@ namespace {
 using namespace crosswordtest;
 namespace cw = activities::encrucillados;
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/encrucillados/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("encrucillados/");
 
 class CrosswordPagesTest : public CrosswordFixture
 {

@@ -18,7 +18,7 @@ using testsupport::unpack;
 
 namespace {
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/morferi/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("morferi/");
 
 class MorFeriPagesTest : public morferitest::MorFeriFixture
 {

@@ -15,7 +15,7 @@ namespace {
 
 using testsupport::unpack;
 
-const QString Pages = QStringLiteral(PLEXON_WEB_PAGES_DIR "/sopa/");
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("sopa/");
 
 class SopaPagesTest : public SopaPageFixture
 {
