@@ -2,6 +2,7 @@
 
 #include "page_text.h"
 #include "settings_header.h"
+#include "shell/escaping.h"
 
 namespace pagekit {
 
@@ -51,6 +52,19 @@ QStringList DrawingSettingsHead(const formkit::Form &form, const QString &activi
                     {QStringLiteral("fActi"), activityFont, QStringLiteral("fontActi")},
                     {QStringLiteral("fEnun"), StatementFont(form), QStringLiteral("fontEnun")}};
     return SettingsHeaderLines(form, header);
+}
+
+QStringList DrawingNameAndStacking(const QString &pageName)
+{
+    return {QStringLiteral("var wordsGame=\"%1\"; wordsStr = "
+                           "\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\";")
+                .arg(shell::EncodeBase64Text(pageName)),
+            QStringLiteral("function giveZindex(typeElement) { var highest = 0; var elements = "
+                           "document.getElementsByTagName(typeElement);"),
+            QStringLiteral("  for (var k = 0; k < elements.length; k++) { var z = "
+                           "parseInt(window.getComputedStyle(elements[k], "
+                           "null).getPropertyValue('z-index'), 10); if (z > highest) { highest = "
+                           "z; } } return highest; }")};
 }
 
 } // namespace pagekit

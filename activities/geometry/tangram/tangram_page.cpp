@@ -184,15 +184,7 @@ QStringList SettingsScriptLines(const PageContext &context)
     const TangramFigure figure = figureOf(form);
     // The tangram has no activity font; its pages name the family alone.
     QStringList lines = pagekit::DrawingSettingsHead(form, QStringLiteral("fontActi"));
-    lines << QStringLiteral("var wordsGame=\"%1\"; wordsStr = "
-                            "\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\";")
-                 .arg(shell::EncodeBase64Text(context.pageName))
-          << QStringLiteral("function giveZindex(typeElement) { var highest = 0; var elements = "
-                            "document.getElementsByTagName(typeElement);")
-          << QStringLiteral("  for (var k = 0; k < elements.length; k++) { var z = "
-                            "parseInt(window.getComputedStyle(elements[k], "
-                            "null).getPropertyValue('z-index'), 10); if (z > highest) { highest = "
-                            "z; } } return highest; }")
+    lines << pagekit::DrawingNameAndStacking(context.pageName)
           << QStringLiteral("var selectedElement=0;var currentX=0;var currentY=0;var currentMatrix=0;");
     if (FieldChecked(form, QStringLiteral("Miniatura")))
         lines << figureVariables(figure, "f", [](int v, bool x) {
