@@ -84,18 +84,8 @@ QStringList MessageScript(const formkit::Form &form, PublishMode mode, const Pag
         lines += TextLines(AssetText(traits.ownColourScript));
     } else {
         const QString extra = traits.colourExtra ? traits.colourExtra(form) : QString();
-        const QString labels =
-            traits.colourCheckboxLabels
-                ? QStringLiteral(
-                      "\n  var sheet = document.styleSheets[0];\n  if (sheet) {\n    try {\n"
-                      "      sheet.insertRule('label:before {background-color: ' + colorButton + "
-                      "';}', 0);\n"
-                      "      sheet.insertRule('input[type=checkbox]:checked + label:before {color: ' "
-                      "+ colorBack + ';}', 0);\n"
-                      "    } catch (e) {}\n  }")
-                : QString();
-        lines += TextLines(FillTemplate(QStringLiteral(":/pagekit/css_colors.js"),
-                                        {{"EXTRA", extra}, {"CHECKBOX_LABELS", labels}}));
+        lines +=
+            TextLines(FillTemplate(QStringLiteral(":/pagekit/css_colors.js"), {{"EXTRA", extra}}));
     }
     return lines;
 }

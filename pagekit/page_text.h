@@ -76,9 +76,6 @@ struct PageTraits
     // every canvas of the game (a game that stacks its canvases higher
     // raises it).
     int messageLayer = 5;
-    // The colour function also styles the check boxes' labels; a page
-    // without any leaves that out.
-    bool colourCheckboxLabels = true;
 };
 
 // What every page writer is given.

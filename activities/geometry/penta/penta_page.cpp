@@ -73,7 +73,8 @@ pagekit::PageType PageType(const formkit::Form &form)
     type.marker = Marker;
     // A message stays above every piece, however often pieces were raised.
     type.traits.messageLayer = 5000000;
-    type.traits.colourCheckboxLabels = false;
+    // The page has no check boxes: its colours without their label rules.
+    type.traits.ownColourScript = QStringLiteral(":/pagekit/css_colors_plain.js");
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado")};
     // Nothing to play: no piece offered, or a figure to rebuild never laid out.
