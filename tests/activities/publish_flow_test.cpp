@@ -4,6 +4,7 @@
 // with everything at its root, the libraries each type loads, and the
 // refusals, which write nothing. One row per type; each row fills the least
 // content its type needs.
+#include "activities/geometry/penta/penta_shapes.h"
 #include "activities/geometry/tangram/tangram_figure.h"
 #include "formkit/form.h"
 #include "formkit/widgets.h"
@@ -97,6 +98,13 @@ const TypeRow typeRows[] = {
          tangram::WriteFigureToGrid(figure, *form.find<formkit::StringGrid>("puntosTabla"));
      },
      "Base", true},
+    {"PENTA", "Penta", "<!--PlexonPenta-->",
+     [](formkit::Form &form) {
+         namespace penta = activities::penta;
+         penta::WritePieceRow(*form.find<formkit::StringGrid>("pezas"), 0,
+                              {0, 8, penta::BaseMatrix(8), 40, penta::BoardTop + 40});
+     },
+     "Base"},
 };
 
 class PublishFlowTest : public ::testing::TestWithParam<TypeRow>

@@ -1,0 +1,155 @@
+// The published pentomino pages beyond covering by mouse: free covering, the time-out that
+// shows the solution on the fake clock, a new user's figure covered by touch (drags and menu
+// taps), and the SCORM and Moodle packages reporting to their platforms. The pages come from
+// tests/activities/geometry/penta/penta_pages_test.cpp.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
+         freezeClock } from '../harness.mjs';
+import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun }
+    from '../common.mjs';
+import { started, state, pieceAt, dragTo, figureCells, coveredCells, figurePieces, layFigure,
+         sorted } from './penta_board.mjs';
+
+const pages = path.join(webPagesDir, 'penta');
+const server = await serveFolder(pages);
+const open = (t, name) => openGamePage(t, server.url(`/${name}/${name}.htm`), started, { clock: true });
+
+async function openTouch(t, name) {
+    const page = await openPage(t, { hasTouch: true });
+    await recordSounds(page);
+    await installFakeClock(page);
+    await page.goto(server.url(`/${name}/${name}.htm`));
+    await started(page);
+    await freezeClock(page);
+    return page;
+}
+
+test('free covering: no scoreboard, the author\'s pieces, no figure', async (t) => {
+    const page = await open(t, 'free');
+    assert.equal(await page.$eval('#plexonTab', (e) => getComputedStyle(e).visibility), 'hidden');
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('.divpiece')].map((d) => d.id).sort()),
+                     ['p3_1', 'p3_2', 'p9_1']);
+    assert.deepEqual(await page.evaluate(() => [sol.length, solw, solh]), [0, 0, 0]);
+    assert.equal(await page.$('#gridgame rect'), null);
+    await dragTo(page, '9_1', [1, 1]);
+    assert.equal((await coveredCells(page)).length, 5);
+    assertNoPageErrors(page);
+});
+
+test('a time-out with the solution hides the pieces and shows the centred guide with its outlines',
+     async (t) => {
+    const page = await open(t, 'timesol');
+    assert.equal(await page.$('#gridgame rect'), null);
+    await dragTo(page, '8_1', [2, 2]);
+    await page.clock.runFor(10000);
+    assert.equal((await state(page)).label, null);
+    await page.clock.runFor(2500);
+    const s = await state(page);
+    assert.equal(s.typeGame, 99);
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('.c_rect')]
+        .filter((r) => getComputedStyle(r).visibility !== 'hidden').length), 0);
+    const guide = await page.evaluate(() => [...document.querySelectorAll('#gridgame rect.c_sol')]
+        .map((r) => [r.getAttribute('x') / celsize, r.getAttribute('y') / celsize]));
+    const figure = await figureCells(page);
+    assert.deepEqual(sorted(guide), sorted(figure.map(([c, r]) => [c + 9, r + 4])));
+    // Outlines run round the figure and between the placements: more than the border alone.
+    const lines = await page.$$eval('#gridgame line.c_solline', (ls) => ls.length);
+    assert.ok(lines > 30, `${lines} outline edges`);
+    // Ended: the piece on the board stays where it is.
+    await dragTo(page, '8_1', [9, 9]);
+    const at = await pieceAt(page, '8_1', { raise: false });
+    assert.deepEqual([at.col, at.row], [2, 2]);
+    assertNoPageErrors(page);
+});
+
+async function touchDragTo(page, id, [col, row]) {
+    const at = await pieceAt(page, id);
+    const dx = (col - at.col) * at.cell; const dy = (row - at.row) * at.cell;
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+        { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+    await touch('touchStart', at.x, at.y);
+    for (let k = 1; k <= 4; k++) await touch('touchMove', at.x + dx * k / 4, at.y + dy * k / 4);
+    await touch('touchEnd', at.x + dx, at.y + dy);
+    await cdp.detach();
+}
+
+async function touchTurn(page, id, buttons) {
+    for (const button of buttons) {
+        const at = await pieceAt(page, id);
+        await page.touchscreen.tap(at.x, at.y);
+        const menu = await page.$eval('#' + button, (b) => {
+            const r = b.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];
+        });
+        await page.touchscreen.tap(...menu);
+    }
+}
+
+test("a new user's figure, saved and reopened, covered by touch elsewhere on the board", async (t) => {
+    const page = await openTouch(t, 'touch');
+    const origin = [14, 3];
+    for (const piece of figurePieces) {
+        await touchTurn(page, piece.id, piece.buttons);
+        await touchDragTo(page, piece.id, [origin[0] + piece.at[0], origin[1] + piece.at[1]]);
+    }
+    const figure = await figureCells(page);
+    assert.deepEqual(sorted(await coveredCells(page)),
+                     sorted(figure.map(([c, r]) => [c + origin[0], r + origin[1]])));
+    const ok = await page.$eval('#buttonOk', (b) => {
+        const r = b.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];
+    });
+    await page.touchscreen.tap(...ok);
+    await page.clock.runFor(500);
+    const s = await state(page);
+    assert.deepEqual([s.label, s.score, s.ok], ['Well done', 10, false]);
+    assertNoPageErrors(page);
+});
+
+const scormPlay = (t, play, leave = 'navigate') =>
+    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
+const ok = (frame) => frame.evaluate(() => document.getElementById('buttonOk')
+    .dispatchEvent(new MouseEvent('mousedown', { bubbles: true })));
+
+test('SCORM: a win is passed and reported once, also when the frame is removed; leaving early '
+     + 'after a wrong check is failed with the raw score clamped to 0', async (t) => {
+    const win = async (frame) => {
+        await layFigure(frame.page(), [10, 4]);
+        await ok(frame);
+        await frame.waitForFunction(() => isShowMessage && typeGame === 99);
+    };
+    for (const leave of ['navigate', 'remove']) {
+        await t.test(leave, async (t) => {
+            const won = await scormPlay(t, win, leave);
+            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
+            assert.equal(won.cmi.core.score.raw, '10');
+            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
+        });
+    }
+    const wrong = async (frame) => {
+        await ok(frame);
+        await frame.waitForFunction(() => score === -2);
+    };
+    const early = await scormPlay(t, wrong, 'remove');
+    assert.equal(early.cmi.core.lesson_status, 'failed');
+    assert.equal(early.cmi.core.score.raw, '0');
+    assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+});
+
+test('Moodle: "ini" at the start, "erro" after a wrong check, "ok" with the points', async (t) => {
+    const { php, page } = await openMoodleGame(t, pages, started);
+    const wrong = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
+    await page.click('#buttonOk');
+    await wrong;
+    await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+    const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
+    await layFigure(page, [12, 2]);
+    await page.click('#buttonOk');
+    await ended;
+    const posts = php.records().map((r) => r.post);
+    assertMoodleRecords(posts);
+    assert.deepEqual(posts.map((p) => [p.state, p.hend === 'xx:xx', p.points]),
+                     [['exec', true, '0'], ['erro', false, '-2'], ['ok', false, '8']]);
+    assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
+});
