@@ -15,11 +15,20 @@ export function state(page) {
     }));
 }
 
+// Where the page's own viewport lies in the window: a page played inside a platform's frame is
+// offset by the frame's place.
+async function viewportOf(target) {
+    if (typeof target.page !== 'function') return { mouse: target.mouse, x: 0, y: 0 };
+    const box = await (await target.frameElement()).boundingBox();
+    return { mouse: target.page().mouse, x: box.x, y: box.y };
+}
+
 // The piece's place on the board in cells (fractions where it is not snapped), and a point on
-// its first square in viewport pixels. The piece is put on top of the pile first, as a learner
-// takes the piece they want from it.
-export function pieceAt(page, id, { raise = true } = {}) {
-    return page.evaluate(({ id, raise }) => {
+// its first square in window pixels. The piece is put on top of the pile first, as a learner
+// takes the piece they want from it. target: the page, or the frame that plays it.
+export async function pieceAt(target, id, { raise = true } = {}) {
+    const view = await viewportOf(target);
+    const at = await target.evaluate(({ id, raise }) => {
         const div = document.getElementById('p' + id);
         if (raise) { div.style.zIndex = ++valueZ; }
         const square = document.getElementById('r0' + id).getBoundingClientRect();
@@ -28,26 +37,27 @@ export function pieceAt(page, id, { raise = true } = {}) {
         return { col: (box.left - board.left) / celsize, row: (box.top - board.top) / celsize,
                  x: square.left + square.width / 2, y: square.top + square.height / 2, cell: celsize };
     }, { id, raise });
+    return { ...at, x: at.x + view.x, y: at.y + view.y, mouse: view.mouse };
 }
 
 // Drags the piece by the mouse so that its top-left corner lands at board cell [col, row]
 // (fractions allowed), in a few moves.
-export async function dragTo(page, id, [col, row]) {
-    const at = await pieceAt(page, id);
+export async function dragTo(target, id, [col, row]) {
+    const at = await pieceAt(target, id);
     const dx = (col - at.col) * at.cell; const dy = (row - at.row) * at.cell;
-    await page.mouse.move(at.x, at.y);
-    await page.mouse.down();
-    for (let k = 1; k <= 4; k++) await page.mouse.move(at.x + dx * k / 4, at.y + dy * k / 4);
-    await page.mouse.up();
+    await at.mouse.move(at.x, at.y);
+    await at.mouse.down();
+    for (let k = 1; k <= 4; k++) await at.mouse.move(at.x + dx * k / 4, at.y + dy * k / 4);
+    await at.mouse.up();
 }
 
 // Opens the piece's menu with a click that does not move it, and presses its buttons in turn
 // ("brp" turns clockwise, "bsh" flips left-right, "bsv" top-bottom).
-export async function turn(page, id, buttons) {
+export async function turn(target, id, buttons) {
     for (const button of buttons) {
-        const at = await pieceAt(page, id);
-        await page.mouse.click(at.x, at.y);
-        await page.click('#' + button);
+        const at = await pieceAt(target, id);
+        await at.mouse.click(at.x, at.y);
+        await target.click('#' + button);
     }
 }
 

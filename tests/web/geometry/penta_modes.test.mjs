@@ -41,10 +41,10 @@ test('free covering: no scoreboard, the author\'s pieces, no figure', async (t) 
 test('a time-out with the solution hides the pieces and shows the centred guide with its outlines',
      async (t) => {
     const page = await open(t, 'timesol');
-    assert.equal(await page.$('#gridgame rect'), null);
+    assert.equal(await page.$('#gridgame rect.c_sol'), null);
     await dragTo(page, '8_1', [2, 2]);
     await page.clock.runFor(10000);
-    assert.equal((await state(page)).label, null);
+    assert.equal((await state(page)).label, 'Out of time');
     await page.clock.runFor(2500);
     const s = await state(page);
     assert.equal(s.typeGame, 99);
@@ -115,7 +115,7 @@ const ok = (frame) => frame.evaluate(() => document.getElementById('buttonOk')
 test('SCORM: a win is passed and reported once, also when the frame is removed; leaving early '
      + 'after a wrong check is failed with the raw score clamped to 0', async (t) => {
     const win = async (frame) => {
-        await layFigure(frame.page(), [10, 4]);
+        await layFigure(frame, [10, 4]);
         await ok(frame);
         await frame.waitForFunction(() => isShowMessage && typeGame === 99);
     };
