@@ -6,11 +6,22 @@
 import { benchPageReady } from '../page_ready_bench.mjs';
 import { browser, serveFolder, webPagesDir } from '../harness.mjs';
 import path from 'node:path';
+import { spawnSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 
 const boards = [];
 for (const cells of [20, 100, 400]) for (const grid of ['lines', 'dots']) boards.push([cells, grid]);
 
-for (const [cells, grid] of boards) {
+// The page-load measure closes its browser when done: each board is measured by a process of
+// its own, then the drops by this one.
+const one = process.argv.find((a) => a.startsWith('--board='));
+if (!one) {
+    for (const [cells, grid] of boards) {
+        spawnSync(process.execPath, [fileURLToPath(import.meta.url), ...process.argv.slice(2),
+                                     `--board=${cells},${grid}`], { stdio: 'inherit' });
+    }
+}
+for (const [cells, grid] of boards.filter(([c, g]) => one === `--board=${c},${g}`)) {
     await benchPageReady({
         folder: 'penta-bench',
         page: `b${cells}${grid}`,
@@ -29,6 +40,8 @@ for (const [cells, grid] of boards) {
         what: 'board ready',
     });
 }
+
+if (one) process.exit(0);
 
 // One drop: the piece placed on the board and recorded (the drag's end), in milliseconds.
 const runs = Number(process.env.BENCH_RUNS || process.env.RUNS || 25);
