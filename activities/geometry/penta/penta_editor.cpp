@@ -175,8 +175,12 @@ void TAPentaW::buildContent()
     for (const auto &[field, key] : captions)
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
     // Each count shows the number of its piece in the picture above.
-    for (int k = 1; k <= penta::TypeCount; ++k)
-        find<QSpinBox>(QStringLiteral("nump%1").arg(k))->setPrefix(QStringLiteral("%1: ").arg(k));
+    for (int k = 1; k <= penta::TypeCount; ++k) {
+        auto *count = find<QSpinBox>(QStringLiteral("nump%1").arg(k));
+        count->setPrefix(QStringLiteral("%1: ").arg(k));
+        shell::SetHintKey(count, QStringLiteral("PentaPezas"));
+        shell::SetHintKey(find<QWidget>(QStringLiteral("corp%1").arg(k)), QStringLiteral("Cor"));
+    }
     auto *pieces = shell::ControlNamed<formkit::ImageView>(*this, "Image1");
     pieces->setAutoSize(true);
     pieces->setImage(penta::PieceSetPicture());
