@@ -190,7 +190,8 @@ void TACalculadoraW::buildContent()
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "haiCero"), QStringLiteral("CalcCero"));
 
     // The eight target slots: decimal numbers with four places.
-    auto *targets = shell::ControlNamed<QWidget>(*this, "GroupNumeros");
+    // The slots go into the targets' group, which is a plain holder.
+    QWidget *targets = shell::ControlNamed<QWidget>(*this, "Label29")->parentWidget();
     auto *targetGrid = qobject_cast<QGridLayout *>(targets->layout());
     QStringList own = OwnControlNames(contentRows);
     for (int slot = 1; slot <= calc::TargetSlots; ++slot) {

@@ -1,4 +1,5 @@
-// The calculator played in headless Chromium on the "targets" page: 5, 0.25 and 0 in slot order,
+// The calculator played in headless Chromium on the "targets" page: 5, 0 (in the empty slot 2)
+// and 0.25,
 // 2 points a target and 1 taken a miss, two attempts with the limit on, the key 9 and the memory
 // keys switched off.
 import { test } from 'node:test';
@@ -7,7 +8,7 @@ import { assertNoPageErrors } from '../harness.mjs';
 import { assertNoPointerMoved } from '../common.mjs';
 import { open, openTouch, state, keys, taps, keyboardKeys, keySelector } from './calculadora_play.mjs';
 
-test('targets 5, 0.25 and 0 reached by key clicks, then "Ok" with three times the points', async (t) => {
+test('targets 5, 0 and 0.25 reached by key clicks, then "Ok" with three times the points', async (t) => {
     const page = await open(t, 'targets', { clock: true });
     let s = await state(page);
     assert.deepEqual([s.target, s.input, s.asf, s.rdg], ['5', '', 0, 0]);
@@ -16,12 +17,12 @@ test('targets 5, 0.25 and 0 reached by key clicks, then "Ok" with three times th
     await keys(page, '=');
     s = await state(page);
     // Reached without a message: the next target, the calculator reset.
-    assert.deepEqual([s.messages, s.successes, s.target, s.judged, s.input, s.result], [[], 1, '0.25', ['5'], '', '']);
-    await keys(page, '1 / 4 =');
-    assert.equal((await state(page)).target, '0');
+    assert.deepEqual([s.messages, s.successes, s.target, s.judged, s.input, s.result], [[], 1, '0', ['5'], '', '']);
     await keys(page, '2 - 2 =');
+    assert.equal((await state(page)).target, '0.25');
+    await keys(page, '1 / 4 =');
     s = await state(page);
-    assert.deepEqual([s.messages, s.successes, s.score, s.label, s.result], [['Ok'], 3, 3 * 2, 'Well done', '0']);
+    assert.deepEqual([s.messages, s.successes, s.score, s.label, s.result], [['Ok'], 3, 3 * 2, 'Well done', '0.25']);
     // After the end no key and no indicator does anything.
     await page.dispatchEvent(keySelector('1'), 'click');
     await page.dispatchEvent('#numdeg', 'click');
@@ -45,12 +46,11 @@ test('misses: each resets the calculator; x² on an empty input is "E"; the thir
     await page.dispatchEvent(keySelector('7'), 'click');
     assert.equal((await state(page)).input, '');
     await page.clock.runFor(2500);
-    await keys(page, '1 / 4 =');
     // The square of nothing cannot be computed, even with 0 to reach.
     assert.equal((await state(page)).target, '0');
     await keys(page, 'x2');
     s = await state(page);
-    assert.deepEqual([s.messages.at(-1), s.attempts, s.judged.at(-1), s.successes], ['Error', 2, 'E', 2]);
+    assert.deepEqual([s.messages.at(-1), s.attempts, s.judged.at(-1), s.successes], ['Error', 2, 'E', 1]);
     await page.clock.runFor(2500);
     await keys(page, '3 =');
     s = await state(page);
@@ -81,15 +81,15 @@ test('keys switched off do nothing by click, key or touch; a tap presses a key o
     assert.equal((await state(page)).input, '2');
     await taps(page, '+ 3 =');
     const s = await state(page);
-    assert.deepEqual([s.successes, s.target, s.messages], [1, '0.25', []]);
+    assert.deepEqual([s.successes, s.target, s.messages], [1, '0', []]);
     assertNoPageErrors(page);
 });
 
 test('with the keyboard alone: Tab into the keys, arrows between them, Enter presses', async (t) => {
     const page = await open(t, 'targets', { clock: true, noPointer: true });
     await keyboardKeys(page, '2 + 3 =');
-    assert.equal((await state(page)).target, '0.25');
-    await keyboardKeys(page, '1 / 4 = 2 - 2 =');
+    assert.equal((await state(page)).target, '0');
+    await keyboardKeys(page, '2 - 2 = 1 / 4 =');
     const s = await state(page);
     assert.deepEqual([s.messages, s.successes, s.score], [['Ok'], 3, 6]);
     await assertNoPointerMoved(page);

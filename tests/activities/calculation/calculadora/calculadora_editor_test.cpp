@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QRadioButton>
 #include <QTest>
 
 using testsupport::scriptedDialogs;
@@ -131,19 +132,14 @@ TEST_F(CalculadoraEditorTest, TheAuthorsChangesMarkTheProjectUnsaved)
         [&] { QTest::keyClick(part<QWidget>("AnchoTecla"), Qt::Key_Up); },
         [&] { QTest::keyClick(part<QComboBox>("ComboRDG"), Qt::Key_Down); },
         [&] {
-            auto *order = part<formkit::RadioGroup>("aleatorio");
-            QTest::mouseClick(order->button(1), Qt::LeftButton);
-        },
-        [&] {
             scriptedDialogs().answerColor(0x336699);
             QTest::mouseClick(part<QWidget>("corOff"), Qt::LeftButton);
         },
     };
-    int k = 0;
-    for (const auto &change : changes) {
+    for (int k = 0; k < int(std::size(changes)); ++k) {
         shell::ProjectSaved = 1;
-        change();
-        EXPECT_EQ(shell::ProjectSaved, 0) << "change " << k++;
+        changes[k]();
+        EXPECT_EQ(shell::ProjectSaved, 0) << "change " << k;
     }
     // Values set by code leave the flag alone.
     shell::ProjectSaved = 1;

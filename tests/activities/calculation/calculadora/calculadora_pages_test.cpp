@@ -1,7 +1,7 @@
 // Publishes the calculator pages the browser tests play into the web pages
 // folder, and checks the documents against golden files. Targets are listed
 // in slot order; the pages are the browser tests' oracle:
-//   "targets": 5, 0.25 and 0 (haiCero) in slot order; MS and MR and the key 9
+//   "targets": 5, 0 (haiCero, in the empty slot 2) and 0.25; MS and MR and the key 9
 //     switched off; 2 points a target, 1 taken a miss, "Try again", two
 //     attempts with the limit on;
 //   "sci": 0.5, 4, 64 and 4 in slot order, memory keys and indicator on;
@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -147,7 +148,9 @@ TEST_F(CalculadoraPagesTest, ACalculatorWithoutATargetIsRefused)
     part<QTimer>("Reloxo")->stop();
     // Zero alone is a target when the author says so.
     check("haiCero", true);
-    publish("zero");
+    setText("Iniciais", "zero");
+    EXPECT_TRUE(calc::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_TRUE(file("zero", "js/plexonCalculadoraCFG.js").contains("var number=[\"0\"];"));
 }
 
 TEST_F(CalculadoraPagesTest, ANewUsersCalculatorSavedReopenedPublishedAndPackaged)
@@ -175,7 +178,7 @@ TEST_F(CalculadoraPagesTest, ANewUsersCalculatorSavedReopenedPublishedAndPackage
     auto *units = part<QComboBox>("ComboRDG");
     units->setFocus();
     QTest::keyClick(units, Qt::Key_Down);
-    QTest::mouseClick(part<formkit::RadioGroup>("aleatorio")->button(1), Qt::LeftButton);
+    choose("aleatorio", 1);
     EXPECT_EQ(units->currentIndex(), 1);
     EXPECT_EQ(calc::Targets(*m_editor), QStringList({"12", "0.25", "0.5", "7"}));
     EXPECT_EQ(shell::ProjectSaved, 0);
