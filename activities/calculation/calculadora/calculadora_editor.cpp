@@ -61,7 +61,7 @@ namespace calc = calculadora;
 
 const char *const DefaultFont = "Verdana, Geneva, sans-serif";
 
-// A switch in the top left corner of its key on the picture.
+// A switch on the picture, at the left end of its key.
 constexpr shell::Place switchOn(int row, int column)
 {
     const calc::KeyBox box = calc::BoxOf(row, column);
@@ -75,7 +75,7 @@ constexpr int rgb(int red, int green, int blue)
 }
 
 #define SWITCH(name, row, column, flags)                                                          \
-    {name, Kind::CheckBox, "PanelCalcula", "", flags, 0, {}, switchOn(row, column)}
+    {name, Kind::CheckBox, "Image1", "", flags, 0, {}, switchOn(row, column)}
 
 // clang-format off
 const shell::ControlRow contentRows[] = {
@@ -180,11 +180,12 @@ void TACalculadoraW::buildContent()
     auto *panel = shell::ControlNamed<QWidget>(*this, "PanelCalcula");
     panel->setFixedSize(calc::PictureWidth, calc::PictureHeight);
     drawCalculator();
-    // The switches lie on the picture.
+    // Each switch is named by the faces of its keys ("MS MR" for the memory).
     for (const calc::Key &key : calc::Keys())
-        if (*key.switchName)
-            if (auto *box = find<QCheckBox>(QString::fromLatin1(key.switchName)))
-                box->raise();
+        if (auto *box = *key.switchName ? find<QCheckBox>(QString::fromLatin1(key.switchName)) : nullptr)
+            box->setToolTip(box->toolTip().isEmpty()
+                                ? QString::fromUtf8(key.picture)
+                                : box->toolTip() + QLatin1Char(' ') + QString::fromUtf8(key.picture));
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "LabelGeo1"), QStringLiteral("CalcTeclas"));
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "Sombra"), QStringLiteral("SombraIma"));
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "haiCero"), QStringLiteral("CalcCero"));
