@@ -73,6 +73,9 @@ export async function keyboardKeys(page, line) {
         await page.keyboard.press('Enter');
     }
 }
+// The new user's calculator ("newuser") solved: 0.25 as a quotient, 0.5 through the sine of 30
+// degrees.
+export const SOLUTION = ['1 2 =', '1 / 4 =', '3 0 sin', '7 ='];
 export const state = (page) => page.evaluate(() => ({
     score, attempts, successes, messages: window.messages, judged: window.judged,
     label: $('#plexonActCanvas').attr('aria-label'), target: $('#d_num').text(),
