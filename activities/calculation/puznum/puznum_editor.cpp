@@ -111,17 +111,17 @@ const shell::ControlRow headRows[] = {
     {"@step1", Kind::Panel, "", "", Nested, 0, {}, cell(0, 0)},
     {"Label4", Kind::Label, "@step1", "\u2780", NoFlag, 0, {}, shell::inRow()},
     {"LabelN", Kind::Label, "@step1", "N\u00fameros/Operaci\u00f3ns", NoFlag, 0, {}, shell::inRow(1)},
-    {"PanelCantidades", Kind::Panel, "", "", NoFlag, 0, {}, cell(1, 0, 3, 1)},
+    {"PanelCantidades", Kind::Panel, "", "", NoFlag, 0, {}, cell(1, 0, 1, 2, Qt::AlignLeft)},
     {"PuzNumLOpera", Kind::Label, "PanelCantidades", "Operaci\u00f3ns", NoFlag, 0, {}, cell(0, 0, 1, 5, Qt::AlignHCenter)},
     {"PuzNumLOpera2", Kind::Label, "PanelCantidades", "Operaci\u00f3ns", NoFlag, 0, {}, cell(0, 6, 1, 5, Qt::AlignHCenter)},
     {"Shape2", Kind::Shape, "PanelCantidades", "", NoFlag, 0, {}, cell(1, 5, 8, 1)},
 };
 
 const shell::ControlRow lookRows[] = {
-    {"@step2", Kind::Panel, "", "", Nested, 0, {}, cell(0, 1)},
+    {"@step2", Kind::Panel, "", "", Nested, 0, {}, cell(2, 0, 1, 2)},
     {"Label18sse", Kind::Label, "@step2", "\u2781", NoFlag, 0, {}, shell::inRow()},
     {"PuzNumPaso2", Kind::Label, "@step2", "Aspecto das pezas", NoFlag, 0, {}, shell::inRow(1)},
-    {"@look", Kind::GroupBox, "", "", Holder, 0, {}, cell(1, 1), "Aspecto"},
+    {"@look", Kind::GroupBox, "", "", Holder, 0, {}, cell(3, 0, 2, 1, Qt::AlignTop), "Aspecto"},
     {"subeAncho", Kind::SpinEdit, "@look", "", NoFlag, 500, {100, 8000, 10}, cell(0, 1), "Ancho"},
     {"FonteActividade", Kind::Edit, "@look", DefaultFont, ReadOnly, 0, {}, cell(1, 1, 1, 3), "Fonte"},
     {"SpeedButton22", Kind::SpeedButton, "@look", "", Shared, 0, {}, cell(1, 4)},
@@ -138,7 +138,7 @@ const shell::ControlRow lookRows[] = {
     {"borderNormal", Kind::ComboBox, "@look", BorderStyles, NoFlag, 0, {}, cell(6, 1, 1, 3), "PuzNumBordeNormal"},
     {"borderSele", Kind::ComboBox, "@look", BorderStyles, NoFlag, 6, {}, cell(7, 1, 1, 3), "PuzNumBordeSele"},
 
-    {"GroupPun", Kind::GroupBox, "", "Puntos", NoFlag, 0, {}, cell(2, 1)},
+    {"GroupPun", Kind::GroupBox, "", "Puntos", NoFlag, 0, {}, cell(3, 1, 1, 1, Qt::AlignTop)},
     {"LabelPunCorrec", Kind::Label, "GroupPun", "+", NoFlag, 0, {}, cell(0, 0)},
     {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, cell(0, 1)},
     {"LabelPunInco", Kind::Label, "GroupPun", "-", NoFlag, 0, {}, cell(1, 0)},
@@ -192,7 +192,7 @@ void TAPuzNumW::buildContent()
     shell::BuildControls(*this, slots, content);
     shell::BuildControls(*this, lookRows, content);
     contentGrid->setColumnStretch(2, 1);
-    contentGrid->setRowStretch(3, 1);
+    contentGrid->setRowStretch(4, 1);
 
     auto *panel = shell::ControlNamed<QFrame>(*this, "PanelCantidades");
     panel->setFrameShape(QFrame::Box);
@@ -212,10 +212,13 @@ void TAPuzNumW::buildContent()
             grid->addWidget(equals, (n - 1) % 8 + 1, n <= 8 ? 3 : 9);
         for (const char *stem : {"po", "so", "r"})
             shell::KeepCharacters(find<QLineEdit>(puznum::slotName(stem, n)), stem[0] == 'r' ? 7 : 4);
+        // A list of one-letter items still shows its letter beside the arrow.
+        auto *sign = find<QComboBox>(puznum::slotName("opera", n));
+        sign->setMinimumWidth(sign->fontMetrics().horizontalAdvance(QStringLiteral("x")) + 40);
         auto edited = [this, n] { formkit::guarded([this, n] { poChange(n); }); };
         connect(find<QLineEdit>(puznum::slotName("po", n)), &QLineEdit::textEdited, this, edited);
         connect(find<QLineEdit>(puznum::slotName("so", n)), &QLineEdit::textEdited, this, edited);
-        connect(find<QComboBox>(puznum::slotName("opera", n)), &QComboBox::activated, this, edited);
+        connect(sign, &QComboBox::activated, this, edited);
     }
     // The slots mark the project unsaved through their handler, which leaves
     // it saved when the input cannot be computed.
