@@ -125,9 +125,9 @@ const shell::ControlRow contentRows[] = {
     {"SpeedButton22", Kind::SpeedButton, "@look", "", Shared, 0, {}, cell(2, 3)},
     {"tamaTexto", Kind::SpinEdit, "@look", "", NoFlag, 10, {4, 2000}, cell(3, 1), "TamaLetra"},
     {"corFonteLenda", Kind::ColorButton, "@look", "", NoFlag, 0, {}, cell(3, 3), "CorDoTexto"},
-    {"Ancho1", Kind::Label, "@look", "Ancho", NoFlag, 0, {}, cell(4, 0)},
+    {"Ancho1", Kind::Label, "@look", "Ancho da lenda", NoFlag, 0, {}, cell(4, 0)},
     {"anchoLenda", Kind::SpinEdit, "@look", "", NoFlag, 200, {100, 1000, 5}, cell(4, 1)},
-    {"Ancho", Kind::Label, "@look", "Ancho", NoFlag, 0, {}, cell(5, 0)},
+    {"Ancho", Kind::Label, "@look", "Largura", NoFlag, 0, {}, cell(5, 0)},
     {"radio", Kind::SpinEdit, "@look", "", NoFlag, 300, {100, 1000, 5}, cell(5, 1)},
     {"@corners", Kind::Panel, "@look", "", Nested, 0, {}, cell(6, 1, 1, 3)},
     {"esquinaRecta", Kind::SpeedButton, "@corners", "", Shared, 0, {}, shell::inRow()},
@@ -203,7 +203,8 @@ void TATartasW::buildContent()
     m_table->setFixedCols(1);
     m_table->setEditable(false);
     m_table->setMinimumHeight(13 * 20 + 8);
-    m_table->viewport()->installEventFilter(this);
+    connect(m_table, &QAbstractItemView::doubleClicked, this,
+            [this] { formkit::guarded([this] { TablaDatosDblClick(); }); });
     m_palette = shell::ControlNamed<formkit::StringGrid>(*this, "cores");
     m_palette->setColCount(tartas::SectorCount);
     m_palette->setRowCount(3);
@@ -239,10 +240,6 @@ bool TATartasW::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(watched))
         formkit::guarded([this] { X1Exit(); });
-    else if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        formkit::guarded([this] { TablaDatosDblClick(); });
-        return true;
-    }
     return formkit::Form::eventFilter(watched, event);
 }
 

@@ -136,6 +136,8 @@ TEST_F(TartasPagesTest, TheFiveChartTypesAndTheirFiles)
 
     // Publishing again gives the same files.
     const auto first = testsupport::fileBytesBelow(Pages + "mode3/");
+    choose("TipoEsta", 3);
+    check("mostrar100", false);
     scriptedDialogs().answerYes();
     publish("mode3");
     EXPECT_EQ(testsupport::fileBytesBelow(Pages + "mode3/"), first);
@@ -219,7 +221,9 @@ TEST_F(TartasPagesTest, ChartsThatCouldNeverBeRightAreRefused)
     choose("TipoEsta", 3);
     refused("samecolour", "TartaCores");
     choose("TipoEsta", 2);
-    publish("samecolour");
+    setText("Iniciais", "samecolour");
+    EXPECT_TRUE(pie::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_TRUE(QFile::exists(Pages + "samecolour/samecolour.htm"));
 }
 
 TEST_F(TartasPagesTest, ANewUsersPieSavedReopenedAndPublished)
