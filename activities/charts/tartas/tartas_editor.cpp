@@ -188,6 +188,7 @@ void TATartasW::buildContent()
         name->installEventFilter(this);
         auto *colour =
             add<formkit::ColorButton>(QStringLiteral("Cadro%1").arg(k), Kind::ColorButton, sectors);
+        shell::SetHintKey(colour, QStringLiteral("CorSector"));
         sectorGrid->addWidget(number, k, 0);
         sectorGrid->addWidget(name, k, 1);
         sectorGrid->addWidget(colour, k, 2);
