@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTest>
 
 using testsupport::Ask;
@@ -161,6 +162,20 @@ TEST_F(TartasEditorTest, ChartTypesThatAskForValuesKeepTheirColumn)
     part<QCheckBox>("mostrar100")->click();
     types->button(4)->click();
     EXPECT_TRUE(checked("mostrarCampos"));
+
+    // A project of type 4 kept without its values (an older editor's) shows them once
+    // opened, and stays saved.
+    {
+        const QSignalBlocker quiet(part<QCheckBox>("mostrarCampos"));
+        check("mostrarCampos", false);
+    }
+    const QString project = outside("old.plx");
+    scriptedDialogs().answerFile(project, "Gravar");
+    activities::tartas::SaveProjectMedia(*m_editor, QString());
+    project::OpenProject(project);
+    m_editor->show();
+    EXPECT_TRUE(checked("mostrarCampos"));
+    EXPECT_EQ(shell::ProjectSaved, 1);
 
     // Names mark the project unsaved as they are typed.
     shell::ProjectSaved = 1;
