@@ -215,7 +215,7 @@ QStringList SettingsScriptLines(const PageContext &context)
          {"NODE_FS", arrays.parentSizes.join(comma)},
          {"NODE_E", arrays.concepts.join(comma)},
          {"NODE_ES", arrays.conceptSizes.join(comma)},
-         {"HORIZONTAL", horizontal(form) ? QStringLiteral("var nodeCount=0;\nvar ind=0;") : QString()}}));
+         {"HORIZONTAL", horizontal(form) ? QStringLiteral("\nvar nodeCount=0;\nvar ind=0;") : QString()}}));
 }
 
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)

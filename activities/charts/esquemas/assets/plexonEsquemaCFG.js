@@ -7,5 +7,4 @@ var nodeCount=0;
 var nodeF=[{{NODE_F}}];
 var nodeFS=[{{NODE_FS}}];
 var nodeE=[{{NODE_E}}];
-var nodeES=[{{NODE_ES}}];
-{{HORIZONTAL}}
+var nodeES=[{{NODE_ES}}];{{HORIZONTAL}}

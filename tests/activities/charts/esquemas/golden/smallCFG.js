@@ -30,4 +30,3 @@ var nodeF=["Um9vdA==","QQ==","Um9vdA=="];
 var nodeFS=[4,1,4];
 var nodeE=["QQ==","Qw==","Qg=="];
 var nodeES=[1,1,1];
-
