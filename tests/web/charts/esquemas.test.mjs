@@ -4,7 +4,7 @@
 // under the wrong parent. Every page: 2 points, 1 taken a wrong check, "Try again".
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors } from '../harness.mjs';
+import { assertNoPageErrors, runClockUntil } from '../harness.mjs';
 import { SMALL, placements, open, state, seen, barConcept, chartNode, drag, place, check } from './esquemas_play.mjs';
 
 test('a short drag starts nothing; drops on the parents build the tree; "Ok" once', async (t) => {
@@ -72,5 +72,19 @@ test('with one wrong check allowed, the second ends the game and nothing acts af
     await page.focus('#buttonOk').catch(() => {});
     await page.keyboard.press('Enter');
     assert.deepEqual((await state(page)).messages, ['Error', 'Attempts']);
+    assertNoPageErrors(page);
+});
+
+test('once the time is out nothing is placed or checked', async (t) => {
+    const page = await open(t, 'time', { clock: true });
+    await place(page, placements(SMALL)[0]);
+    await runClockUntil(page, () => window.messages.includes('Time'));
+    assert.deepEqual((await state(page)).messages, ['Time']);
+    await page.clock.runFor(2500);
+    await place(page, placements(SMALL)[2]);
+    assert.deepEqual((await seen(page)).tree, ['Root', 'Root > A']);
+    await check(page);
+    const s = await state(page);
+    assert.deepEqual([s.messages, s.successes, s.attempts], [['Time'], 0, 0]);
     assertNoPageErrors(page);
 });

@@ -4,7 +4,8 @@
 //   "small": "1. Root", "1.1. A", "1.1.1. C", "1.2. B", vertical, 2 points,
 //     1 taken a wrong check, "Try again", no attempts limit; "smallh" the
 //     same drawn from the left with lines of 20 px; "limit" the same with one
-//     wrong check allowed and the limit on;
+//     wrong check allowed and the limit on; "time" the same with 5 seconds that
+//     end the game;
 //   "big" and "bigh": twelve concepts on three levels built through the
 //     entry fields, "1. Root", "1.1. Ñandú & Co", "1.1.1. a<b", "1.2. x y",
 //     "1.3. Three" ... "1.10. Ten", saved and reopened, vertical and from the
@@ -117,6 +118,10 @@ TEST_F(EsquemasPagesTest, ASmallSchemeInBothLayoutsAndItsFiles)
     EXPECT_FALSE(file("small", js + "plexonEsquema.js").contains("function clearTree()"));
 
     choose("tipoEsquema", 0);
+    check("PanelTempo", true);
+    setValue("tempoInicial", 5);
+    publish("time");
+    check("PanelTempo", false);
     check("PanelIntentosRematar", true);
     setValue("MaxIntentos", 1);
     publish("limit");
