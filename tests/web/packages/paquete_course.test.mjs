@@ -137,7 +137,8 @@ test('two pupils play, the teacher sees their results and deletes a visit', asyn
     await page.waitForFunction(() => document.querySelectorAll('.cancelBut').length === 1);
     assert.doesNotMatch(jobsOf(server.root, 'ana_b'), /<job>/);
     assert.match(jobsOf(server.root, 'brais'), /<job>/);
-    assertNoPageErrors(page);
+    // The login form on the way in had its stylesheet (the page has no icon of its own).
+    assert.deepEqual(page.errors.filter((e) => !/favicon\.ico/.test(e)), []);
 });
 
 test('the preview on the program\'s own server lets a pupil in and stores the visit', async (t) => {

@@ -14,6 +14,12 @@ async function openStrip(t, name, file, type) {
         before: (p) => routeMedia(p, `**/${name}/${file}`, path.join(pagesRoot, name, file), type),
     });
     await page.waitForFunction(() => mediaReady);
+    // Media time runs on the real clock: played slowly, a busy machine moves it but little
+    // between a seek and the check that follows.
+    await page.evaluate(() => {
+        const media = document.getElementById('video');
+        media.defaultPlaybackRate = media.playbackRate = 0.0625;
+    });
     return page;
 }
 
@@ -85,7 +91,7 @@ test('a sound file: play and pause on the disc, its arc at half the segment, all
     const [x, y] = await page.evaluate(() => $('#arc1').attr('d').split(' ').slice(1, 3).map(Number));
     const d = await page.evaluate(() => $('#player').height());
     const angle = (Math.atan2(y - d / 2, x - d / 2) * 180 / Math.PI + 90 + 360) % 360;
-    assert.ok(angle >= 179 && angle < 230, `the arc ends at ${angle} degrees`);
+    assert.ok(angle >= 179 && angle < 200, `the arc ends at ${angle} degrees`);
 
     strip = await playTo(page, 3.4);
     assert.deepEqual([strip.activity, strip.media, strip.paused], [true, false, true]);
