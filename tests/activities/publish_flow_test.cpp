@@ -97,6 +97,12 @@ const TypeRow typeRows[] = {
          tangram::WriteFigureToGrid(figure, *form.find<formkit::StringGrid>("puntosTabla"));
      },
      "Base", true},
+    {"PUZNUM", "puzNum", "<!--PlexonpuzNum-->",
+     [](formkit::Form &form) {
+         form.find<QLineEdit>("po1")->setText("5");
+         form.find<QLineEdit>("so1")->setText("3");
+     },
+     "PanelCantidades"},
 };
 
 class PublishFlowTest : public ::testing::TestWithParam<TypeRow>
