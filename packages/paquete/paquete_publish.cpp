@@ -218,9 +218,12 @@ void writePlatformReport(const TAPaqueteW &editor, const QString &folder, const 
 {
     pagekit::PackageReport report;
     report.server = onServer;
-    // The users site lets in only those it knows, as on the package page.
+    // The users site lets in only those it knows, as on the package page. Its login form names
+    // its stylesheet from the package's top, and this page lies one folder down.
     report.phpHead = {QStringLiteral("<?php") , QStringLiteral("//") + shell::CreditLine,
                       server::SessionStartPhp() + QStringLiteral("include(__DIR__ . \"/../php/para.php\"); "
+                                                                 "ob_start(function ($page) { return str_replace('href=\"' . uName . '/css/', "
+                                                                 "'href=\"../' . uName . '/css/', $page); }); "
                                                                  "include(__DIR__ . \"/../\" . uName . \"/\" . uName . \"_lib.php\"); ?>")};
     report.title = FieldText(editor, QStringLiteral("Tit"));
     report.libraries = QStringLiteral("../plexonFiles/js/");

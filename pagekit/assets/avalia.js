@@ -14,11 +14,11 @@ var texts = {activity: "{{TEXT_ACTIVITY}}", runs: "{{TEXT_RUNS}}", state: "{{TEX
 function lowerAscii(t) { return String(t).replace(/[A-Z]/g, function(c) { return c.toLowerCase(); }); }
 function objectValues(o) { var r = []; if (o) { for (var k in o) { if (Object.prototype.hasOwnProperty.call(o, k)) { r.push(o[k]); } } } return r; }
 function text(v) { return (v === undefined || v === null) ? '' : String(v); }
-function stateIcon(state) {
+function stateIconFile(state) {
   var icons = {exec: 'cog.png', temp: 'clock_delete.png', ok: 'accept.png', erro: 'exclamation.png'};
-  var file = Object.prototype.hasOwnProperty.call(icons, state) ? icons[state] : 'help.png';
-  return $('<img>').attr({src: 'images/' + file, alt: text(state)});
+  return Object.prototype.hasOwnProperty.call(icons, state) ? icons[state] : 'help.png';
 }
+function stateIcon(state) { return $('<img>').attr({src: 'images/' + stateIconFile(state), alt: text(state)}); }
 // The server's report counts only solved runs; the platform's every run.
 function bestPoints(jobs) {
   var best = 0;
@@ -59,6 +59,26 @@ $(document).ready(function() {
     data: {action: 'get_eval', type: reportType, father: 'none', paq_name: paqName, plexon_id: plexonId},
     success: showReport});
 });
+// An element with its attributes in the order given and its content: an element, or a text set
+// as jQuery's text() sets it.
+function node(tag, attributes, content) {
+  var e = document.createElement(tag);
+  for (var k in attributes) { if (Object.prototype.hasOwnProperty.call(attributes, k)) { e.setAttribute(k, attributes[k]); } }
+  if (content !== undefined) {
+    if (typeof content == 'object') { for (var c = 0; c < content.length; c++) { e.appendChild(content[c]); } }
+    else { e.textContent = content; }
+  }
+  return e;
+}
+function stateIconNode(state) { return node('img', {src: 'images/' + stateIconFile(state), alt: text(state)}); }
+// Shows or hides rows: each row's own display decides, read for all before any is written, so
+// a group of thousands of rows is styled once.
+function toggleRows(rows) {
+  var hidden = rows.map(function(r) { return r.style.display == 'none'; });
+  rows.forEach(function(r, n) { r.style.display = hidden[n] ? '' : 'none'; });
+}
+// The whole table is built apart and inserted once: thousands of rows, each put into the page
+// on its own, kept a teacher waiting for many seconds.
 function showReport(reply) {
   usersArray = objectValues(reply.users);
   onlyJobs = objectValues(reply.plexon_jobs);
@@ -69,72 +89,99 @@ function showReport(reply) {
   });
   $('#titulo').text(reportType == 'SERVER' ? text(reply.coursename) : text(reply.coursename) + ' - ' + text(reply.name));
   var teacher = reply.usertype == 'teacher';
-  var table = $('<table>').attr({width: '100%', border: 0});
+  // Each learner's jobs in their order, found once.
+  var jobsOfUser = {};
+  onlyJobs.forEach(function(j) {
+    var id = text(j.userid);
+    if (!Object.prototype.hasOwnProperty.call(jobsOfUser, id)) { jobsOfUser[id] = []; }
+    jobsOfUser[id].push(j);
+  });
+  var table = node('table', {width: '100%', border: 0});
+  var groupRows = []; var rowsOfGroup = []; var rowsOfUser = [];
   var lastGroup = null; var groupIndex = -1;
   usersArray.forEach(function(user, userIndex) {
     var group = text(user.groups);
     if (group !== lastGroup) {
       groupIndex++; lastGroup = group;
-      table.append($('<tr>').addClass('tr_group').attr('data-group', groupIndex)
-        .append($('<td>').attr('colspan', 5).append($('<b>').text(group))));
+      table.appendChild(node('tr', {'class': 'tr_group', 'data-group': groupIndex},
+        [node('td', {colspan: 5}, [node('b', {}, group)])]));
+      groupRows[groupIndex] = []; rowsOfGroup[groupIndex] = [];
     }
-    var jobs = onlyJobs.filter(function(j) { return text(j.userid) == text(user.id); });
-    var keys = [];
-    jobs.forEach(function(j) { if (keys.indexOf(text(j.datajob)) < 0) { keys.push(text(j.datajob)); } });
+    var jobs = Object.prototype.hasOwnProperty.call(jobsOfUser, text(user.id)) ? jobsOfUser[text(user.id)] : [];
+    var keys = []; var byKey = {}; var byActivity = [];
+    for (var a = 0; a < actNames.length; a++) { byActivity.push([]); }
+    jobs.forEach(function(j) {
+      var key = text(j.datajob);
+      if (!Object.prototype.hasOwnProperty.call(byKey, key)) {
+        keys.push(key); byKey[key] = [];
+        for (var a = 0; a < actNames.length; a++) { byKey[key].push([]); }
+      }
+      var activity = parseInt(j.activity, 10);
+      if (activity >= 0 && activity < actNames.length) { byActivity[activity].push(j); byKey[key][activity].push(j); }
+    });
     var done = 0; var total = 0;
     for (var a = 0; a < actNames.length; a++) {
-      var ofActivity = jobs.filter(function(j) { return parseInt(j.activity, 10) == a; });
-      if (ofActivity.some(function(j) { return j.state == 'ok'; })) { done++; }
-      total += bestPoints(ofActivity);
+      if (byActivity[a].some(function(j) { return j.state == 'ok'; })) { done++; }
+      total += bestPoints(byActivity[a]);
     }
-    table.append($('<tr>').addClass('tr_user').attr({'data-group': groupIndex, 'data-user': userIndex}).append(
-      $('<td>').html('&#9632;'),
-      $('<td>').append($('<b>').text(text(user.lastname)), document.createTextNode(' ' + text(user.firstname))),
-      $('<td>').text('\u21BA ' + keys.length),
-      $('<td>').text('\u2705 ' + done + ' / ' + actNames.length),
-      $('<td>').text('\u279C \u2211 ' + total)));
+    var userRow = node('tr', {'class': 'tr_user', 'data-group': groupIndex, 'data-user': userIndex}, [
+      node('td', {}, '\u25A0'),
+      node('td', {}, [node('b', {}, text(user.lastname)), document.createTextNode(' ' + text(user.firstname))]),
+      node('td', {}, '\u21BA ' + keys.length),
+      node('td', {}, '\u2705 ' + done + ' / ' + actNames.length),
+      node('td', {}, '\u279C \u2211 ' + total)]);
+    table.appendChild(userRow);
+    groupRows[groupIndex].push(userRow); rowsOfUser[userIndex] = [];
     keys.forEach(function(key, n) {
-      var attemptCell = $('<td>').attr('colspan', 5).append($('<b>').text((n + 1) + '.- '), document.createTextNode(key));
-      var attemptRow = $('<tr>').addClass('info_user').attr({'data-jgroup': groupIndex, 'data-juser': userIndex}).append(attemptCell);
-      var detail = $('<table>').attr('width', '99%').append($('<tr>').append(
-        $('<th>').attr('width', '4%').text('N\u00BA'), $('<th>').attr('width', '28%').text(texts.activity),
-        $('<th>').attr('width', '14%').text(texts.runs), $('<th>').attr('width', '22%').text(texts.state),
-        $('<th>').attr('width', '22%').text(lowerAscii(texts.attempts)), $('<th>').attr('width', '32%').text(lowerAscii(texts.points))));
+      var attemptCell = node('td', {colspan: 5}, [node('b', {}, (n + 1) + '.- '), document.createTextNode(key)]);
+      var attemptRow = node('tr', {'class': 'info_user', 'data-jgroup': groupIndex, 'data-juser': userIndex}, [attemptCell]);
+      var detail = node('table', {width: '99%'}, [node('tr', {}, [
+        node('th', {width: '4%'}, 'N\u00BA'), node('th', {width: '28%'}, texts.activity),
+        node('th', {width: '14%'}, texts.runs), node('th', {width: '22%'}, texts.state),
+        node('th', {width: '22%'}, lowerAscii(texts.attempts)), node('th', {width: '32%'}, lowerAscii(texts.points))])]);
       var sum = 0;
       for (var a = 0; a < actNames.length; a++) {
-        var records = jobs.filter(function(j) { return parseInt(j.activity, 10) == a && text(j.datajob) == key; });
+        var records = byKey[key][a];
         var attemptsSum = 0;
         records.forEach(function(j) { var v = parseInt(j.attemps, 10); if (!isNaN(v)) { attemptsSum += v; } });
         var best = bestPoints(records); sum += best;
-        detail.append($('<tr>').append($('<td>').text(a + 1), $('<td>').text(reportType == 'ACT' ? text(reply.name) : actNames[a]),
-          $('<td>').append($('<span>').addClass('hotspot').attr({'data-user': text(user.id), 'data-activity': a, 'data-key': key}).text(records.length)),
-          $('<td>').append(records.length > 0 ? stateIcon(records[records.length - 1].state) : stateIcon('')),
-          $('<td>').text(attemptsSum), $('<td>').text(best)));
+        detail.appendChild(node('tr', {}, [node('td', {}, a + 1), node('td', {}, reportType == 'ACT' ? text(reply.name) : actNames[a]),
+          node('td', {}, [node('span', {'class': 'hotspot', 'data-user': text(user.id), 'data-activity': a, 'data-key': key}, records.length)]),
+          node('td', {}, [stateIconNode(records.length > 0 ? records[records.length - 1].state : '')]),
+          node('td', {}, attemptsSum), node('td', {}, best)]));
       }
-      detail.append($('<tr>').append($('<td>').attr('colspan', 4), $('<td>').addClass('total').text(texts.total), $('<td>').append($('<b>').text(sum))));
-      var detailRow = $('<tr>').attr({'data-jgroup': groupIndex, 'data-juser': userIndex}).append($('<td>').attr('colspan', 5).append(detail));
+      detail.appendChild(node('tr', {}, [node('td', {colspan: 4}), node('td', {'class': 'total'}, texts.total), node('td', {}, [node('b', {}, sum)])]));
+      var detailRow = node('tr', {'data-jgroup': groupIndex, 'data-juser': userIndex}, [node('td', {colspan: 5}, [detail])]);
       if (teacher) {
-        var control = $('<span>').addClass('cancelBut').text('\uD83D\uDDD9');
-        control.on('click touchstart', function(event) { event.stopPropagation(); deleteJob(text(user.id), key, attemptRow, detailRow); });
-        control.on('mouseenter', function() { detailRow.css('background-color', '#FFB266'); control.empty().append(document.createTextNode('\u2193 '), $('<span>').css('font-size', '12px').text(texts.del), document.createTextNode(' \uD83D\uDDD9')); });
-        control.on('mouseleave', function() { detailRow.css('background-color', 'white'); control.text('\uD83D\uDDD9'); });
-        attemptCell.append(control);
+        var control = node('span', {'class': 'cancelBut'}, '\uD83D\uDDD9');
+        // Not an attribute: the page shows no more than before.
+        control.plexonJob = {user: text(user.id), key: key};
+        attemptCell.appendChild(control);
       }
-      table.append(attemptRow, detailRow);
+      table.appendChild(attemptRow); table.appendChild(detailRow);
+      rowsOfGroup[groupIndex].push(attemptRow, detailRow); rowsOfUser[userIndex].push(attemptRow, detailRow);
     });
   });
   $('#infoTable').empty().append(table);
-  table.on('click', 'tr.tr_group', function() {
-    var g = $(this).attr('data-group');
-    table.find('tr.tr_user').filter(function() { return $(this).attr('data-group') == g; }).toggle();
-    table.find('tr').filter(function() { return $(this).attr('data-jgroup') == g; }).hide();
+  var rows = $(table);
+  rows.on('click', 'tr.tr_group', function() {
+    var g = parseInt($(this).attr('data-group'), 10);
+    toggleRows(groupRows[g]);
+    rowsOfGroup[g].forEach(function(r) { r.style.display = 'none'; });
   });
-  table.on('click', 'tr.tr_user', function() {
-    var u = $(this).attr('data-user');
-    table.find('tr').filter(function() { return $(this).attr('data-juser') == u; }).toggle();
+  rows.on('click', 'tr.tr_user', function() { toggleRows(rowsOfUser[parseInt($(this).attr('data-user'), 10)]); });
+  rows.on('click touchstart', '.cancelBut', function(event) {
+    event.stopPropagation();
+    var attemptRow = $(this).closest('tr');
+    deleteJob(this.plexonJob.user, this.plexonJob.key, attemptRow, attemptRow.next());
   });
-  table.on('mouseenter', '.hotspot', function(event) { showRuns($(this), event); });
-  table.on('mouseleave', '.hotspot', hideTooltip);
+  rows.on('mouseenter', '.cancelBut', function() {
+    $(this).closest('tr').next().css('background-color', '#FFB266');
+    $(this).empty().append(document.createTextNode('\u2193 '), $('<span>').css('font-size', '12px').text(texts.del), document.createTextNode(' \uD83D\uDDD9'));
+  });
+  rows.on('mouseleave', '.cancelBut', function() { $(this).closest('tr').next().css('background-color', 'white'); $(this).text('\uD83D\uDDD9'); });
+  rows.on('mouseenter', '.hotspot', function(event) { showRuns($(this), event); });
+  rows.on('mouseleave', '.hotspot', hideTooltip);
 }
 // The rows go only once the platform confirms the deletion.
 function deleteJob(userId, key, attemptRow, detailRow) {

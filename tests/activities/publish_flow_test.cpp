@@ -105,6 +105,12 @@ const TypeRow typeRows[] = {
                               {0, 8, penta::BaseMatrix(8), 40, penta::BoardTop + 40});
      },
      "Base"},
+    {"PUZNUM", "puzNum", "<!--PlexonpuzNum-->",
+     [](formkit::Form &form) {
+         form.find<QLineEdit>("po1")->setText("5");
+         form.find<QLineEdit>("so1")->setText("3");
+     },
+     "PanelCantidades"},
 };
 
 class PublishFlowTest : public ::testing::TestWithParam<TypeRow>

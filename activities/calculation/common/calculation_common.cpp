@@ -91,7 +91,10 @@ const ActivityEditorOptions &ConceptSchemeControls()
         .typeCode = "ESQUEMAS",
         .titleLabel = "MEsquemas",
         .descriptionLabel = "Sel1",
-        .buttonGroups = {{shadowTrio, QStringLiteral("sombraOut1")}},
+        .buttonGroups = {{shadowTrio, QStringLiteral("sombraOut1")},
+                         {{QStringLiteral("aliActXus"), QStringLiteral("aliActLeft"),
+                           QStringLiteral("aliActCenter"), QStringLiteral("aliActRight")},
+                          QStringLiteral("aliActCenter")}},
     };
     return options;
 }

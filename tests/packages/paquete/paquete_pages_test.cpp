@@ -20,6 +20,19 @@
 //                                third, the watch-again button
 //   paquete/aula                 the same four behind the class's users site
 //                                (sites/clase), asking where to start
+//   paquete/filme, son           the same four with a video file (MP4 only) and
+//                                a sound file (Ogg): segment 0:1-0:3 for the
+//                                first, none for the second
+//   paquete/sites/escola         a users site of one teacher (sara) and five
+//                                pupils of hers, one with "_" in the login
+//   paquete/feito                a word search, a hangman, a crossword and a
+//                                flip book behind sites/escola, with a video
+//                                file whose 0:1-0:3 belongs to the first and
+//                                the whole accessibility bar; the same exported
+//                                for SCORM (feito_scorm: passed past the first
+//                                activity) and for Moodle (feito_lms/course/feito)
+//   paquete/vista/www            the server's preview of a package behind
+//                                sites/escola (TempPlexon/index.php)
 //   paquete/lms/x/course/moodle, paquete/lms/x/pluginfile/7/moodle
 //                                the Moodle package of the same four, without
 //                                the self-evaluation report, where a platform
@@ -32,11 +45,15 @@
 #include "pagekit/page_text.h"
 #include "support/archive_listing.h"
 #include "support/stored_values.h"
+#include "support/test_media.h"
+#include "shell/globals.h"
 #include "server/chat/chat_page.h"
 #include "shell/colors.h"
 
 #include <QDirIterator>
 #include <QImage>
+
+#include <utility>
 
 using testsupport::Ask;
 using testsupport::DialogScript;
@@ -68,6 +85,23 @@ TEST_F(ChatSiteForPackages, PublishesTheChat)
     const QStringList data = QDir(sites + "/chat/plexonWorkFiles").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_FALSE(data.isEmpty());
     testsupport::writeFile(sites + "/chat/plexonWorkFiles/" + data.last() + "/chat.txt", "old talk");
+}
+
+// A teacher and five pupils of hers; one login holds "_", which the reports must keep whole.
+TEST_F(ChatSiteForPackages, PublishesTheSchool)
+{
+    setText(users(), "Edit1", QStringLiteral("Dirección"));
+    setText(users(), "Edit2", QStringLiteral("dir"));
+    setText(users(), "Edit3", QStringLiteral("d1r3ct"));
+    addTeacher(QStringLiteral("Sara Lago"), QStringLiteral("sara"), QStringLiteral("s4ra"));
+    addCourse(QStringLiteral("3C"));
+    addGroup(QStringLiteral("G2"));
+    const char *pupils[][3] = {{"Ana Brea", "ana_b", "4n4b"}, {"Brais Cal", "brais", "br41s"},
+                               {"Celia Dono", "celia", "c3l1a"}, {"Dani Eiras", "dani", "d4n1"},
+                               {"Eva Fraga", "eva", "3v4f"}};
+    for (const auto &pupil : pupils)
+        addPupil(QString::fromUtf8(pupil[0]), QString::fromLatin1(pupil[1]), QString::fromLatin1(pupil[2]), 1, 1, 1);
+    publishUsers(QStringLiteral("escola"), Pages + QStringLiteral("sites"));
 }
 
 class PackagePagesTest : public paquetetest::PackageFixture
@@ -209,6 +243,95 @@ TEST_F(PackagePagesTest, PublishesThePlatformPackages)
     setChecked("Mensaxe", true);
     ASSERT_TRUE(publishPackage("aula", Pages));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+}
+
+// The same four activities with a video file, then a sound file, of six seconds; the first
+// activity owns 0:1-0:3 of each.
+TEST_F(PackagePagesTest, PublishesTheFileStrips)
+{
+    const QStringList pages = publishActivities();
+    newPackage();
+    activityRow(1, "Sopa", pages[0], {"sequence"});
+    activityRow(2, "Forca", pages[1], {"sequence"});
+    activityRow(3, "Cruzadas", pages[2], {"sequence"});
+    activityRow(4, "Libro", pages[3], {"sequence"});
+    setText("Tit", "Curso");
+    setChecked("haiMedia", true);
+    setChecked("VolverAver", true);
+    const QStringList segment = {"0:1", "0:3", "Mira"};
+    for (int c = 0; c < segment.size(); ++c)
+        package().TablaMedia()->setCell(c + 1, 1, segment[c]);
+    const struct
+    {
+        int kind;
+        const char *field, *file, *name;
+    } strips[] = {{1, "mp4", "clip.mp4", "filme"}, {2, "oggText", "clip.ogg", "son"}};
+    for (const auto &strip : strips) {
+        const QString media = outside(QString::fromLatin1(strip.file));
+        ASSERT_EQ(testsupport::MakeMedia(media, {.soundSeconds = 6, .videoSeconds = 6}), QString());
+        package().find<formkit::RadioGroup>("rtipo")->setItemIndex(strip.kind);
+        for (const char *field : {"mp4", "oggVideo", "mp3Text", "oggText"})
+            setText(field, QLatin1String(field) == QLatin1String(strip.field) ? media : QString());
+        ASSERT_TRUE(publishPackage(QString::fromLatin1(strip.name), Pages));
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+    }
+}
+
+// What a teacher makes for the class: four activities of different kinds behind the school's
+// users site, a video whose first seconds belong to the word search and the accessibility bar;
+// then the same for a SCORM platform and for Moodle, and the server's preview.
+TEST_F(PackagePagesTest, PublishesTheCourseOfTheSchool)
+{
+    const QStringList pages = publishActivities();
+    newPackage();
+    activityRow(1, "Sopa de letras", pages[0], {"sequence", "advance"});
+    activityRow(2, "A forca", pages[1], {"sequence"});
+    activityRow(3, "Cruzadas", pages[2], {"sequence"});
+    activityRow(4, "O libro", pages[3], {"sequence"});
+    setText("Tit", "Curso da escola");
+    setChecked("haiMedia", true);
+    package().find<formkit::RadioGroup>("rtipo")->setItemIndex(1);
+    const QString clip = outside("clip.mp4");
+    ASSERT_EQ(testsupport::MakeMedia(clip, {.videoSeconds = 6}), QString());
+    setText("mp4", clip);
+    const QStringList segment = {"0:1", "0:3", "Mira o video"};
+    for (int c = 0; c < segment.size(); ++c)
+        package().TablaMedia()->setCell(c + 1, 1, segment[c]);
+    for (const char *box : {"b_accaudio", "b_accfont", "b_acctype", "b_acctrans", "b_acc"})
+        setChecked(box, true);
+    setText("DirectorioUsuarios", Pages + "sites/escola");
+    ASSERT_TRUE(publishPackage("feito", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+
+    // The server's preview, served from the top of its TempPlexon.
+    const QString www = Pages + QStringLiteral("vista/www");
+    ASSERT_TRUE(QDir().mkpath(www));
+    const QString host = std::exchange(shell::ServerHost, QStringLiteral("localhost:8080"));
+    shell::ServerFolder = www;
+    const bool previewed = packages::paquete::GeneratePages(package(), shell::PublishMode::Preview);
+    shell::ServerFolder.clear();
+    shell::ServerHost = host;
+    ASSERT_TRUE(previewed);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+    EXPECT_EQ(testsupport::recordingBrowser().opened().constLast().toString(),
+              QStringLiteral("http://localhost:8080/TempPlexon/index.php"));
+    EXPECT_TRUE(QFile::exists(www + QStringLiteral("/TempPlexon/index.php")));
+
+    // A platform has its own learners: no users site there; passed once past the first activity.
+    setText("DirectorioUsuarios", QString());
+    setChecked("RBActividades", true);
+    package().RecomputeActivityBound();
+    package().find<formkit::UpDown>("maxAct")->setValue(1);
+    const auto exportAs = [&](shell::PublishMode mode, const QString &folder) {
+        const QString zip = outside(folder + "/feito.zip");
+        QDir().mkpath(outside(folder));
+        scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
+        ASSERT_TRUE(packages::paquete::GeneratePages(package(), mode));
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+        testsupport::unpack(zip, Pages + folder + "/");
+    };
+    exportAs(shell::PublishMode::Scorm, "feito_scorm");
+    exportAs(shell::PublishMode::Moodle, "feito_lms/course/feito");
 }
 
 } // namespace

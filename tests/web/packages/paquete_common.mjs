@@ -2,6 +2,7 @@
 // tests/packages/paquete/paquete_pages_test.cpp, served over HTTP, and the
 // activity shown inside the package page.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { serveFolder, webPagesDir, openPage, installFakeClock, freezeClock, recordSounds, openScormHost } from '../harness.mjs';
 
@@ -14,9 +15,10 @@ export const activities = ['sopa', 'forca', 'cruzadas', 'libro', 'encerado'];
 // The package `name` opened at its page; with clock the fake clock, frozen once the package shows
 // (with clock 'flowing' left to flow, for a test that freezes it later).
 // With device, the browser context's options (viewport, user agent, touch) stand for that device.
-export async function openPackage(t, name = 'curso', { clock = false, before, device } = {}) {
+// Sounds are recorded instead of played, unless sounds is 'played'.
+export async function openPackage(t, name = 'curso', { clock = false, before, device, sounds = 'recorded' } = {}) {
     const page = await openPage(t, device ?? { viewport: { width: 1200, height: 900 } });
-    await recordSounds(page);
+    if (sounds === 'recorded') await recordSounds(page);
     if (before) await before(page);
     if (clock) await installFakeClock(page);
     await page.goto(server.url(`/${name}/${name}.htm`));
@@ -97,4 +99,47 @@ export function activityLoaded(frame) {
             o.getAttribute('data').startsWith(names[indice] + '/') &&
             o.contentDocument.location.href.includes('/' + names[indice] + '/');
     }, activities);
+}
+
+// Serves the media file `file` of the package to `page` in ranges, as a web server does, so
+// that the page can seek in it (neither PHP's built-in server nor serveFolder answer ranges).
+export async function routeMedia(page, pattern, file, type) {
+    const bytes = fs.readFileSync(file);
+    await page.route(pattern, (route) => {
+        const range = /bytes=(\d+)-(\d*)/.exec(route.request().headers().range || '');
+        const headers = { 'Accept-Ranges': 'bytes' };
+        if (!range) return route.fulfill({ status: 200, contentType: type, body: bytes, headers });
+        const start = Number(range[1]);
+        const end = range[2] ? Math.min(Number(range[2]), bytes.length - 1) : bytes.length - 1;
+        return route.fulfill({ status: 206, contentType: type, body: bytes.subarray(start, end + 1),
+                               headers: { ...headers, 'Content-Range': `bytes ${start}-${end}/${bytes.length}` } });
+    });
+}
+
+// The media strip of a video or sound file as the learner sees it.
+export const fileStrip = (page) => page.evaluate(() => {
+    const media = document.getElementById('video');
+    return {
+        activity: document.getElementById('areaContido').style.visibility !== 'hidden',
+        media: $('#areaMedia').is(':visible'),
+        name: $('#nameact').text(), text: $('#plexonenuMedia').text(),
+        time: media.currentTime, paused: media.paused,
+    };
+});
+
+// Puts the media at `time` and waits until it can play from there.
+export async function seekMedia(page, time) {
+    await page.evaluate((t) => { document.getElementById('video').currentTime = t; }, time);
+    await page.waitForFunction(() => { const m = document.getElementById('video'); return !m.seeking && m.readyState > 2; });
+}
+
+// The accessibility bar's outside services answered by stand-ins: empty font sheets and a
+// translation widget that builds nothing.
+export async function routeOutsideServices(page) {
+    await page.route(/fonts\.(googleapis|cdnfonts)\.com/, (route) => route.fulfill({ contentType: 'text/css', body: '' }));
+    await page.route(/translate_a\/element\.js/, (route) => route.fulfill({
+        contentType: 'text/javascript',
+        body: 'window.google = { translate: { TranslateElement: function () {} } };'
+            + 'google.translate.TranslateElement.InlineLayout = { SIMPLE: "simple" }; googleTranslateElementInit();',
+    }));
 }

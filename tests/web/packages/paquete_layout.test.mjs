@@ -108,3 +108,11 @@ test('a portrait phone gets the floating menu for an activity with a menu; turni
     assert.deepEqual([turned.under, turned.board], [false, true]);
     assertNoPageErrors(page);
 });
+
+test('a window too small for any layout still gets one, its scale kept in bounds', async (t) => {
+    const { page, frame } = await openOn(t, { viewport: { width: 100, height: 100 }, deviceScaleFactor: 1,
+                                             hasTouch: false, userAgent: desktop });
+    const shown = await layout(page, frame);
+    assert.ok(shown.scale >= 0.1 && shown.scale <= 4, `scale ${shown.scale}`);
+    assertNoPageErrors(page);
+});
