@@ -145,12 +145,11 @@ export function testMediaNames(open, { wordSound, pictures }) {
 }
 
 // Records in window.pointerMoves every event a moving pointer sends (in every frame), so that a
-// run meant to be played without one can prove it was. Call before the page loads. Only moves
-// count: a pointer resting where the page lays out an element gets "over" events without moving.
+// run meant to be played without one can prove it was. Call before the page loads.
 export function recordPointerMoves(page) {
     return page.addInitScript(() => {
         window.pointerMoves = [];
-        for (const type of ['mousemove', 'pointermove', 'touchmove'])
+        for (const type of ['mousemove', 'mouseover', 'pointermove', 'pointerover', 'touchmove'])
             window.addEventListener(type, (e) => window.pointerMoves.push(`${type} ${e.target.id}`),
                                     true);
     });
