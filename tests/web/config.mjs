@@ -1,6 +1,5 @@
 // Where the browser tests find things, and how Chromium is started (shared by run.mjs and
 // harness.mjs).
-import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -11,11 +10,7 @@ export const buildDir = process.env.PLEXON_BUILD_DIR || path.join(sourceDir, 'bu
 export const installDir = process.env.PLEXON_INSTALL_DIR || path.join(buildDir, 'plexon');
 // Pages the C++ tests of the activity types publish for these tests to play.
 export const webPagesDir = process.env.PLEXON_WEB_PAGES_DIR || path.join(buildDir, 'web-pages');
-// Chromium's headless shell renders with the same engine as the browser for about three quarters
-// of the processor time; the full browser stands in where the shell is not installed.
-const headlessShell = '/usr/bin/chromium-headless-shell';
-export const chromiumPath = process.env.PLEXON_CHROMIUM ||
-    (fs.existsSync(headlessShell) ? headlessShell : '/usr/bin/chromium');
+export const chromiumPath = process.env.PLEXON_CHROMIUM || '/usr/bin/chromium';
 
 // Kept off the network and free to play sounds unprompted; Playwright adds --headless,
 // --no-sandbox and a fresh temporary --user-data-dir itself (it refuses one in args).
