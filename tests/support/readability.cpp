@@ -157,6 +157,11 @@ const QSet<QString> &universalWords()
         QStringLiteral("zip"),   QStringLiteral("plx"),    QStringLiteral("ok"),
         // Samples of letters: the case of a text, an alphabet.
         QStringLiteral("aa"),    QStringLiteral("abc"),
+        // The faces of a scientific calculator's keys, alike in every language.
+        QStringLiteral("sin"),   QStringLiteral("cos"),    QStringLiteral("tan"),
+        QStringLiteral("asin"),  QStringLiteral("acos"),   QStringLiteral("atan"),
+        QStringLiteral("ln"),    QStringLiteral("log"),    QStringLiteral("x²"),
+        QStringLiteral("xʸ"),    QStringLiteral("10ˣ"),
     };
     return words;
 }
