@@ -71,6 +71,8 @@ pagekit::PageType PageType(const formkit::Form &form)
     pagekit::PageType type;
     type.stem = QStringLiteral("Penta");
     type.marker = Marker;
+    // Enter on the focused OK button checks, so the game ends without a pointer.
+    type.traits.okKeyChecks = true;
     // A message stays above every piece, however often pieces were raised.
     type.traits.messageLayer = 5000000;
     // The page has no check boxes: its colours without their label rules.
@@ -157,6 +159,9 @@ QStringList PageCssLines(const PageContext &context)
         QStringLiteral("input{padding: 0px;cursor:pointer;}"),
         QStringLiteral(".c_piece {stroke:rgb(%1);stroke-width:%2;}").arg(grid, w),
         QStringLiteral(".divpiece{position: absolute; cursor: pointer;}"),
+        // The piece a learner reaches with Tab stands out whatever the colours.
+        QStringLiteral(".divpiece:focus-visible{outline:3px solid black;outline-offset:2px;"
+                       "box-shadow:0 0 0 5px white;}"),
         QStringLiteral(".c_sol {fill:rgb(%1);stroke-width:%2;stroke:rgb(%3);%4}")
             .arg(rgb(form, "cFondoGuia"), w, grid,
                  opacity > 9 ? QStringLiteral("opacity:1;")

@@ -131,6 +131,8 @@ function paintpiece(m_piece, color) {
   div[0].appendChild(svg);
   $(svg).css({ width: celsize * Object.keys(columns).length, height: celsize * Object.keys(rows).length });
   div.on('click touchstart', function() { showmenu(m_piece); });
+  div.attr({ tabindex: 0, role: 'button', 'aria-label': m_piece.replace('_', '.') });
+  div.on('keydown', function(e) { keyPiece(m_piece, e); });
   div.draggable({
     start: function() {
       if (inputBlocked()) { return false; }
@@ -160,7 +162,28 @@ function showmenu(m_piece) {
   $('#bsh').on('click touchstart', function(e) { e.preventDefault(); fliph(m_piece); });
   $('#bsv').on('click touchstart', function(e) { e.preventDefault(); flipv(m_piece); });
   $('#grid').off('click.menu').on('click.menu', closeMenu);
+  // Escape puts the piece down again: the menu goes and the focus is back on the piece.
+  menu.on('keydown', function(e) {
+    if (e.keyCode != 27) { return; }
+    e.preventDefault(); closeMenu(); $('#p' + m_piece).focus();
+  });
   $('#piece' + m_piece + ' rect').css('fill-opacity', 0.5);
+}
+// Without a pointer: Enter or the space bar opens the focused piece's menu, its
+// buttons reached with Tab; the arrows move the piece a cell and drop it there
+// as a drag would, on top of the others.
+function keyPiece(m_piece, e) {
+  var step = { 37: [-1, 0], 38: [0, -1], 39: [1, 0], 40: [0, 1] }[e.keyCode];
+  if (!step && e.keyCode != 13 && e.keyCode != 32 && e.keyCode != 27) { return; }
+  e.preventDefault();
+  if (e.keyCode == 27) { closeMenu(); return; }
+  if (inputBlocked()) { return; }
+  if (!step) { showmenu(m_piece); $('#brp').focus(); return; }
+  closeMenu();
+  var div = $('#p' + m_piece); var at = div.offset();
+  valueZ++; div.css('z-index', valueZ);
+  div.offset({ left: at.left + step[0] * celsize, top: at.top + step[1] * celsize });
+  fixpiece(m_piece);
 }
 // Builds the piece's new shape from its current one and redraws it where it lay.
 function reshape(m_piece, cellOf) {
