@@ -161,7 +161,8 @@ const QSet<QString> &universalWords()
         QStringLiteral("sin"),   QStringLiteral("cos"),    QStringLiteral("tan"),
         QStringLiteral("asin"),  QStringLiteral("acos"),   QStringLiteral("atan"),
         QStringLiteral("ln"),    QStringLiteral("log"),    QStringLiteral("x²"),
-        QStringLiteral("xʸ"),    QStringLiteral("10ˣ"),
+        QStringLiteral("xʸ"),    QStringLiteral("10ˣ"),   QStringLiteral("eˣ"),
+        QStringLiteral("ms"),    QStringLiteral("mr"),
     };
     return words;
 }
