@@ -1,5 +1,6 @@
 #include "penta_editor.h"
 
+#include "activities/geometry/common/geometry_editor.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "penta_designer.h"
@@ -23,12 +24,6 @@ namespace activities {
 using formkit::Kind;
 
 namespace penta {
-
-bool RebuildsFigure(const formkit::Form &form)
-{
-    auto *mode = form.find<formkit::RadioGroup>(QStringLiteral("TangraRadio"));
-    return !mode || mode->itemIndex() != 0;
-}
 
 SolutionGrid &PentaSolutionGrid()
 {
@@ -184,12 +179,8 @@ void TAPentaW::buildContent()
     auto *pieces = shell::ControlNamed<formkit::ImageView>(*this, "Image1");
     pieces->setAutoSize(true);
     pieces->setImage(penta::PieceSetPicture());
+    geometry::PlainModeChoices(*this);
     auto *mode = shell::ControlNamed<formkit::RadioGroup>(*this, "TangraRadio");
-    for (int i = 0; i < mode->count(); ++i) {
-        QFont font = mode->button(i)->font();
-        font.setBold(false);
-        mode->button(i)->setFont(font);
-    }
 
     connect(mode, &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { TangraRadioClick(); }); });
@@ -235,14 +226,7 @@ void TAPentaW::showEvent(QShowEvent *event)
 
 void TAPentaW::FormShow()
 {
-    ShowActivityEditor(*this, penta::ControlOptions());
-    for (const char *combo : {"ComboFelicitacion", "ComboTempo"})
-        if (auto *box = find<QComboBox>(QString::fromLatin1(combo)); box && box->currentIndex() < 0)
-            box->setCurrentIndex(0);
-    QStringList choices = shell::UiText(QStringLiteral("PanelOpcionTempo"))
-                              .split(QLatin1Char('#'), Qt::SkipEmptyParts);
-    if (!choices.isEmpty())
-        shell::ControlNamed<QCheckBox>(*this, "PorSol")->setText(choices.last());
+    geometry::ShowGeometryEditor(*this, penta::ControlOptions());
     applyDependents();
     CheckBox1Change();
     PaintPentaBoard();
@@ -287,11 +271,7 @@ void TAPentaW::applyDependents()
     const bool rebuild = penta::RebuildsFigure(*this);
     for (const char *name : {"Base", "Min", "GroupBox3", "Label7", "EtiquetaTanCli"})
         shell::ControlNamed<QWidget>(*this, name)->setVisible(rebuild);
-    const bool guide = shell::ControlNamed<QCheckBox>(*this, "PorSol")->isChecked();
-    for (const char *name : {"TangraGuia", "Transparencia", "cFondoGuia"})
-        shell::ControlNamed<QWidget>(*this, name)->setEnabled(guide);
-    shell::ControlNamed<QWidget>(*this, "cBordeGuia")
-        ->setEnabled(shell::ControlNamed<QCheckBox>(*this, "TangraGuia")->isChecked());
+    geometry::EnableGuideControls(*this);
     shell::ControlNamed<QWidget>(*this, "cBordeExemplo")
         ->setEnabled(shell::ControlNamed<QCheckBox>(*this, "TangraLinea")->isChecked());
 }

@@ -6,6 +6,7 @@
 // miniature; or lets the learner cover the board freely.
 
 #include "activities/common/activity_controls.h"
+#include "activities/geometry/common/geometry_editor.h"
 #include "formkit/form.h"
 #include "penta_shapes.h"
 
@@ -23,8 +24,7 @@ namespace penta {
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
 // What this editor has of the shared editor controls.
 const ActivityEditorOptions &ControlOptions();
-// The figure is to be rebuilt (mode 1), not covered freely (mode 0).
-bool RebuildsFigure(const formkit::Form &form);
+using geometry::RebuildsFigure;
 // The solution as the board painter last drew it.
 SolutionGrid &PentaSolutionGrid();
 

@@ -1,5 +1,6 @@
 #include "tangram_editor.h"
 
+#include "activities/geometry/common/geometry_editor.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "shell/control_table.h"
@@ -26,16 +27,6 @@
 namespace activities {
 
 using formkit::Kind;
-
-namespace tangram {
-
-bool RebuildsFigure(const formkit::Form &form)
-{
-    auto *mode = form.find<formkit::RadioGroup>(QStringLiteral("TangraRadio"));
-    return !mode || mode->itemIndex() != 0;
-}
-
-} // namespace tangram
 
 namespace {
 
@@ -183,13 +174,8 @@ void TATangramW::buildContent()
     auto *pieces = shell::ControlNamed<formkit::ImageView>(*this, "Image1");
     pieces->setAutoSize(true);
     pieces->setImage(piecesPicture());
-    // The mode's two choices read as plain options under the group's caption.
+    geometry::PlainModeChoices(*this);
     auto *mode = shell::ControlNamed<formkit::RadioGroup>(*this, "TangraRadio");
-    for (int i = 0; i < mode->count(); ++i) {
-        QFont font = mode->button(i)->font();
-        font.setBold(false);
-        mode->button(i)->setFont(font);
-    }
 
     connect(mode, &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { TangraRadioClick(); }); });
@@ -229,16 +215,8 @@ void TATangramW::showEvent(QShowEvent *event)
 void TATangramW::FormShow()
 {
     // The start caption is left as the author or the project set it.
-    ShowActivityEditor(*this, tangram::ControlOptions());
-    for (const char *combo : {"ComboFelicitacion", "ComboTempo"})
-        if (auto *box = find<QComboBox>(QString::fromLatin1(combo)); box && box->currentIndex() < 0)
-            box->setCurrentIndex(0);
+    geometry::ShowGeometryEditor(*this, tangram::ControlOptions());
     LoadTangramPieces();
-    // The option's caption is the last choice of what the time-out does.
-    QStringList choices = shell::UiText(QStringLiteral("PanelOpcionTempo"))
-                              .split(QLatin1Char('#'), Qt::SkipEmptyParts);
-    if (!choices.isEmpty())
-        shell::ControlNamed<QCheckBox>(*this, "PorSol")->setText(choices.last());
     applyDependents();
     PaintTangramFigure();
 }
@@ -266,11 +244,7 @@ void TATangramW::applyDependents()
         shell::ControlNamed<QWidget>(*this, name)->setVisible(rebuild);
     shell::ControlNamed<QWidget>(*this, "EtiquetaTanCli")->setEnabled(rebuild);
 
-    const bool guide = shell::ControlNamed<QCheckBox>(*this, "PorSol")->isChecked();
-    for (const char *name : {"TangraGuia", "Transparencia", "cFondoGuia"})
-        shell::ControlNamed<QWidget>(*this, name)->setEnabled(guide);
-    shell::ControlNamed<QWidget>(*this, "cBordeGuia")
-        ->setEnabled(shell::ControlNamed<QCheckBox>(*this, "TangraGuia")->isChecked());
+    geometry::EnableGuideControls(*this);
 
     const bool miniature = shell::ControlNamed<QCheckBox>(*this, "Miniatura")->isChecked();
     auto *miniatureLines = shell::ControlNamed<QCheckBox>(*this, "TangraLinea");

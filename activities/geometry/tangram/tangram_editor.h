@@ -5,6 +5,7 @@
 // and the play area's grid, or lets the learner compose freely.
 
 #include "activities/common/activity_controls.h"
+#include "activities/geometry/common/geometry_editor.h"
 #include "formkit/form.h"
 
 class QShowEvent;
@@ -17,17 +18,13 @@ namespace activities {
 
 namespace tangram {
 
-// The media a tangram project archives: the message and statement sounds.
-void AppendProjectMedia(const formkit::Form &form, QStringList &sourcePaths,
-                        QStringList &archiveNames);
 // Saves the activity as a project file ("S" for save as).
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
 
 // What this editor has of the shared editor controls.
 const ActivityEditorOptions &ControlOptions();
 
-// The figure is to be rebuilt (mode 1), not composed freely (mode 0).
-bool RebuildsFigure(const formkit::Form &form);
+using geometry::RebuildsFigure;
 
 } // namespace tangram
 

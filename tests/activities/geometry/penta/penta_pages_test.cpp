@@ -11,6 +11,7 @@
 #include "project/project_opener.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
+#include "support/play_messages.h"
 #include "penta_fixture.h"
 
 #include <QRadioButton>
@@ -32,13 +33,7 @@ protected:
         ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
         m_editor->show();
         part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-        setText("MErro_1", "Not yet");
-        setText("MensaxeFelicitacion", "Well done");
-        setText("MensaxeIntentos", "No attempts left");
-        setText("MensaxeTempo", "Out of time");
-        part<QCheckBox>("EComenzar")->setChecked(false);
-        for (const char *box : {"PanelIntentos", "PanelIntentosRematar", "PanelPuntuacion"})
-            part<QCheckBox>(box)->setChecked(true);
+        testsupport::SetPlayMessages(*m_editor);
         setValue("MaxIntentos", 3);
         setValue("TempoMensaxe", 2);
         setValue("acertosPuntos", 10);
