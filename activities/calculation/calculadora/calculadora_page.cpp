@@ -10,7 +10,6 @@
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
-#include "shell/product.h"
 
 #include <QComboBox>
 
@@ -133,31 +132,22 @@ QStringList PageCssLines(const PageContext &context)
     const QString rounded = radii(r);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonCalculadora.css"),
-        {{"CSS_OPENING",
-          pagekit::PageCssOpening(
-              form,
-              {{pagekit::StatementFont(form), QStringLiteral("fontEnun")},
-               {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
-               {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
-              r, pagekit::StatementSize(form))},
-         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
-         {"AREA_BORDER", pagekit::AreaBorder(form, r)},
-         {"AREA_SHADOW", pagekit::AreaShadow(form)},
-         {"ARROW", ButtonColor(form, QStringLiteral("corFlecha"))},
-         {"TARGET_SHADOW", targetShadow(form)},
-         {"TARGET_BORDER", comboText(form, QStringLiteral("borderSele"))},
-         {"TARGET_LINE", QString::number(pagekit::SpinValue(form, "anchoLinea"))},
-         {"TARGET_COLOUR", ButtonColor(form, QStringLiteral("colorBorde"))},
-         {"TARGET_RADII", radii(QString::number(pagekit::SpinValue(form, "radiusNum")))},
-         {"RADII", rounded},
-         {"INPUT_COLOUR", ButtonColor(form, QStringLiteral("corInputBox"))},
-         {"QUERY_COLOUR", ButtonColor(form, QStringLiteral("corUpit"))},
-         {"RESULT_COLOUR", ButtonColor(form, QStringLiteral("corResultado"))},
-         {"INPUT_SHADOW", shadowIf(form, QStringLiteral("inset 1px 1px 3px 1px #000000"))},
-         {"DISPLAY_SHADOW", shadowIf(form, QStringLiteral("inset 2px 2px 7px 2px #000000"))},
-         {"KEY_SHADOW", shadowIf(form, QStringLiteral("2px 2px 1px 0px rgba(0,0,0,0.75)"))},
-         {"DIALOG_SHADOW", shadowIf(form, QStringLiteral("0 0 20px 0 #222"))},
-         {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
+        calculation::CalculationCssFields(
+            form, r,
+            {{"ARROW", ButtonColor(form, QStringLiteral("corFlecha"))},
+             {"TARGET_SHADOW", targetShadow(form)},
+             {"TARGET_BORDER", comboText(form, QStringLiteral("borderSele"))},
+             {"TARGET_LINE", QString::number(pagekit::SpinValue(form, "anchoLinea"))},
+             {"TARGET_COLOUR", ButtonColor(form, QStringLiteral("colorBorde"))},
+             {"TARGET_RADII", radii(QString::number(pagekit::SpinValue(form, "radiusNum")))},
+             {"RADII", rounded},
+             {"INPUT_COLOUR", ButtonColor(form, QStringLiteral("corInputBox"))},
+             {"QUERY_COLOUR", ButtonColor(form, QStringLiteral("corUpit"))},
+             {"RESULT_COLOUR", ButtonColor(form, QStringLiteral("corResultado"))},
+             {"INPUT_SHADOW", shadowIf(form, QStringLiteral("inset 1px 1px 3px 1px #000000"))},
+             {"DISPLAY_SHADOW", shadowIf(form, QStringLiteral("inset 2px 2px 7px 2px #000000"))},
+             {"KEY_SHADOW", shadowIf(form, QStringLiteral("2px 2px 1px 0px rgba(0,0,0,0.75)"))},
+             {"DIALOG_SHADOW", shadowIf(form, QStringLiteral("0 0 20px 0 #222"))}})));
 }
 
 QStringList SettingsScriptLines(const PageContext &context)
@@ -191,15 +181,9 @@ QStringList SettingsScriptLines(const PageContext &context)
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
 {
     const formkit::Form &form = context.form;
-    const bool sound = pagekit::HasStatementSound(form);
-    const bool moodle = context.mode == shell::PublishMode::Moodle;
-    QStringList lines{QStringLiteral("//") + shell::CreditLine};
-    lines += pagekit::TextLines(pagekit::FillTemplate(
-        asset("plexonCalculadora.js"),
-        {{"STATEMENT_SOUND", BoolText(sound)},
-         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"MOODLE", BoolText(moodle)},
-         {"SHUFFLE", BoolText(pagekit::FieldIndex(form, QStringLiteral("aleatorio")) == 0)},
+    return calculation::CalculationGameScript(
+        context, packagePath, asset("plexonCalculadora.js"),
+        {{"SHUFFLE", BoolText(pagekit::FieldIndex(form, QStringLiteral("aleatorio")) == 0)},
          {"KEY_STYLE", QString::number(keyStyle(form))},
          {"KEY_SHADOW", BoolText(FieldChecked(form, QStringLiteral("Sombra")))},
          {"COLOR_OFF", ButtonColor(form, QStringLiteral("corOff"))},
@@ -208,12 +192,8 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"SHOW_QUERY", BoolText(FieldChecked(form, QStringLiteral("HaiUpit")))},
          {"SHOW_INPUT", BoolText(FieldChecked(form, QStringLiteral("HaiZadatak")))},
          {"SHOW_MEMORY", BoolText(FieldChecked(form, QStringLiteral("HaiNummem")))},
-         {"DECIMALS", QString::number(pagekit::SpinValue(form, "decimala"))}}));
-    lines += calculation::TokenEvaluatorScript();
-    lines += pagekit::TouchHandlerScript();
-    if (moodle)
-        lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
-    return lines;
+         {"DECIMALS", QString::number(pagekit::SpinValue(form, "decimala"))}},
+        calculation::TokenEvaluatorScript() + pagekit::TouchHandlerScript());
 }
 
 } // namespace activities::calculadora

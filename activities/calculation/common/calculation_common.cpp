@@ -1,14 +1,16 @@
 #include "calculation_common.h"
 
-#include "formkit/guard.h"
 #include "formkit/form.h"
+#include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "project/project_writer.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "shell/paths.h"
+#include "shell/product.h"
 
 #include <QDir>
 #include <QSpinBox>
@@ -193,6 +195,46 @@ pagekit::PageType CalculationPageType(const QString &typeCode)
         return type;
     }
     throw formkit::Error(QStringLiteral("Unknown activity type ") + typeCode);
+}
+
+QHash<QString, QString> CalculationCssFields(const formkit::Form &form, const QString &r,
+                                             QHash<QString, QString> typeFields)
+{
+    typeFields.insert(
+        QStringLiteral("CSS_OPENING"),
+        pagekit::PageCssOpening(form,
+                                {{pagekit::StatementFont(form), QStringLiteral("fontEnun")},
+                                 {pagekit::FieldText(form, QStringLiteral("FonteActividade")),
+                                  QStringLiteral("fontActi")},
+                                 {pagekit::FieldText(form, QStringLiteral("FonteMensaxes")),
+                                  QStringLiteral("fontMens")}},
+                                r, pagekit::StatementSize(form)));
+    typeFields.insert(QStringLiteral("SCOREBOARD_RULE"),
+                      pagekit::ScoreboardRule(form, r, QStringLiteral("\n")));
+    typeFields.insert(QStringLiteral("AREA_BORDER"), pagekit::AreaBorder(form, r));
+    typeFields.insert(QStringLiteral("AREA_SHADOW"), pagekit::AreaShadow(form));
+    typeFields.insert(QStringLiteral("CSS_CLOSING"), pagekit::PageCssClosing(form));
+    return typeFields;
+}
+
+QStringList CalculationGameScript(const pagekit::PageContext &context, const QString &packagePath,
+                                  const QString &asset, QHash<QString, QString> typeFields,
+                                  const QStringList &after)
+{
+    const formkit::Form &form = context.form;
+    const bool sound = pagekit::HasStatementSound(form);
+    const bool moodle = context.mode == shell::PublishMode::Moodle;
+    typeFields.insert(QStringLiteral("STATEMENT_SOUND"), pagekit::BoolText(sound));
+    typeFields.insert(
+        QStringLiteral("ENTER_SOUND"),
+        pagekit::BoolText(sound && pagekit::FieldChecked(form, QStringLiteral("audioEnter"))));
+    typeFields.insert(QStringLiteral("MOODLE"), pagekit::BoolText(moodle));
+    QStringList lines{QStringLiteral("//") + shell::CreditLine};
+    lines += pagekit::TextLines(pagekit::FillTemplate(asset, typeFields));
+    lines += after;
+    if (moodle)
+        lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
+    return lines;
 }
 
 QStringList TokenEvaluatorScript()

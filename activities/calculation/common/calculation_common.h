@@ -7,8 +7,10 @@
 // scripts). Each type adds its content and its page writers.
 
 #include "activities/common/activity_controls.h"
+#include "pagekit/page_text.h"
 #include "pagekit/publish.h"
 
+#include <QHash>
 #include <QString>
 
 namespace activities::calculation {
@@ -40,6 +42,21 @@ void SaveProjectMedia(formkit::Form &form, const QString &typeCode, const QStrin
 // prefix, page marker and the variants of the shared scripts. The type adds
 // its writers and checks. Throws formkit::Error for an unknown code.
 pagekit::PageType CalculationPageType(const QString &typeCode);
+
+// The stylesheet fields the five pages fill alike, added to typeFields:
+// "CSS_OPENING" with the faces of the statement, the activity and the
+// messages, "SCOREBOARD_RULE", "AREA_BORDER", "AREA_SHADOW" and
+// "CSS_CLOSING", for the corner radius r in px.
+QHash<QString, QString> CalculationCssFields(const formkit::Form &form, const QString &r,
+                                             QHash<QString, QString> typeFields);
+
+// The game script of the five pages: the credit line, the type's script
+// template filled with typeFields and "STATEMENT_SOUND", "ENTER_SOUND" and
+// "MOODLE", the lines the type adds after it, and the report to Moodle when
+// the page is published for Moodle.
+QStringList CalculationGameScript(const pagekit::PageContext &context, const QString &packagePath,
+                                  const QString &asset, QHash<QString, QString> typeFields,
+                                  const QStringList &after = {});
 
 // The page functions calcEvaluate(tokens), calcNumber(text) and
 // calcSame(value, target): the page's own arithmetic over numbers and the

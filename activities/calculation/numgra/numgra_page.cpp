@@ -11,7 +11,6 @@
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
-#include "shell/product.h"
 
 #include <QLineEdit>
 #include <utility>
@@ -216,27 +215,16 @@ QStringList PageCssLines(const PageContext &context)
     const QString r = pagekit::CornerRadiusOf(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonnumGra.css"),
-        {{"CSS_OPENING",
-          pagekit::PageCssOpening(
-              form,
-              {{pagekit::StatementFont(form), QStringLiteral("fontEnun")},
-               {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
-               {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
-              r, pagekit::StatementSize(form))},
-         {"RADII", pagekit::BorderRadii(r)},
-         {"SHADOW", pagekit::BoxShadow},
-         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
-         {"WIDTH", QString::number(pagekit::SpinValue(form, "AnchoPanta"))},
-         {"AREA_BORDER",
-          pagekit::AreaBorder(form, r)},
-         {"AREA_SHADOW",
-          pagekit::AreaShadow(form)},
-         {"CELL", QString::number(pagekit::SpinValue(form, "anchoCelda"))},
-         {"CELL_BACK", pagekit::ButtonColor(form, QStringLiteral("FondoMostra"))},
-         {"CELL_TEXT", pagekit::ButtonColor(form, QStringLiteral("FonteMostra"))},
-         {"SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
-         {"RESULT", pagekit::ButtonColor(form, QStringLiteral("corSol"))},
-         {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
+        calculation::CalculationCssFields(
+            form, r,
+            {{"RADII", pagekit::BorderRadii(r)},
+             {"SHADOW", pagekit::BoxShadow},
+             {"WIDTH", QString::number(pagekit::SpinValue(form, "AnchoPanta"))},
+             {"CELL", QString::number(pagekit::SpinValue(form, "anchoCelda"))},
+             {"CELL_BACK", pagekit::ButtonColor(form, QStringLiteral("FondoMostra"))},
+             {"CELL_TEXT", pagekit::ButtonColor(form, QStringLiteral("FonteMostra"))},
+             {"SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
+             {"RESULT", pagekit::ButtonColor(form, QStringLiteral("corSol"))}})));
 }
 
 QStringList SettingsScriptLines(const PageContext &context)
@@ -278,17 +266,11 @@ QStringList SettingsScriptLines(const PageContext &context)
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
 {
     const formkit::Form &form = context.form;
-    const bool sound = pagekit::HasStatementSound(form);
-    const bool moodle = context.mode == shell::PublishMode::Moodle;
     const bool showSolution = FieldChecked(form, QStringLiteral("PanelTempo")) &&
                               pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2;
-    QStringList lines{QStringLiteral("//") + shell::CreditLine};
-    lines += pagekit::TextLines(pagekit::FillTemplate(
-        asset("plexonnumGra.js"),
-        {{"STATEMENT_SOUND", BoolText(sound)},
-         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"MOODLE", BoolText(moodle)},
-         {"GRADIENT", gradientBlock(form)},
+    return calculation::CalculationGameScript(
+        context, packagePath, asset("plexonnumGra.js"),
+        {{"GRADIENT", gradientBlock(form)},
          {"SHOW_SOLUTION",
           showSolution
               ? QStringLiteral(
@@ -300,11 +282,8 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
                     "    else if (id.indexOf('c') == 0) { $(document.getElementById('ic' + id.substring(1))).val(value); }\n"
                     "  });\n"
                     "  gameOver = true;\n")
-              : QString()}}));
-    lines += calculation::TokenEvaluatorScript();
-    if (moodle)
-        lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
-    return lines;
+              : QString()}},
+        calculation::TokenEvaluatorScript());
 }
 
 } // namespace activities::numgra

@@ -10,7 +10,6 @@
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
-#include "shell/product.h"
 
 #include <optional>
 
@@ -101,27 +100,18 @@ QStringList PageCssLines(const PageContext &context)
     const QString font = activityFont(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonpuzNum.css"),
-        {{"CSS_OPENING",
-          pagekit::PageCssOpening(
-              form,
-              {{pagekit::StatementFont(form), QStringLiteral("fontEnun")},
-               {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
-               {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
-              r, pagekit::StatementSize(form))},
-         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
-         {"AREA_BORDER", pagekit::AreaBorder(form, r)},
-         {"AREA_SHADOW", pagekit::AreaShadow(form)},
-         {"WIDTH", QString::number(pagekit::SpinValue(form, "subeAncho"))},
-         {"QUESTION_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto") + 6)},
-         {"SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
-         {"FONT", font},
-         {"PIECE_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma"))},
-         {"PIECE_HEIGHT", QString::number(pagekit::SpinValue(form, "altoIma"))},
-         {"LABEL_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma") - 5)},
-         {"RADII", pagekit::BorderRadii(r)},
-         {"SHADOW", pagekit::BoxShadow},
-         {"BORDER", FieldText(form, QStringLiteral("borderNormal"))},
-         {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
+        calculation::CalculationCssFields(
+            form, r,
+            {{"WIDTH", QString::number(pagekit::SpinValue(form, "subeAncho"))},
+             {"QUESTION_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto") + 6)},
+             {"SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
+             {"FONT", font},
+             {"PIECE_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma"))},
+             {"PIECE_HEIGHT", QString::number(pagekit::SpinValue(form, "altoIma"))},
+             {"LABEL_WIDTH", QString::number(pagekit::SpinValue(form, "anchoIma") - 5)},
+             {"RADII", pagekit::BorderRadii(r)},
+             {"SHADOW", pagekit::BoxShadow},
+             {"BORDER", FieldText(form, QStringLiteral("borderNormal"))}})));
 }
 
 QStringList SettingsScriptLines(const PageContext &context)
@@ -158,23 +148,13 @@ QStringList SettingsScriptLines(const PageContext &context)
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
 {
     const formkit::Form &form = context.form;
-    const bool sound = pagekit::HasStatementSound(form);
-    const bool moodle = context.mode == shell::PublishMode::Moodle;
-    QStringList lines{QStringLiteral("//") + shell::CreditLine};
-    lines += pagekit::TextLines(pagekit::FillTemplate(
-        asset("plexonpuzNum.js"),
-        {{"STATEMENT_SOUND", BoolText(sound)},
-         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"MOODLE", BoolText(moodle)},
-         {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
+    return calculation::CalculationGameScript(
+        context, packagePath, asset("plexonpuzNum.js"),
+        {{"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
          // Both are items of a fixed list of CSS border styles.
          {"BORDER_SELE", pagekit::ScriptString(FieldText(form, QStringLiteral("borderSele")))},
-         {"BORDER_NORMAL", pagekit::ScriptString(FieldText(form, QStringLiteral("borderNormal")))}}));
-    lines += calculation::TokenEvaluatorScript();
-    lines += pagekit::AnswerKeyScript();
-    if (moodle)
-        lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
-    return lines;
+         {"BORDER_NORMAL", pagekit::ScriptString(FieldText(form, QStringLiteral("borderNormal")))}},
+        calculation::TokenEvaluatorScript() + pagekit::AnswerKeyScript());
 }
 
 } // namespace activities::puznum

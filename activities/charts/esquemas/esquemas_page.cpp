@@ -8,7 +8,6 @@
 #include "pagekit/settings_header.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
-#include "shell/product.h"
 
 namespace activities::esquemas {
 
@@ -156,40 +155,31 @@ QStringList PageCssLines(const PageContext &context)
     const QString activityFont = FieldText(form, QStringLiteral("FonteActividade"));
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonEsquema.css"),
-        {{"CSS_OPENING",
-          pagekit::PageCssOpening(form,
-                                  {{pagekit::StatementFont(form), QStringLiteral("fontEnun")},
-                                   {activityFont, QStringLiteral("fontActi")},
-                                   {FieldText(form, QStringLiteral("FonteMensaxes")),
-                                    QStringLiteral("fontMens")}},
-                                  r, pagekit::StatementSize(form))},
-         {"RADII", pagekit::BorderRadii(r)},
-         {"SHADOW", pagekit::BoxShadow},
-         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
-         {"AREA_BORDER", pagekit::AreaBorder(form, r)},
-         {"AREA_SHADOW", pagekit::AreaShadow(form)},
-         {"AREA_HEIGHT", px(form, "altoAct")},
-         {"AREA_WIDTH", px(form, "anchoAct")},
-         {"ACTIVITY_FONT", pagekit::FontFamily(activityFont, QStringLiteral("fontActi"))},
-         {"LINE_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde"))},
-         {"LINE_WIDTH", px(form, "anchoLinea")},
-         {"LINE_STYLE", FieldText(form, QStringLiteral("borderSele"))},
-         {"LAYOUT_RULES", layoutRules(form)},
-         {"NODE_BACK", pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra1"))},
-         {"NODE_TEXT", pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra2"))},
-         {"NODE_WIDTH", px(form, "AnchoNode")},
-         {"NODE_SIZE", px(form, "tamaTexto")},
-         {"NODE_BORDER_WIDTH", px(form, "anchoLinea1")},
-         {"NODE_BORDER_STYLE", FieldText(form, QStringLiteral("borderSele1"))},
-         {"NODE_BORDER_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde1"))},
-         {"NODE_SHADOW", nodeShadow(form)},
-         {"SELECTION", pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra"))},
-         {"ALIGNMENT", alignment(form)},
-         {"DRAG_STYLE", FieldText(form, QStringLiteral("borderSele2"))},
-         {"DRAG_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde2"))},
-         {"HOVER_STYLE", FieldText(form, QStringLiteral("borderSele3"))},
-         {"HOVER_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde3"))},
-         {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
+        calculation::CalculationCssFields(
+            form, r,
+            {{"RADII", pagekit::BorderRadii(r)},
+             {"SHADOW", pagekit::BoxShadow},
+             {"AREA_HEIGHT", px(form, "altoAct")},
+             {"AREA_WIDTH", px(form, "anchoAct")},
+             {"ACTIVITY_FONT", pagekit::FontFamily(activityFont, QStringLiteral("fontActi"))},
+             {"LINE_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde"))},
+             {"LINE_WIDTH", px(form, "anchoLinea")},
+             {"LINE_STYLE", FieldText(form, QStringLiteral("borderSele"))},
+             {"LAYOUT_RULES", layoutRules(form)},
+             {"NODE_BACK", pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra1"))},
+             {"NODE_TEXT", pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra2"))},
+             {"NODE_WIDTH", px(form, "AnchoNode")},
+             {"NODE_SIZE", px(form, "tamaTexto")},
+             {"NODE_BORDER_WIDTH", px(form, "anchoLinea1")},
+             {"NODE_BORDER_STYLE", FieldText(form, QStringLiteral("borderSele1"))},
+             {"NODE_BORDER_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde1"))},
+             {"NODE_SHADOW", nodeShadow(form)},
+             {"SELECTION", pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra"))},
+             {"ALIGNMENT", alignment(form)},
+             {"DRAG_STYLE", FieldText(form, QStringLiteral("borderSele2"))},
+             {"DRAG_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde2"))},
+             {"HOVER_STYLE", FieldText(form, QStringLiteral("borderSele3"))},
+             {"HOVER_COLOR", pagekit::ButtonColor(form, QStringLiteral("colorBorde3"))}})));
 }
 
 QStringList SettingsScriptLines(const PageContext &context)
@@ -221,20 +211,11 @@ QStringList SettingsScriptLines(const PageContext &context)
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
 {
     const formkit::Form &form = context.form;
-    const bool sound = pagekit::HasStatementSound(form);
-    const bool moodle = context.mode == shell::PublishMode::Moodle;
-    QStringList lines{QStringLiteral("//") + shell::CreditLine};
-    lines += pagekit::TextLines(pagekit::FillTemplate(
-        asset("plexonEsquema.js"),
-        {{"STATEMENT_SOUND", BoolText(sound)},
-         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"MOODLE", BoolText(moodle)},
-         {"NODE_BORDER", pagekit::ButtonColor(form, QStringLiteral("colorBorde1"))}}));
-    lines += pagekit::TextLines(pagekit::AssetText(
-        asset(horizontal(form) ? "esquema_horizontal.js" : "esquema_vertical.js")));
-    if (moodle)
-        lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
-    return lines;
+    return calculation::CalculationGameScript(
+        context, packagePath, asset("plexonEsquema.js"),
+        {{"NODE_BORDER", pagekit::ButtonColor(form, QStringLiteral("colorBorde1"))}},
+        pagekit::TextLines(pagekit::AssetText(
+            asset(horizontal(form) ? "esquema_horizontal.js" : "esquema_vertical.js"))));
 }
 
 } // namespace activities::esquemas

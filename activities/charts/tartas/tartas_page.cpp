@@ -273,31 +273,22 @@ QStringList PageCssLines(const PageContext &context)
     const int type = chartType(form);
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonPies.css"),
-        {{"CSS_OPENING",
-          pagekit::PageCssOpening(
-              form,
-              {{pagekit::StatementFont(form), QStringLiteral("fontEnun")},
-               {FieldText(form, QStringLiteral("FonteActividade")), QStringLiteral("fontActi")},
-               {FieldText(form, QStringLiteral("FonteMensaxes")), QStringLiteral("fontMens")}},
-              r, pagekit::StatementSize(form))},
-         {"RADII", pagekit::BorderRadii(r)},
-         {"SHADOW", pagekit::BoxShadow},
-         {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
-         {"AREA_BORDER", pagekit::AreaBorder(form, r)},
-         {"AREA_SHADOW", pagekit::AreaShadow(form)},
-         {"TAB_VISIBILITY", type >= 2 ? QStringLiteral("visible") : QStringLiteral("hidden")},
-         {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
-         {"PANEL", QString::number(panel)},
-         {"NAME_COLOUR", pagekit::ButtonColor(form, QStringLiteral("corFonteLenda"))},
-         {"ACTIVITY_FONT", activityFont},
-         {"NAME_WIDTH", QString::number(panel - 25)},
-         {"SELECTION", pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra"))},
-         {"TEXT_COLOUR", pagekit::ButtonColor(form, QStringLiteral("FonteMostra"))},
-         {"SWATCHES", swatches},
-         {"TITLE_COLOUR", pagekit::ButtonColor(form, QStringLiteral("corTitulo"))},
-         {"TITLE_SIZE", QString::number(pagekit::SpinValue(form, "tamaTitulo"))},
-         {"TITLE_WIDTH", QString::number(pagekit::SpinValue(form, "radio") + panel + 85)},
-         {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));
+        calculation::CalculationCssFields(
+            form, r,
+            {{"RADII", pagekit::BorderRadii(r)},
+             {"SHADOW", pagekit::BoxShadow},
+             {"TAB_VISIBILITY", type >= 2 ? QStringLiteral("visible") : QStringLiteral("hidden")},
+             {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
+             {"PANEL", QString::number(panel)},
+             {"NAME_COLOUR", pagekit::ButtonColor(form, QStringLiteral("corFonteLenda"))},
+             {"ACTIVITY_FONT", activityFont},
+             {"NAME_WIDTH", QString::number(panel - 25)},
+             {"SELECTION", pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra"))},
+             {"TEXT_COLOUR", pagekit::ButtonColor(form, QStringLiteral("FonteMostra"))},
+             {"SWATCHES", swatches},
+             {"TITLE_COLOUR", pagekit::ButtonColor(form, QStringLiteral("corTitulo"))},
+             {"TITLE_SIZE", QString::number(pagekit::SpinValue(form, "tamaTitulo"))},
+             {"TITLE_WIDTH", QString::number(pagekit::SpinValue(form, "radio") + panel + 85)}})));
 }
 
 QStringList SettingsScriptLines(const PageContext &context)
@@ -346,24 +337,14 @@ QStringList SettingsScriptLines(const PageContext &context)
 QStringList GameScriptLines(const PageContext &context, const QString &packagePath)
 {
     const formkit::Form &form = context.form;
-    const bool sound = pagekit::HasStatementSound(form);
-    const bool moodle = context.mode == shell::PublishMode::Moodle;
     const int type = chartType(form);
     const bool showSolution = type >= 2 && FieldChecked(form, QStringLiteral("PanelTempo")) &&
                               pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2;
-    QStringList lines{QStringLiteral("//") + shell::CreditLine};
-    lines += pagekit::TextLines(pagekit::FillTemplate(
-        asset("plexonPies.js"),
-        {{"MODE", QString::number(type)},
-         {"STATEMENT_SOUND", BoolText(sound)},
-         {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},
-         {"MOODLE", BoolText(moodle)},
-         {"SHOW_SOLUTION", BoolText(showSolution)},
-         {"PERCENTAGES", BoolText(shareColumn(form))}}));
-    lines += pagekit::AnswerKeyScript();
-    if (moodle)
-        lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
-    return lines;
+    return calculation::CalculationGameScript(context, packagePath, asset("plexonPies.js"),
+                                              {{"MODE", QString::number(type)},
+                                               {"SHOW_SOLUTION", BoolText(showSolution)},
+                                               {"PERCENTAGES", BoolText(shareColumn(form))}},
+                                              pagekit::AnswerKeyScript());
 }
 
 } // namespace activities::tartas

@@ -15,8 +15,8 @@
 #include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "support/editor_fixture.h"
 #include "support/golden.h"
+#include "support/pages_fixture.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -32,54 +32,18 @@ namespace {
 
 const QString Pages = testsupport::webPagesFolder() + QStringLiteral("calculadora/");
 
-class CalculadoraPagesTest : public testsupport::EditorFixture
+class CalculadoraPagesTest : public testsupport::PagesFixture
 {
 protected:
     CalculadoraPagesTest()
-        : EditorFixture(QStringLiteral("CALCULADORA"))
+        : PagesFixture(QStringLiteral("CALCULADORA"), Pages, calc::GeneratePages,
+                       QStringLiteral("Reach the numbers"))
     {}
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
-        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-        setText("MErro_1", "Try again");
-        setText("MensaxeFelicitacion", "Well done");
-        setText("MensaxeIntentos", "No attempts left");
-        setText("MensaxeTempo", "Out of time");
-        check("EComenzar", false);
-        check("PanelIntentos", true);
-        check("PanelPuntuacion", true);
-        setValue("MaxIntentos", 5);
-        setValue("TempoMensaxe", 2);
-        setValue("acertosPuntos", 2);
-        setValue("quitaPun", 1);
-        part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Reach the numbers");
-    }
     void slots(const QList<double> &values)
     {
         for (int k = 1; k <= calc::TargetSlots; ++k)
             part<QDoubleSpinBox>(QStringLiteral("FloatSpinEdit%1").arg(k))
                 ->setValue(k <= values.size() ? values[k - 1] : 0);
-    }
-    void publish(const QString &name)
-    {
-        setText("Iniciais", name);
-        EXPECT_TRUE(calc::GeneratePages(*m_editor, shell::PublishMode::Folder));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-        EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
-    }
-    void publishPackage(const QString &mode, const QString &zip)
-    {
-        scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
-        EXPECT_TRUE(calc::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-    }
-    QByteArray file(const QString &name, const QString &inResources = {})
-    {
-        return testsupport::readAll(inResources.isEmpty()
-                                        ? Pages + name + "/" + name + ".htm"
-                                        : Pages + name + "/" + name + "_resources/" + inResources);
     }
 };
 

@@ -25,8 +25,8 @@
 #include "activities/calculation/numgra/numgra_page.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "support/editor_fixture.h"
 #include "support/golden.h"
+#include "support/pages_fixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -40,30 +40,13 @@ namespace {
 
 const QString Pages = testsupport::webPagesFolder() + QStringLiteral("numgra/");
 
-class NumGraPagesTest : public testsupport::EditorFixture
+class NumGraPagesTest : public testsupport::PagesFixture
 {
 protected:
     NumGraPagesTest()
-        : EditorFixture(QStringLiteral("NUMGRA"))
+        : PagesFixture(QStringLiteral("NUMGRA"), Pages, ng::GeneratePages,
+                       QStringLiteral("Fill the board"))
     {}
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
-        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-        setText("MErro_1", "Try again");
-        setText("MensaxeFelicitacion", "Well done");
-        setText("MensaxeIntentos", "No attempts left");
-        setText("MensaxeTempo", "Out of time");
-        check("EComenzar", false);
-        check("PanelIntentos", true);
-        check("PanelPuntuacion", true);
-        setValue("MaxIntentos", 5);
-        setValue("TempoMensaxe", 2);
-        setValue("acertosPuntos", 2);
-        setValue("quitaPun", 1);
-        part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Fill the board");
-    }
     activities::TANumGraW &editor() { return editorAs<activities::TANumGraW>(); }
     QString cell(int c, int r) { return editor().Chivata()->cell(c, r); }
 
@@ -99,28 +82,6 @@ protected:
                 dialog.CeldaOculta()->setChecked(asked);
                 dialog.PalabraAceptarClick();
             }));
-    }
-    void publish(const QString &name)
-    {
-        setText("Iniciais", name);
-        EXPECT_TRUE(ng::GeneratePages(*m_editor, shell::PublishMode::Folder));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-        EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
-    }
-    void publishPackage(const QString &mode, const QString &zip)
-    {
-        scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
-        EXPECT_TRUE(ng::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-    }
-    QString page(const QString &name)
-    {
-        return QString::fromUtf8(testsupport::readAll(Pages + name + "/" + name + ".htm"));
-    }
-    QString resource(const QString &name, const QString &file)
-    {
-        return QString::fromUtf8(
-            testsupport::readAll(Pages + name + "/" + name + "_resources/" + file));
     }
 };
 

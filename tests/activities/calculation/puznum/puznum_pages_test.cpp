@@ -15,8 +15,8 @@
 #include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "support/editor_fixture.h"
 #include "support/golden.h"
+#include "support/pages_fixture.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -30,29 +30,18 @@ namespace {
 
 const QString Pages = testsupport::webPagesFolder() + QStringLiteral("puznum/");
 
-class PuzNumPagesTest : public testsupport::EditorFixture
+class PuzNumPagesTest : public testsupport::PagesFixture
 {
 protected:
     PuzNumPagesTest()
-        : EditorFixture(QStringLiteral("PUZNUM"))
+        : PagesFixture(QStringLiteral("PUZNUM"), Pages, pn::GeneratePages,
+                       QStringLiteral("Rebuild the sums"))
     {}
     void SetUp() override
     {
-        EditorFixture::SetUp();
-        ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
-        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-        setText("MErro_1", "Try again");
-        setText("MensaxeFelicitacion", "Well done");
-        setText("MensaxeIntentos", "No attempts left");
-        setText("MensaxeTempo", "Out of time");
-        check("EComenzar", false);
-        check("PanelIntentos", true);
-        check("PanelPuntuacion", true);
-        setValue("MaxIntentos", 5);
-        setValue("TempoMensaxe", 2);
+        PagesFixture::SetUp();
         setValue("acertosPuntos", 10);
         setValue("quitaPun", 2);
-        part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Rebuild the sums");
     }
     // Fills slot n as the author does: the operands typed key by key over
     // what they held, then the operator chosen by keys.
@@ -78,22 +67,6 @@ protected:
             setText("so" + QString::number(n), QString());
         }
     }
-    bool publish(const QString &name)
-    {
-        setText("Iniciais", name);
-        return pn::GeneratePages(*m_editor, shell::PublishMode::Folder);
-    }
-    void publishPackage(const QString &mode, const QString &zip)
-    {
-        scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
-        EXPECT_TRUE(pn::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-    }
-    QString resource(const QString &name, const QString &file)
-    {
-        return QString::fromUtf8(
-            testsupport::readAll(Pages + name + "/" + name + "_resources/" + file));
-    }
 };
 
 TEST_F(PuzNumPagesTest, TheSolvePuzzlesPublishedAgainGiveTheSameFiles)
@@ -107,11 +80,11 @@ TEST_F(PuzNumPagesTest, TheSolvePuzzlesPublishedAgainGiveTheSameFiles)
     check("PanelTempo", true);
     setValue("tempoInicial", 300);
     setValue("tempoBonificacion", 5);
-    ASSERT_TRUE(publish("solve"));
+    ASSERT_TRUE(published("solve"));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1); // the "-" of -4
     const auto first = testsupport::fileBytesBelow(Pages + "solve/");
     scriptedDialogs().answerYes();
-    ASSERT_TRUE(publish("solve"));
+    ASSERT_TRUE(published("solve"));
     EXPECT_EQ(testsupport::fileBytesBelow(Pages + "solve/"), first);
     const QString settings = resource("solve", "js/plexonpuzNumCFG.js");
     EXPECT_TRUE(settings.contains("var successes=0; successesMax=4;"));
@@ -120,16 +93,16 @@ TEST_F(PuzNumPagesTest, TheSolvePuzzlesPublishedAgainGiveTheSameFiles)
 
     check("PanelIntentosRematar", true);
     setValue("MaxIntentos", 1);
-    ASSERT_TRUE(publish("attempts"));
+    ASSERT_TRUE(published("attempts"));
 
     check("PanelIntentosRematar", false);
     clearSlots();
     slot(1, "5", "+", "3");
     setValue("tempoInicial", 5);
     choose("PanelTempo2", 1);
-    ASSERT_TRUE(publish("restart"));
+    ASSERT_TRUE(published("restart"));
     choose("PanelTempo2", 0);
-    ASSERT_TRUE(publish("stop"));
+    ASSERT_TRUE(published("stop"));
 }
 
 TEST_F(PuzNumPagesTest, TheArraysHoldTheCompleteSlotsInOrderAndTheirFiles)
@@ -144,7 +117,7 @@ TEST_F(PuzNumPagesTest, TheArraysHoldTheCompleteSlotsInOrderAndTheirFiles)
     check("PanelIntentos", false);
     check("PanelPuntuacion", false);
     part<formkit::SpeedButton>("esquinaRecta")->click();
-    ASSERT_TRUE(publish("example"));
+    ASSERT_TRUE(published("example"));
     const QString settings = resource("example", "js/plexonpuzNumCFG.js");
     // 7 x 2, 3 - 5, 0 : 5 and -8 : 2; the slot without its second operand
     // and the division by 0 are left out without a gap.
@@ -170,7 +143,7 @@ TEST_F(PuzNumPagesTest, PuzzlesThatCannotBeFinishedAreRefused)
     slot(2, "7", ":", "2");
     EXPECT_EQ(result(2), "3");
     scriptedDialogs().clearAsked();
-    EXPECT_FALSE(publish("whole"));
+    EXPECT_FALSE(published("whole"));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
               QStringList(shell::UiText("PuzNumDivisionEnteira").arg(2)));
     auto *frame = part<formkit::Shape>("Chivato");
@@ -182,7 +155,7 @@ TEST_F(PuzNumPagesTest, PuzzlesThatCannotBeFinishedAreRefused)
     // An operand that is no number, set in an older project or by hand.
     scriptedDialogs().clearAsked();
     setText("so2", "2a");
-    EXPECT_FALSE(publish("letters"));
+    EXPECT_FALSE(published("letters"));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
     EXPECT_FALSE(QFile::exists(Pages + "letters"));
 
@@ -191,7 +164,7 @@ TEST_F(PuzNumPagesTest, PuzzlesThatCannotBeFinishedAreRefused)
     clearSlots();
     slot(1, "12", ":", "0");
     setText("po2", "4");
-    EXPECT_FALSE(publish("nothing"));
+    EXPECT_FALSE(published("nothing"));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error).last(), shell::UiText("SenContido"));
     EXPECT_FALSE(QFile::exists(Pages + "nothing"));
     part<QTimer>("Reloxo")->stop();
@@ -216,7 +189,7 @@ TEST_F(PuzNumPagesTest, ANewUsersPuzzleTypedSavedReopenedAndPackaged)
     EXPECT_EQ(shell::ProjectSaved, 1);
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
     scriptedDialogs().clearAsked();
-    ASSERT_TRUE(publish("newuser"));
+    ASSERT_TRUE(published("newuser"));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
 
     check("PanelIntentosRematar", true);

@@ -17,8 +17,8 @@
 #include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "support/editor_fixture.h"
 #include "support/golden.h"
+#include "support/pages_fixture.h"
 
 #include <QTimer>
 
@@ -35,30 +35,13 @@ const QStringList Big = {"1. Root",  "1.1. \u00d1and\u00fa & Co", "1.1.1. a<b", 
                          "1.3. Three", "1.4. Four", "1.5. Five", "1.6. Six", "1.7. Seven",
                          "1.8. Eight", "1.9. Nine", "1.10. Ten"};
 
-class EsquemasPagesTest : public testsupport::EditorFixture
+class EsquemasPagesTest : public testsupport::PagesFixture
 {
 protected:
     EsquemasPagesTest()
-        : EditorFixture(QStringLiteral("ESQUEMAS"))
+        : PagesFixture(QStringLiteral("ESQUEMAS"), Pages, es::GeneratePages,
+                       QStringLiteral("Build the tree"))
     {}
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
-        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-        setText("MErro_1", "Try again");
-        setText("MensaxeFelicitacion", "Well done");
-        setText("MensaxeIntentos", "No attempts left");
-        setText("MensaxeTempo", "Out of time");
-        check("EComenzar", false);
-        check("PanelIntentos", true);
-        check("PanelPuntuacion", true);
-        setValue("MaxIntentos", 5);
-        setValue("TempoMensaxe", 2);
-        setValue("acertosPuntos", 2);
-        setValue("quitaPun", 1);
-        part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Build the tree");
-    }
     activities::TAEsquemasW &editor() { return editorAs<activities::TAEsquemasW>(); }
     // Fills the grid as an older project may hold it, without the editor's checks.
     void scheme(const QStringList &lines)
@@ -79,23 +62,6 @@ protected:
         }
         EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
     }
-    void publish(const QString &name)
-    {
-        setText("Iniciais", name);
-        EXPECT_TRUE(es::GeneratePages(*m_editor, shell::PublishMode::Folder));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-        EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
-    }
-    void publishPackage(const QString &mode, const QString &zip)
-    {
-        scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
-        EXPECT_TRUE(es::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-    }
-    QByteArray file(const QString &name, const QString &path)
-    {
-        return testsupport::readAll(Pages + name + "/" + path);
-    }
 };
 
 TEST_F(EsquemasPagesTest, ASmallSchemeInBothLayoutsAndItsFiles)
@@ -103,19 +69,18 @@ TEST_F(EsquemasPagesTest, ASmallSchemeInBothLayoutsAndItsFiles)
     scheme(Small);
     setText("EditTitulo", "Tree & <branches>");
     publish("small");
-    const QString js = "small_resources/js/";
-    testsupport::ExpectGolden("small.htm", file("small", "small.htm"));
-    testsupport::ExpectGolden("small.css", file("small", "small_resources/css/plexonEsquema.css"));
-    testsupport::ExpectGolden("smallCFG.js", file("small", js + "plexonEsquemaCFG.js"));
-    testsupport::ExpectGolden("small.js", file("small", js + "plexonEsquema.js"));
+    testsupport::ExpectGolden("small.htm", file("small"));
+    testsupport::ExpectGolden("small.css", file("small", "css/plexonEsquema.css"));
+    testsupport::ExpectGolden("smallCFG.js", file("small", "js/plexonEsquemaCFG.js"));
+    testsupport::ExpectGolden("small.js", file("small", "js/plexonEsquema.js"));
 
     choose("tipoEsquema", 1);
     setValue("altoEntre", 20);
     publish("smallh");
-    const QByteArray css = file("smallh", "smallh_resources/css/plexonEsquema.css");
+    const QByteArray css = file("smallh", "css/plexonEsquema.css");
     EXPECT_TRUE(css.contains(".cChart .line{height: 2px; width: 20px; display: table; visibility: visible;}"));
-    EXPECT_TRUE(file("smallh", "smallh_resources/js/plexonEsquema.js").contains("function clearTree()"));
-    EXPECT_FALSE(file("small", js + "plexonEsquema.js").contains("function clearTree()"));
+    EXPECT_TRUE(file("smallh", "js/plexonEsquema.js").contains("function clearTree()"));
+    EXPECT_FALSE(file("small", "js/plexonEsquema.js").contains("function clearTree()"));
 
     choose("tipoEsquema", 0);
     check("PanelTempo", true);
@@ -146,7 +111,7 @@ TEST_F(EsquemasPagesTest, ANewUsersTwelveConceptsSavedReopenedAndPublishedTwiceA
     publish("big");
     EXPECT_EQ(testsupport::fileBytesBelow(Pages + "big/"), first);
     // Every concept below the root with its parent at the same place; 1.10. finds the root.
-    const QByteArray settings = file("big", "big_resources/js/plexonEsquemaCFG.js");
+    const QByteArray settings = file("big", "js/plexonEsquemaCFG.js");
     EXPECT_TRUE(settings.contains("var nodeE=[\"w5FhbmTDuiAmIENv\",\"YTxi\",\"eCB5\",\"VGhyZWU=\""));
     EXPECT_TRUE(settings.contains("var nodeES=[12,3,3,5,4,4,3,5,5,4,3];"));
     EXPECT_TRUE(settings.contains("var nodeF=[\"Um9vdA==\",\"w5FhbmTDuiAmIENv\",\"Um9vdA==\""));

@@ -24,8 +24,8 @@
 #include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
-#include "support/editor_fixture.h"
 #include "support/golden.h"
+#include "support/pages_fixture.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -38,34 +38,13 @@ namespace {
 
 const QString Pages = testsupport::webPagesFolder() + QStringLiteral("tartas/");
 
-class TartasPagesTest : public testsupport::EditorFixture
+class TartasPagesTest : public testsupport::PagesFixture
 {
 protected:
     TartasPagesTest()
-        : EditorFixture(QStringLiteral("TARTAS"))
+        : PagesFixture(QStringLiteral("TARTAS"), Pages, pie::GeneratePages,
+                       QStringLiteral("Paint the weather"))
     {}
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
-        prepare();
-    }
-    void prepare()
-    {
-        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-        setText("MErro_1", "Try again");
-        setText("MensaxeFelicitacion", "Well done");
-        setText("MensaxeIntentos", "No attempts left");
-        setText("MensaxeTempo", "Out of time");
-        check("EComenzar", false);
-        check("PanelIntentos", true);
-        check("PanelPuntuacion", true);
-        setValue("MaxIntentos", 5);
-        setValue("TempoMensaxe", 2);
-        setValue("acertosPuntos", 2);
-        setValue("quitaPun", 1);
-        part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Paint the weather");
-    }
     activities::TATartasW &editor() { return editorAs<activities::TATartasW>(); }
     // Names the sectors by row (an empty name leaves a row out) and sets their values in the dialog.
     void sectors(const QStringList &names, const QStringList &values)
@@ -82,37 +61,14 @@ protected:
             }));
     }
     void weather() { sectors({"Sun", "Rain", "Snow"}, {"100", "200", "100"}); }
-    void publish(const QString &name)
-    {
-        setText("Iniciais", name);
-        EXPECT_TRUE(pie::GeneratePages(*m_editor, shell::PublishMode::Folder));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-        EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
-    }
-    void publishPackage(const QString &mode, const QString &zip)
-    {
-        scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
-        EXPECT_TRUE(pie::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-    }
     // Publishing is refused with the message of key, the warning frame up and nothing written.
     void refused(const QString &name, const char *key)
     {
-        setText("Iniciais", name);
-        EXPECT_FALSE(pie::GeneratePages(*m_editor, shell::PublishMode::Folder));
+        EXPECT_FALSE(published(name));
         EXPECT_EQ(scriptedDialogs().texts(Ask::Error).last(), shell::UiText(key));
         EXPECT_FALSE(part<formkit::Shape>("Chivato")->isHidden());
         EXPECT_FALSE(QFile::exists(Pages + name));
         part<QTimer>("Reloxo")->stop();
-    }
-    QString page(const QString &name)
-    {
-        return QString::fromUtf8(testsupport::readAll(Pages + name + "/" + name + ".htm"));
-    }
-    QString resource(const QString &name, const QString &file)
-    {
-        return QString::fromUtf8(
-            testsupport::readAll(Pages + name + "/" + name + "_resources/" + file));
     }
 };
 
@@ -221,8 +177,7 @@ TEST_F(TartasPagesTest, ChartsThatCouldNeverBeRightAreRefused)
     choose("TipoEsta", 3);
     refused("samecolour", "TartaCores");
     choose("TipoEsta", 2);
-    setText("Iniciais", "samecolour");
-    EXPECT_TRUE(pie::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_TRUE(published("samecolour"));
     EXPECT_TRUE(QFile::exists(Pages + "samecolour/samecolour.htm"));
 }
 
