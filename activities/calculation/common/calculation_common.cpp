@@ -1,5 +1,7 @@
 #include "calculation_common.h"
 
+#include "activities/common/sound_project.h"
+
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -148,22 +150,8 @@ void SaveProjectMedia(formkit::Form &form, const QString &typeCode, const QStrin
     const shell::TypeDescriptor *type = shell::FindActivityType(typeCode);
     if (!type)
         throw formkit::Error(QStringLiteral("Unknown activity type ") + typeCode);
-    const QString key = QString::fromLatin1(type->mediaKeys);
-    QStringList sources;
-    QStringList names;
-    const QString work = shell::ProgramFolder + QStringLiteral("Temp");
-    QDir().mkpath(work);
-    project::WriteRichTexts(form, work, sources, names);
-    shell::StoreStatementFont(form);
     // Everything else travels as component values; only the sounds are media.
-    for (const QString &field : FeedbackSoundFields()) {
-        const QString path = pagekit::FieldText(form, field);
-        if (path.isEmpty())
-            continue;
-        sources << path;
-        names << QLatin1Char('#') + key + QLatin1Char('#') + shell::FileNamePart(path);
-    }
-    project::WriteProjectArchive(form, sources, names, saveAs);
+    SaveProjectWithSounds(form, QString::fromLatin1(type->mediaKeys), saveAs);
 }
 
 pagekit::PageType CalculationPageType(const QString &typeCode)
