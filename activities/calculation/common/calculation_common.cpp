@@ -7,14 +7,12 @@
 #include "formkit/widgets.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
-#include "project/project_writer.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
-#include <QDir>
 #include <QSpinBox>
 #include <algorithm>
 
