@@ -118,7 +118,7 @@ TEST_F(MainWindowFeedback, ASaveSaysItWentThroughAndACancelledOneSaysNothing)
 
 TEST_F(MainWindowFeedback, GeneratingATypeWithoutPagesSaysSoOnEveryCommand)
 {
-    start("LB"); // the line chart: its pages are not built yet
+    start("Sime1"); // the symmetry: its pages are not built yet
     for (const char *command : {"BVer", "BPublicar", "VeAct", "PubAct", "buScorm", "MenuScorm",
                                 "buMoodle", "MenuMoodle"}) {
         SCOPED_TRACE(command);
