@@ -108,10 +108,13 @@ function initGraph() {
       var over = false;
       series.forEach(function(s) { s.points.forEach(function(p) { if (isHit(p)) { over = true; } }); });
       graph.style.cursor = over ? 'pointer' : 'default';
-      if (stateMouse != -1 && !inputBlocked()) {
-        setPoint(seriesNumbered(selectedG), stateMouse, getYValue(mouseY));
-        drawGraph();
-      }
+    });
+    // A dragged point follows the pointer beyond the chart's edges too, held at the axis's ends.
+    $(document).on('mousemove', function(e) {
+      if (stateMouse == -1 || inputBlocked()) { return; }
+      var at = canvasPoint(e); mouseX = at.x; mouseY = at.y;
+      setPoint(seriesNumbered(selectedG), stateMouse, getYValue(mouseY));
+      drawGraph();
     });
     $(graph).on('mousedown', function(e) {
       if (inputBlocked()) { return; }
