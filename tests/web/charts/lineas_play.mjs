@@ -47,22 +47,23 @@ export const xPixel = (g, s, k) => {
     return g.bars ? centre - g.xPadding / 2 + (s - 1) * (g.xPadding / g.nBar) : centre;
 };
 
-// Drags point k of series s from the value it shows to value `to`, with the mouse.
-export async function dragPoint(page, g, s, k, to) {
+// Drags point k of series s from the value it shows to value `to`, with the mouse. `page` may
+// be a frame, with the mouse of the page around it.
+export async function dragPoint(page, g, s, k, to, mouse = page.mouse) {
     const box = await page.locator('#plexonGraph').boundingBox();
     const from = (await state(page)).values[s - 1][k];
     const x = box.x + xPixel(g, s, k);
-    await page.mouse.move(x, box.y + yPixel(g, from));
-    await page.mouse.down();
-    await page.mouse.move(x, box.y + yPixel(g, to), { steps: 4 });
-    await page.mouse.up();
+    await mouse.move(x, box.y + yPixel(g, from));
+    await mouse.down();
+    await mouse.move(x, box.y + yPixel(g, to), { steps: 4 });
+    await mouse.up();
 }
 // Drags every point of every series to the values given, the last series first: points of
 // lines that start on one spot are taken by the later series.
-export async function dragAll(page, values) {
+export async function dragAll(page, values, mouse = page.mouse) {
     const g = await geometry(page);
     for (let s = values.length - 1; s >= 0; s--)
-        for (let k = 0; k < values[s].length; k++) await dragPoint(page, g, s + 1, k, values[s][k]);
+        for (let k = 0; k < values[s].length; k++) await dragPoint(page, g, s + 1, k, values[s][k], mouse);
 }
 // Picks the value of every answer list: values[s][k] in the list "s+1_k+1".
 export async function pickAll(page, values) {

@@ -1,0 +1,52 @@
+// The charts' other pages: reading (exercise 0) and moving freely (exercise 1) without a check,
+// the axes of a chart in a web font drawn once it has had three seconds to load, and the
+// solution shown at a time-out, every answer list filled and locked.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { assertNoPageErrors } from '../harness.mjs';
+import { WEEK, SHOP, open, state, check, geometry, dragPoint, disabledLists } from './lineas_play.mjs';
+
+test('exercises 0 and 1: no check; only exercise 1 moves the points', async (t) => {
+    for (const [name, start, moves] of [['look0', WEEK, false], ['free1', [[0, 0, 0], [0, 0, 0]], true]]) {
+        await t.test(name, async (t) => {
+            const page = await open(t, name, { clock: true });
+            assert.equal(await page.locator('#plexonTab').evaluate((e) => getComputedStyle(e).visibility), 'hidden');
+            assert.equal(await page.locator('#s_pointer').count(), moves ? 1 : 0);
+            assert.deepEqual((await state(page)).values, start);
+            await dragPoint(page, await geometry(page), 2, 1, 100);
+            assert.equal((await state(page)).values[1][1], moves ? 100 : WEEK[1][1]);
+            await check(page);
+            assert.deepEqual((await state(page)).messages, []);
+            assertNoPageErrors(page);
+        });
+    }
+});
+
+test('a web font for the chart: the axes are drawn after three seconds', async (t) => {
+    const page = await open(t, 'webfont', { clock: true });
+    const inked = () => page.evaluate(() => {
+        const canvas = document.getElementById('plexonAxes');
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        for (let i = 3; i < pixels.length; i += 4) if (pixels[i] != 0) return true;
+        return false;
+    });
+    assert.equal(await inked(), false);
+    await page.clock.runFor(2900);
+    assert.equal(await inked(), false);
+    await page.clock.runFor(200);
+    assert.equal(await inked(), true);
+    assertNoPageErrors(page);
+});
+
+test('the time-out shows the solution: the bars on their values, every list filled and locked', async (t) => {
+    const page = await open(t, 'time4', { clock: true });
+    await page.clock.runFor(15_000);
+    const s = await state(page);
+    assert.deepEqual([s.messages, s.values], [['Time'], SHOP]);
+    const lists = await page.evaluate(() => $('#plexonData select').toArray().map((list) => Number(list.value)));
+    assert.deepEqual(lists, SHOP.flat());
+    assert.equal((await disabledLists(page)).length, 24);
+    await check(page);
+    assert.equal((await state(page)).successes, 0);
+    assertNoPageErrors(page);
+});
