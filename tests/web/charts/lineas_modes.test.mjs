@@ -22,6 +22,26 @@ test('exercises 0 and 1: no check; only exercise 1 moves the points', async (t) 
     }
 });
 
+test('an axis from 5: points move to 5 plus whole steps of 10, by mouse and by key', async (t) => {
+    const page = await open(t, 'offset1', { clock: true });
+    const g = await geometry(page);
+    assert.deepEqual([g.iniAxe, g.maxY], [5, 350]);
+    // Points on one spot: the later series is taken first.
+    await dragPoint(page, g, 2, 0, 14);
+    await dragPoint(page, g, 1, 0, 26);
+    assert.deepEqual((await state(page)).values, [[25, 5, 5], [15, 5, 5]]);
+    // The top is the last step within the axis: 345.
+    await dragPoint(page, g, 2, 2, 1000);
+    assert.equal((await state(page)).values[1][2], 345);
+    await page.focus('#plexonGraph');
+    await page.keyboard.press('Enter');
+    await page.focus('[id="2_point1"]');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    assert.equal((await state(page)).values[1][1], 25);
+    assertNoPageErrors(page);
+});
+
 test('a web font for the chart: the axes are drawn after three seconds', async (t) => {
     const page = await open(t, 'webfont', { clock: true });
     const inked = () => page.evaluate(() => {

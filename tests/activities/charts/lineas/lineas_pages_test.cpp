@@ -7,7 +7,7 @@
 //   "lines3", "look0", "free1", "webfont": lines of the week chart: labels
 //     "Mon", "Tue", "" (row 3: its 300 stays in the table), "Thu"; series
 //     "Rain" 120, 200, 80 and "Sun" 40, 150, 250; exercises 3, 0, 1, and 3
-//     with the activity font a web font;
+//     with the activity font a web font; "offset1": exercise 1 on an axis from 5;
 //   "bars2", "bars4": bars of the shop chart, 8 labels "A" to "H", series
 //     "Apples", "Pears", "Plums" (values below), the axis in steps of 20 over
 //     10 divisions; exercise 2 and 4, the right lists locked;
@@ -21,6 +21,7 @@
 #include "shell/escaping.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
+#include "support/golden.h"
 #include "support/pages_fixture.h"
 
 #include <QLineEdit>
@@ -112,6 +113,13 @@ TEST_F(LineasPagesTest, TheWeekInLines)
         choose("TipoEsta", p.exercise);
         publish(p.name);
     }
+    for (const char *file : {"lines3.htm", "css/plexonLineas.css", "js/plexonLineasCFG.js",
+                             "js/plexonLineas.js"}) {
+        const QString name = QString::fromLatin1(file);
+        testsupport::ExpectGolden(name.section('/', -1),
+                                  file == QLatin1String("lines3.htm") ? this->file("lines3")
+                                                                      : this->file("lines3", name));
+    }
     // Points, cells and true values are numbered by their place among the labelled rows.
     const QString settings = resource("lines3", "js/plexonLineasCFG.js");
     EXPECT_TRUE(settings.contains("var maxY=350;"));
@@ -130,6 +138,11 @@ TEST_F(LineasPagesTest, TheWeekInLines)
     EXPECT_FALSE(page("look0").contains("<svg id=\"s_pointer\""));
     EXPECT_TRUE(resource("free1", "css/plexonLineas.css").contains("#plexonTab{visibility:hidden;}"));
     EXPECT_FALSE(resource("lines3", "css/plexonLineas.css").contains("#plexonTab{visibility:hidden;}"));
+
+    // The axis from 5: the points move in steps of 10 from there.
+    setValue("inicio", 5);
+    publish("offset1");
+    setValue("inicio", 0);
 
     choose("TipoEsta", 3);
     setText("FonteActividade", "[woff]_Missing Font");
