@@ -14,7 +14,6 @@
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
-#include "shell/product.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -182,6 +181,8 @@ pagekit::PageType PageType()
 {
     pagekit::PageType type = calculation::CalculationPageType(QStringLiteral("LINEAS"));
     type.fontFields << QStringLiteral("FonteTitulo");
+    // A message shows above the keyboard rings' layer.
+    type.traits.messageLayer = 60;
     // A chart without a labelled row has nothing to read or move.
     type.contentField = QStringLiteral("TablaDatos");
     type.hasContent = [](const formkit::Form &form) { return !ChartDataOf(form).rows.isEmpty(); };

@@ -60,3 +60,29 @@ test('by the keyboard alone: every ring answers, the axis bounds the keys, Enter
     await assertNoPointerMoved(page);
     assertNoPageErrors(page);
 });
+
+test('a new user\'s year of eleven months in exercise 4, played by the keyboard alone', async (t) => {
+    const page = await open(t, 'year', { clock: true, noPointer: true });
+    const year = [[10, 20, 30, 40, 60, 70, 80, 90, 100, 110, 120],
+                  [120, 110, 100, 90, 70, 60, 50, 40, 30, 20, 10]];
+    assert.deepEqual((await geometry(page)).n, 11);
+    await tabTo(page, 'plexonGraph');
+    await page.keyboard.press('Enter');
+    for (let s = 0; s < 2; s++)
+        for (let k = 0; k < 11; k++) {
+            await tabTo(page, `${s ? '2_' : 'c_'}point${k}`);
+            await press(page, 'ArrowUp', year[s][k] / 10);
+        }
+    assert.deepEqual((await state(page)).values, year);
+    for (let s = 0; s < 2; s++)
+        for (let k = 0; k < 11; k++) {
+            await tabTo(page, `${s + 1}_${k + 1}`);
+            await page.locator(`[id="${s + 1}_${k + 1}"]`).selectOption(String(year[s][k]));
+        }
+    await tabTo(page, 'buttonOk');
+    await page.keyboard.press('Enter');
+    const s = await state(page);
+    assert.deepEqual([s.messages, s.successes], [['Ok'], 1]);
+    await assertNoPointerMoved(page);
+    assertNoPageErrors(page);
+});

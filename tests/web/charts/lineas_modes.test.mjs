@@ -3,8 +3,8 @@
 // solution shown at a time-out, every answer list filled and locked.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors } from '../harness.mjs';
-import { WEEK, SHOP, open, state, check, geometry, dragPoint, disabledLists } from './lineas_play.mjs';
+import { assertNoPageErrors, openPage, installFakeClock, freezeClock } from '../harness.mjs';
+import { WEEK, SHOP, server, started, open, state, check, geometry, dragPoint, disabledLists } from './lineas_play.mjs';
 
 test('exercises 0 and 1: no check; only exercise 1 moves the points', async (t) => {
     for (const [name, start, moves] of [['look0', WEEK, false], ['free1', [[0, 0, 0], [0, 0, 0]], true]]) {
@@ -43,15 +43,23 @@ test('an axis from 5: points move to 5 plus whole steps of 10, by mouse and by k
 });
 
 test('a web font for the chart: the axes are drawn after three seconds', async (t) => {
-    const page = await open(t, 'webfont', { clock: true });
+    // The fake clock flows until the page has started: the test takes the time the document was
+    // ready, when the page sets its timer, and reads the axes either side of three seconds later.
+    const page = await openPage(t, { clock: true });
+    await installFakeClock(page);
+    await page.addInitScript(() => document.addEventListener('DOMContentLoaded', () => { window.readyAt = Date.now(); }));
+    await page.goto(server.url('/webfont/webfont.htm'));
+    await started(page);
+    await freezeClock(page);
     const inked = () => page.evaluate(() => {
         const canvas = document.getElementById('plexonAxes');
         const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
         for (let i = 3; i < pixels.length; i += 4) if (pixels[i] != 0) return true;
         return false;
     });
+    const left = await page.evaluate(() => window.readyAt + 3000 - Date.now());
     assert.equal(await inked(), false);
-    await page.clock.runFor(2900);
+    await page.clock.runFor(left - 20);
     assert.equal(await inked(), false);
     await page.clock.runFor(200);
     assert.equal(await inked(), true);

@@ -11,8 +11,8 @@
 //   "bars2", "bars4": bars of the shop chart, 8 labels "A" to "H", series
 //     "Apples", "Pears", "Plums" (values below), the axis in steps of 20 over
 //     10 divisions; exercise 2 and 4, the right lists locked;
-//   "time4": the shop chart in exercise 4, 10 seconds, the solution shown at
-//     the time-out;
+//   "time4": the shop chart in exercise 4 without value labels, 10 seconds,
+//     the solution shown at the time-out;
 //   "scorm.zip" / "moodle.zip": "lines3" unpacked; the SCORM one with 150 points.
 #include "activities/charts/lineas/lineas_dialog.h"
 #include "activities/charts/lineas/lineas_editor.h"
@@ -178,6 +178,8 @@ TEST_F(LineasPagesTest, TheShopInBars)
     check("PanelTempo", true);
     setValue("tempoInicial", 10);
     choose("PanelOpcionTempo", 2);
+    // Without the value labels too, the solution fills the lists.
+    check("datosGrafico", false);
     publish("time4");
     EXPECT_TRUE(resource("time4", "js/plexonLineas.js").contains("var solutionOnTime = true;"));
 }
