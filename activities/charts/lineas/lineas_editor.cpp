@@ -11,6 +11,7 @@
 #include "lineas_dialog.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -225,7 +226,9 @@ void TALineasW::showEvent(QShowEvent *event)
 
 bool TALineasW::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(watched))
+    // Another window taking the focus leaves no field.
+    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(watched) &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
         formkit::guarded([this] { X1Exit(); });
     return formkit::Form::eventFilter(watched, event);
 }

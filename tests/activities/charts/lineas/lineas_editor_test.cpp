@@ -7,6 +7,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "shell/colors.h"
+#include "shell/font_picker.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "support/editor_fixture.h"
@@ -92,6 +93,28 @@ TEST_F(LineasEditorTest, LabelsAndNamesReachTheTableAsTyped)
     shell::ProjectSaved = 1;
     editor().X1Exit();
     EXPECT_EQ(shell::ProjectSaved, 0);
+}
+
+TEST_F(LineasEditorTest, EachFontButtonChoosesTheFontOfItsField)
+{
+    m_editor->show();
+    const std::pair<const char *, const char *> fonts[] = {{"SpeedButton21", "FonteMensaxes"},
+                                                           {"SpeedButton22", "FonteActividade"},
+                                                           {"SpeedButton26", "FonteTitulo"}};
+    for (const auto &[button, field] : fonts) {
+        SCOPED_TRACE(button);
+        scriptedDialogs().answerModal([](QDialog &window) {
+            auto *picker = window.findChild<shell::TselecionaFonteW *>();
+            picker->find<formkit::RadioGroup>(QStringLiteral("NotWoff"))->setItemIndex(3);
+            picker->PalabraAceptarClick();
+            return window.result();
+        });
+        setText(field, "Courier");
+        shell::ProjectSaved = 1;
+        part<QAbstractButton>(button)->click();
+        EXPECT_EQ(text(field), shell::WebSafeFonts[3]);
+        EXPECT_EQ(shell::ProjectSaved, 0);
+    }
 }
 
 TEST_F(LineasEditorTest, TheDialogShowsLabelledPointsOfNamedSeriesAndWritesEveryBox)

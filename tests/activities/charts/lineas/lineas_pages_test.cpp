@@ -19,6 +19,7 @@
 #include "activities/charts/lineas/lineas_page.h"
 #include "formkit/guard.h"
 #include "shell/escaping.h"
+#include "shell/globals.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
 #include "support/golden.h"
@@ -277,6 +278,8 @@ TEST_F(LineasPagesTest, ANewUsersChartSavedReopenedAndPublishedAgain)
     EXPECT_EQ(editor().TablaDatos()->cell(0, 2), "Feb}");
     EXPECT_EQ(editor().TablaDatos()->cell(2, 0), "South 'b'");
     m_editor->show();
+    // A project just opened and shown is saved.
+    EXPECT_EQ(shell::ProjectSaved, 1);
     prepare();
     choose("TipoEsta", 4);
     scriptedDialogs().answerYes();
