@@ -48,14 +48,18 @@ constexpr int SkyBlue = 0xF0CAA6;
 
 // clang-format off
 const shell::ControlRow contentRows[] = {
-    {"@labels", Kind::GroupBox, "", "", Holder, 0, {}, cell(0, 0), "LineasRotulos"},
+    {"@left", Kind::Panel, "", "", Nested, 0, {}, cell(0, 0, 1, 1, Qt::AlignTop)},
+    {"@middle", Kind::Panel, "", "", Nested, 0, {}, cell(0, 1, 1, 1, Qt::AlignTop)},
+    {"@right", Kind::Panel, "", "", Nested, 0, {}, cell(0, 2, 1, 1, Qt::AlignTop)},
+
+    {"@labels", Kind::GroupBox, "@left", "", Holder, 0, {}, shell::inColumn(), "LineasRotulos"},
     {"FonteActividade", Kind::Edit, "@labels", DefaultFont, ReadOnly, 0, {}, cell(0, 1), "Fonte"},
     {"SpeedButton22", Kind::SpeedButton, "@labels", "", Shared, 0, {}, cell(0, 2)},
     {"tamaTexto", Kind::SpinEdit, "@labels", "", NoFlag, 10, {4, 2000}, cell(1, 1), "TamaLetra"},
     {"xColor", Kind::ColorButton, "@labels", "", NoFlag, Black, {}, cell(2, 1), "CorLetra"},
     {"nX", Kind::CheckBox, "@labels", "N", NoFlag, 0, {}, cell(3, 1, 1, 2)},
 
-    {"@xaxis", Kind::GroupBox, "", "", Holder, 0, {}, cell(1, 0, 2, 1), "LineasEixoX"},
+    {"@xaxis", Kind::GroupBox, "@left", "", Holder, 0, {}, shell::inColumn(), "LineasEixoX"},
     {"TextoX", Kind::Edit, "@xaxis", "", NoFlag, 30, {}, cell(0, 1, 1, 2), "LineasTituloEixo"},
     {"fontXSize", Kind::SpinEdit, "@xaxis", "", NoFlag, 10, {4, 30}, cell(1, 1), "TamaLetra"},
     {"xFontColor", Kind::ColorButton, "@xaxis", "", NoFlag, Black, {}, cell(2, 1), "CorLetra"},
@@ -84,7 +88,7 @@ const shell::ControlRow contentRows[] = {
     {"LabelX12", Kind::Label, "@xaxis", "12", NoFlag, 0, {}, cell(14, 0)},
     {"X12", Kind::Edit, "@xaxis", "", NoFlag, 15, {}, cell(14, 1, 1, 2)},
 
-    {"@yaxis", Kind::GroupBox, "", "", Holder, 0, {}, cell(0, 1), "LineasEixoY"},
+    {"@yaxis", Kind::GroupBox, "@middle", "", Holder, 0, {}, shell::inColumn(), "LineasEixoY"},
     {"TextoY", Kind::Edit, "@yaxis", "", NoFlag, 30, {}, cell(0, 1), "LineasTituloEixo"},
     {"fontYSize", Kind::SpinEdit, "@yaxis", "", NoFlag, 10, {4, 30}, cell(1, 1), "TamaLetra"},
     {"yFontColor", Kind::ColorButton, "@yaxis", "", NoFlag, Black, {}, cell(2, 1), "CorLetra"},
@@ -93,7 +97,7 @@ const shell::ControlRow contentRows[] = {
     {"numDiv", Kind::SpinEdit, "@yaxis", "", NoFlag, 10, {2, 2000}, cell(5, 1), "Divisions"},
     {"espaVal", Kind::SpinEdit, "@yaxis", "", NoFlag, 10, {1, 2000}, cell(6, 1), "LineasPasoValor"},
 
-    {"@series", Kind::GroupBox, "", "", Holder, 0, {}, cell(1, 1), "LineasSeries"},
+    {"@series", Kind::GroupBox, "@middle", "", Holder, 0, {}, shell::inColumn(), "LineasSeries"},
     {"LabelS1", Kind::Label, "@series", "1", NoFlag, 0, {}, cell(0, 0)},
     {"item1", Kind::Edit, "@series", "", NoFlag, 30, {}, cell(0, 1)},
     {"s1Color", Kind::ColorButton, "@series", "", NoFlag, Red, {}, cell(0, 2)},
@@ -104,7 +108,7 @@ const shell::ControlRow contentRows[] = {
     {"item3", Kind::Edit, "@series", "", NoFlag, 30, {}, cell(2, 1)},
     {"s3Color", Kind::ColorButton, "@series", "", NoFlag, SkyBlue, {}, cell(2, 2)},
 
-    {"@title", Kind::GroupBox, "", "", Holder, 0, {}, cell(2, 1), "PaqueteTitulo"},
+    {"@title", Kind::GroupBox, "@middle", "", Holder, 0, {}, shell::inColumn(), "PaqueteTitulo"},
     {"TitPri", Kind::Edit, "@title", "", NoFlag, 0, {}, cell(0, 1, 1, 2), "PaqueteTitulo"},
     {"FonteTitulo", Kind::Edit, "@title", DefaultFont, ReadOnly, 0, {}, cell(1, 1), "Fonte"},
     {"SpeedButton26", Kind::SpeedButton, "@title", "", Shared, 0, {}, cell(1, 2)},
@@ -114,7 +118,7 @@ const shell::ControlRow contentRows[] = {
     {"nTit", Kind::CheckBox, "@titleStyle", "N", NoFlag, 0, {}, shell::inRow()},
     {"iTit", Kind::CheckBox, "@titleStyle", "I", NoFlag, 0, {}, shell::inRow(1)},
 
-    {"@chart", Kind::GroupBox, "", "", Holder, 0, {}, cell(0, 2), "LineasGrafico"},
+    {"@chart", Kind::GroupBox, "@right", "", Holder, 0, {}, shell::inColumn(), "LineasGrafico"},
     {"TipoGrafico", Kind::RadioGroup, "@chart", "Gr\u00e1fico|Li\u00f1as|Barras", NoFlag, 0, {}, cell(0, 0, 1, 2)},
     {"TipoEsta", Kind::RadioGroup, "@chart", "Tipo|1|2|3|4|5", NoFlag, 0, {}, cell(1, 0, 1, 2)},
     {"ancho", Kind::SpinEdit, "@chart", "", NoFlag, 500, {100, 100000, 10}, cell(2, 1), "Ancho"},
@@ -127,10 +131,10 @@ const shell::ControlRow contentRows[] = {
     {"esquinaRecta", Kind::SpeedButton, "@corners", "", Shared, 0, {}, shell::inRow()},
     {"esquinaCurva", Kind::SpeedButton, "@corners", "", Shared, 0, {}, shell::inRow(1)},
 
-    {"@data", Kind::GroupBox, "", "", Holder, 0, {}, cell(1, 2), "GroupDatos"},
+    {"@data", Kind::GroupBox, "@right", "", Holder, 0, {}, shell::inColumn(), "GroupDatos"},
     {"TablaDatos", Kind::StringGrid, "@data", "", NoFlag, 0, {}, cell(0, 0)},
 
-    {"GroupPun", Kind::GroupBox, "", "Puntos", NoFlag, 0, {}, cell(2, 2)},
+    {"GroupPun", Kind::GroupBox, "@right", "Puntos", NoFlag, 0, {}, shell::inColumn()},
     {"LabelPunCorrec", Kind::Label, "GroupPun", "+", NoFlag, 0, {}, cell(0, 0)},
     {"acertosPuntos", Kind::SpinEdit, "GroupPun", "", NoFlag, 1, {1, 1000}, cell(0, 1)},
     {"LabelPunInco", Kind::Label, "GroupPun", "-", NoFlag, 0, {}, cell(1, 0)},
@@ -167,7 +171,7 @@ void TALineasW::buildContent()
     auto *contentGrid = new QGridLayout(content);
     shell::BuildControls(*this, contentRows, content);
     contentGrid->setColumnStretch(3, 1);
-    contentGrid->setRowStretch(3, 1);
+    contentGrid->setRowStretch(1, 1);
 
     m_table = shell::ControlNamed<formkit::StringGrid>(*this, "TablaDatos");
     m_table->setColCount(lineas::SeriesCount + 1);
