@@ -40,7 +40,7 @@ QStringList DrawingPageCss(const formkit::Form &form, const DrawingPageRules &ru
 // message, activity and statement fonts. activityFont is the activity font
 // setting, or the bare family name of a type that has none ("fontActi").
 QStringList DrawingSettingsHead(const formkit::Form &form, const QString &activityFont);
-// The lines after the head that the tangram and the pentomino share: the
+// The lines after the head that the tangram, the pentomino and the symmetry share: the
 // page name for the word decoder and giveZindex(typeElement).
 QStringList DrawingNameAndStacking(const QString &pageName);
 

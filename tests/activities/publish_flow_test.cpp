@@ -105,6 +105,12 @@ const TypeRow typeRows[] = {
                               {0, 8, penta::BaseMatrix(8), 40, penta::BoardTop + 40});
      },
      "Base"},
+    {"SIMETRIAS", "Simetria", "<!--PlexonSimetria-->",
+     [](formkit::Form &form) {
+         form.find<formkit::StringGrid>("parrilla")->setCell(2, 3, "T1");
+         form.find<formkit::StringGrid>("cores")->setCell(2, 3, "0/0/255");
+     },
+     "Base"},
     {"PUZNUM", "puzNum", "<!--PlexonpuzNum-->",
      [](formkit::Form &form) {
          form.find<QLineEdit>("po1")->setText("5");
