@@ -3,7 +3,6 @@
 #include "formkit/guard.h"
 #include "pagekit/drawing_page.h"
 #include "pagekit/page_frame.h"
-#include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "shell/editor_form.h"
 #include "shell/language.h"
@@ -103,21 +102,8 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
 
 QStringList PageHtmlLines(const PageContext &context)
 {
-    const formkit::Form &form = context.form;
-    const QString &page = context.pageName;
-    const int w = pagekit::SpinValue(form, "anchoCelda");
-    QStringList lines = pagekit::TextLines(
-        pagekit::PageHead(page, QStringLiteral("Simetria"), Marker,
-                          FieldText(form, QStringLiteral("EditTitulo")), pagekit::HtmlLangLine()));
-    if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
-        lines << menu;
-    lines << QStringLiteral("<div id=\"plexonMain\">");
-    lines << pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
-    lines << QStringLiteral("<div id=\"plexonEnu\">") + pagekit::StatementHtml(form) +
-                 QStringLiteral("</div>");
+    const int w = pagekit::SpinValue(context.form, "anchoCelda");
+    QStringList lines = pagekit::DrawingPageOpening(context, QStringLiteral("Simetria"), Marker);
     // The canvas takes the focus, so the answer can be painted by keys alone.
     lines << QStringLiteral("  <div id=\"plexonAct\">")
           << QStringLiteral("<canvas id=\"plexonCanvasGrid\" width=\"%1px\" height=\"%2px\" "
@@ -127,18 +113,7 @@ QStringList PageHtmlLines(const PageContext &context)
                  .arg(pagekit::XmlText(shell::UiText(QStringLiteral("SimetriaTeclas"))))
           << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("  </div>");
-    lines << QStringLiteral("<div id=\"plexonTab\">");
-    if (const int h = pagekit::ScoreboardHeight(form))
-        lines << QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
-                     .arg(h);
-    lines << QStringLiteral("  <div id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" width=\"70\" "
-                            "height=\"70\"></canvas></div>")
-          << QStringLiteral("</div></div>")
-          << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
-    if (const QString author = pagekit::AuthorHtml(form); !author.isEmpty())
-        lines << author;
-    lines << QStringLiteral("</body></html>");
-    return lines;
+    return lines << pagekit::DrawingPageClosing(context.form, QStringLiteral("  "));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -7,7 +7,6 @@
 #include "support/archive_listing.h"
 #include "simetria_fixture.h"
 
-#include <QMap>
 
 using testsupport::scriptedDialogs;
 using namespace simetriatest;
@@ -151,9 +150,7 @@ TEST_F(SimetriaPublishTest, SaveReopenAndPublishAgainGiveTheSameFiles)
     part<QCheckBox>("haiRejilla")->click();
     ASSERT_TRUE(publish("same"));
     const QString first = m_outside.path() + "/same/";
-    QMap<QString, QByteArray> before;
-    for (const QString &path : testsupport::filesBelow(first))
-        before[path] = testsupport::readAll(first + path);
+    const auto before = testsupport::fileBytesBelow(first);
     const QString project = outside("same.plx");
     scriptedDialogs().answerFile(project, "Gravar");
     simetria::SaveProjectMedia(*m_editor, QString());
@@ -161,12 +158,7 @@ TEST_F(SimetriaPublishTest, SaveReopenAndPublishAgainGiveTheSameFiles)
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(m_outside.path());
     scriptedDialogs().answerYes();
     ASSERT_TRUE(publish("same"));
-    QMap<QString, QByteArray> after;
-    for (const QString &path : testsupport::filesBelow(first))
-        after[path] = testsupport::readAll(first + path);
-    EXPECT_EQ(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+    EXPECT_EQ(testsupport::fileBytesBelow(first), before);
 }
 
 } // namespace
