@@ -32,7 +32,7 @@ for (const [name, move] of Object.entries(transformations)) {
         await check(page);
         const s = await state(page);
         assert.deepEqual([s.label, s.score, s.successes, s.attempts, s.ok, s.typeGame],
-                         ['Well done', 10, 1, 0, false, 99], name);
+                         ['Well done', 2, 1, 0, false, 99], name);
         assertNoPageErrors(page);
     });
 }
@@ -47,14 +47,14 @@ test('a wrong triangle, then the right shape in a wrong colour: "Error" twice; m
     await paint(page, [[c, r, wrongShape, colour], ...answer.slice(1)], palette);
     await check(page);
     let s = await state(page);
-    assert.deepEqual([s.label, s.attempts, s.score, s.message], ['Not yet', 1, -2, true]);
+    assert.deepEqual([s.label, s.attempts, s.score, s.message], ['Try again', 1, -1, true]);
     // The drawing stays as it was for the learner to mend.
     assert.equal((await answerCells(page)).length, answer.length);
     await page.clock.runFor(2500);
     await paint(page, [[c, r, code, wrongColour]], palette);
     await check(page);
     s = await state(page);
-    assert.deepEqual([s.label, s.attempts, s.score], ['Not yet', 2, -4]);
+    assert.deepEqual([s.label, s.attempts, s.score], ['Try again', 2, -2]);
     await page.clock.runFor(2500);
     // A cell painted and erased again, with any colour current, counts as empty.
     await paint(page, [[c, r, code, colour], [9, 9, 'C', wrongColour]], palette);
@@ -63,7 +63,7 @@ test('a wrong triangle, then the right shape in a wrong colour: "Error" twice; m
     assert.deepEqual(await page.evaluate(() => [grF2[9][9], grC2[9][9]]), ['0', '255/255/255']);
     await check(page);
     s = await state(page);
-    assert.deepEqual([s.label, s.score, s.attempts, s.ok], ['Well done', 6, 2, false]);
+    assert.deepEqual([s.label, s.score, s.attempts, s.ok], ['Well done', 0, 2, false]);
     assertNoPageErrors(page);
 });
 
@@ -71,7 +71,7 @@ test('with one attempt, the second wrong check ends in "Attempts" and nothing ac
      async (t) => {
     const page = await open(t, 'limit');
     await check(page);
-    assert.equal((await state(page)).label, 'Not yet');
+    assert.equal((await state(page)).label, 'Try again');
     // While the message shows, a click on the answer grid paints nothing.
     await clickAt(page, cellCentre(4, 4));
     assert.deepEqual(await answerCells(page), []);
@@ -80,7 +80,7 @@ test('with one attempt, the second wrong check ends in "Attempts" and nothing ac
     assert.deepEqual(await answerCells(page), [[4, 4, 'C', palette[0]]]);
     await check(page);
     let s = await state(page);
-    assert.deepEqual([s.label, s.attempts, s.score, s.typeGame], ['No attempts left', 2, -4, 99]);
+    assert.deepEqual([s.label, s.attempts, s.score, s.typeGame], ['No attempts left', 2, -2, 99]);
     await page.clock.runFor(5000);
     await clickAt(page, toolCentre(2));
     await clickAt(page, cellCentre(5, 5));

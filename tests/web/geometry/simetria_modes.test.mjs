@@ -44,7 +44,7 @@ test('keyboard alone, no pointer movement: a wrong check, then the image painted
                                     { clock: true, noPointer: true });
     await tabTo(page, 'buttonOk');
     await page.keyboard.press('Enter');
-    await assertOverlayShows(page, 'Not yet');
+    await assertOverlayShows(page, 'Try again');
     // While the message shows, no key paints.
     await tabTo(page, 'plexonCanvasGrid');
     await page.keyboard.press('ArrowDown');
@@ -62,13 +62,13 @@ test('keyboard alone, no pointer movement: a wrong check, then the image painted
     await page.keyboard.press('Enter');
     await assertOverlayShows(page, 'Well done');
     const s = await state(page);
-    assert.deepEqual([s.score, s.attempts, s.ok], [8, 1, false]);
+    assert.deepEqual([s.score, s.attempts, s.ok], [1, 1, false]);
     await assertNoPointerMoved(page);
     assertNoPageErrors(page);
 });
 
 testScormWinAndEarlyLeave(server, started,
-                          { win: (frame) => paint(frame, reflected, palette), points: '10' });
+                          { win: (frame) => paint(frame, reflected, palette), points: '2' });
 
 testMoodleErrorThenWin(pages, started,
-                       { win: (page) => paint(page, reflected, palette), points: ['0', '-2', '8'] });
+                       { win: (page) => paint(page, reflected, palette), points: ['0', '-1', '1'] });

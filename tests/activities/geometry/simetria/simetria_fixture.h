@@ -42,25 +42,19 @@ inline const std::vector<DrawnCell> &SampleDrawing()
     return cells;
 }
 
-class SimetriaFixture : public testsupport::EditorFixture
+// What an author does in the drawing dialog, on any symmetry editor.
+struct DrawingHand
 {
-protected:
-    SimetriaFixture()
-        : EditorFixture("SIMETRIAS")
-    {}
-
-    activities::TASimetriaW &editor() { return *qobject_cast<activities::TASimetriaW *>(m_editor); }
-    QString code(int c, int r) { return editor().parrilla()->cell(c, r); }
-    QString colour(int c, int r) { return editor().cores()->cell(c, r); }
+    formkit::Form &editor;
 
     // Opens the dialog with a double click on picture and runs work in it;
     // the dialog closes with what work's last button chose.
     void inDialog(const std::function<void(activities::TPonSimetriasW &)> &work,
-                  const char *picture = "Base")
+                  const char *picture = "Base") const
     {
+        QWidget *target = editor.find<QWidget>(QString::fromLatin1(picture));
         const bool opened = testsupport::RunDialog<activities::TPonSimetriasW>(
-            [&] { QTest::mouseDClick(part<QWidget>(picture), Qt::LeftButton, {}, QPoint(100, 100)); },
-            work);
+            [&] { QTest::mouseDClick(target, Qt::LeftButton, {}, QPoint(100, 100)); }, work);
         EXPECT_TRUE(opened);
     }
     static void tool(activities::TPonSimetriasW &dialog, const char *name)
@@ -92,12 +86,9 @@ protected:
                 return name;
         return "SpeedButton7";
     }
-    static void accept(activities::TPonSimetriasW &dialog)
-    {
-        tool(dialog, "PalabraAceptar");
-    }
+    static void accept(activities::TPonSimetriasW &dialog) { tool(dialog, "PalabraAceptar"); }
     // Draws cells in the dialog, tool by tool and colour by colour, and accepts.
-    void draw(const std::vector<DrawnCell> &cells)
+    void draw(const std::vector<DrawnCell> &cells) const
     {
         inDialog([&](activities::TPonSimetriasW &dialog) {
             for (const DrawnCell &cell : cells) {
@@ -110,15 +101,53 @@ protected:
     }
     // Chooses the transformation as the author does: a click on its option
     // and, for a rotation, the angle picked from the list.
-    void transform(int type, int degrees = 0)
+    void transform(int type, int degrees = 0) const
     {
-        part<formkit::RadioGroup>("TipoSimetria")->button(type)->click();
+        editor.find<formkit::RadioGroup>(QStringLiteral("TipoSimetria"))->button(type)->click();
         if (type != 2)
             return;
-        auto *grados = part<QComboBox>("Grados");
+        auto *grados = editor.find<QComboBox>(QStringLiteral("Grados"));
         grados->setCurrentIndex(degrees);
         Q_EMIT grados->activated(degrees);
     }
+};
+
+class SimetriaFixture : public testsupport::EditorFixture
+{
+protected:
+    SimetriaFixture()
+        : EditorFixture("SIMETRIAS")
+    {}
+
+    activities::TASimetriaW &editor() { return *qobject_cast<activities::TASimetriaW *>(m_editor); }
+    QString code(int c, int r) { return editor().parrilla()->cell(c, r); }
+    QString colour(int c, int r) { return editor().cores()->cell(c, r); }
+    DrawingHand hand() { return {*m_editor}; }
+
+    void inDialog(const std::function<void(activities::TPonSimetriasW &)> &work,
+                  const char *picture = "Base")
+    {
+        hand().inDialog(work, picture);
+    }
+    void draw(const std::vector<DrawnCell> &cells) { hand().draw(cells); }
+    void transform(int type, int degrees = 0) { hand().transform(type, degrees); }
+    static void tool(activities::TPonSimetriasW &dialog, const char *name)
+    {
+        DrawingHand::tool(dialog, name);
+    }
+    static void colourFor(activities::TPonSimetriasW &dialog, int red, int green, int blue)
+    {
+        DrawingHand::colourFor(dialog, red, green, blue);
+    }
+    static void releaseAt(activities::TPonSimetriasW &dialog, QPoint at)
+    {
+        DrawingHand::releaseAt(dialog, at);
+    }
+    static void drawCell(activities::TPonSimetriasW &dialog, int column, int row)
+    {
+        DrawingHand::drawCell(dialog, column, row);
+    }
+    static void accept(activities::TPonSimetriasW &dialog) { DrawingHand::accept(dialog); }
 };
 
 } // namespace simetriatest

@@ -1,17 +1,15 @@
 // Publishes the symmetry pages that the browser tests play into the web pages
 // folder. The twelve-cell drawing of three colours drawn in the dialog, with
-// three attempts, 10 points and 2 taken a failure, under each transformation
+// the pages fixture's attempts and points, under each transformation
 // ("reflexion", "traslacion", "rot90", "rot180", "rot270"); "limit": one
-// attempt; cells of 5 and 20 pixels with and without the activity's border
+// attempt, after which the game ends; cells of 5 and 20 pixels with and without the activity's border
 // ("w5", "w5b", "w20", "w20b"); "onecolour" and "eleven" colours; "timesol":
 // a time-out of 10 seconds that shows the solution; the SCORM and Moodle
 // packages unpacked as a platform serves them; "reopened": the rotation by 90
 // degrees saved, reopened and published.
 #include "activities/geometry/simetria/simetria_page.h"
-#include "shell/statement_frame.h"
-#include "support/archive_listing.h"
-#include "support/play_messages.h"
 #include "simetria_fixture.h"
+#include "support/pages_fixture.h"
 
 using testsupport::scriptedDialogs;
 using testsupport::unpack;
@@ -21,35 +19,20 @@ namespace {
 
 const QString Pages = testsupport::webPagesFolder() + QStringLiteral("simetria/");
 
-class SimetriaPagesTest : public SimetriaFixture
+class SimetriaPagesTest : public testsupport::PagesFixture
 {
 protected:
+    SimetriaPagesTest()
+        : PagesFixture("SIMETRIAS", Pages, simetria::GeneratePages, "Draw the image")
+    {}
     void SetUp() override
     {
-        SimetriaFixture::SetUp();
-        ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+        PagesFixture::SetUp();
         m_editor->show();
-        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-        testsupport::SetPlayMessages(*m_editor);
-        setValue("MaxIntentos", 3);
-        setValue("TempoMensaxe", 2);
-        setValue("acertosPuntos", 10);
-        setValue("quitaPun", 2);
-        part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Draw the image");
     }
-    void publish(const QString &name)
-    {
-        setText("Iniciais", name);
-        EXPECT_TRUE(simetria::GeneratePages(*m_editor, shell::PublishMode::Folder));
-        EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
-        EXPECT_TRUE(QFile::exists(Pages + name + "/" + name + ".htm"));
-    }
-    void publishPackage(const QString &mode, const QString &zip)
-    {
-        scriptedDialogs().answerFile(zip, QStringLiteral("GardaZIP"));
-        EXPECT_TRUE(simetria::GeneratePages(*m_editor, testsupport::ModeNamed(mode)));
-        EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Error), QStringList{});
-    }
+    DrawingHand hand() { return {*m_editor}; }
+    void draw(const std::vector<DrawnCell> &cells) { hand().draw(cells); }
+    void transform(int type, int degrees = 0) { hand().transform(type, degrees); }
 };
 
 TEST_F(SimetriaPagesTest, PlayedPages)
@@ -57,8 +40,10 @@ TEST_F(SimetriaPagesTest, PlayedPages)
     draw(SampleDrawing());
     publish("reflexion");
     setValue("MaxIntentos", 1);
+    check("PanelIntentosRematar", true);
     publish("limit");
-    setValue("MaxIntentos", 3);
+    check("PanelIntentosRematar", false);
+    setValue("MaxIntentos", 5);
     transform(1);
     publish("traslacion");
     const char *turns[] = {"rot90", "rot180", "rot270"};
@@ -91,8 +76,7 @@ TEST_F(SimetriaPagesTest, OneColourAndElevenColours)
         eleven.push_back({k % 10, 4 + k / 10, k % 2 ? "T2" : "C", 20 * k, 200 - 10 * k, 40});
     newEditor();
     m_editor->show();
-    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
-    testsupport::SetPlayMessages(*m_editor);
+    prepare();
     draw(eleven);
     publish("eleven");
 }
