@@ -1,5 +1,6 @@
 #include "drawing_page.h"
 
+#include "page_head.h"
 #include "page_text.h"
 #include "settings_header.h"
 #include "shell/escaping.h"
@@ -39,6 +40,43 @@ QStringList DrawingPageCss(const formkit::Form &form, const DrawingPageRules &ru
     if (HasAuthorLine(form))
         lines << closing.takeFirst();
     lines << rules.typeRules << closing;
+    return lines;
+}
+
+QStringList DrawingPageOpening(const PageContext &context, const QString &stem,
+                               const QString &marker, const QStringList &extraScripts)
+{
+    const formkit::Form &form = context.form;
+    const QString &page = context.pageName;
+    QStringList lines = TextLines(PageHead(page, stem, marker,
+                                           FieldText(form, QStringLiteral("EditTitulo")),
+                                           HtmlLangLine(), true, false, extraScripts));
+    if (const QString menu = MoodleMenuHtml(context.mode); !menu.isEmpty())
+        lines << menu;
+    lines << QStringLiteral("<div id=\"plexonMain\">");
+    lines << StatementAndMessageSounds(
+        form, page,
+        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
+         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
+    lines << QStringLiteral("<div id=\"plexonEnu\">") + StatementHtml(form) +
+                 QStringLiteral("</div>");
+    return lines;
+}
+
+QStringList DrawingPageClosing(const formkit::Form &form, const QString &indent)
+{
+    QStringList lines{QStringLiteral("<div id=\"plexonTab\">")};
+    if (const int h = ScoreboardHeight(form))
+        lines << indent +
+                     QStringLiteral("<canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
+                         .arg(h);
+    lines << indent + QStringLiteral("<div id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" width=\"70\" "
+                                     "height=\"70\"></canvas></div>")
+          << QStringLiteral("</div></div>")
+          << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
+    if (const QString author = AuthorHtml(form); !author.isEmpty())
+        lines << author;
+    lines << QStringLiteral("</body></html>");
     return lines;
 }
 

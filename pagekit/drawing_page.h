@@ -5,6 +5,7 @@
 // head of their settings scripts, which differs only in the activity font.
 
 #include "page_frame.h"
+#include "page_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,11 +37,22 @@ struct DrawingPageRules
 // The stylesheet's lines.
 QStringList DrawingPageCss(const formkit::Form &form, const DrawingPageRules &rules);
 
+// The page's lines down to the statement: the head with the scripts named
+// after stem (extraScripts after jQuery UI Touch Punch), the Moodle report
+// menu, the main area's opening, the statement's and messages' sounds and the
+// statement itself. The activity area follows.
+QStringList DrawingPageOpening(const PageContext &context, const QString &stem,
+                               const QString &marker, const QStringList &extraScripts = {});
+// The page's lines after the activity area: the scoreboard column with the OK
+// button, each of its two inner lines after indent, the SCORM learner's box,
+// the author line and the page's end.
+QStringList DrawingPageClosing(const formkit::Form &form, const QString &indent);
+
 // The settings script's first lines: the shared settings head with the
 // message, activity and statement fonts. activityFont is the activity font
 // setting, or the bare family name of a type that has none ("fontActi").
 QStringList DrawingSettingsHead(const formkit::Form &form, const QString &activityFont);
-// The lines after the head that the tangram and the pentomino share: the
+// The lines after the head that the tangram, the pentomino and the symmetry share: the
 // page name for the word decoder and giveZindex(typeElement).
 QStringList DrawingNameAndStacking(const QString &pageName);
 

@@ -112,6 +112,12 @@ const TypeRow typeRows[] = {
          form.find<formkit::StringGrid>("TablaDatos")->setCell(1, 1, "120");
      },
      "TablaDatos"},
+    {"SIMETRIAS", "Simetria", "<!--PlexonSimetria-->",
+     [](formkit::Form &form) {
+         form.find<formkit::StringGrid>("parrilla")->setCell(2, 3, "T1");
+         form.find<formkit::StringGrid>("cores")->setCell(2, 3, "0/0/255");
+     },
+     "Base"},
     {"PUZNUM", "puzNum", "<!--PlexonpuzNum-->",
      [](formkit::Form &form) {
          form.find<QLineEdit>("po1")->setText("5");

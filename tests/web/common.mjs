@@ -68,6 +68,42 @@ export function testScormReports(run, { points, wonAt, leftAt }) {
     });
 }
 
+// The SCORM report of a game that ends with its first win, played in the package's frame:
+// win(frame) plays to the win, which the OK button then checks; left by navigating away and by
+// removing the frame, a win is passed with `points` and reported once. Left after one wrong
+// check of the untouched game, the lesson is failed with the raw score clamped to 0.
+export function testScormWinAndEarlyLeave(server, ready, { win, points }) {
+    const ok = (frame) => frame.evaluate(() => document.getElementById('buttonOk')
+        .dispatchEvent(new MouseEvent('mousedown', { bubbles: true })));
+    const run = (t, play, leave) =>
+        scormRun(t, server, ready, (page, frame) => play(frame), { leave });
+    test('SCORM: a win is passed and reported once, also when the frame is removed; leaving '
+         + 'early after a wrong check is failed with the raw score clamped to 0', async (t) => {
+        const won = async (frame) => {
+            await win(frame);
+            await ok(frame);
+            await frame.waitForFunction(() => isShowMessage && typeGame === 99);
+        };
+        // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
+        for (const leave of ['navigate', 'remove']) {
+            await t.test(leave, async (t) => {
+                const report = await run(t, won, leave);
+                assert.equal(report.cmi.core.lesson_status, 'passed', leave);
+                assert.equal(report.cmi.core.score.raw, points);
+                assert.equal(report.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
+            });
+        }
+        const wrong = async (frame) => {
+            await ok(frame);
+            await frame.waitForFunction(() => attempts === 1 && score < 0);
+        };
+        const early = await run(t, wrong, 'remove');
+        assert.equal(early.cmi.core.lesson_status, 'failed');
+        assert.equal(early.cmi.core.score.raw, '0');
+        assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+    });
+}
+
 // An answer of the Moodle module's script.
 export const isMoodleAnswer = (r) => r.url().endsWith('/moodle/mod/plexon/plexon_lib.php');
 
@@ -85,6 +121,31 @@ export async function openMoodleGame(t, pages, ready, { clock = false } = {}) {
     await started;
     if (clock) await freezeClock(page);
     return { php, page };
+}
+
+// The Moodle package's reports of a game checked wrong once at its start and then won by
+// win(page): "ini", "erro" and "ok", with the points each time.
+export function testMoodleErrorThenWin(pages, ready, { win, points }) {
+    test('Moodle: "ini" at the start, "erro" after a wrong check, "ok" with the points',
+         async (t) => {
+        const { php, page } = await openMoodleGame(t, pages, ready);
+        const answered = (state) => page.waitForResponse(
+            (r) => isMoodleAnswer(r) && r.request().postData().includes(`state=${state}`));
+        const wrong = answered('erro');
+        await page.click('#buttonOk');
+        await wrong;
+        await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
+        const ended = answered('ok');
+        await win(page);
+        await page.click('#buttonOk');
+        await ended;
+        const posts = php.records().map((r) => r.post);
+        assertMoodleRecords(posts);
+        assert.deepEqual(posts.map((p) => [p.state, p.hend === 'xx:xx', p.points]),
+                         [['exec', true, points[0]], ['erro', false, points[1]],
+                          ['ok', false, points[2]]]);
+        assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
+    });
 }
 
 // What every record of the published Moodle package carries alike.

@@ -17,9 +17,9 @@ bool RebuildsFigure(const formkit::Form &form)
     return !mode || mode->itemIndex() != 0;
 }
 
-void PlainModeChoices(formkit::Form &form)
+void PlainModeChoices(formkit::Form &form, const char *group)
 {
-    auto *mode = shell::ControlNamed<formkit::RadioGroup>(form, "TangraRadio");
+    auto *mode = shell::ControlNamed<formkit::RadioGroup>(form, group);
     for (int i = 0; i < mode->count(); ++i) {
         QFont font = mode->button(i)->font();
         font.setBold(false);
@@ -34,10 +34,11 @@ void ShowGeometryEditor(formkit::Form &form, const ActivityEditorOptions &option
         if (auto *box = form.find<QComboBox>(QString::fromLatin1(combo));
             box && box->currentIndex() < 0)
             box->setCurrentIndex(0);
+    auto *guide = form.find<QCheckBox>(QStringLiteral("PorSol"));
     const QStringList choices = shell::UiText(QStringLiteral("PanelOpcionTempo"))
                                     .split(QLatin1Char('#'), Qt::SkipEmptyParts);
-    if (!choices.isEmpty())
-        shell::ControlNamed<QCheckBox>(form, "PorSol")->setText(choices.last());
+    if (guide && !choices.isEmpty())
+        guide->setText(choices.last());
 }
 
 void EnableGuideControls(formkit::Form &form)

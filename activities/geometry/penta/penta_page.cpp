@@ -108,20 +108,7 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
 
 QStringList PageHtmlLines(const PageContext &context)
 {
-    const formkit::Form &form = context.form;
-    const QString &page = context.pageName;
-    QStringList lines = pagekit::TextLines(
-        pagekit::PageHead(page, QStringLiteral("Penta"), Marker,
-                          FieldText(form, QStringLiteral("EditTitulo")), pagekit::HtmlLangLine()));
-    if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
-        lines << menu;
-    lines << QStringLiteral("<div id=\"plexonMain\">");
-    lines << pagekit::StatementAndMessageSounds(
-        form, page,
-        {QStringLiteral("audioFelicitacion"), QStringLiteral("audioTempo"),
-         QStringLiteral("audioIntentos"), QStringLiteral("audioErro")});
-    lines << QStringLiteral("<div id=\"plexonEnu\">") + pagekit::StatementHtml(form) +
-                 QStringLiteral("</div>");
+    QStringList lines = pagekit::DrawingPageOpening(context, QStringLiteral("Penta"), Marker);
     lines << QStringLiteral("  <div id=\"plexonAct\">")
           << QStringLiteral("<div id=\"grid\"><svg id=\"svggrid\" "
                             "xmlns=\"http://www.w3.org/2000/svg\" "
@@ -129,18 +116,7 @@ QStringList PageHtmlLines(const PageContext &context)
                             "height=\"300px\"></svg></div>")
           << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("  </div>");
-    lines << QStringLiteral("<div id=\"plexonTab\">");
-    if (const int h = pagekit::ScoreboardHeight(form))
-        lines << QStringLiteral("  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"%1\"></canvas>")
-                     .arg(h);
-    lines << QStringLiteral("  <div id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" width=\"70\" "
-                            "height=\"70\"></canvas></div>")
-          << QStringLiteral("</div></div>")
-          << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
-    if (const QString author = pagekit::AuthorHtml(form); !author.isEmpty())
-        lines << author;
-    lines << QStringLiteral("</body></html>");
-    return lines;
+    return lines << pagekit::DrawingPageClosing(context.form, QStringLiteral("  "));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -7,8 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
          freezeClock } from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun }
-    from '../common.mjs';
+import { openGamePage, testScormWinAndEarlyLeave, testMoodleErrorThenWin } from '../common.mjs';
 import { started, state, pieceAt, dragTo, figureCells, coveredCells, figurePieces, layFigure,
          sorted } from './penta_board.mjs';
 
@@ -107,49 +106,6 @@ test("a new user's figure, saved and reopened, covered by touch elsewhere on the
     assertNoPageErrors(page);
 });
 
-const scormPlay = (t, play, leave = 'navigate') =>
-    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
-const ok = (frame) => frame.evaluate(() => document.getElementById('buttonOk')
-    .dispatchEvent(new MouseEvent('mousedown', { bubbles: true })));
+testScormWinAndEarlyLeave(server, started, { win: (frame) => layFigure(frame, [10, 4]), points: '10' });
 
-test('SCORM: a win is passed and reported once, also when the frame is removed; leaving early '
-     + 'after a wrong check is failed with the raw score clamped to 0', async (t) => {
-    const win = async (frame) => {
-        await layFigure(frame, [10, 4]);
-        await ok(frame);
-        await frame.waitForFunction(() => isShowMessage && typeGame === 99);
-    };
-    for (const leave of ['navigate', 'remove']) {
-        await t.test(leave, async (t) => {
-            const won = await scormPlay(t, win, leave);
-            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-            assert.equal(won.cmi.core.score.raw, '10');
-            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
-        });
-    }
-    const wrong = async (frame) => {
-        await ok(frame);
-        await frame.waitForFunction(() => score === -2);
-    };
-    const early = await scormPlay(t, wrong, 'remove');
-    assert.equal(early.cmi.core.lesson_status, 'failed');
-    assert.equal(early.cmi.core.score.raw, '0');
-    assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
-});
-
-test('Moodle: "ini" at the start, "erro" after a wrong check, "ok" with the points', async (t) => {
-    const { php, page } = await openMoodleGame(t, pages, started);
-    const wrong = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=erro'));
-    await page.click('#buttonOk');
-    await wrong;
-    await page.waitForFunction(() => !isShowMessage, null, { timeout: 10000 });
-    const ended = page.waitForResponse((r) => isMoodleAnswer(r) && r.request().postData().includes('state=ok'));
-    await layFigure(page, [12, 2]);
-    await page.click('#buttonOk');
-    await ended;
-    const posts = php.records().map((r) => r.post);
-    assertMoodleRecords(posts);
-    assert.deepEqual(posts.map((p) => [p.state, p.hend === 'xx:xx', p.points]),
-                     [['exec', true, '0'], ['erro', false, '-2'], ['ok', false, '8']]);
-    assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
-});
+testMoodleErrorThenWin(pages, started, { win: (page) => layFigure(page, [12, 2]), points: ['0', '-2', '8'] });

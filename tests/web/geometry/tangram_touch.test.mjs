@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
          freezeClock } from '../harness.mjs';
-import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, scormRun }
-    from '../common.mjs';
+import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords,
+         testScormWinAndEarlyLeave } from '../common.mjs';
 import { started, state, cornersOf, rebuild, shifted, designedFigure, placeExactly, turned,
          pieceIds } from './tangram_board.mjs';
 
@@ -116,36 +116,9 @@ test('the target matrix equals the page raster of the designed figure at every a
     assertNoPageErrors(page);
 });
 
-const scormPlay = (t, play, leave = 'navigate') =>
-    scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });
-
-const ok = (frame) => frame.evaluate(() => document.getElementById('buttonOk')
-    .dispatchEvent(new MouseEvent('mousedown', { bubbles: true })));
-
-test('SCORM: a win is passed and reported once, also when the frame is removed; leaving early '
-     + 'after a wrong check is failed with the raw score clamped to 0', async (t) => {
-    const win = async (frame) => {
-        await placeExactly(frame, shifted(designedFigure(pages, 'scorm'), [20, 30]));
-        await ok(frame);
-        await frame.waitForFunction(() => isShowMessage && typeGame === 99);
-    };
-    // Each way of leaving a subtest of its own, so that the second takes the pages the first left.
-    for (const leave of ['navigate', 'remove']) {
-        await t.test(leave, async (t) => {
-            const won = await scormPlay(t, win, leave);
-            assert.equal(won.cmi.core.lesson_status, 'passed', leave);
-            assert.equal(won.cmi.core.score.raw, '10');
-            assert.equal(won.calls.filter((c) => c.fn === 'LMSFinish').length, 1, leave);
-        });
-    }
-    const wrong = async (frame) => {
-        await ok(frame);
-        await frame.waitForFunction(() => score === -2);
-    };
-    const early = await scormPlay(t, wrong, 'remove');
-    assert.equal(early.cmi.core.lesson_status, 'failed');
-    assert.equal(early.cmi.core.score.raw, '0');
-    assert.equal(early.calls.filter((c) => c.fn === 'LMSFinish').length, 1);
+testScormWinAndEarlyLeave(server, started, {
+    win: (frame) => placeExactly(frame, shifted(designedFigure(pages, 'scorm'), [20, 30])),
+    points: '10',
 });
 
 test('Moodle: "ini" at the start, "ok" with the points, and the report menu opens "avalia"',

@@ -8,7 +8,6 @@
 #include "support/archive_listing.h"
 #include "penta_fixture.h"
 
-#include <QMap>
 #include <QRadioButton>
 
 using testsupport::scriptedDialogs;
@@ -179,9 +178,7 @@ TEST_F(PentaPublishTest, SaveReopenAndPublishAgainGiveTheSameFiles)
     setValue("NumFil", 16);
     ASSERT_TRUE(publish("same"));
     const QString first = m_outside.path() + "/same/";
-    QMap<QString, QByteArray> before;
-    for (const QString &path : testsupport::filesBelow(first))
-        before[path] = testsupport::readAll(first + path);
+    const auto before = testsupport::fileBytesBelow(first);
     const QString project = outside("same.plx");
     scriptedDialogs().answerFile(project, "Gravar");
     penta::SaveProjectMedia(*m_editor, QString());
@@ -189,12 +186,7 @@ TEST_F(PentaPublishTest, SaveReopenAndPublishAgainGiveTheSameFiles)
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(m_outside.path());
     scriptedDialogs().answerYes();
     ASSERT_TRUE(publish("same"));
-    QMap<QString, QByteArray> after;
-    for (const QString &path : testsupport::filesBelow(first))
-        after[path] = testsupport::readAll(first + path);
-    EXPECT_EQ(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+    EXPECT_EQ(testsupport::fileBytesBelow(first), before);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "support/archive_listing.h"
 #include "tangram_fixture.h"
 
-#include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -143,9 +142,7 @@ TEST_F(TangramPublishTest, SaveReopenAndPublishAgainGiveTheSameFiles)
     setValue("Transparencia", 3);
     part<QRadioButton>("RadioButton2")->click();
     const QString first = publish("same");
-    QMap<QString, QByteArray> before;
-    for (const QString &path : testsupport::filesBelow(first))
-        before[path] = testsupport::readAll(first + path);
+    const auto before = testsupport::fileBytesBelow(first);
     const QString project = m_outside.path() + "/same.plx";
     scriptedDialogs().answerFile(project, "Gravar");
     tangram::SaveProjectMedia(*m_editor, QString());
@@ -154,12 +151,7 @@ TEST_F(TangramPublishTest, SaveReopenAndPublishAgainGiveTheSameFiles)
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(m_outside.path());
     scriptedDialogs().answerYes();
     const QString second = publish("same");
-    QMap<QString, QByteArray> after;
-    for (const QString &path : testsupport::filesBelow(second))
-        after[path] = testsupport::readAll(second + path);
-    EXPECT_EQ(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+    EXPECT_EQ(testsupport::fileBytesBelow(second), before);
 }
 
 } // namespace
