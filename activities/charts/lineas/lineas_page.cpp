@@ -6,7 +6,6 @@
 #include "lineas_editor.h"
 #include "pagekit/drawing_page.h"
 #include "pagekit/page_frame.h"
-#include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "pagekit/settings_header.h"
@@ -210,21 +209,12 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
 QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
-    const QString &page = context.pageName;
     const ChartData chart = ChartDataOf(form);
     const QString title = XmlText(FieldText(form, QStringLiteral("EditTitulo")));
     const QString size = QStringLiteral("width=\"%1px\" height=\"%2px\"")
                              .arg(SpinValue(form, "ancho"))
                              .arg(SpinValue(form, "alto"));
-    QStringList lines = pagekit::TextLines(
-        pagekit::PageHead(page, QStringLiteral("Lineas"), Marker,
-                          FieldText(form, QStringLiteral("EditTitulo")), pagekit::HtmlLangLine()));
-    if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
-        lines << menu;
-    lines << QStringLiteral("<div id=\"plexonMain\">");
-    lines << pagekit::StatementAndMessageSounds(form, page);
-    lines << QStringLiteral("<div id=\"plexonEnu\">") + pagekit::StatementHtml(form) +
-                 QStringLiteral("</div>");
+    QStringList lines = pagekit::DrawingPageOpening(context, QStringLiteral("Lineas"), Marker);
     lines << QStringLiteral("  <div id=\"plexonTit\">") +
                  XmlText(FieldText(form, QStringLiteral("TitPri"))) + QStringLiteral("</div>");
     lines << QStringLiteral("  <div id=\"plexonContainer\">") << QStringLiteral("  <div id=\"plexonAct\">");
@@ -240,17 +230,8 @@ QStringList PageHtmlLines(const PageContext &context)
     lines << QStringLiteral("  </div>");
     if (FieldChecked(form, QStringLiteral("mostrarCampos")))
         lines += dataTable(form, chart);
-    lines << QStringLiteral("</div>") << QStringLiteral("<div id=\"plexonTab\">");
-    if (const QString scoreboard = pagekit::ScoreboardCanvas(form, QStringLiteral("  "));
-        !scoreboard.isEmpty())
-        lines += pagekit::TextLines(scoreboard);
-    lines << QStringLiteral("  <div id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" width=\"70\" "
-                            "height=\"70\"></canvas></div>")
-          << QStringLiteral("</div></div>")
-          << QStringLiteral("<div id=\"plexonAlumSCORM\"><p></p></div>");
-    if (const QString author = pagekit::AuthorHtml(form); !author.isEmpty())
-        lines << author;
-    lines << QStringLiteral("</body></html>");
+    lines << QStringLiteral("</div>");
+    lines += pagekit::DrawingPageClosing(form, QStringLiteral("  "));
     return lines;
 }
 
