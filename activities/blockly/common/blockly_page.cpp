@@ -56,8 +56,7 @@ bool CheckBlocklyInputs(formkit::Form &form, const BlocklyVariant &variant)
     return true;
 }
 
-pagekit::PageType BlocklyPageType(const BlocklyVariant &variant, const QString &stem,
-                                  bool goalPicture)
+pagekit::PageType BlocklyPageType(const QString &stem, bool goalPicture)
 {
     pagekit::PageType type;
     type.stem = stem;
@@ -78,7 +77,6 @@ pagekit::PageType BlocklyPageType(const BlocklyVariant &variant, const QString &
                         activityFolder + QStringLiteral("blocks/ima/fin.jpg"));
         }
     };
-    Q_UNUSED(variant);
     return type;
 }
 

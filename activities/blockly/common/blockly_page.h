@@ -22,8 +22,7 @@ bool CheckBlocklyInputs(formkit::Form &form, const BlocklyVariant &variant);
 // The type's page part, with what both types share filled in: the fonts, the
 // library and workspace folders, the page kit's traits. The type adds its
 // writers; its page writer also writes the workspace (WriteBlocklyWorkspace).
-pagekit::PageType BlocklyPageType(const BlocklyVariant &variant, const QString &stem,
-                                  bool goalPicture);
+pagekit::PageType BlocklyPageType(const QString &stem, bool goalPicture);
 
 // The inline script of the page's head that talks to the workspace frame.
 QString FrameBridgeScript();

@@ -91,7 +91,7 @@ bool BoardIsPlayable(const formkit::Form &form)
 
 pagekit::PageType PageType()
 {
-    pagekit::PageType type = blockly::BlocklyPageType(blockly::MoverVariant(), Stem, true);
+    pagekit::PageType type = blockly::BlocklyPageType(Stem, true);
     type.marker = Marker;
     pagekit::SetLineWriters(type, QStringLiteral("plexonBlockly_Mover"),
                             {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});

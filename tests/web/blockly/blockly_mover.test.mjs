@@ -280,3 +280,42 @@ test('Moodle with 10 seconds from the start button: nothing runs before it, "Tim
     assert.deepEqual(php.records().map((r) => r.post.state), ['exec', 'temp']);
     assert.deepEqual(page.errors.filter((e) => !e.includes('/favicon.ico')), []);
 });
+
+test('the geometry\'s blocks: a typed angle of 725 turns 5, the listed angles keep their blanks',
+     async (t) => {
+    const page = await openPage(t);
+    await keepOnSite(page);
+    await page.goto(server.url('/geometry/blocks/blockly.html'));
+    await page.waitForFunction(() => typeof Blockly !== 'undefined' && Blockly.getMainWorkspace());
+    const seen = await page.evaluate(() => {
+        const workspace = Blockly.getMainWorkspace();
+        const code = (xml) => {
+            workspace.clear();
+            Blockly.Xml.domToWorkspace(Blockly.Xml.textToDom(`<xml>${xml}</xml>`), workspace);
+            return Blockly.JavaScript.workspaceToCode(workspace);
+        };
+        const turnBy = (angle) => code('<block type="f_turn_var"><field name="DIR">D</field>'
+                                       + `<field name="grades">${angle}</field></block>`);
+        const turns = [725, 360, -30].map(turnBy);
+        const listed = workspace.newBlock('f_turn');
+        return {
+            toolbox: [...document.querySelectorAll('#toolbox > category')].map((c) =>
+                [c.getAttribute('name'), [...c.querySelectorAll('block')].map((b) => b.getAttribute('type'))]),
+            turns,
+            angles: listed.getField('VALUE').getOptions(),
+            directions: listed.getField('DIR').getOptions(),
+            listed: code('<block type="f_turn"><field name="DIR">E</field><field name="VALUE"> 30</field></block>'),
+            moved: code('<block type="f_move"><field name="pasos">3</field></block>'),
+        };
+    });
+    assert.deepEqual(seen, {
+        toolbox: [['\u270E', ['f_move', 'f_turn', 'f_turn_var']],
+                  ['\u21BA', ['controls_repeat_ext', 'math_number']]],
+        turns: ['adddatarot(D,5);\n', 'adddatarot(D,360);\n', 'adddatarot(D,-30);\n'],
+        angles: [['15\u00B0', '15'], [' 30\u00B0', ' 30']],
+        directions: [['Right \u21BB', 'D'], ['Left \u21BA', 'E']],
+        listed: 'adddatarot(E,30);\n',
+        moved: 'adddatamove(3);\n',
+    });
+    assertClean(page);
+});

@@ -8,12 +8,18 @@
 //               at most 7 blocks, in Galician;
 //   "timed"     a 10 second limit with the start button, as a Moodle package;
 //   "runaway"   a plain repeat offered, for the loop guards;
+//   "geometry"  the workspace alone of the geometry's blocks (its editor's
+//               block controls on a bare form), angles "15, 30";
 //   "tour"      a new user's board of 12 obstacles whose path needs two turns,
 //               saved, reopened and published;
 // and the SCORM and Moodle packages of "straight", unpacked as a platform
 // serves them.
 
+#include "activities/blockly/common/blockly_workspace.h"
 #include "blockly_mover_fixture.h"
+#include "shell/control_table.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
 #include "formkit/widgets.h"
 #include "project/project_opener.h"
 #include "shell/language.h"
@@ -24,6 +30,7 @@
 #include <QSpinBox>
 
 using namespace moverTest;
+namespace blockly = activities::blockly;
 using testsupport::scriptedDialogs;
 using testsupport::unpack;
 
@@ -114,6 +121,29 @@ TEST_F(MoverPagesTest, PackagesUnpacked)
     setText("EtiquetaComenzar", "Start");
     publishPackage("moodle", Pages + "timed.zip");
     unpack(Pages + "timed.zip", Pages + "lms/timed/pluginfile/8/mod_plexon/content/");
+}
+
+// The geometry's workspace: its blocks' controls with their design values,
+// the angle list turned, the library beside it.
+TEST_F(MoverPagesTest, GeometryWorkspace)
+{
+    formkit::Form form(QStringLiteral("geometryBlocks"));
+    using formkit::Kind;
+    const shell::ControlRow tabs[] = {{"PageControl2", Kind::Other},
+                                      {"Movemento", Kind::TabSheet, "PageControl2"},
+                                      {"TabSheet2", Kind::TabSheet, "PageControl2"}};
+    shell::BuildControls(form, tabs);
+    shell::BuildControls(form, blockly::GeometryVariant().blockRows);
+    form.find<QCheckBox>(QStringLiteral("haiMover2"))->setChecked(true);
+    form.find<QLineEdit>(QStringLiteral("eti_grados"))->setText(QStringLiteral("15, 30"));
+    form.find<QLineEdit>(QStringLiteral("eti_dereita"))->setText(QStringLiteral("Right"));
+    form.find<QLineEdit>(QStringLiteral("eti_esquerda"))->setText(QStringLiteral("Left"));
+    const QString folder = Pages + QStringLiteral("geometry");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/blocks/js")));
+    shell::CopyFolderContents(shell::ProgramFolder + QStringLiteral("Arquivos/blockly/blockly"),
+                              folder);
+    blockly::WriteBlocklyWorkspace(form, blockly::GeometryVariant(), folder + QStringLiteral("/blocks/"));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/blockly/msg/js/en.js")));
 }
 
 // A new user's board: the end at "H8" behind a wall of 12 obstacles, so the
