@@ -81,3 +81,13 @@ export function nestBlock(frame, parentId, input, type, fields = {}) {
 // The code Blockly's generator makes of the workspace.
 export const codeOf = (frame) => frame.evaluate(() => Blockly.JavaScript.workspaceToCode(
     Blockly.getMainWorkspace()));
+
+// Puts the blocks of xml (one block and what it holds) into the statement input of the block parent.
+export function nestBlocks(frame, parentId, input, xml) {
+    return frame.evaluate(({ parentId, input, xml }) => {
+        const workspace = Blockly.getMainWorkspace();
+        const block = Blockly.Xml.domToBlock(Blockly.Xml.textToDom(xml), workspace);
+        workspace.getBlockById(parentId).getInput(input).connection.connect(block.previousConnection);
+        return block.id;
+    }, { parentId, input, xml });
+}

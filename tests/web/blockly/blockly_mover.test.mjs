@@ -17,8 +17,8 @@ import { serveFolder, openPage, recordSounds, installFakeClock, freezeClock, ass
 import { scormRun, testScormReports, isMoodleAnswer, assertMoodleRecords, recordPointerMoves,
          assertNoPointerMoved } from '../common.mjs';
 import { startRecordingPhpServer } from '../php.mjs';
-import { workspaceFrame, started, keepOnSite, openCategory, dragFromFlyout, addBlocks, nestBlock }
-    from './blockly_frame.mjs';
+import { workspaceFrame, started, keepOnSite, openCategory, dragFromFlyout, addBlocks, nestBlock,
+         nestBlocks } from './blockly_frame.mjs';
 
 const pages = path.join(webPagesDir, 'blockly_mover');
 const server = await serveFolder(pages);
@@ -155,6 +155,7 @@ test('the toolbox holds the blocks ticked, the label as typed, at most 7 blocks,
     const toolbox = await frame.evaluate(() => [...document.querySelectorAll('#toolbox > category')]
         .map((c) => [c.getAttribute('name'), [...c.children].map((b) => b.getAttribute('type'))]));
     assert.deepEqual(toolbox, [['\u{1F3C3}', ['f_move', 'f_xira']], ['\u21B0\u2191\u21B1', ['f_hai_cElse']]]);
+    assert.equal(await frame.evaluate(() => Blockly.getMainWorkspace().remainingCapacity()), 7);
     await openCategory(frame, 0);
     await dragFromFlyout(page, frame, 'f_move', [520, 60]);
     const seen = await frame.evaluate(() => {
@@ -200,6 +201,36 @@ test('guards: a loop that only turns and a repeat of 100000 steps fail; OK durin
     await page.clock.runFor(3000);
     const s = await state(page);
     assert.deepEqual([s.shown, s.score, s.at], [['Error', 'Error', 'Ok'], 1, 'F3']);
+    assertClean(page);
+});
+
+test('a new user\'s board: a program that only turns right loops and fails; a dragged '
+     + 'repeat-until-the-end with if blocks turns twice to "H8"', async (t) => {
+    const page = await open(t, 'tour');
+    const frame = workspaceFrame(page);
+    const ifElse = (dir, yes, no) => `<block type="f_hai_cElse"><field name="DIR">${dir}</field>`
+        + `<statement name="DO">${yes}</statement><statement name="ELSE">${no}</statement></block>`;
+    const turn = (d) => `<block type="f_xira"><field name="direccion">${d}</field></block>`;
+    const step = '<block type="f_avanza"></block>';
+    // Ahead, else right: at the bottom of column "D" it turns about for ever.
+    await addBlocks(frame, '<block type="f_mentres" x="20" y="20"><statement name="DO">'
+                           + ifElse('FR', step, turn('D')) + '</statement></block>');
+    await pressOk(page);
+    let s = await state(page);
+    assert.deepEqual([s.shown, s.attempts, s.at, s.queue], [['Error'], 1, 'B3', []]);
+    await page.clock.runFor(2500);
+
+    // Ahead when the way is free, else right when that is free, else left.
+    await frame.evaluate(() => Blockly.getMainWorkspace().clear());
+    await openCategory(frame, 1);
+    const loop = await dragFromFlyout(page, frame, 'f_mentres', [520, 40]);
+    await nestBlocks(frame, loop, 'DO', ifElse('FR', step, ifElse('DE', turn('D'), turn('E'))));
+    await pressOk(page);
+    assert.deepEqual((await state(page)).queue, ['step', 'step', 'right', 'step', 'step', 'step', 'step',
+                                                'step', 'left', 'step', 'step', 'step', 'step']);
+    await runClockUntil(page, () => window.shown.length > 1);
+    s = await state(page);
+    assert.deepEqual([s.shown, s.at, s.score, s.attempts], [['Error', 'Ok'], 'H8', 2, 1]);
     assertClean(page);
 });
 

@@ -10,7 +10,7 @@
 //   "runaway"   a plain repeat offered, for the loop guards;
 //   "geometry"  the workspace alone of the geometry's blocks (its editor's
 //               block controls on a bare form), angles "15, 30";
-//   "tour"      a new user's board of 12 obstacles whose path needs two turns,
+//   "tour"      a new user's board of 12 obstacles whose path turns twice,
 //               saved, reopened and published;
 // and the SCORM and Moodle packages of "straight", unpacked as a platform
 // serves them.
@@ -146,16 +146,18 @@ TEST_F(MoverPagesTest, GeometryWorkspace)
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/blockly/msg/js/en.js")));
 }
 
-// A new user's board: the end at "H8" behind a wall of 12 obstacles, so the
-// path turns twice; saved, reopened unchanged and published.
+// A new user's board: the end at "H8" behind 12 obstacles, so that the path
+// from "B3" turns twice (down at the wall of column "E", then right above
+// "D9" with "C8" blocked); saved, reopened unchanged and published.
 TEST_F(MoverPagesTest, ANewUsersBoardSavedReopenedAndPublished)
 {
     endAt(7, 7);
     for (int r = 0; r < 6; ++r)
         ASSERT_TRUE(setCell(*m_editor, 4, r, Cell::Obstacle));
-    for (int c = 5; c < 10; ++c)
+    for (int c = 5; c < 9; ++c)
         ASSERT_TRUE(setCell(*m_editor, c, 5, Cell::Obstacle));
-    ASSERT_TRUE(setCell(*m_editor, 2, 3, Cell::Obstacle));
+    ASSERT_TRUE(setCell(*m_editor, 3, 8, Cell::Obstacle));
+    ASSERT_TRUE(setCell(*m_editor, 2, 7, Cell::Obstacle));
     check("HaiRepeat1", true);
     check("Hai_if1", true);
     check("haiMover2", true);
