@@ -132,6 +132,24 @@ protected:
     }
 };
 
+// The grid layout, at any depth below layout, that holds widget.
+QGridLayout *layoutHolding(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout); grid && grid->indexOf(widget) >= 0)
+        return grid;
+    for (int k = 0; k < layout->count(); ++k) {
+        QLayoutItem *item = layout->itemAt(k);
+        QLayout *inner = item->layout() ? item->layout()
+                         : item->widget() ? item->widget()->layout()
+                                          : nullptr;
+        if (QGridLayout *found = layoutHolding(inner, widget))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TBlockly_moverW::TBlockly_moverW(QWidget *parent)
@@ -175,6 +193,11 @@ void TBlockly_moverW::buildContent()
     }
     m_board->setFixedSize(BoardSize * CellPixels + 2 * m_board->frameWidth(),
                           BoardSize * CellPixels + 2 * m_board->frameWidth());
+    // The row and column buttons line up with the cells they turn.
+    if (QGridLayout *cells = layoutHolding(content->layout(), m_board)) {
+        cells->setSpacing(0);
+        cells->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     connect(m_board, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         m_board->setCurrentCell(row, column);
         formkit::guarded([this] { tablaDatosDblClick(); });
