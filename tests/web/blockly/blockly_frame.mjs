@@ -34,8 +34,8 @@ export async function openCategory(frame, k) {
     await frame.locator('.blocklyFlyout .blocklyDraggable').first().waitFor();
 }
 
-// Drags the flyout's block of type onto the workspace at (dx, dy) from the frame's top left,
-// with the mouse, in steps. Returns the new block's id.
+// Drags the flyout's block of type onto the workspace at (dx, dy) from the frame's top left (the
+// page's, for a workspace in the page itself), with the mouse, in steps. Returns the new block's id.
 export async function dragFromFlyout(page, frame, type, [dx, dy] = [260, 60]) {
     const index = await frame.evaluate((type) => {
         const flyout = Blockly.getMainWorkspace().getFlyout().getWorkspace();
@@ -44,7 +44,8 @@ export async function dragFromFlyout(page, frame, type, [dx, dy] = [260, 60]) {
     assert.ok(index >= 0, `the flyout offers ${type}`);
     const block = frame.locator('.blocklyFlyout .blocklyDraggable').nth(index);
     const from = await block.boundingBox();
-    const box = await (await frame.frameElement()).boundingBox();
+    const inFrame = typeof frame.parentFrame === 'function' && frame.parentFrame();
+    const box = inFrame ? await (await frame.frameElement()).boundingBox() : { x: 0, y: 0 };
     await page.mouse.move(from.x + 8, from.y + 8);
     await page.mouse.down();
     await page.mouse.move(from.x + 40, from.y + 20, { steps: 4 });
