@@ -165,6 +165,10 @@ TEST_F(MoverPageTest, TheBoardIsDrawnAndDeclaredAsTheAuthorLaidIt)
         "var posX=1; var posY=3;var pos0X=1; var pos0Y=3;var posObX=4; posObY=7;"
         "var dire=2;var dire0=2;var col=[\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\",\"J\"];"
         "var datamove=[];var E=0;var D=1;var godraw=true;var px=-1; var py=-1; dirv=0;\n"));
+    // A returning learner's status clears the start button over its animation, which is left running.
+    const QString scorm = resource("board99", "js/plexonScorm.js");
+    EXPECT_TRUE(scorm.contains("$('#plexonActCanvas').off('mousedown');"));
+    EXPECT_FALSE(scorm.contains("clearInterval(interval)"));
     const QString css = resource("board99", "css/plexonBlockly_Mover.css");
     EXPECT_TRUE(css.contains("#blockly{height: 305px;"));
     EXPECT_TRUE(css.contains("#blockly_editor{width: calc(100% - 460px);"));
