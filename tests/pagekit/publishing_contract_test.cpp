@@ -192,6 +192,8 @@ TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
 TEST_P(PublishingContract, AnEmptyActivityIsRefusedWithTheWarningFrame)
 {
     formkit::Form &editor = newActivity();
+    if (const testsupport::Emptying *empty = testsupport::EmptyingFor(GetParam()))
+        (*empty)(editor);
     publishFolder(editor, QStringLiteral("empty"));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
     auto *frame = editor.find<formkit::Shape>(QStringLiteral("Chivato"));

@@ -12,7 +12,24 @@ std::map<QString, SampleFill> &samples()
     return registered;
 }
 
+std::map<QString, Emptying> &emptyings()
+{
+    static std::map<QString, Emptying> registered;
+    return registered;
+}
+
 } // namespace
+
+bool RegisterEmptying(const char *typeCode, Emptying empty)
+{
+    return emptyings().emplace(QString::fromLatin1(typeCode), std::move(empty)).second;
+}
+
+const Emptying *EmptyingFor(const QString &typeCode)
+{
+    const auto found = emptyings().find(typeCode);
+    return found == emptyings().end() ? nullptr : &found->second;
+}
 
 bool RegisterSample(const char *typeCode, SampleFill fill)
 {

@@ -21,4 +21,11 @@ bool RegisterSample(const char *typeCode, SampleFill fill);
 // Null when the type registered none.
 const SampleFill *SampleFor(const QString &typeCode);
 
+// For a type whose new activity can be played already: makes a new editor's
+// activity one with nothing to play (a board without its end).
+using Emptying = std::function<void(formkit::Form &editor)>;
+bool RegisterEmptying(const char *typeCode, Emptying empty);
+// Null when a new activity of the type is empty already.
+const Emptying *EmptyingFor(const QString &typeCode);
+
 } // namespace testsupport

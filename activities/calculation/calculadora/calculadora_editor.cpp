@@ -154,7 +154,7 @@ const shell::ControlRow contentRows[] = {
 
 QColor colourOf(int value)
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return formkit::toQColor(value);
 }
 
 } // namespace

@@ -243,7 +243,7 @@ void shapeGrid(formkit::StringGrid *grid)
 
 QColor colourOf(int value)
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return formkit::toQColor(value);
 }
 
 } // namespace

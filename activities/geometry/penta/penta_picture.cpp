@@ -45,8 +45,7 @@ void drawSquares(QPainter &painter, const Matrix &matrix, QPoint origin)
 QColor ButtonColour(const formkit::Form &form, const QString &name)
 {
     auto *button = form.find<formkit::ColorButton>(name);
-    const int value = button ? button->buttonColor() : 0;
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return formkit::toQColor(button ? button->buttonColor() : 0);
 }
 
 PieceColours PieceColoursOf(const formkit::Form &form)

@@ -54,11 +54,6 @@ QIcon toolGlyph(const QString &code)
     return QIcon(glyph);
 }
 
-QColor colourOf(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 } // namespace
 
 TPonSimetriasW::TPonSimetriasW(TASimetriaW &editor)
@@ -184,7 +179,7 @@ void TPonSimetriasW::paintPreview()
     const QRect square(10, 10, 25, 25);
     QPen dotted(Qt::black, 1, Qt::DotLine);
     if (m_tool == QLatin1String("C")) {
-        painter.fillRect(square, colourOf(m_colour));
+        painter.fillRect(square, formkit::toQColor(m_colour));
         painter.setPen(dotted);
         painter.drawRect(square.adjusted(0, 0, -1, -1));
     } else if (m_tool == simetria::EmptyCode) {
@@ -195,7 +190,7 @@ void TPonSimetriasW::paintPreview()
         painter.drawLine(40, 5, 5, 40);
     } else {
         painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(colourOf(m_colour));
+        painter.setBrush(formkit::toQColor(m_colour));
         painter.drawPolygon(simetria::ShapeCorners(m_tool, 10, 10, 25));
     }
     painter.end();

@@ -29,8 +29,7 @@ const QRgb identification[tangram::PieceCount] = {
 QColor gridColour(const formkit::Form &editor)
 {
     auto *button = editor.find<formkit::ColorButton>(QStringLiteral("corRejilla"));
-    const int value = button ? button->buttonColor() : 0x808080;
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return formkit::toQColor(button ? button->buttonColor() : 0x808080);
 }
 
 // The pieces in their colours, a later one over an earlier one; with the

@@ -100,8 +100,7 @@ constexpr int PreviewSize = tangram::AreaSize + 1;
 QColor colourOf(const formkit::Form &form, const char *name)
 {
     auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
-    const int value = button ? button->buttonColor() : 0;
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return formkit::toQColor(button ? button->buttonColor() : 0);
 }
 
 // The seven pieces as they wait in the designer's tray, each numbered as its

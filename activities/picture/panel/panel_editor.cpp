@@ -172,8 +172,7 @@ QString named(const char *stem, int n)
 QColor colourOf(const formkit::Form &form, const char *name)
 {
     auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
-    const int value = shell::ColorToRgb(button ? button->buttonColor() : 0);
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return formkit::toQColor(button ? button->buttonColor() : 0);
 }
 
 int spin(const formkit::Form &form, const char *name)

@@ -1,0 +1,3 @@
+Blockly.JavaScript['f_avanza'] = function(block) {
+  return 'adddatamove(1);\n';
+};

@@ -1,0 +1,3 @@
+Blockly.JavaScript['f_xira'] = function(block) {
+  return 'adddatarot(' + (block.getFieldValue('direccion') == 'E' ? 'E' : 'D') + ');\n';
+};

@@ -1,0 +1,34 @@
+#pragma once
+// What the pages of the two Blockly activities share: the library copied
+// beside the page ("blockly/") with the workspace folder ("blocks/", the
+// movement's goal picture in "blocks/ima/"), the bridge between the page and
+// its workspace frame, the page kit's scripts as these pages take them, and
+// the checks that refuse an activity the learner could never play.
+
+#include "blockly_editor.h"
+#include "pagekit/publish.h"
+
+#include <QString>
+
+namespace activities::blockly {
+
+// The inputs that would make a page that cannot be played or cannot be
+// written: a SCORM pass score that is not digits, a toolbox without a block
+// that moves, and (the geometry) angles that are not numbers. Each is
+// refused with its message and the warning frame on its field; true when
+// all are sound.
+bool CheckBlocklyInputs(formkit::Form &form, const BlocklyVariant &variant);
+
+// The type's page part, with what both types share filled in: the fonts, the
+// library and workspace folders, the page kit's traits. The type adds its
+// writers; its page writer also writes the workspace (WriteBlocklyWorkspace).
+pagekit::PageType BlocklyPageType(const QString &stem, bool goalPicture);
+
+// The inline script of the page's head that talks to the workspace frame.
+QString FrameBridgeScript();
+
+// The most steps and turns a program may queue, and the loop rounds it may run.
+inline constexpr int QueueLimit = 1000;
+inline constexpr int LoopBudget = 10000;
+
+} // namespace activities::blockly
