@@ -105,6 +105,13 @@ const TypeRow typeRows[] = {
                               {0, 8, penta::BaseMatrix(8), 40, penta::BoardTop + 40});
      },
      "Base"},
+    {"LINEAS", "Lineas", "<!--PlexonLineas-->",
+     [](formkit::Form &form) {
+         form.find<QLineEdit>("X1")->setText("Mon");
+         form.find<QLineEdit>("item1")->setText("Rain");
+         form.find<formkit::StringGrid>("TablaDatos")->setCell(1, 1, "120");
+     },
+     "TablaDatos"},
     {"SIMETRIAS", "Simetria", "<!--PlexonSimetria-->",
      [](formkit::Form &form) {
          form.find<formkit::StringGrid>("parrilla")->setCell(2, 3, "T1");

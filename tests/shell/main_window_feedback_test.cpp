@@ -3,6 +3,7 @@
 // a change of language at once, the file dialogs speak that language, a save
 // says it went through, and a preview or publication never ends in silence.
 
+#include "shell/activity_types.h"
 #include "shell/file_dialogs.h"
 #include "shell/media.h"
 #include "support/main_window_fixture.h"
@@ -118,7 +119,17 @@ TEST_F(MainWindowFeedback, ASaveSaysItWentThroughAndACancelledOneSaysNothing)
 
 TEST_F(MainWindowFeedback, GeneratingATypeWithoutPagesSaysSoOnEveryCommand)
 {
-    start("LB"); // the line chart: its pages are not built yet
+    // An activity type whose pages are not built yet, whichever that is now.
+    const shell::TypeDescriptor *pending = nullptr;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes())
+        if (type.family == shell::TypeFamily::Activity &&
+            type.package == shell::PackageCommands::Both && !shell::OperationsOf(type).generatePages) {
+            pending = &type;
+            break;
+        }
+    if (!pending)
+        GTEST_SKIP() << "every activity type publishes its pages";
+    start(pending->menuItem);
     for (const char *command : {"BVer", "BPublicar", "VeAct", "PubAct", "buScorm", "MenuScorm",
                                 "buMoodle", "MenuMoodle"}) {
         SCOPED_TRACE(command);

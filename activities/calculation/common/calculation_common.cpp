@@ -45,6 +45,7 @@ const PageRow pageRows[] = {
     {"CALCULADORA", "Calculadora", "inCalculadora", "<!--PlexonCalculadora-->"},
     {"ESQUEMAS", "Esquema", "inEsquema", "<!--PlexonEsquema-->"},
     {"TARTAS", "Pies", "inTartas", "<!--PlexonTartas-->"},
+    {"LINEAS", "Lineas", "inLineas", "<!--PlexonLineas-->"},
 };
 
 } // namespace
@@ -114,11 +115,22 @@ const ActivityEditorOptions &PieChartControls()
     return options;
 }
 
+const ActivityEditorOptions &LineChartControls()
+{
+    static const ActivityEditorOptions options{
+        .typeCode = "LINEAS",
+        .titleLabel = "LB",
+        .descriptionLabel = "Sel1",
+        .ownFontField = "FonteTitulo",
+    };
+    return options;
+}
+
 const ActivityEditorOptions *ControlsFor(const QString &typeCode)
 {
     for (const ActivityEditorOptions *options :
          {&NumberCrosswordControls(), &NumberPuzzleControls(), &CalculatorControls(),
-          &ConceptSchemeControls(), &PieChartControls()})
+          &ConceptSchemeControls(), &PieChartControls(), &LineChartControls()})
         if (typeCode == QLatin1String(options->typeCode))
             return options;
     return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// What the five editors of the calculation and chart activities share: the
-// number crossword, the number puzzle, the calculator, the concept scheme and
-// the pie chart. Each has one row of the shared editor controls, one save
+// What the six editors of the calculation and chart activities share: the
+// number crossword, the number puzzle, the calculator, the concept scheme,
+// the pie chart and the line and bar chart. Each has one row of the shared editor controls, one save
 // routine that differs only in the media key of its type, and one row of the
 // generation flow (stem, preview prefix, marker, what it takes of the shared
 // scripts). Each type adds its content and its page writers.
@@ -15,14 +15,15 @@
 
 namespace activities::calculation {
 
-// The shared controls of each of the five editors: one row per type.
+// The shared controls of each of the six editors: one row per type.
 const ActivityEditorOptions &NumberCrosswordControls();
 const ActivityEditorOptions &NumberPuzzleControls();
 const ActivityEditorOptions &CalculatorControls();
 const ActivityEditorOptions &ConceptSchemeControls();
 const ActivityEditorOptions &PieChartControls();
+const ActivityEditorOptions &LineChartControls();
 // The row of the type code ("NUMGRA", "PUZNUM", "CALCULADORA", "ESQUEMAS",
-// "TARTAS"); null for any other code.
+// "TARTAS", "LINEAS"); null for any other code.
 const ActivityEditorOptions *ControlsFor(const QString &typeCode);
 
 // Creates the shared controls of the type's editor on form with its row, and
@@ -43,14 +44,14 @@ void SaveProjectMedia(formkit::Form &form, const QString &typeCode, const QStrin
 // its writers and checks. Throws formkit::Error for an unknown code.
 pagekit::PageType CalculationPageType(const QString &typeCode);
 
-// The stylesheet fields the five pages fill alike, added to typeFields:
+// The stylesheet fields the five older pages fill alike, added to typeFields:
 // "CSS_OPENING" with the faces of the statement, the activity and the
 // messages, "SCOREBOARD_RULE", "AREA_BORDER", "AREA_SHADOW" and
 // "CSS_CLOSING", for the corner radius r in px.
 QHash<QString, QString> CalculationCssFields(const formkit::Form &form, const QString &r,
                                              QHash<QString, QString> typeFields);
 
-// The game script of the five pages: the credit line, the type's script
+// The game script of the calculation and chart pages: the credit line, the type's script
 // template filled with typeFields and "STATEMENT_SOUND", "ENTER_SOUND" and
 // "MOODLE", the lines the type adds after it, and the report to Moodle when
 // the page is published for Moodle.
