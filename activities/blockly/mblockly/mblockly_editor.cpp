@@ -284,6 +284,8 @@ void TMBlocklyW::buildContent()
         auto *cells = qobject_cast<QGridLayout *>(tab->layout());
         int k = 0;
         for (const OfferedBlock &block : BlocksOf(category)) {
+            shell::SetHintKey(shell::ControlNamed<QWidget>(*this, block.box),
+                              QStringLiteral("MBloBloque"));
             auto *picture = new QLabel(tab);
             picture->setPixmap(blockPicture(blockType(block), category.colour));
             if (cells)
