@@ -1,5 +1,6 @@
 #include "message_script.h"
 
+#include "formkit/form.h"
 #include "formkit/guard.h"
 
 namespace pagekit {
@@ -21,8 +22,12 @@ constexpr AudioBranch audioBranches[] = {
     {"Attempts", "audioIntentos", "IntentosAudioMP3", "intentosAudioOgg"},
 };
 
+// Empty for a page without messages of its own (the free Blockly page): its
+// script then names the font alone.
 QString MessageFontSize(const formkit::Form &form)
 {
+    if (!form.findComponent(QStringLiteral("tamaMensaxe")))
+        return {};
     const QString text = FieldText(form, QStringLiteral("tamaMensaxe")).trimmed();
     bool ok = false;
     const int size = text.toInt(&ok);

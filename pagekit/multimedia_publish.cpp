@@ -86,6 +86,7 @@ bool PublishMultimedia(formkit::Form &form, shell::PublishMode mode,
     progress(form, 5);
 
     TargetOptions options;
+    options.inputTab = publish.inputTab;
     // Anything but a preview publishes to a folder.
     const shell::PublishMode folderMode =
         mode == shell::PublishMode::Preview ? mode : shell::PublishMode::Folder;

@@ -31,6 +31,8 @@ struct MultimediaPublish
     // The page file of a preview ("index" for "index.htm"); empty: the page name.
     QString previewPage;
     OldFolder oldFolder = OldFolder::Keep;
+    // The tab brought to the front when the publishing fields are refused.
+    QString inputTab = QStringLiteral("Actividade");
     // Writes every file of the pages into folder (ending in "/"); pageName is
     // the published page's file name without ".htm". Throws formkit::Error.
     std::function<void(const QString &folder, const QString &pageName)> build;

@@ -30,6 +30,9 @@ struct PageTraits
     bool paintOkOnStart = true;
     // The successes, attempts and score panels beside the time.
     bool scoreboardPanels = true;
+    // The scoreboard script carries the canvas helpers and the message
+    // script; a page that writes them as files of their own says false.
+    bool tabHelpers = true;
     // The language key of the successes panel's caption, and the name the
     // SCORM report gives the successes ("ACERTOS: 3/4"): a game that counts
     // questions answered names them so.

@@ -47,8 +47,10 @@ QStringList TabScriptLines(const PageContext &context)
           checkButton ? AssetText(QStringLiteral(":/pagekit/tab_paint_ok.js")) : QString()},
          {"CAPTION_TIME", ScriptString(shell::UiText(QStringLiteral("Tempo")))},
          {"OTHER_PANELS", panels}}));
-    lines += CanvasDrawScript();
-    lines += MessageScript(form, context.mode, context.traits);
+    if (context.traits.tabHelpers) {
+        lines += CanvasDrawScript();
+        lines += MessageScript(form, context.mode, context.traits);
+    }
     return lines;
 }
 

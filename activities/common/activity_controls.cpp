@@ -994,6 +994,11 @@ bool ActivityEditorHandlers::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void PlaceBeside(QWidget *widget, QWidget *field)
+{
+    placeBeside(widget, field);
+}
+
 const QStringList &FeedbackSoundFields()
 {
     static const QStringList fields = {

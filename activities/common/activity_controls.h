@@ -242,6 +242,9 @@ ActivityEditorHandlers *HandlersOf(formkit::Form &form);
 // its project.
 const QStringList &FeedbackSoundFields();
 
+// Puts widget (a field's button) just after field in the field's layout.
+void PlaceBeside(QWidget *widget, QWidget *field);
+
 // Marks the project unsaved whenever the author changes one of the given
 // components of form: typing into an edit, a click that changes a check box,
 // option, colour or style button, a choice in a combo box, a step or a typed

@@ -73,7 +73,8 @@ TEST(ActivityTypes, SpotRowsMatchTheirEditorsMenuItemsMediaKeysAndSharedControls
     EXPECT_EQ(geometry->formName(), QStringLiteral("Blockly_geometriaW"));
     const TypeDescriptor *blockly = shell::FindActivityType(QStringLiteral("MBLOCKLY"));
     ASSERT_TRUE(blockly);
-    EXPECT_TRUE(blockly->mediaKeyList().isEmpty());
+    // Its statement sounds are archived, so that the page finds them after reopening.
+    EXPECT_EQ(blockly->mediaKeyList(), QStringList{"blocklySon"});
     // The exceptions of their families.
     EXPECT_EQ(shell::FindActivityType(QStringLiteral("MEMORIA"))->sharedControls.messageCount, 3);
     EXPECT_EQ(shell::FindActivityType(QStringLiteral("ALBUM"))->sharedControls.scormTabName,

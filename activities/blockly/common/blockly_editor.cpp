@@ -52,9 +52,11 @@ const shell::ControlRow sharedRows[] = {
     {"TabBlockly", Kind::TabSheet, "PageControl2", "Blockly"},
     {"Movemento", Kind::TabSheet, "PageControl2", "Movemento"},
     {"TabSheet2", Kind::TabSheet, "PageControl2", "Repetir"},
+};
 
-    // The workspace: the toolbox's colours, its grid, zoom, sounds, block
-    // limit and height.
+// The workspace: the toolbox's colours, its grid, zoom, sounds and block
+// limit, on the tab TabBlockly; the free page has them too.
+const shell::ControlRow workspaceRows[] = {
     {"c_desplegable", Kind::ColorButton, "TabBlockly", "", NoFlag, Orange, {}, cell(0, 1), "c_desplegable"},
     {"c_menu", Kind::ColorButton, "TabBlockly", "", NoFlag, Olive, {}, cell(1, 1), "c_menu"},
     {"haiGrid", Kind::CheckBox, "TabBlockly", "Grid", NoFlag, 0, {}, cell(2, 0, 1, 2)},
@@ -68,6 +70,10 @@ const shell::ControlRow sharedRows[] = {
     {"haiMax", Kind::CheckBox, "TabBlockly", "Max.", NoFlag, 0, {}, cell(2, 2)},
     {"numMaxBlock", Kind::SpinEdit, "TabBlockly", "", Disabled | CaptionAsHint, 5, {1, 500, 2}, cell(2, 3), "haiMax"},
     {"blocks", Kind::Label, "TabBlockly", "blocks", Disabled, 0, {}, cell(2, 4)},
+};
+
+// The activities' workspace height.
+const shell::ControlRow heightRows[] = {
     {"alto", Kind::GroupBox, "TabBlockly", "Height", NoFlag, 0, {}, cell(3, 2, 3, 3)},
     {"altoAuto", Kind::RadioButton, "alto", "Automatic", Checked, 0, {}, cell(0, 0, 1, 2)},
     {"altoPX", Kind::RadioButton, "alto", "Pixels", NoFlag, 0, {}, cell(1, 0)},
@@ -196,6 +202,8 @@ void BuildBlocklyControls(formkit::Form &form, const BlocklyVariant &variant, QG
 {
     QWidget *container = content->parentWidget();
     shell::BuildControls(form, sharedRows, container);
+    BuildWorkspaceOptions(form, container, variant.spacingMaximum);
+    shell::BuildControls(form, heightRows, container);
     shell::BuildControls(form, variant.blockRows, container);
     // The rows' places in the content grid are fixed; the editor gives its own.
     auto *side = container->findChild<QWidget *>(QStringLiteral("@blocklySide"));
@@ -208,7 +216,6 @@ void BuildBlocklyControls(formkit::Form &form, const BlocklyVariant &variant, QG
     content->addWidget(tabs, tabsRow, 0, 1, column + 1);
     tabs->setCurrentIndex(0);
 
-    shell::ControlNamed<QSpinBox>(form, "spacing")->setMaximum(variant.spacingMaximum);
     // Names other editors use for other things take their captions from keys of their own.
     const std::pair<const char *, const char *> captions[] = {
         {"Label7", "BlocklyCredito"}, {"Label17", "BlocklyLicenza"},
@@ -222,18 +229,24 @@ void BuildBlocklyControls(formkit::Form &form, const BlocklyVariant &variant, QG
                       QStringLiteral("BlocklySitio"), QString::fromLatin1(BlocklySite));
     setTurnTexts(form);
 
+    QStringList own = OwnControlNames(sharedRows);
+    own += OwnControlNames(heightRows);
+    own += OwnControlNames(variant.blockRows);
+    WatchAuthorChanges(form, own);
+}
+
+void BuildWorkspaceOptions(formkit::Form &form, QWidget *container, int spacingMaximum)
+{
+    shell::BuildControls(form, workspaceRows, container);
+    shell::ControlNamed<QSpinBox>(form, "spacing")->setMaximum(spacingMaximum);
     auto click = [&form](const char *name, void (*handler)(formkit::Form &)) {
         QObject::connect(shell::ControlNamed<QAbstractButton>(form, name),
                          &QAbstractButton::toggled, &form,
                          [&form, handler] { formkit::guarded([&] { handler(form); }); });
     };
     click("haiGrid", haiGridChange);
-    click("haiZoom", haiGridChange);
     click("haiMax", haiMaxChange);
-
-    QStringList own = OwnControlNames(sharedRows);
-    own += OwnControlNames(variant.blockRows);
-    WatchAuthorChanges(form, own);
+    WatchAuthorChanges(form, OwnControlNames(workspaceRows));
 }
 
 void ShowBlocklyEditor(formkit::Form &form, const BlocklyVariant &variant)

@@ -47,6 +47,12 @@ const BlocklyVariant &GeometryVariant();
 void BuildBlocklyControls(formkit::Form &form, const BlocklyVariant &variant,
                           QGridLayout *content, int row, int column, int tabsRow);
 
+// Builds the workspace options (the toolbox's colours, grid, zoom, sounds,
+// block limit) into container on its tab "TabBlockly", which must exist, with
+// their enabled states bound to "haiGrid" and "haiMax"; watches them for the
+// author's changes.
+void BuildWorkspaceOptions(formkit::Form &form, QWidget *container, int spacingMaximum);
+
 // The showing steps the two editors share: the shared controls', the header
 // titled by the type's menu entry, the workspace options' enabled states.
 void ShowBlocklyEditor(formkit::Form &form, const BlocklyVariant &variant);
