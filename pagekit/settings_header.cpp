@@ -34,6 +34,19 @@ QString LinkTarget(const formkit::Form &form, const QString &combo)
                       : index == 2 ? QStringLiteral("_parent") : QStringLiteral("_blank");
 }
 
+namespace {
+
+// The timing lines with the time limit and the three panels set to false.
+QString panelsOff(QString timing)
+{
+    for (const char *flag : {"tiTime", "tiSuccesses", "tiAttempts", "tiScore"})
+        timing.replace(QStringLiteral("var %1=true;").arg(QLatin1String(flag)),
+                       QStringLiteral("var %1=false;").arg(QLatin1String(flag)));
+    return timing;
+}
+
+} // namespace
+
 QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader &header)
 {
     auto text = [&form](const char *name) { return FieldText(form, QString::fromLatin1(name)); };
@@ -61,7 +74,9 @@ QStringList SettingsHeaderLines(const formkit::Form &form, const SettingsHeader 
          {"SCORE_MAX", QString::number(header.scoreMax)},
          {"POINTS", number("acertosPuntos")},
          {"PENALTY", number("quitaPun")},
-         {"TIMING", TimingSettings(form, header.timeOutField, header.typeGame)},
+         {"TIMING", header.panels ? TimingSettings(form, header.timeOutField, header.typeGame)
+                                  : panelsOff(TimingSettings(form, header.timeOutField,
+                                                             header.typeGame))},
          {"START_TIME_EXTRA", header.startTimeExtra},
          {"COLOR_BACK", ButtonColor(form, QStringLiteral("FondoMostra"))},
          {"COLOR_BUTTON", ButtonColor(form, QStringLiteral("botonMostra"))},

@@ -36,6 +36,9 @@ struct SettingsHeader
     int typeGame = 0;
     // Declarations of the type's own that go on the line of startTime.
     QString startTimeExtra;
+    // false: the time limit and the successes, attempts and score panels are
+    // written off whatever the editor keeps (a page that never ends).
+    bool panels = true;
 };
 
 // The header's lines. Throws formkit::Error when the SCORM pass score is no

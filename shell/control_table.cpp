@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +87,15 @@ QObject *createControl(const ControlRow &row)
     case Kind::SpinEdit:
     case Kind::UpDown: {
         QSpinBox *spin = row.kind == Kind::UpDown ? new formkit::UpDown : new QSpinBox;
+        spin->setRange(row.range.minimum, row.range.maximum);
+        spin->setSingleStep(row.range.step);
+        spin->setValue(row.number);
+        return spin;
+    }
+    case Kind::FloatSpinEdit: {
+        // Two decimals; the range and value are whole numbers in the row.
+        auto *spin = new QDoubleSpinBox;
+        spin->setDecimals(2);
         spin->setRange(row.range.minimum, row.range.maximum);
         spin->setSingleStep(row.range.step);
         spin->setValue(row.number);

@@ -8,7 +8,9 @@
 #include "blockly_editor.h"
 #include "pagekit/publish.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace activities::blockly {
 
@@ -26,6 +28,31 @@ pagekit::PageType BlocklyPageType(const QString &stem, bool goalPicture);
 
 // The inline script of the page's head that talks to the workspace frame.
 QString FrameBridgeScript();
+
+// The page of a Blockly activity: the head with the frame bridge, the
+// statement, the activity area holding surface (the SVG drawing of the
+// type, in an svg element of id svgId when one is given) beside the workspace frame, the scoreboard column (with the refresh
+// button in place of the scoreboard when refresh is set) and the page's end.
+QStringList BlocklyPageLines(const pagekit::PageContext &context, const QString &stem,
+                             const QString &marker, const QString &svgId,
+                             const QStringList &surface, bool refresh);
+
+// The stylesheet of a Blockly activity's page, with the refresh button's
+// rule when refresh is set.
+QStringList BlocklyPageCss(const pagekit::PageContext &context, bool refresh);
+
+// The settings script's head, with successesMax and, when panels is false,
+// the time limit and panels off.
+QStringList BlocklySettingsHead(const pagekit::PageContext &context, int successesMax,
+                                bool panels);
+
+// The game script: the credit line, the type's template filled with its
+// fields and the flags every Blockly game reads (START_BUTTON,
+// STATEMENT_SOUND, ENTER_SOUND, MOODLE, QUEUE_LIMIT), the time and attempts
+// script, the touch handler and, in Moodle mode, the report to Moodle.
+QStringList BlocklyGameScript(const pagekit::PageContext &context, const QString &packagePath,
+                              const QString &gameTemplate,
+                              QHash<QString, QString> fields);
 
 // The most steps and turns a program may queue, and the loop rounds it may run.
 inline constexpr int QueueLimit = 1000;
