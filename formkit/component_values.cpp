@@ -26,10 +26,18 @@ struct CellEscape
     QString text;
 };
 
+// Escaped wherever they stand in a cell.
 const CellEscape cellEscapes[] = {
     {QLatin1Char('h'), QStringLiteral("#")},  {QLatin1Char('a'), QStringLiteral("@")},
     {QLatin1Char('c'), QStringLiteral("}")},  {QLatin1Char('n'), QStringLiteral("\n")},
     {QLatin1Char('r'), QStringLiteral("\r")}, {QLatin1Char('p'), QStringLiteral("|\u00AC")},
+};
+
+// Escaped only at the ends of a cell of a grid that keeps its blanks; inside a
+// cell they are kept as they are.
+const CellEscape blankEscapes[] = {
+    {QLatin1Char('s'), QStringLiteral(" ")},
+    {QLatin1Char('t'), QStringLiteral("\t")},
 };
 
 // The escape that starts at position i of text ("|¬" + letter + ";"), if any.
@@ -40,7 +48,22 @@ const CellEscape *escapeAt(const QString &text, qsizetype i)
     for (const CellEscape &escape : cellEscapes)
         if (text[i + 2] == escape.letter)
             return &escape;
+    for (const CellEscape &escape : blankEscapes)
+        if (text[i + 2] == escape.letter)
+            return &escape;
     return nullptr;
+}
+
+// The blanks and tabs of an end of a cell that trimming takes away, escaped;
+// other control characters there go as they always did.
+QString escapedBlanks(const QString &end)
+{
+    QString code;
+    for (const QChar c : end)
+        for (const CellEscape &escape : blankEscapes)
+            if (escape.text == c)
+                code += entityCode + escape.letter + QLatin1Char(';');
+    return code;
 }
 
 QString withoutLineBreaks(QString text)
@@ -74,9 +97,18 @@ int indexValue(const QString &value)
 
 } // namespace
 
-QString encodeGridCell(const QString &text)
+QString encodeGridCell(const QString &text, bool keepBlanks)
 {
     const QString cell = trimControl(text);
+    if (keepBlanks && cell.size() != text.size()) {
+        qsizetype first = 0;
+        while (first < text.size() && text[first].unicode() <= 32)
+            ++first;
+        if (first == text.size()) // only blanks: all of them lead
+            return escapedBlanks(text);
+        return escapedBlanks(text.left(first)) + encodeGridCell(cell, false) +
+               escapedBlanks(text.mid(first + cell.size()));
+    }
     QString code;
     code.reserve(cell.size() + 8);
     for (qsizetype i = 0; i < cell.size(); ++i) {
@@ -128,10 +160,11 @@ QString decodeGridCell(const QString &code)
 
 QString encodeGrid(const StringGrid &grid)
 {
+    const bool keepBlanks = grid.property(KeepsBlanks).toBool();
     QString code;
     for (int col = 0; col < grid.colCount(); ++col) {
         for (int row = 0; row < grid.rowCount(); ++row)
-            code += encodeGridCell(grid.cell(col, row)) + QLatin1Char('#');
+            code += encodeGridCell(grid.cell(col, row), keepBlanks) + QLatin1Char('#');
         code += QLatin1Char('}');
     }
     return code;

@@ -30,9 +30,12 @@
 //   "&#" is written "|¬", as the format always did;
 //   "#" "@" "}" a line feed, a carriage return and a literal "|¬" are written
 //   "|¬h;" "|¬a;" "|¬c;" "|¬n;" "|¬r;" "|¬p;".
-// Reading turns "|¬" followed by one of the letters h a c n r p and ";" back into
-// that character and any other "|¬" into "&#". A "&#" whose next characters would
-// read as such an escape is written "&|¬h;" instead. Files made before the
+// A grid whose widget has the property KeepsBlanks set keeps the blanks and
+// tabs at the ends of its cells, which the trimming would take away, as
+// "|¬s;" and "|¬t;" (for data whose blanks the author typed on purpose).
+// Reading turns "|¬" followed by one of the letters h a c n r p s t and ";" back
+// into that character and any other "|¬" into "&#". A "&#" whose next characters
+// would read as such an escape is written "&|¬h;" instead. Files made before the
 // escapes existed decode exactly as before, unless a cell held the text "&#"
 // directly followed by one of those letters and ";", which is no character
 // reference and does not occur in practice.
@@ -49,6 +52,9 @@ class StringGrid;
 // The widget property that makes a memo keep its line breaks in the project
 // file (see above): for a memo whose text is data cut at line breaks.
 inline constexpr char KeepsLineBreaks[] = "plexonKeepsLineBreaks";
+// The widget property that makes a grid keep the blanks around its cells in
+// the project file (see above).
+inline constexpr char KeepsBlanks[] = "plexonKeepsBlanks";
 
 // The value written for component; empty for kinds without one.
 QString storedValue(const Component &component);
@@ -66,8 +72,9 @@ QString encodeGrid(const StringGrid &grid);
 // are already set).
 void decodeGrid(StringGrid &grid, const QString &code);
 
-// One cell's text as the grid code writes it (before its "#") and back.
-QString encodeGridCell(const QString &text);
+// One cell's text as the grid code writes it (before its "#") and back;
+// keepBlanks keeps the blanks and tabs at its ends.
+QString encodeGridCell(const QString &text, bool keepBlanks = false);
 QString decodeGridCell(const QString &code);
 
 

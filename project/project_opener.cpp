@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <algorithm>
 #include <memory>
 
 namespace project {
@@ -89,18 +90,47 @@ formkit::Form *createEditor(const shell::TypeDescriptor &type)
     return operations.createEditor ? operations.createEditor() : shell::CreateEmptyEditor(type);
 }
 
-void loadRichText(formkit::RichMemo *memo, const QMap<QString, QByteArray> &richTexts,
-                  const QString &name)
+// The rich texts of the archive, and which of them a line has loaded.
+struct RichTexts
+{
+    const QMap<QString, QByteArray> &files;
+    QStringList loaded;
+};
+
+void loadRichText(formkit::RichMemo *memo, RichTexts &richTexts, const QString &name)
 {
     if (!memo)
         return;
-    const auto found = richTexts.constFind(name);
-    if (found == richTexts.constEnd()) {
+    richTexts.loaded << name;
+    const auto found = richTexts.files.constFind(name);
+    if (found == richTexts.files.constEnd()) {
         memo->clearAll();
         return;
     }
     if (!memo->loadRtf(*found).usable())
         throw formkit::Error(name);
+}
+
+// The control each rich-text file of the archive belongs to, as the writer
+// chose it: the first statement frame, the first second frame, Texto1 to Texto4.
+formkit::RichMemo *richTextControl(const formkit::Form &editor, const QString &name)
+{
+    for (const formkit::Component &component : editor.components()) {
+        QObject *object = component.object.data();
+        if (auto *second = qobject_cast<shell::TKMemoFr2 *>(object)) {
+            if (name == QLatin1String("richEdit1.rtf"))
+                return second->RichEnunciado;
+        } else if (auto *frame = qobject_cast<shell::TKMemoFrame *>(object)) {
+            if (name == QLatin1String("enunciado.rtf"))
+                return frame->RichEnunciado;
+        } else if (component.kind == formkit::Kind::RichMemo) {
+            for (int i = 1; i <= 4; ++i)
+                if (component.name == QStringLiteral("Texto%1").arg(i) &&
+                    name == QStringLiteral("T%1.rtf").arg(i))
+                    return qobject_cast<formkit::RichMemo *>(object);
+        }
+    }
+    return nullptr;
 }
 
 void setComboIndex(QComboBox *combo, int index, const QString &name)
@@ -111,8 +141,7 @@ void setComboIndex(QComboBox *combo, int index, const QString &name)
 }
 
 // Lines of older editors that name a component the form may lack.
-void restoreOldName(formkit::Form &editor, const ProjectRecord &record,
-                    const QMap<QString, QByteArray> &richTexts)
+void restoreOldName(formkit::Form &editor, const ProjectRecord &record, RichTexts &richTexts)
 {
     auto frameMemo = [&editor](const char *name) -> formkit::RichMemo * {
         auto *frame = editor.find<shell::TKMemoFrame>(QString::fromLatin1(name));
@@ -132,7 +161,7 @@ void restoreOldName(formkit::Form &editor, const ProjectRecord &record,
 }
 
 void restoreComponent(const formkit::Component &component, const ProjectRecord &record,
-                      const ProjectFileContent &content, const QMap<QString, QByteArray> &richTexts)
+                      const ProjectFileContent &content, RichTexts &richTexts)
 {
     QObject *object = component.object.data();
     if (auto *second = qobject_cast<shell::TKMemoFr2 *>(object)) {
@@ -259,7 +288,13 @@ PreparedProject prepare(ArchiveReader &reader, const QString &path)
         throw Refusal{QStringLiteral("ProxTipo"), prepared.content.formName};
     scratch->hide();
     try {
-        RestoreValues(*scratch, prepared.type->codeText(), prepared.content, prepared.richTexts);
+        const RestoredProject restored = RestoreValues(*scratch, prepared.type->codeText(),
+                                                       prepared.content, prepared.richTexts);
+        prepared.damagedLines << restored.skippedLines;
+        std::sort(prepared.damagedLines.begin(), prepared.damagedLines.end());
+        prepared.damagedLines.erase(
+            std::unique(prepared.damagedLines.begin(), prepared.damagedLines.end()),
+            prepared.damagedLines.end());
     } catch (const formkit::Error &error) {
         throw Refusal{QStringLiteral("ProxDanado"), error.message()};
     }
@@ -417,6 +452,7 @@ RestoredProject RestoreValues(formkit::Form &editor, const QString &typeCode,
                               const QMap<QString, QByteArray> &richTexts)
 {
     RestoredProject restored;
+    RichTexts texts{richTexts, {}};
     for (const ProjectRecord &record : content.records) {
         try {
             if (record.name == QLatin1String("Ver"))
@@ -428,14 +464,29 @@ RestoredProject RestoreValues(formkit::Form &editor, const QString &typeCode,
             else if (record.name == QLatin1String("plx_idi"))
                 restored.languageLetter = record.value.left(1);
             if (const formkit::Component *component = editor.componentList().find(record.name))
-                restoreComponent(*component, record, content, richTexts);
+                restoreComponent(*component, record, content, texts);
             else
-                restoreOldName(editor, record, richTexts);
+                restoreOldName(editor, record, texts);
+        } catch (const formkit::ConversionError &) {
+            // A word where a number, index or colour belongs costs only its own
+            // line: the control keeps the value it has.
+            restored.skippedLines.append(record.line);
         } catch (const formkit::Error &error) {
             throw formkit::Error(QStringLiteral("%1 (%2 %3): %4")
                                      .arg(ProjectFileName)
                                      .arg(record.line)
                                      .arg(record.name, error.message()));
+        }
+    }
+    // A rich text the archive holds is the author's even when the line of its
+    // control is missing from the file.
+    for (const QString &name : richTextNames) {
+        if (!richTexts.contains(name) || texts.loaded.contains(name))
+            continue;
+        try {
+            loadRichText(richTextControl(editor, name), texts, name);
+        } catch (const formkit::Error &error) {
+            throw formkit::Error(ProjectFileName + QStringLiteral(": ") + error.message());
         }
     }
     applyThemeTexts(editor, typeCode, restored);

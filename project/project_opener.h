@@ -18,6 +18,7 @@
 #include "form_dump.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -49,14 +50,20 @@ struct RestoredProject
     QString packageTheme; // value of "ComboTemaTXT"
     QString webTheme;     // value of "ListaTemasTXT"
     QString languageLetter;
+    // Lines (1-based) whose value the control could not take (a word where a
+    // number, an index or a colour belongs); the control keeps its value.
+    QList<int> skippedLines;
 };
 
 // Restores the records of content into editor by component name: every
 // stored value, the theme-index rule of version 7 files, the rich texts from
-// richTexts (archive name to content; a missing one empties its control), the
+// richTexts (archive name to content; a missing one empties the control whose
+// line names it, and one that no line names still goes into its control), the
 // names older editors wrote, and the theme texts of the package and web-space
-// editors. The language line is only remembered. Throws formkit::Error naming
-// the record that cannot be restored.
+// editors. The language line is only remembered. A value the control cannot
+// take is skipped and its line listed; throws formkit::Error naming the record
+// that cannot be restored otherwise (a grid cell outside the grid, a rich text
+// that is none).
 RestoredProject RestoreValues(formkit::Form &editor, const QString &typeCode,
                               const ProjectFileContent &content,
                               const QMap<QString, QByteArray> &richTexts);

@@ -11,6 +11,7 @@
 #include "formkit/services.h"
 #include "project_host.h"
 #include "shell/file_dialogs.h"
+#include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -30,6 +31,28 @@ namespace {
 struct DefaultCursorAtEnd
 {
     ~DefaultCursorAtEnd() { shell::SetDefaultCursor(); }
+};
+
+// The staging folder, empty when a save starts and gone when it ends, however
+// it ends.
+struct StagingFolder
+{
+    explicit StagingFolder(QString path)
+        : path(std::move(path))
+    {
+        remove();
+    }
+    ~StagingFolder() { remove(); }
+    StagingFolder(const StagingFolder &) = delete;
+    StagingFolder &operator=(const StagingFolder &) = delete;
+
+    void remove() const
+    {
+        if (QFileInfo::exists(path))
+            shell::DeleteFolderTree(path);
+    }
+
+    const QString path;
 };
 
 QString workFolder()
@@ -144,6 +167,9 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
     }
     QList<ArchiveInput> entries = {{dumpPath, ProjectFileName}};
     const QString staging = work + QLatin1Char('/') + StagingFolderName;
+    // The staged copies serve this save alone: none is left for a later save to
+    // pick up, and the working folder does not grow with every save.
+    const StagingFolder stagingFolder{staging};
     for (const ArchiveInput &input : std::as_const(inputs)) {
         const QString staged = staging + QLatin1Char('/') + input.archiveName;
         if (!QDir().mkpath(QFileInfo(staged).path()) || !stage(input.sourcePath, staged)) {

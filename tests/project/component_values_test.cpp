@@ -2,6 +2,7 @@
 // its escapes.
 
 #include "every_kind_form.h"
+#include "formkit/bytes.h"
 #include "formkit/guard.h"
 
 #include <QLocale>
@@ -255,10 +256,56 @@ TEST(GridCode, ReservedCharactersRoundTrip)
     }
 }
 
+// A grid whose blanks the author typed on purpose keeps them at the ends of
+// its cells; every other grid trims them, as the format always did.
+TEST(GridCode, AGridThatKeepsBlanksKeepsThemAroundItsCells)
+{
+    const struct
+    {
+        const char *text;
+        const char *code;
+    } cases[] = {
+        {" la", "|¬s;la"},
+        {"la  ", "la|¬s;|¬s;"},
+        {" a b ", "|¬s;a b|¬s;"},
+        {"\tx", "|¬t;x"},
+        {"  ", "|¬s;|¬s;"},
+        {" x\n", "|¬s;x"}, // other control characters at an end go, as always
+        {" #@} ", "|¬s;|¬h;|¬a;|¬c;|¬s;"},
+        {" &#", "|¬s;|¬"},
+        {"&#s; ", "&|¬h;s;|¬s;"},
+        {"la", "la"},
+        {"", ""},
+    };
+    formkit::StringGrid grid;
+    grid.setColCount(1);
+    grid.setRowCount(1);
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString code = formkit::encodeGridCell(text, true);
+        EXPECT_EQ(code, QString::fromUtf8(c.code)) << c.text;
+        grid.setProperty(formkit::KeepsBlanks, true);
+        grid.setCell(0, 0, text);
+        const QString gridCode = formkit::encodeGrid(grid);
+        EXPECT_EQ(gridCode, code + QStringLiteral("#}")) << c.text;
+        grid.clearCells();
+        formkit::decodeGrid(grid, gridCode);
+        EXPECT_EQ(grid.cell(0, 0), text == QLatin1String(" x\n") ? QStringLiteral(" x") : text)
+            << c.text;
+        grid.setProperty(formkit::KeepsBlanks, false);
+        grid.setCell(0, 0, text);
+        EXPECT_EQ(formkit::encodeGrid(grid), formkit::encodeGridCell(text) + QStringLiteral("#}"))
+            << c.text;
+        EXPECT_EQ(formkit::encodeGridCell(text),
+                  formkit::encodeGridCell(formkit::trimControl(text)))
+            << c.text;
+    }
+}
+
 TEST(GridCode, CodesWithoutEscapesDecodeAsTheyAlwaysDid)
 {
     // Random cells from an alphabet rich in the format's own characters, with
-    // no escape (a letter h a c n r p and ";" right after "|¬").
+    // no escape (a letter h a c n r p s t and ";" right after "|¬").
     const QString alphabet = QStringLiteral("ab&#|¬}@;%{ 9x");
     QRandomGenerator random(7);
     formkit::StringGrid grid;
@@ -269,7 +316,7 @@ TEST(GridCode, CodesWithoutEscapesDecodeAsTheyAlwaysDid)
         const int length = random.bounded(30);
         for (int i = 0; i < length; ++i)
             code += alphabet[random.bounded(alphabet.size())];
-        if (code.contains(QRegularExpression(QStringLiteral("\\|¬[hacnrp];"))))
+        if (code.contains(QRegularExpression(QStringLiteral("\\|¬[hacnrpst];"))))
             continue;
         grid.clearCells();
         try {

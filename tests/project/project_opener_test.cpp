@@ -148,15 +148,12 @@ TEST_F(ProjectOpenerTest, BadAndHostileFilesAreRefusedAndChangeNothing)
         {"grid cell beyond the grid",
          {entry("parametros.cfg", dump({QStringLiteral("PanelPalabras#a#b#c#d#e#}@")}))},
          {}},
-        {"not a number",
-         {entry("parametros.cfg", dump({QStringLiteral("tempoInicial#dez@")}))},
-         {}},
-        {"not a colour",
-         {entry("parametros.cfg", dump({QStringLiteral("FondoMostra#verde@")}))},
-         {}},
         {"not rich text",
          {entry("parametros.cfg", dump({QStringLiteral("KMemoFrame#@")})),
           entry("enunciado.rtf", "plain text")},
+         {}},
+        {"not rich text, named by no line",
+         {entry("parametros.cfg", good), entry("T1.rtf", "plain text")},
          {}},
         {"zip bomb",
          {entry("parametros.cfg", good), RawEntry{"#sopaIma#big.bmp", {}, false, 300 << 20}},
@@ -237,6 +234,92 @@ TEST_F(ProjectOpenerTest, DamagedLinesAndOddMediaNamesOpenTheRestAndAreReported)
     EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_EQ(testsupport::readFile(file("Temp/damaged/sopaIma/a.png")), "png");
     EXPECT_FALSE(QFileInfo::exists(file("Temp/damaged/#.#dot.png")));
+}
+
+// A word where a number, an index or a colour belongs costs only that value:
+// its control keeps what a new editor holds, and the line is reported with the
+// damaged ones.
+TEST_F(ProjectOpenerTest, AValueItsControlCannotTakeIsSkippedAndReported)
+{
+    const struct
+    {
+        const char *line;
+        const char *component; // keeps its value; empty: the value is taken
+    } cases[] = {
+        {"EditTitulo#Os planetas@", ""},
+        {"AlineaEnunciado#centro@", "AlineaEnunciado"}, // radio group
+        {"ComboTema#solid@", "ComboTema"},
+        {"ListaTemas#42@", "ListaTemas"}, // no such item
+        {"UpDown1#arriba@", "UpDown1"},
+        {"tempoInicial#dez@", "tempoInicial"},
+        {"Escala#1.2.3@", "Escala"},
+        {"FondoMostra#verde@", "FondoMostra"},
+        {"PanelTempo#si@", ""}, // anything but "0" checks a box
+        {"ComboFelicitacion#2@", ""},
+        {"tempoInicial 90@", ""}, // a damaged line
+        {"Opcion1#1@", ""},
+    };
+    QStringList lines;
+    QStringList skipped;
+    for (const auto &c : cases) {
+        lines << QString::fromUtf8(c.line);
+        if (*c.component || !lines.last().contains(QLatin1Char('#')))
+            skipped << QString::number(lines.size() + 4);
+    }
+    const QString path = project("words.plx", {projecttest::entry("parametros.cfg", dump(lines))});
+    const std::unique_ptr<formkit::Form> fresh(projecttest::makeTestEditor());
+    const auto freshValues = projecttest::storedValues(*fresh);
+    newActivity("SOPA");
+    shell::ProjectSaved = 1;
+    {
+        DialogScript script;
+        project::OpenProject(path);
+        EXPECT_TRUE(script->texts(Ask::Error).isEmpty())
+            << script->texts(Ask::Error).join(' ').toStdString();
+        const QStringList warnings = script->texts(Ask::Warning);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].startsWith(shell::UiText(QStringLiteral("ProxSaltado"))));
+        EXPECT_TRUE(warnings[0].contains(QStringLiteral("parametros.cfg: ") +
+                                         skipped.join(QStringLiteral(", "))))
+            << warnings[0].toStdString();
+    }
+    ASSERT_TRUE(m_editor);
+    const auto opened = projecttest::storedValues(*m_editor);
+    for (const auto &c : cases) {
+        if (*c.component) {
+            EXPECT_EQ(opened.at(QString::fromLatin1(c.component)),
+                      freshValues.at(QString::fromLatin1(c.component)))
+                << c.line;
+        }
+    }
+    EXPECT_EQ(m_editor->find<QLineEdit>(QStringLiteral("EditTitulo"))->text(),
+              QStringLiteral("Os planetas"));
+    EXPECT_TRUE(m_editor->find<QCheckBox>(QStringLiteral("PanelTempo"))->isChecked());
+    EXPECT_TRUE(m_editor->find<QRadioButton>(QStringLiteral("Opcion1"))->isChecked());
+    EXPECT_EQ(m_editor->find<QComboBox>(QStringLiteral("ComboFelicitacion"))->currentIndex(), 2);
+    EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+// The rich texts are the author's whether or not the file still has the line
+// of their control.
+TEST_F(ProjectOpenerTest, RichTextsInTheArchiveOpenWithoutTheLinesOfTheirControls)
+{
+    const QString path = project(
+        "nolines.plx",
+        {projecttest::entry("parametros.cfg", dump({QStringLiteral("EditTitulo#sen liñas@")})),
+         projecttest::entry("enunciado.rtf", "{\\rtf1\\ansi Busca os planetas}"),
+         projecttest::entry("T1.rtf", "{\\rtf1\\ansi Primeiro texto}")});
+    DialogScript script;
+    project::OpenProject(path);
+    EXPECT_TRUE(script->texts(Ask::Error).isEmpty());
+    EXPECT_TRUE(script->texts(Ask::Warning).isEmpty());
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(m_editor->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))
+                  ->RichEnunciado->toPlainText()
+                  .trimmed(),
+              QStringLiteral("Busca os planetas"));
+    EXPECT_EQ(m_editor->find<formkit::RichMemo>(QStringLiteral("Texto1"))->toPlainText().trimmed(),
+              QStringLiteral("Primeiro texto"));
 }
 
 TEST_F(ProjectOpenerTest, UnsavedWorkCancelAndBusyEditorsKeepTheCurrentActivity)

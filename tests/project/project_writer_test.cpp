@@ -65,7 +65,12 @@ TEST_F(ProjectWriterTest, FirstSaveAsksAndSanitisesThenPlainSaveWritesWithoutAsk
     EXPECT_EQ(m_status, target);
     EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_EQ(shell::RecentEntries().first(), target);
-    EXPECT_TRUE(QFileInfo(file("Temp/tmpFilesPLX/MenuFol/act1/index.htm")).isFile());
+    {
+        project::ArchiveReader reader;
+        ASSERT_EQ(reader.open(target), project::ArchiveProblem::None);
+        EXPECT_EQ(reader.read(QStringLiteral("MenuFol/act1/index.htm"), 100), QByteArray("<html>"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("Temp/tmpFilesPLX"))) << "no staging left behind";
     EXPECT_EQ(formkit::readLines(file("Temp/parametros.cfg")), project::SerializeForm(editor));
 
     // Plain save: the same file, no question.
@@ -99,6 +104,48 @@ TEST_F(ProjectWriterTest, CancellingTheDialogChangesNothing)
     EXPECT_EQ(shell::ProjectSaved, 0);
     EXPECT_EQ(shell::RecentEntries(), recent);
     EXPECT_EQ(QDir(m_outside.path()).entryList(QDir::Files), QStringList());
+}
+
+// Every save stages its files afresh and takes the staging folder away when it
+// ends: written, cancelled or failed, and whatever an earlier run left there.
+TEST_F(ProjectWriterTest, NoSaveLeavesItsStagingFolderBehind)
+{
+    formkit::Form &editor = newActivity("SOPA");
+    const QString picture = media("fotos/a.png", "png");
+    const QString staging = file("Temp/tmpFilesPLX");
+    ASSERT_TRUE(testsupport::writeFile(staging + QStringLiteral("/#sopaIma#old.png"), "old"));
+    const QStringList sources = {picture};
+    const QStringList names = {QStringLiteral("#sopaIma#a.png")};
+    {
+        DialogScript script;
+        script->cancelFile(QStringLiteral("Gravar"));
+        EXPECT_FALSE(project::WriteProjectArchive(editor, sources, names, QString()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(staging)) << "cancelled";
+    {
+        DialogScript script;
+        script->answerFile(outside("p.plx"), QStringLiteral("Gravar"));
+        ASSERT_TRUE(project::WriteProjectArchive(editor, sources, names, QString()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(staging)) << "written";
+    EXPECT_EQ(testsupport::readFile(picture), QByteArray("png")) << "the source stays";
+    {
+        DialogScript script;
+        ASSERT_TRUE(project::WriteProjectArchive(editor, sources, names, QString()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(staging)) << "saved again";
+    // The target is a folder: the archive cannot take its place.
+    const QString blocked = outside("blocked.plx");
+    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/x")));
+    m_status = blocked;
+    {
+        DialogScript script;
+        EXPECT_FALSE(project::WriteProjectArchive(editor, sources, names, QString()));
+        EXPECT_EQ(script->texts(Ask::Error).size(), 1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(staging)) << "failed";
+    EXPECT_EQ(QDir(file("Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("parametros.cfg")});
 }
 
 TEST_F(ProjectWriterTest, TheSanitisedNameIsAskedAboutBeforeItIsReplaced)
@@ -153,6 +200,7 @@ TEST_F(ProjectWriterTest, RefusedListsWriteNothing)
         EXPECT_TRUE(script->texts(Ask::Error).first().contains(QLatin1String(c.reported)))
             << c.label;
         EXPECT_EQ(shell::ProjectSaved, 0);
+        EXPECT_FALSE(QFileInfo::exists(file("Temp/tmpFilesPLX"))) << c.label;
     }
     EXPECT_EQ(QDir(m_outside.path()).entryList(QDir::Files), QStringList());
 }
@@ -195,6 +243,7 @@ TEST_F(ProjectWriterTest, AFailedWriteKeepsTheOldFileTheFlagsAndTheRecentList)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
+    EXPECT_FALSE(QFileInfo::exists(file("Temp/tmpFilesPLX"))) << "no staging left behind";
     EXPECT_EQ(testsupport::readFile(target), old);
     EXPECT_EQ(shell::ProjectSaved, 0);
     EXPECT_EQ(m_status, target);

@@ -2,6 +2,7 @@
 
 #include "activities/common/activity_controls.h"
 #include "activities/common/item_grid.h"
+#include "formkit/component_values.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -123,6 +124,8 @@ void TACompletaSilabasW::buildContent()
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setMinimumHeight(18 * pconsil::GridRows + 4);
     m_grid->setMinimumWidth(600);
+    // A wrong syllable's blanks show on its button: the project keeps them.
+    m_grid->setProperty(formkit::KeepsBlanks, true);
 
     shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "PalabraBorrar"),
                       QStringLiteral("EliminarC1"));

@@ -190,10 +190,14 @@ TEST_F(PconsilEditorTest, PicturesAreCopiedUnderNamesOfTheirOwnAndClearingOneCle
 TEST_F(PconsilEditorTest, SavingAndReopeningGivesEveryValueBack)
 {
     const QString odd = QStringLiteral("#@}{%$ \"'\\ ¿Ñandú ção");
-    // The project file keeps a cell without the blanks around it (a syllable's own blanks
-    // last until the project is saved), so these have none there.
-    enterWord(1, {"ca-" + odd, "sa", {"s" + odd, "", "su"}, picture("one.png", 60, 40),
-                  file("one.mp3", "ID3 one"), file("one.ogg", "OggS one"), "Not " + odd,
+    // A wrong syllable's blanks show on its button, so they come back as typed.
+    enterWord(1, {"ca-" + odd,
+                  "sa ",
+                  {" s" + odd, " la", "su  "},
+                  picture("one.png", 60, 40),
+                  file("one.mp3", "ID3 one"),
+                  file("one.ogg", "OggS one"),
+                  "Not " + odd,
                   "A house " + odd});
     enterWord(2, {"-ña", "ca", {"co"}, "", "", file("two.ogg", "OggS two")});
     part<QSpinBox>("tamaTextoAreaG")->setValue(60);
@@ -253,7 +257,59 @@ TEST_F(PconsilEditorTest, SavingAndReopeningGivesEveryValueBack)
         }
         EXPECT_EQ(cells, rows[row]) << row;
     }
+    EXPECT_EQ(grid().cell(ps::ColWrong + 1, 1), " la");
     EXPECT_EQ(pages(), pagesBefore) << "the same pages";
+}
+
+// A project as older files hold it: cells without blanks around them, "&#" as
+// "|¬", and a word where an index belongs, which costs only its own line.
+TEST_F(PconsilEditorTest, AnOlderProjectOpensAsItAlwaysDid)
+{
+    QList<QStringList> columns(ps::GridColumns, QStringList(ps::GridRows, QString()));
+    columns[ps::ColWord][1] = "ca-sa";
+    columns[ps::ColRight][1] = "sa";
+    columns[ps::ColWrong][1] = "la";
+    columns[ps::ColWrong + 1][1] = "&#241;e";
+    columns[ps::ColMessage][1] = "It&#39;s   sa";
+    columns[ps::ColWord][2] = "-ña";
+    columns[ps::ColRight][2] = "ca";
+    columns[ps::ColWrong][2] = "co";
+    QString code;
+    for (const QStringList &column : columns) {
+        for (const QString &text : column)
+            code += QString(text).replace("&#", "|¬") + "#";
+        code += "}";
+    }
+    const QByteArray cfg = QStringList{"PLEXON CONFIGURACION",
+                                       "=======x==x=========",
+                                       "ACompletaSilabasW",
+                                       "Ver#10.1@",
+                                       "PanelPalabras#" + code + "@",
+                                       "borderSele#solid@",
+                                       "tamaTexto#30@",
+                                       "plx_idi#I@",
+                                       ""}
+                               .join('\n')
+                               .toUtf8();
+    const QString dump = m_outside.path() + "/parametros.cfg";
+    ASSERT_TRUE(testsupport::writeFile(dump, cfg));
+    const QString project = m_outside.path() + "/old.plx";
+    QString error;
+    ASSERT_TRUE(project::WriteArchive(project, {{dump, "parametros.cfg"}}, &error))
+        << qPrintable(error);
+
+    project::OpenProject(project);
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    const QStringList warnings = scriptedDialogs().texts(Ask::Warning);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("parametros.cfg: 6")) << qPrintable(warnings[0]);
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 0; column < ps::GridColumns; ++column)
+            EXPECT_EQ(grid().cell(column, row), columns[column][row]) << row << "," << column;
+    EXPECT_EQ(part<QComboBox>("borderSele")->currentIndex(), 6) << "as a new editor has it";
+    EXPECT_EQ(part<QSpinBox>("tamaTexto")->value(), 30);
+    EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
 } // namespace
