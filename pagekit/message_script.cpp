@@ -92,6 +92,8 @@ QStringList MessageScript(const formkit::Form &form, PublishMode mode, const Pag
         lines +=
             TextLines(FillTemplate(QStringLiteral(":/pagekit/css_colors.js"), {{"EXTRA", extra}}));
     }
+    // Any page may be shown in a package; this is how it calls the package page.
+    lines += TextLines(AssetText(QStringLiteral(":/pagekit/package_call.js")));
     return lines;
 }
 

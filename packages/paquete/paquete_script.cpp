@@ -125,7 +125,7 @@ QString reportClickSection(const TAPaqueteW &editor)
     const bool server = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
     if (!FieldChecked(editor, QStringLiteral("Autoavaliacion")) && !server)
         return {};
-    return QStringLiteral("$(\"#suggestPost\").click(function(){window.open(\"%4\",\"\",\"width=%1,height=%2,scrollbars=%3\");});\n")
+    return QStringLiteral("$(\"#suggestPost\").click(function(){informe=window.open(\"%4\",\"\",\"width=%1,height=%2,scrollbars=%3\");});\n")
         .arg(FieldText(editor, QStringLiteral("AnchoAva")), FieldText(editor, QStringLiteral("AltoAva")),
              FieldChecked(editor, QStringLiteral("scroll")) ? QStringLiteral("YES") : QStringLiteral("NO"),
              server ? QStringLiteral("avalia/informe.php") : QStringLiteral("avalia/avalia.htm"));
@@ -370,6 +370,7 @@ QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode
                                                                            ? QStringLiteral("\"acts\"")
                                                                            : QStringLiteral("\"points\"")}})
                                                             : QString()}});
+    script += pagekit::AssetText(QStringLiteral(":/paquete/script_messages.js"));
     script += pagekit::AssetText(QStringLiteral(":/paquete/script_window.js"));
     script += platformFunctions(editor, mode, count);
     return pagekit::TextLines(script);

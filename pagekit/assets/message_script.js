@@ -70,15 +70,15 @@ function goURL(url, seg, tar, tM, tT) {
   if (tM == 'Ok') { state = 'ok'; }
   if (tM == 'Attempts' || tM == 'Error') { state = 'erro'; }
   if (tM == 'Time') { state = 'temp'; }
-  if (tiAval) { parent.actualizaInfoAct(score, attempts, state); }
+  if (tiAval) { packageCall('actualizaInfoAct', [score, attempts, state]); }
   newWin = setTimeout(function() { opURL(url, seg, tar, tM, tT); }, seg * 1000);
 }
 function opURL(url, seg, tar, tM, tT) {
   if (url != '') { window.open(url, tar); }
-  if (tM == 'Ok' && goURLNext) { parent.avanza(); }
-  if (tM == 'Attempts' && goURLRepeat) { parent.recarga(); }
-  if (tM == 'Time' && tT == 0 && goURLRepeat) { parent.recarga(); }
-  if (tM == 'Time' && tT == 2 && goURLRepeat) { parent.recarga(); }
+  if (tM == 'Ok' && goURLNext) { packageCall('avanza'); }
+  if (tM == 'Attempts' && goURLRepeat) { packageCall('recarga'); }
+  if (tM == 'Time' && tT == 0 && goURLRepeat) { packageCall('recarga'); }
+  if (tM == 'Time' && tT == 2 && goURLRepeat) { packageCall('recarga'); }
 }
 function messagePlayAudio(typeMessage) {{{AUDIO_BRANCHES}} }
 function backAct(seg, oldTypeGame) { setTimeout(function() { {{BACK_ACT_REDRAW}}isShowMessage = false; $('#plexonActCanvas').css({'z-index': 0, 'visibility': 'hidden'}); typeGame = oldTypeGame;{{BACK_ACT_AFTER}} }, seg * 1000); }

@@ -385,8 +385,13 @@ var log = [];
 function paintBack() { log.push('paintBack'); }
 function showSol(t) { log.push('showSol ' + t); }
 window.open = function(u, t) { log.push('open ' + u + ' ' + t); };
-var parent = { avanza: function() { log.push('avanza'); }, recarga: function() { log.push('recarga'); },
-               actualizaInfoAct: function(s, a, st) { log.push('info ' + st); } };
+// The package page is a frame parent of another origin (a package opened from the disk).
+var location = { protocol: 'file:', origin: 'null' };
+var sent = [];
+window.parent = { postMessage: function(m, target) {
+  sent.push([m, target]);
+  log.push(m.call == 'actualizaInfoAct' ? 'info ' + m.args[2] : m.call);
+} };
 var typeGame, isShowMessage, timeAct, timeIni = 60, tiTimeType, tiTime = true, tiSuccesses = false, tiScore = false;
 var messageOk = 'Well', messageTime = 'Late', messageError = 'No', messageAttempts = 'Out', urlOk = 'http://next', goURLOk = '_blank';
 var urlTime = '', goURLTime = '', urlError = '', goURLError = '', urlAttempts = '', goURLAttempts = '';
@@ -402,6 +407,7 @@ var results = {};
 messageOk = new Array(60).join('word ');
 log = []; queue = []; showMessage('Ok'); runTimers();
 results.lines = outLines.length;
+results.first = sent[0];
 console.log(JSON.stringify(results));
 )JS";
     const auto run = RunScript(script, QString::fromLatin1(driver));
@@ -413,5 +419,6 @@ console.log(JSON.stringify(results));
               "\"Time2\":\"99,true,0,info temp,showSol 3,recarga\","
               "\"Time0\":\"99,true,0,info temp,recarga\","
               "\"Attempts0\":\"99,true,0,info erro,recarga\","
-              "\"lines\":10}");
+              "\"lines\":10,"
+              "\"first\":[{\"plexon\":\"package-call\",\"call\":\"actualizaInfoAct\",\"args\":[0,1,\"ok\"]},\"*\"]}");
 }

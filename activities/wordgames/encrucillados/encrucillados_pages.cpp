@@ -435,7 +435,7 @@ QStringList GameScriptLines(const formkit::Form &form, const QString &packagePat
     if (statementSound)
         start += QStringLiteral("\n  $('#audioEnu').on('ended', function() { this.currentTime = "
                                 "0; isPlayEnu = false; });");
-    start += QStringLiteral("\n  if (tiAval) { parent.iniciaActividade(); }");
+    start += QStringLiteral("\n  if (tiAval) { packageCall('iniciaActividade'); }");
     if (pagekit::FieldChecked(form, QStringLiteral("EComenzar")))
         start += QStringLiteral("\n  if (tiTime && tiButtonTime) { paintButtonTime(); }");
 

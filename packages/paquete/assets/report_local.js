@@ -3,13 +3,11 @@ var numActividades = {{COUNT}};
 var texts = {number: "{{TEXT_NUMBER}}", start: "{{TEXT_START}}", end: "{{TEXT_END}}", state: "{{TEXT_STATE}}",
   attempts: "{{TEXT_ATTEMPTS}}", points: "{{TEXT_POINTS}}"};
 var icons = {exec: 'cog.png', temp: 'clock_delete.png', ok: 'accept.png', erro: 'exclamation.png'};
-// The opener's log, or none when the report was opened on its own (or by a page of another site).
-function dameRexistro() {
-  try {
-    if (window.opener && window.opener.taboaIntentos) { return window.opener.taboaIntentos; }
-  } catch (e) {}
-  return null;
-}
+// The log of the package page that opened this report, once it has answered; none when the
+// report was opened on its own. The page is asked by message: opened from the disk, the two
+// pages are of different origins and neither may read the other.
+var rexistro = null;
+function dameRexistro() { return rexistro; }
 function dameData() { var d = new Date(); return d.getDate() + ' / ' + (d.getMonth() + 1) + ' / ' + d.getFullYear(); }
 function dameHora() { var d = new Date(); return d.getHours() + ':' + (d.getMinutes() < 10 ? '0' : '') + d.getMinutes() + ' h'; }
 function rexistros(num) {
@@ -51,12 +49,8 @@ function dameInforme(num, event) {
   });
   showTooltip(table, event);
 }
-$(function() {
-  $('#data').text(dameData());
-  $('#tempoFin').text(dameHora());
-  var log = dameRexistro();
-  if (log == null) { return; }
-  try { $('#tempoInicio').text(window.opener.horaInicio); } catch (e) {}
+function mostraInforme(horaInicio) {
+  $('#tempoInicio').text(horaInicio);
   $('.hotspot').each(function() {
     var num = parseInt($(this).attr('data-activity'), 10);
     var row = $(this).closest('tr');
@@ -67,5 +61,17 @@ $(function() {
   });
   $('#correctas').text(dameCorrectas());
   $('#puntosTotal').text(damePuntosTotal());
+}
+$(function() {
+  $('#data').text(dameData());
+  $('#tempoFin').text(dameHora());
+  if (!window.opener) { return; }
+  window.addEventListener('message', function(e) {
+    var d = e.data;
+    if (rexistro != null || e.source !== window.opener || !d || d.plexon !== 'package-log' || !Array.isArray(d.log)) { return; }
+    rexistro = d.log;
+    mostraInforme(typeof d.start == 'string' ? d.start : '');
+  });
+  window.opener.postMessage({ plexon: 'package-log-request' }, /^https?:$/.test(location.protocol) ? location.origin : '*');
 });
 {{TOOLTIP}}

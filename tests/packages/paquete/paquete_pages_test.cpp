@@ -33,6 +33,8 @@
 //                                activity) and for Moodle (feito_lms/course/feito)
 //   paquete/vista/www            the server's preview of a package behind
 //                                sites/escola (TempPlexon/index.php)
+//   paquete/disco                a word search (advance) and a hangman with the
+//                                report, as a teacher opens it from the disk
 //   paquete/lms/x/course/moodle, paquete/lms/x/pluginfile/7/moodle
 //                                the Moodle package of the same four, without
 //                                the self-evaluation report, where a platform
@@ -243,6 +245,19 @@ TEST_F(PackagePagesTest, PublishesThePlatformPackages)
     setChecked("Mensaxe", true);
     ASSERT_TRUE(publishPackage("aula", Pages));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+}
+
+// Two activities and the learner's report, the package the browser tests open from the disk.
+TEST_F(PackagePagesTest, PublishesTheTwoActivityPackage)
+{
+    const QStringList pages = publishActivities();
+    newPackage();
+    activityRow(1, "Sopa de letras", pages[0], {"sequence", "advance"});
+    activityRow(2, "A forca", pages[1], {"sequence"});
+    setText("Tit", "Dous xogos");
+    ASSERT_TRUE(publishPackage("disco", Pages));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+    EXPECT_TRUE(QFile::exists(Pages + "disco/avalia/avalia.htm"));
 }
 
 // The same four activities with a video file, then a sound file, of six seconds; the first

@@ -208,7 +208,7 @@ TEST_F(PackagePublishTest, ScriptKeepsEveryTextAsTyped)
         "const $=()=>({ready(){},keydown(){},click(){}});"
         "const f=new Function('document','$','window',fs.readFileSync(process.argv[1],'utf8')+"
         "';inicia();return {t:taboaContidos[0],menu:menuLateral,list:menuActividades};');"
-        "console.log(JSON.stringify(f(doc,$,{})));");
+        "console.log(JSON.stringify(f(doc,$,{addEventListener(){}})));");
     const testsupport::NodeRun run = testsupport::RunNode({"-e", driver, script});
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
     const QJsonObject held = QJsonDocument::fromJson(run.output.toUtf8()).object();
@@ -262,7 +262,8 @@ TEST_F(PackagePublishTest, LayoutFollowsTheDeviceAndItsBoxes)
         EXPECT_EQ(check.exitCode, 0) << qPrintable(c.boxes.join(' ')) << qPrintable(check.errors);
         // Only a checked portrait box gives the portrait branch its body.
         EXPECT_EQ(script.contains("do_responsiveml(\"left\")"), c.portraitBodies) << qPrintable(c.boxes.join(' '));
-        QStringList lines = {"var $=function(){return {ready:function(){}};};var document={};"};
+        QStringList lines = {"var $=function(){return {ready:function(){}};};var document={};"
+                             "var window={addEventListener:function(){}};"};
         lines << script;
         lines << "var layouts=[];"
                  "if(typeof do_responsivePC=='function'){do_responsivePC=function(){layouts[layouts.length-1]='pc';};}"

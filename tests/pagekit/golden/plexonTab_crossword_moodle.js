@@ -242,15 +242,15 @@ function goURL(url, seg, tar, tM, tT) {
   if (tM == 'Ok') { state = 'ok'; }
   if (tM == 'Attempts' || tM == 'Error') { state = 'erro'; }
   if (tM == 'Time') { state = 'temp'; }
-  if (tiAval) { parent.actualizaInfoAct(score, attempts, state); }
+  if (tiAval) { packageCall('actualizaInfoAct', [score, attempts, state]); }
   newWin = setTimeout(function() { opURL(url, seg, tar, tM, tT); }, seg * 1000);
 }
 function opURL(url, seg, tar, tM, tT) {
   if (url != '') { window.open(url, tar); }
-  if (tM == 'Ok' && goURLNext) { parent.avanza(); }
-  if (tM == 'Attempts' && goURLRepeat) { parent.recarga(); }
-  if (tM == 'Time' && tT == 0 && goURLRepeat) { parent.recarga(); }
-  if (tM == 'Time' && tT == 2 && goURLRepeat) { parent.recarga(); }
+  if (tM == 'Ok' && goURLNext) { packageCall('avanza'); }
+  if (tM == 'Attempts' && goURLRepeat) { packageCall('recarga'); }
+  if (tM == 'Time' && tT == 0 && goURLRepeat) { packageCall('recarga'); }
+  if (tM == 'Time' && tT == 2 && goURLRepeat) { packageCall('recarga'); }
 }
 function messagePlayAudio(typeMessage) { if (typeMessage == 'Time') { document.getElementById('audioTempo').play(); } }
 function backAct(seg, oldTypeGame) { setTimeout(function() { paintBack(); isShowMessage = false; $('#plexonActCanvas').css({'z-index': 0, 'visibility': 'hidden'}); typeGame = oldTypeGame; }, seg * 1000); }
@@ -324,4 +324,14 @@ function cssColors() {
       sheet.insertRule('input[type=checkbox]:checked + label:before {color: ' + colorBack + ';}', 0);
     } catch (e) {}
   }
+}
+// Inside a package the page tells the package page (its parent) when a run starts and ends, and
+// asks it to go on or to show the activity again. A package opened from the disk is of another
+// origin than its pages, so no function of it can be called: the call goes as a message, which
+// the package page takes only from the activity it shows. Served, the message goes to this
+// page's own origin only; a page from the disk has none that a message could name.
+function packageCall(call, args) {
+  if (window.parent == null || window.parent === window) { return; }
+  window.parent.postMessage({ plexon: 'package-call', call: call, args: args || [] },
+                            /^https?:$/.test(location.protocol) ? location.origin : '*');
 }

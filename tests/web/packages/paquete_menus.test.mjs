@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { assertNoPageErrors } from '../harness.mjs';
 import { startPhpServer } from '../php.mjs';
-import { openPackage, activityFrame, server, pagesRoot } from './paquete_common.mjs';
+import { openPackage, activityFrame, shown, server, pagesRoot } from './paquete_common.mjs';
 
 // window.open records its calls instead of opening windows.
 const recordOpens = (page) => page.addInitScript(() => {
@@ -54,6 +54,35 @@ test('side menu entries open from the menu the package script shows', async (t) 
     assert.equal((await fetch(server.url('/curso/' + opened[0]))).status, 200);
     assertNoPageErrors(page);
 });
+
+// The side block is narrow: each entry of the activity list must lie inside it and take its own
+// click, in both themes and at the widths of a school's screens.
+for (const name of ['curso', 'mar']) {
+    test(`${name}: every entry of the activity list is inside the side block and takes its click`, async (t) => {
+        const page = await openPackage(t, name);
+        await page.evaluate(() => irA(1));
+        await activityFrame(page, 1);
+        for (const width of [1280, 1600, 1920]) {
+            await page.setViewportSize({ width, height: 900 });
+            const entries = await page.evaluate(() => {
+                const menu = document.getElementById('menu').getBoundingClientRect();
+                return [...document.querySelectorAll('#menu table a')].map((a) => {
+                    const r = a.getBoundingClientRect();
+                    const hit = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                    return { text: a.textContent, hit: a.contains(hit), inside: r.width > 0 && r.left >= menu.left &&
+                             r.right <= menu.right && r.top >= menu.top && r.bottom <= menu.bottom };
+                });
+            });
+            assert.deepEqual(entries.map((e) => e.text),
+                             ['1. Sopa de letras', '2. A forca', '3. Cruzadas', '4. O libro', '5. O encerado']);
+            for (const e of entries) assert.deepEqual([e.inside, e.hit], [true, true], `${e.text} at ${width} px`);
+        }
+        await page.locator('#menu table a').nth(3).click();
+        await activityFrame(page, 3);
+        assert.equal((await shown(page)).title, 'O libro');
+        assertNoPageErrors(page);
+    });
+}
 
 test('a chat site copied by the side menu answers on PHP, its old talk left out', async (t) => {
     const php = await startPhpServer(path.join(pagesRoot, 'curso'));

@@ -1,6 +1,6 @@
 //{{CREDIT}}
 {{PLAY_ENU}}function initAct(){
-if (tiAval){parent.iniciaActividade()}
+if (tiAval){packageCall('iniciaActividade')}
 document.addEventListener("touchstart", touchHandler, true);document.addEventListener("touchmove", touchHandler, true);document.addEventListener("touchend", touchHandler, true);document.addEventListener("touchcancel", touchHandler, true);
 var workspace=Blockly.inject("plexonAct", {toolbox: document.getElementById("toolbox"){{OPTIONS}}});window.parent.blockly_loaded(Blockly);
 }

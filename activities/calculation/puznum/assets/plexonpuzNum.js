@@ -20,7 +20,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   paintBoard();
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodle) { startMoodle(); }

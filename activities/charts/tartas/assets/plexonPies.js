@@ -22,7 +22,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   $('.bColor').attr('tabindex', 0);
   $('.bColor').on('mousedown', function() { chooseSwatch(this); });

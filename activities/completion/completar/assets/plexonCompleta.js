@@ -43,7 +43,7 @@ function initAct() {
       enu.onended = function() { enu.currentTime = 0; isPlayEnu = false; };
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (moodle) { startMoodle(); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); } else { showText(); }
   $('input').attr({'autocomplete': 'off', 'spellcheck': false});

@@ -28,7 +28,7 @@ function initAct() {
       enu.onended = function() { enu.currentTime = 0; isPlayEnu = false; };
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   paintBoard();
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   var area = document.getElementById('plexonAct');

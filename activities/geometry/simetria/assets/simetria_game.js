@@ -49,7 +49,7 @@ function initAct() {
     if (enterSound) { playAudio(enu); isPlayEnu = true; }
     enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   paintBoard(); initGame();
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodleMode) { startMoodle(); }

@@ -48,7 +48,7 @@ function initAct() {
     if (enterSound) { playAudio(enu); isPlayEnu = true; }
     enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   cssColors(); addElements();
   if (showMiniature) { drawFigure(); }

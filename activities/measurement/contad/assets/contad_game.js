@@ -31,7 +31,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (gameType != 2) { loadMoney(); }
   if (gameType == 0 && automatic) { $('#plexonTab').css('visibility', 'hidden'); }

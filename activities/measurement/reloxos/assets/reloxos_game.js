@@ -32,7 +32,7 @@ function initAct() {
   // The area takes the clocks' width before anything covers it.
   $('#plexonAct').css('width', (both ? width * 2 + 10 : width) + 'px');
   if (clockDigital) { $('#plexonDigBack, #plexonDig').css('left', (both ? width + 5 : 5) + 'px'); }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); $('#plexonActCanvas').css('z-index', 50); }
   showTime();
   if (clockAnalogue) { setUpAnalogue(); }

@@ -26,7 +26,7 @@ function initAct() {
   }
   calcMaxWidth();
   paintbGame();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   cssColors();
   if (moodleMode) { startMoodle(); }

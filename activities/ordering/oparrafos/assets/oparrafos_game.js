@@ -29,7 +29,7 @@ function initAct() {
   calcMaxWidth();
   paintbGame();
   $('.bGame').css('background-color', colorButton);
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodleMode) { startMoodle(); }
 }

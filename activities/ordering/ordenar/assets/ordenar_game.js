@@ -50,7 +50,7 @@ function initAct() {
   bindViewer();
   paintQuest();
   paintbGame();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   $('.bGame').css({ 'background-color': colorButton, 'color': colorBack, 'border-color': colorBack });
   if (moodleMode) { startMoodle(); }

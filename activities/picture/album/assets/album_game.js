@@ -186,7 +186,7 @@ function initAct() {
     });
   }
   if (moodleMode) { startMoodle(); }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
 }
 function lock(cellRc) {

@@ -31,7 +31,7 @@ function initAct() {
     enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
   }
   loadIma();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   var swatches = $('.bColor');
   swatches.on('mousedown', function() {

@@ -409,7 +409,7 @@ function initAct() {
   } else {
     $('.txtCell_input').val('').attr({ 'autocomplete': 'off', 'spellcheck': 'false' });
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (cellShadow) {
     $('.txtCell').on('mouseenter', function() { $(this).children().first().css('box-shadow', '0px 0px 0px'); });
     $('.txtCell').on('mouseleave', function() { $(this).children().first().css('box-shadow', '4px 4px 4px rgba(50,50,50,0.5)'); });

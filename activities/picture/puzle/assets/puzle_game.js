@@ -51,7 +51,7 @@ function initAct() {
       setTimeout(hideImage, wholeSeconds * 1000);
     });
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   imaSel = -1;
   $('#plexonActCanvas').attr({ 'role': 'img', 'aria-label': pictureText });

@@ -25,7 +25,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   paintButtonUp('bUpLCanvas', colorButton, colorSele);
   paintButtonUp('bUpRCanvas', colorButton, colorSele);

@@ -60,7 +60,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   $('#plexonAct').on('mousemove', function(e) {
     var at = $('#joinCanvas').offset();

@@ -22,7 +22,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   $('.editWord').on('focusout', function() { $(this).text($.trim($(this).text())); });
   $('.editWord').attr({'autocomplete': 'off', 'spellcheck': 'false'});

@@ -48,7 +48,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (randomOrder) { actorder = actorder.sort(function() { return Math.random() - 0.5; }); }
   indexGame = actorder[in_act];
   paintBoard();

@@ -57,7 +57,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   $('.buttonType').each(function() {
     var kind = Number(this.id.substring(1));

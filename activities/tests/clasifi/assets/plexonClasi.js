@@ -39,7 +39,7 @@ function initAct() {
     }
   }
   paintBoard();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { calcCan(); paintButtonTime(); }
   if (moodleMode) { startMoodle(); }
 }

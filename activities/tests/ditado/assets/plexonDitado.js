@@ -44,7 +44,7 @@ function initAct() {
     }
   }
   paintBoard();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodleMode) { startMoodle(); }
 }

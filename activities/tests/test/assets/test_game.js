@@ -44,7 +44,7 @@ function initAct() {
   }
   randOrder();
   paintQuestion();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (navMode) {
     $('#goLeftBut, #goRightBut').attr({'tabindex': 0, 'role': 'button'});

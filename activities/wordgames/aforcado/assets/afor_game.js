@@ -100,7 +100,7 @@ function initAct() {
   calcMaxWidth();
   paintQuest();
   startGame();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodleMode) { startMoodle(); }
 }

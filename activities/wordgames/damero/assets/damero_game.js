@@ -55,7 +55,7 @@ function initAct() {
     if (enterSound) { playAudio(enu); isPlayEnu = true; }
     enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   initGame();
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodleMode) { startMoodle(); }

@@ -59,7 +59,7 @@ function initAct() {
     if (enterSound) { playAudio(enu); isPlayEnu = true; }
     enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   randomSort();
   paintboard();
   // The start button covers the board once it is drawn.

@@ -38,7 +38,7 @@ function initAct() {{{STATEMENT_SOUND_START}}
   sel.on('touchstart', function(e) { e.preventDefault(); var t = firstTouch(e); if (t) { var p = pointOn(t.clientX, t.clientY); pressAt(p[0], p[1]); } });
   sel.on('touchmove', function(e) { e.preventDefault(); var t = firstTouch(e); if (t) { var p = pointOn(t.clientX, t.clientY); moveTo(p[0], p[1]); } });
   sel.on('touchend', function(e) { e.preventDefault(); var t = firstTouch(e); if (t) { var p = pointOn(t.clientX, t.clientY); releaseAt(p[0], p[1]); } });
-  if (tiAval) { parent.iniciaActividade(); }{{START_BUTTON_CALL}}
+  if (tiAval) { packageCall('iniciaActividade'); }{{START_BUTTON_CALL}}
   $('#s_pointer').hide().css({'position': 'absolute', 'z-index': 50, 'pointer-events': 'none'});
   $('body').on('mousemove', function() { $('#s_pointer').hide(); });
   sel.attr('tabindex', 0);

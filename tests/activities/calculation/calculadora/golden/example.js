@@ -31,7 +31,7 @@ function initAct() {
     }
   }
   calcInput().focus();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   listenToTouches();
   var focusable = $(workingKeys + ', .s_auto, .s_rad, .s_mem');

@@ -13,7 +13,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   $('input.cell').attr('autocomplete', 'off');
   $('input.cell').on('keyup', function() {

@@ -37,7 +37,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   makeChart($('#org'), depth);
   $('.nodeNew').each(function() { makeBarConcept($(this)); });
   if (tiTime && tiButtonTime) { paintButtonTime(); }

@@ -36,7 +36,7 @@ function initAct() {
     }
   }
   initGraph();
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   $(graph).attr('tabindex', 0);
   var layer = $('#s_pointer');

@@ -141,7 +141,7 @@ function initAct() {
       if (enterSound) { enu.play(); isPlayEnu = true; }
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   paintBoard();
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodle) { startMoodle(); }

@@ -21,7 +21,7 @@ function initAct() {
       enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
     }
   }
-  if (tiAval) { parent.iniciaActividade(); }
+  if (tiAval) { packageCall('iniciaActividade'); }
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   $('.imaCell_img').attr('tabindex', '0').on('click', function() { openCell(this); });
   $('.imaCell p').on('click', function() { openCell(coverOf(this.id.substring(1, 3))); });
