@@ -129,6 +129,11 @@ QString MediaAddress(const QString &pageName, const QString &file)
     return MediaFolderAddress(pageName) + MediaName(file);
 }
 
+QString MediaUrl(const QString &folderAddress, const QString &file)
+{
+    return QStringLiteral("url(\"") + folderAddress + MediaName(file) + QStringLiteral("\")");
+}
+
 QStringList AudioElement(const QString &pageName, const QString &id,
                          const QList<std::pair<QString, QString>> &sources)
 {

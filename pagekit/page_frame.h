@@ -65,6 +65,12 @@ QString MediaName(const QString &file);
 QString MediaFolderAddress(const QString &pageName);
 // MediaFolderAddress(pageName) + MediaName(file).
 QString MediaAddress(const QString &pageName, const QString &file);
+// A stylesheet's url() of a media file in the folder at folderAddress (an
+// address relative to the stylesheet that ends in "/" and needs no escaping):
+// url("folderAddress" + MediaName(file) + ""). Quoted, since the parentheses
+// and apostrophes MediaName keeps would end an unquoted url(); blanks, double
+// quotes and backslashes are percent-encoded, so they end nothing either.
+QString MediaUrl(const QString &folderAddress, const QString &file);
 // An audio element: <audio id="id">, a <source> line for each file that is
 // set, in the order given, with its type ("audio/mp3", "audio/ogg"), and
 // </audio>. No lines when no file is set.

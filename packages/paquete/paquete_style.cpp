@@ -113,7 +113,8 @@ QStringList WritePackageCss(const TAPaqueteW &editor)
             const QString picture = ownBackground ? shell::FileNamePart(text(editor, "FondoPaxina").trimmed())
                                                   : t.mid(5, 500);
             if (!picture.isEmpty())
-                css << QStringLiteral("background-image:url(\"images/%1\");").arg(picture);
+                css << QStringLiteral("background-image:") +
+                           pagekit::MediaUrl(QStringLiteral("images/"), picture) + QLatin1Char(';');
         } else if (t.startsWith(QLatin1String("*BACPos"))) {
             css << QStringLiteral("background-position:") +
                        (ownBackground ? text(editor, "backPositionPaxina") : t.mid(8, 500)) + QLatin1Char(';');

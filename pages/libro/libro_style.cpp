@@ -42,9 +42,9 @@ QString px(int value)
 QString picture(const BookMedia &media, const char *field, const formkit::Form &form,
                 const char *position, const char *repeat)
 {
-    return QStringLiteral("background-image:url(\"../ima/%1\");background-position:%2;"
-                          "background-repeat:%3;")
-        .arg(pagekit::MediaName(media.bookPicture(field)), comboText(form, position),
+    return QStringLiteral("background-image:%1;background-position:%2;background-repeat:%3;")
+        .arg(pagekit::MediaUrl(QStringLiteral("../ima/"), media.bookPicture(field)),
+             comboText(form, position),
              comboText(form, repeat));
 }
 
@@ -247,8 +247,9 @@ QStringList StylesheetLines(const formkit::Form &form)
         } else {
             const int position = std::clamp(data->cell(col::BackPosition, row).toInt(), 0, 5);
             const int repeat = std::clamp(data->cell(col::BackRepeat, row).toInt(), 0, 4);
-            rule += QStringLiteral("background-image:url(\"../ima/%1\");background-position:%2;background-repeat:%3;")
-                        .arg(pagekit::MediaName(media.pageBackground(row)), QLatin1String(positions[position]),
+            rule += QStringLiteral("background-image:%1;background-position:%2;background-repeat:%3;")
+                        .arg(pagekit::MediaUrl(QStringLiteral("../ima/"), media.pageBackground(row)),
+                             QLatin1String(positions[position]),
                              QLatin1String(repeats[repeat]));
         }
         lines << rule + QStringLiteral("height:100%;}");

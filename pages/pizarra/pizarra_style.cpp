@@ -168,9 +168,10 @@ QStringList PageCssLines(const formkit::Form &form, const BoardMedia &media)
     QString board = QStringLiteral("#pizarra {position:absolute;left:0;top:0;width:100%;height:100%;display:flex;"
                                    "align-content:center;justify-content:center;");
     if (!media.background().isEmpty())
-        board += QStringLiteral("background-image:url(\"../media/%1\");background-position:%2;background-repeat:%3;"
+        board += QStringLiteral("background-image:%1;background-position:%2;background-repeat:%3;"
                                 "background-size:%4;")
-                     .arg(pagekit::MediaName(media.background()), FieldText(form, QStringLiteral("backPosition")),
+                     .arg(pagekit::MediaUrl(QStringLiteral("../media/"), media.background()),
+                          FieldText(form, QStringLiteral("backPosition")),
                           FieldText(form, QStringLiteral("backRepeat")), FieldText(form, QStringLiteral("backSize")));
     lines << board + QStringLiteral("background-color:rgba(%1,1);}")
                          .arg(pagekit::RgbText(pagekit::ButtonColor(form, QStringLiteral("FondoColor"))));

@@ -159,8 +159,9 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
                    pagekit::ButtonColor(form, "ColorPaxina") + QLatin1Char(';');
     const QString picture = text(form, "FondoPaxina");
     if (!picture.isEmpty())
-        body += QStringLiteral("background-image:url(../img/") + shell::FileNamePart(picture) +
-                QStringLiteral(");background-position:") + text(form, "backPositionPaxina") +
+        body += QStringLiteral("background-image:") +
+                pagekit::MediaUrl(QStringLiteral("../img/"), picture) +
+                QStringLiteral(";background-position:") + text(form, "backPositionPaxina") +
                 QStringLiteral("; background-repeat:") + text(form, "backRepeatPaxina") +
                 QLatin1Char(';');
     css.append(body + QLatin1Char('}'));

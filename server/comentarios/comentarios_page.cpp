@@ -79,9 +79,9 @@ QString family(const formkit::Form &form, const QString &alias)
 
 QString pictureRule(const QString &picture, const QString &position, const QString &repeat)
 {
-    return QStringLiteral("background-image: url(\"../img/") +
-           pagekit::XmlText(shell::FileNamePart(picture)) +
-           QStringLiteral("\"); background-position: ") + position +
+    return QStringLiteral("background-image: ") +
+           pagekit::MediaUrl(QStringLiteral("../img/"), picture) +
+           QStringLiteral("; background-position: ") + position +
            QStringLiteral("; background-repeat: ") + repeat + QStringLiteral(";");
 }
 

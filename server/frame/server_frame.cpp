@@ -501,8 +501,9 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker)
                          QStringLiteral("// Created by Plexon https://") + shell::MakerHost,
                          QStringLiteral("//") + marker + QStringLiteral("-dummy php"),
                          QStringLiteral("?>")});
+    // Case-blind: Apache's match is not, and "X.XML" is as private as "x.xml".
     pagekit::WriteLines(base + QStringLiteral(".htaccess"),
-                        {QStringLiteral("<FilesMatch \"\\.(xml|txt|db)$\">"),
+                        {QStringLiteral("<FilesMatch \"(?i)\\.(xml|txt|db)$\">"),
                          QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")});
 }
 

@@ -136,7 +136,7 @@ void WriteLoginEndpoint(const QString &phpFolder);
 void WriteLoginFrame(const QString &phpFolder);
 
 // Placeholder index.php of a data folder (four lines, the marker followed by
-// "-dummy php") and a deny rule for *.xml, *.txt and *.db.
+// "-dummy php") and a deny rule for *.xml, *.txt and *.db in any letter case.
 void WriteDataFolderGuard(const QString &folder, const QString &marker);
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);

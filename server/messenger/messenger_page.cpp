@@ -265,8 +265,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
          {QStringLiteral("BACKGROUND"),
           background.isEmpty()
               ? QString()
-              : QStringLiteral("url(\"../img/") +
-                    pagekit::XmlText(shell::FileNamePart(background)) + QStringLiteral("\")")},
+              : pagekit::MediaUrl(QStringLiteral("../img/"), background)},
          {QStringLiteral("ColorPaxina"), pagekit::ButtonColor(form, "ColorPaxina")},
          {QStringLiteral("corBackPrincipal"), pagekit::ButtonColor(form, "corBackPrincipal")},
          {QStringLiteral("corFontPrincipal"), pagekit::ButtonColor(form, "corFontPrincipal")},

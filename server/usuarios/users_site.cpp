@@ -354,8 +354,9 @@ void WriteLoginCss(const formkit::Form &form, const QString &cssFolder)
                    pagekit::ButtonColor(form, "ColorPaxina") + QLatin1Char(';');
     const QString picture = text(form, "FondoPaxina");
     if (!picture.isEmpty())
-        body += QStringLiteral(" background-image: url(\"../") + shell::FileNamePart(picture) +
-                QStringLiteral("\"); background-position: ") + text(form, "backPositionPaxina") +
+        body += QStringLiteral(" background-image: ") +
+                pagekit::MediaUrl(QStringLiteral("../"), picture) +
+                QStringLiteral("; background-position: ") + text(form, "backPositionPaxina") +
                 QStringLiteral("; background-repeat: ") + text(form, "backRepeatPaxina") +
                 QLatin1Char(';');
     body += QStringLiteral(" }");

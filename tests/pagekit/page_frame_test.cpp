@@ -41,6 +41,26 @@ TEST(PageFrame, MediaNamesArePercentEncodedSoTheAddressReachesTheFile)
     }
 }
 
+TEST(PageFrame, AStylesheetUrlIsQuotedSoNoCharacterOfTheNameEndsIt)
+{
+    const struct
+    {
+        const char *file;
+        const char *url;
+    } cases[] = {
+        // An unquoted url() ends at a blank, a parenthesis or a quote.
+        {"/fotos/fondo (1) 'a'.png", "url(\"../img/fondo%20(1)%20'a'.png\")"},
+        // A quoted one at its own quote or a line break (a backslash separates folders).
+        {"C:\\fotos\\\"q\"\n.png", "url(\"../img/%22q%22%0A.png\")"},
+        {"a#b?c%.png", "url(\"../img/a%23b%3Fc%25.png\")"},
+        {"plain.png", "url(\"../img/plain.png\")"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MediaUrl(QStringLiteral("../img/"), QString::fromUtf8(c.file)),
+                  QString::fromUtf8(c.url))
+            << c.file;
+}
+
 TEST(PageFrame, AnAudioElementNamesOnlyTheFilesSetAndEscapesItsAddresses)
 {
     EXPECT_EQ(AudioElement(QStringLiteral("page"), QStringLiteral("audio1"),

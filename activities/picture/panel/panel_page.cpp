@@ -384,9 +384,9 @@ QStringList PageCssLines(const PageContext &context)
                                   "margin-right: 10px; padding: 5px; float: left;\n")
                        .arg(play == Play::TypeOnPoint ? width : width + textWidth + 15)
                        .arg(height);
-    area += QStringLiteral("background-image: url(../media/%1); background-position: left; "
+    area += QStringLiteral("background-image: %1; background-position: left; "
                            "background-repeat: no-repeat; background-origin:content-box;")
-                .arg(pagekit::MediaName(pictureName(form)));
+                .arg(pagekit::MediaUrl(QStringLiteral("../media/"), pictureName(form)));
     if (FieldChecked(form, QStringLiteral("haiBorde")))
         area += QStringLiteral("border-style: solid; border-width: 1px;") + radii(r);
     if (FieldChecked(form, QStringLiteral("haiSombra")))

@@ -272,11 +272,10 @@ QStringList PageCssLines(const PageContext &context)
     for (int c = 0; c < Columns; ++c)
         for (int row = 0; row < Rows; ++row)
             if (const QString path = paths.cell(c, row); !path.isEmpty())
-                pictures += QStringLiteral("#c_%1_%2{background-image: url(\"../media/%3\") "
-                                           "!important;}\n")
+                pictures += QStringLiteral("#c_%1_%2{background-image: %3 !important;}\n")
                                 .arg(c)
                                 .arg(row)
-                                .arg(pagekit::MediaName(path));
+                                .arg(pagekit::MediaUrl(QStringLiteral("../media/"), path));
     const QHash<QString, QString> look = {
         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoAct"))},
         {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoAct"))},

@@ -510,6 +510,19 @@ TEST_F(PackageAdjustmentsTest, SettingsAndFontsOfACopy)
     }
 }
 
+// The package's own background, whatever its name holds, and the theme's.
+TEST_F(PackageAdjustmentsTest, TheBackgroundPictureIsAddressedWhateverItsName)
+{
+    const auto background = [&] {
+        return packages::paquete::WritePackageCss(package()).filter("fondo");
+    };
+    EXPECT_EQ(background(), QStringList{"background-image:url(\"images/fondo.png\");"});
+    setChecked("HaiFondo", true);
+    setText("FondoPaxina", "/x/fondo (1) 'a' \"b\" #2.png");
+    EXPECT_EQ(background(),
+              QStringList{"background-image:url(\"images/fondo%20(1)%20'a'%20%22b%22%20%232.png\");"});
+}
+
 // One Blockly library and one jQuery for every activity of the package.
 TEST_F(PackageAdjustmentsTest, SharedLibraries)
 {

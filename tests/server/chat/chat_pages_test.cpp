@@ -1,7 +1,9 @@
 // Publishes the users sites and chats that the HTTP and browser tests play,
 // into the web pages folder:
 //   server/chat/aula, chatA         class A: coord/c00rd, luis/lu1s, Ana/an4pass,
-//                                  berto/b3rto, carla/c4rla; chat keeps 5 lines
+//                                  berto/b3rto, carla/c4rla; chat keeps 5 lines; both
+//                                  with a background picture of an odd name (the
+//                                  site's 30 x 20 pixels, the chat's 40 x 30)
 //   server/chat/outra, chatB        class B: Ana/outra1 (a teacher there)
 //   server/chat/chatBench           class A, a chat that keeps 2000 lines
 
@@ -23,9 +25,11 @@ public:
         return testsupport::webPagesFolder() + QStringLiteral("server/chat");
     }
 
-    QString publishChat(const QString &usersSite, const QString &name, int lines)
+    QString publishChat(const QString &usersSite, const QString &name, int lines,
+                        const QString &background = {})
     {
         std::unique_ptr<formkit::Form> chat(server::CreateChatEditor());
+        setText(*chat, "FondoPaxina", background);
         chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
             ->setText(usersSite);
         chat->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
@@ -44,8 +48,11 @@ TEST_F(ChatPagesTest, PublishesTheSitesTheBrowserTestsUse)
     QDir(root()).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(root()));
     fillClass();
+    setText(users(), "FondoPaxina", picture(servertest::OddPictureName, 30, 20));
     const QString aula = publishUsers(QStringLiteral("aula"), root());
-    EXPECT_TRUE(QFileInfo(publishChat(aula, QStringLiteral("chatA"), 5) + "/index.php").isFile());
+    const QString back = picture(QStringLiteral("chat/") + servertest::OddPictureName, 40, 30);
+    EXPECT_TRUE(
+        QFileInfo(publishChat(aula, QStringLiteral("chatA"), 5, back) + "/index.php").isFile());
     EXPECT_TRUE(
         QFileInfo(publishChat(aula, QStringLiteral("chatBench"), 2000) + "/index.php").isFile());
 

@@ -118,6 +118,18 @@ TEST_F(ChatTest, StylesheetWidthsAndColoursFollowTheEditor)
     EXPECT_FALSE(css.contains(QStringLiteral("text-shadow")));
 }
 
+TEST_F(ChatTest, TheBackgroundPictureIsAddressedWhateverItsName)
+{
+    setText(chat(), "FondoPaxina", QStringLiteral("/fotos/") + servertest::OddPictureName);
+    const QString folder = out(QStringLiteral("back/"));
+    server::WriteChatCss(chat(), folder);
+    const QString css = servertest::readText(folder + QStringLiteral("css/plexonChat.css"));
+    EXPECT_TRUE(css.contains(QStringLiteral(
+        "background-image:url(\"../img/fondo%20(1)%20'a'%20%22b%22%20%232.png\");"
+        "background-position:")))
+        << css.toStdString();
+}
+
 TEST_F(ChatTest, ASavedChatComesBackWithEveryValueAndItsUsersFolder)
 {
     fillClass();

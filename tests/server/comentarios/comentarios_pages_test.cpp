@@ -2,7 +2,10 @@
 // web pages folder, each with a copy of its class's users site:
 //   server/comentarios/debate    class A (coord/c00rd admin, luis/lu1s and
 //                                marta/m4rta teachers, Ana/an4pass, berto/b3rto,
-//                                carla/c4rla pupils), avatars, seeds in rows 1, 2, 4
+//                                carla/c4rla pupils), avatars, seeds in rows 1, 2, 4,
+//                                background pictures of odd names: the page's
+//                                50 x 40 pixels, the comments area's 60 x 50, each
+//                                comment's 20 x 10
 //   server/comentarios/privado   class A, a private page
 //   server/comentarios/debateB   class B, where Ana/outra1 is a teacher
 
@@ -23,9 +26,17 @@ public:
         return testsupport::webPagesFolder() + QStringLiteral("server/comentarios");
     }
 
-    QString publishComments(const QString &usersSite, const QString &name, bool privatePage)
+    QString publishComments(const QString &usersSite, const QString &name, bool privatePage,
+                            bool backgrounds = false)
     {
         std::unique_ptr<formkit::Form> page(server::comentarios::CreateEditor());
+        if (backgrounds) {
+            setText(*page, "FondoPaxina", picture(servertest::OddPictureName, 50, 40));
+            setText(*page, "fondoFondo",
+                    picture(QStringLiteral("área (2) 'a' \"b\" #3.png"), 60, 50));
+            setText(*page, "imaxeFondoComentario",
+                    picture(QStringLiteral("caixa (3) 'a' \"b\" #4.png"), 20, 10));
+        }
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
             ->setText(usersSite);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
@@ -53,7 +64,8 @@ TEST_F(ComentariosPagesTest, PublishesTheSitesTheBrowserTestsUse)
     const QString aula = publishUsers(QStringLiteral("aula"), root());
     for (const auto &[name, privatePage] :
          {std::pair{"debate", false}, std::pair{"privado", true}}) {
-        const QString site = publishComments(aula, QString::fromLatin1(name), privatePage);
+        const QString site =
+            publishComments(aula, QString::fromLatin1(name), privatePage, !privatePage);
         EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile()) << name;
         EXPECT_EQ(servertest::phpLintFailures(site), QStringList()) << name;
     }

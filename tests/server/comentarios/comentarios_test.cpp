@@ -284,14 +284,21 @@ TEST_F(ComentariosTest, TheStylesheetFollowsTheEditor)
 
     field<formkit::SpeedButton>("esquinaRecta")->click();
     field<QCheckBox>("TitSombra")->setChecked(false);
-    setText("fondoFondo", QStringLiteral("/x/area.png"));
+    // Picture names hold what would end a url() or its address.
+    setText("fondoFondo", QStringLiteral("/x/area (1) 'a' \"b\" #2.png"));
+    setText("FondoPaxina", QStringLiteral("/x/p&gina.png"));
+    setText("imaxeFondoComentario", QStringLiteral("/x/caixa (2).png"));
     text = sheet();
     EXPECT_TRUE(text.contains(QStringLiteral(".fg-button, .fg-toolbar { border-radius: 0px; }")));
     EXPECT_TRUE(text.contains(QStringLiteral(".comment { margin: 5px 10px;")));
     EXPECT_TRUE(text.contains(QStringLiteral("border-radius: 6px; overflow: hidden; }")));
     EXPECT_FALSE(text.contains(QStringLiteral("text-shadow")));
-    EXPECT_TRUE(text.contains(QStringLiteral(
-        "background-color: rgba(0,0,0,0); background-image: url(\"../img/area.png\")")));
+    for (const char *rule :
+         {"background-color: rgba(0,0,0,0); background-image: "
+          "url(\"../img/area%20(1)%20'a'%20%22b%22%20%232.png\"); background-position: ",
+          "background-image: url(\"../img/p&gina.png\"); background-position: ",
+          "background-image: url(\"../img/caixa%20(2).png\"); background-position: "})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(rule))) << rule << "\n" << text.toStdString();
 }
 
 TEST_F(ComentariosTest, ChecksStopTheGenerationBeforeAnythingIsWrittenOrDeleted)

@@ -3,7 +3,8 @@
 //   server/messenger/mensaxes    class A (coord/c00rd admin, luis/lu1s and
 //                                marta/m4rta teachers, Ana/an4pass, berto/b3rto,
 //                                carla/c4rla pupils), every attachment type,
-//                                pictures at most 400 pixels high
+//                                pictures at most 400 pixels high, a background of
+//                                the messages of an odd name, 50 x 40 pixels
 //   server/messenger/mensaxesB   class B, where Ana/outra1 is a teacher
 
 #include "../usuarios/users_fixture.h"
@@ -23,9 +24,11 @@ public:
         return testsupport::webPagesFolder() + QStringLiteral("server/messenger");
     }
 
-    QString publishMessenger(const QString &usersSite, const QString &name)
+    QString publishMessenger(const QString &usersSite, const QString &name,
+                             const QString &background = {})
     {
         std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
+        setText(*page, "FondoPaxina", background);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
             ->setText(usersSite);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
@@ -49,7 +52,8 @@ TEST_F(MessengerPagesTest, PublishesTheSitesTheBrowserTestsUse)
     ASSERT_TRUE(QDir().mkpath(root()));
     fillClass();
     const QString aula = publishUsers(QStringLiteral("aula"), root());
-    const QString site = publishMessenger(aula, QStringLiteral("mensaxes"));
+    const QString site = publishMessenger(aula, QStringLiteral("mensaxes"),
+                                          picture(servertest::OddPictureName, 50, 40));
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile());
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
     m_users.reset();

@@ -137,6 +137,20 @@ TEST_F(MessengerTest, ASavedProjectReopensWithItsValuesAvatarsAndBackground)
     EXPECT_FALSE(field<formkit::ImageView>("imageAvatarGrupo")->image().isNull());
 }
 
+TEST_F(MessengerTest, TheMessagesBackgroundIsAddressedWhateverItsName)
+{
+    newActivity("MESSENGER");
+    setText("FondoPaxina", QStringLiteral("/x/fondo (1) 'a' \"b\" & #2.png"));
+    const QString page = outside(QStringLiteral("look/"));
+    QDir().mkpath(page + QStringLiteral("css"));
+    server::messenger::WritePageCss(*m_editor, page);
+    const QString css = readText(page + QStringLiteral("css/plexonMessenger.css"));
+    EXPECT_TRUE(css.contains(QStringLiteral(
+        "background: #ffffff url(\"../img/fondo%20(1)%20'a'%20%22b%22%20&%20%232.png\") repeat "
+        "center; }")))
+        << css.toStdString();
+}
+
 TEST_F(MessengerTest, PublishingWritesAClosedMessengerWithItsMarkersAndSettings)
 {
     newActivity("MESSENGER");

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +25,10 @@
 #include <memory>
 
 namespace servertest {
+
+// A picture name holding what ends a url() or its address: blanks, parentheses, both quotes
+// and "#".
+inline const QString OddPictureName = QStringLiteral("fondo (1) 'a' \"b\" #2.png");
 
 inline QString readText(const QString &path)
 {
@@ -180,6 +186,17 @@ public:
                  0, 0);
         addPupil(QStringLiteral("Carla Vidal"), QStringLiteral("carla"), QStringLiteral("c4rla"), 1,
                  0, 2);
+    }
+
+    // A picture of width x height pixels at out("fotos/" + name).
+    QString picture(const QString &name, int width, int height)
+    {
+        const QString path = out(QStringLiteral("fotos/")) + name;
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(200, 220, 240));
+        EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();
+        return path;
     }
 
     // Publishes the users site as out()/<initials>; the information box is expected.

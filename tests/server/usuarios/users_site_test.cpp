@@ -274,6 +274,20 @@ TEST_F(UsersSiteTest, LoginStylesheetFollowsTheLookSettings)
                 css.contains(QStringLiteral("body { background-color: #FFFFFF; }")));
 }
 
+TEST_F(UsersSiteTest, TheBackgroundPictureIsCopiedAndAddressedWhateverItsName)
+{
+    setText(users(), "FondoPaxina", picture(servertest::OddPictureName, 4, 4));
+    setText(users(), "Edit2", QStringLiteral("adm"));
+    setText(users(), "Edit3", QStringLiteral("pw"));
+    const QString site = publishUsers(QStringLiteral("back"));
+    EXPECT_TRUE(QFileInfo(site + QLatin1Char('/') + servertest::OddPictureName).isFile());
+    const QString css = servertest::readText(site + QStringLiteral("/css/plexonLogin.css"));
+    EXPECT_TRUE(css.contains(
+        QStringLiteral(" background-image: url(\"../fondo%20(1)%20'a'%20%22b%22%20%232.png\"); "
+                       "background-position: ")))
+        << css.toStdString();
+}
+
 TEST_F(UsersSiteTest, TheTypeIsRegisteredWithItsOperations)
 {
     const auto *type = shell::FindActivityType(QStringLiteral("USUARIOS"));

@@ -83,6 +83,7 @@ test('the page picture has the working size and every point is drawn on it', asy
             const address = $('#plexonAct').css('background-image').replace(/^url\("?|"?\)$/g, '');
             const picture = new Image();
             picture.onload = () => resolve([picture.naturalWidth, picture.naturalHeight]);
+            picture.onerror = () => resolve(`no picture at ${address}`);
             picture.src = address;
         }));
         assert.deepEqual(size, [534, 400], name);

@@ -12,6 +12,9 @@ const skip = (!onApache && 'only Apache reads the .htaccess files (PLEXON_WEB_SE
     skipUnless('messenger', 'mensaxes/index.php',
                'the server pages have not been published (server_*_pages_test)');
 
+const onePixelPng = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwAD' +
+                                'hgGAWjR9awAAAABJRU5ErkJggg==', 'base64');
+
 // The folders below `dir` that carry a deny rule, relative to `dir`.
 function guardedFolders(dir, at = '') {
     return fs.readdirSync(path.join(dir, at), { withFileTypes: true })
@@ -20,8 +23,8 @@ function guardedFolders(dir, at = '') {
         .concat(fs.existsSync(path.join(dir, at, '.htaccess')) ? [at] : []);
 }
 
-test('data files are refused even by their real address, on every page type', { skip },
-     async () => {
+test('data files are refused even by their real address, in any letter case, on every page type',
+     { skip }, async () => {
     for (const [type, at] of [['chat', ''], ['comentarios', 'comentarios'],
                               ['messenger', 'messenger']]) {
         const { root, php } = await serveSites(type, { at });
@@ -29,8 +32,10 @@ test('data files are refused even by their real address, on every page type', { 
         assert.ok(folders.some((f) => /_[0-9a-f]{32}$/.test(f)), `${type}: a data folder`);
         const visitor = new Client(php.origin);
         for (const folder of folders) {
-            // What the folder holds, and what a page could write there later.
-            for (const name of ['probe.xml', 'probe.txt', 'probe.db'])
+            // What the folder holds, and what a page or a copy from another system could write
+            // there later.
+            for (const name of ['probe.xml', 'probe.txt', 'probe.db', 'X.XML', 'probe.Txt',
+                                'probe.DB'])
                 fs.writeFileSync(path.join(root, folder, name), 'private');
             const files = fs.readdirSync(path.join(root, folder))
                 .filter((name) => /\.(xml|txt|db)$/i.test(name) || name === '.htaccess');
@@ -44,6 +49,20 @@ test('data files are refused even by their real address, on every page type', { 
             // The folder itself shows nothing.
             const listing = await visitor.request(`/${folder}/`.split(path.sep).join('/'));
             assert.equal(listing.text.trim(), '', folder);
+            // Pictures stay reachable, whatever the case of their extension: the pages show
+            // avatars and attachments by address.
+            fs.writeFileSync(path.join(root, folder, 'Shown.PNG'), onePixelPng);
+            const shown = fs.readdirSync(path.join(root, folder))
+                .filter((name) => /\.(png|jpe?g|gif)$/i.test(name));
+            for (const name of shown) {
+                const address = `/${folder}/${name}`.split(path.sep).join('/');
+                const answer = await fetch(php.origin + encodeURI(address));
+                assert.equal(answer.status, 200, address);
+                assert.deepEqual(Buffer.from(await answer.arrayBuffer()),
+                                 fs.readFileSync(path.join(root, folder, name)), address);
+            }
+            if (folder.endsWith('avatars'))
+                assert.ok(shown.includes('avatar.png'), `${folder}: the default avatar`);
         }
         assert.deepEqual(php.problems(), []);
         await php.close();

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client, serveSites, isLoginForm, pageToken, skipUnless, openSitePage, submitLogin }
-    from './common.mjs';
+import { Client, backgroundPicture, serveSites, isLoginForm, oddPictureName, pageToken, skipUnless,
+         openSitePage, submitLogin } from './common.mjs';
 
 const skip = skipUnless('chat', 'chatA/index.php',
                         'the chat has not been published (server_chat_pages_test)');
@@ -177,5 +177,13 @@ test('leaving is announced once, and a line after leaving first says the user is
         '<span class="user">carla</span>: <span class="mensaje">volvo</span>',
         '<span class="user">carla</span>: <span class="mensaje">outra vez</span>',
     ]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the chat shows its background picture whatever its name', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const page = await loggedInPage(t, php, 'berto', 'b3rto');
+    assert.deepEqual(await backgroundPicture(page, 'body'),
+                     { name: oddPictureName(), status: 200, size: [40, 30] });
     assert.deepEqual(php.problems(), []);
 });

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client } from './common.mjs';
+import { Client, backgroundPicture, oddPictureName } from './common.mjs';
 import { serveSites, skip, page, openPage, logIn, write, entries } from './comentarios_site.mjs';
 
 test('two pupils write and answer at once; a typed script tag stays text', { skip }, async (t) => {
@@ -115,5 +115,19 @@ test("a link or another site's form changes nothing; the page's own token does",
     // Logging out of the users site is a POST from this server too, never a link.
     await luis.request(`${page}/php/plexonLogin.php?logout=1`);
     assert.equal(JSON.parse((await luis.request(`${page}/php/plexonAjaxLogin.php?action=login`)).text).usu, 'luis');
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the page, its comments area and each comment show their pictures whatever their names',
+     { skip }, async (t) => {
+    const { php } = await serveSites();
+    const visitor = await openPage(t, php);
+    for (const [selector, name, size] of [
+        ['body', oddPictureName(), [50, 40]],
+        ['#wave', oddPictureName('área (2)', '#3'), [60, 50]],
+        ['#parent_1 .comment', oddPictureName('caixa (3)', '#4'), [20, 10]],
+    ])
+        assert.deepEqual(await backgroundPicture(visitor, selector), { name, status: 200, size },
+                         selector);
     assert.deepEqual(php.problems(), []);
 });

@@ -112,3 +112,28 @@ export async function submitLogin(target, user, password) {
     await target.locator('#password').fill(password);
     await target.locator('input[type=submit]').click();
 }
+
+// The name of the background pictures the C++ pages tests give the sites: blanks, parentheses,
+// both quotes and "#", each of which ends a url() or its address when written as it stands.
+export const oddPictureName = (stem = 'fondo (1)', tail = '#2') => `${stem} 'a' "b" ${tail}.png`;
+
+// The background picture of the first element matching `selector` as the page shows it: the
+// file name its computed style resolves to (none when the browser refused the declaration),
+// the status the page's own request for it got, and the size the browser decodes it to (null
+// when it is no picture). Pages with a fake clock have no resource timing to read.
+export async function backgroundPicture(page, selector) {
+    const address = await page.$eval(selector, (element) => {
+        const url = getComputedStyle(element).backgroundImage.match(/^url\("(.*)"\)$/);
+        return url ? url[1] : null;
+    });
+    if (!address) return { name: null };
+    await page.waitForFunction((a) => performance.getEntriesByName(a).length > 0, address);
+    return page.evaluate(async (a) => {
+        const picture = new Image();
+        picture.src = a;
+        const size = await picture.decode().then(() => [picture.naturalWidth, picture.naturalHeight],
+                                                 () => null);
+        return { name: decodeURIComponent(new URL(a).pathname.split('/').pop()),
+                 status: performance.getEntriesByName(a)[0].responseStatus, size };
+    }, address);
+}

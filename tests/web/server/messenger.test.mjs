@@ -5,7 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client, isLoginForm, pageToken } from './common.mjs';
+import { Client, backgroundPicture, isLoginForm, oddPictureName, openSitePage, pageToken, submitLogin }
+    from './common.mjs';
 import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, messengerPage, send }
     from './messenger_site.mjs';
 
@@ -123,5 +124,17 @@ test('a session of another users site is refused, and conversations cannot be fe
     }
     for (const folder of ['plexonWorkFiles/', 'plexonWorkFiles/media/', 'plexonWorkFiles/avatars/'])
         assert.equal((await visitor.request(`${page}/${folder}`)).text.trim(), '', folder);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the messages show their background picture whatever its name', { skip }, async (t) => {
+    const { php } = await serveSites();
+    await openMessenger(php);
+    // Without the fake clock, whose page has no resource timing.
+    const ana = await openSitePage(t, php.url(`${page}/index.php`));
+    await submitLogin(ana, 'Ana', 'an4pass');
+    await ana.waitForSelector('.messages', { state: 'visible' });
+    assert.deepEqual(await backgroundPicture(ana, '.messages'),
+                     { name: oddPictureName(), status: 200, size: [50, 40] });
     assert.deepEqual(php.problems(), []);
 });

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { openPage, assertNoPageErrors } from '../harness.mjs';
-import { Client, isLoginForm, onApache, serveSites, skipUnless, submitLogin } from './common.mjs';
+import { Client, backgroundPicture, isLoginForm, oddPictureName, onApache, openSitePage, serveSites,
+         skipUnless, submitLogin } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -38,6 +39,18 @@ test('a pupil logs in through the login page; wrong and empty passwords are refu
     // The arrows icon font is not part of the installation yet, and PHP's server has no icon.
     page.errors = page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e));
     assertNoPageErrors(page);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the login page shows its background picture whatever its name, in the site and in a page',
+     { skip }, async (t) => {
+    const { php } = await serveSites();
+    for (const address of ['/aula/index.php', '/chatA/index.php']) {
+        const page = await openSitePage(t, php.url(address));
+        await page.waitForSelector('#entraUsu');
+        assert.deepEqual(await backgroundPicture(page, 'body'),
+                         { name: oddPictureName(), status: 200, size: [30, 20] }, address);
+    }
     assert.deepEqual(php.problems(), []);
 });
 

@@ -3,8 +3,9 @@
 // whose text holds "<", "&" and a tag) in each way of play ("click", "drag",
 // "type1", "type1upper" with capitals counting alike and nothing kept, "type2"),
 // the same with a 10-second limit that restarts ("time0c", "time0d", "time1",
-// "time2"), "resized" (the box changed after the points were placed), the SCORM
-// (30 points a text) and Moodle packages unpacked as a platform serves them, and a new user's panel
+// "time2"), "resized" (the box changed after the points were placed, its picture under a
+// name that would end an unquoted url()), the SCORM (30 points a text) and Moodle packages
+// unpacked as a platform serves them, and a new user's panel
 // of eight points saved, reopened and published in the four ways ("new0c",
 // "new0d", "new1", "new2"). It also checks what publishing refuses and that
 // publishing again writes the same files.
@@ -167,8 +168,13 @@ TEST_F(PanelPagesTest, PlayedPages)
     play(0, true);
     part<QSpinBox>("anchoIma")->setValue(800);
     part<QSpinBox>("altoIma")->setValue(600);
+    // Under a name that would end an unquoted url(), as a project made elsewhere may bring.
+    const QString picked = part<QLineEdit>("LGrafico")->text();
+    const QString odd = QFileInfo(picked).path() + "/map (1) 'a'.png";
+    ASSERT_TRUE(QFile::copy(picked, odd));
+    setText("LGrafico", odd);
     publish("resized");
-    const QImage published(Pages + "resized/resized_resources/media/map.png");
+    const QImage published(Pages + "resized/resized_resources/media/map (1) 'a'.png");
     EXPECT_EQ(published.size(), QSize(534, 400));
 }
 
