@@ -1,6 +1,7 @@
 #include "modal_form.h"
 
 #include "formkit/services.h"
+#include "formkit/tab_order.h"
 #include "formkit/widgets.h"
 
 #include <QHBoxLayout>
@@ -24,6 +25,10 @@ ModalWindow::~ModalWindow()
 
 void ModalWindow::showEvent(QShowEvent *event)
 {
+    // A form of fields: Tab goes on to the next one from a text box too,
+    // whenever the form made it.
+    if (m_form)
+        formkit::TabLeavesTextBoxes(*m_form);
     if (!m_framed && (windowFlags() & Qt::FramelessWindowHint) && layout()) {
         m_framed = true;
         const int frame = FrameWidth;

@@ -5,7 +5,8 @@
 // component list like any other; a dialog window around it gives the
 // modality, run through the dialog service so that tests never block in
 // exec(). Closing the window by Escape or the window manager asks the form
-// (closeRequested), so a form can undo what it must on every way out.
+// (closeRequested), so a form can undo what it must on every way out. In
+// every such form Tab moves on from a plain-text box as from any field.
 
 #include "formkit/form.h"
 

@@ -8,6 +8,7 @@
 // being registered. Run one type with --gtest_filter='*/<CODE>' (for
 // example '*/SOPA').
 
+#include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_printers.h"
 #include "support/readability.h"
@@ -50,25 +51,6 @@ std::vector<std::string> registeredCodes()
     return codes;
 }
 
-// A list (a word list, say) opens its dialog on a double click on a row: the
-// first row under the headings, as a teacher starting a new activity would.
-void doubleClickFirstRow(QAbstractItemView &list)
-{
-    const QAbstractItemModel *model = list.model();
-    ASSERT_TRUE(model && model->rowCount() > 0) << list.objectName().toStdString();
-    Q_EMIT list.doubleClicked(model->index(std::min(1, model->rowCount() - 1), 0));
-}
-
-// A double click inside a text box (a sentence that opens its dialog) or on a
-// picture (a figure that opens its designer).
-void doubleClickInside(QWidget &widget)
-{
-    const QPointF at(5, 5);
-    QMouseEvent click(QEvent::MouseButtonDblClick, at, widget.mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &click);
-}
-
 // The form a dialog shows, when it is one (a dialog that is no form has none).
 formkit::Form *formIn(QDialog &dialog)
 {
@@ -106,39 +88,6 @@ protected:
         testsupport::SettleLayouts();
         return editor;
     }
-
-    // Opens each dialog of the editor's dialog commands and hands it to check.
-    void forEachDialog(formkit::Form &editor,
-                       const std::function<void(const QString &, QDialog &)> &check)
-    {
-        for (const char *command : type().dialogCommands) {
-            const QString name = QString::fromLatin1(command);
-            QObject *control = editor.findComponent(name);
-            ASSERT_TRUE(control) << command;
-            testsupport::DialogScript script;
-            script->answerModal([&](QDialog &dialog) {
-                // Shown for the checks only: nobody waits on it.
-                dialog.setWindowModality(Qt::NonModal);
-                dialog.show();
-                testsupport::SettleLayouts();
-                check(name, dialog);
-                dialog.hide();
-                return int(QDialog::Rejected);
-            });
-            if (auto *button = qobject_cast<QAbstractButton *>(control))
-                button->click();
-            else if (auto *action = qobject_cast<QAction *>(control))
-                action->trigger();
-            else if (auto *list = qobject_cast<QAbstractItemView *>(control))
-                doubleClickFirstRow(*list);
-            else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
-                doubleClickInside(*text->viewport());
-            else if (auto *widget = qobject_cast<QWidget *>(control))
-                doubleClickInside(*widget);
-            else
-                ADD_FAILURE() << command << " is neither a control nor a menu item";
-        }
-    }
 };
 
 TEST_P(EditorReadability, EveryCaptionIsTheInterfaceLanguagesText)
@@ -149,7 +98,7 @@ TEST_P(EditorReadability, EveryCaptionIsTheInterfaceLanguagesText)
         ASSERT_TRUE(editor);
         QStringList faults;
         ForEachTabState(editor, [&] { faults += CaptionFaults(editor, editor); });
-        forEachDialog(*editor, [&](const QString &command, QDialog &dialog) {
+        testsupport::ForEachDialog(*editor, type(), [&](const QString &command, QDialog &dialog) {
             ForEachTabState(&dialog, [&] {
                 for (const QString &fault : CaptionFaults(&dialog, formIn(dialog)))
                     faults << command + QStringLiteral(" dialog: ") + fault;
@@ -170,12 +119,13 @@ TEST_P(EditorReadability, NothingIsCutOverlappingOrUncaptioned)
             EXPECT_EQ(report(FirstTabFaults(editor)), QString()) << type().code;
             QStringList faults;
             ForEachTabState(editor, [&] { faults += LayoutFaults(editor); });
-            forEachDialog(*editor, [&](const QString &command, QDialog &dialog) {
-                ForEachTabState(&dialog, [&] {
-                    for (const QString &fault : LayoutFaults(&dialog))
-                        faults << command + QStringLiteral(" dialog: ") + fault;
+            testsupport::ForEachDialog(
+                *editor, type(), [&](const QString &command, QDialog &dialog) {
+                    ForEachTabState(&dialog, [&] {
+                        for (const QString &fault : LayoutFaults(&dialog))
+                            faults << command + QStringLiteral(" dialog: ") + fault;
+                    });
                 });
-            });
             faults.removeDuplicates();
             EXPECT_EQ(report(faults), QString())
                 << type().code << " in language " << letter.toStdString() << " at " << size.width() << "x"

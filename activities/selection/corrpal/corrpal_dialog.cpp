@@ -119,19 +119,8 @@ bool TPonCorrPalW::ParseSentence()
         refuse(shell::UiText(QStringLiteral("MFrase")));
         return false;
     }
-    const QString tooMany = QStringLiteral(" ") + shell::UiText(QStringLiteral("MPalabras"));
-    if (words.size() > corrpal::MaxWords) {
-        refuse(QString::number(words.size()) + tooMany);
-        return false;
-    }
-    // Each line break takes a place of the page's token list as well.
-    const int tokens = int(words.size() + text.count(QLatin1Char('\n')));
-    if (tokens > corrpal::MaxTokens) {
-        refuse(QString::number(tokens) + tooMany);
-        return false;
-    }
-    if (words.contains(QStringLiteral("~"))) {
-        refuse(QStringLiteral("\"~\" ") + shell::UiText(QStringLiteral("MTil")));
+    if (const QString problem = corrpal::SentenceProblem(text); !problem.isEmpty()) {
+        refuse(problem);
         return false;
     }
     return true;

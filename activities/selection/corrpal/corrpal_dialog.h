@@ -29,9 +29,8 @@ public:
     // Takes the editor's sentence, headings and word list.
     void Fill();
     // Cuts the sentence into the list's first column and checks it: false
-    // (after an error message, the focus on the sentence) for no sentence,
-    // 100 words or more, more than 100 words and line breaks together (the
-    // page keeps 100 of them), or a word "~" (the page's line-break mark).
+    // (after an error message, the focus on the sentence) for no sentence or
+    // one its page could not show (corrpal::SentenceProblem).
     bool ParseSentence();
     void PalabraAceptarClick();
     void PalabraCancelarClick();

@@ -10,6 +10,7 @@
 #include "shell/one_line_text.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
+#include "shell/language.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -25,6 +26,43 @@ using formkit::Kind;
 
 namespace corrpal {
 
+QStringList SentenceTokens(const QString &text)
+{
+    QStringList tokens;
+    QString word;
+    auto endWord = [&] {
+        if (!word.isEmpty())
+            tokens << word;
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\r')) {
+            endWord();
+        } else if (c == QLatin1Char('\n')) {
+            endWord();
+            tokens << LineBreakToken;
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    return tokens;
+}
+
+QString SentenceProblem(const QString &text)
+{
+    const QStringList words = selection::WordsAtBlanks(text);
+    const QString tooMany = QStringLiteral(" ") + shell::UiText(QStringLiteral("MPalabras"));
+    if (words.size() > MaxWords)
+        return QString::number(words.size()) + tooMany;
+    // Each line break takes a row of the page's token list as well.
+    if (const qsizetype tokens = SentenceTokens(text).size(); tokens > MaxTokens)
+        return QString::number(tokens) + tooMany;
+    if (words.contains(LineBreakToken))
+        return QStringLiteral("\"~\" ") + shell::UiText(QStringLiteral("MTil"));
+    return QString();
+}
+
 QList<int> WordRows(const formkit::Form &form)
 {
     QList<int> rows;
@@ -33,15 +71,6 @@ QList<int> WordRows(const formkit::Form &form)
             if (!grid->cell(ColWord, row).isEmpty())
                 rows << row;
     return rows;
-}
-
-bool AnyRightForm(const formkit::Form &form)
-{
-    auto *grid = form.find<formkit::StringGrid>(QStringLiteral("Grupo1"));
-    for (const int row : WordRows(form))
-        if (!grid->cell(ColRight, row).isEmpty())
-            return true;
-    return false;
 }
 
 } // namespace corrpal
@@ -197,8 +226,8 @@ void TACorrPalW::FraseChange()
     for (int row = 0; row < corrpal::ListRows; ++row)
         m_tokens->setCell(0, row, QString());
     // Only the first 100 tokens have a row; the dialog refuses a sentence
-    // that has more, line breaks counted.
-    const QStringList tokens = oneLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // that has more, and publishing one that came from elsewhere.
+    const QStringList tokens = corrpal::SentenceTokens(text);
     for (int k = 0; k < tokens.size() && k < corrpal::MaxTokens; ++k)
         m_tokens->setCell(0, k + 1, tokens[k]);
 }

@@ -30,11 +30,20 @@ inline constexpr int MaxWords = 99;
 inline constexpr int ColWord = 0;
 inline constexpr int ColRight = 1;
 
-// The rows 1 to 100 of Grupo1 that hold a word, in order: the page's words.
+// The sentence as its page lays it out, one token per row of Grupo1Copia:
+// its words, cut at blanks, carriage returns and line feeds (runs of them
+// give no empty word, punctuation stays in its word), and a line-break token
+// "~" for each line feed. The dialog, the editor and the generator count a
+// sentence with it alone.
+QStringList SentenceTokens(const QString &text);
+inline const QString LineBreakToken = QStringLiteral("~");
+// Why a page could not show the sentence, as the message that refuses it
+// (more than 99 words, more than 100 tokens, a word "~" the page would take
+// for a line break); empty when it can.
+QString SentenceProblem(const QString &text);
+
+// The rows 1 to 100 of Grupo1 that hold a word, in order.
 QList<int> WordRows(const formkit::Form &form);
-// True when some word has a right form: without one the sentence is right
-// as shown and the page has nothing to play.
-bool AnyRightForm(const formkit::Form &form);
 
 // Saves the activity as a project file ("S" for save as).
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs);

@@ -14,6 +14,8 @@
 #include "shell/language.h"
 #include "shell/product.h"
 
+#include <QPlainTextEdit>
+
 namespace activities::corrpal {
 
 namespace {
@@ -45,33 +47,67 @@ QString answerOf(const formkit::StringGrid &words, int row)
     return right.isEmpty() ? words.cell(ColWord, row) : right;
 }
 
-// A word or a line break per token of the sentence, the words numbered in
-// the order of the word list.
-QStringList wordSpans(const formkit::Form &form)
+// The sentence as the page shows it: per token of Grupo1Copia a line break
+// (0) or the row of the word list whose word goes there. The page's word
+// spans and the settings' word arrays both come from this one list, so span
+// "w" + i always belongs to entry i.
+QList<int> pageRows(const formkit::Form &form)
 {
     const formkit::StringGrid &tokens = grid(form, "Grupo1Copia");
     const formkit::StringGrid &words = grid(form, "Grupo1");
-    const bool onlyMarked = FieldChecked(form, QStringLiteral("MarcadasCheck"));
-    QStringList lines;
+    QList<int> rows;
     int k = 0;
     for (int row = 1; row < ListRows && row < tokens.rowCount(); ++row) {
-        const QString token = tokens.cell(0, row).trimmed();
-        if (token == QLatin1String("~")) {
+        if (tokens.cell(0, row).trimmed() == LineBreakToken) {
+            rows << 0;
+            continue;
+        }
+        // Any other token, an empty one too: the rows the sentence leaves
+        // free take the words of a longer list.
+        ++k;
+        if (k < words.rowCount() && !words.cell(ColWord, k).isEmpty())
+            rows << k;
+    }
+    return rows;
+}
+
+QList<int> pageWordRows(const formkit::Form &form)
+{
+    QList<int> rows = pageRows(form);
+    rows.removeAll(0);
+    return rows;
+}
+
+QStringList wordSpans(const formkit::Form &form)
+{
+    const formkit::StringGrid &words = grid(form, "Grupo1");
+    const bool onlyMarked = FieldChecked(form, QStringLiteral("MarcadasCheck"));
+    QStringList lines;
+    int span = 0;
+    for (const int row : pageRows(form)) {
+        if (row == 0) {
             lines << QStringLiteral("<br>");
             continue;
         }
-        ++k;
-        const QString word = words.cell(ColWord, k);
-        if (word.isEmpty())
-            continue;
-        const bool editable = !onlyMarked || !words.cell(ColRight, k).isEmpty();
+        const bool editable = !onlyMarked || !words.cell(ColRight, row).isEmpty();
         lines << QStringLiteral("<span id=\"w%1\" contenteditable=\"%2\" class=\"%3\">%4</span>")
-                     .arg(k - 1)
+                     .arg(span++)
                      .arg(editable ? QStringLiteral("true") : QStringLiteral("false"),
                           editable ? QStringLiteral("editWord") : QStringLiteral("normalWord"),
-                          pagekit::XmlText(word));
+                          pagekit::XmlText(words.cell(ColWord, row)));
     }
     return lines;
+}
+
+// True when a word the page shows has a right form: without one the
+// sentence is right as shown and the page has nothing to play.
+bool anyRightForm(const formkit::Form &form)
+{
+    const formkit::StringGrid &words = grid(form, "Grupo1");
+    for (const int row : pageWordRows(form))
+        if (!words.cell(ColRight, row).isEmpty())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -102,7 +138,7 @@ pagekit::PageType PageType()
                        QStringLiteral("chivataFontEnunciado")};
     type.contentField = QStringLiteral("Grupo1");
     // A sentence whose words are all right would be solved at the first check.
-    type.hasContent = [](const formkit::Form &form) { return AnyRightForm(form); };
+    type.hasContent = anyRightForm;
     pagekit::SetLineWriters(type, QStringLiteral("plexonCorrPal"),
                             {PageHtmlLines, PageCssLines, SettingsScriptLines, GameScriptLines});
     return type;
@@ -111,6 +147,15 @@ pagekit::PageType PageType()
 bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
 {
     shell::StoreStatementFont(form);
+    // A sentence the dialog would refuse may come in a project made
+    // elsewhere: its page would lose words the settings still ask for.
+    if (mode != pagekit::PublishMode::Preview) {
+        const QString sentence = shell::ControlNamed<QPlainTextEdit>(form, "Frase")->toPlainText();
+        if (const QString problem = SentenceProblem(sentence); !problem.isEmpty()) {
+            pagekit::RefuseInput(form, problem, QStringLiteral("Frase"));
+            return false;
+        }
+    }
     return pagekit::GeneratePages(form, PageType(), mode);
 }
 
@@ -175,7 +220,7 @@ QStringList SettingsScriptLines(const PageContext &context)
          QStringLiteral("fontActi")},
         {QStringLiteral("fEnun"), pagekit::StatementFont(form), QStringLiteral("fontEnun")}};
     QStringList lengths, rightForms, shown;
-    for (const int row : WordRows(form)) {
+    for (const int row : pageWordRows(form)) {
         const QString answer = answerOf(words, row);
         lengths << QString::number(answer.toUcs4().size());
         rightForms << QuotedAsIs(shell::EncodeBase64Text(answer));

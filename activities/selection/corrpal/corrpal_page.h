@@ -12,7 +12,8 @@ namespace activities::corrpal {
 pagekit::PageType PageType();
 // Publishes in the mode. A sentence without words, or without a word to
 // correct, is refused (outside a preview) with a message and the warning
-// frame on the word list.
+// frame on the word list; a sentence its page could not show whole, as the
+// dialog would refuse it, likewise with the frame on the sentence.
 bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode);
 
 QStringList PageHtmlLines(const pagekit::PageContext &context);

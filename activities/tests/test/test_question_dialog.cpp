@@ -3,6 +3,7 @@
 #include "activities/common/activity_controls.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
+#include "formkit/tab_order.h"
 #include "formkit/widgets.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
@@ -70,6 +71,10 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
         grid->addWidget(right, 2 + slot, 1, 1, 2);
         grid->addWidget(wrong, 2 + slot, 3, 1, 3);
     }
+    // Tab goes down the right answers, then down the wrong ones, as the two
+    // headings say: typing them one after the other never puts one in the
+    // other column.
+    formkit::OrderTabsDownColumns(*grid, 3, 2 + test::AnswerSlots);
 
     int at = 3 + test::AnswerSlots;
     grid->addWidget(label("MErro"), at, 0);

@@ -188,3 +188,24 @@ test('a new user\'s 30 words on three lines solved with the keyboard alone', asy
     await assertNoPointerMoved(page);
     assertNoPageErrors(page);
 });
+
+test('the longest sentence a page shows: 97 words on four lines, the last one corrected', async (t) => {
+    const page = await open(t, 'full');
+    const laid = await layout(page);
+    assert.equal(laid.filter((e) => e === '<br>').length, 3);
+    const words = (await spans(page)).map((s) => s.text);
+    assert.equal(words.length, 97);
+    assert.deepEqual([words[0], words[25], words[96]], ['w1', 'w26', 'w97']);
+    // The last word is on the page, where a pupil can reach it.
+    const hit = await page.evaluate(() => {
+        const last = document.getElementById('w96');
+        last.scrollIntoView({ block: 'center' });
+        const box = last.getBoundingClientRect();
+        return document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2).id;
+    });
+    assert.equal(hit, 'w96');
+    await retype(page, 'w96', 'W97');
+    await check(page);
+    assert.deepEqual((await state(page)).messages, ['Ok']);
+    assertNoPageErrors(page);
+});

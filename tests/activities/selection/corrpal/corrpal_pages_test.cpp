@@ -14,6 +14,9 @@
 //   "newuser": a 30-word sentence on three lines with 6 wrong words
 //     ("w3" -> "W3", every fifth word "wN" -> "WN"), built through the dialog,
 //     saved and reopened;
+//   "full": 97 words on four lines (100 tokens, as many as a page shows),
+//     "w1".."w97" with the line breaks before 26, 51 and 76, the last word
+//     wrong ("w97" -> "W97"), built through the dialog;
 //   "scorm.zip" / "moodle.zip": "words" with one attempt and the limit on,
 //     unpacked; the SCORM package with a 60 s time limit, a start button and
 //     the return visit of a passed learner showing the success message.
@@ -22,10 +25,12 @@
 #include "activities/selection/corrpal/corrpal_editor.h"
 #include "activities/selection/corrpal/corrpal_page.h"
 #include "shell/language.h"
+#include "shell/one_line_text.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
@@ -166,6 +171,87 @@ TEST_F(CorrPalPagesTest, PackagesUnpacked)
     part<formkit::RadioGroup>("FacerSiFeita")->setItemIndex(1);
     publishPackage("scorm", Pages + "scorm.zip");
     testsupport::unpack(Pages + "scorm.zip", Pages + "scorm/");
+}
+
+TEST_F(CorrPalPagesTest, TheLongestSentenceAPageShowsThroughTheDialog)
+{
+    enter(selectiontest::NumberedWords(97, {26, 51, 76}), {{96, "W97"}});
+    publish("full");
+}
+
+// A project made elsewhere may hold a sentence the dialog refuses, or a word
+// list that does not match its sentence. Publishing refuses a sentence whose
+// page would lose words; otherwise the page shows a span for every word its
+// settings ask for, and no more.
+TEST_F(CorrPalPagesTest, APageShowsEveryWordItsSettingsList)
+{
+    const QString tooMany = " " + shell::UiText("MPalabras");
+    struct Case
+    {
+        const char *why;
+        QString sentence;
+        QStringList words; // rows 1, 2 ... of the word list; the first is wrong
+        QString error;     // empty: published
+        QStringList shown = {};
+    };
+    QStringList numbered;
+    for (int k = 1; k <= 100; ++k)
+        numbered << QStringLiteral("w%1").arg(k);
+    const Case cases[] = {
+        {"99 words on four lines: 102 tokens", selectiontest::NumberedWords(99, {26, 51, 76}),
+         numbered.mid(0, 99), "102" + tooMany},
+        {"100 words on one line", selectiontest::NumberedWords(100), numbered, "100" + tooMany},
+        {"97 words on four lines: 100 tokens", selectiontest::NumberedWords(97, {26, 51, 76}),
+         numbered.mid(0, 97), "", numbered.mid(0, 97)},
+        {"a gap in the word list", "Teh cat sat", {"Teh", "", "sat"}, "", {"Teh", "sat"}},
+        // The rows after the sentence's tokens take the words it lacks.
+        {"more words listed than the sentence has", "Teh cat", {"Teh", "cat", "mat"}, "",
+         {"Teh", "cat", "mat"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        formkit::StringGrid &words = *editor().Grupo1();
+        for (int row = 1; row < cp::ListRows; ++row) {
+            words.setCell(cp::ColWord, row, row <= c.words.size() ? c.words[row - 1] : QString());
+            words.setCell(cp::ColRight, row, row == 1 ? QStringLiteral("The") : QString());
+        }
+        part<QPlainTextEdit>("FraseGarda")->setPlainText(shell::LinesToOneLine(c.sentence));
+        saveAndReopen("elsewhere");
+        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
+        part<QCheckBox>("EComenzar")->setChecked(false);
+        setText("Iniciais", "elsewhere");
+        scriptedDialogs().clearAsked();
+        QDir(Pages + "elsewhere").removeRecursively();
+        const bool published = cp::GeneratePages(*m_editor, shell::PublishMode::Folder);
+        const QString folder = Pages + "elsewhere/";
+        if (!c.error.isEmpty()) {
+            EXPECT_FALSE(published);
+            EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList(c.error));
+            EXPECT_TRUE(part<formkit::Shape>("Chivato")->isVisibleTo(m_editor));
+            EXPECT_FALSE(QFile::exists(folder));
+            continue;
+        }
+        ASSERT_TRUE(published);
+        // The spans in page order, and the words the settings script encodes.
+        const QString page = QString::fromUtf8(testsupport::readFile(folder + "elsewhere.htm"));
+        QStringList ids, shown;
+        const QRegularExpression span(R"re(<span id="(w\d+)"[^>]*>([^<]*)</span>)re");
+        for (auto it = span.globalMatch(page); it.hasNext();) {
+            const auto match = it.next();
+            ids << match.captured(1);
+            shown << match.captured(2);
+        }
+        EXPECT_EQ(shown, c.shown);
+        QStringList numbers;
+        for (int i = 0; i < c.shown.size(); ++i)
+            numbers << QStringLiteral("w%1").arg(i);
+        EXPECT_EQ(ids, numbers);
+        const QString settings = QString::fromUtf8(
+            testsupport::readFile(folder + "elsewhere_resources/js/plexonCorrPalCFG.js"));
+        const auto listed = QRegularExpression(R"(testV\s*=\s*\[([^\]]*)\])").match(settings);
+        ASSERT_TRUE(listed.hasMatch());
+        EXPECT_EQ(listed.captured(1).split(',').size(), c.shown.size());
+    }
 }
 
 TEST_F(CorrPalPagesTest, NothingToCorrectIsRefused)

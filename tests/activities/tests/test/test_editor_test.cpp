@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 
 using testsupport::Ask;
 using testsupport::scriptedDialogs;
@@ -195,6 +196,47 @@ TEST_F(TestEditorTest, AcceptWritesTheRowInItsFormat)
     EXPECT_EQ(grid().cell(0, 7), "");
     EXPECT_EQ(grid().cell(1, 7), "~~~~~~~~~~");
     EXPECT_EQ(grid().cell(2, 7), "~~~~~~~~~~");
+}
+
+// A teacher who fills a question with the keyboard alone: Tab leaves the
+// question box, goes down the right answers, then down the wrong ones, and
+// the space bar on the accept button writes the row.
+TEST_F(TestEditorTest, AQuestionTypedWithTabAndKeysAloneLandsWhereMeant)
+{
+    editor().selectRow(3);
+    ASSERT_TRUE(openDialog([&](activities::TCompletaTextW &dialog) {
+        QDialog &window = *dialog.window();
+        window.setWindowModality(Qt::NonModal);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        dialog.find<QPlainTextEdit>("Memo1")->setFocus();
+        auto type = [&](const char *text) {
+            QTest::keyClicks(window.focusWidget(), QString::fromUtf8(text));
+        };
+        auto tab = [&](int times) {
+            for (int k = 0; k < times; ++k)
+                QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        };
+        type("Which are capitals?");
+        tab(1);
+        type("Paris");
+        tab(1);
+        type("Roma");
+        tab(9); // past the eight empty right slots
+        type("Lyon");
+        tab(1);
+        type("Milano");
+        tab(9);
+        type("Capitals only");
+        for (int k = 0; k < 40 && window.focusWidget()->objectName() != "PalabraAceptar"; ++k)
+            tab(1);
+        ASSERT_EQ(window.focusWidget()->objectName(), "PalabraAceptar");
+        QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+    }));
+    EXPECT_EQ(rowCells(3).mid(0, 4),
+              (QStringList{"Which are capitals?", "Paris~Roma~~~~~~~~~", "Lyon~Milano~~~~~~~~~",
+                           "Capitals only"}));
 }
 
 TEST_F(TestEditorTest, ATildeInAQuestionOrAnswerIsRefused)

@@ -1,0 +1,205 @@
+// The entry dialogs filled with the keyboard, as a teacher who types an
+// answer and presses Tab: Tab leaves every text box instead of typing a tab
+// into it, and goes where the captions lead, down a column of answers before
+// the next column.
+//
+// The first cases come from the type registry (every dialog of every type's
+// dialog commands); the table names the dialogs whose fields stand in
+// columns or in more than one box.
+
+#include "activities/selection/selima/selima_editor.h"
+#include "shell/modal_form.h"
+#include "support/dialog_commands.h"
+#include "support/main_window_fixture.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+std::vector<std::string> codesWithDialogs()
+{
+    std::vector<std::string> codes;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes())
+        if (!type.dialogCommands.empty())
+            codes.push_back(type.code);
+    return codes;
+}
+
+// The dialog's window on screen and active, so that keys reach its fields.
+void activate(QDialog &dialog)
+{
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+class DialogKeyboard : public testsupport::MainWindowFixture
+{
+protected:
+    DialogKeyboard()
+        : MainWindowFixture(testsupport::ProgramFolderCopy::Contents::Interface)
+    {}
+
+    formkit::Form *open(const shell::TypeDescriptor &type)
+    {
+        shell::ProjectSaved = 1;
+        choose(type.menuItem);
+        formkit::Form *editor = m_window->currentEditor();
+        EXPECT_TRUE(editor) << type.code;
+        return editor;
+    }
+};
+
+class EveryDialog : public DialogKeyboard, public ::testing::WithParamInterface<std::string>
+{
+protected:
+    const shell::TypeDescriptor &type() const
+    {
+        return *shell::FindActivityType(QString::fromStdString(GetParam()));
+    }
+};
+
+TEST_P(EveryDialog, TabMovesOnFromEachTextBox)
+{
+    formkit::Form *editor = open(type());
+    ASSERT_TRUE(editor);
+    QStringList stuck;
+    testsupport::ForEachDialog(*editor, type(), [&](const QString &command, QDialog &dialog) {
+        // A form of fields; a window that is a text of its own (a list to
+        // save as a file) may keep its tabs.
+        auto *form = dialog.findChild<shell::ModalForm *>();
+        if (!form)
+            return;
+        activate(dialog);
+        for (QPlainTextEdit *box : form->findChildren<QPlainTextEdit *>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            // A word typed, then Tab, as a teacher goes on to the next field.
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box, Qt::Key_X);
+            QTest::keyClick(box, Qt::Key_Tab);
+            if (dialog.focusWidget() == box || box->toPlainText().contains(QLatin1Char('\t')))
+                stuck << command + QStringLiteral(" dialog: ") + box->objectName();
+        }
+    });
+    EXPECT_EQ(stuck.join(QLatin1Char('\n')), QString()) << type().code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryDialog, ::testing::ValuesIn(codesWithDialogs()),
+                         [](const auto &info) { return info.param; });
+
+// "Var11", "Var21" ... "Var" + n + column for the slots from to to.
+QStringList numbered(const char *stem, int from, int to, const char *tail = "")
+{
+    QStringList names;
+    for (int n = from; n <= to; ++n)
+        names << QString::fromLatin1(stem) + QString::number(n) + QString::fromLatin1(tail);
+    return names;
+}
+
+struct OrderCase
+{
+    const char *code;
+    // The editor's dialog command, or the editor's own handler when the type
+    // registers none.
+    const char *command;
+    std::function<void(formkit::Form &)> open;
+    // The text fields Tab meets from the first on, in order (buttons,
+    // check boxes and lists between them are passed over).
+    QStringList fields;
+};
+
+TEST_F(DialogKeyboard, TabGoesDownEachColumnOfAnswers)
+{
+    const QStringList selpalWords = [] {
+        QStringList words{QStringLiteral("Frase")};
+        for (int kind = 1; kind <= 3; ++kind)
+            words += numbered(qPrintable(QStringLiteral("P%1_").arg(kind)), 1, 8);
+        return words + numbered("T", 1, 3);
+    }();
+    const OrderCase cases[] = {
+        // All right answers, then all wrong ones, as the two headings say.
+        {"TEST",
+         "PanelFrases1",
+         {},
+         QStringList{"Memo1"} + numbered("Var", 1, 10, "1") + numbered("Var", 1, 10, "2") +
+             QStringList{"MensaxeErro", "g1", "enunciadoMP3", "enunciadoOgg", "mp4", "oggVideo",
+                         "AltText", "infoText"}},
+        // The three kinds column by column, then their names.
+        {"SELPAL", "Frase", {}, selpalWords},
+        {"CLASIFI", "panelCriterios", {}, {"DPal1", "DIma1", "Dmp1", "Dogg1", "Alttxt1"}},
+        {"CLASIFI",
+         "PanelPalabras",
+         {},
+         {"DPal1", "DIma1", "Dmp1", "Dogg1", "mp4", "oggVideo", "MensaErro", "Alttxt", "info"}},
+        {"DITADO", "tablaDatos", {}, QStringList{"Dmp1", "Dogg1"} + numbered("DPal", 1, 5)},
+        // A pair is a row: its left side, then its right side.
+        {"RELACIONAR",
+         "PanelFrases1",
+         {},
+         {"Memo1E", "TxtAlt1", "g1", "mp3I_1", "oggI_1", "Memo1D", "DeTxtAlt1", "e1", "mp3D_1",
+          "oggD_1", "Memo2E"}},
+        {"SELIMA",
+         "PanelPalabras",
+         [](formkit::Form &editor) {
+             qobject_cast<activities::TASelImaW *>(&editor)->PanelPalabrasDblClick();
+         },
+         {"DPal1", "DIma1", "Dmp1", "Dogg1", "TxtAlt1"}},
+        // The answer cards in their numbers' order, those with an answer shown.
+        {"SELIMA", "Preguntas",
+         [](formkit::Form &editor) {
+             auto *answers = editor.find<formkit::StringGrid>(QStringLiteral("PanelPalabras"));
+             for (int k = 1; k <= 3; ++k)
+                 answers->setCell(activities::selima::AnsText, k, QStringLiteral("a%1").arg(k));
+             auto &images = *qobject_cast<activities::TASelImaW *>(&editor);
+             editor.find<formkit::StringGrid>(QStringLiteral("Preguntas"))->setCurrentCell(1, 0);
+             images.PreguntasDblClick();
+         },
+         QStringList{"Frase1", "DIma1", "Dmp1", "Dogg1", "TxtAlt1", "Info"} +
+             numbered("Texto", 1, 3)},
+    };
+    for (const OrderCase &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.command);
+        const shell::TypeDescriptor *type = shell::FindActivityType(QString::fromLatin1(c.code));
+        ASSERT_TRUE(type);
+        formkit::Form *editor = open(*type);
+        ASSERT_TRUE(editor);
+        QStringList met;
+        testsupport::DialogScript script;
+        script->answerModal([&](QDialog &dialog) {
+            dialog.setWindowModality(Qt::NonModal);
+            dialog.show();
+            activate(dialog);
+            QWidget *first = dialog.findChild<QWidget *>(c.fields.first());
+            EXPECT_TRUE(first) << qPrintable(c.fields.first());
+            if (!first)
+                return int(QDialog::Rejected);
+            first->setFocus(Qt::OtherFocusReason);
+            met << first->objectName();
+            for (int presses = 0; presses < 200 && met.size() < c.fields.size(); ++presses) {
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+                QWidget *now = dialog.focusWidget();
+                if (now == first)
+                    break; // round the whole dialog
+                if (qobject_cast<QLineEdit *>(now) || qobject_cast<QPlainTextEdit *>(now))
+                    if (!qobject_cast<QComboBox *>(now->parentWidget()))
+                        met << now->objectName();
+            }
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+        if (c.open)
+            c.open(*editor);
+        else
+            testsupport::UseDialogCommand(*editor, QString::fromLatin1(c.command));
+        EXPECT_EQ(met, c.fields);
+        testsupport::DialogScript closing;
+        closing->answerYes(); // a dialog command may leave the activity unsaved
+        choose("Pechar");
+    }
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "dialog_commands.h"
+
+#include "formkit/form.h"
+#include "shell/activity_types.h"
+#include "support/doubles.h"
+#include "support/readability.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+namespace {
+
+void doubleClickFirstRow(QAbstractItemView &list)
+{
+    const QAbstractItemModel *model = list.model();
+    ASSERT_TRUE(model && model->rowCount() > 0) << list.objectName().toStdString();
+    Q_EMIT list.doubleClicked(model->index(std::min(1, model->rowCount() - 1), 0));
+}
+
+void doubleClickInside(QWidget &widget)
+{
+    const QPointF at(5, 5);
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, widget.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &click);
+}
+
+} // namespace
+
+void UseDialogCommand(formkit::Form &editor, const QString &command)
+{
+    QObject *control = editor.findComponent(command);
+    ASSERT_TRUE(control) << command.toStdString();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->click();
+    else if (auto *action = qobject_cast<QAction *>(control))
+        action->trigger();
+    else if (auto *list = qobject_cast<QAbstractItemView *>(control))
+        doubleClickFirstRow(*list);
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(control))
+        doubleClickInside(*text->viewport());
+    else if (auto *widget = qobject_cast<QWidget *>(control))
+        doubleClickInside(*widget);
+    else
+        ADD_FAILURE() << command.toStdString() << " is neither a control nor a menu item";
+}
+
+void ForEachDialog(formkit::Form &editor, const shell::TypeDescriptor &type,
+                   const std::function<void(const QString &command, QDialog &dialog)> &check)
+{
+    for (const char *command : type.dialogCommands) {
+        const QString name = QString::fromLatin1(command);
+        DialogScript script;
+        script->answerModal([&](QDialog &dialog) {
+            dialog.setWindowModality(Qt::NonModal);
+            dialog.show();
+            SettleLayouts();
+            check(name, dialog);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+        UseDialogCommand(editor, name);
+    }
+}
+
+} // namespace testsupport

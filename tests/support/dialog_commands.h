@@ -1,0 +1,32 @@
+#pragma once
+
+// The dialogs of an editor, opened as a teacher opens them: by the controls
+// its type registers as dialog commands.
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+namespace formkit {
+class Form;
+}
+
+namespace shell {
+struct TypeDescriptor;
+}
+
+namespace testsupport {
+
+// Uses editor's control named command as a teacher does to open its dialog:
+// clicks a button, triggers a menu item, double-clicks a list on its first
+// row under the headings, or inside a text box or a picture.
+void UseDialogCommand(formkit::Form &editor, const QString &command);
+
+// Opens each dialog of type's dialog commands on editor and hands it to
+// check, shown for the check (not modal: nobody waits on it), then closes it
+// without accepting.
+void ForEachDialog(formkit::Form &editor, const shell::TypeDescriptor &type,
+                   const std::function<void(const QString &command, QDialog &dialog)> &check);
+
+} // namespace testsupport
