@@ -484,7 +484,9 @@ QStringList PageCssLines(const PageContext &context)
               << QStringLiteral("#plexonAct p{font-size:%1px; width:%2px; line-height:%3px;}")
                      .arg(t)
                      .arg(width - w - 10)
-                     .arg(lineHeight);
+                     .arg(lineHeight)
+              // The text's width and line spacing are not the tiles': their words stay in them.
+              << QStringLiteral("#plexonAct .txtCell_txt p{width:auto; line-height:normal;}");
     } else {
         lines << paragraph
               << (type == 1 ? QStringLiteral(".plexonCombo{")
