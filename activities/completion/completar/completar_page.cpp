@@ -320,8 +320,8 @@ QStringList PageHtmlLines(const PageContext &context)
     const QString &page = context.pageName;
     QStringList lines = pagekit::TextLines(
         pagekit::PageHead(page, QStringLiteral("Completa"), Marker,
-                          pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo"))),
-                          pagekit::HtmlLangLine(), false));
+                          FieldText(form, QStringLiteral("EditTitulo")), pagekit::HtmlLangLine(),
+                          false));
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;
     lines << QStringLiteral("<div id=\"plexonMain\">");
