@@ -12,10 +12,11 @@ QString HtmlLangLine();
 // The language code HtmlLangLine writes for a language letter; empty for none.
 QString HtmlLangCode(const QString &letter);
 // The head of an activity page and its body's opening tag: the creator and
-// marker lines, htmlLine (the opening html tag), the title, and the page's
-// stylesheet and scripts named after stem ("plexon" + stem + ".css", its
-// settings script "CFG.js" and game script ".js", the libraries, the
-// scoreboard and SCORM scripts), under pageName's resources folder. The body
+// marker lines, htmlLine (the opening html tag), the title (as the author
+// typed it: it is escaped here), and the page's stylesheet and scripts named
+// after stem ("plexon" + stem + ".css", its settings script "CFG.js" and game
+// script ".js", the libraries, the scoreboard and SCORM scripts), under
+// pageName's resources folder. The body
 // calls the SCORM script's load and leave handlers unless bodyHandlers is
 // false (a SCORM script that registers them itself). With licenceLines the
 // licence and contact texts follow the marker as a two-line comment.

@@ -1,8 +1,8 @@
 // What every type that publishes through the page kit must do, whatever its
 // content: lay out each mode its package commands offer, write scripts that
-// still parse when the author's texts are hostile, name its type on line 3 of
-// the page, refuse an empty activity with the warning frame, and write nothing
-// when the teacher cancels. Each type passes by being registered with a
+// still parse when the author's texts are hostile, show a hostile title as
+// typed, name its type on line 3 of the page, refuse an empty activity with the
+// warning frame, and write nothing when the teacher cancels. Each type passes by being registered with a
 // sample of content (tests/.../<type>_sample.cpp); its own rules stay in its
 // own tests. The server pages publish PHP sites with their own flow and are
 // tested over HTTP instead; the multimedia pages (the flip book, ...) publish a
@@ -33,6 +33,9 @@ using testsupport::scriptedDialogs;
 
 // Quotes, backslashes, line ends, script ends and placeholders of our own.
 const QString Hostile = QStringLiteral("a\"b'c\\d\ne\r\u2028f\u2029</script><!--g{{NAME}}%1$h`i");
+
+// A title with every character special to HTML, and an entity and an end tag typed as text.
+const QString HostileTitle = QStringLiteral("Huecos: \"listas\" & <ñ> &amp; </title>x");
 
 // The shared text fields an author types into, where the editor has them.
 const char *const sharedTexts[] = {
@@ -187,6 +190,32 @@ TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
     const testsupport::NodeRun run = testsupport::RunNode(
         {QStringLiteral("-e"), QString::fromUtf8(program)}, QJsonDocument(sources).toJson());
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+}
+
+// The browser's tab shows the title as the author typed it: the page's title element, parsed as
+// a browser parses it (jsdom), holds exactly that text.
+TEST_P(PublishingContract, TheTitleReadsInTheBrowserAsTyped)
+{
+    if (!testsupport::HasNode())
+        GTEST_SKIP() << "node is not installed";
+    formkit::Form &editor = sampleActivity(QStringLiteral("Ola"));
+    if (!editor.find<QLineEdit>(QStringLiteral("EditTitulo")))
+        GTEST_SKIP() << "no title field";
+    setText(editor, "EditTitulo", HostileTitle);
+    const QString page = publishFolder(editor, QStringLiteral("title"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    ASSERT_TRUE(QFileInfo(page).isFile());
+    // jsdom, of the checkout's node_modules, named by its path wherever the test runs.
+    const QString program = QStringLiteral(
+        "const { JSDOM } = require(process.argv[1]);\n"
+        "const doc = new JSDOM(require('fs').readFileSync(0, 'utf8')).window.document;\n"
+        "console.log(JSON.stringify([...doc.querySelectorAll('title')].map((t) => t.textContent)));\n");
+    const testsupport::NodeRun run = testsupport::RunNode(
+        {QStringLiteral("-e"), program, testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")},
+        testsupport::readAll(page));
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_EQ(testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()),
+              QStringList{HostileTitle});
 }
 
 TEST_P(PublishingContract, AnEmptyActivityIsRefusedWithTheWarningFrame)

@@ -10,9 +10,11 @@ import { startRecordingPhpServer } from './php.mjs';
 
 // Opens the game at `url` and waits for ready(page). With clock, the fake clock is installed
 // before the load and stopped once the game has started. With noPointer, every movement of the
-// pointer that reaches the page is recorded, for assertNoPointerMoved.
-export async function openGamePage(t, url, ready, { clock = false, noPointer = false } = {}) {
+// pointer that reaches the page is recorded, for assertNoPointerMoved. With viewport
+// ({ width, height }) the page is laid out in a window of that size.
+export async function openGamePage(t, url, ready, { clock = false, noPointer = false, viewport = null } = {}) {
     const page = await openPage(t, { clock });
+    if (viewport) await page.setViewportSize(viewport);
     await recordSounds(page);
     if (noPointer) await recordPointerMoves(page);
     const fake = clock ? await installFakeClock(page) : null;
@@ -26,11 +28,13 @@ export async function openGamePage(t, url, ready, { clock = false, noPointer = f
 // ready(frame) holds, play(page, frame) is awaited (none: the learner leaves at once), then the
 // activity is left: by navigating the frame away, or with leave 'remove' by
 // removing the frame as some platforms do. `path` is the package's page; with clock, the fake
-// clock is installed before the load. Returns the cmi data, every call, and
-// the values set as { element: [value, result] }.
+// clock is installed before the load; with viewport ({ width, height }) the host's window has
+// that size. Returns the cmi data, every call, and the values set as { element: [value, result] }.
 export async function scormRun(t, server, ready, play = null,
-                               { leave = 'navigate', path = '/scorm/scorm.htm', clock = false } = {}) {
+                               { leave = 'navigate', path = '/scorm/scorm.htm', clock = false,
+                                 viewport = null } = {}) {
     const page = await openPage(t, { clock });
+    if (viewport) await page.setViewportSize(viewport);
     await recordSounds(page);
     if (clock) await installFakeClock(page);
     const host = await openScormHost(page, server, path, { core: { student_name: 'Doe, Jane' } });

@@ -320,8 +320,8 @@ QStringList PageHtmlLines(const PageContext &context)
     const QString &page = context.pageName;
     QStringList lines = pagekit::TextLines(
         pagekit::PageHead(page, QStringLiteral("Completa"), Marker,
-                          pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo"))),
-                          pagekit::HtmlLangLine(), false));
+                          FieldText(form, QStringLiteral("EditTitulo")), pagekit::HtmlLangLine(),
+                          false));
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;
     lines << QStringLiteral("<div id=\"plexonMain\">");
@@ -484,7 +484,9 @@ QStringList PageCssLines(const PageContext &context)
               << QStringLiteral("#plexonAct p{font-size:%1px; width:%2px; line-height:%3px;}")
                      .arg(t)
                      .arg(width - w - 10)
-                     .arg(lineHeight);
+                     .arg(lineHeight)
+              // The text's width and line spacing are not the tiles': their words stay in them.
+              << QStringLiteral("#plexonAct .txtCell_txt p{width:auto; line-height:normal;}");
     } else {
         lines << paragraph
               << (type == 1 ? QStringLiteral(".plexonCombo{")

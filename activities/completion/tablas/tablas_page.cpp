@@ -257,9 +257,9 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    QStringList lines = pagekit::TextLines(pagekit::PageHead(
-        page, QStringLiteral("tabla"), Marker,
-        pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo"))), pagekit::HtmlLangLine()));
+    QStringList lines = pagekit::TextLines(
+        pagekit::PageHead(page, QStringLiteral("tabla"), Marker,
+                          FieldText(form, QStringLiteral("EditTitulo")), pagekit::HtmlLangLine()));
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;
     lines << QStringLiteral("<div id=\"plexonMain\">");

@@ -163,10 +163,58 @@ test('a blank first slot: text 2 shows with its own picture size, information an
     assert.deepEqual([picture.width, picture.height], ['90px', '70px']);
     await page.click('#playSound');
     assert.deepEqual(await page.evaluate(() => window.played), ['audioAct0']);
-    await page.click('#plexonAct img.imaup');
-    await page.click('#ifbut');
-    assert.equal(await page.innerText('.infoText'), 'About two');
     assertNoPageErrors(page);
+});
+
+// What a pupil sees of the enlarged picture's information: whether the button is reached at its
+// own place, and whether the text box shows inside the window, uncovered, with its text inside it.
+const infoView = (page) => page.evaluate(() => {
+    const reached = (e) => {
+        const r = e.getBoundingClientRect();
+        return e.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+    };
+    const button = document.getElementById('ifbut'); const box = document.querySelector('.infoText');
+    if (!button || !box) return { button: !!button, box: !!box };
+    const r = box.getBoundingClientRect();
+    const range = document.createRange();
+    range.selectNodeContents(box);
+    const t = range.getBoundingClientRect();
+    return { button: reached(button), box: true, text: box.textContent,
+             shown: getComputedStyle(box).display !== 'none' && r.width > 0 && r.height > 0
+                 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight
+                 && reached(box) && t.left >= r.left && t.right <= r.right && t.top >= r.top
+                 && t.bottom <= r.bottom };
+});
+
+test('the picture\'s information: its button shows and hides the text by mouse and by keyboard, '
+     + 'Escape gives the focus back to the picture', async (t) => {
+    const page = await open(t, 'blankslot');
+    await page.click('#plexonAct img.imaup');
+    assert.deepEqual(await infoView(page), { button: true, box: true, text: 'About two', shown: false });
+    await page.click('#ifbut');
+    assert.deepEqual(await infoView(page), { button: true, box: true, text: 'About two', shown: true });
+    await page.click('#ifbut');
+    assert.equal((await infoView(page)).shown, false);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#imaForTagBig').count(), 0);
+
+    // With the keyboard alone: Enter on the picture, Tab to the button, Enter; Escape closes.
+    const keys = await open(t, 'blankslot', { noPointer: true });
+    const focused = () => keys.evaluate(() => document.activeElement.id || document.activeElement.className);
+    for (let k = 0; k < 20 && !String(await focused()).includes('imaup'); k++) await keys.keyboard.press('Tab');
+    await keys.keyboard.press('Enter');
+    await keys.keyboard.press('Tab');
+    assert.equal(await focused(), 'ifbut');
+    await keys.keyboard.press('Enter');
+    assert.deepEqual(await infoView(keys), { button: true, box: true, text: 'About two', shown: true });
+    await keys.keyboard.press('Shift+Tab');
+    assert.equal((await infoView(keys)).shown, true, 'Shift+Tab leaves the text as it was');
+    await keys.keyboard.press('Escape');
+    assert.equal(await keys.locator('#imaForTagBig').count(), 0);
+    assert.match(String(await focused()), /imaup/, 'the pupil goes on from the picture');
+    await assertNoPointerMoved(keys);
+    assertNoPageErrors(page);
+    assertNoPageErrors(keys);
 });
 
 test('forty-five gaps: every one is filled, checked and counted', async (t) => {

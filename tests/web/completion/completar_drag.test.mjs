@@ -2,8 +2,8 @@
 // user's gap text played to its end in every way (the pages and helpers: completar_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, openPage, recordSounds, insertText } from '../harness.mjs';
-import { assertNoPointerMoved } from '../common.mjs';
+import { assertNoPageErrors, openPage, recordSounds, insertText, freezeClock } from '../harness.mjs';
+import { assertNoPointerMoved, scormRun } from '../common.mjs';
 import { installFakeSpeech, removeSpeechApi } from '../speech.mjs';
 import { pages, server, started, open, state, messageGone, options, choose, bold, sorted }
     from './completar_play.mjs';
@@ -170,4 +170,76 @@ test('a new user\'s gap text plays to its end as lists, typing with the micropho
     }
     assert.deepEqual((await state(page)).messages, ['Ok']);
     assertNoPageErrors(page);
+});
+
+// What a pupil sees of each tile on show: its box, the box its word is drawn in, and whether the
+// pointer reaches the tile at the middle of each (nothing else lies over it there).
+const tileViews = (frame) => frame.evaluate(() => $('.txtCell_txt').get().map((tile) => {
+    const box = tile.getBoundingClientRect();
+    // The box of the word's glyphs: its text alone, without the boxes of the elements around it.
+    const range = document.createRange();
+    const text = document.createTreeWalker(tile, NodeFilter.SHOW_TEXT).nextNode();
+    range.selectNodeContents(text);
+    const word = range.getBoundingClientRect();
+    const reaches = (r) => tile.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+    const edges = (r) => [r.left, r.top, r.right, r.bottom].map((v) => Math.round(v * 10) / 10);
+    return { id: tile.id, text: tile.textContent, box: edges(box), word: edges(word),
+             hit: reaches(box) && reaches(word) };
+}));
+const assertWordsInTiles = (views, when) => {
+    for (const { id, text, box, word, hit } of views) {
+        const what = `${when}: tile ${id} "${text}" box ${box} word ${word}`;
+        assert.ok(word[2] > word[0], what);
+        assert.ok(word[0] >= box[0] && word[1] >= box[1] && word[2] <= box[2] && word[3] <= box[3], what);
+        assert.ok(hit, `${what}: something else lies over it`);
+    }
+};
+
+// Plays the new user's drag page to its end with the mouse, as a pupil would: each tile is taken
+// at its middle and dropped on the middle of its gap; every word lies inside its tile before and
+// after each drop, and every drop fills its gap while the earlier ones keep theirs.
+async function dragToTheEnd(page, frame) {
+    const answers = Array.from({ length: 12 }, (_, k) => `a${k + 1}`);
+    for (const gaps of [[1, 2, 3, 4], [5, 6, 7], [8, 9, 10, 11, 12]]) {
+        // The targets are placed again over their gaps once the text is laid out.
+        await page.clock.runFor(1100);
+        const filled = {};
+        for (const n of gaps) {
+            const views = await tileViews(frame);
+            assertWordsInTiles(views, `before gap ${n}`);
+            const tile = views.find((v) => v.text === answers[n - 1]).id;
+            const from = await frame.locator('#' + tile).boundingBox();
+            const to = await frame.locator(`#txt${n}`).boundingBox();
+            await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+            await page.mouse.down();
+            await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 8 });
+            await page.mouse.up();
+            filled[n] = tile;
+            const values = await frame.evaluate((gaps) => Object.fromEntries(
+                gaps.map((n) => [n, $('#item' + n).val()]).filter(([, v]) => v !== '')), gaps);
+            assert.deepEqual(values, filled, `the drop on gap ${n}`);
+            const after = await tileViews(frame);
+            assertWordsInTiles(after, `after gap ${n}`);
+            const dropped = after.find((v) => v.id === tile).box;
+            const target = await frame.locator(`#txt${n}`).boundingBox();
+            assert.ok(Math.abs(dropped[0] - target.x) <= 1 && Math.abs(dropped[1] - target.y) <= 1,
+                      `tile ${tile} ${dropped} lies on its gap at ${target.x},${target.y}`);
+        }
+        await frame.click('#buttonOk');
+    }
+    assert.deepEqual((await state(frame)).messages, ['Ok']);
+}
+
+test('a new user\'s drag page is won with the mouse at 1366x768, every word inside its tile, in a '
+     + 'folder and in the SCORM host\'s frame', async (t) => {
+    const viewport = { width: 1366, height: 768 };
+    const page = await open(t, 'newuserdrag', { clock: true, viewport });
+    await dragToTheEnd(page, page);
+    assertNoPageErrors(page);
+
+    const run = await scormRun(t, server, started, async (page, frame) => {
+        await freezeClock(page);
+        await dragToTheEnd(page, frame);
+    }, { path: '/newuserdragsco/newuserdragsco.htm', clock: true, viewport });
+    assert.equal(run.cmi.core.lesson_status, 'passed');
 });

@@ -104,7 +104,7 @@ function reorganiza() {
   var right = $('#plexonAct img.imaRight').first();
   if (right.length > 0) {
     var tray = $('#cellHome').outerWidth();
-    $('#plexonAct p').css('width', ($('#plexonAct').width() - right.outerWidth() - tray - 15) + 'px');
+    $('#plexonAct p').not('.txtCell_txt p').css('width', ($('#plexonAct').width() - right.outerWidth() - tray - 15) + 'px');
     $('#plexonAct img.imaRight').css('margin-right', (tray + 10) + 'px');
   }
   $.each(gapsOnShow(), function(k, n) { $('#txt' + n).css($('#item' + n).position()); });

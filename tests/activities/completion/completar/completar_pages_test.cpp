@@ -162,7 +162,7 @@ TEST_F(CompletarPagesTest, ScormAndMoodlePackagesUnpacked)
 
 // A new user's gap text: three texts with twelve gaps, help on two, a picture and a sound on
 // text 2; saved, reopened unchanged, and published as lists, as typing with the microphone and as
-// dragging. Republishing gives the same page files.
+// dragging, in a folder and as a SCORM package. Republishing gives the same page files.
 TEST_F(CompletarPagesTest, ANewUsersGapTextThroughTheDialog)
 {
     clearSlots();
@@ -205,6 +205,8 @@ TEST_F(CompletarPagesTest, ANewUsersGapTextThroughTheDialog)
     part<QCheckBox>("HaiMicro")->setChecked(false);
     setType(0);
     publish("newuserdrag");
+    publishPackage("scorm", Pages + "newuserdragsco.zip");
+    unpack(Pages + "newuserdragsco.zip", Pages + "newuserdragsco/");
 }
 
 } // namespace
