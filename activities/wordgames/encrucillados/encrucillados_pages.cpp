@@ -184,10 +184,6 @@ pagekit::PageType CrosswordPageType()
     pagekit::PageType type;
     type.stem = Stem;
     type.marker = Marker;
-    // A returning learner's start button may still be drawing; where it never
-    // ran, its handle does not exist.
-    type.traits.scormStopsAnimation = false;
-    type.traits.scormStopsAnimationIfAny = true;
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado"), QStringLiteral("FonteDefs")};
     type.checkInputs = checkInputs;
