@@ -203,9 +203,9 @@ TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
     const QStringList moodle = MessageScript(*m_form, shell::PublishMode::Moodle);
     const QString text = moodle.join('\n');
     EXPECT_TRUE(text.contains("function paintButtonTime()"));
-    EXPECT_TRUE(
-        text.contains("if (typeMessage == 'Error') { document.getElementById('audioErro').play(); }"
-                      " if (typeMessage == 'Attempts')"));
+    EXPECT_TRUE(text.contains("if (typeMessage == 'Error') { "
+                              "playPageSound(document.getElementById('audioErro')); }"
+                              " if (typeMessage == 'Attempts')"));
     const qsizetype send = moodle.indexOf("  sendMoodle(typeMessage);");
     ASSERT_GE(send, 0);
     EXPECT_EQ(moodle.at(send + 1), "}") << "the report is the last statement of showMessage";
@@ -331,10 +331,11 @@ TEST_F(ScriptsTest, AReturnVisitStopsAStartButtonStillDrawing)
         {keepsDrawing, drawing, "[null,[\"Ok\"]]"},
     };
     for (const auto &c : cases) {
-        const auto run = RunScript(ScormScriptLines(c.traits),
-                                   QStringLiteral("connect('passed'); scoOk = 1; tiButtonTime = true; "
-                                                  "var stopped = null; ") +
-                                       QString::fromLatin1(c.setup) + R"JS(
+        const auto run =
+            RunScript(ScormScriptLines(c.traits),
+                      QStringLiteral("connect('passed'); scoOk = 1; tiButtonTime = true; "
+                                     "var stopped = null; ") +
+                          QString::fromLatin1(c.setup) + R"JS(
 loadPage();
 console.log(JSON.stringify([stopped, shown]));
 )JS");

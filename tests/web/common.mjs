@@ -4,16 +4,18 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { openPage, recordSounds, installFakeClock, freezeClock, openScormHost, assertNoPageErrors }
-    from './harness.mjs';
+import { openPage, recordSounds, refuseSounds, installFakeClock, freezeClock, openScormHost,
+         assertNoPageErrors } from './harness.mjs';
 import { startRecordingPhpServer } from './php.mjs';
 
 // Opens the game at `url` and waits for ready(page). With clock, the fake clock is installed
 // before the load and stopped once the game has started. With noPointer, every movement of the
-// pointer that reaches the page is recorded, for assertNoPointerMoved.
-export async function openGamePage(t, url, ready, { clock = false, noPointer = false } = {}) {
+// pointer that reaches the page is recorded, for assertNoPointerMoved. With soundsRefused, the
+// browser refuses every sound the page starts (see refuseSounds).
+export async function openGamePage(t, url, ready,
+                                   { clock = false, noPointer = false, soundsRefused = false } = {}) {
     const page = await openPage(t, { clock });
-    await recordSounds(page);
+    await (soundsRefused ? refuseSounds(page) : recordSounds(page));
     if (noPointer) await recordPointerMoves(page);
     const fake = clock ? await installFakeClock(page) : null;
     await page.goto(url);

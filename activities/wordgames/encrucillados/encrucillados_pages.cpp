@@ -426,8 +426,8 @@ QStringList GameScriptLines(const formkit::Form &form, const QString &packagePat
     const bool statementSound = HasStatementSound(form);
     QString start;
     if (statementSound && pagekit::FieldChecked(form, QStringLiteral("audioEnter")))
-        start +=
-            QStringLiteral("\n  document.getElementById('audioEnu').play(); isPlayEnu = true;");
+        start += QStringLiteral(
+            "\n  playPageSound(document.getElementById('audioEnu')); isPlayEnu = true;");
     if (statementSound)
         start += QStringLiteral("\n  $('#audioEnu').on('ended', function() { this.currentTime = "
                                 "0; isPlayEnu = false; });");

@@ -1,7 +1,8 @@
 // The published crossword played in headless Chromium: the board of inputs, typing across and
-// down, the clue box, the whole-board check with its score and attempts, the time-out, and media
-// named with characters special to addresses (play with no pointer: encrucillados_keys.test.mjs;
-// the packages: encrucillados_packages.test.mjs; the pages and helpers: encrucillados_play.mjs).
+// down, the clue box, the whole-board check with its score and attempts, the time-out, media
+// named with characters special to addresses, and a browser that refuses to play sounds (play
+// with no pointer: encrucillados_keys.test.mjs; the packages: encrucillados_packages.test.mjs;
+// the pages and helpers: encrucillados_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { typeKeys, assertNoPageErrors } from '../harness.mjs';
@@ -118,3 +119,21 @@ test('when the time runs out the solution is shown and the game ends', async (t)
 
 testMediaNames(async (t) => (await openBoard(t, server.url('/media/media.htm'))).page,
                { wordSound: 'audio0', pictures: () => imaCW.filter(Boolean) });
+
+// Every sound the page starts is refused, as by a browser that lets no page play on its own:
+// the statement's at the start, under the pointer and on a click, a word's with its clue and
+// the success message's. The game goes on and no error is left uncaught.
+test('a browser that refuses every sound: the game is won and no error is left', async (t) => {
+    const { page, clock } = await openBoard(t, server.url('/media/media.htm'),
+                                            { soundsRefused: true });
+    await page.hover('#plexonEnu');
+    await page.click('#plexonEnu');
+    await page.click('#plexonEnu');
+    await solve(page);
+    await check(page);
+    await clock.runFor(1000);
+    assert.deepEqual(await page.evaluate(() => [successes, typeGame]), [1, 99]);
+    const played = new Set(await page.evaluate(() => played));
+    assert.deepEqual([...played].sort(), ['audio0', 'audioEnu', 'audioFelicitacion']);
+    assertNoPageErrors(page);
+});

@@ -107,11 +107,7 @@ function writeDef() {
   }
   if (sound >= 0) {
     var audio = document.getElementById(audioCW[sound]);
-    if (audio != null) {
-      var playing = audio.play();
-      if (playing && playing.catch) { playing.catch(function() {}); }
-      tiAudio = true;
-    }
+    if (audio != null) { playPageSound(audio); tiAudio = true; }
   }
 }
 function paintButDir() {
