@@ -82,7 +82,8 @@ QStringList MessageScript(const formkit::Form &form, PublishMode mode, const Pag
 
     if (FieldChecked(form, QStringLiteral("EComenzar"))) {
         lines += TextLines(FillTemplate(QStringLiteral(":/pagekit/paint_button_time.js"),
-                                        {{"MESSAGE_FONT_SIZE", fontSize}}));
+                                        {{"MESSAGE_FONT_SIZE", fontSize},
+                                         {"START_AFTER", traits.startAfter}}));
     }
 
     if (!traits.ownColourScript.isEmpty()) {

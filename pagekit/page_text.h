@@ -71,6 +71,9 @@ struct PageTraits
     // answers stay as they are. backActAfter runs once the game is back.
     bool backActRedraws = true;
     QString backActAfter;
+    // Script run once the start button has let the game begin; it sees the
+    // mouse press on the button as e (undefined when a key started).
+    QString startAfter;
     // The "Next" message between items (text messageNext, no link, the
     // success border), after which play goes on.
     bool nextMessage = false;

@@ -184,6 +184,9 @@ pagekit::PageType CrosswordPageType()
     pagekit::PageType type;
     type.stem = Stem;
     type.marker = Marker;
+    // Past the start button the pupil writes in the first cell at once: the press on the
+    // button must not take the focus off the board again.
+    type.traits.startAfter = QStringLiteral(" if (e) { e.preventDefault(); } focusFirstCell();");
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado"), QStringLiteral("FonteDefs")};
     type.checkInputs = checkInputs;

@@ -1,12 +1,5 @@
 {{MOODLE_DECLARATIONS}}{{STATEMENT_SOUND_DECLARATION}}function initAct() {{{START_STEPS}}
-  var c = col; var r = row;
-  while (r <= 15) {
-    var first = document.getElementById('C' + c + '_' + r);
-    if (first != null) { first.focus(); $(first).css('background-color', colorSele); break; }
-    c = c + 1;
-    if (c > 15) { c = 0; r = r + 1; }
-  }
-  col = c; row = r;
+  focusFirstCell();
   for (var i = 0; i < 15; i++) {
     for (var j = 0; j < 15; j++) {
       var empty = document.getElementById('C' + i + '_' + j);
@@ -59,6 +52,18 @@
     var code = e.keyCode || e.which;
     if (code != 9) { e.preventDefault(); $(this).trigger('click'); }
   });{{MOODLE_START}}
+}
+// The first letter cell in reading order takes the cursor and the focus, as the game starts
+// (also when a start button lets it begin); with no letter cell the cursor ends below the board.
+function focusFirstCell() {
+  var c = 0; var r = 0;
+  while (r <= 15) {
+    var first = document.getElementById('C' + c + '_' + r);
+    if (first != null) { first.focus(); $(first).css('background-color', colorSele); break; }
+    c = c + 1;
+    if (c > 15) { c = 0; r = r + 1; }
+  }
+  col = c; row = r;
 }
 function takeCursor(cell) {
   var id = cell.id; var bar = id.indexOf('_');
