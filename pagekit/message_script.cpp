@@ -50,9 +50,9 @@ QStringList MessageScript(const formkit::Form &form, PublishMode mode, const Pag
         if (FieldText(form, QString::fromLatin1(branch.mp3Field)).isEmpty() &&
             FieldText(form, QString::fromLatin1(branch.oggField)).isEmpty())
             continue;
-        audio +=
-            QStringLiteral(" if (typeMessage == '%1') { document.getElementById('%2').play(); }")
-                .arg(type, QString::fromLatin1(branch.element));
+        audio += QStringLiteral(" if (typeMessage == '%1') { "
+                                "playPageSound(document.getElementById('%2')); }")
+                     .arg(type, QString::fromLatin1(branch.element));
     }
 
     QStringList lines =
@@ -82,7 +82,8 @@ QStringList MessageScript(const formkit::Form &form, PublishMode mode, const Pag
 
     if (FieldChecked(form, QStringLiteral("EComenzar"))) {
         lines += TextLines(FillTemplate(QStringLiteral(":/pagekit/paint_button_time.js"),
-                                        {{"MESSAGE_FONT_SIZE", fontSize}}));
+                                        {{"MESSAGE_FONT_SIZE", fontSize},
+                                         {"START_AFTER", traits.startAfter}}));
     }
 
     if (!traits.ownColourScript.isEmpty()) {

@@ -51,10 +51,9 @@ struct PageTraits
     QString ownColourScript;
     // SCORM's clean-up when the activity ends.
     bool scormRemovesCheckButton = true;
+    // A returning learner's lock stops the start button's animation, if one
+    // ever ran.
     bool scormStopsAnimation = true;
-    // Without scormStopsAnimation: stop the start button's animation only if
-    // one ever ran (a page whose animation may not have started).
-    bool scormStopsAnimationIfAny = false;
     bool scormHidesSelection = false;
     // The SCORM script registers the page's load handler itself, so the
     // page's body carries no handlers.
@@ -72,6 +71,9 @@ struct PageTraits
     // answers stay as they are. backActAfter runs once the game is back.
     bool backActRedraws = true;
     QString backActAfter;
+    // Script run once the start button has let the game begin; it sees the
+    // mouse press on the button as e (undefined when a key started).
+    QString startAfter;
     // The "Next" message between items (text messageNext, no link, the
     // success border), after which play goes on.
     bool nextMessage = false;

@@ -11,11 +11,11 @@ QStringList ScormScriptLines(const PageTraits &traits)
         QStringLiteral(":/pagekit/plexonScorm.js"),
         {{"REMOVE_BUTTON_OK",
           traits.scormRemovesCheckButton ? QStringLiteral(" $('#buttonOk').remove();") : QString()},
-         // An animation of the start button may still be drawing; where none need
-         // have run, the handle may not exist yet.
+         // An animation of the start button may still be drawing. The handle
+         // exists only once a start button or a message has drawn: a start
+         // button asked for without a time limit never shows, and no type
+         // need declare it.
          {"STOP_ANIMATION", traits.scormStopsAnimation
-                                ? QStringLiteral("\n    clearInterval(interval);")
-                            : traits.scormStopsAnimationIfAny
                                 ? QStringLiteral("\n    if (typeof interval != 'undefined') { "
                                                  "clearInterval(interval); }")
                                 : QString()},

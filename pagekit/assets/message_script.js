@@ -81,6 +81,13 @@ function opURL(url, seg, tar, tM, tT) {
   if (tM == 'Time' && tT == 2 && goURLRepeat) { packageCall('recarga'); }
 }
 function messagePlayAudio(typeMessage) {{{AUDIO_BRANCHES}} }
+// A browser may refuse to play a sound the pupil did not start; the page then goes on silent,
+// with no error left uncaught.
+function playPageSound(audio) {
+  if (audio == null) { return; }
+  var playing = audio.play();
+  if (playing && playing.catch) { playing.catch(function() {}); }
+}
 function backAct(seg, oldTypeGame) { setTimeout(function() { {{BACK_ACT_REDRAW}}isShowMessage = false; $('#plexonActCanvas').css({'z-index': 0, 'visibility': 'hidden'}); typeGame = oldTypeGame;{{BACK_ACT_AFTER}} }, seg * 1000); }
 function backTime(seg) { setTimeout(function() { timeInterval = setInterval("paintTab()", 1000); isShowMessage = false; }, seg * 1000); }
 function backSol(seg, oldTypeGame) { setTimeout(function() { showSol(oldTypeGame); }, seg * 1000); }

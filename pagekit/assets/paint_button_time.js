@@ -34,14 +34,14 @@ function paintButtonTime() {
     var code = e.keyCode;
     return (e.key != null && e.key.length == 1) || code == 13 || code == 8 || code == 46 || (code >= 37 && code <= 40);
   };
-  var start = function() {
+  var start = function(e) {
     if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
     $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
     $('#plexonActCanvas').off('mousedown');
     document.removeEventListener('keydown', holdKey, true);
     if (startCode == 0) { document.removeEventListener('keyup', holdRelease, true); }
     $('#plexonTab').show();
-    paintBack();
+    paintBack();{{START_AFTER}}
   };
   var holdKey = function(e) {
     if (!held(e)) { return; }

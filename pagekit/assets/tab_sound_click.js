@@ -1,2 +1,2 @@
 
-  $('#plexonEnu').on('click', function() { var audio = document.getElementById('audioEnu'); if (!isPlayEnu) { audio.play(); isPlayEnu = true; } else { audio.pause(); isPlayEnu = false; } });
+  $('#plexonEnu').on('click', function() { var audio = document.getElementById('audioEnu'); if (!isPlayEnu) { playPageSound(audio); isPlayEnu = true; } else { audio.pause(); isPlayEnu = false; } });

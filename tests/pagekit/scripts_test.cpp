@@ -76,7 +76,7 @@ function connect(status) {
 }
 var startTime, scoOk = 0, scoWrong = 0, scoOkDo = 0, scoWrongDo = 0, scoPtos = 10, scoMessage = 'Back';
 var tiButtonTime = false, tiAttempts = true, attempts = 1, attemptsMax = 3, successes = 2, successesMax = 2;
-var score = 0, messageOk = 'Well done', interval;
+var score = 0, messageOk = 'Well done';
 var shown = [];
 function cssColors() {}
 function showMessage(t) { shown.push(t); }
@@ -203,9 +203,9 @@ TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
     const QStringList moodle = MessageScript(*m_form, shell::PublishMode::Moodle);
     const QString text = moodle.join('\n');
     EXPECT_TRUE(text.contains("function paintButtonTime()"));
-    EXPECT_TRUE(
-        text.contains("if (typeMessage == 'Error') { document.getElementById('audioErro').play(); }"
-                      " if (typeMessage == 'Attempts')"));
+    EXPECT_TRUE(text.contains("if (typeMessage == 'Error') { "
+                              "playPageSound(document.getElementById('audioErro')); }"
+                              " if (typeMessage == 'Attempts')"));
     const qsizetype send = moodle.indexOf("  sendMoodle(typeMessage);");
     ASSERT_GE(send, 0);
     EXPECT_EQ(moodle.at(send + 1), "}") << "the report is the last statement of showMessage";
@@ -309,27 +309,33 @@ console.log(JSON.stringify([lms.sets, lms.finishes, shown]));
 }
 
 // A passed learner's return clears the start button: an animation of it still
-// drawing is stopped, and a page whose animation never ran does not fail.
+// drawing is stopped, and a page where none ever ran (a start button asked for
+// without a time limit) and whose scripts never declare its handle does not
+// fail; a type that keeps its animation running stops nothing.
 TEST_F(ScriptsTest, AReturnVisitStopsAStartButtonStillDrawing)
 {
     if (!m_hasNode)
         GTEST_SKIP() << "node is not installed";
-    PageTraits traits;
-    traits.scormStopsAnimation = false;
-    traits.scormStopsAnimationIfAny = true;
+    PageTraits keepsDrawing;
+    keepsDrawing.scormStopsAnimation = false;
+    const char *drawing = "interval = 7; clearInterval = function(h) { stopped = h; };";
     const struct
     {
+        PageTraits traits;
         const char *setup;
         const char *expected;
     } cases[] = {
-        {"var stopped = null;", "[null,[\"Ok\"]]"},
-        {"var stopped = null; interval = 7; clearInterval = function(h) { stopped = h; };",
-         "[7,[\"Ok\"]]"},
+        {{}, "", "[null,[\"Ok\"]]"},
+        {{}, drawing, "[7,[\"Ok\"]]"},
+        {keepsDrawing, "", "[null,[\"Ok\"]]"},
+        {keepsDrawing, drawing, "[null,[\"Ok\"]]"},
     };
     for (const auto &c : cases) {
-        const auto run = RunScript(ScormScriptLines(traits),
-                                   QStringLiteral("connect('passed'); scoOk = 1; tiButtonTime = true; ") +
-                                       QString::fromLatin1(c.setup) + R"JS(
+        const auto run =
+            RunScript(ScormScriptLines(c.traits),
+                      QStringLiteral("connect('passed'); scoOk = 1; tiButtonTime = true; "
+                                     "var stopped = null; ") +
+                          QString::fromLatin1(c.setup) + R"JS(
 loadPage();
 console.log(JSON.stringify([stopped, shown]));
 )JS");

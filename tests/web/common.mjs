@@ -4,18 +4,21 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { openPage, recordSounds, installFakeClock, freezeClock, openScormHost, assertNoPageErrors }
-    from './harness.mjs';
+import { openPage, recordSounds, refuseSounds, installFakeClock, freezeClock, openScormHost,
+         assertNoPageErrors } from './harness.mjs';
 import { startRecordingPhpServer } from './php.mjs';
 
 // Opens the game at `url` and waits for ready(page). With clock, the fake clock is installed
 // before the load and stopped once the game has started. With noPointer, every movement of the
 // pointer that reaches the page is recorded, for assertNoPointerMoved. With viewport
-// ({ width, height }) the page is laid out in a window of that size.
-export async function openGamePage(t, url, ready, { clock = false, noPointer = false, viewport = null } = {}) {
+// ({ width, height }) the page is laid out in a window of that size. With soundsRefused, the
+// browser refuses every sound the page starts (see refuseSounds).
+export async function openGamePage(t, url, ready,
+                                   { clock = false, noPointer = false, viewport = null,
+                                     soundsRefused = false } = {}) {
     const page = await openPage(t, { clock });
     if (viewport) await page.setViewportSize(viewport);
-    await recordSounds(page);
+    await (soundsRefused ? refuseSounds(page) : recordSounds(page));
     if (noPointer) await recordPointerMoves(page);
     const fake = clock ? await installFakeClock(page) : null;
     await page.goto(url);

@@ -192,6 +192,19 @@ export function recordSounds(page) {
     });
 }
 
+// Makes the page refuse every sound it starts, as a browser that lets no page play sound on its
+// own does, recording the ids in window.played. Call before the page loads.
+export function refuseSounds(page) {
+    return page.addInitScript(() => {
+        window.played = [];
+        HTMLMediaElement.prototype.play = function () {
+            window.played.push(this.id);
+            return Promise.reject(new DOMException('play() refused: no user gesture',
+                                                   'NotAllowedError'));
+        };
+    });
+}
+
 export function assertNoPageErrors(page) {
     assert.deepEqual(page.errors, [], 'the page reported errors');
 }

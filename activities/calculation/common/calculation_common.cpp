@@ -173,10 +173,6 @@ pagekit::PageType CalculationPageType(const QString &typeCode)
         type.stem = QString::fromLatin1(row.stem);
         type.previewPrefix = QString::fromLatin1(row.previewPrefix);
         type.marker = QString::fromLatin1(row.marker);
-        // The return visit of a finished learner stops the start button's
-        // animation before the message takes its place.
-        type.traits.scormStopsAnimation = false;
-        type.traits.scormStopsAnimationIfAny = true;
         type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                            QStringLiteral("chivataFontEnunciado")};
         const QString code = typeCode;

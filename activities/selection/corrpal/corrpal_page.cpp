@@ -118,8 +118,6 @@ pagekit::PageType PageType()
     type.stem = QStringLiteral("CorrPal");
     type.marker = Marker;
     type.traits.okKeyChecks = true;
-    type.traits.scormStopsAnimation = false;
-    type.traits.scormStopsAnimationIfAny = true;
     // Editable words show their border in the selection colour under the
     // pointer, in the button colour while typed in, and, unless the wrong
     // words are marked, blend into the page otherwise.

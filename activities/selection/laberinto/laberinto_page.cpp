@@ -178,8 +178,6 @@ pagekit::PageType PageType()
     type.marker = Marker;
     type.traits.checkButton = [](const formkit::Form &form) { return !orderedMode(form); };
     type.traits.okKeyChecks = true;
-    type.traits.scormStopsAnimation = false;
-    type.traits.scormStopsAnimationIfAny = true;
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado")};
     type.contentField = QStringLiteral("PanelPalabras");

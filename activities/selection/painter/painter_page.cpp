@@ -168,8 +168,6 @@ pagekit::PageType PageType()
     // The learner answers by clicking the picture: no check button.
     type.traits.checkButton = [](const formkit::Form &) { return false; };
     type.traits.paintOkOnStart = false;
-    type.traits.scormStopsAnimation = false;
-    type.traits.scormStopsAnimationIfAny = true;
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado"), QStringLiteral("FonteAxuda")};
     type.checkInputs = checkInputs;

@@ -71,8 +71,6 @@ pagekit::PageType PageType()
     type.stem = QStringLiteral("SelPal");
     type.marker = Marker;
     type.traits.okKeyChecks = true;
-    type.traits.scormStopsAnimation = false;
-    type.traits.scormStopsAnimationIfAny = true;
     // The words blend into the page and show a border in the selection
     // colour under the pointer.
     type.traits.colourExtra = [](const formkit::Form &) {

@@ -234,8 +234,6 @@ pagekit::PageType HangmanType()
                               "colorBack});")
             .arg(gameMode == 0 ? QStringLiteral(".bLetter") : QStringLiteral(".bGame"));
     };
-    type.traits.scormStopsAnimation = false;
-    type.traits.scormStopsAnimationIfAny = true;
     // The statement font travels in its hidden copy, which GeneratePages
     // brings up to date first.
     type.fontFields = {QStringLiteral("FontePista"), QStringLiteral("FonteActividade"),

@@ -184,10 +184,9 @@ pagekit::PageType CrosswordPageType()
     pagekit::PageType type;
     type.stem = Stem;
     type.marker = Marker;
-    // A returning learner's start button may still be drawing; where it never
-    // ran, its handle does not exist.
-    type.traits.scormStopsAnimation = false;
-    type.traits.scormStopsAnimationIfAny = true;
+    // Past the start button the pupil writes in the first cell at once: the press on the
+    // button must not take the focus off the board again.
+    type.traits.startAfter = QStringLiteral(" if (e) { e.preventDefault(); } focusFirstCell();");
     type.fontFields = {QStringLiteral("FonteActividade"), QStringLiteral("FonteMensaxes"),
                        QStringLiteral("chivataFontEnunciado"), QStringLiteral("FonteDefs")};
     type.checkInputs = checkInputs;
@@ -430,8 +429,8 @@ QStringList GameScriptLines(const formkit::Form &form, const QString &packagePat
     const bool statementSound = HasStatementSound(form);
     QString start;
     if (statementSound && pagekit::FieldChecked(form, QStringLiteral("audioEnter")))
-        start +=
-            QStringLiteral("\n  document.getElementById('audioEnu').play(); isPlayEnu = true;");
+        start += QStringLiteral(
+            "\n  playPageSound(document.getElementById('audioEnu')); isPlayEnu = true;");
     if (statementSound)
         start += QStringLiteral("\n  $('#audioEnu').on('ended', function() { this.currentTime = "
                                 "0; isPlayEnu = false; });");

@@ -47,7 +47,7 @@ function loadPage() {
 }
 function scoClearStart() {
   if (tiButtonTime) {
-    clearInterval(interval);
+    if (typeof interval != 'undefined') { clearInterval(interval); }
     $('#plexonActCanvas').off('mousedown');
     var canvas = document.getElementById('plexonActCanvas');
     canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);

@@ -6,8 +6,8 @@ var timeInterval; $(document).ready(function() {paintOk();randomSort();timeInter
   $('#buttonOk').on('mouseenter', function() { $(this).css({'box-shadow': '0px 0px 0px', '-webkit-box-shadow': '0px 0px 0px'}); removeOk(); });
   $('#buttonOk').on('mouseleave', function() { $(this).css({'box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)', '-webkit-box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)', '-moz-box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)'}); paintOk(); });
   $('#buttonOk').on('mousedown', function() { if (typeGame != 99) { isCorrect(); } });
-  $('#plexonEnu').on('click', function() { var audio = document.getElementById('audioEnu'); if (!isPlayEnu) { audio.play(); isPlayEnu = true; } else { audio.pause(); isPlayEnu = false; } });
-  $('#plexonEnu').on('touchstart mouseover', function() { var audio = document.getElementById('audioEnu'); if (audio.paused) { audio.play(); } });
+  $('#plexonEnu').on('click', function() { var audio = document.getElementById('audioEnu'); if (!isPlayEnu) { playPageSound(audio); isPlayEnu = true; } else { audio.pause(); isPlayEnu = false; } });
+  $('#plexonEnu').on('touchstart mouseover', function() { var audio = document.getElementById('audioEnu'); if (audio.paused) { playPageSound(audio); } });
 initAct();})
 function paintCheckButton(outer, inner) {
   var canvas = document.getElementById('buttonOkCanvas');
@@ -252,7 +252,14 @@ function opURL(url, seg, tar, tM, tT) {
   if (tM == 'Time' && tT == 0 && goURLRepeat) { packageCall('recarga'); }
   if (tM == 'Time' && tT == 2 && goURLRepeat) { packageCall('recarga'); }
 }
-function messagePlayAudio(typeMessage) { if (typeMessage == 'Time') { document.getElementById('audioTempo').play(); } }
+function messagePlayAudio(typeMessage) { if (typeMessage == 'Time') { playPageSound(document.getElementById('audioTempo')); } }
+// A browser may refuse to play a sound the pupil did not start; the page then goes on silent,
+// with no error left uncaught.
+function playPageSound(audio) {
+  if (audio == null) { return; }
+  var playing = audio.play();
+  if (playing && playing.catch) { playing.catch(function() {}); }
+}
 function backAct(seg, oldTypeGame) { setTimeout(function() { paintBack(); isShowMessage = false; $('#plexonActCanvas').css({'z-index': 0, 'visibility': 'hidden'}); typeGame = oldTypeGame; }, seg * 1000); }
 function backTime(seg) { setTimeout(function() { timeInterval = setInterval("paintTab()", 1000); isShowMessage = false; }, seg * 1000); }
 function backSol(seg, oldTypeGame) { setTimeout(function() { showSol(oldTypeGame); }, seg * 1000); }
@@ -292,14 +299,14 @@ function paintButtonTime() {
     var code = e.keyCode;
     return (e.key != null && e.key.length == 1) || code == 13 || code == 8 || code == 46 || (code >= 37 && code <= 40);
   };
-  var start = function() {
+  var start = function(e) {
     if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
     $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
     $('#plexonActCanvas').off('mousedown');
     document.removeEventListener('keydown', holdKey, true);
     if (startCode == 0) { document.removeEventListener('keyup', holdRelease, true); }
     $('#plexonTab').show();
-    paintBack();
+    paintBack(); if (e) { e.preventDefault(); } focusFirstCell();
   };
   var holdKey = function(e) {
     if (!held(e)) { return; }

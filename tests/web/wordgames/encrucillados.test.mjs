@@ -1,11 +1,12 @@
 // The published crossword played in headless Chromium: the board of inputs, typing across and
-// down, the clue box, the whole-board check with its score and attempts, the time-out, and media
-// named with characters special to addresses (play with no pointer: encrucillados_keys.test.mjs;
-// the packages: encrucillados_packages.test.mjs; the pages and helpers: encrucillados_play.mjs).
+// down, the clue box, the whole-board check with its score and attempts, the time-out, the start
+// button, media named with characters special to addresses, and a browser that refuses to play
+// sounds (play with no pointer: encrucillados_keys.test.mjs; the packages:
+// encrucillados_packages.test.mjs; the pages and helpers: encrucillados_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { typeKeys, assertNoPageErrors } from '../harness.mjs';
-import { testMediaNames } from './common.mjs';
+import { testMediaNames, assertNoPointerMoved } from './common.mjs';
 import { server, openBoard, cellValues, cursor, clue, check, solve }
     from './encrucillados_play.mjs';
 
@@ -118,3 +119,59 @@ test('when the time runs out the solution is shown and the game ends', async (t)
 
 testMediaNames(async (t) => (await openBoard(t, server.url('/media/media.htm'))).page,
                { wordSound: 'audio0', pictures: () => imaCW.filter(Boolean) });
+
+// However the start button is pressed, the pupil then writes in the first letter cell at once:
+// it has the cursor and the focus, wherever the focus was while the button showed.
+const startRuns = [
+    { run: 'a click on it', start: async (page) => {
+        const box = await page.locator('#plexonActCanvas').boundingBox();
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        assert.equal(await page.evaluate(([x, y]) => document.elementFromPoint(x, y).id, [x, y]),
+                     'plexonActCanvas');
+        await page.mouse.click(x, y);
+    } },
+    { run: 'Enter, the focus taken off the board', noPointer: true, start: async (page) => {
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), '');
+        await page.keyboard.press('Enter');
+    } },
+    { run: 'the space bar, the focus on a later cell', noPointer: true, start: async (page) => {
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'C1_0');
+        await page.keyboard.press(' ');
+    } },
+];
+
+for (const { run, noPointer = false, start } of startRuns) {
+    test(`started by ${run}, the letters typed go into the first cell`, async (t) => {
+        const { page } = await openBoard(t, server.url('/start/start.htm'), { noPointer });
+        await start(page);
+        assert.equal(await page.evaluate(() => $('#plexonActCanvas').css('visibility')), 'hidden');
+        assert.deepEqual(await cursor(page), [0, 0, 'C0_0']);
+        await typeKeys(page, 'ca');
+        const values = await cellValues(page);
+        assert.deepEqual([values.C0_0, values.C1_0], ['C', 'A']);
+        assert.equal(Object.values(values).join(''), 'CA');
+        assert.deepEqual(await cursor(page), [2, 0, 'C2_0']);
+        if (noPointer) await assertNoPointerMoved(page);
+        assertNoPageErrors(page);
+    });
+}
+
+// Every sound the page starts is refused, as by a browser that lets no page play on its own:
+// the statement's at the start, under the pointer and on a click, a word's with its clue and
+// the success message's. The game goes on and no error is left uncaught.
+test('a browser that refuses every sound: the game is won and no error is left', async (t) => {
+    const { page, clock } = await openBoard(t, server.url('/media/media.htm'),
+                                            { soundsRefused: true });
+    await page.hover('#plexonEnu');
+    await page.click('#plexonEnu');
+    await page.click('#plexonEnu');
+    await solve(page);
+    await check(page);
+    await clock.runFor(1000);
+    assert.deepEqual(await page.evaluate(() => [successes, typeGame]), [1, 99]);
+    const played = new Set(await page.evaluate(() => played));
+    assert.deepEqual([...played].sort(), ['audio0', 'audioEnu', 'audioFelicitacion']);
+    assertNoPageErrors(page);
+});

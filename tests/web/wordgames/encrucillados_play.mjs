@@ -4,7 +4,7 @@
 // (a black square after it), SOÑO down in column 3 and UÑA across in row 3 (its clue taller than
 // the board), 10 points a right board, 2 off a wrong check, one attempt; "start" waits for its
 // start button; the "media" page's sounds and clue picture are named with "#", "?", "%" and
-// blanks.
+// blanks, its statement's sound plays at the start, on a click and under the pointer.
 import path from 'node:path';
 import { serveFolder, typeKeys, webPagesDir } from '../harness.mjs';
 import { openGamePage } from './common.mjs';

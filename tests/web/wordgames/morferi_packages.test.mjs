@@ -14,6 +14,7 @@ test('the SCORM package removed from its frame reports once', async (t) => {
     assert.equal(calls.filter((c) => c.fn === 'LMSFinish').length, 1);
 });
 
+// A start button asked for with no time limit never shows, so nothing stopped its drawing.
 test('a learner who passed before sees "Ok" at once, the OK button kept', async (t) => {
     const { cmi } = await scormPlay(t, async (page, frame) => {
         const shown = await state(frame);

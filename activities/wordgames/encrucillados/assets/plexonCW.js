@@ -1,12 +1,5 @@
 {{MOODLE_DECLARATIONS}}{{STATEMENT_SOUND_DECLARATION}}function initAct() {{{START_STEPS}}
-  var c = col; var r = row;
-  while (r <= 15) {
-    var first = document.getElementById('C' + c + '_' + r);
-    if (first != null) { first.focus(); $(first).css('background-color', colorSele); break; }
-    c = c + 1;
-    if (c > 15) { c = 0; r = r + 1; }
-  }
-  col = c; row = r;
+  focusFirstCell();
   for (var i = 0; i < 15; i++) {
     for (var j = 0; j < 15; j++) {
       var empty = document.getElementById('C' + i + '_' + j);
@@ -60,6 +53,18 @@
     if (code != 9) { e.preventDefault(); $(this).trigger('click'); }
   });{{MOODLE_START}}
 }
+// The first letter cell in reading order takes the cursor and the focus, as the game starts
+// (also when a start button lets it begin); with no letter cell the cursor ends below the board.
+function focusFirstCell() {
+  var c = 0; var r = 0;
+  while (r <= 15) {
+    var first = document.getElementById('C' + c + '_' + r);
+    if (first != null) { first.focus(); $(first).css('background-color', colorSele); break; }
+    c = c + 1;
+    if (c > 15) { c = 0; r = r + 1; }
+  }
+  col = c; row = r;
+}
 function takeCursor(cell) {
   var id = cell.id; var bar = id.indexOf('_');
   col = parseInt(id.substring(1, bar), 10); row = parseInt(id.substring(bar + 1), 10);
@@ -107,11 +112,7 @@ function writeDef() {
   }
   if (sound >= 0) {
     var audio = document.getElementById(audioCW[sound]);
-    if (audio != null) {
-      var playing = audio.play();
-      if (playing && playing.catch) { playing.catch(function() {}); }
-      tiAudio = true;
-    }
+    if (audio != null) { playPageSound(audio); tiAudio = true; }
   }
 }
 function paintButDir() {

@@ -130,7 +130,8 @@ TEST_F(CrosswordPagesTest, PublishesThePagesTheBrowserTestsPlay)
 
 // Sounds and a clue picture whose names hold characters that would end,
 // redirect or escape an address; each sound holds its own name, so a browser
-// test can tell which file an address reached.
+// test can tell which file an address reached. The statement's sound plays at
+// the start, on a click and under the pointer.
 TEST_F(CrosswordPagesTest, MediaWithAwkwardNamesPage)
 {
     QDir().mkpath(Pages);
@@ -150,6 +151,8 @@ TEST_F(CrosswordPagesTest, MediaWithAwkwardNamesPage)
         ->setText(pickedFile(QStringLiteral("50% x.mp3"), "50% x.mp3"));
     crossword.find<QLineEdit>(QStringLiteral("felicitacionAudioOgg"))
         ->setText(pickedFile(QStringLiteral("my song.ogg"), "my song.ogg"));
+    for (const char *name : {"audioEnter", "audioClic", "audioOver"})
+        crossword.find<QCheckBox>(QString::fromLatin1(name))->setChecked(true);
     ASSERT_NO_FATAL_FAILURE(publishFolder(crossword, QStringLiteral("media")));
 }
 

@@ -3,7 +3,8 @@
 // at most four wrong rows a word and the attempts panel off; "tally", the
 // same in tally mode; "random", six words in random order; "time", a limit
 // of 10 seconds that shows the solution; and the SCORM and Moodle packages of
-// "colour" unpacked as a platform would serve them.
+// "colour" unpacked as a platform would serve them (the SCORM one with a start
+// button and no time limit).
 #include "activities/wordgames/morferi/morferi_page.h"
 #include "morferi_fixture.h"
 #include "formkit/rich_memo.h"
@@ -83,10 +84,13 @@ TEST_F(MorFeriPagesTest, TimeLimitShowsTheSolution)
 
 TEST_F(MorFeriPagesTest, ScormAndMoodlePackagesUnpacked)
 {
-    // A learner who passed before is shown the success message.
+    // A learner who passed before is shown the success message. The start
+    // button is asked for without a time limit, so none ever shows.
     choose("FacerSiFeita", 1);
+    check("EComenzar", true);
     publishPackage(QStringLiteral("scorm"), Pages + QStringLiteral("scorm.zip"));
     unpack(Pages + QStringLiteral("scorm.zip"), Pages + QStringLiteral("scorm/"));
+    check("EComenzar", false);
     publishPackage(QStringLiteral("moodle"), Pages + QStringLiteral("moodle.zip"));
     unpack(Pages + QStringLiteral("moodle.zip"),
            Pages + QStringLiteral("lms/moodle/pluginfile/7/mod_plexon/content/"));
