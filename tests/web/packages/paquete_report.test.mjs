@@ -7,6 +7,8 @@ import { openPackage } from './paquete_common.mjs';
 
 test('the report counts the runs of each activity and judges it by its last one', async (t) => {
     const page = await openPackage(t, 'curso', { clock: 'flowing' });
+    // The word search's start reaches the package by message, a moment after its page has loaded.
+    await page.waitForFunction(() => taboaIntentos.length > 0);
     await page.evaluate(() => {
         // What the word search logged when it started is left out, so the runs are the test's own.
         taboaIntentos = [];
