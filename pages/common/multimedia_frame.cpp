@@ -163,12 +163,13 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
 {
     shell::SharedControlOptions options;
     options.initialsMaxLength = 30;
-    options.ownControls = {{QStringLiteral("Actividade"), QStringLiteral("Contido"), QStringLiteral("Contido")},
-                           {QStringLiteral("Destino"), QStringLiteral("Destino1"), QStringLiteral("Destino")}};
+    options.ownControls = {{QStringLiteral("Destino"), QStringLiteral("Destino1"), QStringLiteral("Destino")}};
     shell::BuildSharedControls(form, options);
-    shell::BuildControls(form, contentRows);
 
-    std::vector<shell::ControlRow> rows;
+    // One table, so that the content tab lays out its groups and the publishing group together.
+    std::vector<shell::ControlRow> rows{{"Contido", Kind::TabSheet, "PageControl1", "Contido", Scrolled}};
+    rows.insert(rows.end(), contentRows.begin(), contentRows.end());
+    rows.push_back({"BPublicar", Kind::GroupBox, "Contido", "", Shared});
     const char *pageTab = traits.pageControl ? "PaxinaWeb" : "Contido";
     if (traits.pageControl)
         rows.push_back({"PaxinaWeb", Kind::TabSheet, "PageControl1", "P\u00e1xina web", Scrolled});
@@ -181,11 +182,15 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
         rows.push_back(row);
     }
     shell::BuildControls(form, rows);
+    // The shared content tab is left empty: the publishing group lives on "Contido".
+    auto *tabs = shell::ControlNamed<QTabWidget>(form, "PageControl1");
+    if (auto *shared = form.find<QWidget>(QStringLiteral("Actividade"))) {
+        tabs->removeTab(tabs->indexOf(shared));
+        shared->hide();
+    }
+    shell::SetTextKey(shell::ControlNamed<QWidget>(form, "Contido"), QStringLiteral("ContidoPaxina"));
 
-    auto *pageControl = shell::ControlNamed<QTabWidget>(form, "PageControl1");
-    // A single page needs no tab to choose it.
-    pageControl->setTabBarAutoHide(!traits.pageControl);
-    pageControl->setCurrentIndex(0);
+    tabs->setCurrentIndex(0);
     for (const char *name : {"DirectorioGardar", "Iniciais", "enunciadoMP3", "enunciadoOgg"})
         if (auto *field = form.find<QWidget>(QString::fromLatin1(name)))
             field->setStyleSheet(QStringLiteral("background-color: #F9FFE1;"));

@@ -38,7 +38,7 @@ struct FrameTraits
     const char *styleSheet;    // in the resources folder's "css/"
     const char *script;        // in its "js/"; empty for none
     // The content tab "Contido" and the page tab "PaxinaWeb"; without, every
-    // field lies on the content page and no tab shows.
+    // field lies on the content tab, the only one.
     bool pageControl = true;
     // Author line, its size and separator, and the statement's separator.
     bool authorFields = true;

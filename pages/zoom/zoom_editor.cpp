@@ -80,6 +80,7 @@ TMzoomW::TMzoomW(QWidget *parent)
     shell::ControlNamed<QPlainTextEdit>(*this, "TxtAlt")->setMaximumHeight(60);
     // Its own name's text is another editor's; the group holds the thumbnail's settings.
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "Miniatura"), QStringLiteral("TamaMiniaturas"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "PanelPaso1"), QStringLiteral("PanelPaso1"));
     LGraficoChange();
 
     connect(shell::ControlNamed<QAbstractButton>(*this, "PanelPaso1"), &QAbstractButton::clicked, this,
