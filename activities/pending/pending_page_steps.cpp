@@ -49,33 +49,6 @@ void emptyMenuRowsWithoutText(Context &context)
         shell::CompactGridRows(*menu);
 }
 
-// The zoom page shows the picture, at most 400 pixels high, and lets the
-// author choose a width up to the picture's own.
-void showZoomPicture(Context &context)
-{
-    formkit::Form &editor = context.editor;
-    const QString path = TextOf(editor, QStringLiteral("LGrafico"));
-    const QImage picture = shell::LoadPicture(path);
-    if (auto *copy = editor.find<formkit::ImageView>(QStringLiteral("Image2")))
-        copy->setImage(picture);
-    if (auto *view = editor.find<formkit::ImageView>(QStringLiteral("imaxen"))) {
-        if (picture.height() > 400) {
-            view->setAutoSize(false);
-            view->setStretch(true);
-            view->resize(int(qint64(picture.width()) * 400 / picture.height()), 400);
-        }
-        view->loadFromFile(path);
-        view->update();
-        view->setVisible(true);
-    }
-    if (auto *width = editor.find<QSpinBox>(QStringLiteral("anchoIma"))) {
-        width->setMaximum(picture.width());
-        width->setValue(picture.width());
-    }
-    if (auto *area = editor.find<QSpinBox>(QStringLiteral("anchoArea")))
-        area->setMaximum(picture.width());
-}
-
 QVariant valueOf(QObject *component)
 {
     if (auto *spin = qobject_cast<QSpinBox *>(component))
@@ -354,9 +327,6 @@ std::vector<CodeSteps> PageSteps()
         {"MLIBRO", bookSteps()},
         {"MWEB2", {sounds("w20Son")}},
         {"MTEXIMA", textImageBookSteps()},
-        {"MZOOM",
-         {sounds("zoomSon"), edits({"LGrafico"}, "zoomImg"),
-          Step{Custom{showZoomPicture}, "LGrafico"}}},
         {"MPANORAMA", panoramaSteps()},
         {"MACORDEON", accordionSteps()},
         {"MPIZARRA", whiteboardSteps()},

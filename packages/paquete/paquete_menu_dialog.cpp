@@ -9,6 +9,7 @@
 #include "shell/colors.h"
 #include "shell/dialog_drag.h"
 #include "shell/file_dialogs.h"
+#include "shell/folder_page.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -457,27 +458,7 @@ void TPonMenusW::PickFile()
 
 void TPonMenusW::PickFolderPage()
 {
-    if (!shell::RunMainFileDialog(QStringLiteral("AbreHTM")))
-        return;
-    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreHTM")).fileName;
-    const QString folder = shell::FolderPart(chosen);
-    const QString work = shell::ProgramFolder + QStringLiteral("Temp/tmpFolderC");
-    QDir().mkpath(work);
-    const QString stored = work + QLatin1Char('/') + shell::SanitizeFileName(shell::FileNamePart(folder));
-    try {
-        shell::CopyFolderContents(folder, work);
-    } catch (const formkit::Error &) {
-        formkit::dialogs().error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
-        return;
-    }
-    const QString page = shell::FileNamePart(chosen);
-    if (!QFile::exists(stored + QLatin1Char('/') + page)) {
-        formkit::dialogs().error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder);
-        return;
-    }
-    auto *edit = find<QLineEdit>(QStringLiteral("EditCarpeta"));
-    edit->setText(stored + QLatin1Char('/') + page);
-    edit->setToolTip(page);
+    shell::PickFolderPage(find<QLineEdit>(QStringLiteral("EditCarpeta")));
 }
 
 void RunMenuItemDialog(TAPaqueteW &editor, const char *menu, int row)

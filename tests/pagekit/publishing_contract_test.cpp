@@ -5,8 +5,9 @@
 // warning frame, and write nothing when the teacher cancels. Each type passes by being registered with a
 // sample of content (tests/.../<type>_sample.cpp); its own rules stay in its
 // own tests. The server pages publish PHP sites with their own flow and are
-// tested over HTTP instead; the multimedia pages (the flip book, ...) publish a
-// folder with a flow of their own, tested beside each of them.
+// tested over HTTP instead. The multimedia pages that registered a sample
+// (the Web 2.0 page, the zoom, ...) pass it too; the older ones (the flip
+// book, the whiteboard) are tested beside each of them.
 
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
@@ -49,7 +50,9 @@ QStringList publishingTypes()
 {
     QStringList codes;
     for (const shell::TypeDescriptor &type : shell::ActivityTypes())
-        if (type.operations.generatePages && type.family == shell::TypeFamily::Activity)
+        if (type.operations.generatePages &&
+            (type.family == shell::TypeFamily::Activity ||
+             (type.family == shell::TypeFamily::Multimedia && testsupport::SampleFor(type.codeText()))))
             codes << type.codeText();
     return codes;
 }
@@ -123,8 +126,10 @@ TEST_P(PublishingContract, EachModeLaysOutItsFolderOrPackage)
     EXPECT_TRUE(preview.startsWith(shell::ProgramFolder + QStringLiteral("Temp/")));
     expectOurPage(preview);
     const QString previewName = QFileInfo(preview).completeBaseName();
+    // A multimedia page without a script of its own has no script folder.
     EXPECT_TRUE(QFileInfo(QFileInfo(preview).path() + QLatin1Char('/') + previewName +
-                          QStringLiteral("_resources/js"))
+                          (type().family == shell::TypeFamily::Activity ? QStringLiteral("_resources/js")
+                                                                        : QStringLiteral("_resources")))
                     .isDir());
 
     expectOurPage(publishFolder(editor, QStringLiteral("unha")));

@@ -1013,42 +1013,6 @@ TEST_F(PictureSteps, AMissingPictureEndsTheStepsWithAnErrorAndNoWaitCursorLeft)
     EXPECT_EQ(editor.text(QStringLiteral("enunciadoMP3")), QStringLiteral("/s/e.mp3"));
 }
 
-TEST_F(PictureSteps, ZoomPageCapsThePreviewAt400PixelsHigh)
-{
-    struct Case
-    {
-        int width;
-        int height;
-        QSize shown;
-        bool stretched;
-    };
-    const Case cases[] = {{300, 400, {300, 400}, false},
-                          {800, 1000, {320, 400}, true},
-                          {1000, 401, {997, 400}, true}};
-    for (const Case &c : cases) {
-        const QString name = QStringLiteral("z%1x%2.png").arg(c.width).arg(c.height);
-        picture(QStringLiteral("zoomImg"), name, c.width, c.height);
-        TestEditor editor(QStringLiteral("MzoomW"));
-        editor.edit(QStringLiteral("LGrafico"), QStringLiteral("/photos/") + name);
-        formkit::ImageView *copy = editor.image(QStringLiteral("Image2"));
-        formkit::ImageView *view = editor.image(QStringLiteral("imaxen"));
-        view->setAutoSize(true);
-        view->setVisible(false);
-        QSpinBox *width = editor.spin(QStringLiteral("anchoIma"), 10);
-        QSpinBox *area = editor.spin(QStringLiteral("anchoArea"), 10);
-
-        project::RunTypeMediaSteps(editor.form(), QStringLiteral("MZOOM"), unpack(), QString());
-
-        EXPECT_EQ(copy->image().size(), QSize(c.width, c.height));
-        EXPECT_EQ(view->size(), c.shown) << c.width << "x" << c.height;
-        EXPECT_EQ(view->stretch(), c.stretched);
-        EXPECT_FALSE(view->isHidden());
-        EXPECT_EQ(width->maximum(), c.width);
-        EXPECT_EQ(width->value(), c.width);
-        EXPECT_EQ(area->maximum(), c.width);
-    }
-}
-
 TEST_F(PictureSteps, WhiteboardLoadsItsBackgroundFromTheRepointedPath)
 {
     picture(QStringLiteral("pizFiles"), QStringLiteral("board.png"), 50, 40);

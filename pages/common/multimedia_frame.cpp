@@ -1,0 +1,332 @@
+#include "multimedia_frame.h"
+
+#include "activities/common/activity_controls.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "pagekit/media_copy.h"
+#include "pagekit/multimedia_publish.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "pagekit/publish_target.h"
+#include "project/media_archive_names.h"
+#include "project/project_writer.h"
+#include "shell/activity_types.h"
+#include "shell/editor_form.h"
+#include "shell/file_dialogs.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/product.h"
+#include "shell/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <list>
+#include <string_view>
+
+namespace pages::common {
+
+namespace {
+
+using formkit::Kind;
+using enum shell::ControlFlag;
+
+constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
+// Stands for the page fields' tab in the rows below.
+constexpr const char *PageTab = "@pageTab";
+
+// clang-format off
+const FrameTraits traitsTable[] = {
+    {.code = "MWEB2", .marker = "<!--PlexonMW20-->", .previewPrefix = "inWeb2", .soundKey = "w20Son",
+     .styleSheet = "plexonW2.css", .script = "", .pageControl = false, .appliesEditorDefaults = false,
+     .resourceFolders = {"css", "media"}, .libraryFolders = {"js"},
+     .libraries = {{"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"}}, .fontFolders = {},
+     .librariesOnlyWithStatementSound = true},
+    {.code = "MZOOM", .marker = "<!--PlexonMZoom-->", .previewPrefix = "inMZoom", .soundKey = "zoomSon",
+     .styleSheet = "plexonMZoom.css", .script = "plexonMZoom.js",
+     .resourceFolders = {"js", "css", "media"}, .libraryFolders = {"js", "css"},
+     .libraries = {{"normalize/normalize.css", "css/normalize.css"},
+                   {"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
+                   {"jqueryUI/jquery-ui-1.10.4.min.js", "js/jquery-ui-1.10.4.min.js"},
+                   {"jqueryUITouchPunch/jquery.ui.touch-punch.min.js", "js/jquery.ui.touch-punch.min.js"}},
+     .fontFolders = {}, .librariesOnlyWithStatementSound = false},
+    {.code = "MPANORAMA", .marker = "<!--PlexonMPanorama-->", .previewPrefix = "inpanorama",
+     .soundKey = "panoramaSon", .styleSheet = "plexonpanorama.css", .script = "plexonpanorama.js",
+     .resourceFolders = {"js", "css", "css/fonts", "media", "media/menuFiles"}, .libraryFolders = {"js", "css"},
+     .libraries = {{"normalize/normalize.css", "css/normalize.css"},
+                   {"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
+                   {"jquery-ui-1.13.1/jquery-ui.min.js", "js/jquery-ui.min.js"}},
+     .fontFolders = {"plexonFonts/plexonArrows"}, .librariesOnlyWithStatementSound = false},
+    {.code = "MDASHBOARD", .marker = "<!--PlexonMDashboard-->", .previewPrefix = "inDashBoard",
+     .soundKey = "dashbSon", .styleSheet = "plexonDashboard.css", .script = "plexonDashboard.js",
+     .authorFields = false,
+     .resourceFolders = {"js", "css", "css/fonts", "media", "media/initial", "media/audioc", "media/menuFiles"},
+     .libraryFolders = {"js", "css"},
+     .libraries = {{"normalize/normalize.css", "css/normalize.css"},
+                   {"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
+                   {"jquery-ui-1.13.1/jquery-ui.min.js", "js/jquery-ui.min.js"}},
+     .fontFolders = {"plexonFonts/plexonArrows"}, .librariesOnlyWithStatementSound = false},
+};
+
+// The page fields; rows marked author only where the type has an author line.
+struct PageRow
+{
+    shell::ControlRow row;
+    bool authorOnly = false;
+};
+const PageRow pageRows[] = {
+    {{"GroupEnunciado", Kind::GroupBox, PageTab, "Enunciado"}},
+    {{"chivataFontEnunciado", Kind::Edit, PageTab, DefaultFont, ReadOnly | Free | Hidden}},
+    {{"@pageFields", Kind::GroupBox, PageTab, "", Holder, 0, {}, {}, "GrupoPaxina"}},
+    {{"EditTitulo", Kind::Edit, "@pageFields", "", NoFlag, 0, {}, {}, "PaqueteTitulo"}},
+    {{"EditAutor", Kind::Edit, "@pageFields", "", NoFlag, 0, {}, {}, "PanelAutor"}, true},
+    {{"tamaFonteAutor", Kind::SpinEdit, "@pageFields", "", NoFlag, 10, {4, 2000}, {}, "TamanoAutor"}, true},
+    {{"CheckSeparaAutor", Kind::CheckBox, "@pageFields", "Autor separado"}, true},
+    {{"PanelCheckSepara", Kind::CheckBox, "@pageFields", "Li\u00f1a de separaci\u00f3n"}, true},
+    {{"AlineaEnunciado", Kind::RadioGroup, "@pageFields",
+      "Ali\u00f1amento|Esquerda|Centro|Dereita|Xustificado", NoFlag, 0}},
+    {{"Sons", Kind::GroupBox, PageTab, "Sons"}},
+    {{"enunciadoMP3", Kind::Edit, "Sons", "", ReadOnly, 0, {}, shell::cell(0, 1), "SonMP3"}},
+    {{"ImaxenVEscolle7", Kind::SpeedButton, "Sons", "\u2026", NoFlag, 0, {}, shell::cell(0, 2)}},
+    {{"SpeedButton17", Kind::SpeedButton, "Sons", "\u2716", NoFlag, 0, {}, shell::cell(0, 3)}},
+    {{"enunciadoOgg", Kind::Edit, "Sons", "", ReadOnly, 0, {}, shell::cell(1, 1), "SonOgg"}},
+    {{"ImaxenVEscolle6", Kind::SpeedButton, "Sons", "\u2026", NoFlag, 0, {}, shell::cell(1, 2)}},
+    {{"SpeedButton18", Kind::SpeedButton, "Sons", "\u2716", NoFlag, 0, {}, shell::cell(1, 3)}},
+};
+// clang-format on
+
+QLineEdit *edit(formkit::Form &form, const char *name)
+{
+    return shell::ControlNamed<QLineEdit>(form, name);
+}
+
+void connectClick(formkit::Form &form, const char *button, std::function<void()> handler)
+{
+    QObject::connect(shell::ControlNamed<QAbstractButton>(form, button), &QAbstractButton::clicked,
+                     &form, [handler = std::move(handler)] { formkit::guarded(handler); });
+}
+
+void bindFrameHandlers(formkit::Form &form)
+{
+    connectClick(form, "ImaxenVEscolle7",
+                 [&form] { shell::PickSoundFile(QStringLiteral("mp3"), edit(form, "enunciadoMP3")); });
+    connectClick(form, "ImaxenVEscolle6",
+                 [&form] { shell::PickSoundFile(QStringLiteral("ogg"), edit(form, "enunciadoOgg")); });
+    // Clearing a sound is the author's change, so it marks the project as any other does.
+    connectClick(form, "SpeedButton17", [&form] {
+        edit(form, "enunciadoMP3")->clear();
+        shell::ProjectSaved = 0;
+    });
+    connectClick(form, "SpeedButton18", [&form] {
+        edit(form, "enunciadoOgg")->clear();
+        shell::ProjectSaved = 0;
+    });
+    // The remember button shows while the folder differs from the remembered one.
+    auto *folder = shell::ControlNamed<formkit::DirectoryEdit>(form, "DirectorioGardar");
+    auto *remember = shell::ControlNamed<QWidget>(form, "b_gardaDestino");
+    QObject::connect(folder, &formkit::DirectoryEdit::textChanged, &form, [folder, remember] {
+        const QString text = folder->text();
+        remember->setVisible(!text.isEmpty() &&
+                             text != shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir);
+    });
+    connectClick(form, "b_gardaDestino", [folder, remember] {
+        if (shell::RememberPublishFolder(folder->text()))
+            shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir = folder->text();
+        remember->hide();
+    });
+}
+
+void makeFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+} // namespace
+
+const FrameTraits &TraitsOf(const char *code)
+{
+    for (const FrameTraits &traits : traitsTable)
+        if (std::string_view(traits.code) == code)
+            return traits;
+    FORMKIT_ASSERT(false, return traitsTable[0]);
+    return traitsTable[0];
+}
+
+void BuildFrame(formkit::Form &form, const FrameTraits &traits,
+                std::span<const shell::ControlRow> contentRows)
+{
+    shell::SharedControlOptions options;
+    options.initialsMaxLength = 30;
+    options.ownControls = {{QStringLiteral("Destino"), QStringLiteral("Destino1"), QStringLiteral("Destino")}};
+    shell::BuildSharedControls(form, options);
+
+    // One table, so that the content tab lays out its groups and the publishing group together.
+    std::vector<shell::ControlRow> rows{{"Contido", Kind::TabSheet, "PageControl1", "Contido", Scrolled}};
+    rows.insert(rows.end(), contentRows.begin(), contentRows.end());
+    rows.push_back({"BPublicar", Kind::GroupBox, "Contido", "", Shared});
+    const char *pageTab = traits.pageControl ? "PaxinaWeb" : "Contido";
+    if (traits.pageControl)
+        rows.push_back({"PaxinaWeb", Kind::TabSheet, "PageControl1", "P\u00e1xina web", Scrolled});
+    for (const PageRow &page : pageRows) {
+        if (page.authorOnly && !traits.authorFields)
+            continue;
+        shell::ControlRow row = page.row;
+        if (std::string_view(row.parent) == PageTab)
+            row.parent = pageTab;
+        rows.push_back(row);
+    }
+    shell::BuildControls(form, rows);
+    // The shared content tab is left empty: the publishing group lives on "Contido".
+    auto *tabs = shell::ControlNamed<QTabWidget>(form, "PageControl1");
+    if (auto *shared = form.find<QWidget>(QStringLiteral("Actividade"))) {
+        tabs->removeTab(tabs->indexOf(shared));
+        shared->hide();
+    }
+    shell::SetTextKey(shell::ControlNamed<QWidget>(form, "Contido"), QStringLiteral("ContidoPaxina"));
+
+    tabs->setCurrentIndex(0);
+    for (const char *name : {"DirectorioGardar", "Iniciais", "enunciadoMP3", "enunciadoOgg"})
+        if (auto *field = form.find<QWidget>(QString::fromLatin1(name)))
+            field->setStyleSheet(QStringLiteral("background-color: #F9FFE1;"));
+
+    shell::SetUpEditorForm(form, traits.appliesEditorDefaults);
+    bindFrameHandlers(form);
+    QStringList watched;
+    for (const formkit::Component &component : form.components())
+        watched << component.name;
+    activities::WatchAuthorChanges(form, watched);
+}
+
+void SaveFrameProject(formkit::Form &form, const FrameTraits &traits, const QString &saveAs,
+                      const QStringList &sources, const QStringList &names)
+{
+    QStringList allSources;
+    QStringList allNames;
+    const QString work = shell::ProgramFolder + QStringLiteral("Temp");
+    QDir().mkpath(work);
+    project::WriteRichTexts(form, work, allSources, allNames);
+    shell::StoreStatementFont(form);
+    project::MediaArchiveNames sounds(QLatin1Char('#') + QLatin1String(traits.soundKey) + QLatin1Char('#'));
+    for (const char *field : {"enunciadoMP3", "enunciadoOgg"}) {
+        QLineEdit *sound = edit(form, field);
+        if (!sound->text().isEmpty())
+            sounds.add(sound->text(), QString(), [sound](const QString &copy) { sound->setText(copy); });
+    }
+    allSources << sounds.sources << sources;
+    allNames << sounds.names << names;
+    project::WriteProjectArchive(form, allSources, allNames, saveAs);
+}
+
+bool GenerateFramePage(formkit::Form &form, shell::PublishMode mode, const FrameTraits &traits,
+                       const Generation &generation)
+{
+    const QString tab = QStringLiteral("Contido");
+    if (mode != shell::PublishMode::Preview) {
+        // A folder that is not there would be made by the first writer, or
+        // the writers would fail half-way: refused before anything is written.
+        const QString output = pagekit::FieldText(form, QStringLiteral("DirectorioGardar"));
+        if (!output.isEmpty() && !QFileInfo(output).isDir()) {
+            pagekit::RefuseInput(form, shell::UiText(QStringLiteral("MDirectorio")),
+                                 QStringLiteral("DirectorioGardar"), tab);
+            return false;
+        }
+    }
+    if (generation.check && !generation.check(form))
+        return false;
+
+    pagekit::MultimediaPublish publish;
+    publish.previewPrefix = QString::fromLatin1(traits.previewPrefix);
+    publish.oldFolder = pagekit::OldFolder::Replace;
+    publish.inputTab = tab;
+    publish.build = [&form, &traits, &generation](const QString &folder, const QString &pageName) {
+        const PageBuild page{folder, pageName, folder + pageName + QStringLiteral("_resources/")};
+        makeFolder(page.resources);
+        for (const char *sub : traits.resourceFolders)
+            makeFolder(page.resources + QLatin1String(sub));
+        const QString css = page.resources + QStringLiteral("css/");
+        pagekit::CopyWebFonts(css, {pagekit::StatementFont(form)});
+        const QString installed = shell::ProgramFolder + QStringLiteral("Arquivos/");
+        for (const char *fonts : traits.fontFolders) {
+            makeFolder(css + QStringLiteral("fonts"));
+            shell::CopyFolder(installed + QLatin1String(fonts), css + QStringLiteral("fonts"));
+        }
+        pagekit::CopyStatementSound(form, page.resources + QStringLiteral("media/"));
+        if (!traits.librariesOnlyWithStatementSound || pagekit::HasStatementSound(form)) {
+            const QString libraries = folder + QStringLiteral("plexonFiles/");
+            for (const char *sub : traits.libraryFolders)
+                makeFolder(libraries + QLatin1String(sub));
+            // A library the installation lacks is left out; the page still names it.
+            for (const Library &library : traits.libraries)
+                if (QFileInfo::exists(installed + QLatin1String(library.from)))
+                    shell::CopyFileReplacing(installed + QLatin1String(library.from),
+                                             libraries + QLatin1String(library.to));
+        }
+        generation.write(page);
+    };
+    return pagekit::PublishMultimedia(form, mode, publish);
+}
+
+QStringList PageOpening(const formkit::Form &form, const FrameTraits &traits,
+                        const QString &pageName, const QStringList &headLines)
+{
+    const QString lang = pagekit::HtmlLangLine();
+    QStringList lines{QStringLiteral("<!DOCTYPE html>"), shell::CreatorCommentLine,
+                      QString::fromLatin1(traits.marker),
+                      lang.isEmpty() ? QStringLiteral("<html>") : lang,
+                      QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
+                          pagekit::XmlText(pagekit::FieldText(form, QStringLiteral("EditTitulo"))) +
+                          QStringLiteral("</title>")};
+    lines << headLines << QStringLiteral("</head>") << QStringLiteral("<body>")
+          << QStringLiteral("<div id=\"plexonMain\">")
+          << pagekit::StatementAndMessageSounds(form, pageName, {})
+          << QStringLiteral("<div id=\"plexonEnu\">") << pagekit::StatementHtml(form)
+          << QStringLiteral("</div>");
+    return lines;
+}
+
+QStringList PageClosing(const formkit::Form &form)
+{
+    QStringList lines;
+    const QString author = pagekit::AuthorHtml(form);
+    if (!author.isEmpty())
+        lines << author;
+    lines << QStringLiteral("</div>") << QStringLiteral("</body></html>");
+    return lines;
+}
+
+QStringList StatementFontFace(const formkit::Form &form)
+{
+    return pagekit::FontFaceRule(pagekit::StatementFont(form), QStringLiteral("fontEnun"));
+}
+
+QString StatementFamily(const formkit::Form &form)
+{
+    return pagekit::FontFamily(pagekit::StatementFont(form), QStringLiteral("fontEnun"));
+}
+
+QStringList StatementRule(const formkit::Form &form, const QString &separatorColour)
+{
+    static const char *const alignments[] = {"left", "center", "right", "justify"};
+    const int alignment = pagekit::FieldIndex(form, QStringLiteral("AlineaEnunciado"));
+    QStringList lines{QStringLiteral("#plexonEnu{ font-size: ") + pagekit::StatementSize(form) +
+                      QStringLiteral("px; position: relative; padding: 5px; margin-bottom: 10px;")};
+    if (alignment >= 0 && alignment < 4)
+        lines << QStringLiteral("text-align: %1;").arg(QLatin1String(alignments[alignment]));
+    if (pagekit::FieldChecked(form, QStringLiteral("PanelCheckSepara")))
+        lines << QStringLiteral("border-bottom:thin;border-bottom-style:solid;") +
+                     (separatorColour.isEmpty() ? QString()
+                                                : QStringLiteral("border-color:") + separatorColour +
+                                                      QLatin1Char(';'));
+    if (pagekit::HasStatementSound(form))
+        lines << QStringLiteral("cursor:pointer;");
+    lines << QStringLiteral("}");
+    return lines;
+}
+
+} // namespace pages::common

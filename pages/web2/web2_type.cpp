@@ -1,0 +1,34 @@
+// The Web 2.0 page among the page types.
+
+#include "shell/activity_types.h"
+#include "web2_editor.h"
+
+namespace pages::web2 {
+
+namespace {
+
+shell::TypeDescriptor describe()
+{
+    shell::TypeDescriptor type =
+        shell::DescribeType("MWEB2", "TMWeb2W", "Web201", shell::TypeFamily::Multimedia);
+    type.package = shell::PackageCommands::None;
+    type.appliesEditorDefaults = false;
+    type.mediaKeys = "w20Son";
+    // The opening steps of its row stay in activities/pending.
+    type.pageMarkers = {{"<!--PlexonMW20-->"}};
+    type.dialogCommands = {};
+    type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMWeb2W); };
+    type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
+        SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
+    };
+    return type;
+}
+
+const bool registered = shell::RegisterType(describe());
+
+} // namespace
+
+} // namespace pages::web2

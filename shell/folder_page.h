@@ -1,0 +1,33 @@
+#pragma once
+
+// A page chosen with its whole folder (a small web site the author made
+// elsewhere), copied into the working folder so that the project and the
+// published pages carry it: the folder-page picker of every editor whose
+// content can be a folder.
+
+#include <QString>
+
+class QLineEdit;
+
+namespace shell {
+
+// Past these the author is asked, with the folder's file count and size,
+// before the folder is copied.
+inline constexpr int LargeFolderFiles = 1000;
+inline constexpr qint64 LargeFolderBytes = qint64(100) * 1024 * 1024;
+
+// ProgramFolder + "Temp/tmpFolderC": where picked folders are copied.
+QString PickedFoldersFolder();
+
+// Runs the main window's page dialog AbreHTM and copies the chosen page's
+// folder, its sub-folders included (links to folders are not followed), into
+// the picked folders' folder under its sanitised name; the edit's text
+// becomes the copied page's path and its hint the page's file name. Another
+// folder copied there under the same name keeps it: this one takes the first
+// free name with "-1", "-2", ...; a copy with the same files is replaced.
+// Refused with a message, nothing copied: a folder that holds the working
+// folder or lies inside it. A large folder is copied only once the author
+// agrees. True when the edit received a page.
+bool PickFolderPage(QLineEdit *edit);
+
+} // namespace shell

@@ -1,0 +1,111 @@
+// The folder-page picker: the page's whole folder copied into the working
+// folder under its sanitised name, two different folders of one name kept
+// apart, the same folder copied again in its own place, a folder around or
+// inside the working folder refused, a large folder copied only on Yes.
+
+#include "shell/file_dialogs.h"
+#include "shell/folder_page.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "support/doubles.h"
+#include "support/installation.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::Ask;
+using testsupport::readFile;
+using testsupport::scriptedDialogs;
+using testsupport::writeFile;
+
+class FolderPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid() && m_sources.isValid());
+        shell::ProgramFolder = m_program.path();
+        QDir().mkpath(m_program.file(QStringLiteral("Temp")));
+    }
+    QString source(const QString &relative, const QByteArray &bytes = "x")
+    {
+        const QString path = m_sources.path() + '/' + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(writeFile(path, bytes));
+        return path;
+    }
+    bool pick(const QString &page)
+    {
+        scriptedDialogs().answerFile(page, QStringLiteral("AbreHTM"));
+        return shell::PickFolderPage(&m_edit);
+    }
+    testsupport::ProgramFolderCopy m_program;
+    QTemporaryDir m_sources;
+    QLineEdit m_edit;
+};
+
+TEST_F(FolderPageTest, TheFolderIsCopiedWholeAndTwoFoldersOfOneNameStayApart)
+{
+    const QString page = source(QStringLiteral("a/My site/index.htm"), "<p>a</p>");
+    source(QStringLiteral("a/My site/img/a.png"), "png a");
+    ASSERT_TRUE(pick(page));
+    const QString first = shell::PickedFoldersFolder() + QStringLiteral("/My_site/index.htm");
+    EXPECT_EQ(m_edit.text(), first);
+    EXPECT_EQ(m_edit.toolTip(), QStringLiteral("index.htm"));
+    EXPECT_EQ(readFile(shell::PickedFoldersFolder() + QStringLiteral("/My_site/img/a.png")), QByteArray("png a"));
+
+    // Another folder of the same name: its own copy, the first one untouched.
+    const QString other = source(QStringLiteral("b/My site/index.htm"), "<p>b</p>");
+    ASSERT_TRUE(pick(other));
+    EXPECT_EQ(m_edit.text(), shell::PickedFoldersFolder() + QStringLiteral("/My_site-1/index.htm"));
+    EXPECT_EQ(readFile(first), QByteArray("<p>a</p>"));
+    EXPECT_EQ(readFile(m_edit.text()), QByteArray("<p>b</p>"));
+
+    // The first folder again: its own copy, no third one.
+    ASSERT_TRUE(pick(page));
+    EXPECT_EQ(m_edit.text(), first);
+    EXPECT_FALSE(QFileInfo::exists(shell::PickedFoldersFolder() + QStringLiteral("/My_site-2")));
+    EXPECT_FALSE(QFileInfo::exists(shell::PickedFoldersFolder() + QStringLiteral("/.staging")));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+}
+
+TEST_F(FolderPageTest, AFolderAroundOrInsideTheWorkingFolderIsRefused)
+{
+    // The program folder holds the working folder; a page already copied lies inside it.
+    const QString around = m_program.file(QStringLiteral("index.htm"));
+    ASSERT_TRUE(writeFile(around, "<p>program</p>"));
+    m_edit.setText(QStringLiteral("kept"));
+    EXPECT_FALSE(pick(around));
+    const QString inside = m_program.file(QStringLiteral("Temp/tmpFolderC/Site/index.htm"));
+    QDir().mkpath(QFileInfo(inside).path());
+    ASSERT_TRUE(writeFile(inside, "<p>copy</p>"));
+    EXPECT_FALSE(pick(inside));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 2);
+    EXPECT_TRUE(scriptedDialogs().texts(Ask::Error).value(0).startsWith(shell::UiText(QStringLiteral("CarpetaPrograma"))));
+    EXPECT_EQ(m_edit.text(), QStringLiteral("kept"));
+    EXPECT_EQ(QDir(shell::PickedFoldersFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Site")});
+}
+
+TEST_F(FolderPageTest, ALargeFolderIsCopiedOnlyWhenTheAuthorAgrees)
+{
+    const QString page = source(QStringLiteral("Big/index.htm"));
+    for (int k = 0; k <= shell::LargeFolderFiles; ++k)
+        source(QStringLiteral("Big/parts/%1.txt").arg(k));
+    scriptedDialogs().answerNo();
+    EXPECT_FALSE(pick(page));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm).size(), 1);
+    EXPECT_TRUE(scriptedDialogs().texts(Ask::Confirm).value(0).startsWith(shell::UiText(QStringLiteral("CarpetaGrande"))));
+    EXPECT_FALSE(QFileInfo::exists(shell::PickedFoldersFolder() + QStringLiteral("/Big")));
+    scriptedDialogs().answerYes();
+    EXPECT_TRUE(pick(page));
+    EXPECT_TRUE(QFileInfo(shell::PickedFoldersFolder() + QStringLiteral("/Big/parts/1000.txt")).isFile());
+}
+
+} // namespace
