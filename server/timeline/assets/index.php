@@ -17,7 +17,7 @@ error_reporting(E_ALL & ~E_NOTICE);
 <link href="css/plexonTimeLine.css" rel="stylesheet" type="text/css"/>
 <script src="plexonFiles/js/jquery.js"></script>
 <script src="plexonFiles/js/jquery-ui.min.js"></script>
-<script>var plexonDataFile = <?php echo json_encode("plexonWorkFiles/" . rawurlencode(xmlName) . "/" . rawurlencode(xmlName) . ".xml"); ?>;</script>
+<script>var plexonDataFile = <?php echo json_encode("plexonWorkFiles/" . rawurlencode(xmlName) . "/" . rawurlencode(xmlName) . ".xml", JSON_UNESCAPED_SLASHES | JSON_HEX_TAG); ?>;</script>
 <script src="timeline/timeline_js/timeline-api.js?bundle=true"></script>
 <script src="js/plexonTimeLine.js"></script>
 </head>

@@ -342,7 +342,7 @@ if ($action === 'all') {
     if ($image !== '') $event->setAttribute('image', 'img/original/' . $image);
     if ($link !== '') $event->setAttribute('link', $link);
     if ($end[0] !== '') $event->setAttribute('color', $colour);
-    $event->appendChild($doc->createTextNode(nl2br(htmlspecialchars($comment, ENT_QUOTES, 'UTF-8'), false)));
+    if ($comment !== '') $event->appendChild($doc->createTextNode(nl2br(htmlspecialchars($comment, ENT_QUOTES, 'UTF-8'), false)));
     $doc->documentElement->appendChild($event);
     $xml = $doc->saveXML();
     if ($xml === false || strlen($xml) > PLX_DATA_FILE_BYTES
