@@ -195,7 +195,7 @@ PageColumns buildContent(formkit::Form &form, QWidget *tab)
     EditorRows site(form, columns.right, QStringLiteral("GrupoSitio"), QStringLiteral("Sitio"),
                     QStringLiteral("TimeLine"));
     QStringList themes = shell::ListSubfolders(shell::ProgramFolder +
-                                               QStringLiteral("Arquivos/ui-themes"));
+                                               QStringLiteral("Arquivos/ui-themes/"));
     themes.sort();
     auto *themeList = site.list(site.line(QStringLiteral("Tema"), QStringLiteral("Tema")),
                                 QStringLiteral("ListaTemas"), themes,
