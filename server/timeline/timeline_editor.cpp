@@ -402,7 +402,8 @@ void textLine(EditorRows &rows, const char *captionKey, std::initializer_list<Te
             if (!text.isEmpty())
                 start = shell::RemoveAmpersands(text);
         }
-        rows.edit(line, latin(field.name), start, 200);
+        // Each field of the line says what it is, the first one through the line's caption.
+        shell::SetHintKey(rows.edit(line, latin(field.name), start, 200), latin(captionKey));
     }
 }
 

@@ -62,6 +62,7 @@ test('pupils add, change and delete their own events; the data file mirrors them
     const visitor = new Client(php.origin);
     assert.ok(!(await visitor.request(`${site()}/index.php`)).text.includes(data.name));
     assert.ok((await ana.request(`${site()}/index.php`)).text.includes(`plexonWorkFiles/${data.name}/${data.name}.xml`));
+    assert.deepEqual(php.problems(), []);
 });
 
 test('other users, foreign pages, links and oversized or hostile input change nothing', { skip }, async () => {
@@ -133,6 +134,7 @@ test('other users, foreign pages, links and oversized or hostile input change no
     assert.deepEqual(data.events(), []);
     assert.ok(!fs.existsSync(path.join(data.folder, 'img/thumbs/Ana_0.png')));
     assert.ok(!data.text().includes('<event'));
+    assert.deepEqual(php.problems(), []);
 });
 
 test('a timeline takes no new event once it holds its most', { skip }, async () => {
@@ -147,6 +149,7 @@ test('a timeline takes no new event once it holds its most', { skip }, async () 
     assert.ok(!(await carla.request(`${site('curta')}/php/introDatos.php?ele=1`)).text.includes('id="b_garda"'));
     await saveItem(carla, { titulo: 'Un e medio' }, { name: 'curta', indi: 1 });
     assert.match(data.text(), /title="Un e medio"/);
+    assert.deepEqual(php.problems(), []);
 });
 
 test('thirty pupils saving at once give thirty events and a well-formed data file', { skip }, async () => {
@@ -163,6 +166,7 @@ test('thirty pupils saving at once give thirty events and a well-formed data fil
     assert.equal(data.events().length, 30);
     assert.equal((data.text().match(/<event /g) || []).length, 30);
     assert.ok(await wellFormed(data.xml));
+    assert.deepEqual(php.problems(), []);
 });
 
 test('on Apache the event files are denied and nothing stored runs', { skip: skip || (!onApache && 'Apache only') }, async () => {

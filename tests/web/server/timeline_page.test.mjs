@@ -97,4 +97,5 @@ test('pupils add events that everybody sees as text, and the teacher deletes one
     assertNoPageErrors(ana);
     assertNoPageErrors(berto);
     assertNoPageErrors(teacher);
+    assert.deepEqual(php.problems(), []);
 });
