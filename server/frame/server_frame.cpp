@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -170,6 +171,7 @@ void TakeViewCommandWithoutServer(formkit::Form &editor)
 {
     if (!shell::ServerFolder.trimmed().isEmpty() || !shell::PrincipalW)
         return;
+    editor.setProperty(shell::NoPreviewProperty, true);
     const QPointer<QWidget> button = shell::PrincipalW->find<QWidget>(QStringLiteral("BVer"));
     const QPointer<QAction> command = shell::PrincipalW->find<QAction>(QStringLiteral("VeAct"));
     if (button)
