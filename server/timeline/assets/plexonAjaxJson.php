@@ -162,6 +162,12 @@ function plx_write_picture($image, $type, $width, $target)
     $w = imagesx($image);
     $h = imagesy($image);
     $height = max(1, (int) round($width * $h / $w));
+    // A very tall picture is made narrower, so that no picture stored is higher than 4000
+    // pixels (GD would allocate the whole of it).
+    if ($height > 4000) {
+        $width = max(1, (int) round(4000 * $w / $h));
+        $height = 4000;
+    }
     $scaled = imagecreatetruecolor($width, $height);
     if ($type !== IMAGETYPE_JPEG) {
         imagealphablending($scaled, false);
