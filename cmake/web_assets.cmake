@@ -28,3 +28,11 @@ add_custom_target(plexon_status_icons
     COMMENT "Copying the status icons into ${PLEXON_INSTALL_DIR}/Arquivos/statusIcons"
     VERBATIM)
 add_dependencies(plexon_data plexon_status_icons)
+
+# The timeline widget of the timeline sites: Debian's libjs-simile-timeline, adapted (see the
+# script's header).
+add_custom_target(plexon_timeline_widget
+    COMMAND ${PLEXON_NODE} ${CMAKE_SOURCE_DIR}/scripts/adapt-timeline ${PLEXON_INSTALL_DIR}
+    COMMENT "Laying out the timeline widget in ${PLEXON_INSTALL_DIR}/Arquivos/timeline"
+    VERBATIM)
+add_dependencies(plexon_data plexon_timeline_widget)

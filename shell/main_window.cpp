@@ -687,6 +687,10 @@ void TPrincipalW::updateCommandStates()
           "BGardar",  "BGardarComo",      "BPublicar",   "BVer",          "buScorm",
           "buMoodle"})
         setItemEnabled(*this, name, idle);
+    // An editor whose page has no preview here (a server page without a server folder) keeps
+    // the view command off while it is open.
+    if (m_editor && m_editor->property(NoPreviewProperty).toBool())
+        setItemEnabled(*this, "VeAct", false);
     for (QAction *action : m_fileMenu->actions())
         if (ActionTag(action) > 1)
             action->setEnabled(idle);

@@ -159,6 +159,10 @@ private:
 // The one main window while it exists.
 extern TPrincipalW *PrincipalW;
 
+// The dynamic property an editor sets (true) while its page has no preview: the main window
+// then keeps its view command VeAct off.
+inline constexpr const char *NoPreviewProperty = "plexonNoPreview";
+
 // The main window's routines, for the rest of the program. Each does nothing
 // (or returns an empty value) when there is no main window.
 formkit::Form *CurrentEditor();

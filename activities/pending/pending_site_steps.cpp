@@ -144,7 +144,6 @@ std::vector<CodeSteps> SiteSteps()
         {"GRAVADORA",
          {UsersSiteFolder(),
           edits({"EditFondoNote", "EditFondoNote1", "FondoModal"}, "imaGravadora")}},
-        {"TIMELINE", {edits({"FondoPaxina"}, "imaTime"), UsersSiteFolder()}},
         {"XARQUIVOS", {edits({"FondoPaxina", "FondoModal"}, "imaXAr"), UsersSiteFolder()}},
         {"POSTER",
          {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster"), UsersSiteFolder()}},

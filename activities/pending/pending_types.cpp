@@ -90,7 +90,6 @@ constexpr Row rows[] = {
     {"STICKY", "TSStickyW", "notas", F::Server, P::None, true, true, 30, false, "imaSticky", "<!--PlexonSticky-->"},
     {"POLAROID2", "TSPolaroid2W", "AlbumCol", F::Server, P::None, true, true, 30, false, "imaPolaroid", "<!--PlexonPolaroid2-->"},
     {"GRAVADORA", "TSGravadoraW", "Gravadora", F::Server, P::None, true, true, 30, false, "imaGravadora", "<!--PlexonGravadora-->"},
-    {"TIMELINE", "TSTimeLineW", "TimeLine", F::Server, P::None, true, false, 12, false, "imaTime", "<!--PlexonTimeLine-->"},
     {"XARQUIVOS", "TXArquivosW", "XArquivos", F::Server, P::None, true, false, 12, false, "imaXAr", "<!--PlexonXArquivos-->"},
     {"POSTER", "TSPosterW", "Poster", F::Server, P::None, true, false, 12, false, "imaPoster", "<!--PlexonPoster-->"},
     {"FORMULARIO", "TSFormularioW", "Formulario", F::Server, P::None, true, true, 12, false, "imaForm imaFormIma", "<!--PlexonFormularios-->"},
@@ -192,9 +191,6 @@ const bool registered = [] {
             type.mediaSteps = project::steps::Steps(found->second);
         if (row.marker)
             type.pageMarkers.push_back({row.marker});
-        // The time line's second layout is told apart from the first.
-        if (std::string_view(row.code) == "TIMELINE")
-            type.pageMarkers.push_back({"<!--PlexonTimeLine2-->", "TIMELINE2"});
         shell::RegisterPendingType(std::move(type));
     }
     return true;

@@ -171,17 +171,9 @@ void WriteAvatarPicture(const QString &picture, int width, int height, const QSt
     image.save(target, "PNG");
 }
 
-void WriteGuardScript(const QString &phpFolder)
-{
-    pagekit::WriteLines(phpFolder + QStringLiteral("plexonGuard.php"),
-                        pagekit::TextLines(pagekit::FillTemplate(
-                            QStringLiteral(":/server/comentarios/plexonGuard.php"),
-                            {{QStringLiteral("CREDIT"), shell::CreditLine}})));
-}
-
 void WriteAjaxScript(const QString &phpFolder)
 {
-    WriteGuardScript(phpFolder);
+    server::WriteGuardScript(phpFolder);
     pagekit::WriteLines(phpFolder + QStringLiteral("plexonAjax.php"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/comentarios/plexonAjax.php"),

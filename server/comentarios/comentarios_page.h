@@ -45,8 +45,6 @@ QString SummernoteLanguage(const QString &letter);
 QString CdataText(const QString &text);
 
 // The safeguards every server script of these pages includes, written as
-// php/plexonGuard.php into phpFolder.
-void WriteGuardScript(const QString &phpFolder);
 
 // The installation's Imaxes/<fallbackName>, or a plain drawn figure of 40 x 40
 // when the installation lacks it.

@@ -16,14 +16,18 @@
 #include "shell/font_picker.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/main_window.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 #include "shell/statement_frame.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QPointer>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -161,6 +165,25 @@ bool IsUsersSiteFolder(const QString &folder)
 void SetUnsaved()
 {
     shell::ProjectSaved = 0;
+}
+
+void TakeViewCommandWithoutServer(formkit::Form &editor)
+{
+    if (!shell::ServerFolder.trimmed().isEmpty() || !shell::PrincipalW)
+        return;
+    editor.setProperty(shell::NoPreviewProperty, true);
+    const QPointer<QWidget> button = shell::PrincipalW->find<QWidget>(QStringLiteral("BVer"));
+    const QPointer<QAction> command = shell::PrincipalW->find<QAction>(QStringLiteral("VeAct"));
+    if (button)
+        button->hide();
+    if (command)
+        command->setEnabled(false);
+    QObject::connect(&editor, &QObject::destroyed, shell::PrincipalW, [button, command] {
+        if (button)
+            button->show();
+        if (command)
+            command->setEnabled(true);
+    });
 }
 
 void CheckUsersFolder(formkit::Form &form)
@@ -480,6 +503,14 @@ static void writeFromAsset(const QString &asset, const QString &path)
     pagekit::WriteLines(path, pagekit::TextLines(text));
 }
 
+void WriteGuardScript(const QString &phpFolder)
+{
+    pagekit::WriteLines(phpFolder + QStringLiteral("plexonGuard.php"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/server/frame/plexonGuard.php"),
+                            {{QStringLiteral("CREDIT"), shell::CreditLine}})));
+}
+
 void WriteLoginEndpoint(const QString &phpFolder)
 {
     writeFromAsset(QStringLiteral(":/server/frame/plexonAjaxLogin.php"),
@@ -492,7 +523,21 @@ void WriteLoginFrame(const QString &phpFolder)
                    phpFolder + QStringLiteral("plexonLogin.php"));
 }
 
-void WriteDataFolderGuard(const QString &folder, const QString &marker)
+void WriteSiteConstantsFile(const QString &path, const QString &usersSiteName,
+                            const QString &marker, const QStringList &extraLines)
+{
+    const QStringList comments = PhpCommentLines();
+    QStringList lines{QStringLiteral("<?php"), comments.value(0), QStringLiteral("//") + marker,
+                      comments.value(1), comments.value(2), QString(),
+                      QStringLiteral("define(\"profUname\",\"\");"),
+                      QStringLiteral("define (\"uName\",\"") + PhpString(usersSiteName) +
+                          QStringLiteral("\");")};
+    lines += extraLines;
+    lines.append(QStringLiteral("?>"));
+    pagekit::WriteLines(path, lines);
+}
+
+void WriteDataFolderGuard(const QString &folder, const QString &marker, const QStringList &denied)
 {
     const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QDir().mkpath(base);
@@ -502,8 +547,11 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker)
                          QStringLiteral("//") + marker + QStringLiteral("-dummy php"),
                          QStringLiteral("?>")});
     // Case-blind: Apache's match is not, and "X.XML" is as private as "x.xml".
+    if (denied.isEmpty())
+        return;
     pagekit::WriteLines(base + QStringLiteral(".htaccess"),
-                        {QStringLiteral("<FilesMatch \"(?i)\\.(xml|txt|db)$\">"),
+                        {QStringLiteral("<FilesMatch \"(?i)\\.(") + denied.join(QLatin1Char('|')) +
+                             QStringLiteral(")$\">"),
                          QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")});
 }
 

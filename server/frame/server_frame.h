@@ -131,13 +131,30 @@ void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLin
 // php/para.php (withProf2) or php/paraUsu.php: the constants that name the
 // users site.
 void WriteConstantsFile(const QString &path, const QString &usersSiteName, bool withProf2);
+// php/plexonGuard.php into phpFolder: the safeguards every server script of
+// the sites includes (session, same-origin test, locks, stored-text and
+// HTML filters, upload checks, confined paths, the sort key normaliza).
+void WriteGuardScript(const QString &phpFolder);
 // php/plexonAjaxLogin.php and php/plexonLogin.php of the comments page.
 void WriteLoginEndpoint(const QString &phpFolder);
 void WriteLoginFrame(const QString &phpFolder);
 
+// The constants file of the timeline, file exchange and poster sites:
+// "<?php", the first creator comment line, "//" + marker, the two other
+// comment lines, an empty line, profUname on line 7 and uName on line 8 (a
+// web space that nests the site rewrites those two lines in place), then
+// the extra lines and "?>".
+void WriteSiteConstantsFile(const QString &path, const QString &usersSiteName,
+                            const QString &marker, const QStringList &extraLines = {});
+
 // Placeholder index.php of a data folder (four lines, the marker followed by
-// "-dummy php") and a deny rule for *.xml, *.txt and *.db in any letter case.
-void WriteDataFolderGuard(const QString &folder, const QString &marker);
+// "-dummy php") and a deny rule, in any letter case, for the extensions
+// denied (*.xml, *.txt and *.db unless the site's pages read some of them by
+// address).
+void WriteDataFolderGuard(const QString &folder, const QString &marker,
+                          const QStringList &denied = {QStringLiteral("xml"),
+                                                       QStringLiteral("txt"),
+                                                       QStringLiteral("db")});
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
 
@@ -146,6 +163,11 @@ void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
 
 // The frame's handlers, created by BuildFrameControls as a child of the form.
 void SetUnsaved();
+
+// Without a server folder a site has no preview: the main window's view
+// button BVer is hidden and its menu command VeAct disabled while editor
+// lives; both come back when the editor is freed, whatever closes it.
+void TakeViewCommandWithoutServer(formkit::Form &editor);
 
 // Saves the project of a page whose only media are its statement and its background picture
 // (FondoPaxina, archived as "#" + pictureKey + "#" + its name). A statement that cannot be

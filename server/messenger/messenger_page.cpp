@@ -121,7 +121,7 @@ QStringList AllowedExtensions(const formkit::Form &form)
 
 void WriteServerScript(const formkit::Form &form, const QString &phpFolder)
 {
-    comentarios::WriteGuardScript(phpFolder);
+    WriteGuardScript(phpFolder);
     QStringList entries;
     for (const AttachmentType &type : attachmentTypes()) {
         if (!allowed(form, type))

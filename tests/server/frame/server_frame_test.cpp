@@ -187,6 +187,43 @@ TEST_F(ServerFrameTest, ConstantsFilesNameTheUsersSiteAsAPhpLiteral)
     EXPECT_FALSE(servertest::readText(para).contains(QStringLiteral("prof2")));
 }
 
+
+TEST_F(ServerFrameTest, TheGuardConfinesNamesToTheirFoldersAndRefusesFilesAServerWouldRun)
+{
+    if (!servertest::phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    const QString php = out(QStringLiteral("php/"));
+    QDir().mkpath(php);
+    server::WriteGuardScript(php);
+    const QString root = out(QStringLiteral("files"));
+    QDir().mkpath(root + QStringLiteral("/sub"));
+    QFile(root + QStringLiteral("/a.txt")).open(QIODevice::WriteOnly);
+    const auto ask = [&](const QString &code) {
+        return servertest::runPhp({QStringLiteral("-r"),
+                                   QStringLiteral("include '%1plexonGuard.php'; %2").arg(php, code)});
+    };
+    // One name inside the root, never a path: each case answers "in" or "out".
+    const char *names[][2] = {{"a.txt", "in"},   {"new.txt", "in"},     {"../a.txt", "out"},
+                              {"sub/a.txt", "out"}, {"/etc/passwd", "out"}, {"..", "out"},
+                              {".", "out"},       {"", "out"},           {"a\\b", "out"}};
+    for (const auto &[name, expected] : names)
+        EXPECT_EQ(ask(QStringLiteral("echo plx_confined_path('%1', ['%2'], false) === null ? 'out' : 'in';")
+                          .arg(QString::fromLatin1(name), root)),
+                  QString::fromLatin1(expected))
+            << name;
+    const char *refused[] = {"x.php", "x.PHP", "x.phtml", "x.phar", "x.pht", "x.php.png",
+                             ".htaccess", ".user.ini", "x.php5"};
+    for (const char *name : refused)
+        EXPECT_EQ(ask(QStringLiteral("echo plx_forbidden_name('%1') ? 'no' : 'yes';").arg(QString::fromLatin1(name))),
+                  QStringLiteral("no"))
+            << name;
+    EXPECT_EQ(ask(QStringLiteral("echo plx_forbidden_name('photo.png') ? 'no' : 'yes';")),
+              QStringLiteral("yes"));
+    // The sort key maps whole letters, never bytes of them.
+    EXPECT_EQ(ask(QStringLiteral("echo normaliza('Ñu & Ábaco über'), '|', strtolower(normaliza('Nube'));")),
+              QStringLiteral("Nzu-and-Abaco-uber|nube"));
+}
+
 } // namespace
 
 namespace {

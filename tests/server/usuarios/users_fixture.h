@@ -188,6 +188,17 @@ public:
                  0, 2);
     }
 
+    // Thirty more pupils of course 1A, "alu01" to "alu30" with the passwords "clave01" to
+    // "clave30", for the tests of many pupils at once.
+    void addClassOfThirty()
+    {
+        for (int i = 1; i <= 30; ++i) {
+            const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            addPupil(QStringLiteral("Alumno ") + n, QStringLiteral("alu") + n,
+                     QStringLiteral("clave") + n, 1, 0, 1);
+        }
+    }
+
     // A picture of width x height pixels at out("fotos/" + name).
     QString picture(const QString &name, int width, int height)
     {

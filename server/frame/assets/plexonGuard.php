@@ -325,4 +325,91 @@ function plx_write_avatar($image, $target)
     }
     return true;
 }
+
+// ---- uploads and paths ----
+
+// Names of files a server would run or obey, in any letter case, wherever the extension stands
+// ("x.php.png" is refused too: some servers run every file with ".php" in its name).
+function plx_forbidden_name($name)
+{
+    if (!is_string($name) || $name === '' || $name[0] === '.') return true;
+    return preg_match('/\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|aspx|jsp)(\.|$)/i', $name) === 1
+        || preg_match('/^(\.htaccess|\.user\.ini|web\.config)$/i', $name) === 1;
+}
+
+// The most pixels a picture may have to be decoded (GD needs about 5 bytes a pixel).
+define('PLX_MAX_PIXELS', 16000000);
+
+// Checks the upload of field $field: ['error' => message key] when it failed ('none' when no
+// file came, 'size', 'type', 'pixels', 'upload'), else ['tmp' => path, 'name' => name as sent,
+// 'size' => bytes, 'image' => IMAGETYPE_* or 0]. $pictures: the allowed picture types by content
+// (IMAGETYPE_JPEG, IMAGETYPE_GIF, IMAGETYPE_PNG, ...); an empty list accepts any content.
+function plx_check_upload($field, $maxBytes, $pictures)
+{
+    if (!isset($_FILES[$field]) || !is_array($_FILES[$field]) || is_array($_FILES[$field]['error'] ?? null))
+        return ['error' => 'none'];
+    $file = $_FILES[$field];
+    $error = (int) ($file['error'] ?? UPLOAD_ERR_NO_FILE);
+    if ($error === UPLOAD_ERR_NO_FILE || (int) ($file['size'] ?? 0) === 0) return ['error' => 'none'];
+    if ($error === UPLOAD_ERR_INI_SIZE || $error === UPLOAD_ERR_FORM_SIZE) return ['error' => 'size'];
+    if ($error !== UPLOAD_ERR_OK || !is_uploaded_file($file['tmp_name'])) return ['error' => 'upload'];
+    $size = filesize($file['tmp_name']);
+    if ($size === false || $size > $maxBytes) return ['error' => 'size'];
+    $name = is_string($file['name'] ?? null) ? $file['name'] : '';
+    $image = 0;
+    if (count($pictures) > 0) {
+        $info = @getimagesize($file['tmp_name']);
+        if (!is_array($info) || !in_array($info[2], $pictures, true)) return ['error' => 'type'];
+        if ($info[0] < 1 || $info[1] < 1 || $info[0] * $info[1] > PLX_MAX_PIXELS) return ['error' => 'pixels'];
+        $image = $info[2];
+    }
+    return ['tmp' => $file['tmp_name'], 'name' => $name, 'size' => $size, 'image' => $image];
+}
+
+// The file $name (one name, no folder) inside one of the folders $roots, as a real path; null
+// when the name holds a separator, is "." or "..", or its real place lies outside every root.
+// With $mustExist false the file may be new: its folder must then lie in a root.
+function plx_confined_path($name, $roots, $mustExist = true)
+{
+    if (!is_string($name) || $name === '' || $name === '.' || $name === '..'
+        || strpbrk($name, "/\\\0") !== false || basename($name) !== $name) return null;
+    foreach ($roots as $root) {
+        $base = realpath($root);
+        if ($base === false) continue;
+        $path = $base . DIRECTORY_SEPARATOR . $name;
+        $real = $mustExist ? realpath($path) : (file_exists($path) ? realpath($path) : $path);
+        if ($real === false) continue;
+        if (dirname($real) === $base) return $real;
+    }
+    return null;
+}
+
+// ---- the sort key of names and titles ----
+
+// Accented Latin letters to plain ones, one character to one or two (an array, since a string
+// table would map bytes of UTF-8 and corrupt the text).
+function plx_normalize_chars()
+{
+    static $table = null;
+    if ($table !== null) return $table;
+    $table = ['Š' => 'S', 'š' => 's', 'Ð' => 'Dj', 'Ž' => 'Z', 'ž' => 'z', 'À' => 'A', 'Á' => 'A',
+        'Â' => 'A', 'Ã' => 'A', 'Ä' => 'A', 'Å' => 'A', 'Æ' => 'A', 'Ç' => 'Cz', 'È' => 'E', 'É' => 'E',
+        'Ê' => 'E', 'Ë' => 'E', 'Ì' => 'I', 'Í' => 'I', 'Î' => 'I', 'Ï' => 'I', 'Ñ' => 'Nz', 'Ò' => 'O',
+        'Ó' => 'O', 'Ô' => 'O', 'Õ' => 'O', 'Ö' => 'O', 'Ø' => 'O', 'Ù' => 'U', 'Ú' => 'U', 'Û' => 'U',
+        'Ü' => 'U', 'Ý' => 'Y', 'Þ' => 'B', 'ß' => 'Ss', 'à' => 'a', 'á' => 'a', 'â' => 'a', 'ã' => 'a',
+        'ä' => 'a', 'å' => 'a', 'æ' => 'a', 'ç' => 'cz', 'è' => 'e', 'é' => 'e', 'ê' => 'e', 'ë' => 'e',
+        'ì' => 'i', 'í' => 'i', 'î' => 'i', 'ï' => 'i', 'ð' => 'o', 'ñ' => 'nz', 'ò' => 'o', 'ó' => 'o',
+        'ô' => 'o', 'õ' => 'o', 'ö' => 'o', 'ø' => 'o', 'ù' => 'u', 'ú' => 'u', 'û' => 'u', 'ü' => 'u', 'ý' => 'y',
+        'þ' => 'b', 'ÿ' => 'y', 'ƒ' => 'f'];
+    return $table;
+}
+
+function normaliza($text)
+{
+    $text = str_replace('&', '-and-', (string) $text);
+    $text = strtr($text, plx_normalize_chars());
+    $text = trim(preg_replace('/[^a-zA-Z0-9_ -]/', '', $text));
+    $text = str_replace(' ', '-', $text);
+    return str_replace('--', '-', $text);
+}
 ?>

@@ -1,0 +1,5 @@
+// Portuguese texts of the timeline widget (written for this installation).
+
+Timeline.strings["pt"] = {
+    wikiLinkLabel:  "Discutir"
+};

@@ -1,0 +1,5 @@
+// Romanian texts of the timeline widget (written for this installation).
+
+Timeline.strings["rm"] = {
+    wikiLinkLabel:  "Discută"
+};

@@ -1,0 +1,391 @@
+<?php
+{{COMMENT_LINES}}
+//POLAROID-plexonAjaxJson
+// Server script of the timeline: the events of the data folder, one text file per event and one
+// element of the data file the widget reads. The owner, the rights and the dates' form come
+// from the session and this script, never from request fields; every change is a POST of this
+// site's pages (plx_same_origin), made under one lock.
+require_once __DIR__ . '/plexonGuard.php';
+plx_start_session();
+$slogin_noauthpage = 0;
+$slogin_pagetitle = "";
+include_once __DIR__ . '/para.php';
+include_once __DIR__ . '/cfg.php';
+include_once __DIR__ . '/' . profUname . '../' . uName . '/' . uName . '_lib.php';
+
+// What one event may hold: characters of the title, the link and the comment, the picture's
+// bytes, and the bytes of the data file (a save that would pass them is refused).
+define('PLX_TITLE_CHARS', 50);
+define('PLX_LINK_CHARS', 500);
+define('PLX_COMMENT_CHARS', {{COMMENT_CHARS}});
+define('PLX_PICTURE_BYTES', 8000000);
+define('PLX_DATA_FILE_BYTES', 4000000);
+define('PLX_MAX_EVENTS', {{MAX_EVENTS}});
+
+$datos_directory = __DIR__ . '/../plexonWorkFiles/' . xmlName . '/';
+$orig_directory = $datos_directory . 'img/original/';
+$thumb_directory = $datos_directory . 'img/thumbs/';
+$xml_file = $datos_directory . xmlName . '.xml';
+
+$dir_handle = @opendir($datos_directory);
+if ($dir_handle === false) {
+    echo 'There is an error with your image directory!';
+    exit;
+}
+
+$me = isset($slogin_Username) && is_string($slogin_Username) ? $slogin_Username : '';
+// Teachers' rights come from the role the users site stores apart from the type.
+function plx_is_teacher($user)
+{
+    if (!function_exists('dameValor')) return false;
+    $role = dameValor($user, 'ROL');
+    if (!is_string($role) || $role === '') $role = dameValor($user, 'TIP');
+    return $role === 'profe' || $role === 'admin';
+}
+
+// The event files of a user: exactly the user's name, "_", digits and ".txt".
+function plx_event_index($file, $user)
+{
+    $prefix = $user . '_';
+    if (strncmp($file, $prefix, strlen($prefix)) !== 0) return -1;
+    $rest = substr($file, strlen($prefix));
+    return preg_match('/^([0-9]{1,6})\.txt$/', $rest, $m) === 1 ? (int) $m[1] : -1;
+}
+
+function plx_event_files()
+{
+    global $datos_directory;
+    $files = [];
+    foreach (scandir($datos_directory) ?: [] as $file)
+        if (preg_match('/^[A-Za-z0-9_.@-]{1,32}_[0-9]{1,6}\.txt$/', $file) === 1) $files[] = $file;
+    sort($files, SORT_STRING);
+    return $files;
+}
+
+function plx_read_lines($path)
+{
+    $text = @file_get_contents($path);
+    if ($text === false) return null;
+    $lines = explode("\n", $text);
+    $out = [];
+    foreach ($lines as $i => $line) $out[] = $i < count($lines) - 1 ? $line . "\n" : $line;
+    return $out;
+}
+
+function plx_line($lines, $i)
+{
+    return isset($lines[$i]) ? $lines[$i] : '';
+}
+
+function plx_comment($lines)
+{
+    return implode('', array_slice($lines, 19));
+}
+
+// A whole number of at most six digits, or null.
+function plx_whole($text, $lowest)
+{
+    if (!is_string($text) || preg_match('/^[0-9]{1,6}$/', trim($text)) !== 1) return null;
+    $n = (int) trim($text);
+    return $n >= $lowest ? $n : null;
+}
+
+// The date text of the widget from the parts as stored.
+function plx_date_text($year, $month, $day, $hour, $minute, $second, $endOnlyYear)
+{
+    if ($endOnlyYear) return $year;
+    $months = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+    $m = preg_match('/^(0?[1-9]|1[0-2])$/', $month) === 1 ? $months[(int) $month - 1] : 'Jan';
+    if ($day === '' || !ctype_digit($day) || (int) $day > 31) $day = '01';
+    if (strlen($day) === 1) $day = '0' . $day;
+    if ($year === '') $year = '0';
+    $pad = function ($v) { return strlen($v) === 1 ? '0' . $v : $v; };
+    if ($hour === '' || !ctype_digit($hour) || (int) $hour > 23) {
+        $time = '00:00:00';
+    } else {
+        $mm = '00';
+        $ss = '00';
+        if ($minute !== '' && ctype_digit($minute) && (int) $minute <= 59) {
+            $mm = $pad($minute);
+            if ($second !== '' && ctype_digit($second) && (int) $second <= 59) $ss = $pad($second);
+        }
+        $time = $pad($hour) . ':' . $mm . ':' . $ss;
+    }
+    return $m . ' ' . $day . ' ' . $year . ' ' . $time . ' GMT';
+}
+
+function plx_load_data()
+{
+    global $xml_file;
+    $doc = plx_load_xml($xml_file);
+    if ($doc === null) {
+        $doc = new DOMDocument('1.0', 'UTF-8');
+        $root = $doc->createElement('data');
+        $root->setAttribute('wiki-url', '');
+        $root->setAttribute('wiki-section', '');
+        $doc->appendChild($root);
+    }
+    return $doc;
+}
+
+function plx_remove_event(DOMDocument $doc, $id)
+{
+    $gone = [];
+    foreach ($doc->getElementsByTagName('event') as $event)
+        if ($event->getAttribute('id') === $id) $gone[] = $event;
+    foreach ($gone as $event) $event->parentNode->removeChild($event);
+}
+
+function plx_delete_event($owner, $n, $withPictures)
+{
+    global $datos_directory, $orig_directory, $thumb_directory, $xml_file;
+    $id = $owner . '_' . $n;
+    $path = $datos_directory . $id . '.txt';
+    $lines = plx_read_lines($path);
+    if ($withPictures && $lines !== null) {
+        $image = trim(plx_line($lines, 17));
+        if (preg_match('/^[A-Za-z0-9_.@-]+_[0-9]{1,6}\.(jpg|gif|png)$/', $image) === 1) {
+            @unlink($orig_directory . $image);
+            @unlink($thumb_directory . $image);
+        }
+    }
+    @unlink($path);
+    $doc = plx_load_data();
+    plx_remove_event($doc, $id);
+    plx_save_xml($doc, $xml_file);
+}
+
+// The picture at $width pixels wide, proportions kept, scaled without resampling, written in
+// the upload's own format.
+function plx_write_picture($image, $type, $width, $target)
+{
+    $w = imagesx($image);
+    $h = imagesy($image);
+    $height = max(1, (int) round($width * $h / $w));
+    // A very tall picture is made narrower, so that no picture stored is higher than 4000
+    // pixels (GD would allocate the whole of it).
+    if ($height > 4000) {
+        $width = max(1, (int) round(4000 * $w / $h));
+        $height = 4000;
+    }
+    $scaled = imagecreatetruecolor($width, $height);
+    if ($type !== IMAGETYPE_JPEG) {
+        imagealphablending($scaled, false);
+        imagesavealpha($scaled, true);
+        imagefill($scaled, 0, 0, imagecolorallocatealpha($scaled, 0, 0, 0, 127));
+    }
+    imagecopyresized($scaled, $image, 0, 0, 0, 0, $width, $height, $w, $h);
+    $temporary = $target . '.' . bin2hex(random_bytes(6)) . '.tmp';
+    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($scaled, $temporary)
+        : ($type === IMAGETYPE_GIF ? imagegif($scaled, $temporary) : imagepng($scaled, $temporary));
+    imagedestroy($scaled);
+    if (!$ok || !@rename($temporary, $target)) {
+        @unlink($temporary);
+        return false;
+    }
+    return true;
+}
+
+function plx_field($name, $chars)
+{
+    $text = trim(plx_clean_text(plx_post($name), $name === 'comenta'));
+    return plx_length($text) > $chars ? null : $text;
+}
+
+function plx_part($name, $pattern)
+{
+    $text = trim(plx_post($name));
+    return preg_match($pattern, $text) === 1 ? $text : '';
+}
+
+// This script answers only when it is the page asked for: the entry page includes it for
+// xmlName and dameTitulo.
+$asked = isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__;
+$isPost = ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST';
+$action = $asked && $isPost ? plx_post('action') : '';
+$queryAction = $asked && $isPost && isset($_GET['action']) && is_string($_GET['action']) ? $_GET['action'] : '';
+if ($action !== '' || $queryAction !== '') {
+    if (in_array($action, ['deleteItem', 'dele'], true) || $queryAction === 'saveItem')
+        plx_require_same_origin();
+}
+
+if ($action === 'all') {
+    $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', false);
+    $all = [];
+    foreach (plx_event_files() as $file) {
+        $lines = plx_read_lines($datos_directory . $file);
+        if ($lines === null) continue;
+        $comment = plx_comment($lines);
+        preg_match('/_([0-9]{1,6})\.txt$/', $file, $m);
+        $all[] = ['word' => plx_line($lines, 1), 'url' => plx_line($lines, 2),
+                  'author' => plx_line($lines, 0), 'srcIma' => plx_line($lines, 17), 'txt' => $file,
+                  'describe' => mb_substr($comment, 0, 35, 'UTF-8'),
+                  'idP' => substr($m[1], 0, 4), 'key' => strtolower(normaliza(trim(plx_line($lines, 1))))];
+    }
+    plx_unlock($lock);
+    usort($all, function ($a, $b) { $c = strcmp($a['key'], $b['key']); return $c !== 0 ? $c : strcmp($a['txt'], $b['txt']); });
+    $reply = [];
+    foreach ($all as $i => $e)
+        $reply[] = ['i' => $i, 'word' => $e['word'], 'url' => $e['url'], 'author' => $e['author'],
+                    'srcIma' => $e['srcIma'], 'txt' => $e['txt'], 'describe' => $e['describe'], 'idP' => $e['idP']];
+    plx_json($reply);
+} elseif ($action === 'deleteItem') {
+    $author = trim(plx_post('author'));
+    $item = plx_whole(plx_post('item'), 1);
+    if (plx_valid_login($author) && $item !== null && ($author === $me || plx_is_teacher($me))) {
+        $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
+        plx_delete_event($author, $item - 1, true);
+        plx_unlock($lock);
+    }
+} elseif ($action === 'getDataUser') {
+    $author = trim(plx_post('author'));
+    if (plx_valid_login($author) && ($author === $me || plx_is_teacher($me))) {
+        $known = plx_user_exists($author);
+        plx_json(['type' => $known ? dameValor($author, 'TIP') : null,
+                  'userName' => $known ? dameValor($author, 'NOM') : null,
+                  'course' => $known ? dameValor($author, 'CUR') : null,
+                  'group' => $known ? dameValor($author, 'GRU') : null]);
+    }
+} elseif ($action === 'dele') {
+    $indi = plx_whole(plx_post('indi'), 1);
+    if ($indi !== null && plx_valid_login($me)) {
+        $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
+        plx_delete_event($me, $indi - 1, false);
+        plx_unlock($lock);
+    }
+} elseif ($queryAction === 'saveItem') {
+    $indi = isset($_GET['indi']) && is_string($_GET['indi']) ? plx_whole($_GET['indi'], 0) : null;
+    if ($indi === null || !plx_valid_login($me)) {
+        plx_text('Foto no válida');
+        exit;
+    }
+    $title = plx_field('titulo', PLX_TITLE_CHARS);
+    $link = plx_field('url1', PLX_LINK_CHARS);
+    $comment = plx_field('comenta', PLX_COMMENT_CHARS);
+    $year = plx_part('anoI', '/^-?[0-9]{1,6}$/');
+    if ($title === null || $title === '' || $link === null || $comment === null || $year === '') {
+        http_response_code(400);
+        plx_text('non se pudo crear o arquivo');
+        exit;
+    }
+    // A link is only ever a web address: another scheme would run in the reader's page.
+    if ($link !== '' && preg_match('#^https?://[^\s"<>]+$#i', $link) !== 1) $link = '';
+    $two = '/^[0-9]{1,2}$/';
+    $start = [$year, plx_part('mesI', $two), plx_part('diaI', $two), plx_part('horaI', $two),
+              plx_part('minutoI', $two), plx_part('segundoI', $two)];
+    $end = [plx_part('anoF', '/^-?[0-9]{1,6}$/'), plx_part('mesF', $two), plx_part('diaF', $two),
+            plx_part('horaF', $two), plx_part('minutoF', $two), plx_part('segundoF', $two)];
+    $marker = plx_post('bc');
+    if (!in_array($marker, ['red', 'green', 'blue', 'none'], true)) $marker = 'red';
+    $colour = plx_part('cor', '/^#[0-9a-fA-F]{6}$/');
+    if ($colour === '') $colour = '#ff2600';
+    $width = plx_whole(plx_post('ancho'), 0);
+    $width = $width === null ? 75 : max(20, min(1000, $width));
+
+    $lock = plx_lock(__DIR__ . '/../plexonWorkFiles', true);
+    if ($indi === 0) {
+        // A new event: refused once the timeline holds its most events.
+        if (count(plx_event_files()) + 3 >= PLX_MAX_EVENTS) {
+            plx_unlock($lock);
+            plx_text('non se pudo crear o arquivo');
+            exit;
+        }
+        $n = 0;
+        while (is_file($datos_directory . $me . '_' . $n . '.txt')) $n++;
+    } else {
+        $n = $indi - 1;
+    }
+    $id = $me . '_' . $n;
+    $image = '';
+    if ($indi > 0) {
+        $old = plx_read_lines($datos_directory . $id . '.txt');
+        if ($old !== null) $image = trim(plx_line($old, 17));
+    }
+    $upload = plx_check_upload('imaxen', PLX_PICTURE_BYTES, [IMAGETYPE_JPEG, IMAGETYPE_GIF, IMAGETYPE_PNG]);
+    if (isset($upload['tmp'])) {
+        $declared = isset($_FILES['imaxen']['type']) ? (string) $_FILES['imaxen']['type'] : '';
+        $picture = null;
+        if (in_array($declared, ['image/jpeg', 'image/pjpeg', 'image/gif', 'image/png', 'image/x-png'], true)) {
+            $kind = $upload['image'];
+            $picture = $kind === IMAGETYPE_JPEG ? @imagecreatefromjpeg($upload['tmp'])
+                : ($kind === IMAGETYPE_GIF ? @imagecreatefromgif($upload['tmp']) : @imagecreatefrompng($upload['tmp']));
+        }
+        if (!$picture) {
+            @unlink($upload['tmp']);
+            plx_unlock($lock);
+            plx_text('Foto no válida');
+            exit;
+        }
+        $extension = $kind === IMAGETYPE_JPEG ? '.jpg' : ($kind === IMAGETYPE_GIF ? '.gif' : '.png');
+        $image = $id . $extension;
+        plx_write_picture($picture, $kind, $width, $orig_directory . $image);
+        plx_write_picture($picture, $kind, 200, $thumb_directory . $image);
+        imagedestroy($picture);
+        @unlink($upload['tmp']);
+    } elseif ($upload['error'] !== 'none') {
+        plx_unlock($lock);
+        plx_text('Foto no válida');
+        exit;
+    }
+
+    $lines = array_merge([$me, $title, $link], $start, [$marker], $end, [$colour, $image, (string) $width]);
+    $text = implode("\n", $lines) . "\n" . $comment;
+    $doc = plx_load_data();
+    plx_remove_event($doc, $id);
+    $event = $doc->createElement('event');
+    $onlyYear = $start[1] === '' && $start[2] === '';
+    $event->setAttribute('start', plx_date_text($start[0], $start[1], $start[2], $start[3], $start[4], $start[5], $onlyYear));
+    if ($end[0] !== '') {
+        $event->setAttribute('durationEvent', $marker === 'none' ? 'true' : 'false');
+        $event->setAttribute('end', plx_date_text($end[0], $end[1], $end[2], $end[3], $end[4], $end[5], $onlyYear));
+    }
+    $event->setAttribute('id', $id);
+    $event->setAttribute('autor', $me);
+    // The widget shows the title and the comment as HTML: they are stored escaped, so that it
+    // shows them as the pupil typed them.
+    $event->setAttribute('title', htmlspecialchars($title, ENT_QUOTES, 'UTF-8'));
+    if ($marker !== 'none') $event->setAttribute('icon', 'images/' . $marker . '-circle.png');
+    if ($image !== '') $event->setAttribute('image', 'img/original/' . $image);
+    if ($link !== '') $event->setAttribute('link', $link);
+    if ($end[0] !== '') $event->setAttribute('color', $colour);
+    if ($comment !== '') $event->appendChild($doc->createTextNode(nl2br(htmlspecialchars($comment, ENT_QUOTES, 'UTF-8'), false)));
+    $doc->documentElement->appendChild($event);
+    $xml = $doc->saveXML();
+    if ($xml === false || strlen($xml) > PLX_DATA_FILE_BYTES
+        || @file_put_contents($datos_directory . $id . '.txt', $text, LOCK_EX) === false) {
+        plx_unlock($lock);
+        plx_text('non se pudo crear o arquivo');
+        exit;
+    }
+    plx_save_xml($doc, $xml_file);
+    plx_unlock($lock);
+    header('Location: ../index.php');
+}
+
+// The title of the user's event num - 1 (empty for 0 or an event he does not have); the other
+// fields of the event into the globals the entry page writes.
+function dameTitulo($num, $user)
+{
+    global $datos_directory, $url, $gAnoI, $gMesI, $gDiaI, $gHoraI, $gMinutoI, $gSegundoI, $corBoton,
+        $gAnoF, $gMesF, $gDiaF, $gHoraF, $gMinutoF, $gSegundoF, $corlinea, $nomeThumb, $ancho, $textoCom;
+    $url = $gAnoI = $gMesI = $gDiaI = $gHoraI = $gMinutoI = $gSegundoI = '';
+    $gAnoF = $gMesF = $gDiaF = $gHoraF = $gMinutoF = $gSegundoF = $nomeThumb = $textoCom = '';
+    $corBoton = 'red';
+    $corlinea = '#ff2600';
+    $ancho = 75;
+    $num = (int) $num;
+    if ($num <= 0 || !plx_valid_login($user)) return '';
+    $lines = plx_read_lines($datos_directory . $user . '_' . ($num - 1) . '.txt');
+    if ($lines === null) return '';
+    $url = trim(plx_line($lines, 2));
+    list($gAnoI, $gMesI, $gDiaI, $gHoraI, $gMinutoI, $gSegundoI) = array_map('trim', array_slice(array_pad($lines, 19, ''), 3, 6));
+    $corBoton = trim(plx_line($lines, 9));
+    list($gAnoF, $gMesF, $gDiaF, $gHoraF, $gMinutoF, $gSegundoF) = array_map('trim', array_slice(array_pad($lines, 19, ''), 10, 6));
+    $corlinea = trim(plx_line($lines, 16));
+    $nomeThumb = trim(plx_line($lines, 17));
+    $ancho = trim(plx_line($lines, 18));
+    $textoCom = plx_comment($lines);
+    return plx_line($lines, 1);
+}
+closedir($dir_handle);
+?>

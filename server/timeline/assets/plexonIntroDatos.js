@@ -1,0 +1,80 @@
+{{COMMENT_LINES}}
+// Script of the timeline's entry page: the tool bar's hover and press states, and the save and
+// delete dialogs.
+var plxToken = '';
+
+function showDialog() {
+    $('#gravar').dialog('open');
+    return false;
+}
+
+function showDialogBorrar() {
+    var list = document.forms.entraDatos.speedA;
+    if (list && list.value !== '0') $('#borrar').dialog('open');
+    return false;
+}
+
+$(function () {
+    plxToken = $('input[name="slogin_token"]').val() || '';
+    $('.fg-button:not(.ui-state-disabled)')
+        .hover(function () { $(this).addClass('ui-state-hover'); },
+               function () { $(this).removeClass('ui-state-hover'); })
+        .mousedown(function () {
+            $(this).parents('.fg-buttonset-single:first').find('.fg-button.ui-state-active').removeClass('ui-state-active');
+            if ($(this).is('.ui-state-active.fg-button-toggleable, .fg-buttonset-multi .ui-state-active')) {
+                $(this).removeClass('ui-state-active');
+            } else {
+                $(this).addClass('ui-state-active');
+            }
+        })
+        .mouseup(function () {
+            if (!$(this).is('.fg-button-toggleable, .fg-buttonset-single .fg-button,  .fg-buttonset-multi .fg-button')) {
+                $(this).removeClass('ui-state-active');
+            }
+        });
+{{HIDE_TIME}}
+    var form = document.forms.entraDatos;
+    $('#gravar').dialog({
+        autoOpen: false, modal: true, width: 300, height: 200,
+        buttons: [
+            { text: {{SiText}}, click: function () {
+                if ($.trim(form.titulo.value) === '') {
+                    alert({{textAlert}});
+                    $(this).dialog('close');
+                    form.titulo.focus();
+                } else if ($.trim(form.anoI.value) === '') {
+                    alert({{Edit1}});
+                    $(this).dialog('close');
+                    form.anoI.focus();
+                } else if (isNaN(parseInt(form.anoI.value, 10))) {
+                    alert('Number!');
+                    $(this).dialog('close');
+                    form.anoI.focus();
+                } else {
+                    form.submit();
+                }
+            } },
+            { text: {{NonText}}, click: function () { $(this).dialog('close'); } }
+        ]
+    });
+    $('#borrar').dialog({
+        autoOpen: false, modal: true, width: 300, height: 200,
+        buttons: [
+            { text: {{SiText}}, click: function () {
+                if ($.trim(form.titulo.value) === '') {
+                    alert('Como mínimo, debes de introducir un título.');
+                    $(this).dialog('close');
+                    form.titulo.focus();
+                    return;
+                }
+                $.ajax({ type: 'POST', url: 'plexonAjaxJson.php', dataType: 'json', async: false,
+                         headers: { 'X-Plexon-Token': plxToken },
+                         data: { action: 'dele', indi: form.speedA.value } });
+                $(this).dialog('close');
+                window.open('../index.php', '_blank');
+            } },
+            { text: {{NonText}}, click: function () { $(this).dialog('close'); } }
+        ]
+    });
+    if (!form.speedA || form.speedA.value === '0') $('#b_borra').hide();
+});

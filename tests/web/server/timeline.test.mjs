@@ -1,0 +1,186 @@
+// The timeline's server script over HTTP: pupils keep their own dated events with pictures, the
+// data file the widget reads mirrors them with their texts escaped, teachers delete any pupil's
+// event, and requests from anywhere else, as a link, or past the limits change nothing.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Client, onApache } from './common.mjs';
+import { serveSites, skip, site, loggedIn, dataFolder, saveItem, ask, all, picture, pictureSize,
+         wellFormed, entryToken } from './timeline_site.mjs';
+
+test('pupils add, change and delete their own events; the data file mirrors them', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const png = await picture(300, 200);
+    const jpeg = await picture(400, 100, 'jpeg');
+
+    const first = await saveItem(ana, { titulo: 'Romanos', anoI: '-500', anoF: '100', bc: 'none',
+                                        comenta: 'Tres & <catro>' });
+    assert.equal(first.status, 302);
+    assert.equal(first.location, '../index.php');
+    await saveItem(ana, { titulo: '<b>x', anoI: '2000', mesI: '3', diaI: '7', horaI: '9',
+                          minutoI: '75' }, { picture: png });
+    await saveItem(ana, { titulo: 'Ábaco', anoI: '1800', mesI: '13', diaI: '32', horaI: '24' },
+                   { picture: jpeg, type: 'image/pjpeg' });
+    assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_1.txt', 'Ana_2.txt']);
+    const xml = data.text();
+    assert.match(xml, /<event start="-500" durationEvent="true" end="100" id="Ana_0" autor="Ana" title="Romanos" color="#ff2600">Tres &amp;amp; &amp;lt;catro&amp;gt;<\/event>/);
+    assert.match(xml, /start="Mar 07 2000 09:00:00 GMT" id="Ana_1" autor="Ana" title="&amp;lt;b&amp;gt;x" icon="images\/red-circle.png" image="img\/original\/Ana_1.png"/);
+    assert.match(xml, /start="Jan 01 1800 00:00:00 GMT" id="Ana_2"/);
+    // The event file keeps the text as typed.
+    assert.equal(fs.readFileSync(path.join(data.folder, 'Ana_0.txt'), 'utf8').split('\n').slice(19).join('\n'),
+                 'Tres & <catro>');
+    assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_1.png')), '75x50');
+    assert.equal(await pictureSize(path.join(data.folder, 'img/thumbs/Ana_1.png')), '200x133');
+    assert.equal(await pictureSize(path.join(data.folder, 'img/thumbs/Ana_2.jpg')), '200x50');
+
+    // Sorted by the plain letters of the titles: Ábaco as abaco, "<b>x" as bx.
+    const list = await all(ana);
+    assert.deepEqual(list.map((e) => e.word.trim()), ['Ábaco', '<b>x', 'Romanos']);
+    assert.deepEqual(list.map((e) => e.i), [0, 1, 2]);
+    assert.equal(list[2].describe, 'Tres & <catro>');
+
+    // Changed without a new picture: the picture stays, the event moves to the end.
+    await saveItem(ana, { titulo: '<b>x', anoI: '2001' }, { indi: 2 });
+    assert.match(data.text(), /id="Ana_2".*id="Ana_1"[^>]*image="img\/original\/Ana_1.png"/s);
+    // The entry page shows the stored title as text in its field.
+    const form = await ana.request(`${site()}/php/introDatos.php?ele=2`);
+    assert.match(form.text, /id="titulo"[^>]*value="&lt;b&gt;x"/);
+    assert.ok(!form.text.includes('<b>x'));
+
+    // Deleted: the index is free again for the next new event.
+    await ask(ana, { action: 'dele', indi: '2' });
+    assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_2.txt']);
+    assert.ok(!data.text().includes('id="Ana_1"'));
+    await saveItem(ana, { titulo: 'Nube', anoI: '1990' });
+    assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_1.txt', 'Ana_2.txt']);
+    assert.ok(await wellFormed(data.xml));
+
+    // The timeline page hands the data file's address to the widget only after the login.
+    const visitor = new Client(php.origin);
+    assert.ok(!(await visitor.request(`${site()}/index.php`)).text.includes(data.name));
+    assert.ok((await ana.request(`${site()}/index.php`)).text.includes(`plexonWorkFiles/${data.name}/${data.name}.xml`));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('other users, foreign pages, links and oversized or hostile input change nothing', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    await saveItem(ana, { titulo: 'De Ana', anoI: '2000' }, { picture: await picture(50, 50) });
+    const before = data.text();
+    const unchanged = () => {
+        assert.equal(data.text(), before);
+        assert.deepEqual(data.events(), ['Ana_0.txt']);
+    };
+
+    // A pupil acts only on himself; names are checked before they reach a path.
+    await ask(berto, { action: 'deleteItem', author: 'Ana', item: '1' });
+    await ask(berto, { action: 'deleteItem', author: '../php/para', item: '1' });
+    await ask(berto, { action: 'dele', indi: '1' });
+    assert.equal((await ask(berto, { action: 'getDataUser', author: 'Ana' })).text, '');
+    for (const item of ['0', '1.5', '-1', '1e1', '', '../x'])
+        await ask(luis, { action: 'deleteItem', author: 'Ana', item });
+    unchanged();
+    assert.deepEqual(JSON.parse((await ask(luis, { action: 'getDataUser', author: ' Ana ' })).text),
+                     { type: 'Luis Pena', userName: 'Ana Díaz', course: '1A', group: 'G1' });
+
+    // Every action as a link, and a POST from another site without the token, is refused.
+    for (const action of ['all', 'deleteItem', 'dele', 'saveItem'])
+        assert.equal((await ana.request(`${site()}/php/plexonAjaxJson.php?action=${action}&item=1&author=Ana&indi=1`)).text, '');
+    for (const origin of ['http://elsewhere.example', ''])
+        assert.equal((await ask(luis, { action: 'deleteItem', author: 'Ana', item: '1' }, { origin })).status, 403);
+    assert.equal((await saveItem(ana, { titulo: 'Sen clave' }, { token: '' })).status, 403);
+    // Event fields without saveItem as the query's action save nothing.
+    await saveItem(ana, { titulo: 'Outra acción' }, { query: 'action=all&indi=0' });
+    for (const indi of ['1.5', '-1', '../x', 'a'])
+        await saveItem(ana, { titulo: `Indi ${indi}` }, { indi });
+    unchanged();
+
+    // Pictures by content: a script, markup or a huge picture under a picture's type stores
+    // nothing; a width beyond the form's limit is the widest allowed.
+    const scratch = fs.mkdtempSync(path.join(path.dirname(data.folder), '..', '..', 'scratch-'));
+    const hostile = {
+        'x.php': '<?php echo "ran"; ?>', 'x.phtml': '<?php echo "ran"; ?>',
+        '.htaccess': 'SetHandler application/x-httpd-php',
+        'x.svg': '<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>',
+        'x.html': '<script>alert(1)</script>',
+    };
+    for (const [name, content] of Object.entries(hostile)) {
+        fs.writeFileSync(path.join(scratch, name), content);
+        const answer = await saveItem(ana, { titulo: name }, { picture: path.join(scratch, name), indi: 1 });
+        assert.equal(answer.text, 'Foto no válida', name);
+    }
+    unchanged();
+    assert.equal((await saveItem(ana, { titulo: 'Enorme' }, { indi: 1, picture: await picture(8000, 5000) })).text,
+                 'Foto no válida');
+    unchanged();
+    for (const [field, value] of [['titulo', 'x'.repeat(51)], ['comenta', 'y'.repeat(2001)], ['anoI', ''],
+                                  ['anoI', 'mil']])
+        assert.equal((await saveItem(ana, { titulo: 'Longo', [field]: value }, { indi: 1 })).status, 400, field);
+    unchanged();
+    await saveItem(ana, { titulo: 'Ancho', ancho: '100000', url1: 'javascript:alert(1)' },
+                   { indi: 1, picture: await picture(100, 50) });
+    assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_0.png')), '1000x500');
+    assert.ok(!data.text().includes('javascript'));
+    assert.deepEqual(fs.readdirSync(path.join(data.folder, 'img/original')).sort(), ['Ana_0.png', 'index.php']);
+    // A very tall picture is stored narrower, never higher than 4000 pixels.
+    await saveItem(ana, { titulo: 'Alto', ancho: '1000' }, { indi: 1, picture: await picture(10, 12000) });
+    assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_0.png')), '3x4000');
+
+    // A teacher deletes a pupil's event with its pictures.
+    await ask(luis, { action: 'deleteItem', author: 'Ana', item: '1' });
+    assert.deepEqual(data.events(), []);
+    assert.ok(!fs.existsSync(path.join(data.folder, 'img/thumbs/Ana_0.png')));
+    assert.ok(!data.text().includes('<event'));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a timeline takes no new event once it holds its most', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root, 'curta');
+    const carla = new Client(php.origin);
+    await carla.login(`${site('curta')}/index.php`, 'carla', 'c4rla');
+    for (const titulo of ['Un', 'Dous', 'Tres'])
+        await saveItem(carla, { titulo }, { name: 'curta' });
+    assert.deepEqual(data.events(), ['carla_0.txt', 'carla_1.txt']);
+    // The entry page offers no save button then; changing an event still works.
+    assert.ok(!(await carla.request(`${site('curta')}/php/introDatos.php?ele=1`)).text.includes('id="b_garda"'));
+    await saveItem(carla, { titulo: 'Un e medio' }, { name: 'curta', indi: 1 });
+    assert.match(data.text(), /title="Un e medio"/);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('thirty pupils saving at once give thirty events and a well-formed data file', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const pupils = await Promise.all(Array.from({ length: 30 }, async (_, i) => {
+        const n = String(i + 1).padStart(2, '0');
+        const client = await loggedIn(php, `alu${n}`, `clave${n}`);
+        return { client, token: await entryToken(client), n };
+    }));
+    const answers = await Promise.all(pupils.map(({ client, token, n }) =>
+        saveItem(client, { titulo: `Evento ${n}`, anoI: `19${n}` }, { token })));
+    assert.deepEqual(answers.map((a) => a.status), Array(30).fill(302));
+    assert.equal(data.events().length, 30);
+    assert.equal((data.text().match(/<event /g) || []).length, 30);
+    assert.ok(await wellFormed(data.xml));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('on Apache the event files are denied and nothing stored runs', { skip: skip || (!onApache && 'Apache only') }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await saveItem(ana, { titulo: 'Privado' }, { picture: await picture(40, 40) });
+    const base = `${site()}/plexonWorkFiles/${data.name}`;
+    assert.equal((await ana.request(`${base}/Ana_0.txt`)).status, 403);
+    assert.equal((await ana.request(`${base}/${data.name}.xml`)).status, 200);
+    const shown = await ana.request(`${base}/img/original/Ana_0.png`);
+    assert.equal(shown.status, 200);
+    assert.match(shown.headers.get('content-type'), /^image\/png/);
+});

@@ -1,0 +1,101 @@
+// The timeline as a class plays it in Chromium: Ana logs in, adds events with pictures through
+// the entry page, berto sees them on the widget as text, and the teacher deletes one from the
+// grid of the pupils' events.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import fs from 'node:fs';
+import { assertNoPageErrors, buildDir } from '../harness.mjs';
+import { openSitePage, submitLogin } from './common.mjs';
+import { serveSites, skip, site, dataFolder, picture } from './timeline_site.mjs';
+
+// Clicks what a pupil would: the element must be the one at its own centre, text inside its box.
+async function clickAtItsPlace(page, selector) {
+    const box = await page.$eval(selector, (element) => {
+        element.scrollIntoView({ block: 'center' });
+        const r = element.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
+    });
+    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
+    await page.mouse.click(box.x, box.y);
+}
+
+async function timelinePage(t, php, user, password) {
+    const page = await openSitePage(t, php.url(`${site()}/index.php`));
+    await submitLogin(page, user, password);
+    await page.waitForSelector('#tl .timeline-band');
+    return page;
+}
+
+async function addEvent(page, { title, year, comment, file }) {
+    await Promise.all([page.waitForURL(/introDatos\.php/), clickAtItsPlace(page, '#b_engade')]);
+    await page.fill('#titulo', title);
+    await page.fill('#anoI', year);
+    await page.fill('#comenta', comment);
+    if (file) await page.setInputFiles('#imaxen', file);
+    await clickAtItsPlace(page, '#b_garda');
+    const ok = page.locator('.ui-dialog:visible .ui-dialog-buttonpane button').first();
+    await ok.waitFor();
+    await Promise.all([page.waitForURL(/index\.php$/), ok.click()]);
+    await page.waitForSelector('#tl .timeline-band');
+}
+
+test('pupils add events that everybody sees as text, and the teacher deletes one', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const ana = await timelinePage(t, php, 'Ana', 'an4pass');
+    const png = await picture(300, 200);
+    await addEvent(ana, { title: '<b>x', year: '2005', comment: 'Unha <i>nota</i>', file: png });
+    await addEvent(ana, { title: 'Olimpíadas', year: '1992', comment: 'Barcelona', file: png });
+    await addEvent(ana, { title: 'Euro', year: '2002', comment: 'Moeda', file: await picture(120, 80, 'jpeg') });
+    assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_1.txt', 'Ana_2.txt']);
+    // Her first event again in the entry page: the stored texts in their fields, as text.
+    await ana.goto(php.url(`${site()}/php/introDatos.php?ele=1`));
+    assert.equal(await ana.inputValue('#titulo'), '<b>x');
+    assert.equal(await ana.inputValue('#comenta'), 'Unha <i>nota</i>');
+    assert.equal(await ana.locator('#speedA option').count(), 4);
+    assert.ok(await ana.locator('#b_borra').isVisible());
+    fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
+    await ana.screenshot({ path: path.join(buildDir, 'test-shots', 'timeline-entry.png') });
+
+    const berto = await timelinePage(t, php, 'berto', 'b3rto');
+    const label = berto.locator('#tl .timeline-event-label', { hasText: '<b>x' });
+    await label.first().waitFor();
+    assert.equal(await berto.locator('#tl b').count(), 0);
+    // The event's bubble: its title and text as typed, its picture, the author under the text.
+    await label.first().click();
+    const bubble = berto.locator('.timeline-event-bubble-title');
+    await bubble.waitFor();
+    assert.equal((await bubble.textContent()).trim(), '<b>x');
+    const body = await berto.locator('.timeline-event-bubble-body').textContent();
+    assert.ok(body.includes('Unha <i>nota</i>') && body.includes('Ana'), body);
+    assert.equal(await berto.locator('.timeline-event-bubble-body i').count(), 0);
+    const shot = path.join(buildDir, 'test-shots', 'timeline.png');
+    await berto.screenshot({ path: shot });
+    process.stdout.write(`# screenshot: ${shot}\n`);
+
+    // The teacher opens the grid of the pupils' events from the entry page, in a window of its
+    // own, and deleting a row deletes that event and closes the window.
+    const teacher = await timelinePage(t, php, 'luis', 'lu1s');
+    await Promise.all([teacher.waitForURL(/introDatos\.php/), clickAtItsPlace(teacher, '#b_engade')]);
+    const [luis] = await Promise.all([teacher.context().waitForEvent('page'),
+                                      clickAtItsPlace(teacher, '#b_profe')]);
+    const row = luis.locator('#list47 tr.jqgrow', { hasText: 'Olimpíadas' });
+    await row.waitFor();
+    assert.equal(await luis.locator('#list47 tr.jqgrow').count(), 3);
+    assert.equal(await luis.locator('#list47 b').count(), 0);
+    await luis.screenshot({ path: shot.replace('timeline.png', 'grid.png') });
+    await row.click();
+    await clickAtItsPlace(luis, '#del_list47');
+    const closed = luis.waitForEvent('close');
+    await clickAtItsPlace(luis, '#dData');
+    await closed;
+    assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_2.txt']);
+    assertNoPageErrors(ana);
+    assertNoPageErrors(berto);
+    assertNoPageErrors(teacher);
+    assert.deepEqual(php.problems(), []);
+});
