@@ -335,7 +335,10 @@ void Shape::paintEvent(QPaintEvent *)
     } else {
         painter.setPen(Qt::NoPen);
     }
-    painter.setBrush(toQColor(m_brushColor));
+    if (m_brushColor == NoColor)
+        painter.setBrush(Qt::NoBrush);
+    else
+        painter.setBrush(toQColor(m_brushColor));
     // Keep the whole outline inside the control.
     const qreal inset = m_penWidth / 2.0;
     const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);

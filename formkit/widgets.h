@@ -27,6 +27,8 @@ namespace formkit {
 // byte (0x8000000F is the face colour of buttons), as the component library
 // numbers them.
 inline constexpr int SystemColorBase = int(0x80000000u);
+// The colour value that means "no colour": a shape with it as brush is not filled.
+inline constexpr int NoColor = 0x1FFFFFFF;
 inline constexpr int ColorBtnFace = SystemColorBase | 15;
 inline constexpr int ColorWindow = SystemColorBase | 5;
 inline constexpr int ColorWindowText = SystemColorBase | 8;
