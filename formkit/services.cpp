@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 #include <unistd.h>
@@ -108,7 +109,35 @@ public:
 class DesktopBrowser : public Browser
 {
 public:
-    bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+    // The desktop's opener is run and watched for a moment: one that cannot
+    // start, or that ends at once with an error (a browser that refuses to
+    // run), is a failure the teacher is told of. One still running has
+    // started the browser; it is left to run on, beyond this program too.
+    bool open(const QUrl &url) override
+    {
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty())
+            return QDesktopServices::openUrl(url);
+        auto *process = new QProcess;
+        process->setProgram(opener);
+        process->setArguments({url.toString(QUrl::FullyEncoded)});
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start();
+        if (!process->waitForStarted(5000)) {
+            delete process;
+            return false;
+        }
+        if (process->waitForFinished(1500)) {
+            const bool opened =
+                process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+            delete process;
+            return opened;
+        }
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
 };
 
 // True while a process of the group runs (one that has ended and waits to be

@@ -133,6 +133,7 @@ TPrincipalW::TPrincipalW(QWidget *parent)
     });
     FormCreate();
     m_created = true;
+    updateCommandStates();
 }
 
 TPrincipalW::~TPrincipalW()
@@ -681,12 +682,15 @@ void TPrincipalW::updateCommandStates()
     find<QAction>(QStringLiteral("MenuScorm"))->setEnabled(scorm && idle);
     find<QAction>(QStringLiteral("MenuMoodle"))->setEnabled(moodle && idle);
     for (const char *name :
-         {"NovaA",    "PaxinaMultimedia", "PaxServidor", "PaquetePlexon", "ConWeb",
-          "mDesktop", "Abrir1",           "Gardar",      "Gardarcomo",    "Pechar",
-          "VeAct",    "PubAct",           "Sair",        "BSair",         "BAbrir",
-          "BGardar",  "BGardarComo",      "BPublicar",   "BVer",          "buScorm",
-          "buMoodle"})
+         {"NovaA", "PaxinaMultimedia", "PaxServidor", "PaquetePlexon", "ConWeb", "mDesktop",
+          "Abrir1", "Sair", "BSair", "BAbrir", "buScorm", "buMoodle"})
         setItemEnabled(*this, name, idle);
+    // With no activity open there is nothing to save, close, preview or
+    // publish: the commands are off rather than silent.
+    const bool open = !m_editor.isNull();
+    for (const char *name : {"Gardar", "Gardarcomo", "Pechar", "VeAct", "PubAct", "BGardar",
+                             "BGardarComo", "BPublicar", "BVer"})
+        setItemEnabled(*this, name, idle && open);
     for (QAction *action : m_fileMenu->actions())
         if (ActionTag(action) > 1)
             action->setEnabled(idle);
@@ -757,6 +761,18 @@ void SetStatusText(const QString &text)
 {
     if (PrincipalW)
         PrincipalW->setStatusText(0, text);
+}
+
+void SetStatusNote(const QString &text)
+{
+    if (PrincipalW)
+        PrincipalW->setStatusText(1, text);
+}
+
+void NotePublishedPage(const QString &page)
+{
+    SetStatusNote(UiText(QStringLiteral("MCreado01")) + QLatin1Char(' ') +
+                  QDir::toNativeSeparators(page));
 }
 
 QString MenuItemCaption(const QString &itemName)

@@ -19,6 +19,7 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
+#include "shell/main_window.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "server/frame/server_frame.h"
@@ -344,6 +345,8 @@ void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &targe
     const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
     const bool server = !shell::ServerFolder.isEmpty();
     if (FieldChecked(editor, QStringLiteral("CheckIndice"))) {
+        if (mode == shell::PublishMode::Folder)
+            shell::NotePublishedPage(target.folder + QStringLiteral("index.htm"));
         shell::OpenInBrowser(target.folder + QStringLiteral("index.htm"));
         return;
     }
@@ -361,6 +364,8 @@ void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &targe
         formkit::dialogs().error(shell::UiText(QStringLiteral("nonServidorWeb")));
         return;
     }
+    if (mode == shell::PublishMode::Folder)
+        shell::NotePublishedPage(target.folder + target.name + QStringLiteral(".htm"));
     shell::OpenInBrowser(target.folder + target.name + QStringLiteral(".htm"));
 }
 
