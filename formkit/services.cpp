@@ -32,6 +32,18 @@ QString messageTitle()
     return QGuiApplication::applicationDisplayName();
 }
 
+// Where a dialog opens: the folder asked for (or the one holding the file
+// asked for), else the home folder, never the folder the program runs in.
+QString startFolder(const QString &asked)
+{
+    const QFileInfo info(asked.trimmed());
+    if (!asked.trimmed().isEmpty() && info.isDir())
+        return info.absoluteFilePath();
+    if (!asked.trimmed().isEmpty() && info.isAbsolute() && QFileInfo(info.path()).isDir())
+        return info.path();
+    return QDir::homePath();
+}
+
 class QtDialogs : public Dialogs
 {
 public:
@@ -60,7 +72,8 @@ public:
     bool runFileDialog(FileDialog &request) override
     {
         const bool saving = request.mode == FileDialog::Mode::Save;
-        QFileDialog dialog(dialogParent(), request.title, request.initialDir, request.filter);
+        QFileDialog dialog(dialogParent(), request.title, startFolder(request.initialDir),
+                           request.filter);
         dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(saving                ? QFileDialog::AnyFile
                            : request.multiSelect ? QFileDialog::ExistingFiles
@@ -86,7 +99,7 @@ public:
 
     QString chooseFolder(const QString &title, const QString &initialDir) override
     {
-        return QFileDialog::getExistingDirectory(dialogParent(), title, initialDir);
+        return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder(initialDir));
     }
 
     std::optional<int> chooseColor(int initial) override
