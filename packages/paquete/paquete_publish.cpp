@@ -19,6 +19,7 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
+#include "shell/editor_form.h"
 #include "shell/main_window.h"
 #include "shell/media.h"
 #include "shell/paths.h"
@@ -62,10 +63,13 @@ bool checkMedia(TAPaqueteW &editor)
         if (auto *tabs = editor.find<QTabWidget>(QStringLiteral("PageControl1")))
             if (auto *page = editor.find<QWidget>(QStringLiteral("Media")))
                 tabs->setCurrentWidget(page);
-        if (auto *edit = editor.find<QWidget>(QLatin1String(field)))
+        auto *edit = editor.find<QWidget>(QLatin1String(field));
+        if (edit)
             edit->setFocus();
         pagekit::ShowProgressPanel(editor, false);
         formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")) + QLatin1String(suffix));
+        if (edit)
+            shell::StartWarningFlash(editor, edit);
         progress(editor, 0);
         return false;
     };
@@ -175,7 +179,7 @@ std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
         const QString name = FieldText(editor, QStringLiteral("Iniciais"));
         const QString folder = pagekit::ActivityFolderFor(output, name);
         if (folder.isEmpty()) {
-            pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")), QStringLiteral("Iniciais"), {});
+            pagekit::RefuseEmptyField(editor, QStringLiteral("Iniciais"), {});
             return std::nullopt;
         }
         return Target{name, folder, {}};

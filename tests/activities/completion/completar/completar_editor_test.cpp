@@ -289,12 +289,14 @@ TEST_F(CompletarEditorTest, PublishingRefusesTextsWithNothingToAnswer)
         QString text;
         const char *key;
     };
+    // The refusal names the text it is about.
+    const QString named = shell::UiText("EscribaDatos") + ": " + shell::UiText("Texto");
     const Case cases[] = {{"", "EscribaDatos"}, {"No gap at all", "EscribaDatos"}};
     for (const Case &c : cases) {
         editor().texto(1)->setPlainText(c.text);
         scriptedDialogs().clearAsked();
         EXPECT_FALSE(completar::GeneratePages(*m_editor, shell::PublishMode::Folder));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(c.key)});
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{named}) << c.key;
         EXPECT_TRUE(part<QWidget>("Chivato")->isVisibleTo(m_editor));
         EXPECT_FALSE(QFileInfo::exists(m_outside.path() + "/page"));
     }
