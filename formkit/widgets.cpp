@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
@@ -677,6 +678,25 @@ bool StringGrid::isEditable() const
 void StringGrid::clearCells()
 {
     clearContents();
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                               Qt::MetaModifier);
+    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                       event->key() == Qt::Key_F2;
+    if (isEditable() || command || !(typed || enter) || rowCount() <= m_fixedRows) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    QModelIndex at = currentIndex();
+    if (!at.isValid() || isFixed(at.column(), at.row()))
+        at = model()->index(m_fixedRows, std::min(m_fixedCols, std::max(0, columnCount() - 1)));
+    event->accept();
+    if (at.isValid())
+        Q_EMIT doubleClicked(at);
 }
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex &index,

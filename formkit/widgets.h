@@ -296,6 +296,9 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    // A grid that is not edited in place is edited by what its double click
+    // opens: a typed character or Return there does what the double click does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_fixedRows = 1;

@@ -154,6 +154,24 @@ TEST_F(TestEditorTest, DuplicateFillsTheFirstEmptyRowAndMarksTheProjectUnsaved)
     EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
+// The grid is written through its dialog: a key typed on a row opens it, as
+// the double click does, while the arrows still move through the rows.
+TEST_F(TestEditorTest, AKeyTypedOnTheGridOpensTheQuestionDialog)
+{
+    editor().selectRow(2);
+    grid().setFocus();
+    bool opened = false;
+    scriptedDialogs().answerModal([&](QDialog &window) {
+        opened = window.findChild<activities::TCompletaTextW *>() != nullptr;
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    EXPECT_FALSE(opened);
+    QTest::keyClick(&grid(), Qt::Key_P);
+    EXPECT_TRUE(opened);
+    scriptedDialogs().clearAsked();
+}
+
 TEST_F(TestEditorTest, NoDialogOpensOnTheHeadingRow)
 {
     const QStringList headings = rowCells(0);
