@@ -10,6 +10,7 @@
 #include "formkit/widgets.h"
 #include "globals.h"
 #include "help.h"
+#include "icon_font.h"
 #include "language.h"
 #include "long_operation.h"
 #include "moodle_export.h"
@@ -376,6 +377,7 @@ void TPrincipalW::FormCreate()
     m_statusBar->panel(0)->setFixedWidth(700);
     runStartupStep([] { QDir().mkpath(ProgramFolder + QStringLiteral("Temp/")); });
     runStartupStep([] { LoadUiKeys(); });
+    runStartupStep([] { LoadIconFont(); });
     std::optional<QStringList> settings;
     runStartupStep([&settings] {
         settings = LoadSettingsLines();

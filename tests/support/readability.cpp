@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -459,6 +460,69 @@ void captionFits(QWidget *root, QWidget *w, QStringList &faults)
     }
 }
 
+// The characters of text that no family of font draws (the system's own
+// fallback is no help: a machine may have no other font).
+QString undrawable(const QFont &font, const QString &text)
+{
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    QString missing;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || QChar::isSpace(c))
+            continue;
+        const bool drawn = std::any_of(families.cbegin(), families.cend(), [&](const QString &f) {
+            QFont one(font);
+            one.setFamilies({f});
+            return QFontMetrics(one).inFontUcs4(c);
+        });
+        const QString character = QString::fromUcs4(&c, 1);
+        if (!drawn && !missing.contains(character))
+            missing += character;
+    }
+    return missing;
+}
+
+// The headings of a grid: its fixed rows' cells in the columns shown.
+QList<std::pair<int, QString>> headingsOf(const formkit::StringGrid *grid)
+{
+    QList<std::pair<int, QString>> headings;
+    for (int row = 0; row < grid->fixedRows() && row < grid->rowCount(); ++row) {
+        if (grid->isRowHidden(row))
+            continue;
+        for (int col = 0; col < grid->columnCount(); ++col)
+            if (!grid->isColumnHidden(col) && grid->columnWidth(col) > 0 &&
+                !grid->cell(col, row).trimmed().isEmpty())
+                headings.append({col, grid->cell(col, row)});
+    }
+    return headings;
+}
+
+// Every caption and button text, and every grid heading, is drawn by the
+// control's font: no character shows as an empty box.
+void glyphsDrawn(QWidget *root, QWidget *w, QStringList &faults)
+{
+    QStringList texts;
+    if (auto *label = qobject_cast<QLabel *>(w))
+        texts << labelText(label);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        texts << button->text();
+    else if (auto *group = qobject_cast<QGroupBox *>(w))
+        texts << group->title();
+    else if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i))
+                texts << tabs->tabText(i);
+    } else if (auto *grid = qobject_cast<formkit::StringGrid *>(w)) {
+        for (const auto &[col, text] : headingsOf(grid))
+            texts << text;
+    }
+    for (const QString &text : texts)
+        if (const QString missing = undrawable(w->font(), text); !missing.isEmpty())
+            faults << QStringLiteral("%1: \"%2\" holds characters its font does not draw (%3)")
+                          .arg(where(root, w), plain(text), missing);
+}
+
 void inputUsable(QWidget *root, QWidget *w, QStringList &faults)
 {
     const auto fault = [&](int needed) {
@@ -617,6 +681,7 @@ QStringList LayoutFaults(QWidget *root)
     QStringList faults;
     for (QWidget *w : widgets) {
         captionFits(root, w, faults);
+        glyphsDrawn(root, w, faults);
         inputUsable(root, w, faults);
         siblingsApart(root, w, faults);
         if (w != root && isInput(w) && !drawsItsOwnParts(w->parentWidget()) &&
