@@ -533,8 +533,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!m_grid->isFixed(index.column(), index.row()))
+        if (!m_grid->isFixed(index.column(), index.row())) {
+            option->text = m_grid->shownCell(index.column(), index.row());
             return;
+        }
         option->backgroundBrush = option->palette.brush(QPalette::Button);
         option->palette.setColor(QPalette::Text, option->palette.color(QPalette::ButtonText));
         option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
@@ -678,6 +680,22 @@ bool StringGrid::isEditable() const
 void StringGrid::clearCells()
 {
     clearContents();
+}
+
+void StringGrid::setShownText(int col, ShownText shown)
+{
+    if (shown)
+        m_shownText.insert(col, std::move(shown));
+    else
+        m_shownText.remove(col);
+    viewport()->update();
+}
+
+QString StringGrid::shownCell(int col, int row) const
+{
+    const QString stored = cell(col, row);
+    const auto shown = m_shownText.constFind(col);
+    return shown == m_shownText.cend() || isFixed(col, row) ? stored : (*shown)(stored);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent *event)

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <functional>
 
 class QButtonGroup;
 class QGridLayout;
@@ -290,6 +292,12 @@ public:
     void setEditable(bool editable);
     bool isEditable() const;
 
+    // How the cells of a column are shown, when not as they are stored (a
+    // stored list shown joined readably); the cells keep their text.
+    using ShownText = std::function<QString(const QString &stored)>;
+    void setShownText(int col, ShownText shown);
+    QString shownCell(int col, int row) const;
+
     // Empties every cell; the size stays.
     void clearCells();
 
@@ -304,6 +312,7 @@ private:
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_selectedColor = 0xD77800;
+    QHash<int, ShownText> m_shownText;
 };
 
 } // namespace formkit
