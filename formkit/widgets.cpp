@@ -513,6 +513,38 @@ bool TabSheet::isTabEnabled() const
 namespace {
 
 // Draws fixed cells as headings and refuses to edit them.
+// The width a column needs to show its headings (the fixed rows' cells) whole.
+int headingWidth(const StringGrid &grid, int col)
+{
+    int needed = 0;
+    for (int row = 0; row < grid.fixedRows() && row < grid.rowCount(); ++row)
+        if (const QString heading = grid.cell(col, row).trimmed(); !heading.isEmpty())
+            needed = std::max(needed, grid.fontMetrics().horizontalAdvance(heading) + 8);
+    return needed;
+}
+
+// A column shown is never narrower than its headings; a hidden one (width 0)
+// stays hidden.
+void fitHeading(StringGrid &grid, int col)
+{
+    // Widening resizes the section again; a column whose width the header
+    // decides (stretched, fitted to its contents) is left to it.
+    static bool fitting = false;
+    QHeaderView *header = grid.horizontalHeader();
+    if (fitting || col < 0 || col >= grid.columnCount() ||
+        (header->sectionResizeMode(col) != QHeaderView::Interactive &&
+         header->sectionResizeMode(col) != QHeaderView::Fixed))
+        return;
+    const int width = grid.columnWidth(col);
+    if (width <= 0 || grid.isColumnHidden(col))
+        return;
+    if (const int needed = headingWidth(grid, col); needed > width) {
+        fitting = true;
+        grid.setColumnWidth(col, needed);
+        fitting = false;
+    }
+}
+
 class GridCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -589,6 +621,11 @@ StringGrid::StringGrid(QWidget *parent)
     setColumnCount(5);
     setRowCount(5);
     setSelectedColor(m_selectedColor);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int width) {
+                if (width > 0)
+                    fitHeading(*this, col);
+            });
 }
 
 void StringGrid::setColCount(int count)
@@ -629,6 +666,8 @@ bool StringGrid::setCell(int col, int row, const QString &text)
         it->setText(text);
     else if (!text.isEmpty())
         setItem(row, col, new QTableWidgetItem(text));
+    if (row < m_fixedRows)
+        fitHeading(*this, col);
     return true;
 }
 

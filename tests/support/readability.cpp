@@ -523,6 +523,23 @@ void glyphsDrawn(QWidget *root, QWidget *w, QStringList &faults)
                           .arg(where(root, w), plain(text), missing);
 }
 
+// A grid's headings fit their columns.
+void headingsFit(QWidget *root, QWidget *w, QStringList &faults)
+{
+    auto *grid = qobject_cast<formkit::StringGrid *>(w);
+    if (!grid)
+        return;
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (const auto &[col, text] : headingsOf(grid)) {
+        const int needed = metrics.horizontalAdvance(text.trimmed()) + 6;
+        if (needed > grid->columnWidth(col))
+            faults << QStringLiteral("%1: heading \"%2\" is cut (needs %3, has %4)")
+                          .arg(where(root, w), text.trimmed())
+                          .arg(needed)
+                          .arg(grid->columnWidth(col));
+    }
+}
+
 void inputUsable(QWidget *root, QWidget *w, QStringList &faults)
 {
     const auto fault = [&](int needed) {
@@ -682,6 +699,7 @@ QStringList LayoutFaults(QWidget *root)
     for (QWidget *w : widgets) {
         captionFits(root, w, faults);
         glyphsDrawn(root, w, faults);
+        headingsFit(root, w, faults);
         inputUsable(root, w, faults);
         siblingsApart(root, w, faults);
         if (w != root && isInput(w) && !drawsItsOwnParts(w->parentWidget()) &&

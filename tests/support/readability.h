@@ -44,7 +44,8 @@ void ForEachTabState(QWidget *root, const std::function<void()> &check);
 QStringList CaptionFaults(QWidget *root, const formkit::Form *form);
 
 // Layout as drawn: captions (labels, buttons, check boxes, group titles,
-// tabs) that do not fit their control; captions, button texts and grid
+// tabs) and grid headings that do not fit their control or column;
+// captions, button texts and grid
 // headings holding a character their font does not draw (an empty box on
 // screen); visible sibling controls that
 // overlap; controls partly outside their parent; line edits, spin boxes and
