@@ -42,7 +42,8 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
 
     auto *divider = add<QLabel>(QStringLiteral("Alternativa"), panel);
     grid->addWidget(divider, 2, 0, 1, 4);
-    auto *columnsLabel = new QLabel(QStringLiteral("▥"), panel);
+    // The columns' count is named in words: a glyph alone names nothing.
+    QLabel *columnsLabel = shell::KeyedLabel(QStringLiteral("LabelColumnas"), QString(), panel);
     grid->addWidget(columnsLabel, 2, 4, Qt::AlignRight);
     auto *columns = add<QSpinBox>(QStringLiteral("nColumnas"), Kind::SpinEdit, panel);
     columns->setRange(1, 10);
