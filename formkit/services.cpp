@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 #include <unistd.h>
@@ -29,6 +30,18 @@ QWidget *dialogParent()
 QString messageTitle()
 {
     return QGuiApplication::applicationDisplayName();
+}
+
+// Where a dialog opens: the folder asked for (or the one holding the file
+// asked for), else the home folder, never the folder the program runs in.
+QString startFolder(const QString &asked)
+{
+    const QFileInfo info(asked.trimmed());
+    if (!asked.trimmed().isEmpty() && info.isDir())
+        return info.absoluteFilePath();
+    if (!asked.trimmed().isEmpty() && info.isAbsolute() && QFileInfo(info.path()).isDir())
+        return info.path();
+    return QDir::homePath();
 }
 
 class QtDialogs : public Dialogs
@@ -59,7 +72,8 @@ public:
     bool runFileDialog(FileDialog &request) override
     {
         const bool saving = request.mode == FileDialog::Mode::Save;
-        QFileDialog dialog(dialogParent(), request.title, request.initialDir, request.filter);
+        QFileDialog dialog(dialogParent(), request.title, startFolder(request.initialDir),
+                           request.filter);
         dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(saving                ? QFileDialog::AnyFile
                            : request.multiSelect ? QFileDialog::ExistingFiles
@@ -85,7 +99,7 @@ public:
 
     QString chooseFolder(const QString &title, const QString &initialDir) override
     {
-        return QFileDialog::getExistingDirectory(dialogParent(), title, initialDir);
+        return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder(initialDir));
     }
 
     std::optional<int> chooseColor(int initial) override
@@ -108,7 +122,35 @@ public:
 class DesktopBrowser : public Browser
 {
 public:
-    bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+    // The desktop's opener is run and watched for a moment: one that cannot
+    // start, or that ends at once with an error (a browser that refuses to
+    // run), is a failure the teacher is told of. One still running has
+    // started the browser; it is left to run on, beyond this program too.
+    bool open(const QUrl &url) override
+    {
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty())
+            return QDesktopServices::openUrl(url);
+        auto *process = new QProcess;
+        process->setProgram(opener);
+        process->setArguments({url.toString(QUrl::FullyEncoded)});
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start();
+        if (!process->waitForStarted(5000)) {
+            delete process;
+            return false;
+        }
+        if (process->waitForFinished(1500)) {
+            const bool opened =
+                process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+            delete process;
+            return opened;
+        }
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
 };
 
 // True while a process of the group runs (one that has ended and waits to be

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
@@ -335,7 +336,10 @@ void Shape::paintEvent(QPaintEvent *)
     } else {
         painter.setPen(Qt::NoPen);
     }
-    painter.setBrush(toQColor(m_brushColor));
+    if (m_brushColor == NoColor)
+        painter.setBrush(Qt::NoBrush);
+    else
+        painter.setBrush(toQColor(m_brushColor));
     // Keep the whole outline inside the control.
     const qreal inset = m_penWidth / 2.0;
     const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
@@ -509,6 +513,38 @@ bool TabSheet::isTabEnabled() const
 namespace {
 
 // Draws fixed cells as headings and refuses to edit them.
+// The width a column needs to show its headings (the fixed rows' cells) whole.
+int headingWidth(const StringGrid &grid, int col)
+{
+    int needed = 0;
+    for (int row = 0; row < grid.fixedRows() && row < grid.rowCount(); ++row)
+        if (const QString heading = grid.cell(col, row).trimmed(); !heading.isEmpty())
+            needed = std::max(needed, grid.fontMetrics().horizontalAdvance(heading) + 8);
+    return needed;
+}
+
+// A column shown is never narrower than its headings; a hidden one (width 0)
+// stays hidden.
+void fitHeading(StringGrid &grid, int col)
+{
+    // Widening resizes the section again; a column whose width the header
+    // decides (stretched, fitted to its contents) is left to it.
+    static bool fitting = false;
+    QHeaderView *header = grid.horizontalHeader();
+    if (fitting || col < 0 || col >= grid.columnCount() ||
+        (header->sectionResizeMode(col) != QHeaderView::Interactive &&
+         header->sectionResizeMode(col) != QHeaderView::Fixed))
+        return;
+    const int width = grid.columnWidth(col);
+    if (width <= 0 || grid.isColumnHidden(col))
+        return;
+    if (const int needed = headingWidth(grid, col); needed > width) {
+        fitting = true;
+        grid.setColumnWidth(col, needed);
+        fitting = false;
+    }
+}
+
 class GridCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -529,8 +565,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!m_grid->isFixed(index.column(), index.row()))
+        if (!m_grid->isFixed(index.column(), index.row())) {
+            option->text = m_grid->shownCell(index.column(), index.row());
             return;
+        }
         option->backgroundBrush = option->palette.brush(QPalette::Button);
         option->palette.setColor(QPalette::Text, option->palette.color(QPalette::ButtonText));
         option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
@@ -583,6 +621,11 @@ StringGrid::StringGrid(QWidget *parent)
     setColumnCount(5);
     setRowCount(5);
     setSelectedColor(m_selectedColor);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int width) {
+                if (width > 0)
+                    fitHeading(*this, col);
+            });
 }
 
 void StringGrid::setColCount(int count)
@@ -623,6 +666,8 @@ bool StringGrid::setCell(int col, int row, const QString &text)
         it->setText(text);
     else if (!text.isEmpty())
         setItem(row, col, new QTableWidgetItem(text));
+    if (row < m_fixedRows)
+        fitHeading(*this, col);
     return true;
 }
 
@@ -674,6 +719,41 @@ bool StringGrid::isEditable() const
 void StringGrid::clearCells()
 {
     clearContents();
+}
+
+void StringGrid::setShownText(int col, ShownText shown)
+{
+    if (shown)
+        m_shownText.insert(col, std::move(shown));
+    else
+        m_shownText.remove(col);
+    viewport()->update();
+}
+
+QString StringGrid::shownCell(int col, int row) const
+{
+    const QString stored = cell(col, row);
+    const auto shown = m_shownText.constFind(col);
+    return shown == m_shownText.cend() || isFixed(col, row) ? stored : (*shown)(stored);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                               Qt::MetaModifier);
+    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                       event->key() == Qt::Key_F2;
+    if (isEditable() || command || !(typed || enter) || rowCount() <= m_fixedRows) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    QModelIndex at = currentIndex();
+    if (!at.isValid() || isFixed(at.column(), at.row()))
+        at = model()->index(m_fixedRows, std::min(m_fixedCols, std::max(0, columnCount() - 1)));
+    event->accept();
+    if (at.isValid())
+        Q_EMIT doubleClicked(at);
 }
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex &index,

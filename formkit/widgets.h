@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <functional>
 
 class QButtonGroup;
 class QGridLayout;
@@ -27,6 +29,8 @@ namespace formkit {
 // byte (0x8000000F is the face colour of buttons), as the component library
 // numbers them.
 inline constexpr int SystemColorBase = int(0x80000000u);
+// The colour value that means "no colour": a shape with it as brush is not filled.
+inline constexpr int NoColor = 0x1FFFFFFF;
 inline constexpr int ColorBtnFace = SystemColorBase | 15;
 inline constexpr int ColorWindow = SystemColorBase | 5;
 inline constexpr int ColorWindowText = SystemColorBase | 8;
@@ -288,17 +292,27 @@ public:
     void setEditable(bool editable);
     bool isEditable() const;
 
+    // How the cells of a column are shown, when not as they are stored (a
+    // stored list shown joined readably); the cells keep their text.
+    using ShownText = std::function<QString(const QString &stored)>;
+    void setShownText(int col, ShownText shown);
+    QString shownCell(int col, int row) const;
+
     // Empties every cell; the size stays.
     void clearCells();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    // A grid that is not edited in place is edited by what its double click
+    // opens: a typed character or Return there does what the double click does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_selectedColor = 0xD77800;
+    QHash<int, ShownText> m_shownText;
 };
 
 } // namespace formkit

@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
+#include "shell/main_window.h"
 #include "shell/media.h"
 
 #include <QDir>
@@ -128,6 +129,8 @@ bool PublishMultimedia(formkit::Form &form, shell::PublishMode mode,
     if (folderMode == shell::PublishMode::Preview && !shell::ServerFolder.isEmpty())
         address = QStringLiteral("http://") + shell::ServerHost + QStringLiteral("/TempPlexon/") +
                   target->pageName + QLatin1Char('/') + pageName + QStringLiteral(".htm");
+    if (folderMode == shell::PublishMode::Folder)
+        shell::NotePublishedPage(address);
     shell::OpenInBrowser(address);
     progress(form, 198);
     ShowProgressPanel(form, false);

@@ -13,6 +13,7 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
+#include "shell/main_window.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "tab_script.h"
@@ -273,6 +274,8 @@ void finish(formkit::Form &form, PublishMode mode, const PublishTarget &target,
             address = QStringLiteral("http://") + shell::ServerHost +
                       QStringLiteral("/TempPlexon/") + target.pageName + QLatin1Char('/') +
                       target.pageName + QStringLiteral(".htm");
+        if (mode == PublishMode::Folder)
+            shell::NotePublishedPage(address);
         shell::OpenInBrowser(address);
     }
     progress(form, 200);

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "page_text.h"
+#include "shell/field_caption.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
@@ -36,6 +37,11 @@ void RefuseInput(formkit::Form &form, const QString &message, const QString &fie
     formkit::dialogs().error(message);
     if (auto *field = fieldName.isEmpty() ? nullptr : form.find<QWidget>(fieldName))
         shell::StartWarningFlash(form, field);
+}
+
+void RefuseEmptyField(formkit::Form &form, const QString &fieldName, const QString &tab)
+{
+    RefuseInput(form, shell::EmptyFieldMessage(form.find<QWidget>(fieldName)), fieldName, tab);
 }
 
 QString TimeStamp(const QDateTime &time)
@@ -137,8 +143,7 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
 
     target.activityFolder = ActivityFolderFor(target.outputFolder, target.pageName);
     if (target.activityFolder.isEmpty()) {
-        RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")), fieldForName,
-                    options.inputTab);
+        RefuseEmptyField(form, fieldForName, options.inputTab);
         return std::nullopt;
     }
     if (mode == shell::PublishMode::Folder) {

@@ -25,6 +25,9 @@ void ShowProgressPanel(formkit::Form &form, bool visible);
 // frame around the field to fill in (none when fieldName is empty).
 void RefuseInput(formkit::Form &form, const QString &message, const QString &fieldName,
                  const QString &tab = QStringLiteral("Actividade"));
+// Refuses a field left empty: "EscribaDatos" naming the field, which flashes.
+void RefuseEmptyField(formkit::Form &form, const QString &fieldName,
+                      const QString &tab = QStringLiteral("Actividade"));
 
 // "DDMMYYYYhhnnss".
 QString TimeStamp(const QDateTime &time);

@@ -171,6 +171,7 @@ void TPrincipalW::CloseActivityEditor()
     setStatusText(0, QString());
     setStatusText(1, QString());
     PaintBackgroundReporting();
+    updateCommandStates();
     SetDefaultCursor();
 }
 

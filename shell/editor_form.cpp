@@ -571,6 +571,8 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
         outline->setPenColor(WarningOutlineColor);
         outline->setPenWidth(2);
         outline->setBrushColor(clNone);
+        // The frame marks the field; the teacher types and clicks through it.
+        outline->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     // The remember button sits beside the folder it remembers.
     auto *remember = form.find<formkit::SpeedButton>(QStringLiteral("b_gardaDestino"));

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "language.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <map>
 
@@ -189,6 +190,12 @@ bool RunMainFileDialog(const QString &name)
     // The dialog keeps its state only from a run that ends with a choice.
     formkit::FileDialog request = dialog;
     request.files.clear();
+    // A dialog without a folder of its own (none in the settings, none chosen
+    // yet) starts in the teacher's home folder, never where the program runs.
+    const bool noFolder =
+        request.initialDir.trimmed().isEmpty() || !QFileInfo(request.initialDir).isDir();
+    if (noFolder)
+        request.initialDir = QDir::homePath();
     // Its filter in the interface language of the moment.
     if (const DialogDeclaration *declaration = declarationOf(name))
         request.filter = QtFileFilter(LocalisedFilter(QString::fromLatin1(declaration->filter)));
@@ -196,6 +203,8 @@ bool RunMainFileDialog(const QString &name)
         return false;
     if (request.files.isEmpty() && !request.fileName.isEmpty())
         request.files << request.fileName;
+    if (noFolder && request.initialDir == QDir::homePath())
+        request.initialDir = dialog.initialDir; // the start, not a folder chosen
     dialog = request;
     return true;
 }

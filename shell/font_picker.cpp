@@ -1,5 +1,6 @@
 #include "font_picker.h"
 
+#include "field_caption.h"
 #include "folders.h"
 #include "formkit/bytes.h"
 #include "formkit/guard.h"
@@ -574,7 +575,7 @@ void TselecionaFonteW::buGardaNFClick()
     if (target.isEmpty()) {
         // "..woff" would name the store itself, "...woff" the folder above it.
         FlashField(named);
-        formkit::dialogs().error(UiText(QStringLiteral("EscribaDatos")));
+        formkit::dialogs().error(EmptyFieldMessage(named));
         return;
     }
     if (QFileInfo::exists(target) || isLink(target)) {
@@ -639,7 +640,7 @@ void TselecionaFonteW::borrarFonteClick()
         return;
     const QString target = WebFontFolder(name);
     if (target.isEmpty()) {
-        formkit::dialogs().error(UiText(QStringLiteral("EscribaDatos")));
+        formkit::dialogs().error(EmptyFieldMessage(m_fontesWoff));
         return;
     }
     if (!formkit::dialogs().confirm(UiText(QStringLiteral("MBorraT")) + QStringLiteral(":  ") +

@@ -12,12 +12,15 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTranslator>
 #include <cstdlib>
+#include <memory>
 
 namespace shell {
 
@@ -352,10 +355,49 @@ void LoadUiKeys()
     UiKeys = loadList(ProgramFolder + QStringLiteral("BaseConfig/parametro.idi"));
 }
 
+namespace {
+
+// Qt's own catalogue for a language ("qt_gl" holds the file dialogs', the
+// message boxes' and the text fields' menu texts); empty where Qt ships none.
+QString qtCatalogueOf(QChar letter)
+{
+    static const std::pair<char, const char *> catalogues[] = {
+        {'G', "qt_gl"}, {'C', "qt_es"}, {'A', "qt_ca"}, {'P', "qt_pt_PT"}, {'F', "qt_fr"},
+        {'B', "qt_pt_BR"}, {'R', "qt_ru"}, {'L', "qt_it"}};
+    for (const auto &[code, catalogue] : catalogues)
+        if (letter == QLatin1Char(code))
+            return QString::fromLatin1(catalogue);
+    return {};
+}
+
+// Qt's dialogs and menus speak the interface language where Qt ships it,
+// and English otherwise; the catalogue follows every change of language.
+void installQtTranslation(const Language &language)
+{
+    static QTranslator *installed = nullptr;
+    if (!QCoreApplication::instance())
+        return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const QString catalogue = qtCatalogueOf(language.letter);
+    if (catalogue.isEmpty())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get()))
+        installed = translator.release();
+}
+
+} // namespace
+
 void LoadLanguageFile(const Language &language)
 {
     UiTexts.clear();
     UiTexts = loadList(LanguageFilePath(language));
+    installQtTranslation(language);
 }
 
 bool LoadLanguage(const QString &letter)

@@ -10,6 +10,7 @@
 #include "formkit/widgets.h"
 #include "globals.h"
 #include "help.h"
+#include "icon_font.h"
 #include "language.h"
 #include "long_operation.h"
 #include "moodle_export.h"
@@ -133,6 +134,7 @@ TPrincipalW::TPrincipalW(QWidget *parent)
     });
     FormCreate();
     m_created = true;
+    updateCommandStates();
 }
 
 TPrincipalW::~TPrincipalW()
@@ -375,6 +377,7 @@ void TPrincipalW::FormCreate()
     m_statusBar->panel(0)->setFixedWidth(700);
     runStartupStep([] { QDir().mkpath(ProgramFolder + QStringLiteral("Temp/")); });
     runStartupStep([] { LoadUiKeys(); });
+    runStartupStep([] { LoadIconFont(); });
     std::optional<QStringList> settings;
     runStartupStep([&settings] {
         settings = LoadSettingsLines();
@@ -681,12 +684,15 @@ void TPrincipalW::updateCommandStates()
     find<QAction>(QStringLiteral("MenuScorm"))->setEnabled(scorm && idle);
     find<QAction>(QStringLiteral("MenuMoodle"))->setEnabled(moodle && idle);
     for (const char *name :
-         {"NovaA",    "PaxinaMultimedia", "PaxServidor", "PaquetePlexon", "ConWeb",
-          "mDesktop", "Abrir1",           "Gardar",      "Gardarcomo",    "Pechar",
-          "VeAct",    "PubAct",           "Sair",        "BSair",         "BAbrir",
-          "BGardar",  "BGardarComo",      "BPublicar",   "BVer",          "buScorm",
-          "buMoodle"})
+         {"NovaA", "PaxinaMultimedia", "PaxServidor", "PaquetePlexon", "ConWeb", "mDesktop",
+          "Abrir1", "Sair", "BSair", "BAbrir", "buScorm", "buMoodle"})
         setItemEnabled(*this, name, idle);
+    // With no activity open there is nothing to save, close, preview or
+    // publish: the commands are off rather than silent.
+    const bool open = !m_editor.isNull();
+    for (const char *name : {"Gardar", "Gardarcomo", "Pechar", "VeAct", "PubAct", "BGardar",
+                             "BGardarComo", "BPublicar", "BVer"})
+        setItemEnabled(*this, name, idle && open);
     // An editor whose page has no preview here (a server page without a server folder) keeps
     // the view command off while it is open.
     if (m_editor && m_editor->property(NoPreviewProperty).toBool())
@@ -761,6 +767,18 @@ void SetStatusText(const QString &text)
 {
     if (PrincipalW)
         PrincipalW->setStatusText(0, text);
+}
+
+void SetStatusNote(const QString &text)
+{
+    if (PrincipalW)
+        PrincipalW->setStatusText(1, text);
+}
+
+void NotePublishedPage(const QString &page)
+{
+    SetStatusNote(UiText(QStringLiteral("MCreado01")) + QLatin1Char(' ') +
+                  QDir::toNativeSeparators(page));
 }
 
 QString MenuItemCaption(const QString &itemName)

@@ -173,6 +173,12 @@ void GenerateActivity(PublishMode mode);
 // "SG" while it has never been written).
 QString StatusText();
 void SetStatusText(const QString &text);
+// Status panel 1: what the last command did (a save's time, where a page was
+// published).
+void SetStatusNote(const QString &text);
+// A page published into a folder: panel 1 says where it is ("MCreado01" and
+// the page's path), whether or not a browser shows it.
+void NotePublishedPage(const QString &page);
 // The current caption of one of the main window's menu items.
 QString MenuItemCaption(const QString &itemName);
 

@@ -332,6 +332,7 @@ void TAPaqueteW::buildContent()
         shape->setPenColor(BlinkColour);
         shape->setPenWidth(2);
         shape->setBrushColor(shell::clNone);
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     auto *combo = shell::ControlNamed<QComboBox>(*this, "ComboTema");
     combo->setMinimumWidth(220);
@@ -350,6 +351,16 @@ void TAPaqueteW::setUpGrids()
         m_activities->setRowHeightOf(row, 16);
     for (int row = 1; row <= ActivityRows; ++row)
         m_activities->setCell(HeightColumn, row, QString::fromLatin1(DefaultHeight));
+    // A reopened package's pages lie in the working folder: the teacher sees
+    // the page as chosen (its folder and file), not the working folder's path.
+    m_activities->setShownText(PageColumn, [](const QString &stored) {
+        const QString work = QDir::cleanPath(shell::ProgramFolder + QStringLiteral("Temp")) +
+                             QLatin1Char('/');
+        if (!QDir::cleanPath(stored).startsWith(work))
+            return stored;
+        const QFileInfo page(stored);
+        return page.dir().dirName() + QLatin1Char('/') + page.fileName();
+    });
     for (formkit::StringGrid *view : {m_mainView, m_sideView}) {
         setUpGrid(view, MenuViewColumns, MenuRows);
         view->setMinimumSize(420, 200);

@@ -6,6 +6,7 @@
 #include "paquete_dialogs.h"
 #include "paquete_editor.h"
 #include "project/reserved_chars.h"
+#include "shell/field_caption.h"
 #include "shell/colors.h"
 #include "shell/dialog_drag.h"
 #include "shell/file_dialogs.h"
@@ -358,7 +359,7 @@ bool TPonMenusW::CheckMenuItem(const QString &direction)
             shape->show();
             shape->raise();
             find<QTimer>(QStringLiteral("Timer2"))->start();
-            formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
+            formkit::dialogs().error(shell::EmptyFieldMessage(edit));
             return false;
         }
         return true;

@@ -19,6 +19,8 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
+#include "shell/editor_form.h"
+#include "shell/main_window.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "server/frame/server_frame.h"
@@ -61,10 +63,13 @@ bool checkMedia(TAPaqueteW &editor)
         if (auto *tabs = editor.find<QTabWidget>(QStringLiteral("PageControl1")))
             if (auto *page = editor.find<QWidget>(QStringLiteral("Media")))
                 tabs->setCurrentWidget(page);
-        if (auto *edit = editor.find<QWidget>(QLatin1String(field)))
+        auto *edit = editor.find<QWidget>(QLatin1String(field));
+        if (edit)
             edit->setFocus();
         pagekit::ShowProgressPanel(editor, false);
         formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")) + QLatin1String(suffix));
+        if (edit)
+            shell::StartWarningFlash(editor, edit);
         progress(editor, 0);
         return false;
     };
@@ -174,7 +179,7 @@ std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
         const QString name = FieldText(editor, QStringLiteral("Iniciais"));
         const QString folder = pagekit::ActivityFolderFor(output, name);
         if (folder.isEmpty()) {
-            pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")), QStringLiteral("Iniciais"), {});
+            pagekit::RefuseEmptyField(editor, QStringLiteral("Iniciais"), {});
             return std::nullopt;
         }
         return Target{name, folder, {}};
@@ -344,6 +349,8 @@ void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &targe
     const bool users = !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty();
     const bool server = !shell::ServerFolder.isEmpty();
     if (FieldChecked(editor, QStringLiteral("CheckIndice"))) {
+        if (mode == shell::PublishMode::Folder)
+            shell::NotePublishedPage(target.folder + QStringLiteral("index.htm"));
         shell::OpenInBrowser(target.folder + QStringLiteral("index.htm"));
         return;
     }
@@ -361,6 +368,8 @@ void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &targe
         formkit::dialogs().error(shell::UiText(QStringLiteral("nonServidorWeb")));
         return;
     }
+    if (mode == shell::PublishMode::Folder)
+        shell::NotePublishedPage(target.folder + target.name + QStringLiteral(".htm"));
     shell::OpenInBrowser(target.folder + target.name + QStringLiteral(".htm"));
 }
 

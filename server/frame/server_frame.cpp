@@ -8,6 +8,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "project/project_writer.h"
+#include "shell/field_caption.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
@@ -410,7 +411,8 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
             copy->setText(frame->FonteEnunciado->text());
 
     if (fieldText(form, "DirectorioUsuarios").isEmpty()) {
-        formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
+        formkit::dialogs().error(
+            shell::EmptyFieldMessage(form.find<QWidget>(QStringLiteral("DirectorioUsuarios"))));
         CheckUsersFolder(form);
         if (auto *timer = form.find<QTimer>(QStringLiteral("Timer2")))
             timer->start();

@@ -266,7 +266,12 @@ TEST_P(PublishFlowTest, RefusalsWriteNothing)
         m_editor->find<QLineEdit>("Iniciais")->setText(QString::fromLatin1(refusal.name));
         auto *frame = m_editor->find<formkit::Shape>("Chivato");
         ASSERT_TRUE(frame);
-        EXPECT_EQ(generate(refusal.mode), QStringList{shell::UiText(refusal.message)});
+        // An empty page name is refused naming the field by its caption.
+        const QString message =
+            refusal.message == std::string_view("EscribaDatos")
+                ? shell::UiText(refusal.message) + ": " + shell::UiText("PLetras")
+                : shell::UiText(refusal.message);
+        EXPECT_EQ(generate(refusal.mode), QStringList{message});
         EXPECT_TRUE(scriptedDialogs().texts(Ask::File).isEmpty());
         EXPECT_EQ(everythingWritten(), QStringList{});
         EXPECT_FALSE(frame->isHidden());

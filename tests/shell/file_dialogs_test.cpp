@@ -3,8 +3,10 @@
 
 #include "formkit/guard.h"
 #include "shell/file_dialogs.h"
+#include "shell/globals.h"
 #include "support/doubles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,37 @@ TEST(MainFileDialogs, AChoiceIsKeptAndACancelChangesNothing)
     const formkit::FileDialog &asked = script.fileDialogs().last();
     EXPECT_EQ(asked.filter, "Plexon actividades (*.plx)");
     EXPECT_TRUE(asked.overwritePrompt);
+}
+
+// A dialog opens in the settings' folder of its kind, else in the teacher's
+// home folder: never in the folder the program runs in.
+TEST(MainFileDialogs, ADialogWithoutAFolderOpensAtHome)
+{
+    QTemporaryDir dir;
+    shell::ClearStartFolders();
+    ASSERT_TRUE(shell::ApplyStartFolder(shell::ProjectDialogNames(), dir.path()));
+    const QString gone = dir.filePath(QStringLiteral("pages"));
+    ASSERT_TRUE(QDir().mkpath(gone));
+    ASSERT_TRUE(shell::ApplyStartFolder(shell::PageDialogNames(), gone));
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+
+    const std::pair<const char *, QString> cases[] = {
+        {"Abrir", dir.path()},          // the settings' project folder
+        {"AbreJPG", QDir::homePath()},  // none in the settings
+        {"GardaZIP", QDir::homePath()}, // none of its own
+        {"AbreHTM", QDir::homePath()},  // the settings' folder is gone
+    };
+    auto &script = testsupport::scriptedDialogs();
+    for (const auto &[name, expected] : cases) {
+        SCOPED_TRACE(name);
+        script.cancelFile(QString::fromLatin1(name));
+        EXPECT_FALSE(shell::RunMainFileDialog(QString::fromLatin1(name)));
+        EXPECT_EQ(script.fileDialogs().last().initialDir, expected);
+        EXPECT_NE(script.fileDialogs().last().initialDir, shell::ProgramFolder);
+    }
+    // Only a choice moves the start; the dialogs keep no home folder of their own.
+    EXPECT_EQ(shell::MainFileDialog(QStringLiteral("AbreJPG")).initialDir, QString());
+    shell::ClearStartFolders();
 }
 
 TEST(MainFileDialogs, StartFoldersComeOnlyFromExistingFolders)

@@ -421,7 +421,8 @@ TEST_F(FontPickerTest, NamesThatWouldLeaveTheStoreAreRefused)
         picker.engadirFonteClick();
         edit(picker, "fileWoff")->setText(source(file));
         picker.buGardaNFClick();
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{"Name?"}) << file;
+        // The refusal names the field it flashes (here by its group's caption).
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{"Name?: Woff"}) << file;
         EXPECT_TRUE(scriptedDialogs().texts(Ask::Confirm).isEmpty());
         EXPECT_TRUE(picker.isEntryMode());
         scriptedDialogs().clearAsked();
@@ -437,7 +438,7 @@ TEST_F(FontPickerTest, NamesThatWouldLeaveTheStoreAreRefused)
     auto *list = part<QComboBox>(picker, "fontesWoff");
     list->setCurrentIndex(list->findText("a\\b"));
     picker.borrarFonteClick();
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{"Name?"});
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{"Name?: Woff"});
     EXPECT_TRUE(QFile::exists(store + "/a\\b/x.woff"));
 }
 

@@ -8,10 +8,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
@@ -374,6 +376,31 @@ TEST_F(LanguageTest, ChooseLanguageSwitchesTextsMenuChecksAndMainWindowCaptions)
 } // namespace
 
 namespace {
+
+// Qt's own dialogs and menus (the file dialogs, the text fields' menu) speak
+// the interface language where Qt ships it, and follow every switch.
+TEST_F(LanguageTest, QtsOwnTextsFollowTheInterfaceLanguage)
+{
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const auto undo = [] { return QCoreApplication::translate("QLineEdit", "&Undo"); };
+    const auto cyrillic = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.script() == QChar::Script_Cyrillic;
+        });
+    };
+    shell::ChooseLanguage(QStringLiteral("I"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+    shell::ChooseLanguage(QStringLiteral("G"));
+    EXPECT_NE(lookIn(), QStringLiteral("Look in:"));
+    EXPECT_NE(undo(), QStringLiteral("&Undo"));
+    shell::ChooseLanguage(QStringLiteral("R"));
+    EXPECT_TRUE(cyrillic(lookIn())) << lookIn().toStdString();
+    EXPECT_TRUE(cyrillic(undo())) << undo().toStdString();
+    // Basque: Qt ships no catalogue, so its own texts are English again.
+    shell::ChooseLanguage(QStringLiteral("E"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+    shell::ChooseLanguage(QStringLiteral("I"));
+}
 
 // Captions that are no components follow the language as components do, and
 // keep the caption they were given while their key has no text.

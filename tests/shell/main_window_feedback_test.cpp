@@ -6,9 +6,12 @@
 #include "shell/activity_types.h"
 #include "shell/file_dialogs.h"
 #include "shell/media.h"
+#include "formkit/widgets.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -137,12 +140,62 @@ TEST_F(MainWindowFeedback, GeneratingATypeWithoutPagesSaysSoOnEveryCommand)
         click(command);
         EXPECT_EQ(scriptedDialogs().texts(Ask::Information), QStringList{ui("SenPaxinas")});
     }
-    // With no activity there is nothing to generate and nothing to say.
-    shell::ProjectSaved = 1;
-    choose("Pechar");
-    scriptedDialogs().clearAsked();
-    click("BVer");
-    EXPECT_TRUE(scriptedDialogs().asked().isEmpty());
+}
+
+// What acts on the open activity is off while none is open, so that no
+// command is clicked in vain; it comes on with an activity and goes off with it.
+TEST_F(MainWindowFeedback, CommandsOnTheActivityAreOffWhileNoneIsOpen)
+{
+    const char *const onTheActivity[] = {"Gardar", "Gardarcomo", "Pechar",    "VeAct", "PubAct",
+                                         "BGardar", "BGardarComo", "BPublicar", "BVer"};
+    auto enabled = [this](const char *name) {
+        if (auto *button = m_window->find<QToolButton>(QString::fromLatin1(name)))
+            return button->isEnabled();
+        return m_window->find<QAction>(QString::fromLatin1(name))->isEnabled();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const char *name : onTheActivity)
+            EXPECT_FALSE(enabled(name)) << name;
+        EXPECT_TRUE(enabled("BAbrir"));
+        EXPECT_TRUE(enabled("Abrir1"));
+        start("Sopa");
+        for (const char *name : onTheActivity)
+            EXPECT_TRUE(enabled(name)) << name;
+        shell::ProjectSaved = 1;
+        choose("Pechar");
+    }
+}
+
+// A folder publication says in the status bar where the page is; a browser
+// that will not show it is named with the page, so the teacher can open it.
+TEST_F(MainWindowFeedback, AFolderPublicationSaysWhereThePageIs)
+{
+    start("Sopa");
+    formkit::Form &sopa = *m_window->currentEditor();
+    auto *words = sopa.find<formkit::StringGrid>(QStringLiteral("PanelPuntos"));
+    const char *const sample[] = {"CASA", "LUA", "MAR"};
+    for (int row = 1; row <= 3; ++row)
+        words->setCell(0, row, QString::fromLatin1(sample[row - 1]));
+    const QString web = outside(QStringLiteral("web/"));
+    ASSERT_TRUE(QDir().mkpath(web));
+    sopa.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(web);
+    sopa.find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("animais"));
+    const QString page = web + QStringLiteral("animais/animais.htm");
+    for (const bool browserFails : {false, true}) {
+        SCOPED_TRACE(browserFails);
+        testsupport::recordingBrowser().setFailing(browserFails);
+        scriptedDialogs().clearAsked();
+        if (QFileInfo::exists(web + QStringLiteral("animais")))
+            scriptedDialogs().answerConfirm(true); // "Reemplazar"
+        click("BPublicar");
+        EXPECT_TRUE(QFileInfo(page).isFile());
+        EXPECT_EQ(status(1), ui("MCreado01") + QLatin1Char(' ') + page);
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+                  browserFails ? QStringList{ui("NavegadorErro") + QLatin1Char('\n') + page}
+                               : QStringList{});
+    }
+    testsupport::recordingBrowser().setFailing(false);
 }
 
 TEST_F(MainWindowFeedback, APreviewWhoseBrowserFailsNamesThePage)

@@ -577,10 +577,13 @@ TEST_F(MainWindowTest, CommandsReachTheCurrentTypesOperations)
     record("SOPA");
     record("PAQUETE");
 
-    // No activity: nothing is called; generating makes sure "Temp" exists.
+    // No activity: the commands are off, and the dispatchers reached anyway
+    // call nothing; generating makes sure "Temp" exists.
     QDir(file("Temp")).removeRecursively();
-    item<QToolButton>("BGardar")->click();
-    item<QToolButton>("BVer")->click();
+    EXPECT_FALSE(item<QToolButton>("BGardar")->isEnabled());
+    EXPECT_FALSE(item<QToolButton>("BVer")->isEnabled());
+    window().BGardarClick();
+    window().BVerClick();
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(QDir(file("Temp")).exists());
 

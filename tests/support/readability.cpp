@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -275,15 +276,21 @@ bool isInput(const QWidget *w)
     return false;
 }
 
+// A caption says something in words or numbers: a glyph alone names nothing.
+bool saysSomething(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 bool isCaption(const QLayoutItem *item)
 {
     if (!item || !item->widget() || !item->widget()->isVisible())
         return false;
     if (auto *label = qobject_cast<const QLabel *>(item->widget()))
-        return !plain(labelText(label)).isEmpty();
+        return saysSomething(plain(labelText(label)));
     if (qobject_cast<const QCheckBox *>(item->widget()) ||
         qobject_cast<const QRadioButton *>(item->widget()))
-        return !plain(static_cast<QAbstractButton *>(item->widget())->text()).isEmpty();
+        return saysSomething(plain(static_cast<QAbstractButton *>(item->widget())->text()));
     return false;
 }
 
@@ -320,15 +327,26 @@ bool namedAt(QLayout *layout, int i)
                                         : form->labelForField(item->layout());
         return label && label->isVisible();
     }
+    // Signs between a caption and its field ("+", "(", "=") are passed over.
+    const auto sign = [](QLayoutItem *item) {
+        if (!item || !item->widget() || !item->widget()->isVisible())
+            return false;
+        auto *label = qobject_cast<const QLabel *>(item->widget());
+        const QString text = label ? plain(labelText(label)) : QString();
+        return label && !text.isEmpty() && !saysSomething(text);
+    };
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        return (column > 0 && isCaption(grid->itemAtPosition(row, column - 1))) ||
+        int left = column - 1;
+        while (left > 0 && sign(grid->itemAtPosition(row, left)))
+            --left;
+        return (left >= 0 && isCaption(grid->itemAtPosition(row, left))) ||
                (row > 0 && isCaption(grid->itemAtPosition(row - 1, column)));
     }
     for (int k = i - 1; k >= 0; --k) {
         QLayoutItem *before = layout->itemAt(k);
-        if (before->spacerItem())
+        if (before->spacerItem() || sign(before))
             continue;
         return isCaption(before);
     }
@@ -359,7 +377,7 @@ bool labelBeside(QWidget *w)
     const QRect field = w->geometry();
     const auto siblings = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (QLabel *label : siblings) {
-        if (!label->isVisible() || plain(labelText(label)).isEmpty())
+        if (!label->isVisible() || !saysSomething(plain(labelText(label))))
             continue;
         const QRect r = label->geometry();
         const bool left = r.right() <= field.left() + 2 && field.left() - r.right() <= 60 &&
@@ -372,10 +390,65 @@ bool labelBeside(QWidget *w)
     return false;
 }
 
+// Whether w is a field of a table of lines alike (the clock's ten lines of
+// hour and minute boxes): another field of its class shares its line, and
+// the lines above or below hold one of its class in its column. Its tool tip
+// alone does not tell it from its neighbours; its column needs a heading.
+bool oneOfSeveralAlike(QWidget *w)
+{
+    if (qobject_cast<QAbstractButton *>(w))
+        return false; // a command, not a field
+    QWidget *parent = w->parentWidget();
+    auto *grid = parent ? qobject_cast<QGridLayout *>(parent->layout()) : nullptr;
+    if (!grid)
+        return false;
+    const int index = grid->indexOf(w);
+    if (index < 0)
+        return false;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    // A field of w's class that lies in that very cell (not one spanning it).
+    const auto alike = [&](int r, int c) {
+        QLayoutItem *item = grid->itemAtPosition(r, c);
+        QWidget *other = item ? item->widget() : nullptr;
+        if (!other || other == w || !other->isVisible() || !isInput(other) ||
+            other->metaObject() != w->metaObject())
+            return false;
+        int otherRow = 0, otherColumn = 0, otherRowSpan = 0, otherColumnSpan = 0;
+        grid->getItemPosition(grid->indexOf(other), &otherRow, &otherColumn, &otherRowSpan,
+                              &otherColumnSpan);
+        return otherColumn == c && otherColumnSpan == 1;
+    };
+    bool sharesItsLine = false;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        sharesItsLine = sharesItsLine || alike(row, c);
+    return sharesItsLine && (alike(row - 1, column) || alike(row + rowSpan, column));
+}
+
+// A caption at the top of w's column (or of the columns it spans), over the
+// rows of its grid.
+bool columnHeading(QWidget *w)
+{
+    auto *grid = qobject_cast<QGridLayout *>(w->parentWidget()->layout());
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
+    for (int top = 0; top < row; ++top)
+        if (isCaption(grid->itemAtPosition(top, column)))
+            return true;
+    return false;
+}
+
 bool hasCaption(QWidget *w, const QSet<const QWidget *> &buddies, QWidget *root)
 {
-    if (!plain(w->toolTip()).isEmpty() || !w->accessibleName().isEmpty() || buddies.contains(w))
+    if (!w->accessibleName().isEmpty() || buddies.contains(w))
         return true;
+    // A spin box whose prefix names it ("3: " for the third piece) shows what it is.
+    if (auto *spin = qobject_cast<QSpinBox *>(w); spin && saysSomething(plain(spin->prefix())))
+        return true;
+    if (!plain(w->toolTip()).isEmpty())
+        return !oneOfSeveralAlike(w) || columnHeading(w) ||
+               (w->parentWidget()->layout() && layoutNames(w->parentWidget()->layout(), w)) ||
+               labelBeside(w);
     QWidget *parent = w->parentWidget();
     if (parent && parent->layout() && layoutNames(parent->layout(), w))
         return true;
@@ -456,6 +529,86 @@ void captionFits(QWidget *root, QWidget *w, QStringList &faults)
                 r.width() < barMetrics.horizontalAdvance(text) + 8)
                 faults << QStringLiteral("%1: tab \"%2\" is cut").arg(where(root, w), text);
         }
+    }
+}
+
+// The characters of text that no family of font draws (the system's own
+// fallback is no help: a machine may have no other font).
+QString undrawable(const QFont &font, const QString &text)
+{
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    QString missing;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || QChar::isSpace(c))
+            continue;
+        const bool drawn = std::any_of(families.cbegin(), families.cend(), [&](const QString &f) {
+            QFont one(font);
+            one.setFamilies({f});
+            return QFontMetrics(one).inFontUcs4(c);
+        });
+        const QString character = QString::fromUcs4(&c, 1);
+        if (!drawn && !missing.contains(character))
+            missing += character;
+    }
+    return missing;
+}
+
+// The headings of a grid: its fixed rows' cells in the columns shown.
+QList<std::pair<int, QString>> headingsOf(const formkit::StringGrid *grid)
+{
+    QList<std::pair<int, QString>> headings;
+    for (int row = 0; row < grid->fixedRows() && row < grid->rowCount(); ++row) {
+        if (grid->isRowHidden(row))
+            continue;
+        for (int col = 0; col < grid->columnCount(); ++col)
+            if (!grid->isColumnHidden(col) && grid->columnWidth(col) > 0 &&
+                !grid->cell(col, row).trimmed().isEmpty())
+                headings.append({col, grid->cell(col, row)});
+    }
+    return headings;
+}
+
+// Every caption and button text, and every grid heading, is drawn by the
+// control's font: no character shows as an empty box.
+void glyphsDrawn(QWidget *root, QWidget *w, QStringList &faults)
+{
+    QStringList texts;
+    if (auto *label = qobject_cast<QLabel *>(w))
+        texts << labelText(label);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        texts << button->text();
+    else if (auto *group = qobject_cast<QGroupBox *>(w))
+        texts << group->title();
+    else if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i))
+                texts << tabs->tabText(i);
+    } else if (auto *grid = qobject_cast<formkit::StringGrid *>(w)) {
+        for (const auto &[col, text] : headingsOf(grid))
+            texts << text;
+    }
+    for (const QString &text : texts)
+        if (const QString missing = undrawable(w->font(), text); !missing.isEmpty())
+            faults << QStringLiteral("%1: \"%2\" holds characters its font does not draw (%3)")
+                          .arg(where(root, w), plain(text), missing);
+}
+
+// A grid's headings fit their columns.
+void headingsFit(QWidget *root, QWidget *w, QStringList &faults)
+{
+    auto *grid = qobject_cast<formkit::StringGrid *>(w);
+    if (!grid)
+        return;
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (const auto &[col, text] : headingsOf(grid)) {
+        const int needed = metrics.horizontalAdvance(text.trimmed()) + 6;
+        if (needed > grid->columnWidth(col))
+            faults << QStringLiteral("%1: heading \"%2\" is cut (needs %3, has %4)")
+                          .arg(where(root, w), text.trimmed())
+                          .arg(needed)
+                          .arg(grid->columnWidth(col));
     }
 }
 
@@ -617,11 +770,17 @@ QStringList LayoutFaults(QWidget *root)
     QStringList faults;
     for (QWidget *w : widgets) {
         captionFits(root, w, faults);
+        glyphsDrawn(root, w, faults);
+        headingsFit(root, w, faults);
         inputUsable(root, w, faults);
         siblingsApart(root, w, faults);
         if (w != root && isInput(w) && !drawsItsOwnParts(w->parentWidget()) &&
             !hasCaption(w, buddies, root))
-            faults << QStringLiteral("%1: no caption or tool tip").arg(where(root, w));
+            faults << (plain(w->toolTip()).isEmpty()
+                           ? QStringLiteral("%1: no caption or tool tip").arg(where(root, w))
+                           : QStringLiteral("%1: one of several alike in its row, told apart by "
+                                            "its tool tip alone (its column needs a heading)")
+                                 .arg(where(root, w)));
     }
     return sortedUnique(faults);
 }

@@ -44,10 +44,14 @@ void ForEachTabState(QWidget *root, const std::function<void()> &check);
 QStringList CaptionFaults(QWidget *root, const formkit::Form *form);
 
 // Layout as drawn: captions (labels, buttons, check boxes, group titles,
-// tabs) that do not fit their control; visible sibling controls that
+// tabs) and grid headings that do not fit their control or column;
+// captions, button texts and grid headings holding a character their font
+// does not draw (an empty box on screen); visible sibling controls that
 // overlap; controls partly outside their parent; line edits, spin boxes and
 // combo boxes squeezed below a usable width; inputs without a caption or a
-// tool tip.
+// tool tip (a caption that is only a sign or glyph counts as none), and
+// inputs of a table of lines alike that only a tool tip tells apart (their
+// column needs a heading).
 QStringList LayoutFaults(QWidget *root);
 
 // Tab widgets inside root that are not on their first shown page.

@@ -168,6 +168,9 @@ void TBlockly_geometriaW::buildContent()
     contentGrid->setColumnStretch(3, 1);
     contentGrid->setRowStretch(contentGrid->rowCount(), 1);
 
+    // The starting point's two boxes between "(", "," and ")": each says which it is.
+    shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "pos0X"), QStringLiteral("LineasEixoX"));
+    shell::SetHintKey(shell::ControlNamed<QWidget>(*this, "pos0Y"), QStringLiteral("LineasEixoY"));
     auto *mode = shell::ControlNamed<formkit::RadioGroup>(*this, "TipoAcGeo");
     mode->setColumns(2);
     for (int k = 0; k < mode->count(); ++k) {

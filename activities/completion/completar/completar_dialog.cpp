@@ -36,11 +36,14 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
     m_text = add<QPlainTextEdit>(QStringLiteral("Memo1"), panel);
     m_text->setMinimumHeight(110);
     m_text->installEventFilter(this);
+    // How a gap is written, where the text is written.
+    shell::SetHintKey(m_text, QStringLiteral("CompletarComoOco"));
     grid->addWidget(m_text, 1, 0, 1, 6);
 
     auto *divider = add<QLabel>(QStringLiteral("Alternativa"), panel);
     grid->addWidget(divider, 2, 0, 1, 4);
-    auto *columnsLabel = new QLabel(QStringLiteral("▥"), panel);
+    // The columns' count is named in words: a glyph alone names nothing.
+    QLabel *columnsLabel = shell::KeyedLabel(QStringLiteral("LabelColumnas"), QString(), panel);
     grid->addWidget(columnsLabel, 2, 4, Qt::AlignRight);
     auto *columns = add<QSpinBox>(QStringLiteral("nColumnas"), Kind::SpinEdit, panel);
     columns->setRange(1, 10);
@@ -156,6 +159,7 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
         m_grid->setCell(column, 0, QString::number(column));
     m_grid->setCell(completar::ColHelp, 0, shell::UiText(QStringLiteral("PanelAxuda")));
     divider->setText(shell::UiText(QStringLiteral("LabelAlternativa")));
+    m_text->setPlaceholderText(shell::UiText(QStringLiteral("CompletarComoOco")));
     TACompletaW::senImaxe(m_picture);
 }
 
@@ -252,6 +256,13 @@ void TponCompletaW::PalabraAceptarClick()
     shell::ProjectSaved = 0;
     if (!Memo1Exit())
         return;
+    // A text without a gap has nothing to complete: said now, not at publishing.
+    if (!m_text->toPlainText().trimmed().isEmpty() &&
+        completar::GapAnswers(m_text->toPlainText()).isEmpty()) {
+        formkit::dialogs().error(shell::UiText(QStringLiteral("MPonSenOco")));
+        m_text->setFocus();
+        return;
+    }
     const int n = TextNumber;
     if (n < 1 || n > completar::Slots) {
         closeForm(QDialog::Rejected);

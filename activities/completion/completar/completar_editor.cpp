@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -289,6 +290,8 @@ void TACompletaW::buildContent()
         memo->setMinimumHeight(90);
         memo->viewport()->installEventFilter(this);
         memo->viewport()->setProperty("completarSlot", slot);
+        memo->installEventFilter(this);
+        memo->setProperty("completarSlot", slot);
         for (const char *base : {"AltText", "info"})
             if (auto *text = find<QPlainTextEdit>(completar::SlotName(base, slot))) {
                 text->setReadOnly(true);
@@ -371,7 +374,17 @@ void TACompletaW::showHeadings()
 
 bool TACompletaW::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    // The text is written in its dialog: a double click, a typed character or
+    // Return opens it.
+    bool opens = event->type() == QEvent::MouseButtonDblClick;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool command =
+            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        opens = !command && ((!key->text().isEmpty() && key->text().at(0).isPrint()) ||
+                             key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    }
+    if (opens) {
         const QVariant slot = watched->property("completarSlot");
         if (slot.isValid()) {
             formkit::guarded([this, slot] { TextoDblClick(slot.toInt()); });

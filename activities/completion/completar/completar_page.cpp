@@ -307,7 +307,13 @@ pagekit::PageType PageType()
 bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
 {
     if (const QString key = refusal(form); !key.isEmpty()) {
-        pagekit::RefuseInput(form, shell::UiText(key), QStringLiteral("PageControl2"));
+        if (key == QLatin1String("EscribaDatos")) {
+            // No gap anywhere: the first text (or the empty first one) is named.
+            const QList<int> shown = ShownSlots(form);
+            pagekit::RefuseEmptyField(form, SlotName("Texto", shown.isEmpty() ? 1 : shown.first()));
+        } else {
+            pagekit::RefuseInput(form, shell::UiText(key), QStringLiteral("PageControl2"));
+        }
         return false;
     }
     shell::StoreStatementFont(form);

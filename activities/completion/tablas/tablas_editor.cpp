@@ -308,6 +308,7 @@ void TATablasW::buildContent()
         {"aliActXus", "TestXustificado"}, {"aliActLeft", "TestEsquerda"},
         {"aliActCenter", "TestCentro"},   {"aliActRight", "TestDereita"},
         {"Alter1Escolle", "Alter1Escolle"}, {"PalabraBorrar4", "PalabraBorrar4"},
+        {"anchoCeldaFixo", "Ancho"},
     };
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));

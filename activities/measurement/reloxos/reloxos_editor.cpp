@@ -161,8 +161,9 @@ const std::vector<shell::ControlRow> &itemRows()
             names.push_back(text.toStdString());
             return names.back().c_str();
         };
+        // Row 0 holds the column headings.
         for (int item = 1; item <= reloxos::ItemCount; ++item) {
-            const int r = item - 1;
+            const int r = item;
             made.push_back({name(reloxos::TextField(item)), Kind::Edit, "Panel12", "", NoFlag, 0,
                             {}, cell(r, 1)});
             made.push_back({name(reloxos::HourDisplay(item)), Kind::Edit, "Panel12", "1", ReadOnly,
@@ -255,9 +256,23 @@ void TAReloxosW::buildItems(QWidget *panel)
 {
     shell::BuildControls(*this, itemRows(), panel);
     auto *grid = qobject_cast<QGridLayout *>(panel->layout());
+    // The ten items' fields share their lines: the columns have headings, so
+    // that the hour and the minutes are told apart at a glance.
+    if (grid) {
+        const struct
+        {
+            const char *key;
+            int column;
+            int span;
+        } headings[] = {{"Texto", 1, 1}, {"RelHora", 2, 2}, {"RelMinutos", 4, 2},
+                        {"mp3", 6, 3},   {"ogg", 9, 3}};
+        for (const auto &heading : headings)
+            grid->addWidget(shell::KeyedLabel(QString::fromLatin1(heading.key), QString(), panel), 0,
+                            heading.column, 1, heading.span);
+    }
     for (int item = 1; item <= reloxos::ItemCount; ++item) {
         if (grid)
-            grid->addWidget(new QLabel(QString::number(item), panel), item - 1, 0);
+            grid->addWidget(new QLabel(QString::number(item), panel), item, 0);
         shell::ControlNamed<QWidget>(*this, qPrintable(reloxos::TextField(item)))
             ->setMinimumWidth(180);
         // The display edit shows the stepper's value as the project keeps it.

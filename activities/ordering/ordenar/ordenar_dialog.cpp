@@ -134,7 +134,7 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
         grid->addWidget(alt, at + 2, 1);
         auto *info = add<QPlainTextEdit>(named("infotxt", row), panel);
         info->setFixedHeight(30);
-        info->setToolTip(QStringLiteral("🛈"));
+        shell::SetHintKey(info, QStringLiteral("UnirInfo")); // in words: a glyph names nothing
         grid->addWidget(info, at + 2, 2, 1, 2);
     }
 

@@ -132,8 +132,7 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode, const RandomS
 {
     if (PairRows(form).isEmpty()) {
         // A page without pairs would have nothing to play.
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("PanelFrases1"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("PanelFrases1"));
         return false;
     }
     // The item boxes are never narrower than the pictures in them.

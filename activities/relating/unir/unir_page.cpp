@@ -133,8 +133,7 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
         editor->DrawJoinPreview();
     if (JoinPairs(form).isEmpty()) {
         // A page without joins would be won by checking nothing.
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("PanelFrases1"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("PanelFrases1"));
         return false;
     }
     shell::StoreStatementFont(form);

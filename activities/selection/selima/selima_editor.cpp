@@ -232,6 +232,9 @@ void TASelImaW::buildContent()
                                                            {"botonSonsArquivo", "BotonSonsImaxe"}};
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
+    // The information font is named in words: a glyph alone names nothing.
+    shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "PaquetePe2"),
+                      QStringLiteral("TestFonteInfo"));
 
     auto bind = [this](const char *name, void (TASelImaW::*handler)()) {
         onClick(shell::ControlNamed<QAbstractButton>(*this, name), handler);

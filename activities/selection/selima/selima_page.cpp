@@ -273,8 +273,7 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
 {
     const formkit::StringGrid &answers = grid(form, "PanelPalabras");
     if (!AnyAnswerUsed(answers)) {
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("PanelPalabras"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("PanelPalabras"));
         return false;
     }
     // A question the learner could never answer would block the game.
@@ -286,8 +285,7 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
         return false;
     }
     if (MakePlan(form).questionRows.isEmpty()) {
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("Preguntas"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("Preguntas"));
         return false;
     }
     return pagekit::GeneratePages(form, PageType(), mode);

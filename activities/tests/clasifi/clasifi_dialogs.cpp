@@ -282,7 +282,8 @@ TPonClaImaW::TPonClaImaW(TAClasifiW &editor)
     m_alt = add<QPlainTextEdit>(QStringLiteral("Alttxt"), panel);
     m_alt->setFixedHeight(36);
     grid->addWidget(m_alt, 7, 1, 1, 4);
-    caption(*this, grid, "PaquetePe7", 8, 0)->setText(QStringLiteral("\U0001F6C8"));
+    // The information text is named in words: a glyph alone names nothing.
+    shell::SetTextKey(caption(*this, grid, "PaquetePe7", 8, 0), QStringLiteral("UnirInfo"));
     m_info = add<QPlainTextEdit>(QStringLiteral("info"), panel);
     m_info->setFixedHeight(36);
     grid->addWidget(m_info, 8, 1, 1, 4);

@@ -121,13 +121,11 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
 {
     // Nothing to classify would report success at once.
     if (GroupRows(form).isEmpty()) {
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("panelCriterios"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("panelCriterios"));
         return false;
     }
     if (ItemRows(form).isEmpty()) {
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("PanelPalabras"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("PanelPalabras"));
         return false;
     }
     // An item of a row that holds no group could never be put anywhere.

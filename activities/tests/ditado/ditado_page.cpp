@@ -102,8 +102,7 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
 {
     // A dictation without sentences would report success at once.
     if (SentenceRows(form).isEmpty()) {
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("tablaDatos"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("tablaDatos"));
         return false;
     }
     shell::StoreStatementFont(form);

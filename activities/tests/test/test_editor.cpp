@@ -198,6 +198,12 @@ TATestW::TATestW(QWidget *parent)
     m_grid->setCell(test::ColOgg, 0, QStringLiteral("ogg"));
     m_grid->setCell(test::ColMp4, 0, QStringLiteral("mp4"));
     m_grid->setCell(test::ColOgv, 0, QStringLiteral("ogv"));
+    // The answers are stored as slots joined by "~"; the teacher sees the
+    // answers written, one after the other.
+    for (const int column : {test::ColRight, test::ColWrong})
+        m_grid->setShownText(column, [](const QString &stored) {
+            return test::FilledAnswers(stored).join(QStringLiteral(" / "));
+        });
     segAntClick();
 }
 

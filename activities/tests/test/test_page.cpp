@@ -136,8 +136,7 @@ bool GeneratePages(formkit::Form &form, pagekit::PublishMode mode)
 {
     if (QuestionRows(form).isEmpty()) {
         // A page without questions would report success at once.
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("PanelFrases1"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("PanelFrases1"));
         return false;
     }
     shell::StoreStatementFont(form);

@@ -137,7 +137,10 @@ TCompletaTextW::TCompletaTextW(TATestW &editor)
     m_alt->setFixedHeight(32);
     grid->addWidget(m_alt, at, 1, 1, 5);
     ++at;
-    grid->addWidget(label("AltEti1", QStringLiteral("🛈")), at, 0);
+    // The information text is named in words: a glyph alone names nothing.
+    QLabel *infoCaption = label("AltEti1", QStringLiteral("🛈"));
+    shell::SetTextKey(infoCaption, QStringLiteral("UnirInfo"));
+    grid->addWidget(infoCaption, at, 0);
     m_info = add<QPlainTextEdit>(QStringLiteral("infoText"), panel);
     m_info->setFixedHeight(40);
     grid->addWidget(m_info, at, 1, 1, 5);

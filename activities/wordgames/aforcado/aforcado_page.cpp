@@ -249,8 +249,7 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
     if (wordCount(form) == 0) {
         // A page without words would report success at once.
-        pagekit::RefuseInput(form, shell::UiText(QStringLiteral("EscribaDatos")),
-                             QStringLiteral("PanelPalabras"));
+        pagekit::RefuseEmptyField(form, QStringLiteral("PanelPalabras"));
         return false;
     }
     shell::StoreStatementFont(form);

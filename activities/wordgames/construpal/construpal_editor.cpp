@@ -114,12 +114,12 @@ const shell::ControlRow contentRows[] = {
     {"botonSonsAlto", Kind::SpinEdit, "_01Sons", "", NoFlag, 16, {5, 50}, cell(1, 1)},
     {"imageBotonSons", Kind::Image, "_01Sons", "", NoFlag, 0, {}, cell(1, 2, 1, 2)},
     {"GroupImaxes", Kind::GroupBox, "FAxuda", "Imaxes", NoFlag, 0, {}, cell(1, 0)},
-    {"TamaMiniaturas", Kind::Label, "GroupImaxes", "Miniaturas", NoFlag, 0, {}, cell(0, 0)},
-    {"anchoIma", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 250, {50, 1000, 10}, cell(0, 1)},
-    {"altoIma", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 200, {50, 1000, 10}, cell(0, 2)},
-    {"TamaImaxes", Kind::Label, "GroupImaxes", "Imaxes", NoFlag, 0, {}, cell(1, 0)},
-    {"b_anchoIma", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 600, {50, 1000, 10}, cell(1, 1)},
-    {"b_altoIma", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 400, {50, 1000, 10}, cell(1, 2)},
+    {"TamaMiniaturas", Kind::Label, "GroupImaxes", "Miniaturas", NoFlag, 0, {}, cell(1, 0)},
+    {"anchoIma", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 250, {50, 1000, 10}, cell(1, 1)},
+    {"altoIma", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 200, {50, 1000, 10}, cell(1, 2)},
+    {"TamaImaxes", Kind::Label, "GroupImaxes", "Imaxes", NoFlag, 0, {}, cell(2, 0)},
+    {"b_anchoIma", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 600, {50, 1000, 10}, cell(2, 1)},
+    {"b_altoIma", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 400, {50, 1000, 10}, cell(2, 2)},
     {"GroupPreguntas", Kind::GroupBox, "FAxuda", "Definici\u00f3ns", NoFlag, 0, {}, cell(0, 1, 2, 1)},
     {"FontePreguntas", Kind::Edit, "GroupPreguntas", "Verdana, Geneva, sans-serif", ReadOnly, 0, {}, cell(0, 1, 1, 2), "Fonte"},
     {"SpeedButton24", Kind::SpeedButton, "GroupPreguntas", "", Shared, 0, {}, cell(0, 3)},
@@ -215,6 +215,12 @@ void TAConstruPalW::buildContent()
         {"b_altoIma", "alto"},                  {"PalabraBorrar1", "Borrar"}};
     for (const auto &[field, key] : hints)
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, field), QString::fromLatin1(key));
+    // The two sizes' lines share their columns: the columns have headings.
+    auto *sizes = shell::ControlNamed<QWidget>(*this, "GroupImaxes");
+    if (auto *grid = qobject_cast<QGridLayout *>(sizes->layout())) {
+        grid->addWidget(shell::KeyedLabel(QStringLiteral("Ancho"), QString(), sizes), 0, 1);
+        grid->addWidget(shell::KeyedLabel(QStringLiteral("alto"), QString(), sizes), 0, 2);
+    }
 
     connect(m_words, &QTableWidget::cellClicked, this,
             [this] { formkit::guarded([this] { PanelPalabrasSelectCell(); }); });

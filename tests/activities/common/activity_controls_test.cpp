@@ -26,9 +26,11 @@
 #include "shell/settings.h"
 #include "shell/statement_frame.h"
 #include "support/doubles.h"
+#include "support/readability.h"
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -43,6 +45,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTest>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -766,6 +769,47 @@ TEST_F(EditorControlsTest, PublishingWithoutAnOutputFolderFramesIt)
     EXPECT_EQ(outline->geometry(), part("DirectorioGardar")->geometry().adjusted(-1, -1, 1, 1));
     EXPECT_EQ(shell::WarningFlashCount, 0);
     EXPECT_TRUE(part<QTimer>("Reloxo")->isActive());
+    part<QTimer>("Reloxo")->stop();
+}
+
+// The frame marks the folder field while the teacher mends it: a click at
+// the field reaches the field, typed keys land in it and its "..." button
+// opens the folder dialog, all during the flash.
+TEST_F(EditorControlsTest, TheWarningFrameLetsTheTeacherTypeAndClickThrough)
+{
+    build(WordGame::WordSearch);
+    m_form->resize(1000, 700);
+    m_form->show();
+    auto *folder = part<formkit::DirectoryEdit>("DirectorioGardar");
+    folder->setText(QString());
+    pagekit::PageType type;
+    type.stem = QStringLiteral("Sopa");
+    EXPECT_FALSE(pagekit::GeneratePages(*m_form, type, shell::PublishMode::Folder));
+    testsupport::SettleLayouts();
+    ASSERT_FALSE(part<formkit::Shape>("Chivato")->isHidden());
+    ASSERT_TRUE(part<QTimer>("Reloxo")->isActive());
+
+    // What a click at a point of the field meets first.
+    auto hit = [this](QWidget *target) {
+        const QPoint centre = target->mapTo(m_form.get(), target->rect().center());
+        return m_form->childAt(centre);
+    };
+    QWidget *atEdit = hit(folder->lineEdit());
+    ASSERT_EQ(atEdit, folder->lineEdit());
+    QTest::mouseClick(atEdit, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : atEdit,
+                     QStringLiteral("/srv/www"));
+    EXPECT_EQ(folder->text(), QStringLiteral("/srv/www"));
+    // The remember button beside the field shows now: the line makes room for it.
+    testsupport::SettleLayouts();
+
+    QWidget *atButton = hit(folder->button());
+    ASSERT_EQ(atButton, folder->button())
+        << atButton->metaObject()->className() << " " << atButton->objectName().toStdString();
+    scriptedDialogs().answerFolder(m_out.path() + QStringLiteral("/pages"));
+    QTest::mouseClick(atButton, Qt::LeftButton);
+    EXPECT_EQ(folder->text(), m_out.path() + QStringLiteral("/pages"));
+    EXPECT_TRUE(part<QTimer>("Reloxo")->isActive()) << "all of it while the frame flashes";
     part<QTimer>("Reloxo")->stop();
 }
 

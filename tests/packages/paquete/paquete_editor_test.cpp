@@ -95,6 +95,20 @@ TEST_F(PaqueteEditorTest, HasEveryComponentUnderItsNameAndKind)
 }
 
 // The SCORM criterion counts activities up to the last titled row minus one.
+// A reopened package's pages lie in the working folder: the table shows each
+// page by its folder and file, as the teacher chose it, and keeps the path.
+TEST_F(PaqueteEditorTest, ThePagesShowAsChosenNotAsTheWorkingFoldersPaths)
+{
+    const QString unpacked =
+        shell::ProgramFolder + QStringLiteral("Temp/tmpPaq/paqueteFol/animais/animais.htm");
+    const QString chosen = QStringLiteral("/home/teacher/web/animais/animais.htm");
+    activities().setCell(PageColumn, 1, unpacked);
+    activities().setCell(PageColumn, 2, chosen);
+    EXPECT_EQ(activities().shownCell(PageColumn, 1), QStringLiteral("animais/animais.htm"));
+    EXPECT_EQ(activities().shownCell(PageColumn, 2), chosen);
+    EXPECT_EQ(activities().cell(PageColumn, 1), unpacked);
+}
+
 TEST_F(PaqueteEditorTest, ActivityBoundIsTheLastTitledRowMinusOne)
 {
     const std::pair<std::vector<int>, int> cases[] = {

@@ -1,5 +1,6 @@
 // The menu item dialog and the menu tables it fills.
 
+#include "shell/field_caption.h"
 #include "packages/paquete/paquete_menu_dialog.h"
 #include "paquete_fixture.h"
 #include "shell/globals.h"
@@ -92,7 +93,8 @@ TEST_F(MenuDialogTest, AnItemNeedsItsValueAndALabelToGoForward)
     auto dialog = open(1);
     dialog->find<QLineEdit>("DatosTexto")->setText("Link");
     EXPECT_FALSE(dialog->CheckMenuItem("+"));
-    EXPECT_EQ(errors(), QStringList{ui("EscribaDatos")});
+    // The refusal names the field it flashes.
+    EXPECT_EQ(errors(), QStringList{shell::EmptyFieldMessage(dialog->find<QWidget>("EditURL"))});
     EXPECT_EQ(dialog->find<formkit::Shape>("BordeURL")->penColor(), packages::paquete::BlinkColour);
     EXPECT_TRUE(dialog->find<QTimer>("Timer2")->isActive());
     dialog->Timer2Timer();

@@ -182,7 +182,8 @@ TEST_F(LibroPublishTest, APreviewIsIndexInATimeStampedFolderAndRefusalsNameTheFi
     part<QLineEdit>("Iniciais")->setText("book");
     EXPECT_FALSE(publish());
     EXPECT_EQ(scriptedDialogs().texts(testsupport::Ask::Error),
-              (QStringList{shell::UiText("EscribaDatos"), shell::UiText("MDirectorio")}));
+              (QStringList{shell::UiText("EscribaDatos") + ": " + shell::UiText("PLetras"),
+                           shell::UiText("MDirectorio")}));
     EXPECT_FALSE(QFileInfo::exists(folder()));
 }
 

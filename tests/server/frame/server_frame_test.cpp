@@ -2,6 +2,7 @@
 // outline, the checks before a page folder is written, the copy of the users
 // site with its re-pointed login page and the constants files.
 
+#include "shell/field_caption.h"
 #include "../usuarios/users_fixture.h"
 #include "server/chat/chat_page.h"
 #include "server/frame/server_frame.h"
@@ -89,10 +90,10 @@ TEST_F(ServerFrameTest, GenerationStopsBeforeWritingWhenAnInputIsMissing)
          {},
          destination,
          "chat",
-         {shell::UiText(QStringLiteral("EscribaDatos"))}},
+         {shell::EmptyFieldMessage(&usersField())}},
         {"no destination", site, {}, "chat", {shell::UiText(QStringLiteral("MDirectorio"))}},
-        {"blank name", site, destination, "   ", {shell::UiText(QStringLiteral("EscribaDatos"))}},
-        {"hidden name", site, destination, ".x", {shell::UiText(QStringLiteral("EscribaDatos"))}},
+        {"blank name", site, destination, "   ", {shell::UiText(QStringLiteral("EscribaDatos")) + QStringLiteral(": ") + shell::UiText(QStringLiteral("PLetras"))}},
+        {"hidden name", site, destination, ".x", {shell::UiText(QStringLiteral("EscribaDatos")) + QStringLiteral(": ") + shell::UiText(QStringLiteral("PLetras"))}},
     };
     for (const Case &c : cases) {
         usersField().setText(c.users);

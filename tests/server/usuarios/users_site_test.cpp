@@ -206,9 +206,7 @@ TEST_F(UsersSiteTest, PublishingChecksFolderAndNameAndAsksBeforeReplacingASite)
         setText(users(), "Iniciais", QString::fromLatin1(name));
         DialogScript script;
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);
-        EXPECT_EQ(script->texts(Ask::Error),
-                  QStringList{shell::UiText(QStringLiteral("EscribaDatos"))})
-            << name;
+        EXPECT_EQ(script->texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("EscribaDatos")) + QStringLiteral(": ") + shell::UiText(QStringLiteral("PLetras"))}) << name;
     }
     EXPECT_EQ(servertest::filesBelow(out()), QStringList());
 

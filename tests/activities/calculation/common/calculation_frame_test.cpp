@@ -181,7 +181,12 @@ TEST_F(FrameTest, EachTypePublishesUnderItsOwnNamesAndRefusesAlike)
                 ->setText(QLatin1String(field) == QLatin1String("DirectorioGardar") ? QString() : site);
             in<QLineEdit>("Iniciais")->setText(QStringLiteral("  "));
             EXPECT_FALSE(pagekit::GeneratePages(*m_form, type, shell::PublishMode::Folder));
-            EXPECT_EQ(scriptedDialogs().texts(Ask::Error).last(), shell::UiText(QString::fromLatin1(key)));
+            // An empty page name is refused naming the field.
+            const QString named = QLatin1String(field) == QLatin1String("Iniciais")
+                                      ? QStringLiteral(": ") + shell::UiText(QStringLiteral("PLetras"))
+                                      : QString();
+            EXPECT_EQ(scriptedDialogs().texts(Ask::Error).last(),
+                      shell::UiText(QString::fromLatin1(key)) + named);
             auto *marker = in<formkit::Shape>("Chivato");
             auto *timer = in<QTimer>("Reloxo");
             EXPECT_EQ(marker->geometry(),

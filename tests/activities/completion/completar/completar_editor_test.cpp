@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QTest>
 
 using completartest::Slot;
 using testsupport::Ask;
@@ -157,6 +158,9 @@ TEST_F(CompletarEditorTest, TheDialogRefusesGapsThatCouldNeverBeAnswered)
         {"Empty $$ gap", "MPonOco"},
         {"Blank $   $ gap", "MPonOco"},
         {many, "MPonMaxOcos"},
+        // A text without a gap has nothing to complete: said when accepted.
+        {"No gap at all", "MPonSenOco"},
+        {"", nullptr}, // an empty text leaves the slot unused
         {many.section(' ', 0, 99), nullptr}, // fifty gaps fit
     };
     for (const Case &c : cases) {
@@ -180,6 +184,31 @@ TEST_F(CompletarEditorTest, TheDialogRefusesGapsThatCouldNeverBeAnswered)
     }
     EXPECT_EQ(completar::GapAnswers(completar::SlotText(*m_editor, 1)).size(), 50);
     EXPECT_EQ(editor().datos(1)->cell(0, 50), "a50");
+}
+
+// The text is written in its dialog: a key typed into the editor's text
+// area opens it as the double click does, and the dialog says how a gap is
+// written where the text goes.
+TEST_F(CompletarEditorTest, TypingIntoTheTextOpensItsDialogWhichSaysHowAGapIsWritten)
+{
+    auto *area = editor().texto(2);
+    QString hint, placeholder;
+    const auto typing = [&](Qt::Key key) {
+        return testsupport::RunDialog<activities::TponCompletaW>(
+            [&] { QTest::keyClick(area, key); },
+            [&](activities::TponCompletaW &dialog) {
+                hint = dialog.find<QPlainTextEdit>("Memo1")->toolTip();
+                placeholder = dialog.find<QPlainTextEdit>("Memo1")->placeholderText();
+                EXPECT_EQ(dialog.TextNumber, 2);
+                dialog.PalabraCancelarClick();
+            });
+    };
+    // The arrows move through the text and open nothing (an unscripted dialog fails the test).
+    QTest::keyClick(area, Qt::Key_Down);
+    EXPECT_TRUE(typing(Qt::Key_L));
+    EXPECT_EQ(hint, shell::UiText("CompletarComoOco"));
+    EXPECT_EQ(placeholder, shell::UiText("CompletarComoOco"));
+    EXPECT_TRUE(hint.contains(QLatin1Char('$')));
 }
 
 TEST_F(CompletarEditorTest, FurtherAnswersAndHelpStayOnTheirRowsWhenGapsMove)
@@ -289,12 +318,14 @@ TEST_F(CompletarEditorTest, PublishingRefusesTextsWithNothingToAnswer)
         QString text;
         const char *key;
     };
+    // The refusal names the text it is about.
+    const QString named = shell::UiText("EscribaDatos") + ": " + shell::UiText("Texto");
     const Case cases[] = {{"", "EscribaDatos"}, {"No gap at all", "EscribaDatos"}};
     for (const Case &c : cases) {
         editor().texto(1)->setPlainText(c.text);
         scriptedDialogs().clearAsked();
         EXPECT_FALSE(completar::GeneratePages(*m_editor, shell::PublishMode::Folder));
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(c.key)});
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{named}) << c.key;
         EXPECT_TRUE(part<QWidget>("Chivato")->isVisibleTo(m_editor));
         EXPECT_FALSE(QFileInfo::exists(m_outside.path() + "/page"));
     }

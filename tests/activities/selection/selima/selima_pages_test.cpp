@@ -12,6 +12,7 @@
 //     deleted; questions 1-4 in grid order, question 4 picture only at first;
 //     also as the SCORM package "gapsscorm.zip", unpacked;
 //   "scorm.zip" / "moodle.zip": "limit", unpacked.
+#include "shell/field_caption.h"
 #include "activities/selection/selima/selima_page.h"
 #include "selima_fixture.h"
 #include "shell/globals.h"
@@ -296,9 +297,10 @@ TEST_F(SelImaPagesTest, FilesOfOneNameFromTwoFoldersStayTwoFilesInThePage)
 TEST_F(SelImaPagesTest, NothingToPlayIsRefused)
 {
     editor().show();
-    refused("no card", shell::UiText("EscribaDatos"));
+    // Each refusal names the grid it flashes.
+    refused("no card", shell::EmptyFieldMessage(m_editor->find<QWidget>("PanelPalabras")));
     ASSERT_TRUE(addCard(5, {"five"}));
-    refused("no question", shell::UiText("EscribaDatos"));
+    refused("no question", shell::EmptyFieldMessage(m_editor->find<QWidget>("Preguntas")));
     // An unreadable question picture ends in the error box, nothing written.
     addQuestion(1, {"q", {{5, true, false, false, true}}});
     questions().setCell(si::QPicture, 1, file("broken.png", "not a picture"));

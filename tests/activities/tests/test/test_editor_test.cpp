@@ -154,6 +154,36 @@ TEST_F(TestEditorTest, DuplicateFillsTheFirstEmptyRowAndMarksTheProjectUnsaved)
     EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
+// The grid shows the answers as the teacher wrote them, one after the
+// other; the cells keep the stored slots, so what is saved does not change.
+TEST_F(TestEditorTest, TheGridShowsTheAnswersAsWritten)
+{
+    setQuestion(3, {.text = "Capital of France?", .right = {"Paris"}, .wrong = {"Lyon", "", "Marseille"}});
+    EXPECT_EQ(grid().shownCell(test::ColRight, 3), QStringLiteral("Paris"));
+    EXPECT_EQ(grid().shownCell(test::ColWrong, 3), QStringLiteral("Lyon / Marseille"));
+    EXPECT_EQ(grid().shownCell(test::ColQuestion, 3), QStringLiteral("Capital of France?"));
+    EXPECT_EQ(grid().cell(test::ColRight, 3), QStringLiteral("Paris~~~~~~~~~~"));
+    EXPECT_EQ(grid().cell(test::ColWrong, 3), QStringLiteral("Lyon~~Marseille~~~~~~~~"));
+}
+
+// The grid is written through its dialog: a key typed on a row opens it, as
+// the double click does, while the arrows still move through the rows.
+TEST_F(TestEditorTest, AKeyTypedOnTheGridOpensTheQuestionDialog)
+{
+    editor().selectRow(2);
+    grid().setFocus();
+    bool opened = false;
+    scriptedDialogs().answerModal([&](QDialog &window) {
+        opened = window.findChild<activities::TCompletaTextW *>() != nullptr;
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    EXPECT_FALSE(opened);
+    QTest::keyClick(&grid(), Qt::Key_P);
+    EXPECT_TRUE(opened);
+    scriptedDialogs().clearAsked();
+}
+
 TEST_F(TestEditorTest, NoDialogOpensOnTheHeadingRow)
 {
     const QStringList headings = rowCells(0);
