@@ -85,8 +85,7 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
     generation.check = [](formkit::Form &editor) {
         if (!embedCode(editor).trimmed().isEmpty())
             return true;
-        pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")), QStringLiteral("Memo2"),
-                             QStringLiteral("Contido"));
+        pagekit::RefuseEmptyField(editor, QStringLiteral("Memo2"), QStringLiteral("Contido"));
         return false;
     };
     generation.write = [&form](const common::PageBuild &page) {

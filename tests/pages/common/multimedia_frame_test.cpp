@@ -6,6 +6,7 @@
 
 #include "formkit/widgets.h"
 #include "pages/common/multimedia_frame.h"
+#include "shell/field_caption.h"
 #include "shell/activity_types.h"
 #include "shell/page_type.h"
 #include "shell/statement_frame.h"
@@ -161,8 +162,11 @@ TEST_P(MultimediaFrameTest, RefusedPublishingFieldsWriteNothingAndFlashTenTicks)
         SCOPED_TRACE(c.field);
         scriptedDialogs().clearAsked();
         publish(c.folder, c.name);
-        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(c.message)});
         auto *field = part<QWidget>(c.field);
+        // An empty field is named in the refusal; a folder has its own message.
+        const QString expected = c.message == QLatin1String("EscribaDatos") ? shell::EmptyFieldMessage(field)
+                                                                            : shell::UiText(c.message);
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{expected});
         EXPECT_EQ(outline->geometry(), field->geometry().adjusted(-1, -1, 1, 1));
         EXPECT_FALSE(outline->isHidden());
         for (int tick = 1; tick < 10; ++tick)

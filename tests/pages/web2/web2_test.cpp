@@ -5,6 +5,7 @@
 
 #include "formkit/widgets.h"
 #include "pages/web2/web2_editor.h"
+#include "shell/field_caption.h"
 #include "shell/settings.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
@@ -166,7 +167,7 @@ TEST_F(Web2Test, ClearingTheCodeAsksFirstAndAnEmptyPageIsRefused)
 
     code()->setPlainText(QStringLiteral("  \n "));
     EXPECT_FALSE(publish(QStringLiteral("empty")));
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("EscribaDatos"))});
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::EmptyFieldMessage(code())});
     EXPECT_FALSE(part<formkit::Shape>("Chivato")->isHidden());
     EXPECT_FALSE(QFileInfo::exists(m_site + "/empty"));
 }
