@@ -1,5 +1,6 @@
 #include "activity_types.h"
 
+#include "author_changes.h"
 #include "formkit/component.h"
 
 #include <QtGlobal>
@@ -177,6 +178,24 @@ TypeDescriptor DescribeType(const char *code, const char *editorClass, const cha
     return descriptor;
 }
 
+namespace {
+
+// Every editor the registry makes is watched for the author's changes once its
+// creation steps (and the connections of its own handlers) are done.
+void watchEditors(TypeOperations &operations)
+{
+    if (!operations.createEditor)
+        return;
+    operations.createEditor = [create = std::move(operations.createEditor)] {
+        formkit::Form *editor = create();
+        if (editor)
+            WatchAuthorChanges(*editor);
+        return editor;
+    };
+}
+
+} // namespace
+
 bool RegisterType(TypeDescriptor descriptor)
 {
     Registry &reg = registry();
@@ -184,6 +203,7 @@ bool RegisterType(TypeDescriptor descriptor)
         refuse(reg, problem);
         return false;
     }
+    watchEditors(descriptor.operations);
     Slot &slot = reg.slots[*indexOfCode(descriptor.code)];
     if (slot.descriptor && slot.placeholder)
         keepPendingSteps(descriptor, *slot.descriptor);
@@ -255,6 +275,7 @@ bool SetTypeOperations(const QString &code, TypeOperations operations)
     if (!FindActivityType(code))
         return false;
     ClearTypeOperations(code);
+    watchEditors(operations);
     registry().runtimeOperations.emplace_back(code, std::move(operations));
     return true;
 }

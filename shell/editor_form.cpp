@@ -1,6 +1,7 @@
 #include "editor_form.h"
 
 #include "activity_types.h"
+#include "author_changes.h"
 #include "colors.h"
 #include "control_table.h"
 #include "formkit/bytes.h"
@@ -665,6 +666,7 @@ formkit::Form *CreateEmptyEditor(const TypeDescriptor &type)
     auto form = std::make_unique<formkit::Form>(type.formName());
     BuildSharedControls(*form, SharedControlsFor(type));
     SetUpEditorForm(*form, type.appliesEditorDefaults);
+    WatchAuthorChanges(*form);
     return form.release();
 }
 

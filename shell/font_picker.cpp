@@ -746,7 +746,6 @@ QString PickFont(const QString &currentFont, QWidget *owner)
         if (!ChosenFont.isEmpty() && ChosenFont != WebFontPrefix)
             result = ChosenFont;
     }
-    ProjectSaved = 0;
     return result;
 }
 

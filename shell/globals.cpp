@@ -11,6 +11,36 @@ QString ServerPort;
 QStringList UiKeys;
 QStringList UiTexts;
 QString CurrentActivityType;
-int ProjectSaved = 1;
+SavedFlag ProjectSaved;
+
+namespace {
+std::function<void()> &savedFlagListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+} // namespace
+
+SavedFlag &SavedFlag::operator=(int value)
+{
+    if (value == 1)
+        ++m_savedCount;
+    if (value == m_value)
+        return *this;
+    m_value = value;
+    if (const auto &listener = savedFlagListener())
+        listener();
+    return *this;
+}
+
+void SetSavedFlagListener(std::function<void()> listener)
+{
+    savedFlagListener() = std::move(listener);
+}
+
+void MarkProjectUnsaved()
+{
+    ProjectSaved = 0;
+}
 
 } // namespace shell

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace shell {
 
 inline const QString PathSeparator = QStringLiteral("/");
@@ -28,9 +30,38 @@ extern QString ServerPort;
 extern QStringList UiKeys;
 extern QStringList UiTexts;
 
-// The current activity: its type code (empty when none is open) and whether
-// everything has been saved (1) or there are unsaved changes (0).
+// Whether everything has been saved (1) or there are unsaved changes (0). It
+// reads and is set like a number; every change of the value is told to the one
+// listener (the main window, whose title and status bar show it), so that what
+// they show never differs from the flag.
+class SavedFlag
+{
+public:
+    SavedFlag() = default;
+    SavedFlag(const SavedFlag &other) : m_value(other.m_value) {}
+    SavedFlag &operator=(const SavedFlag &other) { return *this = int(other); }
+    SavedFlag &operator=(int value);
+    operator int() const { return m_value; }
+
+    // Grows each time the flag is set to 1: what an author's change was measured
+    // against before that moment no longer counts.
+    unsigned savedCount() const { return m_savedCount; }
+
+private:
+    int m_value = 1;
+    unsigned m_savedCount = 0;
+};
+
+// The current activity: its type code (empty when none is open) and its saved flag.
 extern QString CurrentActivityType;
-extern int ProjectSaved;
+extern SavedFlag ProjectSaved;
+
+// Called after each change of ProjectSaved's value; one at a time (null: none).
+void SetSavedFlagListener(std::function<void()> listener);
+
+// For changes of the activity's data that are in no component of the editor
+// (a picture picked or edited in the working folder under the name it had):
+// the changes of components are marked by the author-change watch.
+void MarkProjectUnsaved();
 
 } // namespace shell

@@ -374,6 +374,8 @@ void TEditaImaxeW::eAceptarClick()
     // The opener learns the new size only once its picture really is the new one.
     EditedImagePath = DimensionText(info.width, info.height);
     EditedImageSize = WeightText(info.size);
+    // The picture changed under the name it had.
+    MarkProjectUnsaved();
     removeWorkingFiles();
     closeForm(QDialog::Accepted);
 }
@@ -433,7 +435,6 @@ void RunImageEditDialog(const QString &picturePath, QString &dimensionText, QStr
     dialog.showModal();
     dimensionText = EditedImagePath;
     weightText = EditedImageSize;
-    ProjectSaved = 0;
 }
 
 } // namespace shell

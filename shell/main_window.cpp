@@ -116,6 +116,9 @@ void run(const std::function<void()> &command)
     formkit::guarded(command);
 }
 
+// Before the name of a project file with unsaved changes.
+const QString UnsavedMark = QStringLiteral("* ");
+
 } // namespace
 
 TPrincipalW::TPrincipalW(QWidget *parent)
@@ -132,6 +135,7 @@ TPrincipalW::TPrincipalW(QWidget *parent)
         if (m_saving)
             m_recordedProject = file;
     });
+    SetSavedFlagListener([this] { showSavedState(); });
     FormCreate();
     m_created = true;
     updateCommandStates();
@@ -140,6 +144,7 @@ TPrincipalW::TPrincipalW(QWidget *parent)
 TPrincipalW::~TPrincipalW()
 {
     LongOperation::setListener({});
+    SetSavedFlagListener({});
     SetRecentListChangedHandler({});
     SetProjectRecordedHandler({});
     StopPhpServer();
@@ -310,7 +315,7 @@ void TPrincipalW::setStatusText(int panel, const QString &text)
     label->setText(text);
     if (panel == 0) {
         m_statusIsNew = false;
-        updateWindowTitle();
+        showSavedState();
     } else if (panel == 1) {
         // The panel grows for a text longer than its width.
         label->setFixedWidth(std::max(150, label->sizeHint().width()));
@@ -321,7 +326,7 @@ void TPrincipalW::showNewActivityStatus()
 {
     setStatusText(0, QStringLiteral("* ") + UiText(QStringLiteral("SG")));
     m_statusIsNew = true;
-    updateWindowTitle();
+    showSavedState();
 }
 
 void TPrincipalW::updateWindowTitle()
@@ -340,9 +345,25 @@ void TPrincipalW::updateWindowTitle()
                                                     QLatin1Char(')');
         } else if (!status.isEmpty()) {
             activity = FileNamePart(status);
+            if (ProjectSaved == 0)
+                activity = UnsavedMark + activity;
         }
     }
     setWindowTitle(activity.isEmpty() ? product : activity + QStringLiteral(" - ") + product);
+}
+
+// A project file with changes that are not in it yet: the title marks its name
+// and panel 1 says so, in place of the time of the last save.
+void TPrincipalW::showSavedState()
+{
+    QLabel *panel = m_statusBar->panel(1);
+    const QString unsaved = UnsavedMark + UiText(QStringLiteral("SG"));
+    const bool written = m_editor && !m_statusIsNew && !statusText(0).isEmpty();
+    if (panel && written && ProjectSaved == 0)
+        setStatusText(1, unsaved);
+    else if (panel && panel->text() == unsaved)
+        setStatusText(1, QString());
+    updateWindowTitle();
 }
 
 void TPrincipalW::changeEvent(QEvent *event)
@@ -353,7 +374,7 @@ void TPrincipalW::changeEvent(QEvent *event)
     if (m_statusIsNew)
         showNewActivityStatus();
     else
-        updateWindowTitle();
+        showSavedState();
 }
 
 int TPrincipalW::statusPanelWidth(int panel) const

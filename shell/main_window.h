@@ -130,6 +130,8 @@ private:
     // The window's title names the open project's file, or the type of a new
     // activity that was never saved.
     void updateWindowTitle();
+    // The saved flag as the title and the status bar show it.
+    void showSavedState();
     QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption,
                          std::function<void()> handler);
     QMenu *addSubmenu(QMenu *menu, const char *name, const QString &caption);

@@ -287,7 +287,9 @@ bool PickMediaFile(const QString &dialogName, QLineEdit *edit)
             formkit::dialogs().error(error.message());
         }
     }
-    ProjectSaved = 0;
+    // The copy may keep the name of the picture it replaces.
+    if (picked)
+        MarkProjectUnsaved();
     return picked;
 }
 
@@ -297,7 +299,6 @@ bool PickSoundFile(const QString &kind, QLineEdit *edit)
         return PickMediaFile(QStringLiteral("AbreMp3"), edit);
     if (kind == QLatin1String("ogg"))
         return PickMediaFile(QStringLiteral("AbreOgg"), edit);
-    ProjectSaved = 0;
     return false;
 }
 
@@ -307,7 +308,6 @@ bool PickVideoFile(const QString &kind, QLineEdit *edit)
         return PickMediaFile(QStringLiteral("AbreMp4"), edit);
     if (kind == QLatin1String("ogv"))
         return PickMediaFile(QStringLiteral("AbreOggVideo"), edit);
-    ProjectSaved = 0;
     return false;
 }
 

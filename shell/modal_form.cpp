@@ -83,7 +83,11 @@ int ModalForm::runModal()
     m_closeResult.reset();
     if (!m_window)
         return QDialog::Rejected;
-    const int result = formkit::dialogs().runModal(*m_window);
+    int result = QDialog::Rejected;
+    {
+        const ModalRun run;
+        result = formkit::dialogs().runModal(*m_window);
+    }
     // A run that ended without one of the form's own buttons (however the
     // window went) is a request to close: the form undoes what it must, and
     // no window stays up without its modal run.

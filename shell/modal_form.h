@@ -45,6 +45,21 @@ private:
     bool m_framed = false;
 };
 
+// While a modal form runs: what it changes in the form that opened it is
+// judged once it has closed (the author may still cancel).
+class ModalRun
+{
+public:
+    ModalRun() { ++s_depth; }
+    ~ModalRun() { --s_depth; }
+    ModalRun(const ModalRun &) = delete;
+    ModalRun &operator=(const ModalRun &) = delete;
+    static bool running() { return s_depth > 0; }
+
+private:
+    static inline int s_depth = 0;
+};
+
 class ModalForm : public formkit::Form
 {
     Q_OBJECT

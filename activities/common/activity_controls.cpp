@@ -596,80 +596,6 @@ void buildControls(formkit::Form &form, const ActivityEditorOptions &type)
     row->addStretch(1);
 }
 
-constexpr const char *TouchName = "authorTouch";
-
-// A spin edit has no signal of its own for the author's changes: a value that
-// changes while the author's keys, wheel or mouse are at it is theirs. The
-// author's hand leaves it with the focus.
-class SpinTouch : public QObject
-{
-public:
-    explicit SpinTouch(QAbstractSpinBox *spin)
-        : QObject(spin)
-    {
-        setObjectName(QString::fromLatin1(TouchName));
-        spin->installEventFilter(this);
-        if (auto *edit = spin->findChild<QLineEdit *>())
-            edit->installEventFilter(this);
-    }
-    bool touched() const { return m_touched; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod:
-        case QEvent::Drop:
-            m_touched = true;
-            break;
-        case QEvent::FocusOut:
-        case QEvent::Hide:
-            m_touched = false;
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    bool m_touched = false;
-};
-
-void markUnsaved()
-{
-    shell::ProjectSaved = 0;
-}
-
-// The stored value of a component, as the project file keeps it.
-QString storedValueOf(const formkit::Form &form, const QString &name)
-{
-    const formkit::Component *component = form.componentList().find(name);
-    return component ? formkit::storedValue(*component) : QString();
-}
-
-// A press (of the mouse, the space key, or a click made for the author by the
-// keyboard) remembers the component's value; the click that follows, once its
-// own handlers have run, marks the project unsaved when the value changed.
-// Clicks that change nothing (the chosen option again, a cancelled dialog)
-// leave the flag alone.
-void watchClicks(formkit::Form &form, QObject *context, QAbstractButton *button,
-                 const QString &name)
-{
-    auto before = std::make_shared<QString>();
-    QObject::connect(button, &QAbstractButton::pressed, context,
-                     [&form, name, before] { *before = storedValueOf(form, name); });
-    QObject::connect(button, &QAbstractButton::clicked, context, [&form, name, before] {
-        if (storedValueOf(form, name) != *before)
-            markUnsaved();
-    });
-}
-
 } // namespace
 
 QWidget *TabContent(formkit::Form &form, const QString &tabName)
@@ -831,12 +757,10 @@ void ActivityEditorHandlers::soundButtonClick(const QString &field, const QStrin
     auto *edit = m_form.find<QLineEdit>(field);
     if (!edit)
         return;
-    if (kind.isEmpty()) {
+    if (kind.isEmpty())
         edit->clear();
-        shell::ProjectSaved = 0;
-    } else {
+    else
         shell::PickSoundFile(kind, edit);
-    }
     if (field.startsWith(QLatin1String("enunciado")))
         enunciadoMP3Change();
 }
@@ -1010,14 +934,6 @@ const QStringList &FeedbackSoundFields()
     return fields;
 }
 
-bool ChangedByAuthor(const QAbstractSpinBox *spin)
-{
-    auto *touch = spin ? spin->findChild<QObject *>(QString::fromLatin1(TouchName),
-                                                    Qt::FindDirectChildrenOnly)
-                       : nullptr;
-    return touch && static_cast<const SpinTouch *>(touch)->touched();
-}
-
 QStringList OwnControlNames(std::span<const shell::ControlRow> rows)
 {
     QStringList own;
@@ -1025,69 +941,6 @@ QStringList OwnControlNames(std::span<const shell::ControlRow> rows)
         if (row.name[0] != '@' && !(row.flags & shell::Shared))
             own << QString::fromLatin1(row.name);
     return own;
-}
-
-void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames)
-{
-    using formkit::Kind;
-    auto *context = new QObject(&form);
-    context->setObjectName(QStringLiteral("authorChangeWatcher"));
-    for (const QString &name : componentNames) {
-        const formkit::Component *component = form.componentList().find(name);
-        if (!component || !component->object)
-            continue;
-        QObject *object = component->object.data();
-        switch (component->kind) {
-        case Kind::Edit:
-            if (auto *edit = qobject_cast<QLineEdit *>(object))
-                QObject::connect(edit, &QLineEdit::textEdited, context, markUnsaved);
-            break;
-        case Kind::CheckBox:
-        case Kind::RadioButton:
-        case Kind::SpeedButton:
-        case Kind::ColorButton:
-            if (auto *button = qobject_cast<QAbstractButton *>(object))
-                watchClicks(form, context, button, name);
-            break;
-        case Kind::RadioGroup:
-            // The group takes a click after the option's own signal, through
-            // the options' button group: its signals come once the index is set.
-            if (auto *options =
-                    object->findChild<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly)) {
-                auto before = std::make_shared<QString>();
-                QObject::connect(options, &QButtonGroup::idPressed, context,
-                                 [&form, name, before] { *before = storedValueOf(form, name); });
-                QObject::connect(options, &QButtonGroup::idClicked, context, [&form, name, before] {
-                    if (storedValueOf(form, name) != *before)
-                        markUnsaved();
-                });
-            }
-            break;
-        case Kind::ComboBox:
-            if (auto *combo = qobject_cast<QComboBox *>(object))
-                QObject::connect(combo, &QComboBox::activated, context, markUnsaved);
-            break;
-        case Kind::SpinEdit:
-        case Kind::FloatSpinEdit:
-        case Kind::UpDown:
-            if (auto *spin = qobject_cast<QSpinBox *>(object)) {
-                auto *touch = new SpinTouch(spin);
-                QObject::connect(spin, &QSpinBox::valueChanged, context, [touch] {
-                    if (touch->touched())
-                        markUnsaved();
-                });
-            } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(object)) {
-                auto *touch = new SpinTouch(spin);
-                QObject::connect(spin, &QDoubleSpinBox::valueChanged, context, [touch] {
-                    if (touch->touched())
-                        markUnsaved();
-                });
-            }
-            break;
-        default:
-            break;
-        }
-    }
 }
 
 void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &type)
@@ -1164,13 +1017,6 @@ void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &typ
     if (auto *folder = part<formkit::DirectoryEdit>(form, "DirectorioGardar"))
         QObject::connect(folder, &formkit::DirectoryEdit::textChanged, handlers,
                          run(&ActivityEditorHandlers::DirectorioGardarChange));
-
-    // Watched after the handlers are connected, so that a click is judged by
-    // what its handlers made of it.
-    QStringList shared;
-    for (const formkit::Component &component : form.components())
-        shared << component.name;
-    WatchAuthorChanges(form, shared);
 }
 
 void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &type)

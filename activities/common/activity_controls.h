@@ -21,6 +21,7 @@
 // unsaved; a value set by code (opening a project, the editor's defaults, a
 // change of language, showing the editor) does not.
 
+#include "shell/author_changes.h"
 #include "shell/editor_form.h"
 
 #include <QBrush>
@@ -245,20 +246,12 @@ const QStringList &FeedbackSoundFields();
 // Puts widget (a field's button) just after field in the field's layout.
 void PlaceBeside(QWidget *widget, QWidget *field);
 
-// Marks the project unsaved whenever the author changes one of the given
-// components of form: typing into an edit, a click that changes a check box,
-// option, colour or style button, a choice in a combo box, a step or a typed
-// number in a spin edit. Values set by code leave the saved flag as it is.
-// The publishing folder is no part of the project and is not watched. BuildActivityControls watches
-// the shared controls with it; an editor may watch its own.
-void WatchAuthorChanges(formkit::Form &form, const QStringList &componentNames);
 // The names an editor's table of rows gives its own controls: every row but
 // those that only place a shared control and the places themselves ("@...").
 QStringList OwnControlNames(std::span<const shell::ControlRow> rows);
 
-// Whether the value of a spin edit watched by WatchAuthorChanges is changing
-// under the author's hand right now (keys, wheel, mouse), not set by code:
-// a handler meant for the author's own choice asks it first.
-bool ChangedByAuthor(const QAbstractSpinBox *spin);
+// Whether the value of a spin edit is changing under the author's hand (the
+// author-change watch of the shell).
+using shell::ChangedByAuthor;
 
 } // namespace activities

@@ -31,8 +31,9 @@ int spinValue(const formkit::Form &form, const char *name)
 
 void ShowSoundButtonIcon(formkit::Form &form, bool byAuthor)
 {
+    // The picture is copied into the working folder, maybe under the name it had.
     if (byAuthor)
-        shell::ProjectSaved = 0;
+        shell::MarkProjectUnsaved();
     auto *icon = form.find<formkit::ImageView>(QStringLiteral("imageBotonSons"));
     const QString picture = pagekit::FieldText(form, QStringLiteral("botonSonsArquivo"));
     if (!picture.isEmpty()) {

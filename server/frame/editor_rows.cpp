@@ -192,10 +192,7 @@ QLineEdit *EditorRows::picture(QHBoxLayout *row, const QString &name, const QStr
             }
         });
     });
-    QObject::connect(empty, &QToolButton::clicked, path, [path] {
-        path->clear();
-        SetUnsaved();
-    });
+    QObject::connect(empty, &QToolButton::clicked, path, [path] { path->clear(); });
     return path;
 }
 
@@ -210,7 +207,6 @@ QLineEdit *EditorRows::font(QHBoxLayout *row, const QString &name, const QString
     QObject::connect(pick, &QToolButton::clicked, field, [field, form] {
         formkit::guarded([&] {
             field->setText(shell::PickFont(field->text(), form));
-            SetUnsaved();
         });
     });
     return field;

@@ -354,12 +354,10 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
         QObject::connect(curved, &QToolButton::clicked, &form, [curved, straight] {
             straight->setFlat(true);
             curved->setFlat(false);
-            SetUnsaved();
         });
         QObject::connect(straight, &QToolButton::clicked, &form, [curved, straight] {
             straight->setFlat(false);
             curved->setFlat(true);
-            SetUnsaved();
         });
         QObject::connect(heading, &QLineEdit::textEdited, &form, [] { SetUnsaved(); });
 
@@ -379,20 +377,15 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
     QObject::connect(fontButton, &QToolButton::clicked, &form, [&form, titleFont] {
         formkit::guarded([&] {
             titleFont->setText(shell::PickFont(titleFont->text(), &form));
-            SetUnsaved();
         });
     });
     QObject::connect(pick, &QToolButton::clicked, &form, [background] {
         formkit::guarded([&] {
             if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
                 background->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-            SetUnsaved();
         });
     });
-    QObject::connect(clear, &QToolButton::clicked, &form, [background] {
-        background->clear();
-        SetUnsaved();
-    });
+    QObject::connect(clear, &QToolButton::clicked, &form, [background] { background->clear(); });
 }
 
 QString PageFolder::path() const

@@ -1067,13 +1067,9 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
         formkit::guarded([&] {
             if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
                 picture->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-            shell::ProjectSaved = 0;
         });
     });
-    QObject::connect(clear, &QToolButton::clicked, &form, [picture] {
-        picture->clear();
-        shell::ProjectSaved = 0;
-    });
+    QObject::connect(clear, &QToolButton::clicked, &form, [picture] { picture->clear(); });
 
     for (const char *name : {"FondoR", "FondoG", "FondoB", "SeleccionR", "SeleccionG", "SeleccionB",
                              "BotonR", "BotonG", "BotonB", "FonteR", "FonteG", "FonteB"}) {

@@ -229,7 +229,8 @@ TEST_F(FontPickerTest, CancelAlwaysGivesTheCallersValueBack)
             return window.result();
         });
     EXPECT_EQ(PickFont("Georgia, Serif"), "Arial, Helvetica, sans-serif");
-    EXPECT_EQ(ProjectSaved, 0);
+    // The font lands in the caller's field, whose change the editor's watch sees.
+    EXPECT_EQ(ProjectSaved, 1);
     EXPECT_EQ(PickFont("Georgia, Serif"), "Georgia, Serif");
     EXPECT_EQ(PickFont("[woff]_Lato"), "[woff]_Lato");
     EXPECT_EQ(ChosenFont, "[woff]_Lato");

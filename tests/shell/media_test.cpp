@@ -129,21 +129,20 @@ TEST_F(MediaTest, TwoDifferentFilesOfOneNameGetTwoCopiesAndOneFileTwiceKeepsOne)
     EXPECT_EQ(two.toolTip(), QStringLiteral("audio.mp3"));
 }
 
-TEST_F(MediaTest, CancelOrUnknownKindLeavesTheEditButCountsAsAChange)
+TEST_F(MediaTest, CancelOrUnknownKindLeavesTheEditAndTheSavedFlag)
 {
     testsupport::scriptedDialogs().cancelFile(QStringLiteral("AbreOgg"));
     QLineEdit edit(QStringLiteral("before.ogg"));
 
     EXPECT_FALSE(shell::PickSoundFile(QStringLiteral("ogg"), &edit));
     EXPECT_EQ(edit.text(), QStringLiteral("before.ogg"));
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1);
 
-    shell::ProjectSaved = 1;
     testsupport::scriptedDialogs().clearAsked();
     EXPECT_FALSE(shell::PickSoundFile(QStringLiteral("MP3"), &edit));
     EXPECT_FALSE(shell::PickVideoFile(QStringLiteral("webm"), &edit));
     EXPECT_TRUE(testsupport::scriptedDialogs().asked().isEmpty());
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
 TEST_F(MediaTest, FailedCopyIsReportedAndLeavesTheEdit)

@@ -656,13 +656,13 @@ TEST_F(Frame, DroppedFilesAreNotInserted)
     EXPECT_EQ(text(), QStringLiteral("text"));
 }
 
-TEST_F(Frame, TheFontButtonTakesThePickersChoiceAndAlwaysMarksTheProjectUnsaved)
+TEST_F(Frame, TheFontButtonTakesThePickersChoiceAndACancelChangesNothing)
 {
     shell::ProjectSaved = 1;
     scriptedDialogs().answerModal([](QDialog &) { return int(QDialog::Rejected); });
     QTest::mouseClick(frame()->SpeedButton19, Qt::LeftButton);
     EXPECT_EQ(frame()->FonteEnunciado->text(), QStringLiteral("Verdana, Geneva, sans-serif"));
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1);
 
     scriptedDialogs().answerModal([](QDialog &dialog) {
         auto *choices = dialog.findChild<formkit::RadioGroup *>(QStringLiteral("NotWoff"));

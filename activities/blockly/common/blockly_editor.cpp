@@ -228,11 +228,6 @@ void BuildBlocklyControls(formkit::Form &form, const BlocklyVariant &variant, QG
     shell::SetLinkKey(shell::ControlNamed<QLabel>(form, "Label18ee"),
                       QStringLiteral("BlocklySitio"), QString::fromLatin1(BlocklySite));
     setTurnTexts(form);
-
-    QStringList own = OwnControlNames(sharedRows);
-    own += OwnControlNames(heightRows);
-    own += OwnControlNames(variant.blockRows);
-    WatchAuthorChanges(form, own);
 }
 
 void BuildWorkspaceOptions(formkit::Form &form, QWidget *container, int spacingMaximum)
@@ -246,7 +241,6 @@ void BuildWorkspaceOptions(formkit::Form &form, QWidget *container, int spacingM
     };
     click("haiGrid", haiGridChange);
     click("haiMax", haiMaxChange);
-    WatchAuthorChanges(form, OwnControlNames(workspaceRows));
 }
 
 void ShowBlocklyEditor(formkit::Form &form, const BlocklyVariant &variant)

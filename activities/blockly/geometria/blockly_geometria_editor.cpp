@@ -215,8 +215,6 @@ void TBlockly_geometriaW::buildContent()
     connect(shell::ControlNamed<formkit::ColorButton>(*this, "CorPunto"),
             &formkit::ColorButton::colorChanged, this,
             [this] { formkit::guarded([this] { CorPuntoColorChanged(); }); });
-
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TBlockly_geometriaW::showEvent(QShowEvent *event)

@@ -261,11 +261,6 @@ TMBlocklyW::TMBlocklyW(QWidget *parent)
     shell::ControlNamed<QCheckBox>(*this, "audioClic")->setChecked(true);
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         pages->setCurrentWidget(shell::ControlNamed<QWidget>(*this, "Contido"));
-    // Every change the author makes from here on marks the page unsaved.
-    QStringList all;
-    for (const formkit::Component &component : components())
-        all << component.name;
-    WatchAuthorChanges(*this, all);
 }
 
 void TMBlocklyW::buildContent()

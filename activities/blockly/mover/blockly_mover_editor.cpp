@@ -218,9 +218,6 @@ void TBlockly_moverW::buildContent()
             shell::ProjectSaved = 0;
         });
     }
-    QStringList own = OwnControlNames(contentRows);
-    own.removeAll(QStringLiteral("tablaDatos"));
-    WatchAuthorChanges(*this, own);
 }
 
 void TBlockly_moverW::showEvent(QShowEvent *event)

@@ -194,7 +194,6 @@ void TACalculadoraW::buildContent()
     // The slots go into the targets' group, which is a plain holder.
     QWidget *targets = shell::ControlNamed<QWidget>(*this, "Label29")->parentWidget();
     auto *targetGrid = qobject_cast<QGridLayout *>(targets->layout());
-    QStringList own = OwnControlNames(contentRows);
     for (int slot = 1; slot <= calc::TargetSlots; ++slot) {
         const QString name = QStringLiteral("FloatSpinEdit%1").arg(slot);
         auto *spin = add<QDoubleSpinBox>(name, Kind::FloatSpinEdit, targets);
@@ -205,14 +204,12 @@ void TACalculadoraW::buildContent()
             targetGrid->addWidget(new QLabel(QString::number(slot), targets), slot, 0);
             targetGrid->addWidget(spin, slot, 1, 1, 2);
         }
-        own << name;
     }
 
     auto *arrow = shell::ControlNamed<formkit::ColorButton>(*this, "corFlecha");
     connect(arrow, &formkit::ColorButton::colorChanged, this,
             [this] { formkit::guarded([this] { corFlechaColorChanged(); }); });
     corFlechaColorChanged();
-    WatchAuthorChanges(*this, own);
 }
 
 void TACalculadoraW::drawCalculator()

@@ -291,8 +291,6 @@ void TANumGraW::buildContent()
     connect(shell::ControlNamed<formkit::ColorButton>(*this, "corSol"),
             &formkit::ColorButton::colorChanged, this,
             [this] { formkit::guarded([this] { DrawBoard(); }); });
-
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TANumGraW::setDefaultsByParity()

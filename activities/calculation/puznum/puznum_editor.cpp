@@ -222,7 +222,6 @@ void TAPuzNumW::buildContent()
     }
     // The slots mark the project unsaved through their handler, which leaves
     // it saved when the input cannot be computed.
-    WatchAuthorChanges(*this, OwnControlNames(lookRows));
 }
 
 void TAPuzNumW::showEvent(QShowEvent *event)

@@ -238,8 +238,6 @@ void TAEsquemasW::buildContent()
     });
     connect(m_grid, &QTableWidget::cellClicked, this,
             [this](int row) { formkit::guarded([this, row] { PanelCalPalClick(row); }); });
-
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TAEsquemasW::showEvent(QShowEvent *event)

@@ -218,7 +218,6 @@ void TALineasW::buildContent()
         find<QLineEdit>(labelField(p))->installEventFilter(this);
     for (int s = 1; s <= lineas::SeriesCount; ++s)
         find<QLineEdit>(nameField(s))->installEventFilter(this);
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TALineasW::showEvent(QShowEvent *event)

@@ -227,7 +227,6 @@ void TATartasW::buildContent()
             [this] { formkit::guarded([this] { TipoEstaClick(); }); });
     connect(shell::ControlNamed<QCheckBox>(*this, "mostrarCampos"), &QCheckBox::toggled, this,
             [this] { formkit::guarded([this] { mostrarCamposClick(); }); });
-    WatchAuthorChanges(*this, own + OwnControlNames(contentRows));
 }
 
 void TATartasW::showEvent(QShowEvent *event)

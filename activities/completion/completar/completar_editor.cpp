@@ -345,12 +345,6 @@ void TACompletaW::buildContent()
             group->button(item)->setFont(plain);
         }
     }
-    // The gap text's own settings mark the project unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows())
-        if (row.kind != Kind::RichMemo && row.kind != Kind::StringGrid && row.kind != Kind::Image)
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
 }
 
 void TACompletaW::showHeadings()

@@ -132,14 +132,6 @@ void TACompletaSilabasW::buildContent()
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar"),
             &TACompletaSilabasW::PalabraBorrarClick);
     OnRowDoubleClick(m_grid, [this] { PanelPalabrasDblClick(); });
-    // The editor's own settings, like the shared ones, make the project
-    // unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (!(row.flags & Shared) && row.name[0] != '@' && row.kind != Kind::StringGrid &&
-            row.kind != Kind::Label)
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
 }
 
 void TACompletaSilabasW::showEvent(QShowEvent *event)

@@ -333,13 +333,6 @@ void TATablasW::buildContent()
                 if (auto *handlers = HandlersOf(*this))
                     handlers->HaiMicroClick();
             });
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared) && row.kind != Kind::StringGrid &&
-            row.kind != Kind::Image && row.kind != Kind::TabSheet && row.kind != Kind::Other &&
-            row.kind != Kind::Label && row.kind != Kind::GroupBox)
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
 }
 
 void TATablasW::showEvent(QShowEvent *event)

@@ -197,8 +197,6 @@ void TAPentaW::buildContent()
             [this] { whileShowing(&TAPentaW::PaintPentaBoard); });
     connect(shell::ControlNamed<QRadioButton>(*this, "RadioButton2"), &QRadioButton::toggled, this,
             [this] { whileShowing(&TAPentaW::PaintPentaBoard); });
-
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TAPentaW::whileShowing(void (TAPentaW::*handler)())

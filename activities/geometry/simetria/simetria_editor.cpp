@@ -157,8 +157,6 @@ void TASimetriaW::buildContent()
             [this] { formkit::guarded([this] { TipoSimetriaClick(); }); });
     connect(shell::ControlNamed<QComboBox>(*this, "Grados"), &QComboBox::activated, this,
             [this] { formkit::guarded([this] { GradosChange(); }); });
-
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 bool TASimetriaW::eventFilter(QObject *watched, QEvent *event)

@@ -190,8 +190,6 @@ void TATangramW::buildContent()
             &TATangramW::TangraLineaClick);
     onClick(shell::ControlNamed<QAbstractButton>(*this, "CheckColor"),
             &TATangramW::CheckColorClick);
-
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 bool TATangramW::eventFilter(QObject *watched, QEvent *event)

@@ -306,17 +306,6 @@ void TAContaDW::buildContent()
     connect(shell::ControlNamed<formkit::RadioGroup>(*this, "SimeSol"),
             &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { SimeSolClick(); }); });
-
-    QStringList own = OwnControlNames(listRows) + OwnControlNames(optionRows);
-    own.removeAll(QStringLiteral("PanelPalabras"));
-    own.removeAll(QStringLiteral("NomeMoeda"));
-    // A count the author steps marks the project unsaved; the table follows
-    // every change, the author's or a restored one.
-    for (int slot = 1; slot <= contad::CoinSlots; ++slot)
-        own << contad::CoinStepper(slot);
-    for (int slot = 1; slot <= contad::NoteSlots; ++slot)
-        own << contad::NoteStepper(slot);
-    WatchAuthorChanges(*this, own);
 }
 
 void TAContaDW::setHeadings()

@@ -244,12 +244,6 @@ void TAReloxosW::buildContent()
             &TAReloxosW::Alter1EscolleClick);
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar4"),
             &TAReloxosW::PalabraBorrar4Click);
-
-    // The author's changes of the editor's own data mark the project unsaved.
-    QStringList own = OwnControlNames(optionRows);
-    for (const shell::ControlRow &row : itemRows())
-        own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
 }
 
 void TAReloxosW::buildItems(QWidget *panel)

@@ -136,7 +136,6 @@ void TAOImaxesW::buildContent()
             &TAOImaxesW::PalabraBorrar1Click);
     OnSelectionMove(m_grid, [this] { PanelFrasesClick(); });
     OnRowDoubleClick(m_grid, [this] { PanelFrasesDblClick(); });
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 int TAOImaxesW::selectedRow() const

@@ -194,7 +194,6 @@ void TAOParrafosW::buildContent()
 
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 bool TAOParrafosW::eventFilter(QObject *watched, QEvent *event)

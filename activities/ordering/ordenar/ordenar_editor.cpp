@@ -282,7 +282,6 @@ void TAOrdenaW::buildContent()
     OnRowDoubleClick(m_grid, [this] { PanelFrasesDblClick(); });
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 int TAOrdenaW::selectedRow() const

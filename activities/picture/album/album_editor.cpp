@@ -201,7 +201,6 @@ void TAAlbumW::buildContent()
     });
     OnSelectionMove(m_items, [this] { PanelPalabrasClick(); });
     OnRowDoubleClick(m_items, [this] { PanelPalabrasDblClick(); });
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 int TAAlbumW::selectedRow() const

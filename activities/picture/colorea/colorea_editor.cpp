@@ -286,12 +286,6 @@ void TAColoreaW::buildContent()
             [this] { formkit::guarded([this] { corFonteLendaColorChanged(); }); });
     connect(shell::ControlNamed<QLineEdit>(*this, "LGrafico"), &QLineEdit::textChanged, this,
             [this] { formkit::guarded([this] { LGraficoChange(); }); });
-
-    QStringList own = OwnControlNames(contentRows) + OwnControlNames(lookRows);
-    // The legend lines too: every change the author makes is one to save.
-    for (int k = 0; k < colorea::PaletteSize; ++k)
-        own << QString::fromLatin1(legendEdits[k]) << QString::fromLatin1(colourButtons[k]);
-    WatchAuthorChanges(*this, own);
 }
 
 void TAColoreaW::showEvent(QShowEvent *event)

@@ -301,14 +301,6 @@ void TAPanelW::buildContent()
     for (const char *name : {"aliLeft", "aliCenter", "aliRight"})
         connect(shell::ControlNamed<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
                 redraw);
-
-    QStringList own;
-    // The grids change only through the editor's own handlers, which mark it.
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared) && row.kind != Kind::StringGrid &&
-            row.kind != Kind::TabSheet && row.kind != Kind::Other && row.kind != Kind::Image)
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
 }
 
 QWidget *TAPanelW::buildSurface()

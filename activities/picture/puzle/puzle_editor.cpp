@@ -203,7 +203,6 @@ void TAPuzleW::buildContent()
 
     // The editor's own settings, like the shared ones, make the project
     // unsaved when the author changes them.
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TAPuzleW::showEvent(QShowEvent *event)

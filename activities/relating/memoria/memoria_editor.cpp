@@ -226,10 +226,6 @@ void TAXogoMemoriaW::buildContent()
     for (formkit::StringGrid *grid : {m_pairs, m_alts})
         connect(grid, &QTableWidget::cellDoubleClicked, this,
                 [this] { formkit::guarded([this] { PanelFrases1DblClick(); }); });
-    WatchAuthorChanges(*this, {QStringLiteral("anchoIma"), QStringLiteral("altoIma"),
-                               QStringLiteral("Propo"), QStringLiteral("tamaTexto"),
-                               QStringLiteral("RetardoSegundos"),
-                               QStringLiteral("acertosPuntos")});
     cornersChanged();
 }
 

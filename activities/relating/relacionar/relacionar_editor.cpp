@@ -162,10 +162,6 @@ void TARFrasesW::buildContent()
     for (formkit::StringGrid *grid : {m_pairs, m_sounds, m_alts})
         connect(grid, &QTableWidget::cellDoubleClicked, this,
                 [this] { formkit::guarded([this] { PanelFrases1DblClick(); }); });
-    WatchAuthorChanges(*this, {QStringLiteral("acertosPuntos"), QStringLiteral("quitaPun"),
-                               QStringLiteral("anchoIma"), QStringLiteral("altoIma"),
-                               QStringLiteral("tamaTexto"), QStringLiteral("anchoAreaTexto"),
-                               QStringLiteral("altoActividade")});
 }
 
 void TARFrasesW::selectRow(int row)

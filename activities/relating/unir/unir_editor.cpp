@@ -291,22 +291,6 @@ void TARVariosW::buildContent()
                             button->setFlat(QString::fromLatin1(each) != chosen);
                 });
     }
-
-    QStringList watched{QStringLiteral("acertosPuntos"),   QStringLiteral("quitaPun"),
-                        QStringLiteral("anchoPanta"),      QStringLiteral("altoPanta"),
-                        QStringLiteral("aleatorio"),       QStringLiteral("tamaTexto"),
-                        QStringLiteral("anchoInput"),      QStringLiteral("txt_anchoBorde"),
-                        QStringLiteral("txt_tipoBorde"),   QStringLiteral("txt_borderColor"),
-                        QStringLiteral("imaW"),            QStringLiteral("imaH"),
-                        QStringLiteral("comentaImaxe"),    QStringLiteral("tamaFonteInfo"),
-                        QStringLiteral("FonteInfoCor"),    QStringLiteral("FondoInfoCor"),
-                        QStringLiteral("TransparenciaInfo")};
-    for (const char *name : alignments)
-        watched << QString::fromLatin1(name);
-    for (int c = 0; c < Columns; ++c)
-        for (int row = 1; row <= RowsPerColumn; ++row)
-            watched << BoxName(c, row);
-    WatchAuthorChanges(*this, watched);
 }
 
 void TARVariosW::showEvent(QShowEvent *event)

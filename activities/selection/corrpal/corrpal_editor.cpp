@@ -173,13 +173,6 @@ void TACorrPalW::buildContent()
             [this] { formkit::guarded([this] { Grupo1DblClick(); }); });
     // A read-only memo takes double clicks on its viewport.
     m_sentence->viewport()->installEventFilter(this);
-
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (!(row.flags & Shared) && row.name[0] != '@' && row.kind != Kind::StringGrid &&
-            row.kind != Kind::Label && row.kind != Kind::Memo)
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
 }
 
 bool TACorrPalW::eventFilter(QObject *watched, QEvent *event)

@@ -198,18 +198,6 @@ void TALaberintoW::buildContent()
     onClick(shell::ControlNamed<QAbstractButton>(*this, "Ok"), &TALaberintoW::OkClick);
     connect(method, &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { MetodoTestClick(); }); });
-
-    // The cell fields are stored by the accept button, which marks the
-    // project itself; the options mark it as the author changes them.
-    QStringList watched;
-    for (const QString &name : OwnControlNames(contentRows))
-        if (!name.startsWith(QLatin1Char('@')) &&
-            !QStringList{QStringLiteral("definicion"), QStringLiteral("imaxe"),
-                         QStringLiteral("Alttxt1"), QStringLiteral("Ok"),
-                         QStringLiteral("NumOrde")}
-                 .contains(name))
-            watched << name;
-    WatchAuthorChanges(*this, watched);
 }
 
 formkit::StringGrid *TALaberintoW::hidden(const char *name) const

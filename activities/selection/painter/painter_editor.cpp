@@ -327,13 +327,6 @@ void TAPaInterW::buildContent()
             [this] { formkit::guarded([this] { MarcaZonaChange(); }); });
     connect(shell::ControlNamed<QCheckBox>(*this, "PanelVer"), &QCheckBox::toggled, this,
             [this] { formkit::guarded([this] { PanelVerChange(); }); });
-
-    QStringList own = OwnControlNames(contentRows);
-    own.removeAll(QStringLiteral("puntos"));
-    own.removeAll(QStringLiteral("datos"));
-    own.removeAll(QStringLiteral("PanelPuntos"));
-    own.removeAll(QStringLiteral("LGrafico"));
-    WatchAuthorChanges(*this, own);
 }
 
 void TAPaInterW::showEvent(QShowEvent *event)

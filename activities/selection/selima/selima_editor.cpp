@@ -259,12 +259,6 @@ void TASelImaW::buildContent()
     OnSelectionMove(m_answers, [this] { PanelPalabrasClick(); });
     OnRowDoubleClick(m_answers, [this] { PanelPalabrasDblClick(); });
     OnRowDoubleClick(m_questions, [this] { PreguntasDblClick(); });
-
-    QStringList own = OwnControlNames(contentRows);
-    for (const char *name : {"datos", "PanelPalabras", "Preguntas", "botonSonsArquivo",
-                             "aliInfoXus", "aliInfoLeft", "aliInfoCenter", "aliInfoRight"})
-        own.removeAll(QString::fromLatin1(name));
-    WatchAuthorChanges(*this, own);
 }
 
 void TASelImaW::showEvent(QShowEvent *event)

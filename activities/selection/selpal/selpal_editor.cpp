@@ -141,14 +141,6 @@ void TASelPalW::buildContent()
         onClick(shell::ControlNamed<QAbstractButton>(*this, deleteButtons[kind - 1]),
                 [this, kind] { deleteWord(kind); });
     }
-
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (!(row.flags & Shared) && !(row.flags & Hidden) && row.name[0] != '@' &&
-            row.kind != Kind::StringGrid && row.kind != Kind::Label && row.kind != Kind::Memo &&
-            row.kind != Kind::SpeedButton)
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
 }
 
 bool TASelPalW::eventFilter(QObject *watched, QEvent *event)

@@ -311,7 +311,6 @@ void TAClasifiW::buildContent()
     OnRowDoubleClick(m_items, [this] { PanelPalabrasDblClick(); });
     // The classification's own settings, like the shared ones, make the
     // project unsaved when the author changes them.
-    WatchAuthorChanges(*this, OwnControlNames(contentRows));
 }
 
 void TAClasifiW::showEvent(QShowEvent *event)

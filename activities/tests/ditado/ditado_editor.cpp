@@ -170,14 +170,6 @@ void TADitadosW::buildContent()
                 &QAbstractButton::clicked, this,
                 [this, name] { chooseButton(name, ShadowButtons); });
     OnRowDoubleClick(m_grid, [this] { tablaDatosDblClick(); });
-    // The dictation's own settings, like the shared ones, make the project
-    // unsaved when the author changes them.
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (!(row.flags & Shared) && row.name[0] != '@' &&
-            row.kind != Kind::StringGrid && row.kind != Kind::Label)
-            own << QString::fromLatin1(row.name);
-    WatchAuthorChanges(*this, own);
 }
 
 void TADitadosW::showEvent(QShowEvent *event)

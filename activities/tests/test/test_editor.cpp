@@ -279,12 +279,6 @@ void TATestW::buildContent()
     });
     // The test's own settings, like the shared ones, make the project unsaved when the author
     // changes them.
-    WatchAuthorChanges(*this, {QStringLiteral("aleatorio"), QStringLiteral("segAnt"),
-                               QStringLiteral("b_fronte"), QStringLiteral("b_fondo"),
-                               QStringLiteral("Correcto"), QStringLiteral("numCorrect"),
-                               QStringLiteral("FondoInfoCor"), QStringLiteral("TransparenciaInfo"),
-                               QStringLiteral("grosaPregunta"), QStringLiteral("italicaPregunta"),
-                               QStringLiteral("checkColumnas")});
 }
 
 int TATestW::currentRow() const

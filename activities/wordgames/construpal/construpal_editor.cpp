@@ -240,17 +240,6 @@ void TAConstruPalW::buildContent()
     connect(shell::ControlNamed<formkit::RadioGroup>(*this, "TipoXogo"),
             &formkit::RadioGroup::clicked, this,
             [this] { formkit::guarded([this] { TipoXogoClick(); }); });
-    connect(shell::ControlNamed<QTabWidget>(*this, "PageControl2"), &QTabWidget::currentChanged,
-            this, [this] { formkit::guarded([this] { PageControl2Change(); }); });
-
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared) && row.kind != Kind::TabSheet &&
-            row.kind != Kind::Other)
-            own << QString::fromLatin1(row.name);
-    for (const char *name : {"PanelPalabras", "botonSonsArquivo", "ImaMostra", "imageBotonSons"})
-        own.removeAll(QString::fromLatin1(name));
-    WatchAuthorChanges(*this, own);
 }
 
 int TAConstruPalW::selectedRow() const
@@ -390,11 +379,6 @@ void TAConstruPalW::Alter1EscolleClick()
 void TAConstruPalW::PalabraBorrar4Click()
 {
     ClearSoundButtonPicture(*this);
-}
-
-void TAConstruPalW::PageControl2Change()
-{
-    shell::ProjectSaved = 0;
 }
 
 void TAConstruPalW::EngadirClick()

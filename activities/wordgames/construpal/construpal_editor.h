@@ -64,7 +64,6 @@ public:
     void PalabraBorrar1Click();
     void Alter1EscolleClick();
     void PalabraBorrar4Click();
-    void PageControl2Change();
     // The enabling rules of the options; project opening runs them too.
     void EngadirClick();
     void AcertosClick();

@@ -132,10 +132,6 @@ void TADameroW::buildContent()
             [this] { formkit::guarded([this] { FraseChange(); }); });
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar"),
             &TADameroW::PalabraBorrarClick);
-    QStringList own = OwnControlNames(contentRows);
-    own.removeAll(QStringLiteral("Frase"));
-    own.removeAll(QStringLiteral("FrasePlana"));
-    WatchAuthorChanges(*this, own);
 }
 
 int TADameroW::selectedRow() const

@@ -129,13 +129,6 @@ void TAMortosFeridosW::buildContent()
             [this] { formkit::guarded([this] { PanelPalabrasDblClick(); }); });
     onClick(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar1"),
             &TAMortosFeridosW::PalabraBorrar1Click);
-    QStringList own;
-    for (const shell::ControlRow &row : contentRows)
-        if (row.name[0] != '@' && !(row.flags & Shared))
-            own << QString::fromLatin1(row.name);
-    own.removeAll(QStringLiteral("PanelPalabras"));
-    own.removeAll(QStringLiteral("esqCurva"));
-    WatchAuthorChanges(*this, own);
 }
 
 void TAMortosFeridosW::setHeadings()

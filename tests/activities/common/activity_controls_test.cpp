@@ -126,6 +126,7 @@ protected:
     {
         m_form = std::make_unique<formkit::Form>(QStringLiteral("TestW"));
         activities::BuildActivityControls(*m_form, optionsOf(game));
+        shell::WatchAuthorChanges(*m_form); // as the registry watches an editor
         return *m_form;
     }
 
@@ -613,12 +614,12 @@ TEST_F(EditorControlsTest, FontButtonsRunThePickerForTheirField)
             click(row.button);
             EXPECT_EQ(text(row.field), shell::WebSafeFonts[2]);
             EXPECT_EQ(shell::ProjectSaved, 0);
-            // Cancelled: the field keeps its font, yet counts as changed.
+            // Cancelled: the field keeps its font, and the flag stays.
             shell::ProjectSaved = 1;
             choose(5, false);
             click(row.button);
             EXPECT_EQ(text(row.field), shell::WebSafeFonts[2]);
-            EXPECT_EQ(shell::ProjectSaved, 0);
+            EXPECT_EQ(shell::ProjectSaved, 1);
         }
     }
 }

@@ -129,8 +129,12 @@ protected:
         case Way::Type:
             QTest::keyClicks(widget, QStringLiteral("x"));
             break;
-        case Way::Click:
         case Way::Empty:
+            // A sound to take away (set by code, which marks nothing).
+            if (auto *sound = m_editor->find<QLineEdit>(QStringLiteral("enunciadoMP3")))
+                sound->setText(QStringLiteral("statement.mp3"));
+            [[fallthrough]];
+        case Way::Click:
             // Near the left edge: a check box reacts on its box and caption only.
             QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
             break;
@@ -205,21 +209,23 @@ TEST_P(AuthorChangesTest, EveryChangeTheAuthorMakesMarksTheProjectUnsaved)
 
 TEST_P(AuthorChangesTest, ValuesSetByCodeOrClicksThatChangeNothingLeaveItSaved)
 {
+    // The chosen option, the raised corner and a cancelled colour again (before
+    // code has changed anything a click would then set right).
+    shell::ProjectSaved = 1;
+    auto *time = qobject_cast<formkit::RadioGroup *>(control("PanelOpcionTempo"));
+    QTest::mouseClick(time->button(time->itemIndex()), Qt::LeftButton);
+    QTest::mouseClick(control("esquinaCurva"), Qt::LeftButton);
+    shell::ProjectSaved = 1;
+    QTest::mouseClick(control("esquinaCurva"), Qt::LeftButton);
+    scriptedDialogs().answerColor(std::nullopt);
+    QTest::mouseClick(control("FondoMostra"), Qt::LeftButton);
+    EXPECT_EQ(shell::ProjectSaved, 1);
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         shell::ProjectSaved = 1;
         changeByCode(row);
         EXPECT_EQ(shell::ProjectSaved, 1);
     }
-    // The chosen option, the raised corner and a cancelled colour again.
-    shell::ProjectSaved = 1;
-    auto *time = qobject_cast<formkit::RadioGroup *>(control("PanelOpcionTempo"));
-    QTest::mouseClick(time->button(time->itemIndex()), Qt::LeftButton);
-    QTest::mouseClick(control("esquinaCurva"), Qt::LeftButton);
-    QTest::mouseClick(control("esquinaCurva"), Qt::LeftButton);
-    scriptedDialogs().answerColor(std::nullopt);
-    QTest::mouseClick(control("FondoMostra"), Qt::LeftButton);
-    EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
 TEST_P(AuthorChangesTest, AProjectJustOpenedIsSavedAcrossShowingAndALanguageChange)

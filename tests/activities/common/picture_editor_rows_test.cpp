@@ -61,6 +61,7 @@ protected:
         m_options = options;
         m_form = std::make_unique<formkit::Form>(QStringLiteral("APanelW"));
         activities::BuildActivityControls(*m_form, m_options);
+        shell::WatchAuthorChanges(*m_form); // as the registry watches an editor
         // The editor's own companions of its background choices.
         for (const char *name : {"CorIni2", "Image12", "CorFin2", "Image13"})
             m_form->add<QWidget>(QString::fromLatin1(name), Kind::Other, m_form.get());

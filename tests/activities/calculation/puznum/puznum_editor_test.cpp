@@ -94,7 +94,7 @@ TEST_F(PuzNumEditorTest, TheResultFollowsEachOfTheThreeInputs)
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 5);
 }
 
-TEST_F(PuzNumEditorTest, AnInputThatCannotBeComputedKeepsTheResultAndTheSavedFlag)
+TEST_F(PuzNumEditorTest, AnInputThatCannotBeComputedKeepsTheResult)
 {
     type("po", 1, "4");
     type("so", 1, "5");
@@ -104,7 +104,9 @@ TEST_F(PuzNumEditorTest, AnInputThatCannotBeComputedKeepsTheResultAndTheSavedFla
     type("po", 1, "-");
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
     EXPECT_EQ(result(1), "9");
-    EXPECT_EQ(shell::ProjectSaved, 1);
+    // What the author typed is kept with the project, computed or not.
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    shell::ProjectSaved = 1;
     QTest::keyClicks(slotEdit("po", 1), "12");
     EXPECT_EQ(result(1), "-7");
     EXPECT_EQ(shell::ProjectSaved, 0);
@@ -116,7 +118,7 @@ TEST_F(PuzNumEditorTest, AnInputThatCannotBeComputedKeepsTheResultAndTheSavedFla
     type("so", 2, "0");
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 3);
     EXPECT_EQ(result(2), "8");
-    EXPECT_EQ(shell::ProjectSaved, 1);
+    EXPECT_EQ(shell::ProjectSaved, 0);
     EXPECT_EQ(op(2)->currentText(), ":");
 
     // Whatever is typed after a whole number that makes it none.

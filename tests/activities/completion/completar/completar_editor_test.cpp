@@ -62,7 +62,7 @@ TEST_F(CompletarEditorTest, SharedTabHandlersServeTheirFieldsUnderTheGapTextsNam
             EXPECT_EQ(text(each.field).isEmpty(), each.field == c.field)
                 << c.button << " " << each.field;
     }
-    // Font buttons: a cancelled picker keeps the field and still marks the project unsaved.
+    // Font buttons: a cancelled picker keeps the field and the saved flag.
     const Case fonts[] = {{"SpeedButton20", "FonteMensaxes"},
                           {"SpeedButton21", "FonteActividade"},
                           {"SpeedButton22", "fHelp"},
@@ -75,7 +75,7 @@ TEST_F(CompletarEditorTest, SharedTabHandlersServeTheirFieldsUnderTheGapTextsNam
         EXPECT_EQ(scriptedDialogs().texts(Ask::Modal).size(), 1) << c.button;
         scriptedDialogs().clearAsked();
         EXPECT_EQ(text(c.field), "Georgia, serif") << c.button;
-        EXPECT_EQ(shell::ProjectSaved, 0) << c.button;
+        EXPECT_EQ(shell::ProjectSaved, 1) << c.button;
     }
     // Groups of one choice: the clicked button is the only one raised.
     const QStringList groups[] = {
