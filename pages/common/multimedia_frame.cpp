@@ -1,6 +1,5 @@
 #include "multimedia_frame.h"
 
-#include "activities/common/activity_controls.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -12,6 +11,7 @@
 #include "pagekit/publish_target.h"
 #include "project/media_archive_names.h"
 #include "project/project_writer.h"
+#include "shell/author_changes.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
@@ -197,10 +197,6 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
 
     shell::SetUpEditorForm(form, traits.appliesEditorDefaults);
     bindFrameHandlers(form);
-    QStringList watched;
-    for (const formkit::Component &component : form.components())
-        watched << component.name;
-    activities::WatchAuthorChanges(form, watched);
 }
 
 void SaveFrameProject(formkit::Form &form, const FrameTraits &traits, const QString &saveAs,

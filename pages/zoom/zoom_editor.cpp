@@ -1,9 +1,9 @@
 #include "zoom_editor.h"
 
-#include "activities/common/activity_controls.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pages/common/multimedia_frame.h"
+#include "shell/author_changes.h"
 #include "shell/control_table.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
@@ -92,7 +92,7 @@ TMzoomW::TMzoomW(QWidget *parent)
     for (const char *name : {"anchoIma", "proporcion"}) {
         QSpinBox *box = spin(*this, name);
         connect(box, &QSpinBox::valueChanged, this, [this, box] {
-            if (activities::ChangedByAuthor(box))
+            if (shell::ChangedByAuthor(box))
                 formkit::guarded([this] { anchoImaChange(); });
         });
     }
