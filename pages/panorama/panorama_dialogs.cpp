@@ -32,7 +32,8 @@ using formkit::Kind;
 using enum shell::ControlFlag;
 using shell::cell;
 
-const common::ContentChooserNames chooserNames{.parent = "Accion", .sizeGroup = "Tamano", .altText = "Alttxt1"};
+const common::ContentChooserNames chooserNames{
+    .parent = "Accion", .sizeGroup = "Tamano", .altText = "Alttxt1"};
 
 std::vector<shell::ControlRow> hotspotRows()
 {
@@ -103,22 +104,25 @@ int firstEmptyRow(const formkit::StringGrid &grid, int column, int fromRow)
 
 // The fields of each kind's detail row, from column 1 on.
 const std::vector<const char *> detailFields[] = {
-    {"EditURL"}, {"EditIma", "Alttxt1"}, {"editMP3", "editOgg"}, {"editMP4", "editOGV"},
-    {"EditEmbed"}, {"EditCarpeta"}, {"editArquivos"},
+    {"EditURL"},   {"EditIma", "Alttxt1"}, {"editMP3", "editOgg"}, {"editMP4", "editOGV"},
+    {"EditEmbed"}, {"EditCarpeta"},        {"editArquivos"},
 };
 
 } // namespace
 
-TPonCoordenadasPanoramaW::TPonCoordenadasPanoramaW(formkit::StringGrid &vertices, QSize picture, QWidget *owner)
+TPonCoordenadasPanoramaW::TPonCoordenadasPanoramaW(formkit::StringGrid &vertices, QSize picture,
+                                                   QWidget *owner)
     : shell::ModalForm(QStringLiteral("PonCoordenadasPanoramaW"), owner)
     , m_vertices(vertices)
 {
     const QImage tile(shell::ProgramFolder + QStringLiteral("Imaxes/fondo.bmp"));
-    const auto [panel, grid] = activities::MakeDialogPanel(
-        *this,
-        {.bannerName = QStringLiteral("Image1"), .bannerColumns = 2,
-         .background = tile.isNull() ? QBrush(Qt::white) : QBrush(tile), .minimumWidth = 237},
-        owner);
+    const auto [panel, grid] =
+        activities::MakeDialogPanel(*this,
+                                    {.bannerName = QStringLiteral("Image1"),
+                                     .bannerColumns = 2,
+                                     .background = tile.isNull() ? QBrush(Qt::white) : QBrush(tile),
+                                     .minimumWidth = 237},
+                                    owner);
     // clang-format off
     const shell::ControlRow rows[] = {
         {"LabelX", Kind::Label, "", "X", NoFlag, 0, {}, cell(1, 0)},
@@ -133,7 +137,8 @@ TPonCoordenadasPanoramaW::TPonCoordenadasPanoramaW(formkit::StringGrid &vertices
     control<QSpinBox>(*this, "MoveY")->setMaximum(std::max(0, picture.height()));
     const FootButtons foot = addFootButtons(panel);
     grid->addLayout(foot.row, 4, 0, 1, 2);
-    connect(foot.accept, &QAbstractButton::clicked, this, [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
+    connect(foot.accept, &QAbstractButton::clicked, this,
+            [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
     connect(foot.cancel, &QAbstractButton::clicked, this, [this] { PalabraCancelarClick(); });
 }
 
@@ -159,9 +164,11 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
     , m_editor(editor)
     , m_number(number)
 {
-    const auto [panel, grid] = activities::MakeDialogPanel(
-        *this, {.bannerName = QStringLiteral("Image1"), .background = QBrush(Qt::white), .minimumWidth = 499},
-        editor.window());
+    const auto [panel, grid] = activities::MakeDialogPanel(*this,
+                                                           {.bannerName = QStringLiteral("Image1"),
+                                                            .background = QBrush(Qt::white),
+                                                            .minimumWidth = 499},
+                                                           editor.window());
     const std::vector<shell::ControlRow> rows = hotspotRows();
     shell::BuildControls(*this, rows, panel);
     common::SetUpContentChooser(*this, chooserNames);
@@ -183,7 +190,8 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
     m_vertexDialog->setParent(this, m_vertexDialog->windowFlags());
 
     control<QLabel>(*this, "Zona")->setText(QString::number(number));
-    control<QLabel>(*this, "Procedencia")->setText(isNew ? QStringLiteral("1") : QStringLiteral("0"));
+    control<QLabel>(*this, "Procedencia")
+        ->setText(isNew ? QStringLiteral("1") : QStringLiteral("0"));
     control<QLabel>(*this, "chivataItemIndex")->setText(QStringLiteral("0"));
     const auto &points = editor.grid("puntos");
     int count = 0;
@@ -219,29 +227,34 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
             [this] { formkit::guarded([this] { _01fClicClick(); }); });
     connect(control<QAbstractButton>(*this, "PonPunto"), &QAbstractButton::clicked, this,
             [this] { formkit::guarded([this] { PonPuntoClick(); }); });
-    connect(control<QAbstractButton>(*this, "Alter1Escolle2"), &QAbstractButton::clicked, this, [this] {
-        formkit::guarded([this] {
-            if (!shell::RunMainFileDialog(QStringLiteral("AbreImaxes")))
-                return;
-            const QString chosen = shell::MainFileDialog(QStringLiteral("AbreImaxes")).fileName;
-            const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
-            QDir().mkpath(folder);
-            const QString copy = folder + QStringLiteral("Pto_") + shell::SanitizeFileName(shell::FileNamePart(chosen));
-            shell::CopyFileReplacing(chosen, copy);
-            control<QLineEdit>(*this, "PtoIma")->setText(copy);
+    connect(
+        control<QAbstractButton>(*this, "Alter1Escolle2"), &QAbstractButton::clicked, this, [this] {
+            formkit::guarded([this] {
+                if (!shell::RunMainFileDialog(QStringLiteral("AbreImaxes")))
+                    return;
+                const QString chosen = shell::MainFileDialog(QStringLiteral("AbreImaxes")).fileName;
+                const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
+                QDir().mkpath(folder);
+                const QString copy = folder + QStringLiteral("Pto_") +
+                                     shell::SanitizeFileName(shell::FileNamePart(chosen));
+                shell::CopyFileReplacing(chosen, copy);
+                control<QLineEdit>(*this, "PtoIma")->setText(copy);
+            });
         });
-    });
     connect(control<QAbstractButton>(*this, "BorraEdi8"), &QAbstractButton::clicked, this,
             [this] { control<QLineEdit>(*this, "PtoIma")->clear(); });
-    connect(foot.accept, &QAbstractButton::clicked, this, [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
-    connect(foot.cancel, &QAbstractButton::clicked, this, [this] { formkit::guarded([this] { PalabraCancelarClick(); }); });
+    connect(foot.accept, &QAbstractButton::clicked, this,
+            [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
+    connect(foot.cancel, &QAbstractButton::clicked, this,
+            [this] { formkit::guarded([this] { PalabraCancelarClick(); }); });
 }
 
 void TPonMPanoramaW::fillFromTables(int listRow)
 {
     const auto &list = m_editor.grid("PanelPuntos");
     const QString number = QString::number(m_number);
-    control<QCheckBox>(*this, "HaiEtiqueta")->setChecked(list.cell(2, listRow) != QLatin1String("0"));
+    control<QCheckBox>(*this, "HaiEtiqueta")
+        ->setChecked(list.cell(2, listRow) != QLatin1String("0"));
     control<QLineEdit>(*this, "EditEtiqueta")->setText(list.cell(1, listRow));
     auto &data = m_editor.grid("datos");
     int row = 0;
@@ -250,13 +263,15 @@ void TPonMPanoramaW::fillFromTables(int listRow)
     if (row >= data.rowCount())
         return;
     try {
-        control<formkit::ColorButton>(*this, "ZonaColor")->setButtonColor(shell::TextToColor(data.cell(1, row)));
+        control<formkit::ColorButton>(*this, "ZonaColor")
+            ->setButtonColor(shell::TextToColor(data.cell(1, row)));
     } catch (const formkit::Error &) {
     }
     const int kind = data.cell(2, row).toInt();
     const bool action = data.cell(2, row) != QLatin1String("7");
     control<QCheckBox>(*this, "_01fClic")->setChecked(action);
-    control<QLabel>(*this, "chivataItemIndex")->setText(action ? data.cell(2, row) : QStringLiteral("0"));
+    control<QLabel>(*this, "chivataItemIndex")
+        ->setText(action ? data.cell(2, row) : QStringLiteral("0"));
     if (action && kind >= 0 && kind < common::ContentKindCount) {
         const auto &detail = m_editor.grid(panorama::DetailGrids[kind]);
         for (int r = 0; r < detail.rowCount(); ++r) {
@@ -265,11 +280,14 @@ void TPonMPanoramaW::fillFromTables(int listRow)
             int column = 1;
             for (const char *field : detailFields[kind]) {
                 const QString value = detail.cell(column++, r);
-                setTextOf(*this, field, kind == int(common::ContentKind::Embed) ? panorama::DecodeReservedChars(value)
-                                                                                : value);
+                setTextOf(*this, field,
+                          kind == int(common::ContentKind::Embed)
+                              ? panorama::DecodeReservedChars(value)
+                              : value);
             }
             if (kind == int(common::ContentKind::Sound))
-                control<QCheckBox>(*this, "reproGrande")->setChecked(detail.cell(3, r) == QLatin1String("1"));
+                control<QCheckBox>(*this, "reproGrande")
+                    ->setChecked(detail.cell(3, r) == QLatin1String("1"));
             break;
         }
     }
@@ -285,7 +303,8 @@ void TPonMPanoramaW::fillFromTables(int listRow)
         control<QSpinBox>(*this, "puntoY")->setValue(data.cell(8, row).toInt());
         control<QLineEdit>(*this, "PtoIma")->setText(data.cell(9, row));
         control<QPlainTextEdit>(*this, "ToolTipText")
-            ->setPlainText(QString(data.cell(10, row)).replace(QLatin1Char('~'), QLatin1Char('\n')));
+            ->setPlainText(
+                QString(data.cell(10, row)).replace(QLatin1Char('~'), QLatin1Char('\n')));
     }
 }
 
@@ -298,15 +317,16 @@ void TPonMPanoramaW::_01fClicClick()
         common::ShowContentPanel(*this, chooserNames);
         return;
     }
-    for (const char *name : {"URLGB", "abreIma", "abreSon", "abreVideo", "abreEmbed", "abreCarpeta", "AbreArquivo",
-                             "Tamano", "LabelAlt", "Alttxt1"})
+    for (const char *name : {"URLGB", "abreIma", "abreSon", "abreVideo", "abreEmbed", "abreCarpeta",
+                             "AbreArquivo", "Tamano", "LabelAlt", "Alttxt1"})
         control<QWidget>(*this, name)->hide();
 }
 
 void TPonMPanoramaW::PonPuntoClick()
 {
     const bool on = control<QCheckBox>(*this, "PonPunto")->isChecked();
-    for (const char *name : {"puntoX", "puntoY", "Alter1Escolle2", "PtoIma", "BorraEdi8", "Label1", "ToolTipText"})
+    for (const char *name :
+         {"puntoX", "puntoY", "Alter1Escolle2", "PtoIma", "BorraEdi8", "Label1", "ToolTipText"})
         control<QWidget>(*this, name)->setEnabled(on);
 }
 
@@ -315,7 +335,8 @@ bool TPonMPanoramaW::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick &&
         watched == control<formkit::StringGrid>(*this, "PaPuntos")->viewport())
         QMetaObject::invokeMethod(
-            this, [this] { formkit::guarded([this] { PaPuntosDblClick(); }); }, Qt::QueuedConnection);
+            this, [this] { formkit::guarded([this] { PaPuntosDblClick(); }); },
+            Qt::QueuedConnection);
     return shell::ModalForm::eventFilter(watched, event);
 }
 
@@ -384,7 +405,8 @@ void TPonMPanoramaW::PalabraAceptarClick()
             QString::number(control<formkit::RadioGroup>(*this, "DestinoIframe")->itemIndex()),
             QString::number(control<QSpinBox>(*this, "ancho2")->value()),
             QString::number(control<QSpinBox>(*this, "alto2")->value()),
-            control<QCheckBox>(*this, "PonPunto")->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+            control<QCheckBox>(*this, "PonPunto")->isChecked() ? QStringLiteral("1")
+                                                               : QStringLiteral("0"),
             QString::number(control<QSpinBox>(*this, "puntoX")->value()),
             QString::number(control<QSpinBox>(*this, "puntoY")->value()),
             textOf(*this, "PtoIma"),
@@ -396,8 +418,9 @@ void TPonMPanoramaW::PalabraAceptarClick()
     if (const int row = firstEmptyRow(list, 0, 1); row >= 0) {
         list.setCell(0, row, number);
         list.setCell(1, row, textOf(*this, "EditEtiqueta"));
-        list.setCell(2, row, control<QCheckBox>(*this, "HaiEtiqueta")->isChecked() ? QStringLiteral("1")
-                                                                                    : QStringLiteral("0"));
+        list.setCell(2, row,
+                     control<QCheckBox>(*this, "HaiEtiqueta")->isChecked() ? QStringLiteral("1")
+                                                                           : QStringLiteral("0"));
     }
     if (kind >= 0 && kind < common::ContentKindCount) {
         auto &detail = m_editor.grid(panorama::DetailGrids[kind]);
@@ -407,11 +430,15 @@ void TPonMPanoramaW::PalabraAceptarClick()
             for (const char *field : detailFields[kind]) {
                 const QString value = textOf(*this, field);
                 detail.setCell(column++, row,
-                               kind == int(common::ContentKind::Embed) ? panorama::EncodeReservedChars(value) : value);
+                               kind == int(common::ContentKind::Embed)
+                                   ? panorama::EncodeReservedChars(value)
+                                   : value);
             }
             if (kind == int(common::ContentKind::Sound))
-                detail.setCell(3, row, control<QCheckBox>(*this, "reproGrande")->isChecked() ? QStringLiteral("1")
-                                                                                            : QStringLiteral("0"));
+                detail.setCell(3, row,
+                               control<QCheckBox>(*this, "reproGrande")->isChecked()
+                                   ? QStringLiteral("1")
+                                   : QStringLiteral("0"));
         }
     }
     m_editor.setNextHotspotId(std::max(m_editor.highestNumber("PanelPuntos", 0, 1), m_number) + 1);

@@ -147,16 +147,11 @@ struct GridSize
     int columns, rows, fixedRows;
 };
 constexpr GridSize gridSizes[] = {
-    {"puntos", 3, panorama::VertexRows, 0},
-    {"PanelPuntos", 3, panorama::HotspotRows, 1},
-    {"datos", 11, panorama::HotspotRows, 0},
-    {"url", 2, panorama::HotspotRows, 0},
-    {"imaxe", 3, panorama::HotspotRows, 0},
-    {"son", 4, panorama::HotspotRows, 0},
-    {"video", 3, panorama::HotspotRows, 0},
-    {"embed", 2, panorama::HotspotRows, 0},
-    {"carpeta", 2, panorama::HotspotRows, 0},
-    {"arquivo", 2, panorama::HotspotRows, 0},
+    {"puntos", 3, panorama::VertexRows, 0},   {"PanelPuntos", 3, panorama::HotspotRows, 1},
+    {"datos", 11, panorama::HotspotRows, 0},  {"url", 2, panorama::HotspotRows, 0},
+    {"imaxe", 3, panorama::HotspotRows, 0},   {"son", 4, panorama::HotspotRows, 0},
+    {"video", 3, panorama::HotspotRows, 0},   {"embed", 2, panorama::HotspotRows, 0},
+    {"carpeta", 2, panorama::HotspotRows, 0}, {"arquivo", 2, panorama::HotspotRows, 0},
 };
 
 template<class T>
@@ -272,10 +267,39 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
     // The captions of other keys.
     auto *tabs = control<QTabWidget>(*this, "PageControl2");
     tabs->setCurrentIndex(0);
-    const QStringList targets = shell::UiText(QStringLiteral("DestinoIframe")).split(QLatin1Char('#'));
-    if (targets.size() > 4)
-        tabs->setTabText(tabs->indexOf(control<QWidget>(*this, "GMesmaVenta")), targets[3]);
+    // The in-page window's tab: the third target of "DestinoIframe" (after its caption).
+    shell::SetTextKey(control<QWidget>(*this, "GMesmaVenta"), QStringLiteral("DestinoIframe"), 3);
     shell::SetTextKey(control<QWidget>(*this, "PanelPaso1"), QStringLiteral("PanelPaso1"));
+    // Captions whose names are no text keys of their own.
+    const std::pair<const char *, const char *> captions[] = {
+        {"labelAncho", "Ancho"},      {"labelAlto", "alto"},         {"In01", "Inicio"},
+        {"TabSheet1", "AltEti"},      {"PalabraBorrar", "Borrar"},   {"GroupBox1", "Fondo"},
+        {"modalSombra", "haiSombra"}, {"modalSombra1", "haiSombra"}, {"sombraToolTip", "haiSombra"},
+    };
+    for (const auto &[name, key] : captions)
+        shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+    const std::pair<const char *, const char *> hints[] = {
+        {"anchoZoomer", "AnchoBorde"},
+        {"anchoLinea", "AnchoBorde"},
+        {"anchoLinea1", "AnchoBorde"},
+        {"borderZoomer", "haiBorde"},
+        {"borderSele1", "haiBorde"},
+        {"corZoomer", "MensaxeBorde"},
+        {"colorBorde", "MensaxeBorde"},
+        {"colorBorde1", "MensaxeBorde"},
+        {"modalBack1", "Cabeceira"},
+        {"backPositionFora", "ServPosicionFondo"},
+        {"backPositionFora1", "ServPosicionFondo"},
+        {"backRepeatFora", "ServRepeticionFondo"},
+        {"backRepeatFora1", "ServRepeticionFondo"},
+        {"modalBack2", "Cabeceira"},
+        {"modalFontColor", "CorDoTexto"},
+        {"modalFontColor1", "CorDoTexto"},
+        {"botonMostra", "TangramPuntos"},
+        {"SeleccionMostra", "TangramPuntos"},
+    };
+    for (const auto &[name, key] : hints)
+        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
 
     const auto onClick = [this](const char *button, std::function<void()> run) {
         connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
@@ -295,18 +319,21 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
             for (const QByteArray &name : {plain, linear, radial})
                 if (name != chosen)
                     others << name;
-            select(*this, chosen.constData(), {others[0].constData(), others[1].constData()}, second.constData(),
-                   chosen != plain);
+            select(*this, chosen.constData(), {others[0].constData(), others[1].constData()},
+                   second.constData(), chosen != plain);
         };
         for (const QByteArray &button : {plain, linear, radial})
-            connect(control<QAbstractButton>(*this, button.constData()), &QAbstractButton::clicked, this,
-                    [choose, button] { formkit::guarded([&] { choose(button); }); });
+            connect(control<QAbstractButton>(*this, button.constData()), &QAbstractButton::clicked,
+                    this, [choose, button] { formkit::guarded([&] { choose(button); }); });
     }
     onClick("SpeedButton3", [this] { pickBackground(*this, "fondoVenta", QStringLiteral("nw_")); });
-    onClick("SpeedButton4", [this] { pickBackground(*this, "fondoPrincipal1", QStringLiteral("pw_")); });
+    onClick("SpeedButton4",
+            [this] { pickBackground(*this, "fondoPrincipal1", QStringLiteral("pw_")); });
     onClick("borraFondoPrincipal", [this] { control<QLineEdit>(*this, "fondoVenta")->clear(); });
-    onClick("borraFondoPrincipal1", [this] { control<QLineEdit>(*this, "fondoPrincipal1")->clear(); });
-    for (const auto &[button, field] : {std::pair{"SpeedButton24", "modalFont"}, std::pair{"SpeedButton25", "modalFont1"}})
+    onClick("borraFondoPrincipal1",
+            [this] { control<QLineEdit>(*this, "fondoPrincipal1")->clear(); });
+    for (const auto &[button, field] :
+         {std::pair{"SpeedButton24", "modalFont"}, std::pair{"SpeedButton25", "modalFont1"}})
         onClick(button, [this, field] {
             auto *edit = control<QLineEdit>(*this, field);
             edit->setText(shell::PickFont(edit->text(), window()));
@@ -347,8 +374,9 @@ void TMPanoramaW::showPicture(const QString &path, bool keepViewport)
     auto *heightMax = control<QSpinBox>(*this, "altoMax");
     QImage shown = full;
     if (full.width() > widthMax->value() || full.height() > heightMax->value())
-        shown = shell::LoadPicture(shell::ProgramFolder + QStringLiteral("Temp/") +
-                                   shell::ScaleImageToTemp(path, widthMax->value(), heightMax->value()));
+        shown = shell::LoadPicture(
+            shell::ProgramFolder + QStringLiteral("Temp/") +
+            shell::ScaleImageToTemp(path, widthMax->value(), heightMax->value()));
     control<formkit::ImageView>(*this, "Imaxen")->setImage(shown);
     widthMax->setValue(shown.width());
     heightMax->setValue(shown.height());
@@ -466,7 +494,8 @@ void TMPanoramaW::DrawHotspots()
             const QString label = labelOf(number);
             if (label != lastLabel) {
                 painter.setPen(colour);
-                painter.drawText(QRect(at.x(), at.y() - 12, 300, 14), Qt::AlignLeft | Qt::AlignTop, label);
+                painter.drawText(QRect(at.x(), at.y() - 12, 300, 14), Qt::AlignLeft | Qt::AlignTop,
+                                 label);
                 lastLabel = label;
             }
         }
@@ -475,10 +504,12 @@ void TMPanoramaW::DrawHotspots()
                           points.cell(2, row + 1) != number;
         if (last) {
             if (points.cell(2, firstRow) == number)
-                painter.drawLine(at, QPoint(points.cell(0, firstRow).toInt(), points.cell(1, firstRow).toInt()));
+                painter.drawLine(
+                    at, QPoint(points.cell(0, firstRow).toInt(), points.cell(1, firstRow).toInt()));
             firstRow = row + 1;
         } else {
-            painter.drawLine(at, QPoint(points.cell(0, row + 1).toInt(), points.cell(1, row + 1).toInt()));
+            painter.drawLine(
+                at, QPoint(points.cell(0, row + 1).toInt(), points.cell(1, row + 1).toInt()));
         }
         if (!stored)
             painter.fillRect(QRect(at - QPoint(3, 3), at + QPoint(3, 3)), colour);
@@ -520,9 +551,11 @@ bool TMPanoramaW::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-    } else if (watched == grid("PanelPuntos").viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    } else if (watched == grid("PanelPuntos").viewport() &&
+               event->type() == QEvent::MouseButtonDblClick) {
         QMetaObject::invokeMethod(
-            this, [this] { formkit::guarded([this] { PanelPuntosDblClick(); }); }, Qt::QueuedConnection);
+            this, [this] { formkit::guarded([this] { PanelPuntosDblClick(); }); },
+            Qt::QueuedConnection);
     }
     return formkit::Form::eventFilter(watched, event);
 }
@@ -618,7 +651,8 @@ void TMPanoramaW::PalabraBorrarClick()
     const int row = list.currentRow();
     if (row < 1 || list.cell(0, row).isEmpty())
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') + list.cell(1, row)))
+    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MPa4")) + QLatin1Char(' ') +
+                                    list.cell(1, row)))
         return;
     removeHotspotRows(list.cell(0, row).toInt());
     DrawHotspots();

@@ -25,7 +25,8 @@ inline constexpr int HotspotRows = 50; // the list's row 0 is its heading
 inline constexpr int LastHotspotRow = HotspotRows - 1;
 
 // The detail grids in the order of the content kinds 0 to 6.
-inline constexpr const char *DetailGrids[] = {"url", "imaxe", "son", "video", "embed", "carpeta", "arquivo"};
+inline constexpr const char *DetailGrids[] = {"url",   "imaxe",   "son",    "video",
+                                              "embed", "carpeta", "arquivo"};
 // The kind stored for a hotspot without a click action.
 inline constexpr int NoAction = 7;
 

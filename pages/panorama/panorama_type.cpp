@@ -31,7 +31,8 @@ void listFolder(const QString &startPage, QStringList &sources, QStringList &nam
         return;
     const QDir root(folder);
     const QString safe = shell::SanitizeFileName(QFileInfo(QDir::cleanPath(folder)).fileName());
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
     QStringList found;
     while (files.hasNext())
         found << files.next();
@@ -44,8 +45,8 @@ void listFolder(const QString &startPage, QStringList &sources, QStringList &nam
 
 shell::TypeDescriptor describe()
 {
-    shell::TypeDescriptor type =
-        shell::DescribeType("MPANORAMA", "TMPanoramaW", "PanoramaInter", shell::TypeFamily::Multimedia);
+    shell::TypeDescriptor type = shell::DescribeType("MPANORAMA", "TMPanoramaW", "PanoramaInter",
+                                                     shell::TypeFamily::Multimedia);
     type.package = shell::PackageCommands::None;
     type.mediaKeys = "arqPanorama imaFonPanorama imaPanorama panoramaSon sonPanorama videoPanorama";
     type.mediaSteps = Steps({
@@ -70,7 +71,8 @@ shell::TypeDescriptor describe()
 const bool registered = [] {
     project::RegisterRefresh(QStringLiteral("MPanoramaW"), QStringLiteral("LoadPanoramaImage"),
                              [](formkit::Form &editor) {
-                                 // A picture that cannot be read leaves the project open without it.
+                                 // A picture that cannot be read leaves the project open without
+                                 // it.
                                  if (auto *panorama = qobject_cast<TMPanoramaW *>(&editor))
                                      try {
                                          panorama->LoadPanoramaImage();
@@ -89,24 +91,30 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
     alt->setPlainText(alt->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
 
     QStringList sources, names;
-    const auto add = [&](const QString &key, const std::function<QString()> &get,
-                         const std::function<void(const QString &)> &set, project::MediaArchiveNames &archive) {
-        const QString path = get();
+    // The listing order of the archive: backgrounds, pictures (hotspot images and
+    // markers), sounds, videos, folders, files.
+    const auto add = [](const QString &path, const std::function<void(const QString &)> &set,
+                        project::MediaArchiveNames &archive) {
         if (!path.isEmpty())
             archive.add(path, QString(), set);
-        Q_UNUSED(key);
     };
     project::MediaArchiveNames backgrounds(QStringLiteral("#imaFonPanorama#"));
     for (const char *name : {"LGrafico", "fondoVenta", "fondoPrincipal1"}) {
         auto *edit = editor.find<QLineEdit>(QString::fromLatin1(name));
-        add({}, [edit] { return edit->text(); }, [edit](const QString &copy) { edit->setText(copy); }, backgrounds);
+        add(
+            edit->text(), [edit](const QString &copy) { edit->setText(copy); }, backgrounds);
     }
-    const auto cells = [&](const char *gridName, std::initializer_list<int> columns, project::MediaArchiveNames &archive) {
+    const auto cells = [&](const char *gridName, std::initializer_list<int> columns,
+                           project::MediaArchiveNames &archive) {
         auto &table = editor.grid(gridName);
         for (int row = 0; row < table.rowCount(); ++row)
             for (int column : columns)
-                add({}, [&table, column, row] { return table.cell(column, row); },
-                    [&table, column, row](const QString &copy) { table.setCell(column, row, copy); }, archive);
+                add(
+                    table.cell(column, row),
+                    [&table, column, row](const QString &copy) {
+                        table.setCell(column, row, copy);
+                    },
+                    archive);
     };
     project::MediaArchiveNames pictures(QStringLiteral("#imaPanorama#"));
     project::MediaArchiveNames sounds(QStringLiteral("#sonPanorama#"));

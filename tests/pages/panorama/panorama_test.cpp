@@ -49,7 +49,8 @@ protected:
     {
         QWidget *base = part<QWidget>("Base");
         QMouseEvent event(type, at, base->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(base, &event);
     }
     void click(QPoint at)
@@ -68,8 +69,10 @@ protected:
     {
         dialog.find<QLineEdit>(QStringLiteral("EditEtiqueta"))->setText(h.label);
         dialog.find<QCheckBox>(QStringLiteral("_01fClic"))->setChecked(h.kind >= 0);
-        dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"))->setItemIndex(std::max(0, h.kind));
-        const char *fields[] = {"EditURL", "EditIma", "editMP3", "editMP4", "EditEmbed", "EditCarpeta", "editArquivos"};
+        dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"))
+            ->setItemIndex(std::max(0, h.kind));
+        const char *fields[] = {"EditURL",   "EditIma",     "editMP3",     "editMP4",
+                                "EditEmbed", "EditCarpeta", "editArquivos"};
         if (h.kind == int(pages::common::ContentKind::Embed))
             dialog.find<QPlainTextEdit>(QStringLiteral("EditEmbed"))->setPlainText(h.content);
         else if (h.kind >= 0)
@@ -104,8 +107,8 @@ protected:
     QStringList snapshot()
     {
         QStringList all;
-        for (const char *name : {"puntos", "PanelPuntos", "datos", "url", "imaxe", "son", "video", "embed", "carpeta",
-                                 "arquivo"})
+        for (const char *name : {"puntos", "PanelPuntos", "datos", "url", "imaxe", "son", "video",
+                                 "embed", "carpeta", "arquivo"})
             for (int row = 0; row < grid(name).rowCount(); ++row)
                 for (int c = 0; c < grid(name).colCount(); ++c)
                     all << grid(name).cell(c, row);
@@ -126,12 +129,14 @@ TEST_F(PanoramaTest, APictureIsShownAtEditorSizeAndClicksDrawAHotspotTheDialogSt
     EXPECT_EQ(value("visibleAncho"), 801);
     EXPECT_EQ(part<QSpinBox>("visibleAncho")->maximum(), 801);
     EXPECT_EQ(value("visibleAlto"), 400);
-    EXPECT_TRUE(text("LGrafico").endsWith(QStringLiteral("/tmpFiM/big_view.png"))) << qPrintable(text("LGrafico"));
+    EXPECT_TRUE(text("LGrafico").endsWith(QStringLiteral("/tmpFiM/big_view.png")))
+        << qPrintable(text("LGrafico"));
     EXPECT_EQ(editor().nextHotspotId(), 1);
 
     // Two clicks and a double click: three vertices, the last at the double click.
-    ASSERT_TRUE(draw({100, 100}, {QStringLiteral("Torre"), 0, QStringLiteral("https://example.org/a#b"),
-                                  QStringLiteral("uno\ndos")}));
+    ASSERT_TRUE(
+        draw({100, 100}, {QStringLiteral("Torre"), 0, QStringLiteral("https://example.org/a#b"),
+                          QStringLiteral("uno\ndos")}));
     EXPECT_EQ(column("puntos", 0), (QStringList{"110", "160", "130"}));
     EXPECT_EQ(column("puntos", 1), (QStringList{"110", "110", "150"}));
     EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1"}));
@@ -151,26 +156,31 @@ TEST_F(PanoramaTest, APictureIsShownAtEditorSizeAndClicksDrawAHotspotTheDialogSt
     // Cancelling a new hotspot removes its vertices; the next polygon takes its number.
     EXPECT_TRUE(draw({300, 100}, {QStringLiteral("No"), 0, QStringLiteral("x"), {}}, false));
     EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1"}));
-    ASSERT_TRUE(draw({300, 100}, {QStringLiteral("Embed"), 4, QStringLiteral("<b data-x=\"a#b}c@d\">"), {}}));
+    ASSERT_TRUE(draw({300, 100},
+                     {QStringLiteral("Embed"), 4, QStringLiteral("<b data-x=\"a#b}c@d\">"), {}}));
     EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1", "2", "2", "2"}));
     EXPECT_EQ(grid("embed").cell(1, 0), "<b data-x=\"a%23b%7Dc%40d\">");
 
     // Editing shows the code and the tooltip as typed; accepting moves the hotspot to the end.
     selectListRow(1);
     QString shownTooltip;
-    ASSERT_TRUE(RunDialog<Dialog>([&] { editor().PanelPuntosDblClick(); },
-                                  [&](Dialog &dialog) {
-                                      shownTooltip = dialog.find<QPlainTextEdit>(QStringLiteral("ToolTipText"))->toPlainText();
-                                      dialog.PalabraAceptarClick();
-                                  }));
+    ASSERT_TRUE(RunDialog<Dialog>(
+        [&] { editor().PanelPuntosDblClick(); },
+        [&](Dialog &dialog) {
+            shownTooltip =
+                dialog.find<QPlainTextEdit>(QStringLiteral("ToolTipText"))->toPlainText();
+            dialog.PalabraAceptarClick();
+        }));
     EXPECT_EQ(shownTooltip, "uno\ndos");
     EXPECT_EQ(column("PanelPuntos", 0, 1), (QStringList{"2", "1"}));
     selectListRow(1);
     QString shownEmbed;
-    RunDialog<Dialog>([&] { editor().PanelPuntosDblClick(); }, [&](Dialog &dialog) {
-        shownEmbed = dialog.find<QPlainTextEdit>(QStringLiteral("EditEmbed"))->toPlainText();
-        dialog.PalabraCancelarClick();
-    });
+    RunDialog<Dialog>(
+        [&] { editor().PanelPuntosDblClick(); },
+        [&](Dialog &dialog) {
+            shownEmbed = dialog.find<QPlainTextEdit>(QStringLiteral("EditEmbed"))->toPlainText();
+            dialog.PalabraCancelarClick();
+        });
     EXPECT_EQ(shownEmbed, "<b data-x=\"a#b}c@d\">");
 }
 
@@ -178,7 +188,8 @@ TEST_F(PanoramaTest, DeletingAHotspotKeepsTheNumbersAndTheRefusalsKeepTheDialogO
 {
     choose(picture("view.png", 600, 300));
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(draw({100 * i, 0}, {QStringLiteral("H%1").arg(i + 1), 0, QStringLiteral("u"), {}}));
+        ASSERT_TRUE(
+            draw({100 * i, 0}, {QStringLiteral("H%1").arg(i + 1), 0, QStringLiteral("u"), {}}));
     selectListRow(2);
     scriptedDialogs().answerYes();
     editor().PalabraBorrarClick();
@@ -224,7 +235,8 @@ TEST_F(PanoramaTest, FullTablesRefuseMoreAndLoseNothing)
             points.setCell(c, row, QString::number(c < 2 ? row % 100 : 1));
     const QStringList full = snapshot();
     click({5, 5});
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("MMaxPuntos"))});
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("MMaxPuntos"))});
     EXPECT_EQ(snapshot(), full);
 
     // 49 hotspots listed: a 50th is refused at accept and cancelling it removes its polygon.
@@ -253,7 +265,8 @@ TEST_F(PanoramaTest, FullTablesRefuseMoreAndLoseNothing)
             dialog.PalabraCancelarClick();
         });
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("TaboaChea"))});
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("TaboaChea"))});
     EXPECT_EQ(snapshot(), listed);
 }
 
@@ -318,9 +331,12 @@ TEST_F(PanoramaTest, ASavedProjectWithAFolderHotspotReopensAsItWas)
     EXPECT_TRUE(entries.contains("#imaFonPanorama#view.png"));
 
     const QStringList before = snapshot();
-    ASSERT_TRUE(reopenWithSameValues(path, {QStringLiteral("LGrafico"), QStringLiteral("carpeta")}));
-    EXPECT_TRUE(text("LGrafico").endsWith(QStringLiteral("/imaFonPanorama/view.png"))) << qPrintable(text("LGrafico"));
-    EXPECT_TRUE(QFileInfo(grid("carpeta").cell(1, 0)).isFile()) << qPrintable(grid("carpeta").cell(1, 0));
+    ASSERT_TRUE(
+        reopenWithSameValues(path, {QStringLiteral("LGrafico"), QStringLiteral("carpeta")}));
+    EXPECT_TRUE(text("LGrafico").endsWith(QStringLiteral("/imaFonPanorama/view.png")))
+        << qPrintable(text("LGrafico"));
+    EXPECT_TRUE(QFileInfo(grid("carpeta").cell(1, 0)).isFile())
+        << qPrintable(grid("carpeta").cell(1, 0));
     EXPECT_TRUE(grid("carpeta").cell(1, 0).endsWith(QStringLiteral("MenuFol/My_site/index.htm")));
     EXPECT_EQ(editor().pictureSize(), QSize(600, 300));
     EXPECT_EQ(editor().nextHotspotId(), 3);
