@@ -176,6 +176,9 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
     grid->addLayout(foot.row, 5, 0);
     shell::TranslateForms();
     shell::SetTextKey(control<QWidget>(*this, "_01fClic"), QStringLiteral("FacerClic"), 0);
+    shell::SetTextKey(control<QWidget>(*this, "PonPunto"), QStringLiteral("TangramPuntos"));
+    shell::SetTextKey(control<QWidget>(*this, "HaiEtiqueta"), QStringLiteral("EtiquetaTitulo"));
+    shell::SetTextKey(control<QWidget>(*this, "Label1"), QStringLiteral("TextoEmerxente"));
 
     auto &vertices = *control<formkit::StringGrid>(*this, "PaPuntos");
     vertices.setFixedCols(0);
@@ -186,8 +189,7 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
     vertices.setColumnWidth(1, 49);
     vertices.setMinimumHeight(120);
     vertices.viewport()->installEventFilter(this);
-    m_vertexDialog = new TPonCoordenadasPanoramaW(vertices, editor.pictureSize(), editor.window());
-    m_vertexDialog->setParent(this, m_vertexDialog->windowFlags());
+    m_vertexDialog = std::make_unique<TPonCoordenadasPanoramaW>(vertices, editor.pictureSize(), editor.window());
 
     control<QLabel>(*this, "Zona")->setText(QString::number(number));
     control<QLabel>(*this, "Procedencia")
@@ -248,6 +250,8 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
     connect(foot.cancel, &QAbstractButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraCancelarClick(); }); });
 }
+
+TPonMPanoramaW::~TPonMPanoramaW() = default;
 
 void TPonMPanoramaW::fillFromTables(int listRow)
 {

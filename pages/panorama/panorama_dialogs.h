@@ -5,6 +5,8 @@
 
 #include "shell/modal_form.h"
 
+#include <memory>
+
 namespace formkit {
 class StringGrid;
 }
@@ -34,6 +36,7 @@ public:
     // Filled for hotspot number: a new one (its vertices already drawn) or
     // the one in row listRow of the editor's list.
     TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int listRow);
+    ~TPonMPanoramaW() override;
 
     void PalabraAceptarClick();
     void PalabraCancelarClick();
@@ -52,7 +55,8 @@ private:
     void fillFromTables(int listRow);
     TMPanoramaW &m_editor;
     int m_number;
-    TPonCoordenadasPanoramaW *m_vertexDialog = nullptr;
+    // A window of its own, made and freed with this one.
+    std::unique_ptr<TPonCoordenadasPanoramaW> m_vertexDialog;
 };
 
 } // namespace pages
