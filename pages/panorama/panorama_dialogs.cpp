@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "pages/common/content_chooser.h"
 #include "panorama_editor.h"
+#include "project/reserved_chars.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
 #include "shell/file_dialogs.h"
@@ -189,7 +190,8 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
     vertices.setColumnWidth(1, 49);
     vertices.setMinimumHeight(120);
     vertices.viewport()->installEventFilter(this);
-    m_vertexDialog = std::make_unique<TPonCoordenadasPanoramaW>(vertices, editor.pictureSize(), editor.window());
+    m_vertexDialog =
+        std::make_unique<TPonCoordenadasPanoramaW>(vertices, editor.pictureSize(), editor.window());
 
     control<QLabel>(*this, "Zona")->setText(QString::number(number));
     control<QLabel>(*this, "Procedencia")
@@ -286,7 +288,7 @@ void TPonMPanoramaW::fillFromTables(int listRow)
                 const QString value = detail.cell(column++, r);
                 setTextOf(*this, field,
                           kind == int(common::ContentKind::Embed)
-                              ? panorama::DecodeReservedChars(value)
+                              ? project::DecodeReservedChars(value)
                               : value);
             }
             if (kind == int(common::ContentKind::Sound))
@@ -435,7 +437,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
                 const QString value = textOf(*this, field);
                 detail.setCell(column++, row,
                                kind == int(common::ContentKind::Embed)
-                                   ? panorama::EncodeReservedChars(value)
+                                   ? project::EncodeReservedChars(value)
                                    : value);
             }
             if (kind == int(common::ContentKind::Sound))

@@ -201,28 +201,6 @@ void pickBackground(formkit::Form &form, const char *field, const QString &prefi
 
 } // namespace
 
-namespace panorama {
-
-QString EncodeReservedChars(const QString &text)
-{
-    QString coded = text;
-    coded.replace(QLatin1Char('#'), QStringLiteral("%23"));
-    coded.replace(QLatin1Char('@'), QStringLiteral("%40"));
-    coded.replace(QLatin1Char('}'), QStringLiteral("%7D"));
-    return coded;
-}
-
-QString DecodeReservedChars(const QString &text)
-{
-    QString plain = text;
-    plain.replace(QStringLiteral("%23"), QStringLiteral("#"));
-    plain.replace(QStringLiteral("%40"), QStringLiteral("@"));
-    plain.replace(QStringLiteral("%7D"), QStringLiteral("}"));
-    return plain;
-}
-
-} // namespace panorama
-
 TMPanoramaW::TMPanoramaW(QWidget *parent)
     : formkit::Form(QStringLiteral("MPanoramaW"), parent)
 {

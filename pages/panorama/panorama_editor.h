@@ -30,11 +30,6 @@ inline constexpr const char *DetailGrids[] = {"url",   "imaxe",   "son",    "vid
 // The kind stored for a hotspot without a click action.
 inline constexpr int NoAction = 7;
 
-// Embed code with "#", "@" and "}" as "%23", "%40" and "%7D" (those signs
-// separate the project file's values) and back.
-QString EncodeReservedChars(const QString &text);
-QString DecodeReservedChars(const QString &text);
-
 } // namespace panorama
 
 class TMPanoramaW : public formkit::Form
