@@ -48,6 +48,7 @@ shell::TypeDescriptor describe()
     shell::TypeDescriptor type = shell::DescribeType("MPANORAMA", "TMPanoramaW", "PanoramaInter",
                                                      shell::TypeFamily::Multimedia);
     type.package = shell::PackageCommands::None;
+    type.texts = true;
     type.mediaKeys = "arqPanorama imaFonPanorama imaPanorama panoramaSon sonPanorama videoPanorama";
     type.mediaSteps = Steps({
         sounds("panoramaSon"),
