@@ -227,21 +227,6 @@ std::vector<Step> textImageBookSteps()
     };
 }
 
-std::vector<Step> panoramaSteps()
-{
-    return {
-        sounds("panoramaSon"),
-        edits({"LGrafico", "fondoVenta", "fondoPrincipal1"}, "imaFonPanorama"),
-        allRows("datos", {c(9, "imaPanorama")}),
-        allRows("imaxe", {c(1, "imaPanorama")}),
-        allRows("son", {c(1, "sonPanorama"), c(2, "sonPanorama")}),
-        allRows("video", {c(1, "videoPanorama"), c(2, "videoPanorama")}),
-        allRows("carpeta", {Cell{.column = 1, .key = "MenuFol", .form = PF::FolderMember}}),
-        allRows("arquivo", {c(1, "arqPanorama")}),
-        call("LoadPanoramaImage"),
-    };
-}
-
 std::vector<Step> accordionSteps()
 {
     return {
@@ -327,7 +312,6 @@ std::vector<CodeSteps> PageSteps()
         {"MLIBRO", bookSteps()},
         {"MWEB2", {sounds("w20Son")}},
         {"MTEXIMA", textImageBookSteps()},
-        {"MPANORAMA", panoramaSteps()},
         {"MACORDEON", accordionSteps()},
         {"MPIZARRA", whiteboardSteps()},
         {"MRVIDEO",

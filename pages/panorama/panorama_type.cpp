@@ -1,0 +1,143 @@
+// The panorama page among the page types: its opening steps and its project save.
+
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "pages/common/multimedia_frame.h"
+#include "panorama_editor.h"
+#include "project/media_archive_names.h"
+#include "project/media_step_table.h"
+#include "project/media_steps.h"
+#include "shell/activity_types.h"
+#include "shell/paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace pages::panorama {
+
+namespace {
+
+using namespace project::steps;
+using PF = project::PathForm;
+
+// Every file below the folder of a folder hotspot's start page, under
+// "MenuFol/" + the folder's safe name + its path below the folder.
+void listFolder(const QString &startPage, QStringList &sources, QStringList &names)
+{
+    const QString folder = shell::FolderPart(startPage);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QDir root(folder);
+    const QString safe = shell::SanitizeFileName(QFileInfo(QDir::cleanPath(folder)).fileName());
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    QStringList found;
+    while (files.hasNext())
+        found << files.next();
+    found.sort();
+    for (const QString &file : found) {
+        sources << file;
+        names << QStringLiteral("MenuFol/") + safe + QLatin1Char('/') + root.relativeFilePath(file);
+    }
+}
+
+shell::TypeDescriptor describe()
+{
+    shell::TypeDescriptor type = shell::DescribeType("MPANORAMA", "TMPanoramaW", "PanoramaInter",
+                                                     shell::TypeFamily::Multimedia);
+    type.package = shell::PackageCommands::None;
+    type.texts = true;
+    type.mediaKeys = "arqPanorama imaFonPanorama imaPanorama panoramaSon sonPanorama videoPanorama";
+    type.mediaSteps = Steps({
+        sounds("panoramaSon"),
+        edits({"LGrafico", "fondoVenta", "fondoPrincipal1"}, "imaFonPanorama"),
+        allRows("datos", {c(9, "imaPanorama")}),
+        allRows("imaxe", {c(1, "imaPanorama")}),
+        allRows("son", {c(1, "sonPanorama"), c(2, "sonPanorama")}),
+        allRows("video", {c(1, "videoPanorama"), c(2, "videoPanorama")}),
+        allRows("carpeta", {Cell{.column = 1, .key = "MenuFol", .form = PF::FolderMember}}),
+        allRows("arquivo", {c(1, "arqPanorama")}),
+        call("LoadPanoramaImage"),
+    });
+    type.pageMarkers = {{"<!--PlexonMPanorama-->"}};
+    type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMPanoramaW); };
+    type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
+        SaveProjectMedia(form, saveAs);
+    };
+    return type;
+}
+
+const bool registered = [] {
+    project::RegisterRefresh(QStringLiteral("MPanoramaW"), QStringLiteral("LoadPanoramaImage"),
+                             [](formkit::Form &editor) {
+                                 // A picture that cannot be read leaves the project open without
+                                 // it.
+                                 if (auto *panorama = qobject_cast<TMPanoramaW *>(&editor))
+                                     try {
+                                         panorama->LoadPanoramaImage();
+                                     } catch (const formkit::Error &) {
+                                     }
+                             });
+    return shell::RegisterType(describe());
+}();
+
+} // namespace
+
+void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
+{
+    auto &editor = *qobject_cast<TMPanoramaW *>(&form);
+    auto *alt = editor.find<QPlainTextEdit>(QStringLiteral("TxtAlt"));
+    alt->setPlainText(alt->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
+
+    QStringList sources, names;
+    // The listing order of the archive: backgrounds, pictures (hotspot images and
+    // markers), sounds, videos, folders, files.
+    const auto add = [](const QString &path, const std::function<void(const QString &)> &set,
+                        project::MediaArchiveNames &archive) {
+        if (!path.isEmpty())
+            archive.add(path, QString(), set);
+    };
+    project::MediaArchiveNames backgrounds(QStringLiteral("#imaFonPanorama#"));
+    for (const char *name : {"LGrafico", "fondoVenta", "fondoPrincipal1"}) {
+        auto *edit = editor.find<QLineEdit>(QString::fromLatin1(name));
+        add(
+            edit->text(), [edit](const QString &copy) { edit->setText(copy); }, backgrounds);
+    }
+    const auto cells = [&](const char *gridName, std::initializer_list<int> columns,
+                           project::MediaArchiveNames &archive) {
+        auto &table = editor.grid(gridName);
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (int column : columns)
+                add(
+                    table.cell(column, row),
+                    [&table, column, row](const QString &copy) {
+                        table.setCell(column, row, copy);
+                    },
+                    archive);
+    };
+    project::MediaArchiveNames pictures(QStringLiteral("#imaPanorama#"));
+    project::MediaArchiveNames sounds(QStringLiteral("#sonPanorama#"));
+    project::MediaArchiveNames videos(QStringLiteral("#videoPanorama#"));
+    project::MediaArchiveNames files(QStringLiteral("#arqPanorama#"));
+    cells("imaxe", {1}, pictures);
+    cells("son", {1, 2}, sounds);
+    cells("video", {1, 2}, videos);
+    QStringList folderSources, folderNames;
+    auto &folders = editor.grid("carpeta");
+    for (int row = 0; row < folders.rowCount(); ++row)
+        if (!folders.cell(1, row).isEmpty())
+            listFolder(folders.cell(1, row), folderSources, folderNames);
+    cells("arquivo", {1}, files);
+    cells("datos", {9}, pictures);
+    for (const project::MediaArchiveNames *archive : {&backgrounds, &pictures, &sounds, &videos}) {
+        sources << archive->sources;
+        names << archive->names;
+    }
+    sources << folderSources << files.sources;
+    names << folderNames << files.names;
+    common::SaveFrameProject(form, common::TraitsOf("MPANORAMA"), saveAs, sources, names);
+}
+
+} // namespace pages::panorama

@@ -1,0 +1,347 @@
+// The panorama editor and its hotspot dialog: the picture at editor size,
+// hotspots drawn by clicks and stored by the dialog, deleted and numbered on,
+// full tables refused with nothing lost, a new picture clearing the tables
+// only once it loaded, the tooltip's "~" refused, and a saved project with a
+// folder hotspot reopened as it was.
+
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "pages/common/content_chooser.h"
+#include "pages/panorama/panorama_dialogs.h"
+#include "pages/panorama/panorama_editor.h"
+#include "shell/language.h"
+#include "support/archive_listing.h"
+#include "support/editor_fixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+using testsupport::Ask;
+using testsupport::RunDialog;
+using testsupport::scriptedDialogs;
+using Dialog = pages::TPonMPanoramaW;
+
+struct Hotspot
+{
+    QString label;
+    int kind = 0; // -1: no click action
+    QString content;
+    QString tooltip;
+};
+
+class PanoramaTest : public testsupport::EditorFixture
+{
+protected:
+    PanoramaTest()
+        : EditorFixture(QStringLiteral("MPANORAMA"))
+    {}
+    pages::TMPanoramaW &editor() { return editorAs<pages::TMPanoramaW>(); }
+    formkit::StringGrid &grid(const char *name) { return editor().grid(name); }
+    void choose(const QString &path)
+    {
+        scriptedDialogs().answerFile(path, QStringLiteral("AbreJpgPng"));
+        formkit::guarded([this] { editor().PanelPaso1Click(); });
+    }
+    void mouse(QEvent::Type type, QPoint at)
+    {
+        QWidget *base = part<QWidget>("Base");
+        QMouseEvent event(type, at, base->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(base, &event);
+    }
+    void click(QPoint at)
+    {
+        mouse(QEvent::MouseButtonPress, at);
+        mouse(QEvent::MouseButtonRelease, at);
+    }
+    // The sequence Qt delivers: press, release, double click, release.
+    void doubleClick(QPoint at)
+    {
+        click(at);
+        mouse(QEvent::MouseButtonDblClick, at);
+        mouse(QEvent::MouseButtonRelease, at);
+    }
+    static void fill(Dialog &dialog, const Hotspot &h)
+    {
+        dialog.find<QLineEdit>(QStringLiteral("EditEtiqueta"))->setText(h.label);
+        dialog.find<QCheckBox>(QStringLiteral("_01fClic"))->setChecked(h.kind >= 0);
+        dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"))
+            ->setItemIndex(std::max(0, h.kind));
+        const char *fields[] = {"EditURL",   "EditIma",     "editMP3",     "editMP4",
+                                "EditEmbed", "EditCarpeta", "editArquivos"};
+        if (h.kind == int(pages::common::ContentKind::Embed))
+            dialog.find<QPlainTextEdit>(QStringLiteral("EditEmbed"))->setPlainText(h.content);
+        else if (h.kind >= 0)
+            dialog.find<QLineEdit>(QString::fromLatin1(fields[h.kind]))->setText(h.content);
+        if (!h.tooltip.isEmpty()) {
+            dialog.find<QCheckBox>(QStringLiteral("PonPunto"))->setChecked(true);
+            dialog.find<QPlainTextEdit>(QStringLiteral("ToolTipText"))->setPlainText(h.tooltip);
+        }
+    }
+    // Draws a triangle at offset and stores it with h; whether the dialog opened.
+    bool draw(QPoint offset, const Hotspot &h, bool accept = true)
+    {
+        return RunDialog<Dialog>(
+            [&] {
+                click(offset + QPoint(10, 10));
+                click(offset + QPoint(60, 10));
+                doubleClick(offset + QPoint(30, 50));
+            },
+            [&](Dialog &dialog) {
+                fill(dialog, h);
+                accept ? dialog.PalabraAceptarClick() : dialog.PalabraCancelarClick();
+            });
+    }
+    QStringList column(const char *name, int c, int fromRow = 0)
+    {
+        QStringList values;
+        for (int row = fromRow; row < grid(name).rowCount(); ++row)
+            if (!grid(name).cell(c, row).isEmpty())
+                values << grid(name).cell(c, row);
+        return values;
+    }
+    QStringList snapshot()
+    {
+        QStringList all;
+        for (const char *name : {"puntos", "PanelPuntos", "datos", "url", "imaxe", "son", "video",
+                                 "embed", "carpeta", "arquivo"})
+            for (int row = 0; row < grid(name).rowCount(); ++row)
+                for (int c = 0; c < grid(name).colCount(); ++c)
+                    all << grid(name).cell(c, row);
+        return all;
+    }
+    void selectListRow(int row) { grid("PanelPuntos").setCurrentCell(row, 0); }
+};
+
+TEST_F(PanoramaTest, APictureIsShownAtEditorSizeAndClicksDrawAHotspotTheDialogStores)
+{
+    choose(picture("big view.png", 3000, 1500));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    // The shell's reduction keeps the widest width whose height, rounded
+    // down, fits: 801 x 400.5 is 801 x 400.
+    EXPECT_EQ(editor().pictureSize(), QSize(801, 400));
+    EXPECT_EQ(value("anchoMax"), 801);
+    EXPECT_EQ(value("altoMax"), 400);
+    EXPECT_EQ(value("visibleAncho"), 801);
+    EXPECT_EQ(part<QSpinBox>("visibleAncho")->maximum(), 801);
+    EXPECT_EQ(value("visibleAlto"), 400);
+    EXPECT_TRUE(text("LGrafico").endsWith(QStringLiteral("/tmpFiM/big_view.png")))
+        << qPrintable(text("LGrafico"));
+    EXPECT_EQ(editor().nextHotspotId(), 1);
+
+    // Two clicks and a double click: three vertices, the last at the double click.
+    ASSERT_TRUE(
+        draw({100, 100}, {QStringLiteral("Torre"), 0, QStringLiteral("https://example.org/a#b"),
+                          QStringLiteral("uno\ndos")}));
+    EXPECT_EQ(column("puntos", 0), (QStringList{"110", "160", "130"}));
+    EXPECT_EQ(column("puntos", 1), (QStringList{"110", "110", "150"}));
+    EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(column("PanelPuntos", 1, 1), QStringList{"Torre"});
+    EXPECT_EQ(grid("datos").cell(2, 0), "0");
+    EXPECT_EQ(grid("datos").cell(6, 0), "1");
+    EXPECT_EQ(grid("datos").cell(7, 0), "110");
+    EXPECT_EQ(grid("datos").cell(10, 0), "uno~dos");
+    EXPECT_EQ(grid("url").cell(1, 0), "https://example.org/a#b");
+    EXPECT_EQ(editor().nextHotspotId(), 2);
+    EXPECT_FALSE(editor().polygonOpen());
+
+    // A click outside the picture adds nothing.
+    click({900, 100});
+    EXPECT_EQ(column("puntos", 0).size(), 3);
+
+    // Cancelling a new hotspot removes its vertices; the next polygon takes its number.
+    EXPECT_TRUE(draw({300, 100}, {QStringLiteral("No"), 0, QStringLiteral("x"), {}}, false));
+    EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1"}));
+    ASSERT_TRUE(draw({300, 100},
+                     {QStringLiteral("Embed"), 4, QStringLiteral("<b data-x=\"a#b}c@d\">"), {}}));
+    EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1", "2", "2", "2"}));
+    EXPECT_EQ(grid("embed").cell(1, 0), "<b data-x=\"a%23b%7Dc%40d\">");
+
+    // Editing shows the code and the tooltip as typed; accepting moves the hotspot to the end.
+    selectListRow(1);
+    QString shownTooltip;
+    ASSERT_TRUE(RunDialog<Dialog>(
+        [&] { editor().PanelPuntosDblClick(); },
+        [&](Dialog &dialog) {
+            shownTooltip =
+                dialog.find<QPlainTextEdit>(QStringLiteral("ToolTipText"))->toPlainText();
+            dialog.PalabraAceptarClick();
+        }));
+    EXPECT_EQ(shownTooltip, "uno\ndos");
+    EXPECT_EQ(column("PanelPuntos", 0, 1), (QStringList{"2", "1"}));
+    selectListRow(1);
+    QString shownEmbed;
+    RunDialog<Dialog>(
+        [&] { editor().PanelPuntosDblClick(); },
+        [&](Dialog &dialog) {
+            shownEmbed = dialog.find<QPlainTextEdit>(QStringLiteral("EditEmbed"))->toPlainText();
+            dialog.PalabraCancelarClick();
+        });
+    EXPECT_EQ(shownEmbed, "<b data-x=\"a#b}c@d\">");
+}
+
+TEST_F(PanoramaTest, DeletingAHotspotKeepsTheNumbersAndTheRefusalsKeepTheDialogOpen)
+{
+    choose(picture("view.png", 600, 300));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            draw({100 * i, 0}, {QStringLiteral("H%1").arg(i + 1), 0, QStringLiteral("u"), {}}));
+    selectListRow(2);
+    scriptedDialogs().answerYes();
+    editor().PalabraBorrarClick();
+    EXPECT_EQ(column("PanelPuntos", 0, 1), (QStringList{"1", "3"}));
+    EXPECT_EQ(column("datos", 0), (QStringList{"1", "3"}));
+    EXPECT_EQ(column("puntos", 2), (QStringList{"1", "1", "1", "3", "3", "3"}));
+    EXPECT_EQ(editor().nextHotspotId(), 4);
+
+    // An empty label, a missing address and a "~" in the tooltip: three messages, nothing stored.
+    const QStringList before = snapshot();
+    bool stillOpen = false;
+    RunDialog<Dialog>(
+        [&] {
+            click({400, 200});
+            click({450, 200});
+            doubleClick({420, 250});
+        },
+        [&](Dialog &dialog) {
+            fill(dialog, {QString(), 0, QString(), QStringLiteral("a~b")});
+            dialog.PalabraAceptarClick();
+            stillOpen = !dialog.closeResult().has_value();
+            dialog.PalabraCancelarClick();
+        });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              (QStringList{shell::UiText(QStringLiteral("EEtiqueta")),
+                           shell::UiText(QStringLiteral("EscribaDatos")) + QStringLiteral(": URL"),
+                           shell::UiText(QStringLiteral("TildeTooltip"))}));
+    EXPECT_EQ(snapshot(), before);
+
+    // The click action off: kind "7", the detail row of the chosen kind still written.
+    ASSERT_TRUE(draw({400, 200}, {QStringLiteral("Quiet"), -1, QString(), {}}));
+    EXPECT_EQ(grid("datos").cell(2, 2), "7");
+    EXPECT_EQ(grid("url").cell(0, 2), "4");
+}
+
+TEST_F(PanoramaTest, FullTablesRefuseMoreAndLoseNothing)
+{
+    choose(picture("view.png", 600, 300));
+    auto &points = grid("puntos");
+    for (int row = 0; row < pages::panorama::VertexRows; ++row)
+        for (int c = 0; c < 3; ++c)
+            points.setCell(c, row, QString::number(c < 2 ? row % 100 : 1));
+    const QStringList full = snapshot();
+    click({5, 5});
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("MMaxPuntos"))});
+    EXPECT_EQ(snapshot(), full);
+
+    // 49 hotspots listed: a 50th is refused at accept and cancelling it removes its polygon.
+    points.clearCells();
+    auto &list = grid("PanelPuntos");
+    auto &data = grid("datos");
+    for (int n = 1; n <= pages::panorama::LastHotspotRow; ++n) {
+        list.setCell(0, n, QString::number(n));
+        list.setCell(1, n, QStringLiteral("L%1").arg(n));
+        data.setCell(0, n - 1, QString::number(n));
+    }
+    editor().setNextHotspotId(50);
+    const QStringList listed = snapshot();
+    scriptedDialogs().clearAsked();
+    bool stillOpen = false;
+    RunDialog<Dialog>(
+        [&] {
+            click({10, 10});
+            click({60, 10});
+            doubleClick({30, 50});
+        },
+        [&](Dialog &dialog) {
+            fill(dialog, {QStringLiteral("Fifty"), 0, QStringLiteral("u"), {}});
+            dialog.PalabraAceptarClick();
+            stillOpen = !dialog.closeResult().has_value();
+            dialog.PalabraCancelarClick();
+        });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("TaboaChea"))});
+    EXPECT_EQ(snapshot(), listed);
+}
+
+TEST_F(PanoramaTest, ANewPictureClearsTheTablesOnlyOnceItLoaded)
+{
+    choose(picture("view.png", 600, 300));
+    ASSERT_TRUE(draw({0, 0}, {QStringLiteral("Kept"), 0, QStringLiteral("u"), {}}));
+    const QStringList before = snapshot();
+    const QString kept = text("LGrafico");
+    scriptedDialogs().answerYes();
+    choose(file("broken.png", "not a picture"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(text("LGrafico"), kept);
+
+    // Answering No keeps everything; Yes with a good picture starts again at 1.
+    scriptedDialogs().answerNo();
+    choose(picture("other.png", 150, 100));
+    EXPECT_EQ(snapshot(), before);
+    scriptedDialogs().answerYes();
+    choose(picture("other.png", 150, 100));
+    EXPECT_EQ(column("puntos", 0), QStringList());
+    EXPECT_EQ(column("PanelPuntos", 0, 1), QStringList());
+    EXPECT_EQ(editor().pictureSize(), QSize(150, 100));
+    EXPECT_EQ(value("anchoMax"), 200);
+    EXPECT_EQ(editor().nextHotspotId(), 1);
+}
+
+TEST_F(PanoramaTest, ASavedProjectWithAFolderHotspotReopensAsItWas)
+{
+    choose(picture("view.png", 600, 300));
+    const QString site = outside(QStringLiteral("My site/index.htm"));
+    ASSERT_TRUE(testsupport::writeFile(site, "<p>hi</p>"));
+    ASSERT_TRUE(testsupport::writeFile(outside(QStringLiteral("My site/img/a.png")), "png"));
+    // The folder picker copies the folder into the working folder.
+    scriptedDialogs().answerFile(site, QStringLiteral("AbreHTM"));
+    ASSERT_TRUE(RunDialog<Dialog>(
+        [&] {
+            click({10, 10});
+            click({60, 10});
+            doubleClick({30, 50});
+        },
+        [&](Dialog &dialog) {
+            fill(dialog, {QStringLiteral("Site"), 5, QString(), {}});
+            dialog.find<QAbstractButton>(QStringLiteral("PalabraBorrar5"))->click();
+            dialog.PalabraAceptarClick();
+        }));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    ASSERT_TRUE(grid("carpeta").cell(1, 0).endsWith(QStringLiteral("/My_site/index.htm")))
+        << qPrintable(grid("carpeta").cell(1, 0));
+    ASSERT_TRUE(draw({200, 0}, {QStringLiteral("Two"), 4, QStringLiteral("<i>#}@</i>"), {}}));
+    part<QPlainTextEdit>("TxtAlt")->setPlainText(QStringLiteral("a\nb "));
+
+    const QString path = outside(QStringLiteral("panorama.plx"));
+    scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+    pages::panorama::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    EXPECT_EQ(part<QPlainTextEdit>("TxtAlt")->toPlainText(), "a b");
+    const QStringList entries = testsupport::archiveEntries(path);
+    EXPECT_TRUE(entries.contains("MenuFol/My_site/index.htm")) << qPrintable(entries.join('\n'));
+    EXPECT_TRUE(entries.contains("MenuFol/My_site/img/a.png"));
+    EXPECT_TRUE(entries.contains("#imaFonPanorama#view.png"));
+
+    const QStringList before = snapshot();
+    ASSERT_TRUE(
+        reopenWithSameValues(path, {QStringLiteral("LGrafico"), QStringLiteral("carpeta")}));
+    EXPECT_TRUE(text("LGrafico").endsWith(QStringLiteral("/imaFonPanorama/view.png")))
+        << qPrintable(text("LGrafico"));
+    EXPECT_TRUE(QFileInfo(grid("carpeta").cell(1, 0)).isFile())
+        << qPrintable(grid("carpeta").cell(1, 0));
+    EXPECT_TRUE(grid("carpeta").cell(1, 0).endsWith(QStringLiteral("MenuFol/My_site/index.htm")));
+    EXPECT_EQ(editor().pictureSize(), QSize(600, 300));
+    EXPECT_EQ(editor().nextHotspotId(), 3);
+    EXPECT_EQ(grid("embed").cell(1, 0), "<i>%23%7D%40</i>");
+    EXPECT_EQ(column("PanelPuntos", 1, 1), (QStringList{"Site", "Two"}));
+}
+
+} // namespace
