@@ -553,6 +553,7 @@ void ComboBox8Change(formkit::Form &form)
                     "high3"},
                    false);
     }
+    setEnabled(form, {"UpDown23"}, bandChosen(form, "ComboBox8"));
     SetUnsaved();
 }
 
@@ -656,6 +657,8 @@ void ShowControlStates(formkit::Form &form)
                {"UpDown25", "UpDown26", "cBand2", "cBand2_2", "Text_degradadoNon2",
                 "Text_degradadoLineal2", "Text_degradadoRadial2", "aspe3", "high3"},
                third);
+    // A single band always takes the whole height, so its height is not the author's to set.
+    setEnabled(form, {"UpDown23"}, second);
     const bool start = checked(form, "Iniciar");
     setEnabled(form, {"UpDown6", "UpDown7", "UpDown8", "PanelIntentosRematar"}, start);
     setEnabled(form, {"UpDown12", "UpDown13", "UpDown14"},

@@ -73,6 +73,7 @@ TEST_F(TimelineTest, BandHeightsOfTheVisibleBandsAddUpToAHundred)
     for (const auto &c : cases) {
         newActivity("TIMELINE");
         chooseBand("ComboBox8", 4);
+        EXPECT_TRUE(field<QSpinBox>("UpDown23")->isEnabled()) << c.what;
         setHeight("UpDown23", 70);
         EXPECT_EQ(value("UpDown24"), 30) << c.what;
         if (c.third)
@@ -86,6 +87,7 @@ TEST_F(TimelineTest, BandHeightsOfTheVisibleBandsAddUpToAHundred)
     // One band again: the others reset to 10 and every control of bands two and three hides.
     chooseBand("ComboBox8", 0);
     EXPECT_EQ(value("UpDown23"), 100);
+    EXPECT_FALSE(field<QSpinBox>("UpDown23")->isEnabled()) << "a single band's height is fixed";
     EXPECT_EQ(value("UpDown24"), 10);
     EXPECT_EQ(value("UpDown25"), 10);
     EXPECT_EQ(field<QComboBox>("ComboBox9")->currentIndex(), 0);
