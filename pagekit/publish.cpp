@@ -351,6 +351,10 @@ bool GeneratePages(formkit::Form &form, const PageType &type, PublishMode mode)
     } catch (const std::exception &e) {
         if (QFileInfo::exists(withoutSlash(layout.staging)))
             shell::DeleteFolderTree(withoutSlash(layout.staging));
+        if (const auto *refusal = dynamic_cast<const FieldRefusal *>(&e)) {
+            RefuseInput(form, refusal->message(), refusal->field(), QString());
+            return false;
+        }
         ShowProgressPanel(form, false);
         const auto *error = dynamic_cast<const formkit::Error *>(&e);
         formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));

@@ -5,6 +5,7 @@
 // where they differ on purpose (where a preview goes, whether the folder
 // they replace goes before or after the new one is built) they say so in
 // TargetOptions.
+#include "formkit/guard.h"
 #include "shell/publish_mode.h"
 
 #include <QDateTime>
@@ -28,6 +29,20 @@ void RefuseInput(formkit::Form &form, const QString &message, const QString &fie
 // Refuses a field left empty: "EscribaDatos" naming the field, which flashes.
 void RefuseEmptyField(formkit::Form &form, const QString &fieldName,
                       const QString &tab = QStringLiteral("Actividade"));
+
+// A refusal of an input check about one field: the publishing flow shows it
+// as RefuseInput does, the field marked, so the teacher sees where to look.
+class FieldRefusal : public formkit::Error
+{
+public:
+    FieldRefusal(QString message, QString field)
+        : formkit::Error(std::move(message)), m_field(std::move(field))
+    {}
+    const QString &field() const { return m_field; }
+
+private:
+    QString m_field;
+};
 
 // "DDMMYYYYhhnnss".
 QString TimeStamp(const QDateTime &time);

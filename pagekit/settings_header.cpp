@@ -2,6 +2,7 @@
 
 #include "formkit/guard.h"
 #include "page_frame.h"
+#include "publish_target.h"
 #include "shell/language.h"
 #include "shell/product.h"
 
@@ -22,8 +23,9 @@ int ScormPassScore(const formkit::Form &form)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok)
-        throw formkit::Error(shell::UiText(QStringLiteral("EscribaDatos")) +
-                             QStringLiteral(": SCORM ") + text);
+        throw FieldRefusal(shell::UiText(QStringLiteral("EscribaDatos")) +
+                               QStringLiteral(": SCORM ") + text,
+                           QStringLiteral("SCORMB_puntuacion"));
     return value;
 }
 

@@ -3,6 +3,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pagekit/publish.h"
+#include "pagekit/settings_header.h"
 #include "project/archive.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
@@ -361,6 +362,25 @@ TEST_F(PublishTest, TypeStepsRunInTheirPlaces)
         EXPECT_TRUE(QFileInfo::exists(folder + name + "_resources/media/own.png"));
         testsupport::scriptedDialogs().texts(Ask::Information);
     }
+}
+// A pass score that is no number is refused before anything is written, and
+// its field is marked like every other refused field.
+TEST_F(PublishTest, AnInputCheckAboutAFieldMarksIt)
+{
+    auto *score = m_form->add<QLineEdit>(QStringLiteral("SCORMB_puntuacion"), formkit::Kind::Edit,
+                                         m_form.get());
+    auto *frame =
+        m_form->add<formkit::Shape>(QStringLiteral("Chivato"), formkit::Kind::Shape, m_form.get());
+    frame->hide();
+    score->setText(QStringLiteral("ten"));
+    m_type.checkInputs = [](const formkit::Form &form) { pagekit::ScormPassScore(form); };
+    m_name->setText(QStringLiteral("act"));
+    EXPECT_FALSE(generate("publica"));
+    EXPECT_EQ(m_errors, QStringList{shell::UiText("EscribaDatos") + QStringLiteral(": SCORM ten")});
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_EQ(frame->geometry(), score->geometry().adjusted(-1, -1, 1, 1));
+    EXPECT_FALSE(m_panel->isVisibleTo(m_form.get()));
+    EXPECT_FALSE(QFileInfo::exists(out("act")));
 }
 
 // An activity with nothing to play is refused in a folder or package with
