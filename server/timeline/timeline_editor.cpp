@@ -290,29 +290,21 @@ void buildWidget(formkit::Form &form, QWidget *tab)
 
     EditorRows limits(form, columns.left, QStringLiteral("GrupoLimites"), QStringLiteral("Límites"),
                       QStringLiteral("TlLimites"));
-    auto *start = limits.line(limits.check(nullptr, QStringLiteral("Iniciar"),
-                                           QStringLiteral("Inicio"), false));
-    onAuthorChange(form, dateField(limits, start, "UpDown6", -32678, 32677, 0, "TlAno"),
-                   &UpDown6Change);
-    spin(form, "UpDown6")->setSingleStep(100);
-    dateField(limits, start, "UpDown7", 1, 12, 1, "TlMes");
-    dateField(limits, start, "UpDown8", 1, 31, 1, "TlDia");
-    start->addStretch(1);
-    auto *end = limits.line(limits.check(nullptr, QStringLiteral("PanelIntentosRematar"),
-                                         QStringLiteral("Fin"), false));
-    onAuthorChange(form, dateField(limits, end, "UpDown12", -32678, 32677, 0, "TlAno"),
-                   &UpDown6Change);
-    spin(form, "UpDown12")->setSingleStep(100);
-    dateField(limits, end, "UpDown13", 1, 12, 1, "TlMes");
-    dateField(limits, end, "UpDown14", 1, 31, 1, "TlDia");
-    end->addStretch(1);
-    auto *first = limits.line(limits.check(nullptr, QStringLiteral("PosiIni"),
-                                           QStringLiteral("Data inicial"), false));
-    onAuthorChange(form, dateField(limits, first, "UpDown18", -32678, 32677, 0, "TlAno"),
-                   &UpDown6Change);
-    spin(form, "UpDown18")->setSingleStep(100);
-    dateField(limits, first, "UpDown19", 1, 12, 1, "TlMes");
-    dateField(limits, first, "UpDown20", 1, 31, 1, "TlDia");
+    // A date line: its box, then the year (stepping by a century), month and day.
+    const auto dateLine = [&](const char *box, const char *caption, const char *year,
+                              const char *month, const char *day) {
+        auto *line = limits.line(limits.check(nullptr, QString::fromLatin1(box),
+                                              QString::fromUtf8(caption), false));
+        onAuthorChange(form, dateField(limits, line, year, -32678, 32677, 0, "TlAno"),
+                       &UpDown6Change);
+        spin(form, year)->setSingleStep(100);
+        dateField(limits, line, month, 1, 12, 1, "TlMes");
+        dateField(limits, line, day, 1, 31, 1, "TlDia");
+        return line;
+    };
+    dateLine("Iniciar", "Inicio", "UpDown6", "UpDown7", "UpDown8")->addStretch(1);
+    dateLine("PanelIntentosRematar", "Fin", "UpDown12", "UpDown13", "UpDown14")->addStretch(1);
+    dateLine("PosiIni", "Data inicial", "UpDown18", "UpDown19", "UpDown20");
     auto *time = limits.line();
     dateField(limits, time, "UpDown15", 0, 23, 0, "TlHora");
     dateField(limits, time, "UpDown16", 0, 59, 0, "TlMinuto");
