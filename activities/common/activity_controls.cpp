@@ -934,15 +934,6 @@ const QStringList &FeedbackSoundFields()
     return fields;
 }
 
-QStringList OwnControlNames(std::span<const shell::ControlRow> rows)
-{
-    QStringList own;
-    for (const shell::ControlRow &row : rows)
-        if (row.name[0] != '@' && !(row.flags & shell::Shared))
-            own << QString::fromLatin1(row.name);
-    return own;
-}
-
 void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &type)
 {
     buildControls(form, type);

@@ -246,10 +246,6 @@ const QStringList &FeedbackSoundFields();
 // Puts widget (a field's button) just after field in the field's layout.
 void PlaceBeside(QWidget *widget, QWidget *field);
 
-// The names an editor's table of rows gives its own controls: every row but
-// those that only place a shared control and the places themselves ("@...").
-QStringList OwnControlNames(std::span<const shell::ControlRow> rows);
-
 // Whether the value of a spin edit is changing under the author's hand (the
 // author-change watch of the shell).
 using shell::ChangedByAuthor;

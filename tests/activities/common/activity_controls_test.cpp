@@ -917,21 +917,6 @@ TEST_F(EditorControlsTest, ClosingTheEditorResetsTheWorkingFolderAndReleasesIt)
     EXPECT_TRUE(form.isNull());
 }
 
-// An editor watches the controls its rows make, not the shared ones its rows
-// only place nor the places themselves.
-TEST(OwnControls, AreTheRowsThatMakeAControl)
-{
-    using enum shell::ControlFlag;
-    const shell::ControlRow rows[] = {
-        {"@pictures", Kind::Panel, "Actividade"},
-        {"Frase", Kind::Memo, "@pictures"},
-        {"SombraIma", Kind::CheckBox, "@pictures", "", Shared},
-        {"columnas", Kind::SpinEdit, "@pictures", "Columnas", CaptionOfPrevious},
-    };
-    EXPECT_EQ(activities::OwnControlNames(rows),
-              (QStringList{QStringLiteral("Frase"), QStringLiteral("columnas")}));
-}
-
 // An item dialog's panel: the window loses the window manager's frame, the
 // panel and banner carry the names the dialog's code finds them by, the
 // banner heads the grid across the columns asked for, and dragging it moves
