@@ -119,21 +119,21 @@ export const oddPictureName = (stem = 'fondo (1)', tail = '#2') => `${stem} 'a' 
 
 // The background picture of the first element matching `selector` as the page shows it: the
 // file name its computed style resolves to (none when the browser refused the declaration),
-// the status the page's own request for it got, and the size the browser decodes it to (null
-// when it is no picture). Pages with a fake clock have no resource timing to read.
+// the status that address answers the page with, and the size the browser decodes it to (null
+// when it is no picture). The status comes from asking again rather than from resource timing:
+// a picture the renderer already holds from an earlier page gets no timing entry.
 export async function backgroundPicture(page, selector) {
     const address = await page.$eval(selector, (element) => {
         const url = getComputedStyle(element).backgroundImage.match(/^url\("(.*)"\)$/);
         return url ? url[1] : null;
     });
     if (!address) return { name: null };
-    await page.waitForFunction((a) => performance.getEntriesByName(a).length > 0, address);
     return page.evaluate(async (a) => {
         const picture = new Image();
         picture.src = a;
         const size = await picture.decode().then(() => [picture.naturalWidth, picture.naturalHeight],
                                                  () => null);
-        return { name: decodeURIComponent(new URL(a).pathname.split('/').pop()),
-                 status: performance.getEntriesByName(a)[0].responseStatus, size };
+        const status = (await fetch(a, { cache: 'no-store' })).status;
+        return { name: decodeURIComponent(new URL(a).pathname.split('/').pop()), status, size };
     }, address);
 }

@@ -130,7 +130,6 @@ test('a session of another users site is refused, and conversations cannot be fe
 test('the messages show their background picture whatever its name', { skip }, async (t) => {
     const { php } = await serveSites();
     await openMessenger(php);
-    // Without the fake clock, whose page has no resource timing.
     const ana = await openSitePage(t, php.url(`${page}/index.php`));
     await submitLogin(ana, 'Ana', 'an4pass');
     await ana.waitForSelector('.messages', { state: 'visible' });
