@@ -92,7 +92,6 @@ constexpr Row rows[] = {
     {"GRAVADORA", "TSGravadoraW", "Gravadora", F::Server, P::None, true, true, 30, false, "imaGravadora", "<!--PlexonGravadora-->"},
     {"XARQUIVOS", "TXArquivosW", "XArquivos", F::Server, P::None, true, false, 12, false, "imaXAr", "<!--PlexonXArquivos-->"},
     {"POSTER", "TSPosterW", "Poster", F::Server, P::None, true, false, 12, false, "imaPoster", "<!--PlexonPoster-->"},
-    {"FORMULARIO", "TSFormularioW", "Formulario", F::Server, P::None, true, true, 12, false, "imaForm imaFormIma", "<!--PlexonFormularios-->"},
     {"PAQUETE", "TAPaqueteW", "PaquetePlexon", F::Site, P::Both, true, false, 30, true, "datMenuFiles filMultimedia", nullptr},
     {"EWMENU", "TEWmenuW", "ConWeb", F::Site, P::MoodleOnly, false, false, 30, true, "datMGraFiles datMGraPic datMenuFiles oFondoFiles oIniFiles", nullptr},
     {"DESKTOP", "TDesktopW", "mDesktop", F::Site, P::None, false, true, 30, false, "oBackFiles", nullptr},

@@ -1,0 +1,436 @@
+// The form designer: its grids, the controls drawn from them, the add and
+// delete commands, the order list and the project save.
+#include "../comentarios/server_page_fixture.h"
+#include "formkit/guard.h"
+#include "server/formulario/formulario_design.h"
+#include "server/formulario/formulario_editor.h"
+#include "server/formulario/formulario_panels.h"
+#include "support/stored_values.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+
+namespace {
+
+namespace fm = server::formulario;
+using fm::ControlKind;
+
+class FormularioTest : public servertest::ServerPageFixture
+{
+protected:
+    formkit::StringGrid &grid(ControlKind kind) const { return *fm::GridOf(*m_editor, kind); }
+    int rowOf(ControlKind kind, const QString &name) const
+    {
+        for (int row = 1; row < grid(kind).rowCount(); ++row)
+            if (grid(kind).cell(0, row) == name)
+                return row;
+        return -1;
+    }
+    void select(const QString &name) { fm::Select(*m_editor, fm::LiveControl(*m_editor, name)); }
+    void remove(ControlKind kind, const QString &name)
+    {
+        select(name);
+        testsupport::DialogScript script;
+        script->answerYes();
+        fm::DeleteSelected(*m_editor, kind);
+    }
+    // A design area whose client is exactly width x height.
+    void sizeArea(int width, int height)
+    {
+        auto *area = field<QScrollArea>("areaFormulario");
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_editor->resize(1800, 1200);
+        m_editor->show();
+        area->setFixedSize(width, height);
+        QApplication::processEvents();
+        fm::LayoutDesignArea(*m_editor);
+    }
+};
+
+TEST_F(FormularioTest, NewControlsAreNumberedAboveTheLargestAndTakeTheFirstFreeRow)
+{
+    newActivity("FORMULARIO");
+    // Every kind starts at 1.
+    const struct
+    {
+        ControlKind kind;
+        const char *first;
+    } firsts[] = {{ControlKind::Paragraph, "paragrafo1"}, {ControlKind::Input, "edit1"},
+                  {ControlKind::Check, "check1"},         {ControlKind::Radio, "radiog1"},
+                  {ControlKind::Combo, "combob1"},        {ControlKind::Image, "ima1"},
+                  {ControlKind::Line, "lin1"}};
+    for (const auto &f : firsts) {
+        EXPECT_EQ(fm::AddControl(*m_editor, f.kind), QLatin1String(f.first));
+        EXPECT_EQ(rowOf(f.kind, QLatin1String(f.first)), 1) << f.first;
+    }
+    EXPECT_EQ(fm::AddControl(*m_editor, ControlKind::Input), QStringLiteral("edit2"));
+    // Deleting the last one gives its number again; deleting the first one
+    // gives the next number, in the row the first one left free.
+    remove(ControlKind::Input, QStringLiteral("edit2"));
+    EXPECT_EQ(rowOf(ControlKind::Input, QStringLiteral("edit2")), -1);
+    EXPECT_EQ(fm::AddControl(*m_editor, ControlKind::Input), QStringLiteral("edit2"));
+    remove(ControlKind::Input, QStringLiteral("edit1"));
+    for (int column = 0; column < 22; ++column)
+        EXPECT_TRUE(grid(ControlKind::Input).cell(column, 1).isEmpty()) << column;
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, nullptr);
+    EXPECT_EQ(fm::AddControl(*m_editor, ControlKind::Input), QStringLiteral("edit3"));
+    EXPECT_EQ(rowOf(ControlKind::Input, QStringLiteral("edit3")), 1);
+    EXPECT_EQ(rowOf(ControlKind::Input, QStringLiteral("edit2")), 2);
+    // A delete answered No changes nothing.
+    select(QStringLiteral("edit3"));
+    {
+        testsupport::DialogScript script;
+        script->answerNo();
+        fm::DeleteSelected(*m_editor, ControlKind::Input);
+    }
+    EXPECT_EQ(rowOf(ControlKind::Input, QStringLiteral("edit3")), 1);
+    EXPECT_TRUE(fm::LiveControl(*m_editor, QStringLiteral("edit3")));
+}
+
+TEST_F(FormularioTest, ANewRowHoldsItsKindsDefaults)
+{
+    newActivity("FORMULARIO");
+    field<QLineEdit>("FonteActividade")->setText(QStringLiteral("[woff]_Roboto"));
+    field<QSpinBox>("tamaTexto")->setValue(14);
+    for (const fm::KindInfo &info : fm::Kinds())
+        fm::AddControl(*m_editor, info.kind);
+    const struct
+    {
+        ControlKind kind;
+        int column;
+        const char *value;
+    } cells[] = {
+        {ControlKind::Paragraph, fm::col::content, "Text"},
+        {ControlKind::Paragraph, fm::col::align, "3"},
+        {ControlKind::Paragraph, fm::col::label, "0"},
+        {ControlKind::Paragraph, fm::col::fontName, "[woff]_Roboto"},
+        {ControlKind::Paragraph, fm::col::fontSize, "14"},
+        {ControlKind::Paragraph, fm::col::backColor, "clWhite"},
+        {ControlKind::Paragraph, fm::col::borderWidth, "0"},
+        {ControlKind::Input, fm::col::content, "Input message"},
+        {ControlKind::Input, fm::col::backColor, "$00E1FFF9"},
+        {ControlKind::Input, fm::col::borderWidth, "1"},
+        {ControlKind::Input, fm::col::width, "125"},
+        {ControlKind::Input, fm::col::htmlId, "edit1"},
+        {ControlKind::Check, fm::col::align, "0"},
+        {ControlKind::Check, fm::col::height, "0"},
+        {ControlKind::Check, fm::col::content, "Check item"},
+        {ControlKind::Radio, fm::col::content, "1|2|3|"},
+        {ControlKind::Radio, fm::col::label, "Radio"},
+        {ControlKind::Combo, fm::col::label, "combo"},
+        {ControlKind::Combo, fm::col::textColor, "clBlack"},
+        {ControlKind::Image, fm::imagecol::imageSize, "size"},
+        {ControlKind::Image, fm::imagecol::title, "image"},
+        {ControlKind::Image, fm::imagecol::imageFile, ""},
+        {ControlKind::Line, fm::linecol::thickness, "2"},
+        {ControlKind::Line, fm::linecol::lineColor, "$000D0D0D"},
+        {ControlKind::Line, 2, ""},
+    };
+    for (const auto &c : cells)
+        EXPECT_EQ(grid(c.kind).cell(c.column, 1), QString::fromUtf8(c.value))
+            << fm::InfoOf(c.kind).grid << " column " << c.column;
+    // Adding selects nothing.
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, nullptr);
+}
+
+TEST_F(FormularioTest, AFullGridRefusesTheAddWithAMessage)
+{
+    newActivity("FORMULARIO");
+    for (int row = 1; row < fm::GridRows; ++row)
+        grid(ControlKind::Line).setCell(0, row, QStringLiteral("lin%1").arg(row));
+    testsupport::DialogScript script;
+    EXPECT_TRUE(fm::AddControl(*m_editor, ControlKind::Line).isEmpty());
+    EXPECT_EQ(script->texts(testsupport::Ask::Error).size(), 1);
+    EXPECT_FALSE(fm::LiveControl(*m_editor, QStringLiteral("lin100")));
+}
+
+TEST_F(FormularioTest, TextsAndOptionListsKeepTheirSeparators)
+{
+    const struct
+    {
+        const char *text, *content;
+    } paragraphs[] = {
+        {"a\nb\nc", "a~b~c"},
+        {"two ~ marks~", "two \\~ marks\\~"},
+        {"back\\slash\n~", "back\\\\slash~\\~"},
+    };
+    for (const auto &p : paragraphs) {
+        EXPECT_EQ(fm::ParagraphContent(QString::fromUtf8(p.text)), QString::fromUtf8(p.content));
+        EXPECT_EQ(fm::ParagraphText(QString::fromUtf8(p.content)), QString::fromUtf8(p.text));
+    }
+    const struct
+    {
+        const char *content;
+        QStringList options;
+    } lists[] = {
+        {"1|2|3|", {"1", "2", "3"}},
+        {"a|b|c", {"a", "b"}},
+        {"a||b|", {"a", "", "b"}},
+        {"", {}},
+    };
+    for (const auto &l : lists)
+        EXPECT_EQ(fm::OptionsOf(QString::fromUtf8(l.content)), l.options) << l.content;
+    const struct
+    {
+        const char *text, *caption;
+    } captions[] = {{"Order: by", "Order: "}, {"a:b:c", "a:b:c"}, {"a:bc", "a:b"}, {"No colon", "No colon"},
+                    {"Ends with:", "Ends with:"}, {"", ""}};
+    for (const auto &c : captions)
+        EXPECT_EQ(fm::CaptionUpToColon(QString::fromUtf8(c.text)), QString::fromUtf8(c.caption));
+}
+
+TEST_F(FormularioTest, ThePageIsCentredInTheDesignArea)
+{
+    newActivity("FORMULARIO");
+    const struct
+    {
+        int width, height, pageWidth;
+        int x, y;
+    } cases[] = {{895, 601, 600, 147, 100}, {400, 601, 600, 5, 100}, {895, 300, 1000, 5, 5}};
+    for (const auto &c : cases) {
+        field<QSpinBox>("anchoIma")->setValue(c.pageWidth);
+        sizeArea(c.width, c.height);
+        EXPECT_EQ(fm::StateOf(*m_editor).originX, c.x) << c.width;
+        EXPECT_EQ(fm::StateOf(*m_editor).originY, c.y) << c.height;
+        EXPECT_EQ(field<QLabel>("Base")->geometry(), QRect(c.x, c.y, c.pageWidth, 400));
+    }
+}
+
+TEST_F(FormularioTest, TheSurfaceIsDrawnFromTheRowsAndStoredBack)
+{
+    newActivity("FORMULARIO");
+    sizeArea(895, 601);
+    formkit::StringGrid &paragraphs = grid(ControlKind::Paragraph);
+    const QStringList paragraph = {
+        "paragrafo4", "10", "-20", "12", "Verdana", "1", "0", "2", "clBlack", "0", "100", "60",
+        "1", "solid", "clBlack", "0", "  one~two\\~  ", "0", "$00E1FFF9", "p4", "10", "0"};
+    for (int column = 0; column < paragraph.size(); ++column)
+        paragraphs.setCell(column, 3, paragraph[column]);
+    const QStringList line = {"lin2", "30", "", "", "", "3", "dotted", "clRed", "1"};
+    for (int column = 0; column < line.size(); ++column)
+        grid(ControlKind::Line).setCell(column, 1, line[column]);
+    const QStringList check = {"check1", "0", "0", "10", "Arial", "0", "0", "0", "clBlack", "0",
+                               "90", "25", "0", "solid", "clBlack", "0", " Agree ", "0",
+                               "clWhite", "check1", "10", "1"};
+    for (int column = 0; column < check.size(); ++column)
+        grid(ControlKind::Check).setCell(column, 1, check[column]);
+
+    fm::RecreateDesignControls(*m_editor);
+    auto *memo = qobject_cast<QPlainTextEdit *>(fm::LiveControl(*m_editor, "paragrafo4"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->geometry(), QRect(157, 80, 100, 60));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("one\ntwo~"));
+    EXPECT_TRUE(memo->font().bold());
+    // The first control drawn (kind order, then row order) is selected.
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, memo);
+    QWidget *rule = fm::LiveControl(*m_editor, "lin2");
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->geometry(), QRect(147, 130, 600, 3));
+    auto *box = qobject_cast<QCheckBox *>(fm::LiveControl(*m_editor, "check1"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Agree"));
+    // Designed controls are no components: only the grids are kept.
+    EXPECT_FALSE(m_editor->findComponent(QStringLiteral("paragrafo4")));
+    EXPECT_FALSE(m_editor->findComponent(QStringLiteral("Node0")));
+
+    memo->move(100, 300);
+    memo->setPlainText(QStringLiteral("first\nsecond"));
+    rule->setGeometry(20, 200, 50, 0);
+    fm::StoreDesignGeometry(*m_editor);
+    EXPECT_EQ(paragraphs.cell(fm::col::x, 3), QStringLiteral("-47"));
+    EXPECT_EQ(paragraphs.cell(fm::col::y, 3), QStringLiteral("200"));
+    EXPECT_EQ(paragraphs.cell(fm::col::content, 3), QStringLiteral("first~second"));
+    EXPECT_EQ(paragraphs.cell(fm::col::htmlId, 3), QStringLiteral("p4"));
+    EXPECT_EQ(grid(ControlKind::Line).cell(fm::linecol::y, 1), QStringLiteral("100"));
+    EXPECT_EQ(grid(ControlKind::Line).cell(fm::linecol::thickness, 1), QStringLiteral("1"));
+    EXPECT_EQ(rule->geometry(), QRect(147, 200, 600, 1)) << "a line spans the page again";
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::height, 1), QStringLiteral("0"));
+
+    // A wider page moves the controls with it: the rows stay as they were.
+    field<QSpinBox>("anchoIma")->setValue(800);
+    fm::StoreDesignGeometry(*m_editor);
+    EXPECT_EQ(fm::StateOf(*m_editor).originX, 47);
+    EXPECT_EQ(paragraphs.cell(fm::col::x, 3), QStringLiteral("-47"));
+    EXPECT_EQ(memo->x(), 0);
+}
+
+TEST_F(FormularioTest, TheOrderListTakesTheInputsAndKeepsTheAuthorsChoice)
+{
+    newActivity("FORMULARIO");
+    fm::AddControl(*m_editor, ControlKind::Input);
+    fm::AddControl(*m_editor, ControlKind::Input);
+    grid(ControlKind::Input).setCell(fm::col::htmlId, 2, QStringLiteral("surname"));
+    auto *order = field<QComboBox>("ComboOrden");
+    auto *index = field<QSpinBox>("IndexForms");
+    index->setValue(3);
+    fm::RebuildOrderList(*m_editor);
+    ASSERT_EQ(order->count(), 4);
+    EXPECT_EQ(order->itemText(2), QStringLiteral("edit1"));
+    EXPECT_EQ(order->currentText(), QStringLiteral("surname"));
+    // The author's choice is stored; a rebuild by code stores nothing.
+    order->activated(2);
+    EXPECT_EQ(index->value(), 2);
+    index->setValue(3);
+    remove(ControlKind::Input, QStringLiteral("edit2"));
+    fm::RebuildOrderList(*m_editor);
+    EXPECT_EQ(order->count(), 3);
+    EXPECT_EQ(order->currentIndex(), 0) << "the index beyond the list keeps the shown text or 0";
+    EXPECT_EQ(index->value(), 3);
+}
+
+TEST_F(FormularioTest, ASavedProjectReopensWithEveryCellAndItsPictures)
+{
+    newActivity("FORMULARIO");
+    useUsersFolder();
+    for (const fm::KindInfo &info : fm::Kinds())
+        fm::AddControl(*m_editor, info.kind);
+    fm::AddControl(*m_editor, ControlKind::Image);
+    const QString sun = outside(QStringLiteral("sol.png"));
+    const QString sky = outside(QStringLiteral("ceo.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(sun);
+    QImage(8, 8, QImage::Format_RGB32).save(sky);
+    grid(ControlKind::Image).setCell(fm::imagecol::imageFile, 2, sun);
+    setText("EditFondoForm", sky);
+    grid(ControlKind::Radio).setCell(fm::col::content, 1, QStringLiteral("A & B|#1 {x}|50% @|"));
+    grid(ControlKind::Combo).setCell(fm::col::label, 1, QStringLiteral("</div> \"q\""));
+    fm::RecreateDesignControls(*m_editor);
+    auto *memo = qobject_cast<QPlainTextEdit *>(fm::LiveControl(*m_editor, "paragrafo1"));
+    ASSERT_TRUE(memo);
+    memo->setPlainText(QStringLiteral("Name ~ and\nage"));
+    // The panels show the selected control's row; after opening, the first control is selected.
+    fm::Select(*m_editor, memo);
+    setText("Tit", QStringLiteral("Survey #1"));
+    field<QCheckBox>("Privado")->setChecked(true);
+    field<QSpinBox>("IndexForms")->setValue(2);
+    grid(ControlKind::Input).setCell(fm::col::htmlId, 1, QStringLiteral("name"));
+    const QString path = outside(QStringLiteral("survey.plx"));
+    {
+        testsupport::DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        fm::SaveProjectMedia(*m_editor, QString());
+    }
+    EXPECT_EQ(grid(ControlKind::Paragraph).cell(fm::col::content, 1),
+              QStringLiteral("Name \\~ and~age"))
+        << "the save stores what was typed on the surface";
+    const auto before = testsupport::storedValues(*m_editor);
+    QStringList images;
+    for (int row = 1; row < 3; ++row)
+        for (int column = 0; column < 12; ++column)
+            if (column != fm::imagecol::imageFile)
+                images << grid(ControlKind::Image).cell(column, row);
+    closeEditor();
+    {
+        testsupport::DialogScript script;
+        project::OpenProject(path);
+    }
+    ASSERT_TRUE(m_editor);
+    const auto after = testsupport::storedValues(*m_editor);
+    const QString unpack = m_program.file(QStringLiteral("Temp/survey/"));
+    EXPECT_EQ(after.at(QStringLiteral("EditFondoForm")), unpack + QStringLiteral("imaForm/ceo.png"));
+    EXPECT_EQ(grid(ControlKind::Image).cell(fm::imagecol::imageFile, 2),
+              unpack + QStringLiteral("imaFormIma/sol.png"));
+    QStringList reopenedImages;
+    for (int row = 1; row < 3; ++row)
+        for (int column = 0; column < 12; ++column)
+            if (column != fm::imagecol::imageFile)
+                reopenedImages << grid(ControlKind::Image).cell(column, row);
+    EXPECT_EQ(reopenedImages, images);
+    for (const auto &[name, stored] : before) {
+        if (name == QLatin1String("EditFondoForm") || name == QLatin1String("imaxes") ||
+            name == QLatin1String("DirectorioUsuarios"))
+            continue;
+        EXPECT_EQ(after.at(name), stored) << name.toStdString();
+    }
+    for (const auto &[name, stored] : after)
+        EXPECT_FALSE(name.startsWith(QLatin1String("edit")) || name.startsWith(QLatin1String("Node")))
+            << name.toStdString() << " is a designed control, not a component";
+    // Opening draws the controls again, and the chosen order is shown.
+    auto *reopened = qobject_cast<QPlainTextEdit *>(fm::LiveControl(*m_editor, "paragrafo1"));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->toPlainText(), QStringLiteral("Name ~ and\nage"));
+    EXPECT_EQ(field<QComboBox>("ComboOrden")->currentText(), QStringLiteral("name"));
+    EXPECT_EQ(shell::ProjectSaved, 1) << "a project just opened is saved";
+}
+
+TEST_F(FormularioTest, APanelShowsItsRowAndApplyWritesItBack)
+{
+    newActivity("FORMULARIO");
+    sizeArea(895, 601);
+    const QString paragraph = fm::AddControl(*m_editor, ControlKind::Paragraph);
+    formkit::StringGrid &rows = grid(ControlKind::Paragraph);
+    rows.setCell(fm::col::x, 1, QStringLiteral("10"));
+    rows.setCell(fm::col::align, 1, QStringLiteral("3"));
+    rows.setCell(fm::col::label, 1, QStringLiteral("1"));
+    rows.setCell(fm::col::backColor, 1, QStringLiteral("$00E1FFF9"));
+    QWidget *memo = fm::LiveControl(*m_editor, paragraph);
+    fm::Select(*m_editor, memo);
+    EXPECT_FALSE(field<QWidget>("PanelMemo")->isHidden());
+    EXPECT_TRUE(field<QWidget>("PanelForm")->isHidden());
+    EXPECT_EQ(field<QSpinBox>("pointX")->value(), 157) << "the panel shows the area's X";
+    EXPECT_TRUE(field<QRadioButton>("Al3")->isChecked());
+    EXPECT_TRUE(field<QCheckBox>("valor")->isEnabled()) << "a text area can be required";
+    field<QSpinBox>("pointX")->setValue(200);
+    field<QCheckBox>("Negrilla")->setChecked(true);
+    field<QCheckBox>("Italica")->setChecked(true);
+    fm::ApplyProperties(*m_editor, memo);
+    EXPECT_EQ(rows.cell(fm::col::x, 1), QStringLiteral("53"));
+    EXPECT_EQ(memo->x(), 200);
+    EXPECT_TRUE(memo->font().bold() && memo->font().italic());
+    EXPECT_EQ(rows.cell(fm::col::bold, 1) + rows.cell(fm::col::italic, 1), QStringLiteral("11"));
+    EXPECT_EQ(rows.cell(fm::col::align, 1), QStringLiteral("3"));
+    EXPECT_EQ(rows.cell(fm::col::backColor, 1), QStringLiteral("$00E1FFF9"));
+    EXPECT_EQ(rows.cell(fm::col::textColor, 1), QStringLiteral("clBlack"));
+
+    // Options: shown up to the last bar, stored trimmed without empty entries.
+    const QString radio = fm::AddControl(*m_editor, ControlKind::Radio);
+    const struct
+    {
+        const char *content;
+        QStringList shown;
+        const char *stored;
+    } lists[] = {{"a|b|c", {"a", "b", ""}, "a|b|"},
+                 {"a||b|", {"a", "", "b"}, "a|b|"},
+                 {"  yes  |no|", {"  yes  ", "no", ""}, "yes|no|"}};
+    auto *options = field<formkit::StringGrid>("ItemsGrid");
+    for (const auto &l : lists) {
+        grid(ControlKind::Radio).setCell(fm::col::content, 1, QString::fromUtf8(l.content));
+        fm::Select(*m_editor, fm::LiveControl(*m_editor, radio));
+        QStringList shown;
+        for (int row = 1; row <= 3; ++row)
+            shown << options->cell(0, row);
+        EXPECT_EQ(shown, l.shown) << l.content;
+        fm::ApplyProperties(*m_editor, fm::LiveControl(*m_editor, radio));
+        EXPECT_EQ(grid(ControlKind::Radio).cell(fm::col::content, 1), QString::fromUtf8(l.stored));
+    }
+    // A bar inside an option is refused, and nothing of the row is written.
+    options->setCell(0, 1, QStringLiteral("x|y"));
+    field<QSpinBox>("pointXRadio")->setValue(400);
+    EXPECT_THROW(fm::ApplyProperties(*m_editor, fm::LiveControl(*m_editor, radio)), formkit::Error);
+    EXPECT_EQ(grid(ControlKind::Radio).cell(fm::col::content, 1), QStringLiteral("yes|no|"));
+    EXPECT_NE(grid(ControlKind::Radio).cell(fm::col::x, 1), QStringLiteral("253"));
+
+    // A line: only its top and look change; it keeps the page's left edge and width.
+    const QString line = fm::AddControl(*m_editor, ControlKind::Line);
+    QWidget *rule = fm::LiveControl(*m_editor, line);
+    fm::Select(*m_editor, rule);
+    field<QSpinBox>("pointYLinea")->setValue(150);
+    field<QSpinBox>("anchoLineaLinea")->setValue(0);
+    fm::ApplyProperties(*m_editor, rule);
+    EXPECT_EQ(rule->geometry(), QRect(147, 150, 600, 1));
+    EXPECT_EQ(grid(ControlKind::Line).cell(fm::linecol::y, 1), QStringLiteral("50"));
+    EXPECT_EQ(grid(ControlKind::Line).cell(fm::linecol::thickness, 1), QStringLiteral("1"));
+    // A click on the page shows the page panel and deselects.
+    fm::ShowPagePanel(*m_editor);
+    EXPECT_TRUE(field<QWidget>("PanelLinea")->isHidden());
+    EXPECT_FALSE(field<QWidget>("PanelForm")->isHidden());
+}
+
+} // namespace
