@@ -7,6 +7,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "project/project_writer.h"
+#include "server/frame/cfg_ckeditor.h"
 #include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
@@ -142,7 +143,14 @@ void buildToolBar(formkit::Form &form, QWidget *tab, QVBoxLayout *column)
         grid->setFlat(!grid->isFlat());
         LayoutDesignArea(form);
     });
-    speedButton(form, bar, line, "SpeedButton14", QStringLiteral("\u270e"), "FormCK");
+    auto *toolbar =
+        speedButton(form, bar, line, "SpeedButton14", QStringLiteral("\u270e"), "FormCK");
+    QObject::connect(toolbar, &QToolButton::clicked, &form, [&form] {
+        formkit::guarded([&] {
+            if (auto *grid = form.find<formkit::StringGrid>(QStringLiteral("CKEditorTabla")))
+                OpenToolbarDialog(form, *grid);
+        });
+    });
     line->addStretch(1);
 }
 
@@ -545,10 +553,7 @@ void buildSettingsTab(formkit::Form &form, QWidget *tab)
         columns.left->addWidget(publish);
     buildUsersGroup(form, columns.left);
     buildBarGroup(form, columns.right);
-    auto *toolbar = hiddenGrid(form, columns.content, "CKEditorTabla", 1, 51);
-    toolbar->setCell(0, 0, QStringLiteral("100"));
-    for (int row = 1; row < toolbar->rowCount(); ++row)
-        toolbar->setCell(0, row, QStringLiteral("1"));
+    FillDefaultToolbar(*hiddenGrid(form, columns.content, "CKEditorTabla", 1, 51));
     auto *fontCopy = form.add<QLineEdit>(QStringLiteral("chivataFontEnunciado"), Kind::Edit,
                                          columns.content, DefaultFontList);
     fontCopy->setReadOnly(true);

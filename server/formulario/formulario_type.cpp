@@ -23,6 +23,7 @@ shell::TypeDescriptor describe()
     type.mediaSteps = Steps({edits({"EditFondoForm", "EditFondoFormFora"}, "imaForm"),
                              rows("imaxes", {c(9, "imaFormIma")}), UsersSiteFolder()});
     type.pageMarkers = {{"<!--PlexonFormularios-->"}};
+    type.dialogCommands = {"SpeedButton14"};
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
