@@ -65,8 +65,11 @@ public:
     explicit Designer(formkit::Form &form) : QObject(&form), m_form(form)
     {
         setObjectName(QStringLiteral("plexonFormDesigner"));
+        // The handles lie on the design surface above the controls, so that
+        // they scroll with them and never stand over the panels.
+        QWidget *surface = DesignSurface(form);
         for (int i = 0; i < HandleCount; ++i) {
-            auto *node = new QFrame(&form);
+            auto *node = new QFrame(surface ? surface : &form);
             node->setObjectName(QStringLiteral("Node%1").arg(i));
             node->setFixedSize(5, 5);
             node->setAutoFillBackground(true);
@@ -104,8 +107,12 @@ public:
         const QPoint points[] = {{xs, ys}, {xm, ys}, {xe, ys}, {xe, ym},
                                  {xe, ye}, {xm, ye}, {xs, ye}, {xs, ym}};
         QWidget *container = control->parentWidget();
-        for (int i = 0; i < HandleCount; ++i)
-            m_nodes[i]->move(m_form.mapFromGlobal(container->mapToGlobal(points[i])));
+        for (int i = 0; i < HandleCount; ++i) {
+            QWidget *holder = m_nodes[i]->parentWidget();
+            m_nodes[i]->move(holder == container
+                                 ? points[i]
+                                 : holder->mapFromGlobal(container->mapToGlobal(points[i])));
+        }
         state.selected = control;
         for (QFrame *node : m_nodes) {
             node->setVisible(true);
@@ -143,6 +150,11 @@ protected:
             return resizeEvent(node, type, global);
         if (type == QEvent::MouseButtonPress && watched == m_form.findComponent(QStringLiteral("Base"))) {
             ShowPagePanel(m_form);
+            return false;
+        }
+        // A press on the empty design area deselects.
+        if (type == QEvent::MouseButtonPress && watched == DesignSurface(m_form)) {
+            hideNodes();
             return false;
         }
         QWidget *control = controlOf(watched);
@@ -509,7 +521,7 @@ void LayoutDesignArea(formkit::Form &form)
     const QPoint shift = QPoint(state.originX, state.originY) - before;
     if (!shift.isNull())
         for (auto *child : surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (child->property("plexonDesigned").toBool())
+            if (child != page) // the controls, their handles (and the hidden grids)
                 child->move(child->pos() + shift);
     surface->resize(std::max(view.width(), state.originX + width + 5),
                     std::max(view.height(), state.originY + height + 5));
@@ -750,6 +762,8 @@ void ShowPagePanel(formkit::Form &form)
 void WatchPage(formkit::Form &form, QWidget *page)
 {
     page->installEventFilter(&designerOf(form));
+    if (QWidget *surface = DesignSurface(form))
+        surface->installEventFilter(&designerOf(form));
 }
 
 void Select(formkit::Form &form, QWidget *control)

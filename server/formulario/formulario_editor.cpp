@@ -437,8 +437,7 @@ void buildBarGroup(formkit::Form &form, QVBoxLayout *column)
 // GrupoPaxina2: page title, heading, statement and its alignment, privacy.
 void buildPageGroup(formkit::Form &form, QVBoxLayout *column)
 {
-    EditorRows page(form, column, QStringLiteral("GrupoPaxina2"), QStringLiteral("Páxina"),
-                    QStringLiteral("PanelTitulo"));
+    EditorRows page(form, column, QStringLiteral("GrupoPaxina2"), QStringLiteral("Páxina"));
     page.edit(page.line(QStringLiteral("PanelTitulo"), QStringLiteral("Título")),
               QStringLiteral("Tit_paxinas"), QString(), 100);
     page.edit(page.line(QStringLiteral("Cabeceira"), QStringLiteral("Cabeceira")),

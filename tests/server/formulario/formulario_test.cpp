@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -260,6 +261,17 @@ TEST_F(FormularioTest, TheSurfaceIsDrawnFromTheRowsAndStoredBack)
     EXPECT_EQ(fm::StateOf(*m_editor).originX, 47);
     EXPECT_EQ(paragraphs.cell(fm::col::x, 3), QStringLiteral("-47"));
     EXPECT_EQ(memo->x(), 0);
+
+    // A drag by the mouse moves the control by the pointer's travel, and its
+    // end stores it; the selected control's panel shows the new place.
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, box);
+    QTest::mouseMove(box, QPoint(25, 15));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::x, 1), QStringLiteral("20"));
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::y, 1), QStringLiteral("10"));
+    EXPECT_FALSE(field<QWidget>("PanelCheck")->isHidden());
+    EXPECT_EQ(field<QSpinBox>("pointXCheck")->value(), 67);
 }
 
 TEST_F(FormularioTest, TheOrderListTakesTheInputsAndKeepsTheAuthorsChoice)
