@@ -555,6 +555,7 @@ void RecreateDesignControls(formkit::Form &form)
 {
     LayoutDesignArea(form);
     QWidget *first = nullptr;
+    QStringList damaged;
     for (const KindInfo &info : Kinds()) {
         formkit::StringGrid *grid = GridOf(form, info.kind);
         if (!grid)
@@ -564,13 +565,24 @@ void RecreateDesignControls(formkit::Form &form)
             if (name.isEmpty() || LiveControl(form, name))
                 continue;
             QWidget *control = createLive(form, info.kind, name);
-            showRow(form, info.kind, control, *grid, row);
+            try {
+                showRow(form, info.kind, control, *grid, row);
+            } catch (const formkit::ConversionError &) {
+                // A row changed by other means: it is not drawn, and it stays
+                // in its grid as it was; the other rows are drawn.
+                delete control;
+                damaged << name;
+                continue;
+            }
             if (!first)
                 first = control;
         }
     }
     if (first)
         Select(form, first);
+    if (!damaged.isEmpty())
+        throw formkit::ConversionError(shell::UiText(QStringLiteral("FormFilaDanada")) +
+                                       QLatin1Char(' ') + damaged.join(QStringLiteral(", ")));
 }
 
 void StoreDesignGeometry(formkit::Form &form)

@@ -274,6 +274,35 @@ TEST_F(FormularioTest, TheSurfaceIsDrawnFromTheRowsAndStoredBack)
     EXPECT_EQ(field<QSpinBox>("pointXCheck")->value(), 67);
 }
 
+TEST_F(FormularioTest, ADamagedRowIsLeftAsItIsAndTheOthersAreDrawn)
+{
+    newActivity("FORMULARIO");
+    // The rows as a project changed by other means brings them.
+    const struct
+    {
+        ControlKind kind;
+        QStringList cells;
+    } rows[] = {
+        {ControlKind::Paragraph, {"paragrafo1", "12px", "1", "10", "", "0", "0", "3", "clBlack",
+                                  "0", "100", "50", "0", "solid", "clBlack", "0", "Text", "0",
+                                  "clWhite", "paragrafo1", "0", "0"}},
+        {ControlKind::Input, {"edit1", "1", "1", "10", "", "0", "0", "3", "clBlack", "0", "125",
+                              "21", "1", "solid", "clBlack", "0", "Name", "0", "clWhite", "edit1",
+                              "0", "0"}},
+        {ControlKind::Line, {"lin1", "5", "", "", "", "2", "solid", "blue-ish", "0"}},
+    };
+    for (const auto &r : rows)
+        for (int column = 0; column < r.cells.size(); ++column)
+            grid(r.kind).setCell(column, 1, r.cells[column]);
+    EXPECT_THROW(fm::RecreateDesignControls(*m_editor), formkit::ConversionError);
+    EXPECT_FALSE(fm::LiveControl(*m_editor, QStringLiteral("paragrafo1")));
+    EXPECT_FALSE(fm::LiveControl(*m_editor, QStringLiteral("lin1")));
+    ASSERT_TRUE(fm::LiveControl(*m_editor, QStringLiteral("edit1")));
+    fm::StoreDesignGeometry(*m_editor);
+    EXPECT_EQ(grid(ControlKind::Paragraph).cell(fm::col::x, 1), QStringLiteral("12px"));
+    EXPECT_EQ(grid(ControlKind::Line).cell(fm::linecol::lineColor, 1), QStringLiteral("blue-ish"));
+}
+
 TEST_F(FormularioTest, TheOrderListTakesTheInputsAndKeepsTheAuthorsChoice)
 {
     newActivity("FORMULARIO");
