@@ -395,6 +395,31 @@ void showRow(formkit::Form &form, ControlKind kind, QWidget *control,
     }
 }
 
+// What the author types into a paragraph, an input or a combo box on the
+// surface reaches its row at once, so that it counts as a change of the
+// activity (and is never lost to a close without a question).
+void keepTypedText(formkit::Form &form, ControlKind kind, QWidget *control)
+{
+    const auto write = [&form, kind, control](int column, const QString &text) {
+        formkit::StringGrid *grid = GridOf(form, kind);
+        if (!grid)
+            return;
+        for (int row = 1; row < grid->rowCount(); ++row)
+            if (grid->cell(col::name, row) == control->objectName())
+                grid->setCell(column, row, text);
+    };
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        QObject::connect(memo, &QPlainTextEdit::textChanged, control, [memo, write] {
+            write(col::content, ParagraphContent(memo->toPlainText()));
+        });
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        QObject::connect(edit, &QLineEdit::textEdited, control,
+                         [write](const QString &text) { write(col::content, text); });
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        QObject::connect(combo, &QComboBox::editTextChanged, control,
+                         [write](const QString &text) { write(col::label, text); });
+}
+
 QWidget *createLive(formkit::Form &form, ControlKind kind, const QString &name)
 {
     QWidget *control = makeControl(kind, DesignSurface(form));
@@ -574,6 +599,7 @@ void RecreateDesignControls(formkit::Form &form)
                 damaged << name;
                 continue;
             }
+            keepTypedText(form, info.kind, control);
             if (!first)
                 first = control;
         }
@@ -738,6 +764,7 @@ QString AddControl(formkit::Form &form, ControlKind kind)
     }
     QWidget *control = createLive(form, kind, name);
     showRow(form, kind, control, *grid, freeRow);
+    keepTypedText(form, kind, control);
     // The combo box's and check box's own height is what the row keeps.
     if (kind == ControlKind::Combo)
         grid->setCell(col::height, freeRow, QString::number(control->height()));

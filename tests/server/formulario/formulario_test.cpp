@@ -5,6 +5,7 @@
 #include "server/formulario/formulario_design.h"
 #include "server/formulario/formulario_editor.h"
 #include "server/formulario/formulario_panels.h"
+#include "shell/author_changes.h"
 #include "support/stored_values.h"
 
 #include <QApplication>
@@ -21,6 +22,11 @@ namespace {
 
 namespace fm = server::formulario;
 using fm::ControlKind;
+
+QString ParagraphContentOf(QWidget *memo)
+{
+    return fm::ParagraphContent(qobject_cast<QPlainTextEdit *>(memo)->toPlainText());
+}
 
 class FormularioTest : public servertest::ServerPageFixture
 {
@@ -272,6 +278,15 @@ TEST_F(FormularioTest, TheSurfaceIsDrawnFromTheRowsAndStoredBack)
     EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::y, 1), QStringLiteral("10"));
     EXPECT_FALSE(field<QWidget>("PanelCheck")->isHidden());
     EXPECT_EQ(field<QSpinBox>("pointXCheck")->value(), 67);
+
+    // Typing on the surface reaches the row at once, and marks the project unsaved.
+    shell::WatchAuthorChanges(*m_editor);
+    shell::ProjectSaved = 1;
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("!"));
+    EXPECT_EQ(paragraphs.cell(fm::col::content, 3), ParagraphContentOf(memo));
+    EXPECT_TRUE(paragraphs.cell(fm::col::content, 3).contains(QLatin1Char('!')));
+    EXPECT_EQ(shell::ProjectSaved, 0);
 }
 
 TEST_F(FormularioTest, ADamagedRowIsLeftAsItIsAndTheOthersAreDrawn)
