@@ -407,7 +407,7 @@ void buildBarGroup(formkit::Form &form, QVBoxLayout *column)
     const struct
     {
         const char *name, *key;
-        int piece;
+        int entry;
         bool on;
     } places[] = {{"PosBarAbaixo", "FormAbaixo", -1, true},
                   {"PosBarArriba", "FormArriba", -1, false},
@@ -416,7 +416,7 @@ void buildBarGroup(formkit::Form &form, QVBoxLayout *column)
     for (const auto &p : places) {
         auto *button = form.add<QRadioButton>(latin(p.name), Kind::RadioButton, bar.group(),
                                               latin(p.name));
-        shell::SetTextKey(button, latin(p.key), p.piece);
+        shell::SetTextKey(button, latin(p.key), p.entry);
         button->setChecked(p.on);
         place->addWidget(button);
     }
@@ -466,13 +466,13 @@ void buildPageGroup(formkit::Form &form, QVBoxLayout *column)
     const struct
     {
         const char *name;
-        int piece;
+        int entry;
     } aligns[] = {{"AlineaJu", 4}, {"AlineaCe", 2}, {"AlineaDe", 3}, {"AlineaIz", 1}};
     for (const auto &a : aligns) {
         auto *button = form.add<QRadioButton>(latin(a.name), Kind::RadioButton, alignment,
                                               latin(a.name));
-        shell::SetTextKey(button, QStringLiteral("AlineaEnunciado"), a.piece);
-        button->setChecked(a.piece == 1);
+        shell::SetTextKey(button, QStringLiteral("AlineaEnunciado"), a.entry);
+        button->setChecked(a.entry == 1);
         alignLine->addWidget(button);
     }
     alignLine->addStretch(1);

@@ -441,12 +441,12 @@ void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const
             auto *line = new QHBoxLayout;
             auto *caption = shell::KeyedLabel(key, key, panel, 0);
             layout->addRow(caption, line);
-            // Left, right, centre, justify: the pieces of the alignment list.
-            const int pieces[] = {1, 3, 2, 4};
+            // Left, right, centre, justify: the entries of the alignment list.
+            const int entries[] = {1, 3, 2, 4};
             for (int i = 0; i < 4; ++i) {
                 auto *button = form.add<QRadioButton>(alignName(row, i, kind), Kind::RadioButton,
                                                       panel, QString::number(i));
-                shell::SetTextKey(button, key, pieces[i]);
+                shell::SetTextKey(button, key, entries[i]);
                 button->setChecked(i == 3);
                 line->addWidget(button);
             }
