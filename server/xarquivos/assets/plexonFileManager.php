@@ -64,7 +64,8 @@ function xa_download($site)
 function xa_kind_path($kind, $relative, $new, $strict, $pupilFolder = false)
 {
     global $roots;
-    if (!isset($roots[$kind]) || strlen($relative) > XA_PATH_BYTES) return null;
+    if (!isset($roots[$kind]) || strlen($relative) > XA_PATH_BYTES || substr($relative, 0, 1) === '/'
+        || strpos($relative, '//') !== false) return null;
     $real = xa_real(xa_page_path($roots[$kind]) . $relative, $new);
     return xa_inside($real, [$kind => $roots[$kind]], $strict, $pupilFolder) === $kind ? $real : null;
 }
@@ -91,7 +92,7 @@ case 'getIdUser':
     plx_json(['allUser' => $pupils ? $pupils : [], 'userN' => $user,
               'userType' => $teacher ? 'profe' : plx_user_type($user),
               'userName' => $name, 'userCur' => dameValor($user, 'CUR'), 'userGru' => dameValor($user, 'GRU'),
-              'roots' => ['0' => '../' . sharedFold, '1' => '../' . ($teacher ? profeFold : aluFold) . $user . '/',
+              'roots' => (object) ['0' => '../' . sharedFold, '1' => '../' . ($teacher ? profeFold : aluFold) . $user . '/',
                           '2' => $teacher ? '../' . aluFold : '']]);
     break;
 

@@ -91,7 +91,9 @@ function xa_inside($real, $roots, $strict = true, $pupilFolder = false)
 {
     if ($real === null) return null;
     $withSlash = substr($real, -1) === '/' ? $real : $real . '/';
-    foreach ($roots as $kind => $root) {
+    foreach ($roots as $key => $root) {
+        // PHP turns the keys "0", "1", "2" into numbers.
+        $kind = (string) $key;
         if (strncmp($withSlash, $root, strlen($root)) !== 0) continue;
         $rest = substr($withSlash, strlen($root));
         if ($strict && $rest === '') continue;
@@ -329,6 +331,14 @@ function xa_clean_svg($text)
         for ($child = $node->firstChild; $child !== null; $child = $next) {
             $next = $child->nextSibling;
             if ($child instanceof DOMText) continue;
+            // A link keeps its drawing, without the link; anything else unknown goes whole.
+            if ($child instanceof DOMElement && strtolower($child->localName) === 'a') {
+                $first = $child->firstChild;
+                while ($child->firstChild !== null) $node->insertBefore($child->firstChild, $child);
+                $node->removeChild($child);
+                if ($first !== null) $next = $first;
+                continue;
+            }
             if (!($child instanceof DOMElement) || !in_array(strtolower($child->localName), $allowed, true)) {
                 $node->removeChild($child);
                 continue;

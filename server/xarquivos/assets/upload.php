@@ -17,7 +17,7 @@ $reply = [];
 $kind = plx_get('fType');
 $roots = xa_roots();
 $relative = plx_get('fol');
-$real = isset($roots[$kind]) && strlen($relative) <= XA_PATH_BYTES
+$real = isset($roots[$kind]) && strlen($relative) <= XA_PATH_BYTES && substr($relative, 0, 1) !== '/'
     ? xa_real(xa_page_path($roots[$kind]) . $relative) : null;
 $folder = $real !== null && is_dir($real) && xa_inside($real, [$kind => $roots[$kind]], false, true) === $kind
     ? $real : null;
