@@ -193,11 +193,19 @@ QStringList IndexPageLines(const formkit::Form &form)
         "<link type=\"text/css\" href=\"css/plexonFileManager.css\" rel=\"stylesheet\"/>"
         "<link type=\"text/css\" href=\"css/uploadfile.css\" rel=\"stylesheet\"/>"));
     lines.append(QStringLiteral("<title>") + html(form, "Tit_paxinas") + QStringLiteral("</title>"));
+    const auto scriptElement = [](const char *source) {
+        return QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"") +
+               QString::fromLatin1(source) + QStringLiteral("\"></script>");
+    };
+    // The upload plugin fetches the form plugin from the Internet when the page has none, so the
+    // page loads the copy beside it first, on the plugin's own line (other programs count lines).
     for (const char *source : {"plexonFiles/js/jquery.js", "plexonFiles/js/jquery-ui.min.js",
                                "js/jqueryFileTree.js", "js/jquery.uploadfile.min.js",
                                "js/plexonFileManager.js"})
-        lines.append(QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"") +
-                     QString::fromLatin1(source) + QStringLiteral("\"></script>"));
+        lines.append((QLatin1String(source) == QLatin1String("js/jquery.uploadfile.min.js")
+                          ? scriptElement("js/jquery.form.js")
+                          : QString()) +
+                     scriptElement(source));
     lines.append(QStringLiteral("</head><body>"));
     // One caption a line, whole after its digit: other programs read them there.
     const auto caption = [&](const char *name) {
@@ -415,7 +423,7 @@ QStringList PageStylesheetLines(const formkit::Form &form)
             (on(form, "CheckBox1") ? QStringLiteral("font-weight: bold;") : QString()) +
             QStringLiteral("font-family:") + family(form, "TitFont", "fontTit") +
             QStringLiteral(";font-size:") + QString::number(size) +
-            QStringLiteral("px;border-bottom:1px solid;width:100%;height:") + QString::number(size + 20) +
+            QStringLiteral("px;border-bottom:1px solid;width:100%;overflow:hidden;height:") + QString::number(size + 20) +
             QStringLiteral("px;}"),
         QStringLiteral("#hTit{float:left;margin:10px;}"),
         QStringLiteral("#hUser{float:right;font-size:12px;margin:10px;}"),

@@ -1,0 +1,91 @@
+// The file exchange as a class plays it in Chromium: Ana logs in, uploads two files with
+// comments, opens them in the viewer, reads a comment as text and turns a picture; the teacher
+// gets the pupils' tab and opens her folder.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { assertNoPageErrors, buildDir } from '../harness.mjs';
+import { openSitePage, submitLogin } from './common.mjs';
+import { serveSites, skip, site, workFolder, picture, pictureFacts } from './xarquivos_site.mjs';
+
+// Clicks what a user would: the element must be the one at its own centre.
+async function clickAtItsPlace(page, selector) {
+    const box = await page.$eval(selector, (element) => {
+        const r = element.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
+    });
+    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
+    await page.mouse.click(box.x, box.y);
+}
+
+async function exchangePage(t, php, user, password) {
+    const page = await openSitePage(t, php.url(`${site}/index.php`));
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await submitLogin(page, user, password);
+    await page.waitForSelector('#carpeta_personal ul.jqueryFileTree', { state: 'attached' });
+    return page;
+}
+
+test('Ana uploads, views and turns her files; the teacher opens her folder', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await exchangePage(t, php, 'Ana', 'an4pass');
+    assert.equal(await ana.locator('.atab').count(), 2);
+    assert.equal(await ana.locator('#hUser').textContent(), 'Ana Díaz');
+    await clickAtItsPlace(ana, '#atab2');
+    assert.ok(await ana.locator('#tab2').isVisible());
+
+    // Two files through the upload dialog, each with its comment.
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-xa-page-'));
+    fs.writeFileSync(path.join(scratch, 'foto.png'), await picture(300, 200));
+    fs.writeFileSync(path.join(scratch, 'notas.txt'), 'Primeira liña <b>');
+    await clickAtItsPlace(ana, '#bUpLoadPersonal');
+    await ana.waitForSelector('#modal-content.active .ajax-file-upload');
+    await ana.setInputFiles('#modal-content input[type=file]', [path.join(scratch, 'foto.png'), path.join(scratch, 'notas.txt')]);
+    await ana.waitForSelector('#tags1');
+    await ana.fill('#tags0', 'Unha <i>foto</i>');
+    await ana.fill('#tags1', 'Os apuntes');
+    await ana.screenshot({ path: path.join(buildDir, 'xarquivos-upload.png') });
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForSelector('#modal-content.active', { state: 'detached' }).catch(() => {});
+    await ana.waitForFunction(() => !document.querySelector('#modal-content').classList.contains('active'));
+    const mine = path.join(work.pupils, 'Ana');
+    assert.deepEqual(fs.readdirSync(mine).sort(), ['foto.png', 'index.php', 'notas.txt']);
+    assert.match(work.indexText(), /Unha <i>foto<\/i>/);
+
+    // The tree shows both; the picture opens in the image viewer, its comment as text.
+    await ana.waitForSelector('#carpeta_personal a[rel$="/foto.png"]');
+    await clickAtItsPlace(ana, '#carpeta_personal a[rel$="/foto.png"]');
+    await ana.waitForSelector('#visor #ima');
+    assert.equal(await ana.locator('#eFileName').textContent(), 'foto.png');
+    await clickAtItsPlace(ana, '#bInfoFile');
+    await ana.waitForSelector('#infoFile p');
+    assert.equal(await ana.locator('#infoFile p').textContent(), 'Unha <i>foto</i>');
+    assert.equal(await ana.locator('#infoFile i').count(), 0);
+    await clickAtItsPlace(ana, '#bRotateRight');
+    await ana.waitForFunction(() => /\?\d{10,}$/.test(document.querySelector('#ima').getAttribute('src')));
+    assert.equal((await pictureFacts(path.join(mine, 'foto.png'))).split(' ')[0], '200x300');
+    await ana.screenshot({ path: path.join(buildDir, 'xarquivos-viewer.png') });
+    // The text viewer shows the markup as text.
+    await clickAtItsPlace(ana, '#carpeta_personal a[rel$="/notas.txt"]');
+    await ana.waitForSelector('#visorTXT');
+    assert.match(await ana.locator('#visorTXT').textContent(), /Primeira liña <b>/);
+    assertNoPageErrors(ana);
+
+    // The teacher: three tabs, Ana's folder among the pupils', her name in the bar.
+    const luis = await exchangePage(t, php, 'luis', 'lu1s');
+    assert.equal(await luis.locator('.atab').count(), 3);
+    await clickAtItsPlace(luis, '#atab3');
+    await luis.waitForSelector('#carpeta_alumnado a[rel$="/Ana/"]');
+    await clickAtItsPlace(luis, '#carpeta_alumnado a[rel$="/Ana/"]');
+    await luis.waitForSelector('#carpeta_alumnado a[rel$="/Ana/foto.png"]');
+    assert.equal(await luis.locator('#name_alu').textContent(), 'Ana Díaz');
+    assert.ok(await luis.locator('#bUpLoadAlumnado').isVisible());
+    await luis.screenshot({ path: path.join(buildDir, 'xarquivos-teacher.png') });
+    assertNoPageErrors(luis);
+});
