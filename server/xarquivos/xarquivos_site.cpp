@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/widgets.h"
 #include "pagekit/arrow_font.h"
+#include "pagekit/capture_mix.h"
 #include "pagekit/font_face.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
@@ -524,6 +525,11 @@ QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
         {QStringLiteral("Comentario"), pagekit::Quoted(ui("Comentario"))},
         {QStringLiteral("Gravado"), pagekit::Quoted(ui("Gravado"))},
         {QStringLiteral("PalabraCancelar"), pagekit::Quoted(ui("PalabraCancelar"))},
+        {QStringLiteral("RECORDER_SCRIPT"),
+         on(form, "HaiGravadora")
+             ? pagekit::CaptureMixScript() +
+                   pagekit::AssetText(QStringLiteral(":/server/xarquivos/recorder.js"))
+             : QString()},
     };
     for (const char *name :
          {"Edit11", "Edit20", "Edit24", "recargarText", "Edit22", "Edit25", "Edit26", "Edit23", "Edit27",

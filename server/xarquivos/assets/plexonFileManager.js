@@ -498,3 +498,4 @@ function normalize(text) {
     }
     return out.replace(/[^-A-Za-z0-9]+/g, '_');
 }
+{{RECORDER_SCRIPT}}
