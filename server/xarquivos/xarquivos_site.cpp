@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace server::xarquivos {
 
@@ -145,7 +146,14 @@ QStringList AllowedExtensions(formkit::Form &form)
     extra->setText(typed);
     if (typed.isEmpty())
         return allowed;
-    const QStringList pieces = typed.split(QLatin1Char(','));
+    // Pages a browser would run and scripts a server would run are never allowed: they leave the
+    // field and the list (the server refuses them as well).
+    static const QRegularExpression refused(
+        QStringLiteral("^\\.?(html?|xhtml|xht|shtml|mhtml?|svgz|m?js|php[0-9]?|phtml|phar|pht|phps|cgi|pl|asp|aspx|jsp|htaccess)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList pieces = typed.split(QLatin1Char(','));
+    pieces.removeIf([](const QString &piece) { return refused.match(piece).hasMatch(); });
+    extra->setText(pieces.join(QLatin1Char(',')));
     for (int i = 0; i < pieces.size(); ++i)
         if (i < pieces.size() - 1 || !pieces[i].isEmpty())
             allowed.append(pieces[i]);

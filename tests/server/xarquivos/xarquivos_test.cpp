@@ -162,6 +162,8 @@ TEST_F(XArquivosTest, TheAllowedExtensionsFollowTheBoxesThenTextThenTheTypedOnes
         {"xml,", "xml,", {QStringLiteral("xml")}},
         {",xml", ",xml", {QString(), QStringLiteral("xml")}},
         {"   ", "", {}},
+        // Pages and scripts never: the field loses them too.
+        {"docx,html,HTM,xhtml,php,.htaccess,odt", "docx,odt", {QStringLiteral("docx"), QStringLiteral("odt")}},
     };
     for (const auto &c : cases) {
         newActivity("XARQUIVOS");

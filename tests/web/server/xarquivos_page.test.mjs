@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { assertNoPageErrors, buildDir } from '../harness.mjs';
 import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, site, workFolder, picture, pictureFacts } from './xarquivos_site.mjs';
+import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload } from './xarquivos_site.mjs';
 
 // Clicks what a user would: the element must be the one at its own centre.
 async function clickAtItsPlace(page, selector) {
@@ -88,4 +88,75 @@ test('Ana uploads, views and turns her files; the teacher opens her folder', { s
     assert.ok(await luis.locator('#bUpLoadAlumnado').isVisible());
     await luis.screenshot({ path: path.join(buildDir, 'xarquivos-teacher.png') });
     assertNoPageErrors(luis);
+});
+
+test('files are cut, copied and pasted through the tree\'s menu and moved by dragging', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const client = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(client);
+    for (const folder of ['sub', 'outra', 'terceira']) await ask(client, { action: 'makeDir', fName: folder, fType: '1' });
+    await upload(client, [['doc.pdf', '%PDF-1.4 a'], ['copia.txt', 'copia'], ['arrastra.txt', 'arrastra']]);
+    const mine = path.join(work.pupils, 'Ana');
+    const page = await exchangePage(t, php, 'Ana', 'an4pass');
+    await clickAtItsPlace(page, '#atab2');
+    const file = (name) => `#carpeta_personal li.file > a[rel$="/Ana/${name}"]`;
+    const folder = (name) => `#carpeta_personal li.directory > a[rel$="/Ana/${name}/"]`;
+    await page.waitForSelector(file('doc.pdf'));
+    const accept = async () => {
+        await page.waitForSelector('#modal-content.active #oKBut');
+        await clickAtItsPlace(page, '#oKBut');
+        await page.waitForSelector(file('copia.txt'));
+    };
+
+    // Cut and paste: one move, the clipboard emptied, no menu on a folder afterwards.
+    await page.click(file('doc.pdf'), { button: 'right' });
+    assert.ok(await page.locator('#m_cut').isVisible());
+    assert.ok(!(await page.locator('#m_paste').isVisible()));
+    await clickAtItsPlace(page, '#m_cut');
+    assert.equal(await page.locator('#ty').textContent(), 'cut');
+    await page.click(folder('sub'), { button: 'right' });
+    assert.ok(await page.locator('#m_paste').isVisible());
+    assert.ok(!(await page.locator('#m_copy').isVisible()));
+    await clickAtItsPlace(page, '#m_paste');
+    await accept();
+    assert.ok(fs.existsSync(path.join(mine, 'sub', 'doc.pdf')) && !fs.existsSync(path.join(mine, 'doc.pdf')));
+    assert.equal(await page.locator('#ty').textContent(), '');
+    await page.click(folder('outra'), { button: 'right' });
+    assert.ok(!(await page.locator('.context-menu').isVisible()));
+
+    // Copy, pasted into two folders; the copies are indexed as personal files.
+    await page.click(file('copia.txt'), { button: 'right' });
+    await clickAtItsPlace(page, '#m_copy');
+    for (const target of ['outra', 'terceira']) {
+        await page.click(folder(target), { button: 'right' });
+        await clickAtItsPlace(page, '#m_paste');
+        await accept();
+    }
+    for (const target of ['outra', 'terceira', '.'])
+        assert.ok(fs.existsSync(path.join(mine, target, 'copia.txt')), target);
+    assert.equal(work.indexText().match(/<tab>1<\/tab>/g).length, 2);
+
+    // Escape and a click elsewhere close an open menu.
+    await page.click(file('copia.txt'), { button: 'right' });
+    await page.keyboard.press('Escape');
+    assert.ok(!(await page.locator('.context-menu').isVisible()));
+    await page.click(file('copia.txt'), { button: 'right' });
+    await page.mouse.click(900, 400);
+    assert.ok(!(await page.locator('.context-menu').isVisible()));
+
+    // Dragged onto a folder, a file moves there once accepted.
+    await page.dragAndDrop(file('arrastra.txt'), folder('terceira'));
+    await accept();
+    assert.ok(fs.existsSync(path.join(mine, 'terceira', 'arrastra.txt')) && !fs.existsSync(path.join(mine, 'arrastra.txt')));
+
+    // Deleted from the menu: asked first, the clipboard left "none".
+    await page.click(file('copia.txt'), { button: 'right' });
+    await clickAtItsPlace(page, '#m_del');
+    assert.equal(await page.locator('#ty').textContent(), 'none');
+    await page.waitForSelector('#modal-content.active #oKBut');
+    await clickAtItsPlace(page, '#oKBut');
+    await page.waitForSelector(file('copia.txt'), { state: 'detached' });
+    assert.ok(!fs.existsSync(path.join(mine, 'copia.txt')));
+    assertNoPageErrors(page);
 });
