@@ -615,8 +615,8 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
         WriteDataFolderGuard(site + QString::fromLatin1(sub), marker, {});
     shell::ShowProgress(form, 60);
     // Nothing stored in the work folders runs or is taken for a page: scripts are denied (and
-    // not run where the PHP module reads this file), every answer says its type is final and
-    // what it shows runs in a sandbox; the index and the logs are never served.
+    // not run where the PHP module reads this file), every answer says its type is final and a
+    // drawing or text shown on its own runs in a sandbox; the index and the logs are never served.
     pagekit::WriteLines(
         site + QStringLiteral("plexonWorkFiles/.htaccess"),
         {QStringLiteral("<FilesMatch \"(?i)(\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|aspx|jsp"
@@ -629,7 +629,9 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
          QStringLiteral("php_flag engine off"), QStringLiteral("</IfModule>"),
          QStringLiteral("<IfModule mod_headers.c>"),
          QStringLiteral("Header set X-Content-Type-Options \"nosniff\""),
-         QStringLiteral("Header set Content-Security-Policy \"sandbox\""), QStringLiteral("</IfModule>")});
+         QStringLiteral("<FilesMatch \"(?i)\\.(svg|xml|txt|text)$\">"),
+         QStringLiteral("Header set Content-Security-Policy \"sandbox\""), QStringLiteral("</FilesMatch>"),
+         QStringLiteral("</IfModule>")});
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     for (const char *picture : {"FondoPaxina", "FondoModal"})
         if (!text(form, picture).isEmpty())

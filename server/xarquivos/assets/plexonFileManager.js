@@ -359,13 +359,13 @@ function imaResize() {
 
 function frameViewer(source, width, height) {
     $('#visor').css({ width: width, height: height })
-        .append($('<iframe id="viewer" allowfullscreen sandbox="allow-scripts allow-same-origin">').attr('src', source));
+        .append($('<iframe id="viewer" allowfullscreen>').attr('src', source));
 }
 
 function visorViewerJS(file) { frameViewer('ViewerJS/#../' + file, 'calc(100% - 40px)', '100%'); }
 function visorPDF(file) { frameViewer(file, 'calc(100% - 40px)', '100%'); }
-function visorAudio(file) { $('#visor').css({ width: 'calc(100% - 10px)', height: 'auto' }).append($('<audio controls id="viewer">').attr('src', file)); }
-function visorVideo(file) { $('#visor').css({ width: 'calc(100% - 10px)', height: '100%' }).append($('<video controls id="viewer">').attr('src', file)); }
+function visorAudio(file) { frameViewer(file, 'calc(100% - 10px)', 'auto'); }
+function visorVideo(file) { frameViewer(file, 'calc(100% - 10px)', '100%'); }
 
 function visorTxt(file) {
     $('#visor').css({ width: '95%', height: '95%' });

@@ -246,11 +246,16 @@ TEST_F(XArquivosTest, ThePublishedSiteHoldsItsFilesAndTheLinesOtherProgramsRead)
             EXPECT_EQ(servertest::phpLint(published + file), QString()) << file.toStdString();
         }
     }
+    EXPECT_TRUE(QFileInfo::exists(published + QStringLiteral("ViewerJS/index.html")));
     // Publishing again asks first; No keeps the site and its work folder.
     publish("XARQUIVOS", QStringLiteral("Ano_1"), false);
     EXPECT_EQ(m_asked.size(), 1);
     EXPECT_EQ(workFolder(published), work);
     (void) site;
+    // Without an office document kind the site has no document viewer.
+    for (const char *name : {"CheckODT", "CheckODS", "CheckODP", "CheckSXW", "CheckSXC", "CheckSXI"})
+        box(name)->setChecked(false);
+    EXPECT_FALSE(QFileInfo::exists(publish("XARQUIVOS", QStringLiteral("Sen")) + QStringLiteral("ViewerJS")));
 }
 
 TEST_F(XArquivosTest, TheStylesheetFollowsTheLayerTheHeaderAndTheRecorder)

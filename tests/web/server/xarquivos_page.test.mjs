@@ -160,3 +160,40 @@ test('files are cut, copied and pasted through the tree\'s menu and moved by dra
     assert.ok(!fs.existsSync(path.join(mine, 'copia.txt')));
     assertNoPageErrors(page);
 });
+
+test('each kind of file opens in its viewer; a file of no known kind shows the no-viewer sign', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const client = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(client);
+    const mine = path.join(work.pupils, 'Ana');
+    // Files put there by other means are listed and shown all the same.
+    const files = {
+        'photo.JPG': await picture(40, 30), 'son.mp3': 'ID3', 'video.webm': 'webm', 'doc.pdf': '%PDF-1.4',
+        'texto.odt': 'PK', 'data.xyz': 'x', 'nota.text': 'Liña <b>', 'apunte.txt': 'Apunte',
+    };
+    for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(mine, name), content);
+    const page = await exchangePage(t, php, 'Ana', 'an4pass');
+    await clickAtItsPlace(page, '#atab2');
+    const cases = [
+        ['photo.JPG', '#visor img#ima'], ['son.mp3', '#visor iframe#viewer[src$="/son.mp3"]'], ['video.webm', '#visor iframe#viewer[src$="/video.webm"]'],
+        ['doc.pdf', '#visor iframe#viewer'], ['texto.odt', '#visor iframe#viewer[src^="ViewerJS/#../plexonWorkFiles/"]'],
+        ['data.xyz', '#visor #visorNo'], ['nota.text', '#visor #visorTXT'], ['apunte.txt', '#visor #visorTXT'],
+    ];
+    for (const [name, viewer] of cases) {
+        const link = `#carpeta_personal li.file > a[rel$="/Ana/${name}"]`;
+        await page.waitForSelector(link);
+        await clickAtItsPlace(page, link);
+        await page.waitForSelector(viewer, { state: 'attached' });
+        assert.equal(await page.locator('#eFileName').textContent(), name);
+        // Rotation for the pictures GD turns, full screen for every picture.
+        assert.equal(await page.locator('#bRotateRight').isVisible(), name === 'photo.JPG', name);
+    }
+    assert.equal(await page.locator('#visorNo').count(), 0, 'each file empties the viewer first');
+    assert.equal(await page.locator('#visorTXT').textContent(), 'Apunte');
+    await clickAtItsPlace(page, `#carpeta_personal li.file > a[rel$="/Ana/nota.text"]`);
+    await page.waitForSelector('#visorTXT');
+    assert.equal(await page.locator('#visorTXT').textContent(), 'Liña <b>');
+    assert.equal((await client.request(`${site}/ViewerJS/index.html`)).status, 200);
+    assertNoPageErrors(page);
+});
