@@ -398,10 +398,6 @@ void ToggleExtensionGroup(formkit::Form &form, const QString &group)
 
 void ShowForm(formkit::Form &form)
 {
-    setText(form, "Edit9", uiText("Compartida"));
-    setText(form, "e_cancelar", uiText("PalabraCancelar"));
-    setText(form, "editInfo", uiText("Informacion"));
-    setText(form, "borrarPregunta", uiText("MBorraT"));
     MostraCabeceiraClick(form);
     if (auto *tabs = form.find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *content = form.find<QWidget>(QStringLiteral("ContidoInicial")))
@@ -422,6 +418,11 @@ formkit::Form *CreateEditor()
     hiddenColours(*form, content);
     shell::SetUpEditorForm(*form, false);
     TakeViewCommandWithoutServer(*form);
+    // A new file exchange starts with these in the interface language; a project keeps its own.
+    setText(*form, "Edit9", uiText("Compartida"));
+    setText(*form, "e_cancelar", uiText("PalabraCancelar"));
+    setText(*form, "editInfo", uiText("Informacion"));
+    setText(*form, "borrarPregunta", uiText("MBorraT"));
     ShowForm(*form);
     return form.release();
 }

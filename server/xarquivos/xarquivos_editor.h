@@ -17,8 +17,8 @@ namespace server::xarquivos {
 formkit::Form *CreateEditor();
 // The project save: the header's and the dialog's background pictures under "#imaXAr#".
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
-// What the form does each time it is shown (also after a project was opened): the texts that
-// always follow the interface language, the first tab, the header group's rows.
+// What the form does each time it is shown (also after a project was opened): the first tab and
+// the header group's rows. The texts a project restored stay as they are.
 void ShowForm(formkit::Form &form);
 
 // The header group shows all its rows with mostraCabeceira ticked, only its first row without.

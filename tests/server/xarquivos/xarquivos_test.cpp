@@ -90,7 +90,7 @@ TEST_F(XArquivosTest, WithoutTheHeaderOnlyTheHeaderGroupsFirstRowShows)
     EXPECT_TRUE(field<QLineEdit>("Tit")->isVisible());
 }
 
-TEST_F(XArquivosTest, ASavedProjectReopensUnchangedWithBothPicturesAndTheLanguagesTexts)
+TEST_F(XArquivosTest, ASavedProjectReopensUnchangedWithBothPicturesAndTheAuthorsTexts)
 {
     newActivity("XARQUIVOS");
     useUsersFolder();
@@ -107,7 +107,10 @@ TEST_F(XArquivosTest, ASavedProjectReopensUnchangedWithBothPicturesAndTheLanguag
     box("checkBMP")->setChecked(false);
     field<QSpinBox>("UpDown2")->setValue(150);
     field<QSpinBox>("Transparencia")->setValue(3);
-    // Texts that always follow the interface language, whatever was saved.
+    // A new editor starts with these texts in the interface language; the author's own stay.
+    EXPECT_EQ(field<QLineEdit>("Edit9")->text(), shell::UiText(QStringLiteral("Compartida")));
+    EXPECT_EQ(field<QLineEdit>("borrarPregunta")->text(), shell::UiText(QStringLiteral("MBorraT")));
+    EXPECT_EQ(field<QLineEdit>("e_cancelar")->text(), shell::UiText(QStringLiteral("PalabraCancelar")));
     setText("Edit9", QStringLiteral("Outra"));
     setText("borrarPregunta", QStringLiteral("Seguro?"));
     const auto before = testsupport::storedValues(*m_editor);
@@ -130,14 +133,12 @@ TEST_F(XArquivosTest, ASavedProjectReopensUnchangedWithBothPicturesAndTheLanguag
     EXPECT_TRUE(QFileInfo::exists(unpack + QStringLiteral("imaXAr/sky.png")));
     for (const auto &[name, stored] : before) {
         if (name == QLatin1String("FondoPaxina") || name == QLatin1String("FondoModal") ||
-            name == QLatin1String("DirectorioUsuarios") || name == QLatin1String("Edit9") ||
-            name == QLatin1String("borrarPregunta"))
+            name == QLatin1String("DirectorioUsuarios"))
             continue;
         EXPECT_EQ(after[name], stored) << name.toStdString();
     }
-    EXPECT_EQ(field<QLineEdit>("Edit9")->text(), shell::UiText(QStringLiteral("Compartida")));
-    EXPECT_EQ(field<QLineEdit>("borrarPregunta")->text(), shell::UiText(QStringLiteral("MBorraT")));
-    EXPECT_EQ(field<QLineEdit>("e_cancelar")->text(), shell::UiText(QStringLiteral("PalabraCancelar")));
+    EXPECT_EQ(field<QLineEdit>("Edit9")->text(), QStringLiteral("Outra"));
+    EXPECT_EQ(field<QLineEdit>("borrarPregunta")->text(), QStringLiteral("Seguro?"));
 }
 
 TEST_F(XArquivosTest, TheAllowedExtensionsFollowTheBoxesThenTextThenTheTypedOnes)
