@@ -90,7 +90,9 @@ case 'getIdUser':
         @file_put_contents($personal . '/index.php', '<?php' . "// {{CREDIT}}" . '//XARQUIVOS-dummy php' . '?>');
     $roots = xa_roots();
     plx_json(['allUser' => $pupils ? $pupils : [], 'userN' => $user,
-              'userType' => $teacher ? 'profe' : plx_user_type($user),
+              'userType' => $teacher ? (in_array(dameValor($user, 'ROL'), ['admin', 'profe'], true)
+                                        ? dameValor($user, 'ROL') : plx_user_type($user))
+                                     : plx_user_type($user),
               'userName' => $name, 'userCur' => dameValor($user, 'CUR'), 'userGru' => dameValor($user, 'GRU'),
               'roots' => (object) ['0' => '../' . sharedFold, '1' => '../' . ($teacher ? profeFold : aluFold) . $user . '/',
                           '2' => $teacher ? '../' . aluFold : '']]);

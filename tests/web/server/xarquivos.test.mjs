@@ -22,6 +22,11 @@ test('users get their folders; a teacher sees the pupils whose teacher he is', {
     assert.ok(!('berto' in teacher.allUser), 'berto is not a pupil of Luis');
     assert.equal(teacher.roots['1'], `${work.root}_Profesorado/luis/`);
     assert.equal(teacher.roots['2'], `${work.root}_Alumnado/`);
+    // The administrator is a teacher here, with no pupils of his own.
+    const coord = await idUser(await loggedIn(php, 'coord', 'c00rd'));
+    assert.equal(coord.userType, 'admin');
+    assert.deepEqual(coord.allUser, []);
+    assert.equal(coord.roots['2'], `${work.root}_Alumnado/`);
     const pupil = await idUser(ana);
     assert.deepEqual(pupil.allUser, []);
     assert.equal(pupil.roots['2'], '');
