@@ -150,6 +150,33 @@ test('files are cut, copied and pasted through the tree\'s menu and moved by dra
     await accept();
     assert.ok(fs.existsSync(path.join(mine, 'terceira', 'arrastra.txt')) && !fs.existsSync(path.join(mine, 'arrastra.txt')));
 
+    // Opening and closing folders tells the page the folder relative to the tab's root.
+    await ask(client, { action: 'makeDir', fName: 'a', fType: '0' });
+    await ask(client, { action: 'makeDir', fName: 'a/b', fType: '0' });
+    await clickAtItsPlace(page, '#atab1');
+    await page.evaluate(() => {
+        window.seenDirs = [];
+        const shown = openDir;
+        window.openDir = (dir) => { window.seenDirs.push(dir); shown(dir); };
+    });
+    await clickAtItsPlace(page, '#bRefreshS');
+    const shared = (rel) => `#carpeta_compartida li.directory > a[rel$="_Shared/${rel}"]`;
+    // Each level slides open or shut before the next click, as a user waits for it.
+    const settled = () => page.waitForFunction(() => !jQuery('.wait').length && !jQuery(':animated').length);
+    await page.waitForSelector(shared('a/'));
+    await clickAtItsPlace(page, shared('a/'));
+    await page.waitForSelector(shared('a/b/'));
+    await settled();
+    await clickAtItsPlace(page, shared('a/b/'));
+    await settled();
+    await clickAtItsPlace(page, shared('a/b/'));
+    await settled();
+    await clickAtItsPlace(page, shared('a/'));
+    await settled();
+    assert.deepEqual(await page.evaluate(() => window.seenDirs), ['/a/', '/a/b/', '/a/', '/']);
+    assert.equal(await page.locator('#folderName').textContent(), '/');
+    await clickAtItsPlace(page, '#atab2');
+
     // Deleted from the menu: asked first, the clipboard left "none".
     await page.click(file('copia.txt'), { button: 'right' });
     await clickAtItsPlace(page, '#m_del');
