@@ -144,7 +144,6 @@ std::vector<CodeSteps> SiteSteps()
         {"GRAVADORA",
          {UsersSiteFolder(),
           edits({"EditFondoNote", "EditFondoNote1", "FondoModal"}, "imaGravadora")}},
-        {"XARQUIVOS", {edits({"FondoPaxina", "FondoModal"}, "imaXAr"), UsersSiteFolder()}},
         {"POSTER",
          {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster"), UsersSiteFolder()}},
         {"PAQUETE", packageSteps()},

@@ -90,7 +90,6 @@ constexpr Row rows[] = {
     {"STICKY", "TSStickyW", "notas", F::Server, P::None, true, true, 30, false, "imaSticky", "<!--PlexonSticky-->"},
     {"POLAROID2", "TSPolaroid2W", "AlbumCol", F::Server, P::None, true, true, 30, false, "imaPolaroid", "<!--PlexonPolaroid2-->"},
     {"GRAVADORA", "TSGravadoraW", "Gravadora", F::Server, P::None, true, true, 30, false, "imaGravadora", "<!--PlexonGravadora-->"},
-    {"XARQUIVOS", "TXArquivosW", "XArquivos", F::Server, P::None, true, false, 12, false, "imaXAr", "<!--PlexonXArquivos-->"},
     {"POSTER", "TSPosterW", "Poster", F::Server, P::None, true, false, 12, false, "imaPoster", "<!--PlexonPoster-->"},
     {"PAQUETE", "TAPaqueteW", "PaquetePlexon", F::Site, P::Both, true, false, 30, true, "datMenuFiles filMultimedia", nullptr},
     {"EWMENU", "TEWmenuW", "ConWeb", F::Site, P::MoodleOnly, false, false, 30, true, "datMGraFiles datMGraPic datMenuFiles oFondoFiles oIniFiles", nullptr},

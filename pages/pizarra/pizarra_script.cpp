@@ -5,6 +5,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/capture_mix.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "pizarra_colour.h"
@@ -161,7 +162,8 @@ QStringList PageScriptLines(const formkit::Form &form)
     QString script;
     script += QStringLiteral("// ") + QStringLiteral("plexonPizarra.js\n");
     if (on(form, "HaiGravadora"))
-        script += fragment("recorder_vars.js") + fragment("recorder_funcs.js");
+        script += fragment("recorder_vars.js") + pagekit::CaptureMixScript() + fragment("recorder_link.js") +
+                  fragment("recorder_funcs.js");
     for (const QString &line : presetArrays(form))
         script += line + QLatin1Char('\n');
     script += fragment("globals.js", {{QStringLiteral("LINESTYLE"), on(form, "haiLinea") ? QStringLiteral("solid")

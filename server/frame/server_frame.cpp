@@ -309,7 +309,7 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
     shell::SetHintKey(repeat, QStringLiteral("ServRepeticionFondo"));
     backLine->addWidget(repeat);
     auto *colour =
-        form.add<formkit::ColorButton>(QStringLiteral("ColorPaxina"), Kind::ColorButton, page);
+        form.add<formkit::ColorButton>(options.pageColour, Kind::ColorButton, page);
     colour->setButtonColor(0xFFFFFF);
     shell::SetHintKey(colour, QStringLiteral("ServCorFondo"));
     backLine->addWidget(colour);

@@ -79,6 +79,8 @@ bool IsUsersSiteFolder(const QString &folder);
 struct FrameOptions
 {
     bool heading = true;
+    // The name of the page's background colour button.
+    QString pageColour = QStringLiteral("ColorPaxina");
 };
 
 // Creates the shared components of a server page editor inside parent (a

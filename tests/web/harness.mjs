@@ -30,6 +30,28 @@ export function browser() {
     return browserPromise;
 }
 
+// The browser of the pages that record, launched apart on first use: Chromium's fake camera (a
+// test picture) and microphone (a tone), its permission prompts answered yes, and the whole
+// screen chosen for a screen capture without asking.
+export const captureArgs = ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
+                            '--auto-select-desktop-capture-source=Entire screen'];
+let captureBrowserPromise = null;
+after(async () => captureBrowserPromise && (await captureBrowserPromise).close());
+
+export function captureBrowser() {
+    if (!captureBrowserPromise)
+        captureBrowserPromise = chromium.launch({ ...launchOptions, args: [...chromiumArgs, ...captureArgs] });
+    return captureBrowserPromise;
+}
+
+// A context of the capture browser for one test, camera and microphone granted, closed when the
+// test ends.
+export async function takeCaptureContext(t, contextOptions = {}) {
+    const context = await (await captureBrowser()).newContext({ permissions: ['camera', 'microphone'], ...contextOptions });
+    t.after(() => context.close());
+    return context;
+}
+
 // Making a browser context costs about half a second, and a page of it as much again, so a
 // test's page is the page an earlier test of this file left, in its context, emptied first: its
 // cookies, every origin's storage and cache the page reached, its permissions, and what the test

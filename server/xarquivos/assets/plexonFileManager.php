@@ -1,0 +1,269 @@
+<?php
+{{COMMENT_LINES}}
+// The file exchange's actions. The acting user comes from the session only; every path a
+// request names is resolved and accepted only inside the folders that user may use; every
+// action but the download is a POST of this site's pages, and every change of the index is
+// made under one lock.
+require_once __DIR__ . '/plexonGuard.php';
+plx_start_session();
+$slogin_noauthpage = 0;
+$slogin_pagetitle = "";
+include_once __DIR__ . '/paraUsu.php';
+include_once __DIR__ . '/' . profUname . '../' . uName . '/' . uName . '_lib.php';
+include_once __DIR__ . '/cfg.php';
+include_once __DIR__ . '/plexonFileManagerFunctions.php';
+
+$action = plx_post('action');
+if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && plx_get('action') === 'download') {
+    xa_download(plx_get('Arquivo'));
+    exit;
+}
+plx_require_same_origin();
+if (!plx_valid_login(xa_user())) exit;
+$roots = xa_roots();
+
+function xa_locked($change)
+{
+    $lock = plx_lock(xa_work(), true);
+    try {
+        return $change();
+    } finally {
+        plx_unlock($lock);
+    }
+}
+
+function xa_download($site)
+{
+    global $xa_allowed;
+    $path = xa_site_path($site, false);
+    $real = xa_real($path);
+    $shown = '../' . $site;
+    $extension = xa_extension($path);
+    $allowed = in_array($extension, array_map('strtolower', array_merge(['text'], $xa_allowed)), true)
+        && $extension !== '';
+    $inside = $real !== null && is_file($real) && xa_inside($real, xa_roots()) !== null
+        && xa_storable_name(basename($real));
+    if ($allowed && $inside) {
+        header('HTTP/1.1 200 OK');
+        header('Status: 200 OK');
+        header('Content-Type: application/octet-stream');
+        header('X-Content-Type-Options: nosniff');
+        header('Content-Disposition: attachment; filename="' . str_replace(['"', "\r", "\n"], '_', basename($real)) . '"');
+        header('Content-Length: ' . filesize($real));
+        readfile($real);
+        return;
+    }
+    if ($allowed && $real === null && xa_inside(xa_real(dirname($path) . '/'), xa_roots(), false) !== null)
+        plx_text('El archivo: ' . $shown . ' No existe');
+    else
+        plx_text('El archivo: ' . $shown . ' No Puede ser descargado');
+}
+
+// The folder of kind $kind plus $relative (with $new a folder still to make), accepted inside
+// that kind's root only.
+function xa_kind_path($kind, $relative, $new, $strict, $pupilFolder = false)
+{
+    global $roots;
+    if (!isset($roots[$kind]) || strlen($relative) > XA_PATH_BYTES || substr($relative, 0, 1) === '/'
+        || strpos($relative, '//') !== false) return null;
+    $real = xa_real(xa_page_path($roots[$kind]) . $relative, $new);
+    return xa_inside($real, [$kind => $roots[$kind]], $strict, $pupilFolder) === $kind ? $real : null;
+}
+
+switch ($action) {
+case 'getIdUser':
+    $user = xa_user();
+    $teacher = xa_is_teacher();
+    $name = dameValor($user, 'NOM');
+    $pupils = [];
+    if (is_array($slogin_user))
+        foreach ($slogin_user as $i => $login) {
+            $login = is_string($login) ? trim($login) : '';
+            if ($login === '' || !plx_valid_login($login)) continue;
+            $type = plx_user_type($login);
+            $role = dameValor($login, 'ROL');
+            if ($type === 'admin' || $type === 'profe' || $role === 'admin' || $role === 'profe') continue;
+            if ($type === $name) $pupils[$login] = dameValor($login, 'NOM');
+        }
+    $personal = xa_site() . ($teacher ? profeFold : aluFold) . $user;
+    if (!is_dir($personal) && @mkdir($personal, 0777))
+        @file_put_contents($personal . '/index.php', '<?php' . "// {{CREDIT}}" . '//XARQUIVOS-dummy php' . '?>');
+    $roots = xa_roots();
+    plx_json(['allUser' => $pupils ? $pupils : [], 'userN' => $user,
+              'userType' => $teacher ? (in_array(dameValor($user, 'ROL'), ['admin', 'profe'], true)
+                                        ? dameValor($user, 'ROL') : plx_user_type($user))
+                                     : plx_user_type($user),
+              'userName' => $name, 'userCur' => dameValor($user, 'CUR'), 'userGru' => dameValor($user, 'GRU'),
+              'roots' => (object) ['0' => '../' . sharedFold, '1' => '../' . ($teacher ? profeFold : aluFold) . $user . '/',
+                          '2' => $teacher ? '../' . aluFold : '']]);
+    break;
+
+case 'getStateFolder':
+    $kind = plx_post('fType');
+    $usage = ($kind === '0' || $kind === '1') ? xa_usage($kind) : null;
+    if ($usage === null) plx_json(['state' => '', 'useSize' => null, 'sMax' => null]);
+    else plx_json(['state' => format($usage[0]) . ' / ' . format($usage[1]), 'useSize' => $usage[0],
+                   'sMax' => (string) $usage[1]]);
+    break;
+
+case 'makeDir':
+    $relative = plx_post('fName');
+    $name = basename($relative);
+    $parent = dirname($relative) === '.' ? '' : dirname($relative) . '/';
+    if (!xa_folder_name($name)) break;
+    $folder = xa_kind_path(plx_post('fType'), $parent . $name, true, true);
+    if ($folder !== null && !file_exists($folder) && @mkdir($folder, 0777))
+        @file_put_contents($folder . '/index.php', '<?php' . "// {{CREDIT}}" . '//XARQUIVOS-dummy php' . '?>');
+    break;
+
+case 'deleteDir':
+    $folder = xa_kind_path(plx_post('fType'), plx_post('fName'), false, true, true);
+    if ($folder === null || !is_dir($folder)) break;
+    xa_locked(function () use ($folder) {
+        deleteDir($folder);
+        $doc = xa_index_load();
+        $gone = [];
+        foreach ($doc->documentElement->childNodes as $file)
+            if ($file instanceof DOMElement && !file_exists(__DIR__ . '/' . plx_child_text($file, 'path')))
+                $gone[] = $file;
+        foreach ($gone as $file) $doc->documentElement->removeChild($file);
+        xa_index_save($doc);
+    });
+    break;
+
+case 'addXml':
+    $kind = plx_post('fType');
+    $folder = xa_kind_path($kind, plx_post('fName'), false, false, true);
+    $name = xa_normaliza(plx_post('fileName'));
+    $comment = xa_comment(plx_post('coment'));
+    if ($folder === null || !is_dir($folder) || !xa_storable_name($name) || $comment === null) break;
+    $path = xa_page_path(rtrim($folder, '/') . '/' . $name);
+    if (!is_file(__DIR__ . '/' . $path)) break;
+    xa_locked(function () use ($kind, $path, $comment) {
+        $doc = xa_index_load();
+        if (xa_index_put($doc, $kind, $path, $comment)) xa_index_save($doc);
+    });
+    break;
+
+case 'getInfoFile':
+    $real = xa_real(xa_site_path(plx_post('fName')));
+    if ($real === null || xa_inside($real, $roots) === null) break;
+    $entries = xa_entries(xa_index_load(), xa_page_path($real));
+    if (!$entries) break;
+    $last = end($entries);
+    plx_json(['coment' => plx_child_text($last, 'coment'), 'usr' => plx_child_text($last, 'usr'),
+              'datetime' => plx_child_text($last, 'datetime'), 'tab' => plx_child_text($last, 'tab')]);
+    break;
+
+case 'getTxt':
+    $real = xa_real(xa_site_path(plx_post('fName'), false));
+    $text = '';
+    if ($real !== null && is_file($real) && xa_inside($real, $roots) !== null) {
+        $handle = @fopen($real, 'r');
+        while ($handle !== false && ($line = fgets($handle, 4096)) !== false) {
+            // A UTF-8 text stays as it is; only an old single-byte text is converted.
+            if (!preg_match('//u', $line)) $line = mb_convert_encoding($line, 'UTF-8', 'ISO-8859-1');
+            $text .= htmlspecialchars($line, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8') . '<br/>';
+        }
+        if ($handle !== false) fclose($handle);
+    }
+    plx_json(['txt' => '<div align="justify" style="margin:5px;">' . $text . '</div>']);
+    break;
+
+case 'renameFile':
+    $source = xa_real(xa_site_path(plx_post('fName')));
+    $target = xa_real(xa_site_path(plx_post('newname')), true);
+    if ($source === null || !is_file($source) || !is_writable($source) || $target === null || file_exists($target)
+        || xa_inside($source, $roots) === null || xa_inside($target, $roots) !== xa_inside($source, $roots)
+        || dirname($target) !== dirname($source) || !xa_storable_name(basename($target))) break;
+    xa_locked(function () use ($source, $target) {
+        if (!@rename($source, $target)) return;
+        $doc = xa_index_load();
+        foreach (xa_entries($doc, xa_page_path($source)) as $file)
+            foreach ($file->childNodes as $child)
+                if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
+        xa_index_save($doc);
+    });
+    break;
+
+case 'deleteFile':
+    $sent = str_replace(['~', '%20'], ' ', plx_post('fName'));
+    $real = xa_real(xa_site_path(plx_post('fName')));
+    if ($real === null || !is_file($real) || !is_writable($real) || xa_inside($real, $roots) === null
+        || basename($real) === 'index.php') break;
+    $error = xa_locked(function () use ($real, $sent) {
+        if (!@unlink($real)) return '';
+        $doc = xa_index_load();
+        foreach (xa_entries($doc, xa_page_path($real)) as $file) $doc->documentElement->removeChild($file);
+        xa_index_save($doc);
+        return xa_log('deleted.log', $sent);
+    });
+    if ($error !== '') plx_text($error);
+    break;
+
+case 'moveFile':
+case 'copyFile':
+    $move = $action === 'moveFile';
+    $source = xa_real(plx_post('m_file'));
+    $folder = xa_real(plx_post('m_dir'));
+    $name = plx_post('n_file');
+    $kind = $move ? '' : plx_post('fType');
+    $target = $folder === null || !is_dir($folder) ? null : xa_real(xa_page_path($folder) . $name, true);
+    $targetKind = xa_inside($target, $roots);
+    $sourceKind = xa_inside($source, $roots);
+    $ok = $source !== null && is_file($source) && $sourceKind !== null && $targetKind !== null
+        && $target !== $source && !is_dir($target) && xa_storable_name($name) && basename($source) !== 'index.php'
+        && xa_storable_name(basename($source));
+    // What a move keeps within its folders takes no room; anything else counts against the target's quota.
+    if ($ok && !($move && $sourceKind === $targetKind)) $ok = !xa_over_quota($targetKind, filesize($source));
+    if ($ok)
+        $ok = xa_locked(function () use ($source, $target, $move, $kind, $targetKind) {
+            if (!@copy($source, $target)) return false;
+            $doc = xa_index_load();
+            $entries = xa_entries($doc, xa_page_path($source));
+            if ($move) {
+                @unlink($source);
+                foreach ($entries as $file)
+                    foreach ($file->childNodes as $child)
+                        if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
+            } else {
+                $comment = $entries ? plx_child_text(end($entries), 'coment') : '';
+                xa_index_put($doc, in_array($kind, ['0', '1', '2'], true) ? $kind : $targetKind,
+                             xa_page_path($target), $comment);
+            }
+            xa_index_save($doc);
+            return true;
+        });
+    plx_json(['status' => $ok ? 't' : 'f']);
+    break;
+
+case 'rotateImg':
+    $sent = plx_post('file');
+    $real = xa_real($sent);
+    $type = plx_post('type');
+    $angle = plx_post('rot') === '-270' ? 90 : (plx_post('rot') === '-90' ? -90 : 0);
+    $readers = ['jpg' => 'imagecreatefromjpeg', 'jpeg' => 'imagecreatefromjpeg', 'png' => 'imagecreatefrompng',
+                'bmp' => 'imagecreatefrombmp'];
+    if ($real !== null && is_file($real) && $angle !== 0 && isset($readers[$type]) && xa_extension($real) === $type
+        && xa_inside($real, $roots) !== null && xa_check_content($real, basename($real))) {
+        xa_locked(function () use ($real, $type, $angle, $readers) {
+            $image = @$readers[$type]($real);
+            if ($image === false) return;
+            // imagerotate turns counter-clockwise: -90 is a quarter turn to the right.
+            $turned = imagerotate($image, $angle, 0);
+            $temporary = $real . '.' . bin2hex(random_bytes(6)) . '.tmp';
+            $ok = $type === 'png' ? imagepng($turned, $temporary)
+                : ($type === 'bmp' ? imagebmp($turned, $temporary) : imagejpeg($turned, $temporary));
+            if (!$ok || !@rename($temporary, $real)) @unlink($temporary);
+        });
+    }
+    plx_json(['file' => $sent]);
+    break;
+
+case 'logout':
+    fslogin_end_session();
+    unset($_SESSION['Username']);
+    plx_json(['status' => 'logout']);
+    break;
+}
+?>

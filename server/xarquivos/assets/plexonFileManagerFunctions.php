@@ -1,0 +1,395 @@
+<?php
+{{COMMENT_LINES}}
+// What the file exchange's scripts share: the folders a user may use, paths resolved and
+// confined to them, sizes and quotas, the index of files under one lock, the checks of a
+// stored name and of an uploaded file, and the logs.
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__) {
+    http_response_code(404);
+    exit;
+}
+header('Content-Type: text/html;charset=utf-8');
+
+// The site's allowed extensions, as the author ticked and typed them.
+$xa_allowed = [{{ALLOWED}}];
+// Pages of a browser: never stored, whatever the author allowed.
+$xa_pages = ['html', 'htm', 'xhtml', 'shtml', 'xht', 'mht', 'mhtml', 'svgz', 'js', 'mjs'];
+define('XA_MAX_FILE_BYTES', {{MAX_FILE_BYTES}});
+define('XA_MAX_FILES', {{MAX_FILES}});
+// What a request may carry: a name, a path, a comment.
+define('XA_NAME_BYTES', 200);
+define('XA_PATH_BYTES', 1000);
+define('XA_COMMENT_CHARS', 2000);
+// Entries the index may hold.
+define('XA_MAX_ENTRIES', 50000);
+
+function xa_user()
+{
+    return isset($_SESSION['Username']) && is_string($_SESSION['Username']) ? $_SESSION['Username'] : '';
+}
+
+// Teachers' rights come from the role the users site stores apart from the type.
+function xa_is_teacher()
+{
+    $user = xa_user();
+    if ($user === '' || !function_exists('dameValor')) return false;
+    $role = dameValor($user, 'ROL');
+    if (!is_string($role) || $role === '') $role = dameValor($user, 'TIP');
+    return $role === 'profe' || $role === 'admin';
+}
+
+function xa_site() { return dirname(__DIR__) . '/'; }
+function xa_work() { return xa_site() . 'plexonWorkFiles/'; }
+
+// The roots of the folder kinds, as real paths ending in "/"; null for a kind the user may not
+// use (a pupil and kind 2) or a folder that is missing.
+function xa_root($kind)
+{
+    $user = xa_user();
+    if (!plx_valid_login($user)) return null;
+    if ($kind === '0') $path = xa_site() . sharedFold;
+    elseif ($kind === '1') $path = xa_site() . (xa_is_teacher() ? profeFold : aluFold) . $user . '/';
+    elseif ($kind === '2' && xa_is_teacher()) $path = xa_site() . aluFold;
+    else return null;
+    $real = realpath($path);
+    return $real === false || !is_dir($real) ? null : $real . '/';
+}
+
+// The roots a user may use at all: the shared folder, the own personal folder and, for a
+// teacher, the pupils' folders.
+function xa_roots()
+{
+    $roots = [];
+    foreach (['0', '1', '2'] as $kind) {
+        $root = xa_root($kind);
+        if ($root !== null) $roots[$kind] = $root;
+    }
+    return $roots;
+}
+
+// A path (relative to the php folder) resolved to a real path without "." and ".." parts: an
+// existing file or folder, or with $new a file or folder still to make, whose folder exists and
+// whose name is a plain name. Null otherwise.
+function xa_real($path, $new = false)
+{
+    if (!is_string($path) || $path === '' || strlen($path) > XA_PATH_BYTES || strpos($path, "\0") !== false
+        || strpos($path, '\\') !== false || $path[0] === '/') return null;
+    $full = __DIR__ . '/' . $path;
+    $real = realpath($full);
+    if ($real !== false) return is_dir($real) ? $real . '/' : $real;
+    if (!$new) return null;
+    $trimmed = rtrim($full, '/');
+    $name = basename($trimmed);
+    if ($name === '' || $name === '.' || $name === '..') return null;
+    $folder = realpath(dirname($trimmed));
+    return $folder === false || !is_dir($folder) ? null : $folder . '/' . $name;
+}
+
+// The root of $roots that holds $real (a real path), or null. $strict: $real is not the root
+// itself. For the pupils' folders only what lies in a pupil's folder counts (or, with
+// $pupilFolder, the pupil's folder itself).
+function xa_inside($real, $roots, $strict = true, $pupilFolder = false)
+{
+    if ($real === null) return null;
+    $withSlash = substr($real, -1) === '/' ? $real : $real . '/';
+    foreach ($roots as $key => $root) {
+        // PHP turns the keys "0", "1", "2" into numbers.
+        $kind = (string) $key;
+        if (strncmp($withSlash, $root, strlen($root)) !== 0) continue;
+        $rest = substr($withSlash, strlen($root));
+        if ($strict && $rest === '') continue;
+        if ($kind === '2') {
+            $parts = explode('/', trim($rest, '/'));
+            if ($rest === '' || (count($parts) < 2 && !$pupilFolder)) continue;
+        }
+        return $kind;
+    }
+    return null;
+}
+
+// A site path ("plexonWorkFiles/..."), where "~" and "%20" stand for blanks when $tilde, as the
+// php folder sees it.
+function xa_site_path($path, $tilde = true)
+{
+    $path = str_replace('%20', ' ', (string) $path);
+    if ($tilde) $path = str_replace('~', ' ', $path);
+    return '../' . $path;
+}
+
+function xa_extension($name)
+{
+    $base = basename($name);
+    $dot = strrpos($base, '.');
+    return $dot === false ? '' : strtolower(substr($base, $dot + 1));
+}
+
+// A name that may be stored: a plain name of valid text, no file a server would run or obey,
+// no page a browser would run, an extension of the allowed list.
+function xa_storable_name($name)
+{
+    global $xa_allowed, $xa_pages;
+    if (!is_string($name) || $name === '' || strlen($name) > XA_NAME_BYTES || plx_forbidden_name($name)
+        || $name !== basename($name) || strpbrk($name, "/\\\0") !== false
+        || plx_clean_text($name) !== $name) return false;
+    $extension = xa_extension($name);
+    if ($extension === '' || in_array($extension, $xa_pages, true)) return false;
+    foreach ($xa_allowed as $allowed)
+        if ($allowed !== '' && strtolower($allowed) === $extension) return true;
+    return false;
+}
+
+// A folder name the page may make: the letters, digits, "-" and "_" its normalize keeps.
+function xa_folder_name($name)
+{
+    return is_string($name) && preg_match('/^[A-Za-z0-9_-]{1,100}$/', $name) === 1;
+}
+
+function sizeDir($path)
+{
+    if (is_file($path)) return filesize($path);
+    if (!is_dir($path)) return false;
+    $size = 0;
+    $stack = [$path];
+    while ($stack) {
+        $folder = array_pop($stack);
+        $entries = @scandir($folder);
+        if ($entries === false) continue;
+        foreach ($entries as $entry) {
+            if ($entry === '.' || $entry === '..') continue;
+            $full = rtrim($folder, '/') . '/' . $entry;
+            if (is_link($full)) continue;
+            if (is_dir($full)) $stack[] = $full;
+            elseif (is_file($full)) $size += (int) @filesize($full);
+        }
+    }
+    return $size;
+}
+
+function format($bytes)
+{
+    $units = ['B', 'kB', 'MB', 'GB', 'TB', 'PB', 'EB', 'ZB', 'YB'];
+    $value = (float) $bytes;
+    $unit = 0;
+    while ($value >= 1024 && $unit < count($units) - 1) {
+        $value /= 1024;
+        $unit++;
+    }
+    return $unit === 0 ? sprintf('%01d %s', $value, $units[$unit]) : sprintf('%01.2f %s', $value, $units[$unit]);
+}
+
+function deleteDir($folder)
+{
+    $folder = rtrim($folder, '/');
+    if (is_link($folder)) return @unlink($folder);
+    if (!is_dir($folder)) return false;
+    foreach (scandir($folder) ?: [] as $entry) {
+        if ($entry === '.' || $entry === '..') continue;
+        $full = $folder . '/' . $entry;
+        if (is_dir($full) && !is_link($full)) deleteDir($full);
+        else @unlink($full);
+    }
+    return @rmdir($folder);
+}
+
+// Accented Latin letters to plain ones, one character to one (capitals to small letters).
+function xa_normaliza($text)
+{
+    static $table = null;
+    if ($table === null) {
+        $from = preg_split('//u', 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûýýþÿŔŕ', -1, PREG_SPLIT_NO_EMPTY);
+        $to = str_split('aaaaaaaceeeeiiiidnoooooouuuuybsaaaaaaaceeeeiiiidnoooooouuuyybyRr');
+        $table = array_combine($from, $to);
+    }
+    return strtr((string) $text, $table);
+}
+
+// The quota of a folder kind and what its folders hold together: [used, quota], or null.
+function xa_usage($kind)
+{
+    if ($kind === '0') return [(int) sizeDir(xa_site() . sharedFold), (int) sizeMax];
+    if ($kind === '1' || $kind === '2') {
+        $teacherFolder = $kind === '1' && xa_is_teacher();
+        $folder = xa_site() . ($teacherFolder ? profeFold : aluFold);
+        return [(int) sizeDir($folder), (int) ($teacherFolder ? sizeMaxProf : sizeMaxUser)];
+    }
+    return null;
+}
+
+// ---- the index of files ----
+
+function xa_index_file() { return xa_site() . xmlFile; }
+
+// The index as a DOM document (an empty one when the file is missing or unreadable).
+function xa_index_load()
+{
+    $doc = plx_load_xml(xa_index_file());
+    if ($doc === null || $doc->documentElement === null || $doc->documentElement->tagName !== 'files') {
+        $doc = new DOMDocument('1.0', 'UTF-8');
+        $doc->appendChild($doc->createElement('files'));
+    }
+    $doc->formatOutput = true;
+    return $doc;
+}
+
+function xa_index_save(DOMDocument $doc)
+{
+    return plx_save_xml($doc, xa_index_file());
+}
+
+// The entries whose path is $path.
+function xa_entries(DOMDocument $doc, $path)
+{
+    $found = [];
+    foreach ($doc->documentElement->childNodes as $file)
+        if ($file instanceof DOMElement && $file->tagName === 'file' && plx_child_text($file, 'path') === $path)
+            $found[] = $file;
+    return $found;
+}
+
+function xa_entry(DOMDocument $doc, $tab, $path, $comment)
+{
+    $file = $doc->createElement('file');
+    plx_add_child($doc, $file, 'tab', $tab);
+    plx_add_child($doc, $file, 'path', $path);
+    plx_add_child($doc, $file, 'usr', xa_user());
+    plx_add_child($doc, $file, 'datetime', date('d-m-Y H:i:s'));
+    plx_add_child($doc, $file, 'coment', $comment, true);
+    return $file;
+}
+
+// Indexes $path: an entry of that path is replaced in place, else a new one is appended.
+function xa_index_put(DOMDocument $doc, $tab, $path, $comment)
+{
+    $entry = xa_entry($doc, $tab, $path, $comment);
+    $old = xa_entries($doc, $path);
+    if ($old) {
+        foreach ($old as $i => $file) {
+            if ($i === 0) $doc->documentElement->replaceChild($entry, $file);
+            else $doc->documentElement->removeChild($file);
+        }
+        return true;
+    }
+    if ($doc->documentElement->childNodes->length >= XA_MAX_ENTRIES) return false;
+    $doc->documentElement->appendChild($entry);
+    return true;
+}
+
+// The text of a comment as it may be stored.
+function xa_comment($text)
+{
+    $text = plx_clean_text($text, true);
+    return plx_length($text) > XA_COMMENT_CHARS ? null : $text;
+}
+
+// The path of a real file as the page names it: from the php folder.
+function xa_page_path($real)
+{
+    $site = xa_site();
+    return strncmp($real, $site, strlen($site)) === 0 ? '../' . substr($real, strlen($site)) : '';
+}
+
+// ---- logs: PHP files that stop at once, so nobody reads them by address ----
+
+function xa_log($name, $path)
+{
+    $file = xa_work() . $name . '.php';
+    $new = !is_file($file);
+    $handle = @fopen($file, 'a');
+    if ($handle === false) return 'Error creando archivo';
+    $record = ($new ? "<?php exit; ?>\n" : '') . "\n==>" . xa_user() . "\n" . date('d/m/Y H:i:s')
+        . ' File-->' . str_replace(["\r", "\n"], ' ', $path) . ' IP:' . (string) ($_SERVER['REMOTE_ADDR'] ?? '');
+    flock($handle, LOCK_EX);
+    $ok = fwrite($handle, $record);
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return $ok === false ? 'Error escribiendo en el archivo' : '';
+}
+
+// ---- stored pictures ----
+
+// An SVG picture kept as drawing only: no script, no event handler, no link or style that
+// reaches out, no embedded document. Returns the cleaned text, or null when it is no SVG.
+function xa_clean_svg($text)
+{
+    if (!is_string($text) || stripos($text, '<!ENTITY') !== false) return null;
+    $doc = new DOMDocument();
+    $previous = libxml_use_internal_errors(true);
+    $ok = $doc->loadXML($text, LIBXML_NONET);
+    libxml_clear_errors();
+    libxml_use_internal_errors($previous);
+    if (!$ok || $doc->documentElement === null || strtolower($doc->documentElement->localName) !== 'svg') return null;
+    $allowed = ['svg', 'g', 'path', 'rect', 'circle', 'ellipse', 'line', 'polyline', 'polygon', 'text',
+                'tspan', 'defs', 'lineargradient', 'radialgradient', 'stop', 'title', 'desc', 'symbol',
+                'use', 'clippath', 'mask', 'pattern', 'marker', 'metadata', 'image'];
+    $attributes = ['id', 'class', 'x', 'y', 'x1', 'x2', 'y1', 'y2', 'cx', 'cy', 'r', 'rx', 'ry', 'd', 'width',
+                   'height', 'viewbox', 'points', 'fill', 'stroke', 'stroke-width', 'stroke-linecap',
+                   'stroke-linejoin', 'stroke-dasharray', 'opacity', 'fill-opacity', 'stroke-opacity',
+                   'transform', 'offset', 'stop-color', 'stop-opacity', 'font-family', 'font-size',
+                   'font-weight', 'text-anchor', 'gradientunits', 'gradienttransform', 'preserveaspectratio',
+                   'version', 'fill-rule', 'clip-rule', 'clip-path', 'mask', 'xmlns', 'href', 'xlink:href',
+                   'patternunits', 'markerwidth', 'markerheight', 'refx', 'refy', 'orient', 'dx', 'dy'];
+    $walk = function (DOMNode $node) use (&$walk, $allowed, $attributes) {
+        for ($child = $node->firstChild; $child !== null; $child = $next) {
+            $next = $child->nextSibling;
+            if ($child instanceof DOMText) continue;
+            // A link keeps its drawing, without the link; anything else unknown goes whole.
+            if ($child instanceof DOMElement && strtolower($child->localName) === 'a') {
+                $first = $child->firstChild;
+                while ($child->firstChild !== null) $node->insertBefore($child->firstChild, $child);
+                $node->removeChild($child);
+                if ($first !== null) $next = $first;
+                continue;
+            }
+            if (!($child instanceof DOMElement) || !in_array(strtolower($child->localName), $allowed, true)) {
+                $node->removeChild($child);
+                continue;
+            }
+            $names = [];
+            foreach ($child->attributes as $attribute) $names[] = $attribute->nodeName;
+            foreach ($names as $name) {
+                $value = $child->getAttribute($name);
+                $lower = strtolower($name);
+                $keep = in_array($lower, $attributes, true)
+                    && stripos($value, 'javascript:') === false && stripos($value, 'data:') === false
+                    && !preg_match('/url\s*\(\s*[\'"]?\s*[a-z]+:/i', $value);
+                if ($keep && ($lower === 'href' || $lower === 'xlink:href')) $keep = substr(trim($value), 0, 1) === '#';
+                if (!$keep) $child->removeAttribute($name);
+            }
+            $walk($child);
+        }
+    };
+    $root = $doc->documentElement;
+    $names = [];
+    foreach ($root->attributes as $attribute) $names[] = $attribute->nodeName;
+    foreach ($names as $name)
+        if (!in_array(strtolower($name), ['width', 'height', 'viewbox', 'version', 'xmlns', 'preserveaspectratio'], true))
+            $root->removeAttribute($name);
+    $walk($root);
+    return $doc->saveXML($root);
+}
+
+// Whether the file at $path may be stored under $name: pictures must be pictures of their kind
+// and no larger than the site's pixel limit; an SVG is cleaned in place.
+function xa_check_content($path, $name)
+{
+    $extension = xa_extension($name);
+    $kinds = ['jpg' => IMAGETYPE_JPEG, 'jpeg' => IMAGETYPE_JPEG, 'png' => IMAGETYPE_PNG, 'gif' => IMAGETYPE_GIF,
+              'bmp' => IMAGETYPE_BMP];
+    if (isset($kinds[$extension])) {
+        $info = @getimagesize($path);
+        return is_array($info) && $info[2] === $kinds[$extension] && $info[0] > 0 && $info[1] > 0
+            && $info[0] * $info[1] <= PLX_MAX_PIXELS;
+    }
+    if ($extension === 'svg') {
+        $clean = xa_clean_svg(@file_get_contents($path));
+        return $clean !== null && @file_put_contents($path, $clean) !== false;
+    }
+    return true;
+}
+
+// Why $bytes more cannot go into the folders of $kind: '' when they can.
+function xa_over_quota($kind, $bytes)
+{
+    $usage = xa_usage($kind);
+    return $usage === null || $usage[0] + $bytes > $usage[1];
+}
+?>

@@ -1,0 +1,36 @@
+#pragma once
+
+// The file exchange site: its page, scripts, stylesheets, the server scripts of its folders and
+// index of files, and its settings, written from the file exchange editor.
+
+#include "shell/publish_mode.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace formkit {
+class Form;
+}
+
+namespace server::xarquivos {
+
+// Writes the whole site: a preview ("index") under the local server's TempPlexon, named "xa_"
+// + the time, any other mode into DirectorioGardar.
+void GeneratePages(formkit::Form &form, shell::PublishMode mode);
+
+// The site's allowed extensions, in the order of the boxes, then "text", then those of Edit6,
+// which is trimmed and loses its blanks (written back into the field).
+QStringList AllowedExtensions(formkit::Form &form);
+
+// The writers, each given the site folder (ending in "/") and, where they need them, the work
+// name (the data folder below plexonWorkFiles, with its token) and the allowed extensions.
+QStringList SettingsLines(const formkit::Form &form, const QString &work);
+QStringList IndexPageLines(const formkit::Form &form);
+QStringList PageStylesheetLines(const formkit::Form &form);
+QStringList UploadStylesheetLines(const formkit::Form &form);
+QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
+                            const QStringList &allowed);
+void WriteServerScripts(const formkit::Form &form, const QString &site, const QString &work,
+                        const QStringList &allowed);
+
+} // namespace server::xarquivos

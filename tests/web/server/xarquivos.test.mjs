@@ -1,0 +1,310 @@
+// The file exchange's server scripts over HTTP: personal folders made at the first call, files
+// uploaded, indexed, listed, shown, renamed, moved, copied, rotated, downloaded and deleted in
+// the folders each user may use, and nothing changed by requests that leave them, by names a
+// server would run, by pictures too large, by files past the limits, by links or by other sites.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { onApache } from './common.mjs';
+import { serveSites, skip, site, loggedIn, ask, askJson, idUser, upload, tree, workFolder, picture,
+         pictureFacts, wellFormed } from './xarquivos_site.mjs';
+
+test('users get their folders; a teacher sees the pupils whose teacher he is', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const teacher = await idUser(luis);
+    assert.equal(teacher.userType, 'profe');
+    assert.equal(teacher.userName, 'Luis Pena');
+    assert.deepEqual(teacher.allUser.Ana, 'Ana Díaz');
+    assert.ok(!('berto' in teacher.allUser), 'berto is not a pupil of Luis');
+    assert.equal(teacher.roots['1'], `${work.root}_Profesorado/luis/`);
+    assert.equal(teacher.roots['2'], `${work.root}_Alumnado/`);
+    // The administrator is a teacher here, with no pupils of his own.
+    const coord = await idUser(await loggedIn(php, 'coord', 'c00rd'));
+    assert.equal(coord.userType, 'admin');
+    assert.deepEqual(coord.allUser, []);
+    assert.equal(coord.roots['2'], `${work.root}_Alumnado/`);
+    const pupil = await idUser(ana);
+    assert.deepEqual(pupil.allUser, []);
+    assert.equal(pupil.roots['2'], '');
+    assert.equal(pupil.roots['1'], `${work.root}_Alumnado/Ana/`);
+    for (const folder of [path.join(work.teachers, 'luis'), path.join(work.pupils, 'Ana')])
+        assert.equal(fs.readFileSync(path.join(folder, 'index.php'), 'utf8').includes('//XARQUIVOS-dummy php'), true);
+    // Both pupils' figures are those of all pupils' folders together.
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    await idUser(berto);
+    await upload(ana, [['a.txt', 'x'.repeat(1000)]]);
+    const anaState = await askJson(ana, { action: 'getStateFolder', fType: '1' });
+    assert.deepEqual(await askJson(berto, { action: 'getStateFolder', fType: '1' }), anaState);
+    // Placeholders included: every byte below the pupils' folders counts.
+    const bytes = fs.readdirSync(work.pupils, { recursive: true })
+        .map((f) => fs.statSync(path.join(work.pupils, f))).filter((s) => s.isFile())
+        .reduce((sum, s) => sum + s.size, 0);
+    assert.equal(anaState.useSize, bytes);
+    assert.equal(anaState.state, `${(bytes / 1024).toFixed(2)} kB / 12.00 MB`);
+    assert.equal(anaState.sMax, '12582912');
+    assert.deepEqual(await askJson(ana, { action: 'getStateFolder', fType: '2' }),
+                     { state: '', useSize: null, sMax: null });
+});
+
+test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloads and deletes', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    const mine = path.join(work.pupils, 'Ana');
+    const sent = await upload(ana, [['Canción.mp3', 'ID3 musica'], ['notas.txt', 'Olá <b>negra</b>\nsegunda']]);
+    assert.deepEqual(sent.json(), { 'Canción.mp3': `${work.root}_Alumnado/Ana/Canción.mp3`,
+                                    'notas.txt': `${work.root}_Alumnado/Ana/notas.txt` });
+    assert.deepEqual(fs.readdirSync(mine).sort(), ['Cancion.mp3', 'index.php', 'notas.txt']);
+    const log = fs.readFileSync(path.join(work.base, 'upload.log.php'), 'utf8');
+    assert.ok(log.startsWith('<?php exit; ?>'));
+    assert.equal(log.match(/==>Ana\n/g).length, 2);
+    assert.match(log, /File-->\.\.\/plexonWorkFiles\/.*\/Ana\/Cancion\.mp3 IP:127\.0\.0\.1/);
+    for (const [fileName, coment] of [['Canción.mp3', 'A miña canción'], ['notas.txt', 'Apuntes & <b>']])
+        await ask(ana, { action: 'addXml', fName: '', fileName, coment, fType: '1' });
+    // Uploaded again under the same name: one entry, the new comment.
+    await upload(ana, [['notas.txt', 'Olá <b>negra</b>\nsegunda']]);
+    await ask(ana, { action: 'addXml', fName: '', fileName: 'notas.txt', coment: 'Apuntes novos', fType: '1' });
+    assert.equal(work.indexText().match(/<file>/g).length, 2);
+    assert.ok(await wellFormed(work.index));
+    const info = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Alumnado/Ana/notas.txt` });
+    assert.equal(info.coment, 'Apuntes novos');
+    assert.equal(info.usr, 'Ana');
+    assert.equal(info.tab, '1');
+    assert.match(info.datetime, /^\d\d-\d\d-\d{4} \d\d:\d\d:\d\d$/);
+    // The text viewer shows markup as text and keeps UTF-8.
+    const txt = await askJson(ana, { action: 'getTxt', fName: `${work.site}_Alumnado/Ana/notas.txt` });
+    assert.equal(txt.txt, '<div align="justify" style="margin:5px;">Olá &lt;b&gt;negra&lt;/b&gt;\n<br/>segunda<br/></div>');
+
+    // The tree: folders first, then files, placeholders hidden, names as text.
+    await ask(ana, { action: 'makeDir', fName: 'sub', fType: '1' });
+    const level = await tree(ana, `${work.root}_Alumnado/Ana/`);
+    assert.equal(level, `<ul class="jqueryFileTree" style="display: none;"><li class="directory collapsed"><a href="#" rel="${work.root}_Alumnado/Ana/sub/">sub</a></li>` +
+                 `<li class="file ext_mp3"><a href="#" rel="${work.root}_Alumnado/Ana/Cancion.mp3">Cancion.mp3</a></li>` +
+                 `<li class="file ext_txt"><a href="#" rel="${work.root}_Alumnado/Ana/notas.txt">notas.txt</a></li></ul>`);
+    assert.equal(await tree(ana, `${work.root}_Alumnado/Ana/sub/`),
+                 '<ul class="jqueryFileTree" style="display: none;"></ul>');
+
+    // Rename keeps an allowed extension; move and copy carry the index entry along.
+    await ask(ana, { action: 'renameFile', fName: `${work.site}_Alumnado/Ana/notas.txt`,
+                     newname: `${work.site}_Alumnado/Ana/apuntes.txt` });
+    const moved = await askJson(ana, { action: 'moveFile', m_file: `${work.root}_Alumnado/Ana/apuntes.txt`,
+                                       n_file: 'apuntes.txt', m_dir: `${work.root}_Alumnado/Ana/sub/` });
+    assert.deepEqual(moved, { status: 't' });
+    const copied = await askJson(ana, { action: 'copyFile', m_file: `${work.root}_Alumnado/Ana/sub/apuntes.txt`,
+                                        n_file: 'apuntes.txt', m_dir: `${work.root}_Shared/`, fType: '0' });
+    assert.deepEqual(copied, { status: 't' });
+    assert.ok(fs.existsSync(path.join(work.shared, 'apuntes.txt')));
+    const entries = [...work.indexText().matchAll(/<path>(.*?)<\/path>/g)].map((m) => m[1]);
+    assert.deepEqual(entries.sort(), [`${work.root}_Alumnado/Ana/Cancion.mp3`, `${work.root}_Alumnado/Ana/sub/apuntes.txt`,
+                                      `${work.root}_Shared/apuntes.txt`]);
+    const shared = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Shared/apuntes.txt` });
+    assert.deepEqual([shared.coment, shared.tab], ['Apuntes novos', '0']);
+
+    // A picture turned a quarter to the right: 300 x 200 becomes 200 x 300, red corner at the top right.
+    await upload(ana, [['foto.png', await picture(300, 200)]]);
+    assert.equal(await pictureFacts(path.join(mine, 'foto.png')), '300x200 fa0000 2878c8');
+    assert.deepEqual(await askJson(ana, { action: 'rotateImg', file: `${work.root}_Alumnado/Ana/foto.png`, rot: '-90', type: 'png' }),
+                     { file: `${work.root}_Alumnado/Ana/foto.png` });
+    assert.equal(await pictureFacts(path.join(mine, 'foto.png')), '200x300 2878c8 fa0000');
+
+    // Download: the file as an attachment; a missing or refused one says so.
+    const down = await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${encodeURIComponent(`${work.site}_Alumnado/Ana/Cancion.mp3`)}`);
+    assert.equal(down.text, 'ID3 musica');
+    assert.match(down.headers.get('content-disposition'), /attachment; filename="Cancion.mp3"/);
+    assert.equal((await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${work.site}_Alumnado/Ana/non.mp3`)).text,
+                 `El archivo: ../${work.site}_Alumnado/Ana/non.mp3 No existe`);
+    assert.equal((await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=php/cfg.php`)).text,
+                 'El archivo: ../php/cfg.php No Puede ser descargado');
+
+    // Delete: file and entry gone, the deletion logged.
+    await ask(ana, { action: 'deleteFile', fName: `${work.site}_Alumnado/Ana/Cancion.mp3` });
+    assert.ok(!fs.existsSync(path.join(mine, 'Cancion.mp3')));
+    assert.ok(!work.indexText().includes('Cancion.mp3'));
+    assert.match(fs.readFileSync(path.join(work.base, 'deleted.log.php'), 'utf8'), /==>Ana\n.* File-->.*Cancion\.mp3 IP:/);
+    // Deleting a folder removes what it held from the index; the personal root itself stays.
+    await ask(ana, { action: 'deleteDir', fName: 'sub', fType: '1' });
+    assert.ok(!fs.existsSync(path.join(mine, 'sub')));
+    assert.ok(!work.indexText().includes('sub/apuntes.txt'));
+    await ask(ana, { action: 'deleteDir', fName: '', fType: '1' });
+    assert.ok(fs.existsSync(mine));
+    // Logout ends the session: the next call gets the login page.
+    assert.deepEqual(await askJson(ana, { action: 'logout' }), { status: 'logout' });
+    assert.match((await ask(ana, { action: 'getIdUser' })).text, /id="entraUsu"/);
+});
+
+test('a teacher works in a pupil\'s folder; pupils never reach another\'s', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    for (const client of [luis, ana, berto]) await idUser(client);
+    await upload(ana, [['traballo.pdf', '%PDF-1.4 traballo']]);
+    await ask(ana, { action: 'addXml', fName: '', fileName: 'traballo.pdf', coment: 'Meu', fType: '1' });
+    const anaFile = `${work.site}_Alumnado/Ana/traballo.pdf`;
+    // The teacher lists the pupils' folders and works inside Ana's.
+    assert.match(await tree(luis, `${work.root}_Alumnado/`), /rel="[^"]*_Alumnado\/Ana\/">Ana</);
+    assert.equal((await upload(luis, [['correccion.txt', 'Ben']], { fType: '2', fol: 'Ana/' })).json()['correccion.txt'],
+                 `${work.root}_Alumnado/Ana/correccion.txt`);
+    await ask(luis, { action: 'makeDir', fName: 'Ana/notas', fType: '2' });
+    assert.ok(fs.existsSync(path.join(work.pupils, 'Ana', 'notas', 'index.php')));
+    // ... but makes no folder in the pupils' root, and never deletes that root.
+    await ask(luis, { action: 'makeDir', fName: 'falso', fType: '2' });
+    await ask(luis, { action: 'deleteDir', fName: '', fType: '2' });
+    assert.ok(!fs.existsSync(path.join(work.pupils, 'falso')));
+    assert.ok(fs.existsSync(path.join(work.pupils, 'Ana')));
+
+    // berto on Ana's folder: nothing listed, read, changed or taken.
+    const before = work.files();
+    const index = work.indexText();
+    assert.equal(await tree(berto, `${work.root}_Alumnado/Ana/`), '');
+    assert.equal(await tree(berto, `${work.root}_Alumnado/`), '');
+    assert.equal((await ask(berto, { action: 'getInfoFile', fName: anaFile })).text, '');
+    assert.match((await askJson(berto, { action: 'getTxt', fName: `${work.site}_Alumnado/Ana/correccion.txt` })).txt, /margin:5px;"><\/div>$/);
+    for (const form of [
+        { action: 'deleteFile', fName: anaFile },
+        { action: 'renameFile', fName: anaFile, newname: `${work.site}_Alumnado/berto/traballo.pdf` },
+        { action: 'makeDir', fName: 'Ana/x', fType: '2' },
+        { action: 'deleteDir', fName: 'Ana', fType: '2' },
+        { action: 'deleteDir', fName: '../Ana', fType: '1' },
+        { action: 'addXml', fName: '../Ana/', fileName: 'traballo.pdf', coment: 'meu', fType: '1' },
+        { action: 'rotateImg', file: `../${anaFile}`, rot: '-90', type: 'pdf' },
+    ])
+        await ask(berto, form);
+    for (const [m_file, m_dir] of [[`../${anaFile}`, `${work.root}_Alumnado/berto/`],
+                                   [`${work.root}_Alumnado/berto/index.php`, `${work.root}_Alumnado/Ana/`]])
+        assert.deepEqual(await askJson(berto, { action: 'copyFile', m_file, n_file: 'traballo.pdf', m_dir, fType: '1' }),
+                         { status: 'f' });
+    assert.deepEqual(await askJson(berto, { action: 'moveFile', m_file: `../${anaFile}`, n_file: 'traballo.pdf',
+                                            m_dir: `${work.root}_Alumnado/berto/` }), { status: 'f' });
+    assert.equal((await upload(berto, [['x.txt', 'x']], { fType: '2', fol: 'Ana/' })).text, '{}');
+    assert.equal((await upload(berto, [['x.txt', 'x']], { fType: '1', fol: '../Ana/' })).text, '{}');
+    assert.equal((await berto.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${anaFile}`)).text,
+                 `El archivo: ../${anaFile} No Puede ser descargado`);
+    assert.deepEqual(work.files(), before);
+    assert.equal(work.indexText(), index);
+    // The teacher deletes Ana's sub-folder and the index forgets what it held.
+    await ask(luis, { action: 'deleteDir', fName: 'Ana/notas', fType: '2' });
+    assert.ok(!fs.existsSync(path.join(work.pupils, 'Ana', 'notas')));
+});
+
+test('paths out of the user\'s folders, names a server runs, hostile files and the limits change nothing', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    await upload(ana, [['ok.txt', 'ok']]);
+    await ask(ana, { action: 'makeDir', fName: 'sub', fType: '1' });
+    const mine = `${work.site}_Alumnado/Ana`;
+    const before = work.files();
+    const index = work.indexText();
+    const unchanged = (what) => {
+        assert.deepEqual(work.files(), before, what);
+        assert.equal(work.indexText(), index, what);
+    };
+    // Names a server would run or obey, pages a browser would run, through every way in.
+    const names = ['x.php', 'x.PHP', 'x.phtml', 'x.phar', 'x.pht', '.htaccess', '.user.ini', 'x.html', 'x.htm',
+                   'x.xhtml', 'x.php.txt', 'x.exe'];
+    for (const name of names) {
+        assert.equal((await upload(ana, [[name, '<?php echo "ran"; ?>']])).text, '{}', name);
+        await ask(ana, { action: 'renameFile', fName: `${mine}/ok.txt`, newname: `${mine}/${name}` });
+        for (const action of ['moveFile', 'copyFile'])
+            assert.deepEqual(await askJson(ana, { action, m_file: `../${mine}/ok.txt`, n_file: name,
+                                                  m_dir: `../${mine}/sub/`, fType: '1' }), { status: 'f' }, name);
+    }
+    unchanged('names');
+    // Paths that leave the folders: "../", absolute paths, "a/b" where a name goes.
+    for (const fName of ['../', '../../php', '/etc', 'sub/../../berto', 'a/b'])
+        await ask(ana, { action: 'makeDir', fName, fType: '1' });
+    for (const fol of ['../', '/tmp/', '../../../', 'sub/../../'])
+        assert.equal((await upload(ana, [['y.txt', 'y']], { fol })).text, '{}', fol);
+    for (const newname of [`${mine}/../berto/ok.txt`, '/tmp/ok.txt', `${mine}/sub/ok.txt`, 'php/ok.txt'])
+        await ask(ana, { action: 'renameFile', fName: `${mine}/ok.txt`, newname });
+    for (const m_dir of ['../php/', '/tmp/', '../../', `../${mine}/../`])
+        assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `../${mine}/ok.txt`, n_file: 'ok.txt', m_dir }),
+                         { status: 'f' }, m_dir);
+    assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `../${mine}/ok.txt`, n_file: 'a/b.txt',
+                                          m_dir: `../${mine}/sub/` }), { status: 'f' });
+    for (const fName of ['php/cfg.php', `${mine}/../../../../php/cfg.php`, '/etc/passwd'])
+        assert.match((await askJson(ana, { action: 'getTxt', fName })).txt, /margin:5px;"><\/div>$/, fName);
+    for (const dir of ['../../', '/', '../php/', `${work.root}_Alumnado/Ana/../../`])
+        assert.equal(await tree(ana, dir), '', dir);
+    for (const fType of ['2', '3', '', '../'])
+        assert.equal((await upload(ana, [['z.txt', 'z']], { fType })).text, '{}', fType);
+    unchanged('paths');
+
+    // Pictures by content and size; SVG drawings cleaned of what runs.
+    assert.equal((await upload(ana, [['falsa.png', '<?php echo 1; ?>']])).text, '{}');
+    assert.equal((await upload(ana, [['enorme.png', await picture(8000, 5000)]])).text, '{}');
+    unchanged('pictures');
+    const svg = '<svg xmlns="http://www.w3.org/2000/svg" onload="alert(1)"><script>alert(2)</script>' +
+                '<a href="javascript:alert(3)"><rect width="10" height="10" onclick="alert(4)" fill="red"/></a>' +
+                '<foreignObject><body xmlns="http://www.w3.org/1999/xhtml"><script>alert(5)</script></body></foreignObject></svg>';
+    await upload(ana, [['debuxo.svg', svg]]);
+    const kept = fs.readFileSync(path.join(work.pupils, 'Ana', 'debuxo.svg'), 'utf8');
+    assert.ok(kept.includes('<rect width="10" height="10" fill="red"/>'), kept);
+    assert.ok(!/script|alert|onload|onclick|foreignObject|javascript/i.test(kept), kept);
+    fs.unlinkSync(path.join(work.pupils, 'Ana', 'debuxo.svg'));
+
+    // Past the file size (2 MB), the count (4) and the pupils' quota (12 MB) nothing is stored.
+    const big = Buffer.alloc(2 * 1048576 + 1, 65);
+    assert.equal((await upload(ana, [['grande.txt', big]])).text, '{}');
+    assert.equal((await upload(ana, [1, 2, 3, 4, 5].map((n) => [`f${n}.txt`, 'x']))).text, '{}');
+    const almost = Buffer.alloc(2 * 1048576 - 10, 66);
+    for (let i = 0; i < 5; i++) fs.writeFileSync(path.join(work.pupils, 'Ana', `lleno${i}.txt`), almost);
+    assert.equal((await upload(ana, [['mais.txt', almost]])).text, '{}');
+    for (let i = 0; i < 5; i++) fs.unlinkSync(path.join(work.pupils, 'Ana', `lleno${i}.txt`));
+    unchanged('limits');
+
+    // Oversized texts are refused; every action as a link, and a POST from another site without
+    // the token, is refused.
+    await ask(ana, { action: 'addXml', fName: '', fileName: 'ok.txt', coment: 'c'.repeat(2001), fType: '1' });
+    unchanged('comment');
+    for (const action of ['makeDir', 'deleteFile', 'renameFile', 'moveFile', 'copyFile', 'deleteDir', 'addXml', 'logout'])
+        assert.equal((await ana.request(`${site}/php/plexonFileManager.php?action=${action}&fName=${mine}/ok.txt&fType=1`)).status, 403);
+    for (const origin of ['http://elsewhere.example', undefined])
+        assert.equal((await ask(ana, { action: 'deleteFile', fName: `${mine}/ok.txt` }, { token: false, origin })).status, 403);
+    assert.equal((await upload(ana, [['t.txt', 't']], { token: false })).status, 403);
+    unchanged('foreign');
+});
+
+test('thirty pupils upload at once: thirty files and thirty index entries', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) => {
+        const n = String(i + 1).padStart(2, '0');
+        return loggedIn(php, `alu${n}`, `clave${n}`);
+    }));
+    await Promise.all(pupils.map((client) => idUser(client)));
+    await Promise.all(pupils.map(async (client, i) => {
+        await upload(client, [[`traballo${i}.txt`, `texto ${i}`]], { fType: '0' });
+        await ask(client, { action: 'addXml', fName: '', fileName: `traballo${i}.txt`, coment: `de ${i}`, fType: '0' });
+    }));
+    assert.equal(fs.readdirSync(work.shared).filter((f) => f.startsWith('traballo')).length, 30);
+    assert.equal(work.indexText().match(/<file>/g).length, 30);
+    assert.ok(await wellFormed(work.index));
+});
+
+test('on Apache nothing stored runs as PHP and the index and logs are denied', { skip: skip || (!onApache && 'Apache only') }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    await upload(ana, [['ok.txt', 'ok']], { fType: '0' });
+    await ask(ana, { action: 'addXml', fName: '', fileName: 'ok.txt', coment: 'c', fType: '0' });
+    // A script put there by other means is refused, never run.
+    fs.writeFileSync(path.join(work.shared, 'x.php'), '<?php echo "ran"; ?>');
+    fs.writeFileSync(path.join(work.shared, 'x.php.txt'), '<?php echo "ran"; ?>');
+    for (const file of [`${work.site}_Shared/x.php`, `${work.site}_Shared/x.php.txt`, `${work.site}.xml`,
+                        'plexonWorkFiles/upload.log.php', `${work.site}_Shared/index.php`]) {
+        const answer = await ana.request(`${site}/${file}`);
+        assert.equal(answer.status, 403, file);
+        assert.ok(!answer.text.includes('ran'), file);
+    }
+    assert.equal((await ana.request(`${site}/${work.site}_Shared/ok.txt`)).text, 'ok');
+});

@@ -1,0 +1,226 @@
+// The file exchange as a class plays it in Chromium: Ana logs in, uploads two files with
+// comments, opens them in the viewer, reads a comment as text and turns a picture; the teacher
+// gets the pupils' tab and opens her folder.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { assertNoPageErrors, buildDir } from '../harness.mjs';
+import { openSitePage, submitLogin } from './common.mjs';
+import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload } from './xarquivos_site.mjs';
+
+// Clicks what a user would: the element must be the one at its own centre.
+async function clickAtItsPlace(page, selector) {
+    const box = await page.$eval(selector, (element) => {
+        const r = element.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
+    });
+    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
+    await page.mouse.click(box.x, box.y);
+}
+
+async function exchangePage(t, php, user, password) {
+    const page = await openSitePage(t, php.url(`${site}/index.php`));
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await submitLogin(page, user, password);
+    await page.waitForSelector('#carpeta_personal ul.jqueryFileTree', { state: 'attached' });
+    return page;
+}
+
+test('Ana uploads, views and turns her files; the teacher opens her folder', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await exchangePage(t, php, 'Ana', 'an4pass');
+    assert.equal(await ana.locator('.atab').count(), 2);
+    assert.equal(await ana.locator('#hUser').textContent(), 'Ana Díaz');
+    await clickAtItsPlace(ana, '#atab2');
+    assert.ok(await ana.locator('#tab2').isVisible());
+
+    // Two files through the upload dialog, each with its comment.
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-xa-page-'));
+    fs.writeFileSync(path.join(scratch, 'foto.png'), await picture(300, 200));
+    fs.writeFileSync(path.join(scratch, 'notas.txt'), 'Primeira liña <b>');
+    await clickAtItsPlace(ana, '#bUpLoadPersonal');
+    await ana.waitForSelector('#modal-content.active .ajax-file-upload');
+    await ana.setInputFiles('#modal-content input[type=file]', [path.join(scratch, 'foto.png'), path.join(scratch, 'notas.txt')]);
+    await ana.waitForSelector('#tags1');
+    await ana.fill('#tags0', 'Unha <i>foto</i>');
+    await ana.fill('#tags1', 'Os apuntes');
+    await ana.screenshot({ path: path.join(buildDir, 'xarquivos-upload.png') });
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForSelector('#modal-content.active', { state: 'detached' }).catch(() => {});
+    await ana.waitForFunction(() => !document.querySelector('#modal-content').classList.contains('active'));
+    const mine = path.join(work.pupils, 'Ana');
+    assert.deepEqual(fs.readdirSync(mine).sort(), ['foto.png', 'index.php', 'notas.txt']);
+    assert.match(work.indexText(), /Unha <i>foto<\/i>/);
+
+    // The tree shows both; the picture opens in the image viewer, its comment as text.
+    await ana.waitForSelector('#carpeta_personal a[rel$="/foto.png"]');
+    await clickAtItsPlace(ana, '#carpeta_personal a[rel$="/foto.png"]');
+    await ana.waitForSelector('#visor #ima');
+    assert.equal(await ana.locator('#eFileName').textContent(), 'foto.png');
+    await clickAtItsPlace(ana, '#bInfoFile');
+    await ana.waitForSelector('#infoFile p');
+    assert.equal(await ana.locator('#infoFile p').textContent(), 'Unha <i>foto</i>');
+    assert.equal(await ana.locator('#infoFile i').count(), 0);
+    await clickAtItsPlace(ana, '#bRotateRight');
+    await ana.waitForFunction(() => /\?\d{10,}$/.test(document.querySelector('#ima').getAttribute('src')));
+    assert.equal((await pictureFacts(path.join(mine, 'foto.png'))).split(' ')[0], '200x300');
+    await ana.screenshot({ path: path.join(buildDir, 'xarquivos-viewer.png') });
+    // The text viewer shows the markup as text.
+    await clickAtItsPlace(ana, '#carpeta_personal a[rel$="/notas.txt"]');
+    await ana.waitForSelector('#visorTXT');
+    assert.match(await ana.locator('#visorTXT').textContent(), /Primeira liña <b>/);
+    assertNoPageErrors(ana);
+
+    // The teacher: three tabs, Ana's folder among the pupils', her name in the bar.
+    const luis = await exchangePage(t, php, 'luis', 'lu1s');
+    assert.equal(await luis.locator('.atab').count(), 3);
+    await clickAtItsPlace(luis, '#atab3');
+    await luis.waitForSelector('#carpeta_alumnado a[rel$="/Ana/"]');
+    await clickAtItsPlace(luis, '#carpeta_alumnado a[rel$="/Ana/"]');
+    await luis.waitForSelector('#carpeta_alumnado a[rel$="/Ana/foto.png"]');
+    assert.equal(await luis.locator('#name_alu').textContent(), 'Ana Díaz');
+    assert.ok(await luis.locator('#bUpLoadAlumnado').isVisible());
+    await luis.screenshot({ path: path.join(buildDir, 'xarquivos-teacher.png') });
+    assertNoPageErrors(luis);
+});
+
+test('files are cut, copied and pasted through the tree\'s menu and moved by dragging', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const client = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(client);
+    for (const folder of ['sub', 'outra', 'terceira']) await ask(client, { action: 'makeDir', fName: folder, fType: '1' });
+    await upload(client, [['doc.pdf', '%PDF-1.4 a'], ['copia.txt', 'copia'], ['arrastra.txt', 'arrastra']]);
+    const mine = path.join(work.pupils, 'Ana');
+    const page = await exchangePage(t, php, 'Ana', 'an4pass');
+    await clickAtItsPlace(page, '#atab2');
+    const file = (name) => `#carpeta_personal li.file > a[rel$="/Ana/${name}"]`;
+    const folder = (name) => `#carpeta_personal li.directory > a[rel$="/Ana/${name}/"]`;
+    await page.waitForSelector(file('doc.pdf'));
+    const accept = async () => {
+        await page.waitForSelector('#modal-content.active #oKBut');
+        await clickAtItsPlace(page, '#oKBut');
+        await page.waitForSelector(file('copia.txt'));
+    };
+
+    // Cut and paste: one move, the clipboard emptied, no menu on a folder afterwards.
+    await page.click(file('doc.pdf'), { button: 'right' });
+    assert.ok(await page.locator('#m_cut').isVisible());
+    assert.ok(!(await page.locator('#m_paste').isVisible()));
+    await clickAtItsPlace(page, '#m_cut');
+    assert.equal(await page.locator('#ty').textContent(), 'cut');
+    await page.click(folder('sub'), { button: 'right' });
+    assert.ok(await page.locator('#m_paste').isVisible());
+    assert.ok(!(await page.locator('#m_copy').isVisible()));
+    await clickAtItsPlace(page, '#m_paste');
+    await accept();
+    assert.ok(fs.existsSync(path.join(mine, 'sub', 'doc.pdf')) && !fs.existsSync(path.join(mine, 'doc.pdf')));
+    assert.equal(await page.locator('#ty').textContent(), '');
+    await page.click(folder('outra'), { button: 'right' });
+    assert.ok(!(await page.locator('.context-menu').isVisible()));
+
+    // Copy, pasted into two folders; the copies are indexed as personal files.
+    await page.click(file('copia.txt'), { button: 'right' });
+    await clickAtItsPlace(page, '#m_copy');
+    for (const target of ['outra', 'terceira']) {
+        await page.click(folder(target), { button: 'right' });
+        await clickAtItsPlace(page, '#m_paste');
+        await accept();
+    }
+    for (const target of ['outra', 'terceira', '.'])
+        assert.ok(fs.existsSync(path.join(mine, target, 'copia.txt')), target);
+    assert.equal(work.indexText().match(/<tab>1<\/tab>/g).length, 2);
+
+    // Escape and a click elsewhere close an open menu.
+    await page.click(file('copia.txt'), { button: 'right' });
+    await page.keyboard.press('Escape');
+    assert.ok(!(await page.locator('.context-menu').isVisible()));
+    await page.click(file('copia.txt'), { button: 'right' });
+    await page.mouse.click(900, 400);
+    assert.ok(!(await page.locator('.context-menu').isVisible()));
+
+    // Dragged onto a folder, a file moves there once accepted.
+    await page.dragAndDrop(file('arrastra.txt'), folder('terceira'));
+    await accept();
+    assert.ok(fs.existsSync(path.join(mine, 'terceira', 'arrastra.txt')) && !fs.existsSync(path.join(mine, 'arrastra.txt')));
+
+    // Opening and closing folders tells the page the folder relative to the tab's root.
+    await ask(client, { action: 'makeDir', fName: 'a', fType: '0' });
+    await ask(client, { action: 'makeDir', fName: 'a/b', fType: '0' });
+    await clickAtItsPlace(page, '#atab1');
+    await page.evaluate(() => {
+        window.seenDirs = [];
+        const shown = openDir;
+        window.openDir = (dir) => { window.seenDirs.push(dir); shown(dir); };
+    });
+    await clickAtItsPlace(page, '#bRefreshS');
+    const shared = (rel) => `#carpeta_compartida li.directory > a[rel$="_Shared/${rel}"]`;
+    // Each level slides open or shut before the next click, as a user waits for it.
+    const settled = () => page.waitForFunction(() => !jQuery('.wait').length && !jQuery(':animated').length);
+    await page.waitForSelector(shared('a/'));
+    await clickAtItsPlace(page, shared('a/'));
+    await page.waitForSelector(shared('a/b/'));
+    await settled();
+    await clickAtItsPlace(page, shared('a/b/'));
+    await settled();
+    await clickAtItsPlace(page, shared('a/b/'));
+    await settled();
+    await clickAtItsPlace(page, shared('a/'));
+    await settled();
+    assert.deepEqual(await page.evaluate(() => window.seenDirs), ['/a/', '/a/b/', '/a/', '/']);
+    assert.equal(await page.locator('#folderName').textContent(), '/');
+    await clickAtItsPlace(page, '#atab2');
+
+    // Deleted from the menu: asked first, the clipboard left "none".
+    await page.click(file('copia.txt'), { button: 'right' });
+    await clickAtItsPlace(page, '#m_del');
+    assert.equal(await page.locator('#ty').textContent(), 'none');
+    await page.waitForSelector('#modal-content.active #oKBut');
+    await clickAtItsPlace(page, '#oKBut');
+    await page.waitForSelector(file('copia.txt'), { state: 'detached' });
+    assert.ok(!fs.existsSync(path.join(mine, 'copia.txt')));
+    assertNoPageErrors(page);
+});
+
+test('each kind of file opens in its viewer; a file of no known kind shows the no-viewer sign', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const client = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(client);
+    const mine = path.join(work.pupils, 'Ana');
+    // Files put there by other means are listed and shown all the same.
+    const files = {
+        'photo.JPG': await picture(40, 30), 'son.mp3': 'ID3', 'video.webm': 'webm', 'doc.pdf': '%PDF-1.4',
+        'texto.odt': 'PK', 'data.xyz': 'x', 'nota.text': 'Liña <b>', 'apunte.txt': 'Apunte',
+    };
+    for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(mine, name), content);
+    const page = await exchangePage(t, php, 'Ana', 'an4pass');
+    await clickAtItsPlace(page, '#atab2');
+    const cases = [
+        ['photo.JPG', '#visor img#ima'], ['son.mp3', '#visor iframe#viewer[src$="/son.mp3"]'], ['video.webm', '#visor iframe#viewer[src$="/video.webm"]'],
+        ['doc.pdf', '#visor iframe#viewer'], ['texto.odt', '#visor iframe#viewer[src^="ViewerJS/#../plexonWorkFiles/"]'],
+        ['data.xyz', '#visor #visorNo'], ['nota.text', '#visor #visorTXT'], ['apunte.txt', '#visor #visorTXT'],
+    ];
+    for (const [name, viewer] of cases) {
+        const link = `#carpeta_personal li.file > a[rel$="/Ana/${name}"]`;
+        await page.waitForSelector(link);
+        await clickAtItsPlace(page, link);
+        await page.waitForSelector(viewer, { state: 'attached' });
+        assert.equal(await page.locator('#eFileName').textContent(), name);
+        // Rotation for the pictures GD turns, full screen for every picture.
+        assert.equal(await page.locator('#bRotateRight').isVisible(), name === 'photo.JPG', name);
+    }
+    assert.equal(await page.locator('#visorNo').count(), 0, 'each file empties the viewer first');
+    assert.equal(await page.locator('#visorTXT').textContent(), 'Apunte');
+    await clickAtItsPlace(page, `#carpeta_personal li.file > a[rel$="/Ana/nota.text"]`);
+    await page.waitForSelector('#visorTXT');
+    assert.equal(await page.locator('#visorTXT').textContent(), 'Liña <b>');
+    assert.equal((await client.request(`${site}/ViewerJS/index.html`)).status, 200);
+    assertNoPageErrors(page);
+});

@@ -1,0 +1,102 @@
+// What the file exchange's tests share: a fresh copy of its published site, clients logged in
+// with the session token of their page, the actions and uploads sent as the page sends them,
+// and the work folder as the server keeps it.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+import { phpPath } from '../php.mjs';
+import { Client, pageToken, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+
+export const serveSites = (options = {}) => serveTypeSites('xarquivos', { at: 'xarquivos', ...options });
+
+export const skip = skipUnless('xarquivos', 'troca/index.php',
+                               'the file exchange has not been published (server_xarquivos_pages_test)');
+
+export const site = '/xarquivos/troca';
+export const actions = `${site}/php/plexonFileManager.php`;
+
+// A client logged in through the page, holding the token the page hands its script.
+export async function loggedIn(php, user, password) {
+    const client = new Client(php.origin);
+    await client.login(`${site}/index.php`, user, password);
+    client.token = pageToken((await client.request(`${site}/index.php`)).text);
+    return client;
+}
+
+// An action as the page posts it; token false sends none, origin names another site.
+export function ask(client, form, { token = true, origin, to = actions } = {}) {
+    const headers = {};
+    if (token) headers['X-Plexon-Token'] = client.token;
+    if (origin) headers.Origin = origin;
+    return client.request(to, { form, headers });
+}
+
+export async function askJson(client, form, options) {
+    const answer = await ask(client, form, options);
+    return answer.text === '' ? null : JSON.parse(answer.text);
+}
+
+// The user's first call of the page: personal folder made, roots and pupils answered.
+export const idUser = (client) => askJson(client, { action: 'getIdUser' });
+
+// Uploads files ([name, bytes] pairs) as the upload plugin does: one multipart POST, field
+// "myfile", the kind and folder in the query.
+export async function upload(client, files, { fType = '1', fol = '', token = true } = {}) {
+    const data = new FormData();
+    for (const [name, bytes] of files) data.append('myfile[]', new Blob([bytes]), name);
+    const headers = { Cookie: client.cookieHeader() };
+    if (token) headers['X-Plexon-Token'] = client.token;
+    const answer = await fetch(`${client.origin}${site}/php/upload.php?fType=${encodeURIComponent(fType)}` +
+                               `&fol=${encodeURIComponent(fol)}`, { method: 'POST', body: data, headers });
+    const text = await answer.text();
+    return { status: answer.status, text, json: () => JSON.parse(text) };
+}
+
+// The tree endpoint's level of a folder, as the plugin asks it.
+export async function tree(client, dir) {
+    return (await ask(client, { dir: escape(dir) }, { to: `${site}/php/jqueryFileTree.php` })).text;
+}
+
+// The work folder of the served site: its kinds' folders, the index and the logs.
+export function workFolder(root) {
+    const base = path.join(root, 'xarquivos', 'troca', 'plexonWorkFiles');
+    const name = fs.readdirSync(base).find((f) => /^troca_[0-9a-f]{32}$/.test(f));
+    const folder = path.join(base, name);
+    return {
+        name, base, folder,
+        shared: path.join(folder, `${name}_Shared`),
+        pupils: path.join(folder, `${name}_Alumnado`),
+        teachers: path.join(folder, `${name}_Profesorado`),
+        index: path.join(folder, `${name}.xml`),
+        root: `../plexonWorkFiles/${name}/${name}`,
+        site: `plexonWorkFiles/${name}/${name}`,
+        indexText: () => (fs.existsSync(path.join(folder, `${name}.xml`))
+            ? fs.readFileSync(path.join(folder, `${name}.xml`), 'utf8') : ''),
+        // Every file below the work folder, relative and sorted.
+        files: () => fs.readdirSync(folder, { recursive: true })
+            .filter((f) => fs.statSync(path.join(folder, f)).isFile()).sort(),
+    };
+}
+
+export async function picture(width, height, format = 'png') {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-xa-')), `p.${format}`);
+    await promisify(execFile)(phpPath, ['-r', `$i = imagecreatetruecolor(${width}, ${height}); ` +
+        `imagefill($i, 0, 0, imagecolorallocate($i, 40, 120, 200)); ` +
+        `imagefilledrectangle($i, 0, 0, 9, 9, imagecolorallocate($i, 250, 0, 0)); image${format}($i, ${JSON.stringify(file)});`]);
+    return fs.readFileSync(file);
+}
+
+// Width x height and the colour of the top left and top right corners.
+export async function pictureFacts(file) {
+    const { stdout } = await promisify(execFile)(phpPath, ['-r',
+        `$s = getimagesize(${JSON.stringify(file)}); $i = imagecreatefromstring(file_get_contents(${JSON.stringify(file)}));` +
+        `echo $s[0], "x", $s[1], " ", dechex(imagecolorat($i, 2, 2)), " ", dechex(imagecolorat($i, $s[0] - 3, 2));`]);
+    return stdout;
+}
+
+export async function wellFormed(file) {
+    const { stdout } = await promisify(execFile)(phpPath, ['-r', `libxml_use_internal_errors(true); echo simplexml_load_file(${JSON.stringify(file)}) === false ? "broken" : "ok";`]);
+    return stdout === 'ok';
+}
