@@ -4,7 +4,9 @@
 // picture, a video and a play-only sound in the page, a folder page in the
 // page and a hotspot without action whose marker lies beyond the viewport.
 // A second hotspot is deleted on the way, so the numbers run 1, 3, 4, ...
-// The project is saved and reopened before it is published.
+// The project is saved and reopened before it is published. A second page,
+// "windows", opens its hotspots in new windows and pop-ups, with a label and
+// embed code that hold quotes, apostrophes, angle brackets and line breaks.
 
 #include "panorama_fixture.h"
 #include "shell/statement_frame.h"
@@ -117,6 +119,47 @@ TEST_F(PanoramaPagesTest, PlayedPages)
     for (const char *copy : {"4_clip.mp4", "5_bell.mp3", "menuFiles/My_site/index.htm", "menuFiles/My_site/img/a.png"})
         EXPECT_TRUE(QFileInfo::exists(media + QString::fromLatin1(copy))) << copy;
     EXPECT_EQ(part<QPlainTextEdit>("TxtAlt")->toPlainText(), "A valley at dawn");
+}
+
+TEST_F(PanoramaPagesTest, WindowsPage)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+    choose(photo(QStringLiteral("windows.png"), 800, 400));
+    const QString label = QStringLiteral("Tom \"&\" <Jerry>");
+    Hotspot image{label, int(Kind::Picture), photo(QStringLiteral("cat.png"), 200, 100)};
+    image.second = QStringLiteral("A <b> cat");
+    ASSERT_TRUE(draw({0, 0}, image));
+    Hotspot song{QStringLiteral("Song"), int(Kind::Sound), sound(QStringLiteral("song.mp3"))};
+    song.second = sound(QStringLiteral("song.ogg"));
+    song.target = int(Target::PopUp);
+    song.size = {300, 80};
+    ASSERT_TRUE(draw({100, 0}, song));
+    ASSERT_TRUE(draw({200, 0}, {QStringLiteral("Film"), int(Kind::Video), media(QStringLiteral("film.mp4"))}));
+    Hotspot embed{QStringLiteral("Embed"), int(Kind::Embed),
+                  QStringLiteral("<p class='x'>It's #1 {ok} @home</p>\n<p>line two</p>")};
+    embed.target = int(Target::PopUp);
+    embed.size = {400, 300};
+    ASSERT_TRUE(draw({300, 0}, embed));
+    Hotspot notes{QStringLiteral("Notes"), int(Kind::File), file(QStringLiteral("notes.txt"), "Some notes")};
+    notes.target = int(Target::PopUp);
+    notes.size = {500, 200};
+    ASSERT_TRUE(draw({400, 0}, notes));
+    Hotspot site{QStringLiteral("Site"), int(Kind::Address), QStringLiteral("https://example.org/site")};
+    site.target = int(Target::PopUp);
+    site.size = {640, 480};
+    ASSERT_TRUE(draw({500, 0}, site));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    setText("EditTitulo", QStringLiteral("Windows"));
+
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
+    setText("Iniciais", QStringLiteral("windows"));
+    EXPECT_TRUE(pages::panorama::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    // Publishing again gives the same files.
+    const auto before = testsupport::fileBytesBelow(Pages + QStringLiteral("windows"));
+    scriptedDialogs().answerYes();
+    EXPECT_TRUE(pages::panorama::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(testsupport::fileBytesBelow(Pages + QStringLiteral("windows")), before);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
 }
 
 } // namespace

@@ -182,3 +182,79 @@ test('a folder page opens in the page and its frame loads', async (t) => {
     assert.equal(await frame.jsonValue(), 'panorama_resources/media/menuFiles/My_site/index.htm');
     assert.equal(await page.evaluate(() => $('#folderDIV .divheader').text()), 'Site');
 });
+
+// The windows page: each hotspot's window recorded with what is written into it.
+async function openWindows(t) {
+    const page = await openPage(t, { viewport: { width: 1000, height: 700 } });
+    page.requests = [];
+    page.on('request', (r) => page.requests.push(r.url()));
+    await page.addInitScript(() => {
+        window.opened = [];
+        window.open = (...args) => {
+            const w = { args, html: '', focused: false, focus() { w.focused = true; },
+                        document: { open() {}, write(s) { w.html += s; }, close() {} } };
+            window.opened.push(w);
+            return w;
+        };
+    });
+    await page.goto(server.url('/windows/windows.htm'));
+    await page.waitForFunction(() => typeof $ !== 'undefined' && document.readyState === 'complete');
+    t.after(() => {
+        assertNoPageErrors(page);
+        assert.deepEqual(page.requests.filter((u) => !u.startsWith(server.origin)), []);
+    });
+    return page;
+}
+
+async function openedBy(page, area) {
+    const at = await pointOf(page, area, (Number(area.slice(5)) - 1) * 100 + 30, 25);
+    await page.mouse.click(at.x, at.y);
+    return page.evaluate(() => {
+        const w = window.opened.pop();
+        const doc = new DOMParser().parseFromString(w.html, 'text/html');
+        const attrs = (sel, name) => [...doc.querySelectorAll(sel)].map((e) => e.getAttribute(name));
+        return { args: w.args, focused: w.focused, title: doc.title,
+                 paragraphs: [...doc.querySelectorAll('p')].map((e) => e.textContent),
+                 img: attrs('img', 'src'), alt: attrs('img', 'alt'), sources: attrs('source', 'src'),
+                 types: attrs('source', 'type'), frames: attrs('iframe', 'src'),
+                 classes: attrs('p[class]', 'class') };
+    });
+}
+
+const popUp = (w, h) => `height=${h},width=${w},toolbar=no,directories=no,status=no,menubar=no,scrollbars=no,resizable=no`;
+
+test('the new windows and pop-ups show their content under the hotspot title as typed', async (t) => {
+    const page = await openWindows(t);
+    const image = await openedBy(page, 'area_1');
+    // An empty window the document is written into; opened at the picture's address, its load
+    // would replace the document.
+    assert.deepEqual(image.args, ['', 'image']);
+    assert.equal(image.title, 'Tom "&" <Jerry>');
+    assert.deepEqual([image.img, image.alt, image.focused], [['windows_resources/media/1_cat.png'], ['A <b> cat'], true]);
+
+    const song = await openedBy(page, 'area_2');
+    assert.deepEqual(song.args, ['', 'audio', popUp(300, 80)]);
+    assert.deepEqual(song.sources, ['windows_resources/media/2_song.ogg', 'windows_resources/media/2_song.mp3']);
+    assert.deepEqual(song.types, ['audio/ogg', 'audio/mpeg']);
+    assert.equal(song.title, 'Song');
+
+    const film = await openedBy(page, 'area_3');
+    assert.deepEqual(film.args, ['', 'video']);
+    assert.deepEqual(film.sources, ['windows_resources/media/3_film.mp4']);
+
+    const embed = await openedBy(page, 'area_4');
+    assert.deepEqual(embed.args, ['', 'video', popUp(420, 340)]);
+    assert.deepEqual(embed.classes, ['x']);
+    assert.deepEqual(embed.paragraphs, ['Embed', "It's #1 {ok} @home", 'line two']);
+
+    const notes = await openedBy(page, 'area_5');
+    assert.deepEqual(notes.args, ['', '_blank', popUp(520, 240)]);
+    assert.deepEqual(notes.frames, ['windows_resources/media/menuFiles/notes.txt']);
+    const served = await page.evaluate(async () => (await fetch('windows_resources/media/menuFiles/notes.txt')).text());
+    assert.equal(served, 'Some notes');
+
+    const at = await pointOf(page, 'area_6', 530, 25);
+    await page.mouse.click(at.x, at.y);
+    assert.deepEqual(await page.evaluate(() => window.opened.pop().args), ['https://example.org/site', '_blank',
+        'height=480,width=640,toolbar=no,directories=no,status=no,menubar=no,scrollbars=yes,resizable=yes']);
+});
