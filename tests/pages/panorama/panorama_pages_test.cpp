@@ -99,6 +99,7 @@ TEST_F(PanoramaPagesTest, PlayedPages)
     EXPECT_EQ(column("PanelPuntos", 0, 1), (QStringList{"1", "3", "4", "5", "6", "7"}));
 
     part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText(QStringLiteral("Find the tower"));
+    setText("enunciadoMP3", sound(QStringLiteral("voice.mp3")));
     part<QPlainTextEdit>("TxtAlt")->setPlainText(QStringLiteral("A valley\nat dawn"));
     setText("EditTitulo", QStringLiteral("Panorama"));
     setText("EditAutor", QStringLiteral("Ana Souto"));
@@ -106,7 +107,7 @@ TEST_F(PanoramaPagesTest, PlayedPages)
     const QString project = outside(QStringLiteral("valley.plx"));
     scriptedDialogs().answerFile(project, QStringLiteral("Gravar"));
     pages::panorama::SaveProjectMedia(*m_editor, QStringLiteral("S"));
-    ASSERT_TRUE(reopenWithSameValues(project, {QStringLiteral("LGrafico"), QStringLiteral("imaxe"), QStringLiteral("son"),
+    ASSERT_TRUE(reopenWithSameValues(project, {QStringLiteral("LGrafico"), QStringLiteral("enunciadoMP3"), QStringLiteral("imaxe"), QStringLiteral("son"),
                                                QStringLiteral("video"), QStringLiteral("carpeta")}));
 
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);

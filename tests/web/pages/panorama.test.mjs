@@ -11,8 +11,8 @@ import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds } 
 const root = path.join(webPagesDir, 'panorama');
 const server = await serveFolder(root);
 
-async function open(t) {
-    const page = await openPage(t, { viewport: { width: 1000, height: 700 } });
+async function open(t, options = {}) {
+    const page = await openPage(t, { viewport: { width: 1000, height: 700 }, ...options });
     page.requests = [];
     page.on('request', (r) => page.requests.push(r.url()));
     await page.addInitScript(() => {
@@ -68,6 +68,24 @@ test('a click inside a hotspot and Enter on it open its address; a click outside
     await page.focus('#area_1');
     await page.keyboard.press('Enter');
     assert.equal(await page.evaluate(() => window.opened.length), 2);
+});
+
+test('a tap on a hotspot or on its marker opens it once, and a click on the statement plays its sound', async (t) => {
+    const page = await open(t, { hasTouch: true });
+    const inside = await pointOf(page, 'area_1', 140, 130);
+    await page.touchscreen.tap(inside.x, inside.y);
+    assert.deepEqual(await page.evaluate(() => window.opened), [['https://example.org/torre?a=1&b=2']]);
+    // The marker's touch, then the click the browser makes of it on the area below.
+    const marker = await page.evaluate(() => {
+        const r = document.getElementById('pt_1').getBoundingClientRect();
+        const x = r.left + r.width / 2, y = r.top + r.height / 2;
+        return { x, y, hit: document.elementFromPoint(x, y).closest('svg')?.id };
+    });
+    assert.equal(marker.hit, 'pt_1');
+    await page.touchscreen.tap(marker.x, marker.y);
+    assert.equal(await page.evaluate(() => window.opened.length), 2);
+    await page.click('#plexonEnu');
+    assert.deepEqual(await page.evaluate(() => window.played), ['audioEnu']);
 });
 
 test('the arrow keys pan the picture 2 pixels at a time up to its edge, the markers following', async (t) => {
