@@ -189,6 +189,25 @@ test('a play-only sound plays at a click, stopping the others', async (t) => {
     assert.equal(await page.evaluate(() => $('#folderDIV').length), 0);
 });
 
+test('the keyboard alone reaches every hotspot and opens and closes its content', async (t) => {
+    const page = await open(t);
+    const focusedId = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+    const reached = [];
+    for (let i = 0; i < 20 && !reached.includes('area_3'); ++i) {
+        await page.keyboard.press('Tab');
+        reached.push(await focusedId());
+    }
+    assert.ok(reached.includes('area_1') && reached.includes('zoomer'), reached.join(' '));
+    assert.equal(await focusedId(), 'area_3');
+    await page.keyboard.press('Enter');
+    assert.equal(await focusedId(), 'plexonActCanvas');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.getElementById('plexonActCanvas').width), 2);
+    await page.focus('#area_5');
+    await page.keyboard.press(' ');
+    assert.deepEqual(await page.evaluate(() => window.played), ['au_5']);
+});
+
 test('a folder page opens in the page and its frame loads', async (t) => {
     const page = await open(t);
     const at = await pointOf(page, 'area_6', 280, 280);
