@@ -122,10 +122,10 @@ TEST_P(PanoramaPageTest, WritesWhatItsHotspotsAndSettingsNeed)
     const Case &c = GetParam();
     const Written page = publish(c);
     const auto check = [](const QString &text, const QStringList &in, const QStringList &out, const char *what) {
-        for (const QString &piece : in)
-            EXPECT_TRUE(text.contains(piece)) << what << " lacks: " << qPrintable(piece) << "\n" << qPrintable(text);
-        for (const QString &piece : out)
-            EXPECT_FALSE(text.contains(piece)) << what << " holds: " << qPrintable(piece);
+        for (const QString &snippet : in)
+            EXPECT_TRUE(text.contains(snippet)) << what << " lacks: " << qPrintable(snippet) << "\n" << qPrintable(text);
+        for (const QString &snippet : out)
+            EXPECT_FALSE(text.contains(snippet)) << what << " holds: " << qPrintable(snippet);
     };
     check(page.html, c.inHtml, c.notInHtml, "page");
     check(page.css, c.inCss, c.notInCss, "stylesheet");
