@@ -345,16 +345,30 @@ int TMPanoramaW::highestNumber(const char *gridName, int column, int fromRow) co
     return highest;
 }
 
+// The size a browser shows a picture at under max-width and max-height: the
+// smaller of the two ratios, the other side rounded down. The editor takes
+// this box, not the shell's one-pixel-at-a-time fit (which gives 801 x 400 for
+// 3000 x 1500 in 1000 x 400 where the page shows 800 x 400), so that hotspot
+// coordinates are the page's own pixels.
+static QSize pageFit(QSize picture, int maxWidth, int maxHeight)
+{
+    const qint64 w = std::max(1, picture.width()), h = std::max(1, picture.height());
+    if (qint64(maxWidth) * h <= qint64(maxHeight) * w)
+        return {maxWidth, int(std::max<qint64>(1, maxWidth * h / w))};
+    return {int(std::max<qint64>(1, maxHeight * w / h)), maxHeight};
+}
+
 void TMPanoramaW::showPicture(const QString &path, bool keepViewport)
 {
     const QImage full = shell::LoadPicture(path);
     auto *widthMax = control<QSpinBox>(*this, "anchoMax");
     auto *heightMax = control<QSpinBox>(*this, "altoMax");
     QImage shown = full;
-    if (full.width() > widthMax->value() || full.height() > heightMax->value())
-        shown = shell::LoadPicture(
-            shell::ProgramFolder + QStringLiteral("Temp/") +
-            shell::ScaleImageToTemp(path, widthMax->value(), heightMax->value()));
+    if (full.width() > widthMax->value() || full.height() > heightMax->value()) {
+        const QSize box = pageFit(full.size(), widthMax->value(), heightMax->value());
+        shown = shell::LoadPicture(shell::ProgramFolder + QStringLiteral("Temp/") +
+                                   shell::ScaleImageToTemp(path, box.width(), box.height()));
+    }
     control<formkit::ImageView>(*this, "Imaxen")->setImage(shown);
     widthMax->setValue(shown.width());
     heightMax->setValue(shown.height());

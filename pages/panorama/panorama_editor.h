@@ -84,6 +84,8 @@ private:
 namespace panorama {
 
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
+// A preview or a folder publication of the page. False when refused or failed.
+bool GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
 } // namespace panorama
 

@@ -4,130 +4,28 @@
 // only once it loaded, the tooltip's "~" refused, and a saved project with a
 // folder hotspot reopened as it was.
 
-#include "formkit/guard.h"
-#include "formkit/widgets.h"
-#include "pages/common/content_chooser.h"
-#include "pages/panorama/panorama_dialogs.h"
-#include "pages/panorama/panorama_editor.h"
+#include "panorama_fixture.h"
 #include "shell/language.h"
 #include "support/archive_listing.h"
-#include "support/editor_fixture.h"
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 
 namespace {
 
+using namespace paneltest;
 using testsupport::Ask;
 using testsupport::RunDialog;
 using testsupport::scriptedDialogs;
-using Dialog = pages::TPonMPanoramaW;
-
-struct Hotspot
-{
-    QString label;
-    int kind = 0; // -1: no click action
-    QString content;
-    QString tooltip;
-};
-
-class PanoramaTest : public testsupport::EditorFixture
-{
-protected:
-    PanoramaTest()
-        : EditorFixture(QStringLiteral("MPANORAMA"))
-    {}
-    pages::TMPanoramaW &editor() { return editorAs<pages::TMPanoramaW>(); }
-    formkit::StringGrid &grid(const char *name) { return editor().grid(name); }
-    void choose(const QString &path)
-    {
-        scriptedDialogs().answerFile(path, QStringLiteral("AbreJpgPng"));
-        formkit::guarded([this] { editor().PanelPaso1Click(); });
-    }
-    void mouse(QEvent::Type type, QPoint at)
-    {
-        QWidget *base = part<QWidget>("Base");
-        QMouseEvent event(type, at, base->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(base, &event);
-    }
-    void click(QPoint at)
-    {
-        mouse(QEvent::MouseButtonPress, at);
-        mouse(QEvent::MouseButtonRelease, at);
-    }
-    // The sequence Qt delivers: press, release, double click, release.
-    void doubleClick(QPoint at)
-    {
-        click(at);
-        mouse(QEvent::MouseButtonDblClick, at);
-        mouse(QEvent::MouseButtonRelease, at);
-    }
-    static void fill(Dialog &dialog, const Hotspot &h)
-    {
-        dialog.find<QLineEdit>(QStringLiteral("EditEtiqueta"))->setText(h.label);
-        dialog.find<QCheckBox>(QStringLiteral("_01fClic"))->setChecked(h.kind >= 0);
-        dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"))
-            ->setItemIndex(std::max(0, h.kind));
-        const char *fields[] = {"EditURL",   "EditIma",     "editMP3",     "editMP4",
-                                "EditEmbed", "EditCarpeta", "editArquivos"};
-        if (h.kind == int(pages::common::ContentKind::Embed))
-            dialog.find<QPlainTextEdit>(QStringLiteral("EditEmbed"))->setPlainText(h.content);
-        else if (h.kind >= 0)
-            dialog.find<QLineEdit>(QString::fromLatin1(fields[h.kind]))->setText(h.content);
-        if (!h.tooltip.isEmpty()) {
-            dialog.find<QCheckBox>(QStringLiteral("PonPunto"))->setChecked(true);
-            dialog.find<QPlainTextEdit>(QStringLiteral("ToolTipText"))->setPlainText(h.tooltip);
-        }
-    }
-    // Draws a triangle at offset and stores it with h; whether the dialog opened.
-    bool draw(QPoint offset, const Hotspot &h, bool accept = true)
-    {
-        return RunDialog<Dialog>(
-            [&] {
-                click(offset + QPoint(10, 10));
-                click(offset + QPoint(60, 10));
-                doubleClick(offset + QPoint(30, 50));
-            },
-            [&](Dialog &dialog) {
-                fill(dialog, h);
-                accept ? dialog.PalabraAceptarClick() : dialog.PalabraCancelarClick();
-            });
-    }
-    QStringList column(const char *name, int c, int fromRow = 0)
-    {
-        QStringList values;
-        for (int row = fromRow; row < grid(name).rowCount(); ++row)
-            if (!grid(name).cell(c, row).isEmpty())
-                values << grid(name).cell(c, row);
-        return values;
-    }
-    QStringList snapshot()
-    {
-        QStringList all;
-        for (const char *name : {"puntos", "PanelPuntos", "datos", "url", "imaxe", "son", "video",
-                                 "embed", "carpeta", "arquivo"})
-            for (int row = 0; row < grid(name).rowCount(); ++row)
-                for (int c = 0; c < grid(name).colCount(); ++c)
-                    all << grid(name).cell(c, row);
-        return all;
-    }
-    void selectListRow(int row) { grid("PanelPuntos").setCurrentCell(row, 0); }
-};
 
 TEST_F(PanoramaTest, APictureIsShownAtEditorSizeAndClicksDrawAHotspotTheDialogStores)
 {
     choose(picture("big view.png", 3000, 1500));
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
-    // The shell's reduction keeps the widest width whose height, rounded
-    // down, fits: 801 x 400.5 is 801 x 400.
-    EXPECT_EQ(editor().pictureSize(), QSize(801, 400));
-    EXPECT_EQ(value("anchoMax"), 801);
+    // The size the page shows it at, limited to 1000 x 400: 800 x 400 (not the
+    // 801 x 400 of a one-pixel-at-a-time fit, which the browser never shows).
+    EXPECT_EQ(editor().pictureSize(), QSize(800, 400));
+    EXPECT_EQ(value("anchoMax"), 800);
     EXPECT_EQ(value("altoMax"), 400);
-    EXPECT_EQ(value("visibleAncho"), 801);
-    EXPECT_EQ(part<QSpinBox>("visibleAncho")->maximum(), 801);
+    EXPECT_EQ(value("visibleAncho"), 800);
+    EXPECT_EQ(part<QSpinBox>("visibleAncho")->maximum(), 800);
     EXPECT_EQ(value("visibleAlto"), 400);
     EXPECT_TRUE(text("LGrafico").endsWith(QStringLiteral("/tmpFiM/big_view.png")))
         << qPrintable(text("LGrafico"));

@@ -1,0 +1,76 @@
+#include "media_viewers.h"
+
+#include "formkit/guard.h"
+#include "page_text.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace pagekit {
+
+namespace {
+
+// One asset per family of viewers. Each function starts at a line
+// "//# name" or "//# name: helper helper", which the page does not get.
+const char *const viewerAssets[] = {
+    ":/pagekit/viewers_window.js",
+    ":/pagekit/viewers_popup.js",
+    ":/pagekit/viewers_inpage_window.js",
+    ":/pagekit/play_it.js",
+};
+
+struct Viewer
+{
+    QString text;
+    QStringList uses;
+};
+
+QHash<QString, Viewer> viewers(const ViewerLook &look)
+{
+    QHash<QString, Viewer> found;
+    static const QRegularExpression header(QStringLiteral("^//# (\\w+)(?::(.*))?$"));
+    for (const char *asset : viewerAssets) {
+        QString text = AssetText(QString::fromLatin1(asset));
+        text.replace(QStringLiteral("{{OVERLAY_LAYER}}"), QString::number(look.overlayLayer));
+        Viewer *current = nullptr;
+        for (const QString &line : TextLines(text)) {
+            const auto match = header.match(line);
+            if (match.hasMatch()) {
+                current = &found[match.captured(1)];
+                current->uses = match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                continue;
+            }
+            if (current)
+                current->text += line + QLatin1Char('\n');
+        }
+    }
+    return found;
+}
+
+void add(const QHash<QString, Viewer> &all, const QString &name, QSet<QString> &written, QString &script)
+{
+    if (written.contains(name))
+        return;
+    const auto viewer = all.constFind(name);
+    if (viewer == all.constEnd())
+        throw formkit::Error(QStringLiteral("No viewer function %1").arg(name));
+    written.insert(name);
+    for (const QString &helper : viewer->uses)
+        add(all, helper, written, script);
+    script += viewer->text;
+}
+
+} // namespace
+
+QString MediaViewerScript(const QStringList &functions, const ViewerLook &look)
+{
+    const QHash<QString, Viewer> all = viewers(look);
+    QSet<QString> written;
+    QString script;
+    for (const QString &name : functions)
+        add(all, name, written, script);
+    return script;
+}
+
+} // namespace pagekit
