@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -320,6 +321,84 @@ TEST_F(StickyTest, TheBarsNameBoxTurnsWithTheBarAndTheBackdropDarkensInTenths)
         EXPECT_TRUE(css.contains(QString::fromLatin1(c.nameRule))) << c.corner;
         EXPECT_TRUE(css.contains(QString::fromLatin1(c.backdrop))) << c.shade;
     }
+}
+
+TEST_F(StickyTest, ThePublishedSiteHoldsItsFilesAndKeepsTheNotesWhenReplaced)
+{
+    newActivity("STICKY");
+    useUsersFolder();
+    setText("Tit", QStringLiteral("Ana's <b>muro</b>"));
+    setText("Tit_paxinas", QStringLiteral("Muro </title><script>"));
+    const QString site = publish("STICKY", QStringLiteral("Muro"));
+    const QStringList index = servertest::readLines(site + QStringLiteral("index.php"));
+    EXPECT_EQ(index.value(2), QStringLiteral("PlexonSticky"));
+    const QString page = index.join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(QStringLiteral("<h1>Ana&#39;s &lt;b&gt;muro&lt;/b&gt;</h1>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>Muro &lt;/title&gt;&lt;script&gt;</title>")));
+    const QStringList para = servertest::readLines(site + QStringLiteral("php/para.php"));
+    EXPECT_EQ(para.value(2), QStringLiteral("//Sticky-Plexon"));
+    EXPECT_TRUE(para.contains(QStringLiteral("define(\"profUname\",\"\");")));
+    EXPECT_TRUE(para.contains(QStringLiteral("define (\"uName\",\"aula\");")));
+    const QString settings = readText(site + QStringLiteral("php/cfg2.php"));
+    const QRegularExpression folder(QStringLiteral("define\\(\"xmlDir\",\"plexonWorkFiles/(Muro_[0-9a-f]{32})/\"\\);"));
+    const QString data = folder.match(settings).captured(1);
+    ASSERT_FALSE(data.isEmpty()) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(QStringLiteral("define(\"userMaxUpload\",10);")));
+    EXPECT_TRUE(settings.contains(QStringLiteral("define(\"itemMaxUpload\",50);")));
+    const QString work = site + QStringLiteral("plexonWorkFiles/") + data + QLatin1Char('/');
+    EXPECT_EQ(readText(work + QStringLiteral("Muro.xml")),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><notes></notes>\n"));
+    for (const QString &guarded : {QStringLiteral("css/"), QStringLiteral("css/fonts/"), QStringLiteral("img/"),
+                                   QStringLiteral("js/"), QStringLiteral("plexonWorkFiles/"),
+                                   QStringLiteral("plexonWorkFiles/") + data + QLatin1Char('/')})
+        EXPECT_EQ(servertest::readLines(site + guarded + QStringLiteral("index.php")).value(2),
+                  QStringLiteral("//STICKY-dummy php")) << guarded.toStdString();
+    EXPECT_EQ(servertest::readLines(site + QStringLiteral("php/plexonPublic.php")).value(2),
+              QStringLiteral("//STICKY-plexonPublic"));
+    EXPECT_FALSE(readText(site + QStringLiteral("php/plexonPublic.php")).contains(QStringLiteral("_lib.php")));
+    for (const char *file : {"js/jquery.js", "js/jquery-ui.min.js", "js/jquery.ui.touch-punch.min.js",
+                             "js/plexonSticky.js", "js/plexonNavBar.js", "css/plexonSticky.css",
+                             "css/plexonNavBar.css", "php/plexonXML.php", "php/plexonAjaxLogin.php",
+                             "php/plexonLogin.php", "php/cfg.php", "php/plexonGuard.php",
+                             "php/plexonWall.php", "aula/aula_lib.php"})
+        EXPECT_TRUE(QFileInfo(site + QString::fromLatin1(file)).isFile()) << file;
+    EXPECT_TRUE(readText(site + QStringLiteral("aula/aula_slogin.php"))
+                    .contains(QStringLiteral("href=\"../aula/css/plexonLogin.css\"")));
+
+    // A pupil's notes and a changed seed stay through a replacement; No writes nothing.
+    testsupport::writeFile(work + QStringLiteral("Ana.xml"), "<notes><item/></notes>");
+    testsupport::writeFile(work + QStringLiteral("Muro.xml"), "<notes><item/></notes>");
+    setText("Tit", QStringLiteral("Outro"));
+    publish("STICKY", QStringLiteral("Muro"), false);
+    EXPECT_TRUE(readText(site + QStringLiteral("index.php")).contains(QStringLiteral("Ana&#39;s")));
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_TRUE(m_asked.first().text.startsWith(shell::UiText(QStringLiteral("Reemplazar"))));
+    publish("STICKY", QStringLiteral("Muro"), true);
+    EXPECT_TRUE(readText(site + QStringLiteral("index.php")).contains(QStringLiteral("<h1>Outro</h1>")));
+    EXPECT_EQ(readText(work + QStringLiteral("Ana.xml")), QStringLiteral("<notes><item/></notes>"));
+    EXPECT_EQ(readText(work + QStringLiteral("Muro.xml")), QStringLiteral("<notes><item/></notes>"));
+    EXPECT_EQ(folder.match(readText(site + QStringLiteral("php/cfg2.php"))).captured(1), data);
+    for (const QString &file : QDir(site + QStringLiteral("php")).entryList({QStringLiteral("*.php")})) {
+        EXPECT_EQ(servertest::phpLint(site + QStringLiteral("php/") + file), QString())
+            << file.toStdString();
+    }
+}
+
+TEST_F(StickyTest, AWallWithoutAUsersSiteIsRefusedAndItsFieldMarked)
+{
+    newActivity("STICKY");
+    QStringList errors;
+    {
+        setText("DirectorioGardar", outside(QStringLiteral("pub")));
+        setText("Iniciais", QStringLiteral("Muro"));
+        testsupport::DialogScript script;
+        server::sticky::GeneratePages(*m_editor, shell::PublishMode::Folder);
+        errors = script->texts(testsupport::Ask::Error);
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(outside(QStringLiteral("pub/Muro"))));
+    EXPECT_FALSE(hidden("bordeUsuarios"));
+    EXPECT_TRUE(m_editor->find<QTimer>(QStringLiteral("Timer2"))->isActive());
 }
 
 } // namespace
