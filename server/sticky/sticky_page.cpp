@@ -343,7 +343,9 @@ QStringList PageCss(const formkit::Form &form)
     if (tabbed)
         lines << QStringLiteral(".divNoteBut{display:inline-block;padding-left:5px;position:fixed;"
                                 "z-index:10;margin-top:10px;right:20px;}")
-              << QStringLiteral(".marco{float:left;margin:0 0 0 15px;padding:0;width:100%;}");
+              << QStringLiteral(".marco{float:left;margin:0 0 0 15px;padding:0;width:calc(100% - 20px);}")
+              // The buttons stand at the line's right end, where the footer would be under them.
+              << QStringLiteral(".marco .author{margin-right:70px;}");
     else
         lines << QStringLiteral(".divNoteBut{padding-left:5px;position:fixed;z-index:10;"
                                 "margin-left:-155px;margin-top:%1px !important;}")
