@@ -401,5 +401,35 @@ TEST_F(StickyTest, AWallWithoutAUsersSiteIsRefusedAndItsFieldMarked)
     EXPECT_TRUE(m_editor->find<QTimer>(QStringLiteral("Timer2"))->isActive());
 }
 
+TEST_F(StickyTest, ABlankPageNameIsMarkedByAFrameThatFlashesTenTicks)
+{
+    newActivity("STICKY");
+    useUsersFolder();
+    QStringList errors;
+    {
+        setText("DirectorioGardar", outside(QStringLiteral("pub")));
+        setText("Iniciais", QStringLiteral("   "));
+        testsupport::DialogScript script;
+        server::sticky::GeneratePages(*m_editor, shell::PublishMode::Folder);
+        errors = script->texts(testsupport::Ask::Error);
+    }
+    ASSERT_EQ(errors.size(), 1);
+    auto *marker = field<formkit::Shape>("Chivato");
+    auto *timer = m_editor->find<QTimer>(QStringLiteral("Reloxo"));
+    EXPECT_FALSE(marker->isHidden());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(marker->geometry(), field<QWidget>("Iniciais")->geometry().adjusted(-1, -1, 1, 1));
+    int changes = 0;
+    for (int tick = 1; tick <= 10; ++tick) {
+        const int before = marker->penColor();
+        QMetaObject::invokeMethod(timer, "timeout");
+        changes += tick < 10 && marker->penColor() != before;
+    }
+    EXPECT_EQ(changes, 9);
+    EXPECT_TRUE(marker->isHidden());
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(QDir(outside(QStringLiteral("pub"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
 } // namespace
 

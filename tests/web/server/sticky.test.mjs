@@ -56,6 +56,7 @@ test('a pupil pins notes; others read them; a teacher edits and deletes them', {
     const index = await answer(luis, { action: 'indexUsers' });
     assert.deepEqual(Object.values(index).map(([entry]) => entry), ['Ana.xml', 'berto.xml', 'index.php', 'muro.xml']);
     assert.equal(Object.values(index)[0][1], 'Ana Díaz');
+    assert.deepEqual(php.problems(), []);
 });
 
 test('the limits close the wall and the pupil, also for many pupils at once', { skip }, async () => {
@@ -95,6 +96,7 @@ test('the limits close the wall and the pupil, also for many pupils at once', { 
     assert.equal(all.filter((a) => a.status === 'Ok').length, 30);
     assert.deepEqual(all.filter((a) => a.status !== 'Ok'), [{ status: 'ItemMaxUpload' }]);
     assert.equal((await wall(last, 'cheo')).length, 30);
+    assert.deepEqual(php.problems(), []);
 });
 
 test('login names that are no XML names keep notes too', { skip }, async () => {
@@ -106,6 +108,7 @@ test('login names that are no XML names keep notes too', { skip }, async () => {
     }
     assert.deepEqual(dataFolder(root).files(), ['1ana.xml', 'ana@x.es.xml', 'muro.xml']);
     assert.deepEqual((await wall(new Client(php.origin))).map((n) => n.usu), ['1ana', 'ana@x.es']);
+    assert.deepEqual(php.problems(), []);
 });
 
 test('forged, foreign and oversized requests change nothing', { skip }, async () => {
@@ -152,6 +155,7 @@ test('forged, foreign and oversized requests change nothing', { skip }, async ()
             assert.equal((await ana.request(data.address(file))).status, 403, file);
     // No answer names the data folder.
     assert.ok(!JSON.stringify(await answer(ana, { action: 'indexUsers' })).includes(data.name));
+    assert.deepEqual(php.problems(), []);
 });
 
 test('a private wall answers visitors with the login page, logged-in users with the wall', { skip }, async () => {
@@ -166,4 +170,5 @@ test('a private wall answers visitors with the login page, logged-in users with 
     assert.equal((await visitor.request(reader())).text, '');
     assert.equal((await visitor.request(reader(), { form: { action: 'new' } })).text, '');
     assert.deepEqual(await wall(visitor), []);
+    assert.deepEqual(php.problems(), []);
 });

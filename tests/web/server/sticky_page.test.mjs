@@ -136,6 +136,7 @@ test('Ana pins notes, berto reads them, the teacher edits and deletes them', { s
     await clickAtItsPlace(luis, '#delBut');
     await luis.waitForFunction(() => document.querySelectorAll('#plexonAct .note').length === 1);
     assert.deepEqual(ana.errors.concat(berto.errors, luis.errors), []);
+    assert.deepEqual(php.problems(), []);
 });
 
 test('the limits close the dialog with their messages', { skip }, async (t) => {
@@ -159,6 +160,7 @@ test('the limits close the dialog with their messages', { skip }, async (t) => {
     await berto.waitForFunction(() => !$('#modal-content').hasClass('active'));
     assert.deepEqual(berto.errors, ['dialog: O muro está cheo </script>']);
     assert.equal(await berto.locator('#plexonAct .note').count(), 2);
+    assert.deepEqual(php.problems(), []);
 });
 
 test('a private tabs wall groups notes by first letter and refreshes on the clock', { skip }, async (t) => {
@@ -190,4 +192,5 @@ test('a private tabs wall groups notes by first letter and refreshes on the cloc
     await ana.screenshot({ path: shot });
     process.stdout.write(`# screenshot: ${shot}\n`);
     assert.deepEqual(ana.errors.concat(visitor.errors), []);
+    assert.deepEqual(php.problems(), []);
 });
