@@ -135,6 +135,13 @@ test('Ana pins notes, berto reads them, the teacher edits and deletes them', { s
     assert.match(await luis.textContent('#modalBody'), /<img src=x onerror=alert\(1\)>\?/);
     await clickAtItsPlace(luis, '#delBut');
     await luis.waitForFunction(() => document.querySelectorAll('#plexonAct .note').length === 1);
+    // Logging out through the bar: the strip offers the login again and the notes lose their buttons.
+    await unfold(ana);
+    await clickAtItsPlace(ana, '#closeS');
+    await ana.waitForFunction(() => isLog === false && !document.getElementById('plxNB'));
+    await ana.waitForFunction(() => document.querySelectorAll('#plexonAct .divNoteBut').length === 0);
+    await unfold(ana);
+    assert.deepEqual(await stripButtons(ana), ['loginBut', 'refreshBut', 'fullBut']);
     assert.deepEqual(ana.errors.concat(berto.errors, luis.errors), []);
     assert.deepEqual(php.problems(), []);
 });
