@@ -197,11 +197,15 @@ void buildBar(formkit::Form &form, const WallShellOptions &options, const PageCo
     auto *corners = new QButtonGroup(corner);
     corner->setTitle(QStringLiteral("Canto"));
     shell::SetTextKey(corner, QStringLiteral("MuroCanto"));
-    int place = 0;
-    for (const char *name : {"RB_TL", "RB_TR", "RB_BL", "RB_BR"}) {
+    const struct
+    {
+        const char *name, *key;
+    } places[] = {{"RB_TL", "MuroCanto1"}, {"RB_TR", "MuroCanto2"}, {"RB_BL", "MuroCanto3"},
+                  {"RB_BR", "MuroCanto4"}};
+    for (const auto &[name, key] : places) {
         auto *button = form.add<QRadioButton>(latin(name), Kind::RadioButton, corner,
                                               latin(name + 3));
-        shell::SetTextKey(button, QStringLiteral("MuroCanto%1").arg(++place));
+        shell::SetTextKey(button, latin(key));
         button->setChecked(QLatin1String(name) == QLatin1String("RB_BR"));
         corners->addButton(button);
         cornerLayout->addWidget(button);
