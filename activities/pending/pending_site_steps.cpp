@@ -137,7 +137,6 @@ std::vector<Step> desktopSteps()
 std::vector<CodeSteps> SiteSteps()
 {
     return {
-        {"STICKY", {UsersSiteFolder(), edits({"EditFondoNote", "FondoModal"}, "imaSticky")}},
         {"POLAROID2",
          {UsersSiteFolder(),
           edits({"EditFondoNote", "FondoContent", "FondoModal"}, "imaPolaroid")}},

@@ -87,7 +87,6 @@ constexpr Row rows[] = {
     {"MSVG", "TMSvgW", "mSVG", F::Multimedia, P::None, true, true, 30, false, "arSVG svgAr svgAu svgFondo svgIma svgSon svgVi", "<!--PlexonMSvg-->"},
     {"MBLOCKLY", "TMBlocklyW", "Blockly", F::Multimedia, P::None, true, true, 30, false, "", "<!--PlexonMBlockly-->"},
     {"MCALCU", "TMCalcuW", "_01Calculadora", F::Multimedia, P::None, false, true, 30, false, "MCalcuSon", "<!--PlexonMCalcu-->"},
-    {"STICKY", "TSStickyW", "notas", F::Server, P::None, true, true, 30, false, "imaSticky", "<!--PlexonSticky-->"},
     {"POLAROID2", "TSPolaroid2W", "AlbumCol", F::Server, P::None, true, true, 30, false, "imaPolaroid", "<!--PlexonPolaroid2-->"},
     {"GRAVADORA", "TSGravadoraW", "Gravadora", F::Server, P::None, true, true, 30, false, "imaGravadora", "<!--PlexonGravadora-->"},
     {"POSTER", "TSPosterW", "Poster", F::Server, P::None, true, false, 12, false, "imaPoster", "<!--PlexonPoster-->"},
@@ -160,9 +159,9 @@ void adjustSharedControls(shell::TypeDescriptor &type)
         options.messageCount = 3;
     if (code == "ALBUM" || code == "PUZLE")
         options.scormTabName = QStringLiteral("tabSCORM");
-    // The server pages with a page look (sticky notes, photo wall, recorder)
-    // have the page and contour tabs besides.
-    if (code == "STICKY" || code == "POLAROID2" || code == "GRAVADORA") {
+    // The server pages with a page look (photo wall, recorder) have the page
+    // and contour tabs besides.
+    if (code == "POLAROID2" || code == "GRAVADORA") {
         options.contourTab = options.pageTab = true;
         options.statement = options.pageFields = options.colours = true;
     }

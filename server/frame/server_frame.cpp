@@ -394,7 +394,8 @@ QString PageFolder::path() const
 }
 
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
-                                              const QString &previewName)
+                                              const QString &previewName,
+                                              const QString &keptFolder)
 {
     shell::ShowProgress(form, 0);
     pagekit::ShowProgressPanel(form, true);
@@ -426,7 +427,33 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
     options.inputTab.clear();
     options.writeInPlace = true;
     const auto target = pagekit::ResolveTarget(form, asked, options);
-    if (!target || !pagekit::ConfirmReplacing(form, asked, *target, options))
+    if (!target)
+        return std::nullopt;
+    // The kept folder waits beside the site while the site is replaced, and comes back whatever
+    // the answer.
+    const QString site = QDir::cleanPath(target->activityFolder);
+    const QString kept = site + QLatin1Char('/') + keptFolder;
+    const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
+                          target->pageName + QLatin1Char('-') + RandomToken(8);
+    const bool keep = !keptFolder.isEmpty() && asked != shell::PublishMode::Preview &&
+                      QFileInfo(kept).isDir();
+    if (keep && !QDir().rename(kept, aside))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + kept);
+    const auto bringBack = [&] {
+        if (keep) {
+            QDir().mkpath(site);
+            QDir().rename(aside, kept);
+        }
+    };
+    bool replaced = false;
+    try {
+        replaced = pagekit::ConfirmReplacing(form, asked, *target, options);
+    } catch (...) {
+        bringBack();
+        throw;
+    }
+    bringBack();
+    if (!replaced)
         return std::nullopt;
     const PageFolder page{target->outputFolder, target->pageName};
     shell::ShowProgress(form, 20);
@@ -567,6 +594,12 @@ void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
 
 void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey)
 {
+    SaveStatementProject(form, saveAs, pictureKey, {QStringLiteral("FondoPaxina")});
+}
+
+void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey,
+                          const QStringList &pictureFields)
+{
     QStringList sources;
     QStringList names;
     const QString temp = shell::ProgramFolder + QStringLiteral("Temp/");
@@ -577,8 +610,10 @@ void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QStr
         // The save goes on without the statement's own files.
     }
     shell::StoreStatementFont(form);
-    const QString picture = pagekit::FieldText(form, QStringLiteral("FondoPaxina"));
-    if (!picture.isEmpty()) {
+    for (const QString &field : pictureFields) {
+        const QString picture = pagekit::FieldText(form, field);
+        if (picture.isEmpty())
+            continue;
         sources.append(picture);
         names.append(QLatin1Char('#') + pictureKey + QLatin1Char('#') +
                      shell::FileNamePart(picture));

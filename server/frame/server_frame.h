@@ -117,8 +117,11 @@ struct PageFolder
 // a publication is the sanitised name field, so its address needs no
 // escaping. Empty when the generation must stop (after its message); the
 // progress panel is then hidden.
+// A keptFolder of the page folder (the users' data of a site) stays when a publication
+// replaces the page.
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
-                                              const QString &previewName);
+                                              const QString &previewName,
+                                              const QString &keptFolder = {});
 // The last steps: the preview opens in the browser, a publication is
 // announced with "MCreado01"; the progress panel is hidden.
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page);
@@ -175,5 +178,9 @@ void TakeViewCommandWithoutServer(formkit::Form &editor);
 // (FondoPaxina, archived as "#" + pictureKey + "#" + its name). A statement that cannot be
 // written does not stop the save: the form dump's frame fields keep it all the same.
 void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey);
+// The same for a page with several pictures, archived in the order of pictureFields; an empty
+// field adds nothing.
+void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey,
+                          const QStringList &pictureFields);
 
 } // namespace server

@@ -159,7 +159,7 @@ TEST(SharedControls, FollowTheFamilyAndTheTypesOwnExceptions)
          {"BPublicar", "DirectorioGardar"},
          {"Contorno", "EditTitulo", "ID_Curso"}},
         {"TIMELINE", {"Actividade"}, 12, {"Iniciais"}, {"FondoMostra"}},
-        {"STICKY",
+        {"POLAROID2",
          {"Actividade", "Contorno", "PWeb"},
          30,
          {"GroupEnunciado", "FondoMostra"},

@@ -1,0 +1,518 @@
+#include "sticky_page.h"
+
+#include "formkit/form.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "server/frame/server_frame.h"
+#include "server/wall/wall_css.h"
+#include "server/wall/wall_publish.h"
+#include "shell/product.h"
+#include "sticky_editor.h"
+#include "shell/paths.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace server::sticky {
+
+namespace {
+
+using server::wall::ColourOf;
+using server::wall::FamilyOf;
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString text(const formkit::Form &form, const char *name)
+{
+    return pagekit::FieldText(form, latin(name));
+}
+
+bool checked(const formkit::Form &form, const char *name)
+{
+    return pagekit::FieldChecked(form, latin(name));
+}
+
+QString px(const formkit::Form &form, const char *name)
+{
+    return text(form, name) + QStringLiteral("px");
+}
+
+const QString TextShadow = QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
+const QString NoteShadow = QStringLiteral("box-shadow: 4px 4px 5px 0px rgba(50, 50, 50, 0.5);");
+
+QString when(bool on, const QString &declaration)
+{
+    return on ? declaration : QString();
+}
+
+// "left", "right" or "center" by the checked one of three radio buttons, else "justify".
+QString headingAlignment(const formkit::Form &form, const char *left, const char *right,
+                         const char *centre)
+{
+    if (checked(form, left))
+        return QStringLiteral("left");
+    if (checked(form, right))
+        return QStringLiteral("right");
+    if (checked(form, centre))
+        return QStringLiteral("center");
+    return QStringLiteral("justify");
+}
+
+// The alignment of a note's text by the checked one of prefix + Justify, Center, Left, Right.
+QString noteAlignment(const formkit::Form &form, const char *prefix)
+{
+    for (const char *side : {"Justify", "Center", "Left", "Right"})
+        if (pagekit::FieldChecked(form, latin(prefix) + latin(side)))
+            return latin(side).toLower();
+    return QStringLiteral("justify");
+}
+
+QString underline(const formkit::Form &form, const char *box, const char *style, const char *width,
+                  const char *colour, const char *side = "bottom")
+{
+    if (!checked(form, box))
+        return {};
+    return QStringLiteral("border-%1: %2 %3 %4;")
+        .arg(latin(side), text(form, style), px(form, width), ColourOf(form, colour));
+}
+
+QStringList background(const formkit::Form &form)
+{
+    const bool scroll = checked(form, "Scroll");
+    const QString overflow = scroll ? QStringLiteral("overflow:auto;") : QStringLiteral("overflow:hidden;");
+    const QString first = ColourOf(form, "cFondoPrincipal");
+    const QString second = ColourOf(form, "cFondoSecundario");
+    const QString picture = text(form, "EditFondoNote");
+    QString html = QStringLiteral("html{padding:5px;");
+    if (!picture.isEmpty())
+        html += QStringLiteral("background-image:url(../img/%1);background-position:%2;"
+                               "background-repeat:%3;")
+                    .arg(shell::FileNamePart(picture), text(form, "backPositionCabeNote"),
+                         text(form, "backRepeatCabeNote"));
+    const auto gradients = [&](const QStringList &forms) {
+        QString lines = QStringLiteral("background:%1;").arg(first);
+        for (const QString &gradient : forms)
+            lines += QStringLiteral("background:") + gradient.arg(first, second) + QLatin1Char(';');
+        return lines;
+    };
+    if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
+        html += gradients({QStringLiteral("-webkit-linear-gradient(%1,%2)"),
+                           QStringLiteral("-moz-linear-gradient(top, %1, %2)"),
+                           QStringLiteral("-ms-linear-gradient(%1, %2)"),
+                           QStringLiteral("-o-linear-gradient(%1, %2)"),
+                           QStringLiteral("linear-gradient(to bottom, %1, %2)")});
+    else if (pagekit::ButtonDown(form, "Ima_degradadoRadial"))
+        html += gradients({QStringLiteral("-webkit-radial-gradient(center, ellipse, %1,%2)"),
+                           QStringLiteral("-moz-radial-gradient(center, ellipse, %1, %2)"),
+                           QStringLiteral("-ms-radial-gradient(center, ellipse, %1, %2)"),
+                           QStringLiteral("-o-radial-gradient(center, ellipse, %1, %2)"),
+                           QStringLiteral("radial-gradient(ellipse at center center, %1, %2)")});
+    else
+        html += QStringLiteral("background-color:%1;").arg(first);
+    if (picture.isEmpty())
+        html += QStringLiteral("background-repeat:no-repeat;");
+    html += overflow +
+            QStringLiteral("margin:0;height:100%;width:100%;background-attachment:fixed;}");
+    return {scroll ? QStringLiteral("body{overflow:auto;height:100%;width:100%;}")
+                   : QStringLiteral("body{overflow:hidden;height:100%;width:100%;}"),
+            html};
+}
+
+QStringList heading(const formkit::Form &form)
+{
+    return {
+        QStringLiteral("#header h1{text-align:%1;font-family:%2;font-size:%3;margin:0px;"
+                       "font-weight:normal;color:%4;%5%6}")
+            .arg(headingAlignment(form, "AliEsquerdaTit", "AliDereitaTit", "AliCentroTit"),
+                 FamilyOf(form, "TitFont", QStringLiteral("fontTit")), px(form, "titTama"),
+                 ColourOf(form, "TitColor"), when(checked(form, "TitSombra"), TextShadow),
+                 underline(form, "haiLineaTit", "borderSeleTit", "anchoLineaTit", "colorBordeTit")),
+        QStringLiteral("#header p{text-align:%1;font-family:%2;margin:0px;padding-bottom:5px;%3"
+                       "line-height:%4;}")
+            .arg(headingAlignment(form, "AliEsquerdaEnu", "AliDereitaEnu", "AliCentroEnu"),
+                 FamilyOf(form, "FonteEnunciado", QStringLiteral("fontEnun")),
+                 underline(form, "haiLineaEnu", "borderSeleEnu", "anchoLineaEnu", "colorBordeEnu"),
+                 px(form, "espacioLineas")),
+    };
+}
+
+QString noteColours(const formkit::Form &form)
+{
+    return QStringLiteral("float:left;margin-left:5px;margin-top:5px;background-color:%1;"
+                          "border-color:%2;}")
+        .arg(ColourOf(form, "InputBackColor"), ColourOf(form, "InputBorderColor"));
+}
+
+QStringList freeNotes(const formkit::Form &form)
+{
+    const QString titleFont = FamilyOf(form, "fonteItems", QStringLiteral("fontItems"));
+    return {
+        QStringLiteral("\
+.note{height:%1;padding:5px;width:%2;position:relative;overflow:hidden;cursor:move;%3%4")
+                .arg(px(form, "PantaY"), px(form, "PantaX"),
+                     when(pagekit::ButtonDown(form, "esquinaCurvaNote"),
+                          QStringLiteral("border-radius:%1;").arg(px(form, "radiusNote"))),
+                     when(checked(form, "HaiSombraNote"), NoteShadow)) +
+            noteColours(form),
+        QStringLiteral("span.data{display:none; }"),
+        QStringLiteral(".palabra{width:100%;position:relative !important;font-family:%1;"
+                       "font-size:%2;font-style:normal;float:left;clear:both;color:%3;padding:0px;"
+                       "margin:0px;%4%5text-align:%6;}")
+            .arg(titleFont, px(form, "tamaItems"), ColourOf(form, "colorItems"),
+                 when(checked(form, "haiSombraItems"), TextShadow),
+                 when(checked(form, "NegritaItem"), QStringLiteral("font-weight:bold;")),
+                 noteAlignment(form, "palAlign")),
+        QStringLiteral(".descri{margin-top:2px;position:relative !important;font-family:%1;"
+                       "font-size:%2;color:%3;font-weight:normal;font-style:normal;"
+                       "text-align:justify;float:left;clear:left;width:100%;%4text-align:%5;}")
+            .arg(FamilyOf(form, "fonteForm", QStringLiteral("fontForm")), px(form, "tamaForm"),
+                 ColourOf(form, "colorForm"),
+                 underline(form, "barraSepa", "BorderStyleTitulo", "tamaLine", "cBordeLinea", "top"),
+                 noteAlignment(form, "desAlign")),
+        QStringLiteral(".author{bottom:10px;color:%1;font-family:%2;font-size:%3;"
+                       "font-weight:normal;position:absolute;width:calc( 100% - 10px);%4"
+                       "text-align:%5;}")
+            .arg(ColourOf(form, "colorAutor"),
+                 FamilyOf(form, "fonteAutor", QStringLiteral("fontAutor")), px(form, "tamaAutor"),
+                 when(checked(form, "ItalicaPe"), QStringLiteral("font-style:italic;")),
+                 noteAlignment(form, "autAlign")),
+    };
+}
+
+QStringList tabbedNotes(const formkit::Form &form)
+{
+    const QString font = FamilyOf(form, "fonteItems2", QStringLiteral("fontItems2"));
+    const QString size = px(form, "tamaItems2");
+    const QString colour = ColourOf(form, "colorItems2");
+    return {
+        QStringLiteral(".note{display:block;height:auto;padding:5px;width:calc( 100% - 20px);"
+                       "overflow:hidden;font-family:%1;font-size:%2;color:%3;%4%5%6")
+                .arg(font, size, colour, when(checked(form, "HaiSombraTab"), NoteShadow),
+                     when(checked(form, "haiSombraItems2"), TextShadow),
+                     when(checked(form, "NegritaItem2"), QStringLiteral("font-weight:bold;"))) +
+            noteColours(form),
+        QStringLiteral("span.data{display:none; }"),
+        QStringLiteral(".palabra{text-align:justify;margin:0 0 2px 0;font-family:%1;font-size:%2;"
+                       "font-style:normal;float:left;clear:both;color:%3;padding:5px;}")
+            .arg(font, size, colour),
+        QStringLiteral(".descri{float:left;margin-top:2px;font-family:%1;font-size:%2;color:%3;"
+                       "font-weight:normal;font-style:normal;text-align:justify;clear:left;"
+                       "width:100%;}")
+            .arg(font, size, colour),
+        QStringLiteral(".author{color:%1;font-family:%2;font-size:%3;font-weight:normal;"
+                       "float:right;%4}")
+            .arg(ColourOf(form, "colorAutor2"),
+                 FamilyOf(form, "fonteAutor2", QStringLiteral("fontAutor2")), px(form, "tamaAutor2"),
+                 when(checked(form, "ItalicaPe2"), QStringLiteral("font-style:italic;"))),
+    };
+}
+
+QStringList forms(const formkit::Form &form)
+{
+    const QString inputFont = FamilyOf(form, "FonteItems1", QStringLiteral("fontInputs"));
+    const QString textFont = FamilyOf(form, "modalFontText", QStringLiteral("fontModal2"));
+    const QString size = px(form, "DatosFonteTama");
+    const QString quiet = ColourOf(form, "DatosCor2");
+    const QString strong = ColourOf(form, "DatosCor1");
+    const bool shadows = checked(form, "TitSombra2");
+    QStringList lines;
+    lines << QStringLiteral("#datos_form{font-size:%1;font-family:%2;}").arg(size, inputFont);
+    lines << QStringLiteral("#datos_form label{font-size:%1;font-family:%2;%3%4}")
+                 .arg(px(form, "TamaLabel"), textFont,
+                      when(checked(form, "LabelItalica"), QStringLiteral("font-style:italic;")),
+                      when(checked(form, "LabelNegrilla"), QStringLiteral("font-weight:bold;")));
+    lines << QStringLiteral(".formLogin{padding:10px;position:relative;font-family:%1;float:left;"
+                            "font-size:%2;}")
+                 .arg(inputFont, size);
+    lines << QStringLiteral(".formLogin input[type=text],");
+    lines << QStringLiteral(".formLogin input[type=password]");
+    lines << QStringLiteral("{width:calc(100% - 30px);padding:8px 4px 8px 10px;margin-bottom:15px;"
+                            "border:1px solid %1;border-radius:4px;%2color:%1;font-size:%3;"
+                            "background-color:%4;float:left;}")
+                 .arg(quiet,
+                      when(shadows, QStringLiteral("box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, "
+                                                   "0.75);")),
+                      size, ColourOf(form, "DatosFondoCor"));
+    for (const char *placeholder : {"::-webkit-input-placeholder", "::-moz-placeholder",
+                                    ":-moz-placeholder", ":-ms-input-placeholder"})
+        lines << QStringLiteral(".formLogin input%1{color:%2;%3}")
+                     .arg(latin(placeholder), quiet,
+                          when(shadows, QStringLiteral("text-shadow: 0 1px 0 rgba(255,255,255,0.15);")));
+    lines << QStringLiteral(".formLogin input[type=text]:hover,.formLogin "
+                            "input[type=password]:hover{border-color:%1;}")
+                 .arg(strong);
+    lines << QStringLiteral(".formLogin input[type=text]:focus,.formLogin "
+                            "input[type=password]:focus,.formLogin input[type=submit]:focus{"
+                            "outline:none;border-color:%1;box-shadow: inset 2px 2px 10px 0px "
+                            "rgba(50, 50, 50, 0.75);color:%2;}")
+                 .arg(quiet, strong);
+    return lines;
+}
+
+QStringList tabs(const formkit::Form &form)
+{
+    const QString light = ColourOf(form, "PesCor1");
+    const QString dark = ColourOf(form, "PesCor2");
+    return {
+        QStringLiteral("#tabs{overflow:hidden;width:100%;margin:0;padding:0;list-style:none;"
+                       "border-bottom:1px solid;%1}")
+            .arg(when(checked(form, "haiFondoTab"),
+                      QStringLiteral("background:linear-gradient(to top, %1, #fff);")
+                          .arg(ColourOf(form, "PesFondo")))),
+        QStringLiteral("#tabs li{float:left;margin: 0 .1em 0 0;}"),
+        QStringLiteral("#tabs a{color:%1;font-family:%2;font-size:%3;%4%5position:relative;"
+                       "background:%6;background-image:linear-gradient(to bottom, %7, %6);"
+                       "padding:.3em 1em;float:left;text-decoration:none;text-shadow:0 1px 0 "
+                       "rgba(255,255,255,.8);border-radius:5px 0 0 0;}")
+            .arg(ColourOf(form, "palBColor1"), FamilyOf(form, "fonteTabs", QStringLiteral("fontTab")),
+                 px(form, "tamaItems3"),
+                 when(checked(form, "NegritaItem3"), QStringLiteral("font-weight:bold;")),
+                 when(checked(form, "haiSombraItems3"),
+                      QStringLiteral("box-shadow:0 2px 2px rgba(0,0,0,.4);")),
+                 dark, light),
+        QStringLiteral("#tabs a:hover,#tabs a:hover::after,#tabs a:focus,#tabs a:focus::after{"
+                       "background:%1;}")
+            .arg(light),
+        QStringLiteral("#tabs a:focus{outline: 0;}"),
+        QStringLiteral("#tabs a::after{content:'';position:absolute;z-index:1;top:0;right:-.5em;"
+                       "bottom:0;width:1em;background:%1;background-image:linear-gradient(to "
+                       "bottom, %2, %1);box-shadow:2px 2px 2px rgba(0,0,0,.4);transform:"
+                       "skew(10deg);border-radius:0 5px 0 0;}")
+            .arg(dark, light),
+        QStringLiteral("#tabs #current a,#tabs #current a::after{background:%1;z-index:3;}").arg(light),
+        QStringLiteral(".note b{color:%1;}").arg(ColourOf(form, "palBColor")),
+    };
+}
+
+} // namespace
+
+QStringList PageCss(const formkit::Form &form)
+{
+    const bool tabbed = pagekit::FieldIndex(form, QStringLiteral("RGTipos")) == 1;
+    QStringList lines{server::wall::CreditComment()};
+    const struct
+    {
+        const char *field, *family;
+    } faces[] = {{"TitFont", "fontTit"},         {"FonteEnunciado", "fontEnun"},
+                 {"modalFont", "fontModal1"},    {"modalFontText", "fontModal2"},
+                 {"FonteItems1", "fontInputs"},  {"fonteItems", "fontItems"},
+                 {"fonteItems2", "fontItems2"},  {"fonteForm", "fontForm"},
+                 {"fonteAutor", "fontAutor"},    {"fonteAutor2", "fontAutor2"},
+                 {"fonteTabs", "fontTab"}};
+    for (const auto &face : faces)
+        lines += server::wall::FaceOf(form, face.field, latin(face.family),
+                                      latin(face.family) == QLatin1String("fontEnun")
+                                          ? QStringLiteral("fontEnun+")
+                                          : QStringLiteral("fontTit+"));
+    lines += pagekit::NormalizeCss();
+    lines += background(form);
+    lines += heading(form);
+    lines += tabbed ? tabbedNotes(form) : freeNotes(form);
+    lines << QStringLiteral("#main{margin:0 auto;position:relative;z-index:10;padding:5px; height: "
+                            "calc(100% - 170px);overflow-y: visible;}")
+          << QStringLiteral("#entraDatos{width:calc(100% - 30px)}")
+          << QStringLiteral("#traballos{text-align: justify; padding: 0 0 0 10px;}")
+          << QStringLiteral("#traballos p{font-size:%1;font-family:%2;color:%3;}")
+                 .arg(px(form, "PesTama2"),
+                      FamilyOf(form, "modalFontText", QStringLiteral("fontModal2")),
+                      ColourOf(form, "PesFontCor2"));
+    lines << QStringLiteral("#cabe_form{float:right;width:25%;padding-left:5px;padding-right:5px;"
+                            "padding-bottom:5px;text-align:right;}")
+          << QStringLiteral("#cabe_form p{margin-top:5px;margin-bottom:5px;}")
+          << QStringLiteral("#datos_form{padding-left: 30px;}") << QStringLiteral("#clear{clear:both;}")
+          << QStringLiteral("fieldset{border:none;padding:0px;margin:0px;height:250px;}")
+          << QStringLiteral("#procesador{width:calc(100% - 440px);}")
+          << QStringLiteral("#datos_esquerda{float:left;}") << QStringLiteral("#divFull{height: 100%;}");
+    lines += forms(form);
+    lines << QStringLiteral(".no-boxshadow .formLogin input[type=text]:focus,.no-boxshadow "
+                            ".formLogin input[type=password]:focus {outline: 1px solid white;}")
+          << QStringLiteral(".no-placeholder .formLogin label {display: block;}")
+          << QStringLiteral("#border_color, #back_color{width:35px; height: 30px; padding: 2px;}")
+          << QStringLiteral("input, label {display:block;}")
+          << QStringLiteral(".ui-widget{font-size: 14px; border-radius: 4px;}")
+          << QStringLiteral("#plexonMain, #plexonAct{height:100%; width: 100%;}")
+          << QStringLiteral(".butNote{font-family: \"Plexon_arrows\", Sans-Serif;font-size:16px;"
+                            "cursor:pointer;border:1px solid #666;color:#000000;background-color:"
+                            "#FFFFFF;opacity:1;box-shadow: 2px 2px 2px rgba(50, 50, 50, 0.5);"
+                            "border-radius:4px;margin:0 5px 5px 0;padding:3px 3px 0 3px;}")
+          << QStringLiteral(".butNote:hover{box-shadow: 0px 0px 0px rgba(50, 50, 50, 0.5);color:"
+                            "#FFFFFF;background-color:#000000;}");
+    if (tabbed)
+        lines << QStringLiteral(".divNoteBut{display:inline-block;padding-left:5px;position:fixed;"
+                                "z-index:10;margin-top:10px;right:20px;}")
+              << QStringLiteral(".marco{float:left;margin:0 0 0 15px;padding:0;width:calc(100% - 20px);}")
+              // The buttons stand at the line's right end, where the footer would be under them.
+              << QStringLiteral(".marco .author{margin-right:70px;}");
+    else
+        lines << QStringLiteral(".divNoteBut{padding-left:5px;position:fixed;z-index:10;"
+                                "margin-left:-155px;margin-top:%1px !important;}")
+                     .arg(pagekit::SpinValue(form, "PantaY") - 20)
+              << QStringLiteral(".marco{float:left;margin:0 0 0 15px;padding:0;width:%1;}")
+                     .arg(px(form, "PantaX"));
+    lines << QStringLiteral(".divNoteBut{margin: 0 0 0 5px;}");
+    if (tabbed)
+        lines += tabs(form);
+    lines << QStringLiteral(".widthAuto{width: auto !important;}")
+          << QStringLiteral(".widthFix{width: %1 !important;}").arg(px(form, "MaxPalabras2"));
+    return lines;
+}
+
+QString JsSettings(const QString &name, const QList<std::pair<const char *, QString>> &values)
+{
+    QStringList lines{QStringLiteral("var ") + name + QStringLiteral(" = {")};
+    for (int i = 0; i < values.size(); ++i)
+        lines << QStringLiteral("    ") + latin(values[i].first) + QStringLiteral(": ") + values[i].second +
+                     (i + 1 < values.size() ? QStringLiteral(",") : QString());
+    lines << QStringLiteral("};");
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+QString quoted(const formkit::Form &form, const char *name)
+{
+    return pagekit::Quoted(text(form, name));
+}
+
+QString number(const formkit::Form &form, const char *name)
+{
+    return QString::number(pagekit::SpinValue(form, name));
+}
+
+QString flag(const formkit::Form &form, const char *name)
+{
+    return pagekit::BoolText(checked(form, name));
+}
+
+QString corner(const formkit::Form &form)
+{
+    for (const char *name : {"RB_TL", "RB_TR", "RB_BL"})
+        if (checked(form, name))
+            return pagekit::QuotedAsIs(latin(name + 3));
+    return QStringLiteral("\"BR\"");
+}
+
+QString commentLine()
+{
+    return QStringLiteral("// ") + shell::CreditLine;
+}
+
+} // namespace
+
+QString EntrySettings(const formkit::Form &form)
+{
+    return JsSettings(QStringLiteral("plxEntry"),
+                      {{"title", quoted(form, "TitEdit")},
+                       {"intro", quoted(form, "IntroEdit")},
+                       {"word", quoted(form, "WordEdit")},
+                       {"wordHolder", quoted(form, "WordPlaceHolder")},
+                       {"maxLen", number(form, "MaxLen")},
+                       {"descri", quoted(form, "DescriEdit")},
+                       {"descriHolder", quoted(form, "DescriPlaceHolder")},
+                       {"descriMax", QString::number(DescriptionChars)},
+                       {"back", quoted(form, "BackEdit")},
+                       {"border", quoted(form, "BorderEdit")},
+                       {"checkBack", flag(form, "CheckBack")},
+                       {"checkBorder", flag(form, "CheckBorder")},
+                       {"fixedBack", pagekit::QuotedAsIs(ColourOf(form, "InputBackColor"))},
+                       {"fixedBorder", pagekit::QuotedAsIs(ColourOf(form, "InputBorderColor"))},
+                       {"sticky", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("RGTipos")) == 0)},
+                       {"error", quoted(form, "erroText")},
+                       {"accept", quoted(form, "e_aceptar")},
+                       {"cancel", quoted(form, "e_cancelar")},
+                       {"userFull", quoted(form, "MensaMaxUsuario")},
+                       {"wallFull", quoted(form, "MensaMaxPalabras")},
+                       {"itemMax", number(form, "MaxPalabras")}});
+}
+
+QStringList NavBarScript(const formkit::Form &form)
+{
+    const bool full = checked(form, "ckbFullScreen");
+    QStringList lines{commentLine()};
+    lines << JsSettings(QStringLiteral("plxBar"),
+                        {{"corner", corner(form)},
+                         {"vertical", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("posOrienta")) == 1)},
+                         {"full", pagekit::BoolText(full)},
+                         {"refresh", flag(form, "haiRefresco")},
+                         {"length", QString::number(40 * (3 + (full ? 1 : 0)))},
+                         {"start", quoted(form, "txtInicio")},
+                         {"user", quoted(form, "txtUsuario")},
+                         {"reload", quoted(form, "txtRecargar")},
+                         {"fullScreen", quoted(form, "txtFullScreen")},
+                         {"edit", quoted(form, "txtEdit")},
+                         {"close", quoted(form, "txtPecha")},
+                         {"loginTitle", quoted(form, "TxtUsuarios")}});
+    lines << EntrySettings(form);
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/wall/plexonNavBar.js")));
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/sticky/plexonStickyNew.js")));
+    return lines;
+}
+
+QStringList PageScript(const formkit::Form &form)
+{
+    const char *orders[] = {"tit", "dat", "usu"};
+    const int order = std::clamp(pagekit::FieldIndex(form, QStringLiteral("OrdenSticky")), 0, 2);
+    QStringList lines{commentLine()};
+    lines << JsSettings(QStringLiteral("plxSticky"),
+                        {{"tabs", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("RGTipos")) == 1)},
+                         {"order", pagekit::QuotedAsIs(latin(orders[order]))},
+                         {"publicWall", flag(form, "LPublic")},
+                         {"refreshSeconds", checked(form, "haiRefresco") ? number(form, "segundos")
+                                                                         : QStringLiteral("0")},
+                         {"date", flag(form, "Fecha")},
+                         {"author", flag(form, "_01PanelAutor")},
+                         {"tabDate", flag(form, "Fecha1")},
+                         {"tabAuthor", flag(form, "_02PanelAutor")},
+                         {"deleteTitle", quoted(form, "BorraCabe")},
+                         {"deleteText", quoted(form, "BorraTxt")}});
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/sticky/plexonSticky.js")));
+    return lines;
+}
+
+void WriteServerScripts(const formkit::Form &form, const QString &siteFolder)
+{
+    const QString php = siteFolder + QStringLiteral("php/");
+    pagekit::WriteLines(
+        php + QStringLiteral("plexonXML.php"),
+        pagekit::TextLines(pagekit::FillTemplate(
+            QStringLiteral(":/server/sticky/plexonXML.php"),
+            {{QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().value(0)},
+             {QStringLiteral("TIME_ZONE"), server::wall::TimeZoneLiteral()},
+             {QStringLiteral("TITLE_CHARS"), number(form, "MaxLen")},
+             {QStringLiteral("DESCRIPTION_CHARS"), QString::number(DescriptionChars)},
+             {QStringLiteral("BACK_COLOUR"), QLatin1Char('\'') + ColourOf(form, "InputBackColor") + QLatin1Char('\'')},
+             {QStringLiteral("BORDER_COLOUR"),
+              QLatin1Char('\'') + ColourOf(form, "InputBorderColor") + QLatin1Char('\'')}})));
+    server::WriteLoginEndpoint(php);
+}
+
+void WritePageScript(const formkit::Form &form, const QString &siteFolder)
+{
+    pagekit::WriteLines(siteFolder + QStringLiteral("js/plexonSticky.js"), PageScript(form));
+}
+
+void WriteNavBarScript(const formkit::Form &form, const QString &siteFolder)
+{
+    pagekit::WriteLines(siteFolder + QStringLiteral("js/plexonNavBar.js"), NavBarScript(form));
+}
+
+void GeneratePages(formkit::Form &form, shell::PublishMode mode)
+{
+    server::wall::WallWriters writers;
+    writers.pageCss = &WritePageCss;
+    writers.serverScripts = &WriteServerScripts;
+    writers.pageScript = &WritePageScript;
+    writers.navBarScript = &WriteNavBarScript;
+    server::wall::GenerateWallPages(form, mode, StickyShell(), writers);
+}
+
+void WritePageCss(const formkit::Form &form, const QString &siteFolder)
+{
+    QDir().mkpath(siteFolder + QStringLiteral("css"));
+    pagekit::WriteLines(siteFolder + QStringLiteral("css/plexonSticky.css"), PageCss(form));
+}
+
+} // namespace server::sticky

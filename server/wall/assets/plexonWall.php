@@ -1,0 +1,174 @@
+<?php
+// {{CREDIT}}
+// What the server scripts of a wall page share: one file per user in the page's data folder,
+// named by the login name, the owner of a request decided by the session, the wall's and the
+// user's limits counted under the data folder's lock, the whole wall and the user index.
+// Only ever included: opened by its address it answers nothing.
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__) {
+    http_response_code(404);
+    exit;
+}
+require_once __DIR__ . '/plexonGuard.php';
+
+function plx_wall_folder()
+{
+    return __DIR__ . '/../' . xmlDir;
+}
+
+// The session user: the login name the login library holds.
+function plx_wall_me()
+{
+    global $slogin_Username;
+    return isset($slogin_Username) && is_string($slogin_Username) ? $slogin_Username : '';
+}
+
+// Teachers' rights come from the role the users site stores apart from the type.
+function plx_wall_is_teacher($user)
+{
+    if (!function_exists('dameValor') || $user === '') return false;
+    $role = dameValor($user, 'ROL');
+    if (!is_string($role) || $role === '') $role = dameValor($user, 'TIP');
+    return $role === 'profe' || $role === 'admin';
+}
+
+function plx_wall_type($user)
+{
+    return plx_user_type($user);
+}
+
+// Whose file a request acts on: a teacher's request may name a user; anybody else's names the
+// session user, whatever it sends. A name is a login name, never a path.
+function plx_wall_owner($named)
+{
+    $me = plx_wall_me();
+    if ($named !== '' && plx_wall_is_teacher($me)) return plx_valid_login($named) ? $named : '';
+    return $me;
+}
+
+// The user's file, or '' for a name that names no file of the folder.
+function plx_wall_file($user)
+{
+    return plx_valid_login($user) ? plx_wall_folder() . $user . '.xml' : '';
+}
+
+// The users' files of the folder, sorted by name: login names with ".xml" and nothing else.
+function plx_wall_files()
+{
+    $files = [];
+    foreach (scandir(plx_wall_folder()) ?: [] as $file)
+        if (substr($file, -4) === '.xml' && plx_valid_login(substr($file, 0, -4))) $files[] = $file;
+    sort($files, SORT_STRING);
+    return $files;
+}
+
+function plx_wall_items(DOMDocument $doc)
+{
+    $items = [];
+    foreach ($doc->documentElement->childNodes as $child)
+        if ($child instanceof DOMElement && $child->tagName === 'item') $items[] = $child;
+    return $items;
+}
+
+// Notes of a file; 0 for a file that cannot be read.
+function plx_wall_count($file)
+{
+    $doc = plx_load_xml(plx_wall_folder() . $file);
+    return $doc === null ? 0 : count(plx_wall_items($doc));
+}
+
+function plx_wall_total()
+{
+    $total = 0;
+    foreach (plx_wall_files() as $file) $total += plx_wall_count($file);
+    return $total;
+}
+
+// A user's notes as a document whose root element is "notes" (a login name need not be an XML
+// name); a new one when the user has none.
+function plx_wall_document($path)
+{
+    $doc = plx_load_xml($path);
+    if ($doc !== null) return $doc;
+    $doc = new DOMDocument('1.0', 'UTF-8');
+    $doc->formatOutput = true;
+    $doc->appendChild($doc->createElement('notes'));
+    return $doc;
+}
+
+// Whether the owner may add one note now: the wall's limit first, then the owner's.
+function plx_wall_room($owner)
+{
+    if (plx_wall_total() >= itemMaxUpload) return 'ItemMaxUpload';
+    $path = plx_wall_file($owner);
+    if ($path === '') return 'Error';
+    if (is_file($path) && plx_wall_count($owner . '.xml') >= userMaxUpload) return 'UpMaxUpload';
+    return 'Ok';
+}
+
+// Every note of the wall, file by file in name order, with the fields of the page type.
+function plx_wall_jobs($fields)
+{
+    $jobs = [];
+    $lock = plx_lock(plx_wall_folder(), false);
+    foreach (plx_wall_files() as $file) {
+        $doc = plx_load_xml(plx_wall_folder() . $file);
+        if ($doc === null) continue;
+        foreach (plx_wall_items($doc) as $item) {
+            $job = [];
+            foreach ($fields as $field) $job[$field] = plx_child_text($item, $field);
+            $job['usu'] = substr($file, 0, -4);
+            $jobs[] = $job;
+        }
+    }
+    plx_unlock($lock);
+    return $jobs;
+}
+
+// The folder's entries in name order, keyed by their place in the listing ("." and ".." count),
+// each with the full name of the user it is named after (null for no user).
+function plx_wall_index_users()
+{
+    $entries = scandir(plx_wall_folder()) ?: [];
+    $index = [];
+    foreach ($entries as $n => $entry) {
+        if ($entry === '.' || $entry === '..' || $entry[0] === '.') continue;
+        $user = substr($entry, -4) === '.xml' ? substr($entry, 0, -4) : $entry;
+        $name = function_exists('dameValor') ? dameValor($user, 'NOM') : null;
+        $index[(string) $n] = [$entry, $name];
+    }
+    return $index ? $index : null;
+}
+
+function plx_wall_delete_file($owner)
+{
+    $path = plx_wall_file($owner);
+    if ($path === '' || !is_file($path)) return 'Error';
+    $lock = plx_lock(plx_wall_folder(), true);
+    $ok = @unlink($path);
+    plx_unlock($lock);
+    return $ok ? 'Ok' : 'Error';
+}
+
+// The answer of "getUser" and "getUserData": whether the user has a file.
+function plx_wall_user_data($owner)
+{
+    $me = plx_wall_me();
+    $path = plx_wall_file($owner);
+    if ($path === '' || !is_file($path)) return ['tiUser' => '0', 'userType' => plx_wall_type($me)];
+    return ['tiUser' => '1', 'paragrafo2' => '', 'userType' => plx_wall_type($me)];
+}
+
+// The login answer: the session user, the user list's data and the session's token.
+function plx_wall_login_answer()
+{
+    $me = plx_wall_me();
+    return ['usu' => $me, 'nom' => dameValor($me, 'NOM'), 'cur' => dameValor($me, 'CUR'),
+            'gru' => dameValor($me, 'GRU'), 'typ' => dameValor($me, 'TIP'),
+            'tea' => plx_wall_is_teacher($me), 'tok' => fslogin_token()];
+}
+
+// A colour as the page sends it: "#" and six hexadecimal digits, else the page's fixed one.
+function plx_wall_colour($sent, $fixed)
+{
+    return preg_match('/^#[0-9A-Fa-f]{6}$/', $sent) === 1 ? $sent : $fixed;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The stylesheet pieces of the three wall pages: css/plexonNavBar.css (the
+// bar's buttons, the dialog box and the error box), written from the editor
+// with the sisters' differences taken from their shell options, and the
+// readers the page stylesheets share.
+
+#include <QString>
+#include <QStringList>
+
+namespace formkit {
+class Form;
+}
+
+namespace server::wall {
+
+struct WallShellOptions;
+
+// "#RRGGBB" of a colour button.
+QString ColourOf(const formkit::Form &form, const char *name);
+// The family a rule names for a font field: webFamily when the field holds a
+// web font, else the field's font-family list.
+QString FamilyOf(const formkit::Form &form, const char *field, const QString &webFamily);
+// The statement frame's font field.
+QString StatementFont(const formkit::Form &form);
+// The @font-face rule of a font field ("fontTit+" as its SVG fragment).
+QStringList FaceOf(const formkit::Form &form, const char *field, const QString &family,
+                   const QString &svgId = QStringLiteral("fontTit+"));
+// "/*" + the credit line + "*/".
+QString CreditComment();
+
+// The lines of css/plexonNavBar.css.
+QStringList NavBarCss(const formkit::Form &form, const WallShellOptions &options);
+// Writes them into siteFolder (ending in "/") + "css/plexonNavBar.css".
+void WriteNavBarCss(const formkit::Form &form, const WallShellOptions &options,
+                    const QString &siteFolder);
+
+} // namespace server::wall

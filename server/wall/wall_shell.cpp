@@ -1,0 +1,500 @@
+#include "wall_shell.h"
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "server/frame/server_frame.h"
+#include "shell/activity_types.h"
+#include "shell/editor_form.h"
+#include "shell/file_dialogs.h"
+#include "shell/colors.h"
+#include "shell/escaping.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/statement_frame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <climits>
+
+namespace server::wall {
+
+namespace {
+
+using formkit::Kind;
+
+const QString DefaultFontList = QStringLiteral("Verdana, Geneva, sans-serif");
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+const QStringList &lineStyles()
+{
+    static const QStringList styles = {
+        QStringLiteral("dashed"), QStringLiteral("dotted"), QStringLiteral("double"),
+        QStringLiteral("groove"), QStringLiteral("none"),   QStringLiteral("ridge"),
+        QStringLiteral("solid")};
+    return styles;
+}
+
+formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const char *name)
+{
+    auto *tab = form.add<formkit::TabSheet>(latin(name), Kind::TabSheet, tabs);
+    const QString caption = shell::UiText(latin(name));
+    tab->attach(tabs, caption.isEmpty() ? latin(name) : shell::RemoveAmpersands(caption));
+    return tab;
+}
+
+void setEnabled(formkit::Form &form, std::initializer_list<const char *> names, bool enabled)
+{
+    for (const char *name : names)
+        if (auto *widget = form.find<QWidget>(latin(name)))
+            widget->setEnabled(enabled);
+}
+
+bool checked(const formkit::Form &form, const char *name)
+{
+    auto *box = form.find<QCheckBox>(latin(name));
+    return box && box->isChecked();
+}
+
+// A picture field with its pick and clear buttons: the pick copies the
+// chosen file into Temp/tmpFiM under a name no other picked file holds.
+QLineEdit *pictureLine(EditorRows &rows, QHBoxLayout *line, const char *field, const char *pick,
+                       const char *clear)
+{
+    auto *path = rows.form().add<QLineEdit>(latin(field), Kind::Edit, rows.group());
+    path->setReadOnly(true);
+    path->setMinimumWidth(120);
+    shell::SetHintKey(path, QStringLiteral("ServImaxeFondo"));
+    line->addWidget(path);
+    auto *choose = rows.button(line, latin(pick), ChooseCaption, QStringLiteral("ServEscolleImaxe"));
+    auto *empty = rows.button(line, latin(clear), ClearCaption, QStringLiteral("ServQuitaImaxe"));
+    QObject::connect(choose, &QToolButton::clicked, path, [path] {
+        formkit::guarded([path] { shell::PickMediaFile(QStringLiteral("AbreVarios"), path); });
+    });
+    QObject::connect(empty, &QToolButton::clicked, path, [path] { path->clear(); });
+    return path;
+}
+
+// The line under the heading or the statement: its switch, width, style and colour.
+void underline(EditorRows &rows, const char *box, const char *width, const char *style,
+               const char *colour)
+{
+    auto *line = rows.line();
+    auto *on = rows.check(line, latin(box), QStringLiteral("Li\u00f1a"), false);
+    shell::SetTextKey(on, QStringLiteral("MuroLina"));
+    rows.number(line, latin(width), 0, 30, 3, QStringLiteral("ServGrosor"));
+    rows.list(line, latin(style), lineStyles(), QStringLiteral("solid"),
+              QStringLiteral("ServEstiloLina"));
+    rows.colour(line, latin(colour), 0, QStringLiteral("ServCorLina"));
+    line->addStretch(1);
+    formkit::Form &form = rows.form();
+    const QString name = latin(box);
+    QObject::connect(on, &QCheckBox::clicked, &form, [&form, name, width, style, colour] {
+        const bool enabled = form.find<QCheckBox>(name)->isChecked();
+        for (const char *companion : {width, style, colour})
+            if (auto *widget = form.find<QWidget>(latin(companion)))
+                widget->setEnabled(enabled);
+    });
+}
+
+void buildPage(formkit::Form &form, const WallShellOptions &options, const PageColumns &columns)
+{
+    EditorRows page(form, columns.left, QStringLiteral("GrupoPaxina2"), QStringLiteral("P\u00e1xina"));
+    page.edit(page.line(QStringLiteral("PanelTitulo"), QStringLiteral("T\u00edtulo")),
+              QStringLiteral("Tit_paxinas"), QString(), 100);
+    page.edit(page.line(QStringLiteral("Cabeceira"), QStringLiteral("Cabeceira")),
+              QStringLiteral("Tit"), QString(), 100);
+    WallFont(page, page.line(QStringLiteral("Fonte"), QStringLiteral("Fonte")), "TitFont",
+             "SpeedButton26");
+    auto *heading = page.line();
+    page.number(heading, QStringLiteral("titTama"), 4, 2000, 20, QStringLiteral("ServTama"));
+    page.colour(heading, QStringLiteral("TitColor"), 0, QStringLiteral("ServCorTexto"));
+    page.check(heading, QStringLiteral("TitSombra"), QStringLiteral("Sombra"), true);
+    AlignmentButtons(page, heading,
+                     {QStringLiteral("AliEsquerdaTit"), QStringLiteral("AliDereitaTit"),
+                      QStringLiteral("AliCentroTit"), QStringLiteral("AliJusTit")},
+                     3);
+    heading->addStretch(1);
+    underline(page, "haiLineaTit", "anchoLineaTit", "borderSeleTit", "colorBordeTit");
+
+    auto *statement = form.add<QGroupBox>(QStringLiteral("GroupEnunciado"), Kind::GroupBox,
+                                          columns.content, QStringLiteral("Enunciado"));
+    shell::SetTextKey(statement, QStringLiteral("Enunciado"));
+    statement->setMinimumHeight(220);
+    new QVBoxLayout(statement);
+    // Below both columns: the statement's tool bar needs the whole width.
+    if (auto *outer = qobject_cast<QVBoxLayout *>(columns.content->layout()))
+        outer->addWidget(statement);
+    auto *fontCopy = form.add<QLineEdit>(QStringLiteral("chivataFontEnunciado"), Kind::Edit,
+                                         columns.content, DefaultFontList);
+    fontCopy->setReadOnly(true);
+    fontCopy->hide();
+
+    EditorRows look(form, columns.left, QStringLiteral("GroupBox1"), QStringLiteral("Fondo"),
+                    QStringLiteral("Fondo"));
+    auto *statementLine = look.line(QStringLiteral("Enunciado"), QStringLiteral("Enunciado"));
+    AlignmentButtons(look, statementLine,
+                     {QStringLiteral("AliEsquerdaEnu"), QStringLiteral("AliDereitaEnu"),
+                      QStringLiteral("AliCentroEnu"), QStringLiteral("AliJusEnu")},
+                     3);
+    look.number(statementLine, QStringLiteral("espacioLineas"), 6,
+                options.lineHeightMaximum > 0 ? options.lineHeightMaximum : INT_MAX, 18,
+                QStringLiteral("alto"))
+        ->setSingleStep(2);
+    statementLine->addStretch(1);
+    underline(look, "haiLineaEnu", "anchoLineaEnu", "borderSeleEnu", "colorBordeEnu");
+    auto *colours = look.line(QStringLiteral("Cor"), QStringLiteral("Cores"));
+    look.colour(colours, QStringLiteral("cFondoPrincipal"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
+    auto *second = look.colour(colours, QStringLiteral("cFondoSecundario"), shell::RgbToColor(128, 128, 0),
+                               QStringLiteral("ServCorFondo"));
+    second->hide();
+    QList<formkit::SpeedButton *> gradients;
+    const char *names[] = {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"};
+    const char *captions[] = {"N", "L", "R"};
+    const char *hints[] = {"TlLiso", "TlLineal", "TlRadial"};
+    for (int i = 0; i < 3; ++i)
+        gradients.append(look.button(colours, latin(names[i]), latin(captions[i]), latin(hints[i])));
+    ChoiceButtons(form, gradients, 0);
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(gradients[i], &QToolButton::clicked, second,
+                         [second, i] { second->setVisible(i != 0); });
+    colours->addStretch(1);
+    auto *picture = look.line(QStringLiteral("ServImaxe"), QStringLiteral("Imaxe"));
+    pictureLine(look, picture, "EditFondoNote", "SpeedButton9", "borraFondoCabe2")->setEnabled(false);
+    auto *placing = look.line();
+    look.list(placing, QStringLiteral("backPositionCabeNote"), BackgroundPositions(),
+              QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
+    look.list(placing, QStringLiteral("backRepeatCabeNote"), BackgroundRepeats(),
+              QStringLiteral("repeat"), QStringLiteral("ServRepeticionFondo"));
+    placing->addStretch(1);
+    auto *visitors = look.line();
+    shell::SetTextKey(look.check(visitors, QStringLiteral("LPublic"), QStringLiteral("Public"), true),
+                      QStringLiteral("MuroPublico"));
+    visitors->addStretch(1);
+}
+
+void buildBar(formkit::Form &form, const WallShellOptions &options, const PageColumns &columns)
+{
+    EditorRows bar(form, columns.right, QStringLiteral("GMenuGrafico"),
+                   QStringLiteral("Barra de navegaci\u00f3n"), QStringLiteral("MuroBarra"));
+    auto *placeLine = bar.line();
+    auto *corner = form.add<QGroupBox>(QStringLiteral("posicion"), Kind::GroupBox, bar.group());
+    auto *cornerLayout = new QHBoxLayout(corner);
+    auto *corners = new QButtonGroup(corner);
+    corner->setTitle(QStringLiteral("Canto"));
+    shell::SetTextKey(corner, QStringLiteral("MuroCanto"));
+    const struct
+    {
+        const char *name, *key;
+    } places[] = {{"RB_TL", "MuroCanto1"}, {"RB_TR", "MuroCanto2"}, {"RB_BL", "MuroCanto3"},
+                  {"RB_BR", "MuroCanto4"}};
+    for (const auto &[name, key] : places) {
+        auto *button = form.add<QRadioButton>(latin(name), Kind::RadioButton, corner,
+                                              latin(name + 3));
+        shell::SetTextKey(button, latin(key));
+        button->setChecked(QLatin1String(name) == QLatin1String("RB_BR"));
+        corners->addButton(button);
+        cornerLayout->addWidget(button);
+    }
+    placeLine->addWidget(corner);
+    bar.list(placeLine, QStringLiteral("posOrienta"), {QStringLiteral("H"), QStringLiteral("V")},
+             QStringLiteral("V"), QStringLiteral("MuroOrientacion"));
+    placeLine->addStretch(1);
+    auto *look = bar.line(QStringLiteral("Cor"), QStringLiteral("Cores"));
+    bar.colour(look, QStringLiteral("fondoBoton"), 0, QStringLiteral("ServCorTexto"));
+    bar.colour(look, QStringLiteral("letraBoton"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
+    auto *straight = bar.button(look, QStringLiteral("esquinaRecta"), QStringLiteral("["));
+    auto *curved = bar.button(look, QStringLiteral("esquinaCurva"), QStringLiteral("("));
+    ChoiceButtons(form, {straight, curved}, 1);
+    bar.number(look, QStringLiteral("radiusBotons"), 1, 500, 4, QStringLiteral("MuroRaio"));
+    look->addStretch(1);
+    auto *full = bar.line();
+    shell::SetTextKey(bar.check(full, QStringLiteral("ckbFullScreen"),
+                                QStringLiteral("Pantalla completa"), true),
+                      QStringLiteral("MuroPantalla"));
+    shell::SetHintKey(bar.edit(full, QStringLiteral("txtFullScreen"), QStringLiteral("Full screen")),
+                      QStringLiteral("MuroPantalla"));
+    const struct
+    {
+        const char *name, *value, *hint;
+    } tooltips[] = {{"txtInicio", "", "Inicio"},
+                    {"txtEdit", "Add", "MuroEngadir"},
+                    {"txtRecargar", "Refresh", "MuroRecargar"},
+                    {"txtUsuario", "User", "Usuarios"},
+                    {"txtPecha", "", "BConfigPechar"}};
+    auto *texts = bar.line(QStringLiteral("MuroBotons"), QStringLiteral("Bot\u00f3ns"));
+    for (const auto &tooltip : tooltips) {
+        auto *edit = bar.edit(texts, latin(tooltip.name), latin(tooltip.value));
+        edit->setMinimumWidth(60);
+        shell::SetHintKey(edit, latin(tooltip.hint));
+    }
+    if (options.refresh) {
+        auto *again = bar.line();
+        auto *box = bar.check(again, QStringLiteral("haiRefresco"), QStringLiteral("Recargar"), false);
+        shell::SetTextKey(box, QStringLiteral("MuroRefresco"));
+        auto *seconds = bar.number(again, QStringLiteral("segundos"), 1,
+                                   options.refreshMaximum > 0 ? options.refreshMaximum : INT_MAX, 5);
+        seconds->setEnabled(false);
+        again->addStretch(1);
+        QObject::connect(box, &QCheckBox::clicked, seconds,
+                         [box, seconds] { seconds->setEnabled(box->isChecked()); });
+    }
+
+    auto *usersHolder = new QWidget(columns.content);
+    columns.right->addWidget(usersHolder);
+    // The frame's users-site group (the folder, its mirror, the outline and
+    // the blink timer) is the one the other server editors have.
+    auto *usersLayout = new QVBoxLayout(usersHolder);
+    usersLayout->setContentsMargins(0, 0, 0, 0);
+    auto *users = form.add<QGroupBox>(QStringLiteral("Usuarios"), Kind::GroupBox, usersHolder,
+                                      QStringLiteral("Usuarios"));
+    usersLayout->addWidget(users);
+    auto *usersRows = new QVBoxLayout(users);
+    auto *folderLine = new QHBoxLayout;
+    usersRows->addLayout(folderLine);
+    auto *folder = form.add<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"),
+                                                    Kind::DirectoryEdit, users);
+    shell::SetHintKey(folder, QStringLiteral("ServCartafolUsuarios"));
+    shell::SetHintKey(folder->lineEdit(), QStringLiteral("ServCartafolUsuarios"));
+    folderLine->addWidget(folder);
+    form.add<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"), Kind::Edit, users)->hide();
+    auto *titleLine = new QHBoxLayout;
+    usersRows->addLayout(titleLine);
+    titleLine->addWidget(shell::KeyedLabel(QStringLiteral("MuroTituloEntrada"),
+                                           QStringLiteral("T\u00edtulo"), users));
+    auto *loginTitle = form.add<QLineEdit>(QStringLiteral("TxtUsuarios"), Kind::Edit, users);
+    loginTitle->setMaxLength(100);
+    titleLine->addWidget(loginTitle);
+    auto *outline = form.add<formkit::Shape>(QStringLiteral("bordeUsuarios"), Kind::Shape, users);
+    outline->setBrushColor(-1);
+    outline->hide();
+    auto *blink = form.add<QTimer>(QStringLiteral("Timer2"), Kind::Timer, &form);
+    blink->setInterval(500);
+    QObject::connect(folder, &formkit::DirectoryEdit::textChanged, &form,
+                     [&form] { formkit::guarded([&form] { CheckUsersFolder(form); }); });
+    QObject::connect(blink, &QTimer::timeout, &form, [&form] { BlinkUsersFolder(form); });
+}
+
+void buildDialogStyle(formkit::Form &form, const WallShellOptions &options, QBoxLayout *column)
+{
+    EditorRows style(form, column, QStringLiteral("GroupBox8"), QStringLiteral("Di\u00e1logos"),
+                     QStringLiteral("MuroEstiloDialogo"));
+    auto *bars = style.line(QStringLiteral("Cor"), QStringLiteral("Cores"));
+    style.colour(bars, QStringLiteral("modalBack1"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
+    style.colour(bars, QStringLiteral("modalBack2"), 0xAEAEAE, QStringLiteral("ServCorFondo"));
+    style.colour(bars, QStringLiteral("colorPax1"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
+    style.number(bars, QStringLiteral("Transparencia1"), 0, 10, 7, QStringLiteral("MuroOpacidade"));
+    bars->addStretch(1);
+    pictureLine(style, style.line(QStringLiteral("ServImaxe"), QStringLiteral("Imaxe")),
+                "FondoModal", "SpeedButton10", "SpeedButton11");
+    auto *placing = style.line();
+    style.list(placing, latin(options.modalRepeat), BackgroundRepeats(), QStringLiteral("repeat"),
+               QStringLiteral("ServRepeticionFondo"));
+    style.list(placing, latin(options.modalPosition), BackgroundPositions(),
+               QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
+    placing->addStretch(1);
+    WallFont(style, style.line(QStringLiteral("Cabeceira"), QStringLiteral("Cabeceira")),
+             "modalFont", "SpeedButton34");
+    auto *title = style.line();
+    style.number(title, QStringLiteral("modalFontSize"), 4, 18, 12, QStringLiteral("ServTama"));
+    style.colour(title, QStringLiteral("modalFontColor"), 0, QStringLiteral("ServCorTexto"));
+    style.check(title, QStringLiteral("modalSombra"), QStringLiteral("Sombra"), true);
+    title->addStretch(1);
+    WallFont(style, style.line(QStringLiteral("Texto"), QStringLiteral("Texto")), "modalFontText",
+             "SpeedButton35");
+    auto *text = style.line();
+    style.number(text, QStringLiteral("PesTama2"), 4, 48, 14, QStringLiteral("ServTama"));
+    style.colour(text, QStringLiteral("PesFontCor2"), 0, QStringLiteral("ServCorTexto"));
+    text->addStretch(1);
+    auto *buttons = style.line(QStringLiteral("MuroBotons"), QStringLiteral("Bot\u00f3ns"));
+    style.colour(buttons, QStringLiteral("cor_gardar"), 0x008000, QStringLiteral("ServCorFondo"));
+    style.colour(buttons, QStringLiteral("cor_cancelar"), shell::RgbToColor(255, 0, 0), QStringLiteral("ServCorFondo"));
+    style.colour(buttons, QStringLiteral("cor_cancelar1"), 0xFFFFFF, QStringLiteral("ServCorTexto"));
+    shell::SetHintKey(style.edit(buttons, QStringLiteral("e_aceptar"), QString(), 100),
+                      QStringLiteral("MuroAceptar"));
+    shell::SetHintKey(style.edit(buttons, QStringLiteral("e_cancelar"), QString(), 100),
+                      QStringLiteral("MuroCancelar"));
+}
+
+// The first tab: two columns of groups and, below them, the statement.
+PageColumns firstTabColumns(QWidget *tab)
+{
+    auto *scroll = new QScrollArea(tab);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    scroll->setWidget(content);
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    auto *outer = new QVBoxLayout(content);
+    auto *row = new QHBoxLayout;
+    outer->addLayout(row);
+    PageColumns columns{content, new QVBoxLayout, new QVBoxLayout};
+    row->addLayout(columns.left, 1);
+    row->addLayout(columns.right, 1);
+    return columns;
+}
+
+} // namespace
+
+void SetKeyedText(formkit::Form &form, const char *field, const char *key)
+{
+    if (auto *edit = form.find<QLineEdit>(latin(field)))
+        shell::SetDefaultTextKey(edit, latin(key));
+}
+
+void SetCaptionKeys(formkit::Form &form,
+                    std::initializer_list<std::pair<const char *, const char *>> captions)
+{
+    for (const auto &[name, key] : captions)
+        if (auto *widget = form.find<QWidget>(latin(name)))
+            shell::SetTextKey(widget, latin(key));
+}
+
+const QStringList &BackgroundPositions()
+{
+    static const QStringList positions = {
+        QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
+        QStringLiteral("left"),   QStringLiteral("right"),  QStringLiteral("top")};
+    return positions;
+}
+
+const QStringList &BackgroundRepeats()
+{
+    static const QStringList repeats = {QStringLiteral("inherit"), QStringLiteral("no-repeat"),
+                                        QStringLiteral("repeat"), QStringLiteral("repeat-x"),
+                                        QStringLiteral("repeat-y")};
+    return repeats;
+}
+
+QLineEdit *WallFont(EditorRows &rows, QHBoxLayout *line, const char *field, const char *button)
+{
+    return rows.font(line, latin(field), latin(button));
+}
+
+void AlignmentButtons(EditorRows &rows, QHBoxLayout *line, const QStringList &names, int chosen)
+{
+    auto *group = new QButtonGroup(rows.group());
+    const char *captions[] = {"\u2190", "\u2192", "\u2194", "\u21d4"};
+    const char *hints[] = {"Esquerda", "Dereita", "MuroCentro", "MuroXustificado"};
+    for (int i = 0; i < names.size() && i < 4; ++i) {
+        auto *button = rows.form().add<QRadioButton>(names[i], Kind::RadioButton, rows.group(),
+                                                     QString::fromUtf8(captions[i]));
+        shell::SetHintKey(button, latin(hints[i]));
+        button->setChecked(i == chosen);
+        group->addButton(button);
+        line->addWidget(button);
+    }
+}
+
+void ChoiceButtons(formkit::Form &form, const QList<formkit::SpeedButton *> &buttons, int chosen)
+{
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setFlat(i != chosen);
+    for (formkit::SpeedButton *button : buttons)
+        QObject::connect(button, &QToolButton::clicked, &form, [buttons, button] {
+            for (formkit::SpeedButton *other : buttons)
+                other->setFlat(other != button);
+        });
+}
+
+std::unique_ptr<formkit::Form> CreateWallForm(const WallShellOptions &options, WallTabs &tabs)
+{
+    const shell::TypeDescriptor *type = shell::FindActivityType(latin(options.code));
+    auto form = std::make_unique<formkit::Form>(type->formName());
+    shell::BuildSharedControls(*form, shell::SharedControlsFor(*type));
+    if (auto *band = form->find<QWidget>(QStringLiteral("Panel1"))) {
+        auto *header = form->add<QLabel>(latin(options.headerLabel), Kind::Label, band);
+        shell::SetTextKey(header, latin(options.headerKey));
+        if (!band->layout())
+            new QHBoxLayout(band);
+        band->layout()->addWidget(header);
+    }
+    auto *pageControl = form->find<QTabWidget>(QStringLiteral("PageControl1"));
+    auto *first = addTab(*form, pageControl, "ContidoInicial");
+    const PageColumns columns = firstTabColumns(first);
+    if (auto *publish = TakePublishGroup(*form))
+        PutFirst(columns.left, publish);
+    buildPage(*form, options, columns);
+    buildBar(*form, options, columns);
+    auto *missing = shell::KeyedLabel(QStringLiteral("EscribaDatos"), QString(), columns.content);
+    form->registerComponent(missing, QStringLiteral("EscribaDatos"), Kind::Label);
+    missing->hide();
+    columns.left->addStretch(1);
+    columns.right->addStretch(1);
+    tabs.contour = ScrolledColumns(addTab(*form, pageControl, "Contorno"));
+    tabs.dialogs = ScrolledColumns(addTab(*form, pageControl, "PWeb"));
+    return form;
+}
+
+void FinishWallForm(formkit::Form &form, const WallShellOptions &options, const WallTabs &tabs)
+{
+    buildDialogStyle(form, options, tabs.dialogs.right);
+    tabs.contour.left->addStretch(1);
+    tabs.contour.right->addStretch(1);
+    tabs.dialogs.left->addStretch(1);
+    tabs.dialogs.right->addStretch(1);
+    SetCaptionKeys(form, {{"TitSombra", "MuroSombra"}, {"modalSombra", "MuroSombra"}});
+    shell::SetUpEditorForm(form, true);
+    SetKeyedText(form, "TxtUsuarios", "NomeUsu");
+    SetKeyedText(form, "txtInicio", "Inicio");
+    SetKeyedText(form, "txtPecha", "BConfigPechar");
+    if (auto *frame = form.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame")))
+        frame->FonteEnunciado->setText(DefaultFontList);
+    TakeViewCommandWithoutServer(form);
+    if (auto *pageControl = form.find<QTabWidget>(QStringLiteral("PageControl1")))
+        if (auto *first = form.find<QWidget>(QStringLiteral("ContidoInicial")))
+            pageControl->setCurrentWidget(first);
+    ShowWallForm(form);
+}
+
+void ShowWallForm(formkit::Form &form)
+{
+    const auto follow = [&form](const char *box, std::initializer_list<const char *> companions) {
+        setEnabled(form, companions, checked(form, box));
+    };
+    follow("haiLineaTit", {"anchoLineaTit", "borderSeleTit", "colorBordeTit"});
+    follow("haiLineaEnu", {"anchoLineaEnu", "borderSeleEnu", "colorBordeEnu"});
+    follow("haiRefresco", {"segundos"});
+    // The item texts follow the language; the author's or the project's choice stays.
+    if (auto *orientation = form.find<QComboBox>(QStringLiteral("posOrienta"))) {
+        const QSignalBlocker block(orientation);
+        for (int i = 0; i < 2 && i < orientation->count(); ++i) {
+            const QString text = shell::UiText(QLatin1String(i == 0 ? "H" : "V"));
+            if (!text.isEmpty())
+                orientation->setItemText(i, shell::RemoveAmpersands(text));
+        }
+    }
+    if (auto *second = form.find<QWidget>(QStringLiteral("cFondoSecundario")))
+        if (auto *plain = form.find<formkit::SpeedButton>(QStringLiteral("Ima_degradadoNon")))
+            second->setVisible(plain->isFlat());
+    if (auto *pageControl = form.find<QTabWidget>(QStringLiteral("PageControl1")))
+        if (auto *first = form.find<QWidget>(QStringLiteral("ContidoInicial"))) {
+            const QString caption = shell::RemoveAmpersands(shell::UiText(QStringLiteral("ContidoInicial")));
+            if (!caption.isEmpty())
+                pageControl->setTabText(pageControl->indexOf(first), QStringLiteral("1.- ") + caption);
+        }
+    shell::ShowStatementFont(form);
+}
+
+void SaveWallProject(formkit::Form &form, const QString &saveAs, const WallShellOptions &options)
+{
+    SaveStatementProject(form, saveAs, latin(options.mediaKey), options.pictures);
+}
+
+} // namespace server::wall

@@ -1,0 +1,203 @@
+// The sticky-notes wall as a class plays it in Chromium: Ana logs in through the bar's login
+// frame and pins notes with her colours, berto sees them without buttons, the teacher edits and
+// deletes them, the limits close the dialog with their messages, and a private tabs wall groups
+// its notes by first letter and refreshes itself on the clock.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import fs from 'node:fs';
+import { buildDir } from '../harness.mjs';
+import { openSitePage, submitLogin } from './common.mjs';
+import { serveSites, skip, site, loggedIn, answer, note } from './sticky_site.mjs';
+
+// Clicks what a pupil would: the element must be the one at its own centre.
+async function clickAtItsPlace(page, selector) {
+    const box = await page.$eval(selector, (element) => {
+        const r = element.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
+    });
+    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
+    await page.mouse.click(box.x, box.y);
+}
+
+const stripButtons = (page) => page.$$eval('#plxNB > *', (all) => all.map((b) => b.id));
+
+async function unfold(page, clock = false) {
+    await clickAtItsPlace(page, '#startBut');
+    if (clock) await page.clock.runFor(600);
+    await page.waitForFunction(() => {
+        const strip = document.getElementById('plxNB');
+        return strip && !$(strip).is(':animated');
+    });
+}
+
+async function fold(page) {
+    await clickAtItsPlace(page, '#startBut');
+    await page.waitForFunction(() => !document.getElementById('plxNB'));
+}
+
+async function logIn(page, user, password, clock = false) {
+    await unfold(page, clock);
+    await clickAtItsPlace(page, '#loginBut');
+    const frame = page.frameLocator('#if_login');
+    await submitLogin(frame, user, password);
+    await page.waitForFunction(() => isLog === true);
+    if (clock) await page.clock.runFor(600);
+}
+
+async function wallPage(t, php, name, user, password, clock = false) {
+    const page = await openSitePage(t, php.url(`${site(name)}/index.php`), { clock });
+    await page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut'));
+    if (user) await logIn(page, user, password, clock);
+    return page;
+}
+
+async function openNewNote(page) {
+    await unfold(page);
+    await clickAtItsPlace(page, '#editBut');
+    await page.waitForSelector('#modal-content.active #titulo');
+    await page.waitForFunction(() => !document.getElementById('plxNB'));
+}
+
+async function addNote(page, { title, description = '', back, border }, opened = false) {
+    if (!opened) await openNewNote(page);
+    await page.fill('#titulo', title);
+    await page.fill('#descricion', description);
+    if (back) await page.fill('#back_color', back);
+    if (border) await page.fill('#border_color', border);
+    await clickAtItsPlace(page, '#oKBut');
+}
+
+const noteTexts = (page) => page.$$eval('#plexonAct .note', (all) => all.map((n) => ({
+    title: n.querySelector('.palabra').textContent, style: n.getAttribute('style'),
+    buttons: !!n.parentElement.querySelector('.divNoteBut'),
+})));
+
+test('Ana pins notes, berto reads them, the teacher edits and deletes them', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const ana = await wallPage(t, php, 'muro');
+    assert.deepEqual(await noteTexts(ana), []);
+    await unfold(ana);
+    assert.deepEqual(await stripButtons(ana), ['loginBut', 'refreshBut', 'fullBut']);
+    assert.equal(await ana.$eval('#plxNB', (s) => s.getBoundingClientRect().height), 160);
+    await fold(ana);
+
+    await logIn(ana, 'Ana', 'an4pass');
+    await unfold(ana);
+    assert.deepEqual(await stripButtons(ana), ['pusN', 'editBut', 'refreshBut', 'fullBut', 'closeS']);
+    assert.equal(await ana.textContent('#usN'), 'Ana');
+    await fold(ana);
+    await addNote(ana, { title: 'Hola', description: 'Primeira', back: '#00ff00', border: '#0000ff' });
+    await ana.waitForSelector('#note0');
+    let notes = await noteTexts(ana);
+    assert.equal(notes[0].title, 'Hola');
+    assert.match(notes[0].style, /background-color:\s*#00ff00/);
+    assert.match(notes[0].style, /border:\s*1px solid #0000ff/);
+    assert.ok(notes[0].buttons);
+    // An empty title is refused in the dialog with its message.
+    await openNewNote(ana);
+    await ana.fill('#titulo', '   ');
+    await clickAtItsPlace(ana, '#oKBut');
+    assert.equal(await ana.textContent('#errorMen'), 'Write the sentence.');
+    await ana.click('#cancelBut');
+    await addNote(ana, { title: '<img src=x onerror=alert(1)>', description: '"\'&<>' });
+    await ana.waitForSelector('#note1');
+    notes = await noteTexts(ana);
+    assert.deepEqual(notes.map((n) => n.title), ['<img src=x onerror=alert(1)>', 'Hola']);
+    assert.equal(await ana.locator('#plexonAct img').count(), 0);
+    assert.equal(await ana.textContent('#descri0'), '"\'&<>');
+    fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
+    const shot = path.join(buildDir, 'test-shots', 'sticky.png');
+    await ana.screenshot({ path: shot });
+    process.stdout.write(`# screenshot: ${shot}\n`);
+
+    const berto = await wallPage(t, php, 'muro', 'berto', 'b3rto');
+    await berto.waitForSelector('#note1');
+    assert.deepEqual((await noteTexts(berto)).map((n) => n.buttons), [false, false]);
+
+    const luis = await wallPage(t, php, 'muro', 'luis', 'lu1s');
+    await luis.waitForSelector('#note1 ~ .divNoteBut');
+    await clickAtItsPlace(luis, '#edit1');
+    await luis.waitForSelector('#editExitB');
+    assert.equal(await luis.inputValue('#titulo'), 'Hola');
+    await luis.fill('#titulo', 'Ola');
+    await clickAtItsPlace(luis, '#editExitB');
+    await luis.waitForFunction(() => $('#plexonAct .palabra').toArray().some((p) => p.textContent === 'Ola'));
+    const [y, m, d] = new Date().toLocaleDateString('sv-SE', { timeZone: 'Europe/Madrid' }).split('-');
+    const footer = await luis.$$eval('#plexonAct .note', (all) => all
+        .find((n) => n.querySelector('.palabra').textContent === 'Ola').querySelector('.author').textContent);
+    assert.equal(footer, `${d}/${m}/${y} - Ana`);
+    await clickAtItsPlace(luis, '#del0');
+    await luis.waitForSelector('#delBut');
+    assert.match(await luis.textContent('#modalBody'), /<img src=x onerror=alert\(1\)>\?/);
+    await clickAtItsPlace(luis, '#delBut');
+    await luis.waitForFunction(() => document.querySelectorAll('#plexonAct .note').length === 1);
+    // Logging out through the bar: the strip offers the login again and the notes lose their buttons.
+    await unfold(ana);
+    await clickAtItsPlace(ana, '#closeS');
+    await ana.waitForFunction(() => isLog === false && !document.getElementById('plxNB'));
+    await ana.waitForFunction(() => document.querySelectorAll('#plexonAct .divNoteBut').length === 0);
+    await unfold(ana);
+    assert.deepEqual(await stripButtons(ana), ['loginBut', 'refreshBut', 'fullBut']);
+    assert.deepEqual(ana.errors.concat(berto.errors, luis.errors), []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the limits close the dialog with their messages', { skip }, async (t) => {
+    const { php } = await serveSites();
+    // Ana's one note arrives from elsewhere while her dialog is open.
+    const ana = await wallPage(t, php, 'pouco', 'Ana', 'an4pass');
+    await openNewNote(ana);
+    const elsewhere = await loggedIn(php, 'Ana', 'an4pass', 'pouco');
+    assert.deepEqual(await answer(elsewhere, note('Un'), { name: 'pouco' }), { status: 'Ok' });
+    await addNote(ana, { title: 'Dous' }, true);
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active'));
+    assert.deepEqual(ana.errors, ['dialog: Xa tes "todas" as túas notas']);
+    await unfold(ana);
+    await ana.waitForFunction(() => !document.getElementById('editBut'));
+    // The wall fills while berto writes.
+    const berto = await wallPage(t, php, 'pouco', 'berto', 'b3rto');
+    await openNewNote(berto);
+    const carla = await loggedIn(php, 'carla', 'c4rla', 'pouco');
+    assert.deepEqual(await answer(carla, note('Tres'), { name: 'pouco' }), { status: 'Ok' });
+    await addNote(berto, { title: 'Catro' }, true);
+    await berto.waitForFunction(() => !$('#modal-content').hasClass('active'));
+    assert.deepEqual(berto.errors, ['dialog: O muro está cheo </script>']);
+    assert.equal(await berto.locator('#plexonAct .note').count(), 2);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a private tabs wall groups notes by first letter and refreshes on the clock', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const visitor = await wallPage(t, php, 'temas');
+    await visitor.evaluate(() => getJob(true));
+    assert.deepEqual(await noteTexts(visitor), []);
+
+    const ana = await wallPage(t, php, 'temas', 'Ana', 'an4pass', true);
+    const writer = await loggedIn(php, 'Ana', 'an4pass', 'temas');
+    for (const title of ['árbol', 'Avión', 'ñu', 'Çedilla', '1abc', ' espacio'])
+        assert.deepEqual(await answer(writer, note(title), { name: 'temas' }), { status: 'Ok' });
+    assert.deepEqual(await noteTexts(ana), []);
+    await ana.clock.runFor(5000);
+    await ana.waitForSelector('#tabs a');
+    const tabs = await ana.$$eval('#tabs a', (all) => all.map((a) => [a.textContent, a.id]));
+    assert.deepEqual(tabs, [['#', 'X0_atab'], ['A', 'A_atab'], ['Ç', 'C1_atab'], ['Ñ', 'N1_atab']]);
+    await clickAtItsPlace(ana, '#N1_atab');
+    const shown = await ana.$$eval('#plexonAct .note', (all) => all.filter((n) => n.offsetParent)
+        .map((n) => n.querySelector('.palabra b').textContent));
+    assert.deepEqual(shown, ['ñu:']);
+    assert.equal(await ana.$eval('#plexonAct .note.N1_tab', (n) => !!n.offsetParent), true);
+    await clickAtItsPlace(ana, '#X0_atab');
+    const others = await ana.$$eval('#plexonAct .note', (all) => all.filter((n) => n.offsetParent)
+        .map((n) => n.querySelector('.palabra b').textContent));
+    assert.deepEqual(others.sort(), [' espacio:', '1abc:']);
+    const shot = path.join(buildDir, 'test-shots', 'sticky-tabs.png');
+    fs.mkdirSync(path.dirname(shot), { recursive: true });
+    await ana.screenshot({ path: shot });
+    process.stdout.write(`# screenshot: ${shot}\n`);
+    assert.deepEqual(ana.errors.concat(visitor.errors), []);
+    assert.deepEqual(php.problems(), []);
+});
