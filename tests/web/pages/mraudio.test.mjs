@@ -174,7 +174,7 @@ for (const place of places) {
         assert.equal(now.margin, -230);
         assert.equal(now.edge, 'solid');
         if (place.name === 'audio') {
-            for (let i = 0; i < place.track; i++) await clickAt(page, '#goRightBut');
+            await clickAt(page, '#goRightBut');
             await clickAt(page, '#ButTxt');
             assert.equal((await state()).text, '<p>First line<br><b>second</b> line<br>third ~ line</p>');
             await page.screenshot({ path: path.join(buildDir, 'mraudio-text.png') });
@@ -191,9 +191,12 @@ test('a single track with a text has a bar with its text button; the statement s
         await clickAt(page, '#ButTxt');
         assert.equal(await page.evaluate(async () => { await $('#txtBar').promise(); return $('#txtBar').text(); }),
                      'The only track\'s text');
+        // Open, the text bar lies over the statement; closed, the statement is clicked.
+        await page.screenshot({ path: path.join(buildDir, 'mraudio-single.png') });
+        await clickAt(page, '#ButTxt');
+        await page.evaluate(() => $('#txtBar').promise());
         await clickAt(page, '#plexonEnu');
         assert.equal(await page.evaluate(() => document.querySelector('#audioEnu').paused), false);
         await clickAt(page, '#plexonEnu');
         assert.equal(await page.evaluate(() => document.querySelector('#audioEnu').paused), true);
-        await page.screenshot({ path: path.join(buildDir, 'mraudio-single.png') });
     });
