@@ -430,6 +430,10 @@ PlayerDialog::PlayerDialog(const QString &name, formkit::Form &editor, const Pla
     shell::BuildControls(*this, extraRows, extras);
     control<QPlainTextEdit>(*this, "EditEmbed")->setMinimumHeight(90);
     shell::SetTextKey(control<QWidget>(*this, "Inicio"), QStringLiteral("Inicio"));
+    shell::SetTextKey(control<QWidget>(*this, "Label30"),
+                      traits.positionChecks ? QStringLiteral("ArquivoMP4") : QStringLiteral("SonMP3"));
+    if (!traits.positionChecks)
+        shell::SetTextKey(control<QWidget>(*this, "Label31"), QStringLiteral("SonOgg"));
     shell::SetTextKey(control<QWidget>(*this, "Autoplay"), QStringLiteral("PlayerAutoplay"));
     shell::SetTextKey(control<QWidget>(*this, "Loop"), QStringLiteral("PlayerLoop"));
     control<QAbstractButton>(*this, "labelTempo")->setText(ui("Tempo").toLower());

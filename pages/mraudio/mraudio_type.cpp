@@ -12,6 +12,7 @@ shell::TypeDescriptor describe()
     shell::TypeDescriptor type =
         shell::DescribeType("MRAUDIO", "TMRAudioW", "SSonV", shell::TypeFamily::Multimedia);
     type.package = shell::PackageCommands::None;
+    type.texts = true;
     type.mediaKeys = "auFiles auSon";
     // The opening steps of its row stay in activities/pending.
     type.pageMarkers = {{"<!--PlexonMRAudio-->"}};

@@ -12,6 +12,7 @@ shell::TypeDescriptor describe()
     shell::TypeDescriptor type =
         shell::DescribeType("MRVIDEO", "TMRVideoW", "Video", shell::TypeFamily::Multimedia);
     type.package = shell::PackageCommands::None;
+    type.texts = true;
     type.mediaKeys = "imaFiles vidFiles vidSon";
     // The opening steps of its row stay in activities/pending.
     type.pageMarkers = {{"<!--PlexonMRVideo-->"}};

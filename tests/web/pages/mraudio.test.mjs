@@ -94,6 +94,8 @@ test('the menu opens from the keyboard, a link shows its track and leaves the ar
         await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Enter');
+        // The link's javascript: address runs as the browser gets to it.
+        await page.waitForFunction(() => $('#idVideo source').attr('src').includes('bell'));
         let now = await shown(page);
         assert.equal(now.sources[0][0].includes('bell'), true, 'the fourth link shows the fourth track');
         assert.equal(now.index, 1, 'the arrows stay where they were');

@@ -100,7 +100,8 @@ test('a menu link chosen by keyboard becomes the arrows\' place; an unlabelled e
         assert.equal(await page.evaluate(() => document.activeElement.textContent), links[0]);
         await page.keyboard.press('Tab');
         await page.keyboard.press('Enter');
-        assert.equal((await video(page)).index, 1);
+        // The link's javascript: address runs as the browser gets to it.
+        await page.waitForFunction(() => indexMedia === 1);
         await clickAt(page, '#goRightBut');
         assert.equal((await video(page)).index, 2);
         await page.focus('#buttonUp');

@@ -19,14 +19,22 @@ test('without a gesture a muted entry plays by itself', async () => {
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(server.url('/video/video.htm'));
-    await page.waitForFunction(() => typeof showVideo === 'function' && document.querySelector('#idVideo'));
-    // Shown by the script, not by a click: no user activation.
-    await page.evaluate(() => showVideo(1));
-    await page.waitForFunction(() => {
-        const v = document.querySelector('#idVideo video');
-        return v.muted && !v.paused && v.currentTime > 0.2;
-    });
-    assert.equal(await page.evaluate(() => navigator.userActivation.hasBeenActive), false);
+    // Everything the page is asked goes through DevTools without a user gesture, which
+    // Playwright's own evaluation would give it.
+    const cdp = await page.context().newCDPSession(page);
+    const ask = async (expression) => (await cdp.send('Runtime.evaluate', {
+        expression, userGesture: false, awaitPromise: true, returnByValue: true })).result.value;
+    const until = async (expression) => {
+        for (;;) {
+            if (await ask(expression)) return;
+            await ask('new Promise((r) => requestAnimationFrame(() => r(true)))');
+        }
+    };
+    await until("typeof showVideo === 'function' && !!document.querySelector('#idVideo')");
+    await ask('showVideo(1), true');
+    await until("(() => { const v = document.querySelector('#idVideo video');"
+                + " return v.muted && !v.paused && v.currentTime > 0.2; })()");
+    assert.equal(await ask('navigator.userActivation.hasBeenActive'), false);
     assert.deepEqual(errors, []);
     await page.close();
 });
