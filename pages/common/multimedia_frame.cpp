@@ -41,6 +41,15 @@ constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
 constexpr const char *PageTab = "@pageTab";
 
 // clang-format off
+// The players' libraries: jQuery UI's full build with its core and mouse parts.
+const std::vector<Library> playerLibraries = {
+    {"normalize/normalize.css", "css/normalize.css"},
+    {"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
+    {"jqueryUI/jquery-ui.min.js", "js/jquery-ui.min.js"},
+    {"jqueryUI/jquery.ui.core.min.js", "js/jquery.ui.core.min.js"},
+    {"jqueryUI/jquery.ui.mouse.min.js", "js/jquery.ui.mouse.min.js"},
+    {"jqueryUITouchPunch/jquery.ui.touch-punch.min.js", "js/jquery.ui.touch-punch.min.js"}};
+
 const FrameTraits traitsTable[] = {
     {.code = "MWEB2", .marker = "<!--PlexonMW20-->", .previewPrefix = "inWeb2", .soundKey = "w20Son",
      .styleSheet = "plexonW2.css", .script = "", .pageControl = false, .appliesEditorDefaults = false,
@@ -71,6 +80,16 @@ const FrameTraits traitsTable[] = {
                    {"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
                    {"jquery-ui-1.13.1/jquery-ui.min.js", "js/jquery-ui.min.js"}},
      .fontFolders = {"plexonFonts/plexonArrows"}, .librariesOnlyWithStatementSound = false},
+    {.code = "MRAUDIO", .marker = "<!--PlexonMRAudio-->", .previewPrefix = "inMRVideo", .soundKey = "auSon",
+     .styleSheet = "plexonMRAudio.css", .script = "plexonMRAudio.js", .authorFields = false,
+     .resourceFolders = {"js", "css", "css/fonts", "media"}, .libraryFolders = {"js", "css"},
+     .libraries = playerLibraries, .fontFolders = {"plexonFonts/plexonArrows"},
+     .librariesOnlyWithStatementSound = false},
+    {.code = "MRVIDEO", .marker = "<!--PlexonMRVideo-->", .previewPrefix = "inMRVideo", .soundKey = "vidSon",
+     .styleSheet = "plexonMRVideo.css", .script = "plexonMRVideo.js", .authorFields = false,
+     .resourceFolders = {"js", "css", "css/fonts", "media"}, .libraryFolders = {"js", "css"},
+     .libraries = playerLibraries, .fontFolders = {"plexonFonts/plexonArrows"},
+     .librariesOnlyWithStatementSound = false},
 };
 
 // The page fields; rows marked author only where the type has an author line.

@@ -53,7 +53,7 @@ struct FrameTraits
     bool librariesOnlyWithStatementSound = false;
 };
 
-// The row of a type ("MWEB2", "MZOOM", "MPANORAMA", "MDASHBOARD").
+// The row of a type ("MWEB2", "MZOOM", "MPANORAMA", "MDASHBOARD", "MRAUDIO", "MRVIDEO").
 const FrameTraits &TraitsOf(const char *code);
 
 // Builds the frame's controls and the type's content rows on the editor, in

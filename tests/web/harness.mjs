@@ -288,11 +288,29 @@ export async function serveFolder(root, mounts = {}) {
         // loads a page many times then skips fetching and compiling its scripts again. (Each
         // test starts with an empty cache, see takeContext.)
         const isPage = /^\.html?$/i.test(path.extname(file));
-        res.writeHead(200, {
+        const headers = {
             'Content-Type':
                 mimeTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
             'Cache-Control': isPage ? 'no-store' : 'max-age=3600',
-        });
+            'Accept-Ranges': 'bytes',
+        };
+        // A part of the file, as web servers answer: without it Chromium cannot seek in a medium,
+        // so a time fragment's start ("#t=1,2") is ignored.
+        const size = fs.statSync(file).size;
+        const range = /^bytes=(\d*)-(\d*)$/.exec(req.headers.range || '');
+        if (range && (range[1] !== '' || range[2] !== '')) {
+            let start = range[1] === '' ? Math.max(0, size - Number(range[2])) : Number(range[1]);
+            let end = range[1] === '' || range[2] === '' ? size - 1 : Math.min(Number(range[2]), size - 1);
+            if (start > end || start >= size) {
+                res.writeHead(416, { 'Content-Range': `bytes */${size}` }).end();
+                return;
+            }
+            res.writeHead(206, { ...headers, 'Content-Range': `bytes ${start}-${end}/${size}`,
+                                 'Content-Length': end - start + 1 });
+            fs.createReadStream(file, { start, end }).pipe(res);
+            return;
+        }
+        res.writeHead(200, { ...headers, 'Content-Length': size });
         fs.createReadStream(file).pipe(res);
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

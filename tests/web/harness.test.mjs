@@ -148,3 +148,23 @@ test('a context and its page serve the next test emptied; one with a fake clock 
         assert.equal(await page.evaluate(() => window.fired), 2);
     });
 });
+
+test('files are served in parts on request, as web servers do, so media can seek', async () => {
+    const whole = await fetch(server.url('/drag.html'));
+    const body = Buffer.from(await whole.arrayBuffer());
+    assert.equal(whole.status, 200);
+    assert.equal(whole.headers.get('accept-ranges'), 'bytes');
+    const cases = [
+        { range: 'bytes=0-9', status: 206, from: 0, to: 9 },
+        { range: 'bytes=5-', status: 206, from: 5, to: body.length - 1 },
+        { range: 'bytes=-4', status: 206, from: body.length - 4, to: body.length - 1 },
+        { range: `bytes=${body.length}-`, status: 416 },
+    ];
+    for (const c of cases) {
+        const part = await fetch(server.url('/drag.html'), { headers: { Range: c.range } });
+        assert.equal(part.status, c.status, c.range);
+        if (c.status !== 206) continue;
+        assert.equal(part.headers.get('content-range'), `bytes ${c.from}-${c.to}/${body.length}`, c.range);
+        assert.deepEqual(Buffer.from(await part.arrayBuffer()), body.subarray(c.from, c.to + 1), c.range);
+    }
+});
