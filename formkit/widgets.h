@@ -291,6 +291,9 @@ public:
 
     void setEditable(bool editable);
     bool isEditable() const;
+    // Whether a cell's editor is open: what is typed there reaches the cell
+    // when the editor closes.
+    bool isEditingCell() const { return state() == EditingState; }
 
     // How the cells of a column are shown, when not as they are stored (a
     // stored list shown joined readably); the cells keep their text.

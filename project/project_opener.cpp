@@ -387,7 +387,7 @@ void openFile(const QString &path)
             bar->hide();
         if (guard) {
             Host().setStatusText(path);
-            shell::ProjectSaved = 0;
+            shell::MarkProjectUnsaved();
             guard->show();
         }
         throw;

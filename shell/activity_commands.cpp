@@ -150,7 +150,7 @@ void TPrincipalW::NewActivity(const TypeDescriptor &type)
     CurrentActivityType = type.codeText();
     setStatusText(1, QString());
     showNewActivityStatus();
-    ProjectSaved = 0;
+    MarkProjectUnsaved();
     applyMenuDefaults(*editor, type);
     EnablePackageCommands(type.package);
     editor->show();

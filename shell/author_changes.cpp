@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 namespace shell {
@@ -211,11 +212,19 @@ private:
         }
     }
 
-    // The event that opened the measure is over once no dialog or popup it
-    // opened is left.
+    bool editingCell() const
+    {
+        const auto grids = m_form.findChildren<formkit::StringGrid *>();
+        return std::any_of(grids.begin(), grids.end(),
+                           [](const formkit::StringGrid *grid) { return grid->isEditingCell(); });
+    }
+
+    // The event that opened the measure is over once no dialog, popup or cell
+    // editor it opened is left.
     void finish()
     {
-        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+            editingCell()) {
             QTimer::singleShot(50, this, [this] { finish(); });
             return;
         }

@@ -7,7 +7,7 @@
 // project file keeps of its components (the statement included). A key, a
 // click, the wheel or a drop on the editor opens a measure of that data; the
 // signals of its controls, a button's click once its handlers have run, and
-// the end of the event (after any dialog it opened has closed) compare
+// the end of the event (after any dialog or cell editor it opened has closed) compare
 // against it. A cancelled dialog, a click on the option already chosen or a
 // refresh change nothing, and leave the flag as it was.
 

@@ -45,7 +45,6 @@ bool isEmptyRow(const QStringList &cells)
 
 void CompactGridRows(formkit::StringGrid &grid)
 {
-    ProjectSaved = 0;
     Rows rows = readRows(grid);
     const int count = int(rows.size());
     bool gapLeft = true;
@@ -64,7 +63,6 @@ void CompactGridRows(formkit::StringGrid &grid)
 
 void CompactGridFromColumn(formkit::StringGrid &grid, int column)
 {
-    ProjectSaved = 0;
     if (column < 0 || column >= grid.colCount())
         return; // no key cell: every key reads empty, nothing moves
     Rows rows = readRows(grid);

@@ -14,12 +14,11 @@ namespace shell {
 
 // Moves every non-empty row up over the empty rows above it (a row is empty
 // when all its cells are). Row 0 takes part: an empty row 0 receives the first
-// non-empty row. Marks the activity unsaved before anything else.
+// non-empty row.
 void CompactGridRows(formkit::StringGrid &grid);
 
 // The same judged on the cell of the given column and moving only the cells
-// from that column to the last, in rows 1 and below. Marks the activity
-// unsaved before anything else.
+// from that column to the last, in rows 1 and below.
 void CompactGridFromColumn(formkit::StringGrid &grid, int column);
 
 // Sorts rows 1 and below by the given column, ignoring letter case, in the

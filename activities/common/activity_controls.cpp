@@ -724,7 +724,6 @@ void ActivityEditorHandlers::chooseBorderColour(const QString &message)
         if (auto *edit = m_form.find<QLineEdit>(message + QLatin1String(suffixes[k])))
             edit->setText(QString::number(parts[k]));
     shape->setPenColor(shell::RgbToColor(red, green, blue));
-    shell::ProjectSaved = 0;
 }
 
 void ActivityEditorHandlers::bordeFeliMouseUp()

@@ -29,11 +29,8 @@ int spinValue(const formkit::Form &form, const char *name)
 
 } // namespace
 
-void ShowSoundButtonIcon(formkit::Form &form, bool byAuthor)
+void ShowSoundButtonIcon(formkit::Form &form)
 {
-    // The picture is copied into the working folder, maybe under the name it had.
-    if (byAuthor)
-        shell::MarkProjectUnsaved();
     auto *icon = form.find<formkit::ImageView>(QStringLiteral("imageBotonSons"));
     const QString picture = pagekit::FieldText(form, QStringLiteral("botonSonsArquivo"));
     if (!picture.isEmpty()) {
@@ -57,14 +54,14 @@ void PickSoundButtonPicture(formkit::Form &form, const QString &dialogName)
     const QString chosen = shell::MainFileDialog(dialogName).fileName;
     if (auto *field = form.find<QLineEdit>(QStringLiteral("botonSonsArquivo")))
         field->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(form, true);
+    ShowSoundButtonIcon(form);
 }
 
 void ClearSoundButtonPicture(formkit::Form &form)
 {
     if (auto *field = form.find<QLineEdit>(QStringLiteral("botonSonsArquivo")))
         field->clear();
-    ShowSoundButtonIcon(form, true);
+    ShowSoundButtonIcon(form);
 }
 
 void CopySoundButtonPicture(const formkit::Form &form, const QString &mediaFolder,

@@ -12,10 +12,8 @@ class Form;
 
 namespace activities {
 
-// Shows the button's picture in the preview. byAuthor marks the project
-// unsaved (the author picked or cleared the picture); a preview refreshed by
-// code (opening a project, showing the editor) leaves the saved flag alone.
-void ShowSoundButtonIcon(formkit::Form &form, bool byAuthor);
+// Shows the button's picture in the preview.
+void ShowSoundButtonIcon(formkit::Form &form);
 
 // The author picks the button's picture with the program's open dialog
 // `dialogName`; the picture is copied into the working folder under a name of

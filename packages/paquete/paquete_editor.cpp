@@ -871,7 +871,6 @@ void TAPaqueteW::SpeedButton5Click()
 void TAPaqueteW::SpeedButton6Click()
 {
     shell::ControlNamed<QLineEdit>(*this, "FondoPaxina")->clear();
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::SpeedButton25Click()
@@ -888,7 +887,6 @@ void TAPaqueteW::PickFontInto(const char *field)
     const QString chosen = shell::PickFont(edit->text(), window());
     if (!chosen.isEmpty() && chosen != QLatin1String("[woff]_"))
         edit->setText(chosen);
-    shell::ProjectSaved = 0;
 }
 
 // Media -------------------------------------------------------------------------
@@ -1031,12 +1029,10 @@ void TAPaqueteW::bindHandlers()
     clicked("SpeedButton20", [this] {
         shell::ControlNamed<QLineEdit>(*this, "mp3Text")->clear();
         shell::ControlNamed<QLineEdit>(*this, "oggText")->clear();
-        shell::ProjectSaved = 0;
     });
     clicked("SpeedButton26", [this] {
         shell::ControlNamed<QLineEdit>(*this, "mp4")->clear();
         shell::ControlNamed<QLineEdit>(*this, "oggVideo")->clear();
-        shell::ProjectSaved = 0;
     });
     connect(m_media, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         formkit::guarded([this, row, column] {

@@ -139,11 +139,9 @@ void bindFrameHandlers(formkit::Form &form)
     // Clearing a sound is the author's change, so it marks the project as any other does.
     connectClick(form, "SpeedButton17", [&form] {
         edit(form, "enunciadoMP3")->clear();
-        shell::ProjectSaved = 0;
     });
     connectClick(form, "SpeedButton18", [&form] {
         edit(form, "enunciadoOgg")->clear();
-        shell::ProjectSaved = 0;
     });
     // The remember button shows while the folder differs from the remembered one.
     auto *folder = shell::ControlNamed<formkit::DirectoryEdit>(form, "DirectorioGardar");

@@ -391,14 +391,12 @@ void TMLibroW::SpeedButton6Click()
     if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     libro::EmptyBookPage(grids(), row);
-    shell::ProjectSaved = 0;
 }
 
 void TMLibroW::movePage(int from, int to)
 {
     libro::SwapBookPages(grids(), from, to);
     selectPage(to);
-    shell::ProjectSaved = 0;
 }
 
 void TMLibroW::SpeedButton1Click()
@@ -445,7 +443,6 @@ void TMLibroW::SpeedButton9Click()
     m_contents->setCell(0, row, QString());
     m_contents->setCell(1, row, QString());
     shell::CompactGridRows(*m_contents);
-    shell::ProjectSaved = 0;
 }
 
 void TMLibroW::moveEntry(int from, int to)

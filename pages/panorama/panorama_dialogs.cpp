@@ -156,7 +156,6 @@ void TPonCoordenadasPanoramaW::PalabraAceptarClick()
     const int row = control<QLabel>(*this, "Fil")->text().toInt();
     m_vertices.setCell(0, row, QString::number(control<QSpinBox>(*this, "MoveX")->value()));
     m_vertices.setCell(1, row, QString::number(control<QSpinBox>(*this, "MoveY")->value()));
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 
@@ -242,6 +241,8 @@ TPonMPanoramaW::TPonMPanoramaW(TMPanoramaW &editor, int number, bool isNew, int 
                 const QString copy = folder + QStringLiteral("Pto_") +
                                      shell::SanitizeFileName(shell::FileNamePart(chosen));
                 shell::CopyFileReplacing(chosen, copy);
+                // The copy may replace a picture of the same name.
+                shell::MarkProjectUnsaved();
                 control<QLineEdit>(*this, "PtoIma")->setText(copy);
             });
         });

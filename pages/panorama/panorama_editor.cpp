@@ -196,6 +196,8 @@ void pickBackground(formkit::Form &form, const char *field, const QString &prefi
     const QString copy = folder + prefix + shell::SanitizeFileName(shell::FileNamePart(chosen));
     if (!shell::CopyFileReplacing(chosen, copy))
         throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
+    // The copy may replace a picture of the same name.
+    shell::MarkProjectUnsaved();
     control<QLineEdit>(form, field)->setText(copy);
 }
 
@@ -315,7 +317,6 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
         onClick(button, [this, field] {
             auto *edit = control<QLineEdit>(*this, field);
             edit->setText(shell::PickFont(edit->text(), window()));
-            shell::ProjectSaved = 0;
         });
     // A project being opened restores the buttons' flatness; the second colours follow.
     for (const char *suffix : {"", "1", "2"}) {
@@ -403,6 +404,8 @@ void TMPanoramaW::PanelPaso1Click()
     if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(copy).absoluteFilePath() &&
         !shell::CopyFileReplacing(chosen, copy))
         throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
+    // The copy may replace a picture of the same name.
+    shell::MarkProjectUnsaved();
     shell::ShowProgress(*this, 5);
     auto *widthMax = control<QSpinBox>(*this, "anchoMax");
     auto *heightMax = control<QSpinBox>(*this, "altoMax");
@@ -426,7 +429,6 @@ void TMPanoramaW::PanelPaso1Click()
     control<QWidget>(*this, "clicPecha")->hide();
     DrawHotspots();
     shell::ShowProgress(*this, 200);
-    shell::ProjectSaved = 0;
 }
 
 void TMPanoramaW::LoadPanoramaImage()
@@ -436,12 +438,10 @@ void TMPanoramaW::LoadPanoramaImage()
         return;
     showPicture(path, true);
     m_nextHotspotId = highestNumber("puntos", 2, 0) + 1;
-    shell::ProjectSaved = 0;
 }
 
 void TMPanoramaW::DrawHotspots()
 {
-    shell::ProjectSaved = 0;
     const QImage picture = control<formkit::ImageView>(*this, "Imaxen")->image();
     QImage surface(picture.isNull() ? QSize(1, 1) : picture.size(), QImage::Format_RGB32);
     surface.fill(Qt::white);
@@ -554,7 +554,6 @@ bool TMPanoramaW::eventFilter(QObject *watched, QEvent *event)
 
 void TMPanoramaW::BaseClick()
 {
-    shell::ProjectSaved = 0;
     const QSize size = pictureSize();
     if (size.isEmpty() || m_lastMousePos.x() < 0 || m_lastMousePos.y() < 0 ||
         m_lastMousePos.x() >= size.width() || m_lastMousePos.y() >= size.height())
@@ -613,7 +612,6 @@ void TMPanoramaW::PanelPuntosDblClick()
     openHotspotDialog(false, number, row);
     m_nextHotspotId = highestNumber("puntos", 2, 0) + 1;
     DrawHotspots();
-    shell::ProjectSaved = 0;
 }
 
 void TMPanoramaW::removeHotspotRows(int n)

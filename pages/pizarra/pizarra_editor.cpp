@@ -392,7 +392,6 @@ void TMPizarraW::bindHandlers()
         auto *edit = shell::ControlNamed<QLineEdit>(*this, field);
         onClick(button(pick), [this, edit] {
             edit->setText(shell::PickFont(edit->text(), window()));
-            shell::ProjectSaved = 0;
         });
     }
     onClick(button("ImaxenVEscolle7"), [this] {
@@ -592,7 +591,6 @@ void TMPizarraW::SpeedButton6Click()
 {
     shell::ControlNamed<QLineEdit>(*this, "arquivoFondo")->clear();
     shell::ControlNamed<formkit::ImageView>(*this, "ImageFondo")->clearImage();
-    shell::ProjectSaved = 0;
 }
 
 // ---- Images grid.
@@ -704,7 +702,6 @@ void TMPizarraW::Button1Click()
             m_pictures->setCell(1, r, width);
             m_pictures->setCell(2, r, height);
         }
-    shell::ProjectSaved = 0;
 }
 
 void TMPizarraW::SpeedButton1Click()
@@ -736,7 +733,6 @@ void TMPizarraW::DeleteRow(formkit::StringGrid &grid)
             grid.setCell(column, r, grid.cell(column, r + 1));
     for (int column = 0; column < MediaColumns; ++column)
         grid.setCell(column, last, QString());
-    shell::ProjectSaved = 0;
 }
 
 void TMPizarraW::MoveRowUp(formkit::StringGrid &grid)
@@ -795,7 +791,6 @@ void TMPizarraW::SpeedButton7Click()
     if (row < TextRows - 1)
         m_texts->setCurrentCell(row + 1, 0);
     shell::CompactGridRows(*m_texts);
-    shell::ProjectSaved = 0;
     ShowTextPresetRow();
 }
 
@@ -811,7 +806,6 @@ void TMPizarraW::SpeedButton11Click()
             m_texts->setCell(column, r, m_texts->cell(column, r + 1));
     for (int column = 0; column < TextColumns; ++column)
         m_texts->setCell(column, TextRows - 1, QString());
-    shell::ProjectSaved = 0;
     ShowTextPresetRow();
     shell::CompactGridRows(*m_texts);
 }

@@ -118,7 +118,6 @@ void buildContent(formkit::Form &form, QWidget *tab)
     grid->horizontalHeader()->setStretchLastSection(true);
     label->setBuddy(grid);
     listColumn->addWidget(grid);
-    QObject::connect(grid, &QTableWidget::cellChanged, grid, [] { SetUnsaved(); });
     auto *buttonColumn = new QVBoxLayout;
     seedLine->addLayout(buttonColumn);
     buttonColumn->addStretch(1);
@@ -284,7 +283,6 @@ void MoveSeedUp(formkit::Form &form)
     grid->setCell(0, row - 1, grid->cell(0, row));
     grid->setCell(0, row, above);
     grid->setCurrentCell(row - 1, 0);
-    SetUnsaved();
 }
 
 void MoveSeedDown(formkit::Form &form)

@@ -165,7 +165,7 @@ bool IsUsersSiteFolder(const QString &folder)
 
 void SetUnsaved()
 {
-    shell::ProjectSaved = 0;
+    shell::MarkProjectUnsaved();
 }
 
 void TakeViewCommandWithoutServer(formkit::Form &editor)

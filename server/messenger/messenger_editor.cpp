@@ -54,7 +54,6 @@ QString latin(const char *text)
 
 void showAvatar(formkit::Form &form, const AvatarFields &fields)
 {
-    SetUnsaved();
     auto *preview = form.find<formkit::ImageView>(latin(fields.preview));
     auto *path = form.find<QLineEdit>(latin(fields.path));
     auto *width = form.find<QSpinBox>(latin(fields.width));
@@ -86,6 +85,8 @@ void pickAvatar(formkit::Form &form, const AvatarFields &fields)
     const QString copy =
         folder + QLatin1Char('/') + shell::SanitizeFileName(shell::FileNamePart(chosen));
     shell::CopyFileReplacing(chosen, copy);
+    // The copy may replace a picture of the same name.
+    shell::MarkProjectUnsaved();
     if (auto *path = form.find<QLineEdit>(latin(fields.path)))
         path->setText(copy);
     showAvatar(form, fields);

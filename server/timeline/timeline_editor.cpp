@@ -182,7 +182,6 @@ void exclusiveButtons(formkit::Form &form, EditorRows &rows, QHBoxLayout *line,
         QObject::connect(button, &QToolButton::clicked, &form, [buttons, button] {
             for (formkit::SpeedButton *other : buttons)
                 other->setFlat(other != button);
-            SetUnsaved();
         });
 }
 
@@ -546,7 +545,6 @@ void ComboBox8Change(formkit::Form &form)
                    false);
     }
     setEnabled(form, {"UpDown23"}, bandChosen(form, "ComboBox8"));
-    SetUnsaved();
 }
 
 void ComboBox9Change(formkit::Form &form)
@@ -565,7 +563,6 @@ void ComboBox9Change(formkit::Form &form)
         setHeight(form, "UpDown25", 10);
         setVisible(form, third, false);
     }
-    SetUnsaved();
 }
 
 void IniciarClick(formkit::Form &form)
@@ -576,7 +573,6 @@ void IniciarClick(formkit::Form &form)
         setChecked(form, "PanelIntentosRematar", false);
         setEnabled(form, {"UpDown12", "UpDown13", "UpDown14"}, false);
     }
-    SetUnsaved();
 }
 
 void PanelIntentosRematarClick(formkit::Form &form)
@@ -585,7 +581,6 @@ void PanelIntentosRematarClick(formkit::Form &form)
     setEnabled(form, {"UpDown12", "UpDown13", "UpDown14"}, on);
     if (on)
         raiseToStart(form, "UpDown12");
-    SetUnsaved();
 }
 
 void PosiIniClick(formkit::Form &form)
@@ -594,7 +589,6 @@ void PosiIniClick(formkit::Form &form)
     setEnabled(form, {"UpDown18", "UpDown19", "UpDown20", "UpDown15", "UpDown16", "UpDown17"}, on);
     if (on)
         raiseToStart(form, "UpDown18");
-    SetUnsaved();
 }
 
 void UpDown6Change(formkit::Form &form)
@@ -607,7 +601,6 @@ void PonDiscuteClick(formkit::Form &form)
 {
     const bool on = checked(form, "ponDiscute");
     setEnabled(form, {"GrupoDiscute", "tamaForm2", "CheckBox9", "CheckBox10"}, on);
-    SetUnsaved();
 }
 
 formkit::Form *CreateEditor()

@@ -403,7 +403,6 @@ void UsuariosEditor::PalabraAceptarClick()
         }
     }
     m_teacherRow = -1;
-    shell::ProjectSaved = 0;
 }
 
 void UsuariosEditor::acceptNamed(Table table)
@@ -502,7 +501,6 @@ void UsuariosEditor::SpeedButton6Click()
     }
     RefreshStudentsGrid();
     m_pupilRow = -1;
-    shell::ProjectSaved = 0;
 }
 
 void UsuariosEditor::deleteReference(const QString &gridName, int recordColumn,

@@ -363,9 +363,8 @@ TEST_P(EditorSavedFlag, AProjectJustOpenedStaysSavedAndEveryChangeOfTheAuthorMar
 }
 
 // A click whose dialog is cancelled, a delete of nothing, the chosen option
-// again: nothing the project keeps changed, and it stays saved. Disabled until
-// the editors' own unconditional marks of the flag are all gone.
-TEST_P(EditorSavedFlag, DISABLED_AnEventThatChangesNothingLeavesTheProjectSaved)
+// again: nothing the project keeps changed, and it stays saved.
+TEST_P(EditorSavedFlag, AnEventThatChangesNothingLeavesTheProjectSaved)
 {
     formkit::Form *editor = openSavedSample();
     ASSERT_TRUE(editor) << type().code;

@@ -67,7 +67,8 @@ TEST(CompactGridRows, ClosesEveryGapKeepingTheOrderAndMarksTheActivityUnsaved)
         shell::ProjectSaved = 1;
         shell::CompactGridRows(grid);
         EXPECT_EQ(contents(grid), c.after);
-        EXPECT_EQ(shell::ProjectSaved, 0);
+        // Whether the author changed the data is judged where the author acts.
+        EXPECT_EQ(shell::ProjectSaved, 1);
     }
 }
 
@@ -92,18 +93,16 @@ TEST(CompactGridFromColumn, MovesOnlyTheCellsFromTheKeyColumnOnAndNeverRowZero)
         shell::ProjectSaved = 1;
         shell::CompactGridFromColumn(grid, 1);
         EXPECT_EQ(contents(grid), c.after);
-        EXPECT_EQ(shell::ProjectSaved, 0);
+        EXPECT_EQ(shell::ProjectSaved, 1);
     }
 }
 
-TEST(CompactGridFromColumn, AColumnOutsideTheGridMovesNothingButStillMarksUnsaved)
+TEST(CompactGridFromColumn, AColumnOutsideTheGridMovesNothing)
 {
     StringGrid grid;
     fill(grid, {"T|t", "|", "A|a"}, 2);
-    shell::ProjectSaved = 1;
     shell::CompactGridFromColumn(grid, 5);
     EXPECT_EQ(contents(grid), (QStringList{"T|t", "|", "A|a"}));
-    EXPECT_EQ(shell::ProjectSaved, 0);
 }
 
 TEST(SortGridByColumn, SortsIgnoringCaseInTheUsersCollationAndKeepsRowsWhole)

@@ -35,6 +35,26 @@ void doubleClickInside(QWidget &widget)
 
 } // namespace
 
+void DoubleClickCell(QAbstractItemView &grid, int row, int column)
+{
+    const QAbstractItemModel *model = grid.model();
+    ASSERT_TRUE(model && row < model->rowCount() && column < model->columnCount());
+    grid.scrollTo(model->index(row, column));
+    const QPointF at = QRectF(grid.visualRect(model->index(row, column))).center();
+    ASSERT_TRUE(grid.viewport()->rect().contains(at.toPoint())) << row << ", " << column;
+    const QPointF global = grid.viewport()->mapToGlobal(at);
+    for (const auto &[type, buttons] :
+         {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+          std::pair{QEvent::MouseButtonRelease, Qt::NoButton},
+          std::pair{QEvent::MouseButtonDblClick, Qt::LeftButton},
+          std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid.viewport(), &event);
+    }
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+}
+
 void UseDialogCommand(formkit::Form &editor, const QString &command)
 {
     QObject *control = editor.findComponent(command);

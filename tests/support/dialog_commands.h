@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractItemView;
 class QDialog;
 
 namespace formkit {
@@ -22,6 +23,10 @@ namespace testsupport {
 // clicks a button, triggers a menu item, double-clicks a list on its first
 // row under the headings, or inside a text box or a picture.
 void UseDialogCommand(formkit::Form &editor, const QString &command);
+
+// The author's double click on the cell at row and column of grid, and the
+// events that follow it: whatever it opened has been answered and judged.
+void DoubleClickCell(QAbstractItemView &grid, int row, int column);
 
 // Opens each dialog of type's dialog commands on editor and hands it to
 // check, shown for the check (not modal: nobody waits on it), then closes it

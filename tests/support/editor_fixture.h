@@ -17,16 +17,21 @@
 #include "support/test_media.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -47,6 +52,9 @@ bool RunDialog(const std::function<void()> &open, const std::function<void(Dialo
         return int(dialog && dialog->closeResult() ? *dialog->closeResult() : QDialog::Rejected);
     });
     open();
+    // The event that opened it is over (and the saved flag judged).
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
     return opened;
 }
 
@@ -123,6 +131,44 @@ protected:
     void choose(const QString &radioGroup, int item)
     {
         part<formkit::RadioGroup>(radioGroup)->setItemIndex(item);
+    }
+
+    // The author's own changes, made with the mouse and the keys; each returns
+    // once the events that follow it are over (the saved flag judged).
+    static void settle()
+    {
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+    }
+    void click(const QString &button)
+    {
+        part<QAbstractButton>(button)->click();
+        settle();
+    }
+    void pick(const QString &radioGroup, int item)
+    {
+        part<formkit::RadioGroup>(radioGroup)->button(item)->click();
+        settle();
+    }
+    void typeValue(const QString &spin, int number)
+    {
+        QSpinBox *box = part<QSpinBox>(spin);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(number));
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
+    // A press of the left button at point of widget, and its release.
+    static void pressAt(QWidget *widget, QPoint point)
+    {
+        const QPointF at(point);
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+        settle();
     }
 
     // The path of name outside the installation, its folder made.

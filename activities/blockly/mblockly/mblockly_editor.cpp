@@ -292,7 +292,6 @@ void TMBlocklyW::buildContent()
             shell::SetHintKey(button, QStringLiteral("MBloTodos"));
             onClick(button, [this, &category] {
                 SetAllBlocks(category);
-                shell::ProjectSaved = 0;
             });
         }
     }
@@ -323,11 +322,9 @@ void TMBlocklyW::buildContent()
     auto edit = [this](const char *name) { return shell::ControlNamed<QLineEdit>(*this, name); };
     onClick(button("esquinaRecta"), [this] {
         esquinaRectaClick();
-        shell::ProjectSaved = 0;
     });
     onClick(button("esquinaCurva"), [this] {
         esquinaCurvaClick();
-        shell::ProjectSaved = 0;
     });
     // The sounds are copied into the working folder when picked, archived
     // with the project and copied into the page's media folder.
@@ -337,11 +334,9 @@ void TMBlocklyW::buildContent()
             [edit] { shell::PickSoundFile(QStringLiteral("ogg"), edit("enunciadoOgg")); });
     onClick(button("SpeedButton17"), [edit] {
         edit("enunciadoMP3")->clear();
-        shell::ProjectSaved = 0;
     });
     onClick(button("SpeedButton18"), [edit] {
         edit("enunciadoOgg")->clear();
-        shell::ProjectSaved = 0;
     });
 }
 

@@ -120,7 +120,6 @@ void TPonBlockly_MoverW::PalabraAceptarClick()
         placeMarker(board, c, r, StartCell);
     else if (ticked("b_fin"))
         placeMarker(board, c, r, EndCell);
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -211,11 +211,9 @@ void TBlockly_moverW::buildContent()
         // The author's change of the board marks the project unsaved.
         onClick(column, [this, k] {
             ToggleBoardColumn(k);
-            shell::ProjectSaved = 0;
         });
         onClick(row, [this, k] {
             ToggleBoardRow(k);
-            shell::ProjectSaved = 0;
         });
     }
 }

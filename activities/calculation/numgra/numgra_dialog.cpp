@@ -133,7 +133,6 @@ void TPonNumGraW::PalabraAceptarClick()
                                     m_asked->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     if (chosen >= 0)
         m_editor.find<QCheckBox>(QString::fromLatin1(operatorBoxes[chosen]))->setChecked(true);
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -458,7 +458,6 @@ void TANumGraW::baseMouseDown(int x, int y)
             DrawBoard();
         }
     }
-    shell::ProjectSaved = 0;
 }
 
 void TANumGraW::subeFilasChange()
@@ -466,7 +465,6 @@ void TANumGraW::subeFilasChange()
     // A project being restored sets the size before the grids: nothing to adjust.
     if (!isVisible())
         return;
-    shell::ProjectSaved = 0;
     auto *size = shell::ControlNamed<QSpinBox>(*this, "subeFilas");
     if (size->value() % 2 == 1) {
         size->setValue(std::min(size->value() - 1, numgra::MaxSize));
@@ -483,7 +481,6 @@ void TANumGraW::subeFilasChange()
 
 void TANumGraW::PNumSolClick()
 {
-    shell::ProjectSaved = 0;
     const int mode = shell::ControlNamed<formkit::RadioGroup>(*this, "PNumSol")->itemIndex();
     find<QGroupBox>(QStringLiteral("operacions"))->setVisible(mode != 0);
     SetAskedCells();

@@ -251,7 +251,6 @@ void TAPuzNumW::poChange(int n)
         puznum::SlotResult(find<QLineEdit>(puznum::slotName("po", n))->text(), op->currentIndex(),
                            find<QLineEdit>(puznum::slotName("so", n))->text());
     find<QLineEdit>(puznum::slotName("r", n))->setText(result);
-    shell::ProjectSaved = 0;
 }
 
 } // namespace activities

@@ -233,7 +233,6 @@ void TAEsquemasW::buildContent()
             if (conceptText->text().isEmpty())
                 return;
             SpeedButton2Click();
-            shell::ProjectSaved = 0;
         });
     });
     connect(m_grid, &QTableWidget::cellClicked, this,
@@ -275,7 +274,6 @@ int TAEsquemasW::rowOfConcept(const QString &conceptText) const
 
 void TAEsquemasW::SpeedButton2Click()
 {
-    shell::ProjectSaved = 0;
     auto *codeField = shell::ControlNamed<QLineEdit>(*this, "EditOrde");
     auto *conceptField = shell::ControlNamed<QLineEdit>(*this, "EditConcepto");
     const QString conceptText = conceptField->text().trimmed();
@@ -379,7 +377,6 @@ void TAEsquemasW::EditOrdeEdited(const QString &text)
 
 void TAEsquemasW::SortSchemeRows()
 {
-    shell::ProjectSaved = 0;
     QList<esquemas::SchemeRow> rows = esquemas::SchemeRows(*this);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const esquemas::SchemeRow &a, const esquemas::SchemeRow &b) {

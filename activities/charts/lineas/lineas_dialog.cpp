@@ -163,7 +163,6 @@ void TPonEstatisticaW::PalabraAceptarClick()
                               ? QString()
                               : QString::number(value->value()));
         }
-    shell::ProjectSaved = 0;
     for (int s = 1; s <= lineas::SeriesCount; ++s)
         for (int p = 1; p <= lineas::PointCount; ++p)
             if (table.cell(s, p).trimmed().isEmpty())

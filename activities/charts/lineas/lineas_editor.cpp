@@ -252,7 +252,6 @@ void TALineasW::CopyLabelsToGrid()
         m_table->setCell(0, p, find<QLineEdit>(labelField(p))->text());
     for (int s = 1; s <= lineas::SeriesCount; ++s)
         m_table->setCell(s, 0, find<QLineEdit>(nameField(s))->text());
-    shell::ProjectSaved = 0;
 }
 
 void TALineasW::TablaDatosDblClick()
@@ -263,8 +262,6 @@ void TALineasW::TablaDatosDblClick()
     dialog.Fill();
     dialog.FormShow();
     dialog.runModal();
-    // Accepted or not, the author was at the data.
-    shell::ProjectSaved = 0;
 }
 
 } // namespace activities

@@ -147,7 +147,6 @@ void TPonTartaW::PalabraAceptarClick()
         table.setCell(1, k, m_lists[k - 1]->currentText());
         table.setCell(2, k, m_shares[k - 1]->text());
     }
-    shell::ProjectSaved = 0;
     for (int c = 1; c <= 2; ++c)
         for (int k = 1; k <= tartas::SectorCount; ++k)
             if (table.cell(c, k).trimmed().isEmpty())

@@ -253,7 +253,6 @@ bool TponCompletaW::eventFilter(QObject *watched, QEvent *event)
 
 void TponCompletaW::PalabraAceptarClick()
 {
-    shell::ProjectSaved = 0;
     if (!Memo1Exit())
         return;
     // A text without a gap has nothing to complete: said now, not at publishing.
@@ -302,7 +301,6 @@ void TponCompletaW::PalabraAceptarClick()
         ->setPlainText(shell::RemoveLineBreaks(m_alt->toPlainText()));
     m_editor.find<QPlainTextEdit>(SlotName("info", n))->setPlainText(m_info->toPlainText());
     m_editor.showSlotPicture(n);
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 
@@ -360,7 +358,6 @@ void TponCompletaW::Label10Click()
     shell::RunImageEditDialog(picture, dimensions, weight, this);
     m_dimensions->setText(dimensions);
     m_weight->setText(weight);
-    shell::ProjectSaved = 0;
     const int x = dimensions.indexOf(QLatin1Char('X'));
     if (x < 0)
         return;

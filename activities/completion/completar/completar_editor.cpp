@@ -411,7 +411,7 @@ void TACompletaW::FormShow()
     shell::ProjectSaved = saved;
     // Project opening has shown the author's button picture already.
     if (find<formkit::ImageView>(QStringLiteral("imageBotonSons"))->image().isNull())
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl2")))
         pages->setCurrentIndex(0);
 }
@@ -457,7 +457,6 @@ void TACompletaW::TextoDblClick(int slot)
         dialog.loadSlot();
         dialog.runModal();
     }
-    shell::ProjectSaved = 0;
 }
 
 void TACompletaW::tipoXogoClick()
@@ -479,7 +478,6 @@ void TACompletaW::tipoXogoClick()
     if (type == 0)
         for (const char *name : {"imaMove", "LabelAreaT", "AnchoAreaTexto"})
             shell::ControlNamed<QWidget>(*this, name)->show();
-    shell::ProjectSaved = 0;
 }
 
 void TACompletaW::mp31Change()
@@ -518,13 +516,13 @@ void TACompletaW::Alter1EscolleClick()
     const QString before = field->text();
     shell::PickMediaFile(QStringLiteral("AbreJPG"), field);
     if (field->text() != before)
-        ShowSoundButtonIcon(*this, true);
+        ShowSoundButtonIcon(*this);
 }
 
 void TACompletaW::PalabraBorrar4Click()
 {
     shell::ControlNamed<QLineEdit>(*this, "botonSonsArquivo")->clear();
-    ShowSoundButtonIcon(*this, true);
+    ShowSoundButtonIcon(*this);
 }
 
 void TACompletaW::backgroundChanged()

@@ -356,7 +356,6 @@ void TPonTablasW::PalabraAceptarClick()
         if (dropped)
             shell::CompactGridRows(mediaGrid);
     }
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -378,14 +378,14 @@ void TATablasW::FormShow()
 void TATablasW::showButtonPicture()
 {
     try {
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
     } catch (const formkit::Error &) {
         // A picture that can no longer be read: the page gets the standard icon.
         auto *field = shell::ControlNamed<QLineEdit>(*this, "botonSonsArquivo");
         const QString kept = field->text();
         const QSignalBlocker quiet(field);
         field->clear();
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
         field->setText(kept);
     }
 }
@@ -484,7 +484,6 @@ void TATablasW::engade13Click()
     const int fill = shell::ControlNamed<formkit::ColorButton>(*this, "CadroFil")->buttonColor();
     for (const char *name : {"CadroCol", "CadroCel"})
         shell::ControlNamed<formkit::ColorButton>(*this, name)->setButtonColor(fill);
-    shell::ProjectSaved = 0;
     DrawTablePreview();
 }
 
@@ -493,7 +492,6 @@ void TATablasW::engade14Click()
     const int style = shell::ControlNamed<QComboBox>(*this, "borderSele1")->currentIndex();
     for (const char *name : {"borderSele2", "borderSele3", "borderSele4"})
         shell::ControlNamed<QComboBox>(*this, name)->setCurrentIndex(style);
-    shell::ProjectSaved = 0;
 }
 
 void TATablasW::engade15Click()
@@ -501,7 +499,6 @@ void TATablasW::engade15Click()
     const int colour = shell::ControlNamed<formkit::ColorButton>(*this, "colorBorde1")->buttonColor();
     for (const char *name : {"colorBorde2", "colorBorde3", "colorBorde4"})
         shell::ControlNamed<formkit::ColorButton>(*this, name)->setButtonColor(colour);
-    shell::ProjectSaved = 0;
 }
 
 void TATablasW::haiAnchoClick()
@@ -528,13 +525,13 @@ void TATablasW::Alter1EscolleClick()
 {
     auto *field = shell::ControlNamed<QLineEdit>(*this, "botonSonsArquivo");
     if (shell::PickMediaFile(QStringLiteral("AbreJPG"), field))
-        ShowSoundButtonIcon(*this, true);
+        ShowSoundButtonIcon(*this);
 }
 
 void TATablasW::PalabraBorrar4Click()
 {
     shell::ControlNamed<QLineEdit>(*this, "botonSonsArquivo")->clear();
-    ShowSoundButtonIcon(*this, true);
+    ShowSoundButtonIcon(*this);
 }
 
 } // namespace activities

@@ -255,13 +255,11 @@ void TAPentaW::BaseDblClick()
         TponPentaW designer(*this);
         for (int k = 1; k <= penta::TypeCount; ++k)
             designer.setStock(k, find<QSpinBox>(QStringLiteral("nump%1").arg(k))->value());
-        shell::ProjectSaved = 0;
         designer.runModal();
     }
     // There is no cancel: however the designer was left, the picture, the
     // solution and the counts follow the table.
     PaintPentaBoard();
-    shell::ProjectSaved = 0;
 }
 
 void TAPentaW::applyDependents()

@@ -260,7 +260,6 @@ void TATangramW::TangraRadioClick()
 {
     // Hiding keeps every value: switching back shows them as they were.
     applyDependents();
-    shell::ProjectSaved = 0;
 }
 
 void TATangramW::BaseDblClick()
@@ -273,7 +272,6 @@ void TATangramW::BaseDblClick()
     // left, the stored figure (which guide, miniature and target matrix are
     // all written from) follows the pieces.
     PaintTangramFigure();
-    shell::ProjectSaved = 0;
 }
 
 void TATangramW::SpeedButton2Click()
@@ -295,7 +293,6 @@ void TATangramW::PorSolClick()
 void TATangramW::TangraGuiaClick()
 {
     applyDependents();
-    shell::ProjectSaved = 0;
 }
 
 void TATangramW::MiniaturaClick()
@@ -309,13 +306,11 @@ void TATangramW::MiniaturaClick()
 void TATangramW::TangraLineaClick()
 {
     applyDependents();
-    shell::ProjectSaved = 0;
 }
 
 void TATangramW::CheckColorClick()
 {
     applyDependents();
-    shell::ProjectSaved = 0;
 }
 
 } // namespace activities

@@ -135,8 +135,6 @@ void TPonContaDW::StoreItemAndStep(const QString &direction)
                 edit("g1")->text(),       edit("Dmp1")->text(),        edit("Dogg1")->text(),
                 shell::RemoveLineBreaks(m_alt->toPlainText())};
             for (int column = 0; column < contad::ColumnCount; ++column) {
-                if (items.cell(column, row) != cells[column])
-                    shell::ProjectSaved = 0;
                 items.setCell(column, row, cells[column]);
             }
             if (next && row < contad::LastItemRow)
@@ -154,7 +152,6 @@ void TPonContaDW::StoreItemAndStep(const QString &direction)
 void TPonContaDW::PalabraAceptarClick()
 {
     StoreItemAndStep(QString());
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

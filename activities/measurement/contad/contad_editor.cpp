@@ -275,7 +275,7 @@ void TAContaDW::buildContent()
         shell::SetHintKey(shell::ControlNamed<QWidget>(*this, qPrintable(stepper)),
                           QStringLiteral("ContaDPezas"));
         connect(shell::ControlNamed<QSpinBox>(*this, qPrintable(stepper)), &QSpinBox::valueChanged,
-                this, [this] { formkit::guarded([this] { StoreCoinCounts(false); }); });
+                this, [this] { formkit::guarded([this] { StoreCoinCounts(); }); });
     }
     auto *icon = shell::ControlNamed<formkit::ImageView>(*this, "imageBotonSons");
     icon->setFixedSize(50, 50);
@@ -334,7 +334,7 @@ void TAContaDW::FormShow()
     CartosSolClick();
     SimeSolClick();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
 }
 
 void TAContaDW::PanelPalabrasDblClick()
@@ -353,7 +353,6 @@ void TAContaDW::PanelPalabrasDblClick()
         dialog.loadRow();
         dialog.runModal();
     }
-    shell::ProjectSaved = 0;
     m_items->setFocus();
 }
 
@@ -364,7 +363,6 @@ void TAContaDW::swapRows(int a, int b)
         m_items->setCell(column, a, m_items->cell(column, b));
         m_items->setCell(column, b, kept);
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAContaDW::abaixoClick()
@@ -399,7 +397,6 @@ void TAContaDW::BDQuitaMp1Click()
 
 void TAContaDW::NomeMoedaChange()
 {
-    shell::ProjectSaved = 0;
     for (int row = 0; row < contad::TableRows; ++row) {
         m_table->setCell(contad::TabFile, row, QString());
         m_table->setCell(contad::TabValue, row, QStringLiteral("0"));
@@ -430,10 +427,10 @@ void TAContaDW::NomeMoedaChange()
             ++row;
         }
     }
-    LoadCurrencyCoins(true);
+    LoadCurrencyCoins();
 }
 
-void TAContaDW::LoadCurrencyCoins(bool byAuthor)
+void TAContaDW::LoadCurrencyCoins()
 {
     if (const contad::Currency *currency =
             contad::CurrencyAt(pagekit::FieldIndex(*this, QStringLiteral("NomeMoeda")))) {
@@ -457,13 +454,11 @@ void TAContaDW::LoadCurrencyCoins(bool byAuthor)
         walk(currency->coins, contad::CoinSlots, contad::CoinPicture, contad::CoinStepper);
         walk(currency->notes, contad::NoteSlots, contad::NotePicture, contad::NoteStepper);
     }
-    StoreCoinCounts(byAuthor);
+    StoreCoinCounts();
 }
 
-void TAContaDW::StoreCoinCounts(bool byAuthor)
+void TAContaDW::StoreCoinCounts()
 {
-    if (byAuthor)
-        shell::ProjectSaved = 0;
     for (int slot = 1; slot <= contad::CoinSlots; ++slot)
         m_table->setCell(contad::TabCount, slot - 1,
                          QString::number(find<QSpinBox>(contad::CoinStepper(slot))->value()));

@@ -74,9 +74,9 @@ public:
     // Shows the chosen currency's slots with their pictures, hides the others
     // and copies the counts into the coin table. Opening a project calls it
     // alone, so the restored counts and table stay.
-    void LoadCurrencyCoins(bool byAuthor = true);
+    void LoadCurrencyCoins();
     // Copies the twenty steppers into column 2 of the coin table.
-    void StoreCoinCounts(bool byAuthor = true);
+    void StoreCoinCounts();
     void CartosSolClick();
     void SimeSolClick();
     void Alter1EscolleClick();

@@ -52,8 +52,8 @@ const bool registered = [] {
                                  if (picture && !picture->text().isEmpty() &&
                                      !QFileInfo::exists(picture->text()))
                                      picture->clear();
-                                 ShowSoundButtonIcon(form, false);
-                                 editor->LoadCurrencyCoins(false);
+                                 ShowSoundButtonIcon(form);
+                                 editor->LoadCurrencyCoins();
                              });
     return shell::RegisterType(describe());
 }();

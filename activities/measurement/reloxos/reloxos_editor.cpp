@@ -203,7 +203,7 @@ TAReloxosW::TAReloxosW(QWidget *parent)
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
-    UpdateSoundButtonGroup(false);
+    UpdateSoundButtonGroup();
 }
 
 void TAReloxosW::buildContent()
@@ -335,17 +335,15 @@ void TAReloxosW::FormShow()
                 ->setText(QString::number(
                     shell::ControlNamed<formkit::UpDown>(*this, qPrintable(stepper))->value()));
     }
-    UpdateSoundButtonGroup(false);
+    UpdateSoundButtonGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
 }
 
-void TAReloxosW::UpdateSoundButtonGroup(bool byAuthor)
+void TAReloxosW::UpdateSoundButtonGroup()
 {
     if (auto *group = find<QWidget>(QStringLiteral("gBotonSon")))
         group->setVisible(reloxos::AnyItemSound(*this));
-    if (byAuthor)
-        shell::ProjectSaved = 0;
 }
 
 void TAReloxosW::itemSoundClick(int item, const QString &kind, bool ogg)
@@ -355,7 +353,7 @@ void TAReloxosW::itemSoundClick(int item, const QString &kind, bool ogg)
         edit->clear();
     else
         shell::PickSoundFile(kind, edit);
-    UpdateSoundButtonGroup(true);
+    UpdateSoundButtonGroup();
 }
 
 void TAReloxosW::Alter1EscolleClick()

@@ -53,10 +53,8 @@ public:
     explicit TAReloxosW(QWidget *parent = nullptr);
 
     void FormShow();
-    // Shows the play-sound group while some item has a sound. byAuthor marks
-    // the project unsaved (an item sound picked or removed); a refresh by
-    // code (opening a project, showing the editor) leaves the flag alone.
-    void UpdateSoundButtonGroup(bool byAuthor = true);
+    // Shows the play-sound group while some item has a sound.
+    void UpdateSoundButtonGroup();
     // Item sound buttons: pick ("mp3", "ogg") or remove (empty kind).
     void itemSoundClick(int item, const QString &kind, bool ogg);
     // The play-sound picture: chosen through the picture dialog, or cleared.

@@ -34,12 +34,12 @@ const bool registered = [] {
     project::RegisterRefresh(QStringLiteral("AReloxosW"), QStringLiteral("UpdateSoundButtonGroup"),
                              [](formkit::Form &form) {
                                  if (auto *editor = qobject_cast<TAReloxosW *>(&form))
-                                     editor->UpdateSoundButtonGroup(false);
+                                     editor->UpdateSoundButtonGroup();
                              });
     project::RegisterRefresh(QStringLiteral("AReloxosW"), QStringLiteral("ShowSoundButtonIcon"),
                              [](formkit::Form &form) {
                                  if (qobject_cast<TAReloxosW *>(&form))
-                                     ShowSoundButtonIcon(form, false);
+                                     ShowSoundButtonIcon(form);
                              });
     return shell::RegisterType(describe());
 }();

@@ -241,8 +241,6 @@ void TAOParrafosW::OpenTextDialog(int text)
 void TAOParrafosW::clearText(int text)
 {
     texto(text)->clear();
-    // Emptying a text is a change the author must not lose unasked.
-    shell::ProjectSaved = 0;
 }
 
 void TAOParrafosW::PalabraBorrar1Click()

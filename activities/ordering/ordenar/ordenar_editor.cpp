@@ -310,7 +310,7 @@ void TAOrdenaW::FormShow()
     m_grid->setCell(ordenar::ColQuestion, 0, shell::UiText(QStringLiteral("Pistas")));
     UpdateSoundGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
     // A picture that can no longer be read leaves its row without a preview.
     try {
         ordenar::MakeThumbnails(*this);

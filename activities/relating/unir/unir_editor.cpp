@@ -481,7 +481,6 @@ void TARVariosW::PalabraBorrar4Click()
     shell::ControlNamed<QLabel>(*this, "peso")->setText(QStringLiteral("0"));
     for (const char *name : {"imaW", "imaH"})
         shell::ControlNamed<QSpinBox>(*this, name)->setMaximum(50000);
-    shell::ProjectSaved = 0;
 }
 
 void TARVariosW::Label10Click()

@@ -233,7 +233,6 @@ void TACorrPalW::Grupo1DblClick()
         dialog.runModal();
     }
     shell::CompactGridFromColumn(*m_words, corrpal::ColWord);
-    shell::ProjectSaved = 0;
     m_words->setFocus();
 }
 

@@ -351,7 +351,7 @@ void TAPaInterW::FormShow()
             shell::UiText(QStringLiteral("PanelPuntos")));
     ShowSoundsTab();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
     MarcaZonaChange();
     PanelVerChange();
 }
@@ -418,7 +418,6 @@ void TAPaInterW::PanelPaso1Click()
     shell::ControlNamed<QLineEdit>(*this, "LGrafico")->setText(copy);
     m_currentZone = -1;
     takePicture(copy);
-    shell::ProjectSaved = 0;
     ShowSoundsTab();
 }
 
@@ -445,7 +444,6 @@ void TAPaInterW::BaseMouseMove(int x, int y)
 
 void TAPaInterW::BaseClick()
 {
-    shell::ProjectSaved = 0;
     if (!insidePicture(m_lastMouse))
         return;
     int row = 0;
@@ -556,7 +554,6 @@ void TAPaInterW::BaseDblClick()
         runZoneDialog(m_currentZone, true);
         DrawZones();
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAPaInterW::PanelPuntosDblClick()
@@ -567,7 +564,6 @@ void TAPaInterW::PanelPuntosDblClick()
     m_zoneOpen = false;
     runZoneDialog(row - 1, false);
     DrawZones();
-    shell::ProjectSaved = 0;
 }
 
 void TAPaInterW::PalabraBorrarClick()
@@ -592,7 +588,6 @@ void TAPaInterW::PalabraBorrarClick()
     }
     ShowSoundsTab();
     DrawZones();
-    shell::ProjectSaved = 0;
 }
 
 void TAPaInterW::SpeedButton2Click()
@@ -631,7 +626,6 @@ void TAPaInterW::SpeedButton2Click()
     // The table's heading row stays where it is.
     shell::CompactGridFromColumn(*m_table, 0);
     m_currentZone = std::max(-1, m_currentZone - 1);
-    shell::ProjectSaved = 0;
     ShowSoundsTab();
     DrawZones();
 }
@@ -695,13 +689,13 @@ void TAPaInterW::Alter1EscolleClick()
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
     find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(*this, true);
+    ShowSoundButtonIcon(*this);
 }
 
 void TAPaInterW::PalabraBorrar4Click()
 {
     find<QLineEdit>(QStringLiteral("botonSonsArquivo"))->clear();
-    ShowSoundButtonIcon(*this, true);
+    ShowSoundButtonIcon(*this);
 }
 
 bool TAPaInterW::eventFilter(QObject *watched, QEvent *event)

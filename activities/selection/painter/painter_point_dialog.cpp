@@ -113,7 +113,6 @@ void TPonCoordenadasW::PalabraAceptarClick()
     m_points.setCell(0, row, QString::number(ReadPosition(m_moveX, m_datoX)));
     m_points.setCell(1, row, QString::number(ReadPosition(m_moveY, m_datoY)));
     closeForm(QDialog::Accepted);
-    shell::ProjectSaved = 0;
 }
 
 void TPonCoordenadasW::PalabraCancelarClick()

@@ -190,7 +190,6 @@ void TPonPaInterW::PalabraAceptarClick()
             return;
         }
     }
-    shell::ProjectSaved = 0;
     const QString group = m_group->currentText();
     const bool heads = group.isEmpty() || group == QLatin1String("X");
     const QString colour = shell::ColorToText(m_colour->buttonColor());
@@ -230,7 +229,6 @@ void TPonPaInterW::PalabraAceptarClick()
             table.setCell(2, member + 1, m_help->text());
         }
     }
-    shell::ProjectSaved = 0;
     m_outcome->setText(QStringLiteral("S"));
     m_editor.ShowSoundsTab();
     closeForm(QDialog::Accepted);

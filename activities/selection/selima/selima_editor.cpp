@@ -278,7 +278,7 @@ void TASelImaW::FormShow()
     shell::ControlNamed<QLabel>(*this, "Label3")->setText(shell::UiText(QStringLiteral("Sons")));
     // Refreshing the preview is no change of the author's: a project just
     // opened stays saved.
-    ShowSoundButtonIcon(*this, false);
+    ShowSoundButtonIcon(*this);
 }
 
 void TASelImaW::numberRows()

@@ -181,7 +181,6 @@ void TASelPalW::FraseDblClick()
     }
     for (formkit::StringGrid *grid : m_kinds)
         shell::CompactGridFromColumn(*grid, 0);
-    shell::ProjectSaved = 0;
     const QString text = m_sentence->toPlainText();
     if (!text.isEmpty())
         find<QPlainTextEdit>(QStringLiteral("FraseCopia"))
@@ -198,7 +197,6 @@ void TASelPalW::deleteWord(int kind)
             grid.setCell(0, i, grid.cell(0, i + 1));
         grid.setCell(0, selpal::WordsPerKind, QString());
     }
-    shell::ProjectSaved = 0;
 }
 
 } // namespace activities

@@ -127,7 +127,7 @@ TADitadosW::TADitadosW(QWidget *parent)
     // The headings hold text from the start, so that emptied rows never move into them.
     writeHeadings();
     haiBotonSonClick();
-    ShowSoundButtonIcon(*this, false);
+    ShowSoundButtonIcon(*this);
 }
 
 void TADitadosW::buildContent()

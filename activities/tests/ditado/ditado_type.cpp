@@ -41,7 +41,7 @@ const bool registered = [] {
     project::RegisterRefresh(QStringLiteral("ADitadosW"), QStringLiteral("ShowSoundButtonIcon"),
                              [](formkit::Form &form) {
                                  if (qobject_cast<TADitadosW *>(&form))
-                                     ShowSoundButtonIcon(form, false);
+                                     ShowSoundButtonIcon(form);
                              });
     return shell::RegisterType(describe());
 }();

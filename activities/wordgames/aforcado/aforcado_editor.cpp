@@ -270,7 +270,7 @@ void TAAforcadoW::FormShow()
         caption->setText(shell::UiText(QStringLiteral("Sons")));
     UpdateSoundGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
 }
 
 void TAAforcadoW::PanelPalabrasClick()

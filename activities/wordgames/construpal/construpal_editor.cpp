@@ -287,7 +287,7 @@ void TAConstruPalW::FormShow()
     found->setText(caption);
     UpdateSoundGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
-        ShowSoundButtonIcon(*this, false);
+        ShowSoundButtonIcon(*this);
 }
 
 void TAConstruPalW::WriteHeadings()

@@ -156,9 +156,14 @@ protected:
     {
         auto *shape = part<formkit::Shape>(name);
         ASSERT_TRUE(shape) << name;
+        // The author's click: the press, then the release the shape acts on.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(shape, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(shape, &release);
+        QCoreApplication::processEvents();
     }
     activities::ActivityEditorHandlers &handlers() { return *activities::HandlersOf(*m_form); }
     // A sound file outside the program folder, to be picked.

@@ -15,12 +15,14 @@
 #include "support/test_support.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,14 @@ protected:
         });
         open();
         return opened;
+    }
+
+    // The author's double click on widget, and the events that follow it.
+    static void doubleClick(QWidget *widget)
+    {
+        QTest::mouseDClick(widget, Qt::LeftButton);
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
     }
 
     // Saves the project and opens it again as the author would.

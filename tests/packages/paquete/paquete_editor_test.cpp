@@ -396,7 +396,7 @@ TEST_F(PaqueteEditorTest, PickersCopyMediaAndACancelledFontKeepsTheField)
     shell::ProjectSaved = 1;
     editor().PickFontInto("nFonteActividade");
     EXPECT_EQ(text("nFonteActividade"), "Georgia, serif");
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1); // a cancelled choice changes nothing
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "libro_fixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -251,7 +252,7 @@ TEST_F(LibroEditorTest, PageTextFilesTakeTheFirstFreeName)
     accept(2, "second");
     EXPECT_EQ(data().cell(0, 2), temp + "3b.rtf");
     editor().selectPage(2);
-    editor().SpeedButton1Click();
+    part<QAbstractButton>("SpeedButton1")->click();
     accept(2, "third");
     EXPECT_EQ(data().cell(0, 2), temp + "3bb.rtf");
 
@@ -309,7 +310,7 @@ TEST_F(LibroEditorTest, MovesTakeEveryGridAlongAndKeepThePageNumbers)
     fill(1, "two");
     fill(2, "three");
     editor().selectPage(2);
-    editor().SpeedButton1Click();
+    part<QAbstractButton>("SpeedButton1")->click();
     EXPECT_EQ(editor().selectedPage(), 1);
     EXPECT_EQ(shell::ProjectSaved, 0);
     for (const auto &[r, tag] : {std::pair{1, "three"}, std::pair{2, "two"}}) {

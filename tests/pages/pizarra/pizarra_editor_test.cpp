@@ -8,6 +8,8 @@
 #include "support/archive_listing.h"
 #include "support/stored_values.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDirIterator>
 
 using testsupport::scriptedDialogs;
@@ -172,7 +174,9 @@ TEST_F(PizarraEditorTest, RowsMoveAndGoWithinTheirItems)
             editor().MoveRowDown(*videos);
         else {
             scriptedDialogs().answerYes();
-            editor().DeleteRow(*videos);
+            part<QAbstractButton>("SpeedButton13")->click(); // the videos' delete
+            for (int k = 0; k < 3; ++k)
+                QCoreApplication::processEvents();
         }
         EXPECT_EQ(column(videos, 3).join(""), c.order) << c.row;
         EXPECT_EQ(videos->currentRow(), c.selected) << c.row;

@@ -5,6 +5,7 @@
 #include "activities/blockly/mover/blockly_mover_dialog.h"
 #include "activities/blockly/mover/blockly_mover_editor.h"
 #include "activities/blockly/mover/blockly_mover_page.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 #include "support/pages_fixture.h"
 
@@ -43,8 +44,7 @@ inline bool setCell(formkit::Form &editor, int c, int r, Cell kind, bool accept 
 {
     formkit::StringGrid &board = boardOf(editor);
     return testsupport::RunDialog<TPonBlockly_MoverW>(
-        // The grid's own double click on the cell.
-        [&] { Q_EMIT board.cellDoubleClicked(r, c); },
+        [&] { testsupport::DoubleClickCell(board, r, c); },
         [&](TPonBlockly_MoverW &dialog) {
             dialog.find<QRadioButton>(QString::fromLatin1(optionOf(kind)))->setChecked(true);
             dialog.find<QAbstractButton>(QString::fromLatin1(accept ? "PalabraAceptar" : "PalabraCancelar"))

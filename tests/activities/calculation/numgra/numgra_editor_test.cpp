@@ -116,7 +116,7 @@ TEST_F(NumGraEditorTest, ANewBoardReadsZeroPlusZeroAndAsksItsNumbers)
     EXPECT_EQ(flag(3, 0), "");
     EXPECT_EQ(flag(1, 1), ":");
     EXPECT_TRUE(part<QWidget>("operacions")->isHidden());
-    choose("PNumSol", 1);
+    pick("PNumSol", 1);
     EXPECT_EQ(flag(0, 0), "N");
     EXPECT_EQ(flag(1, 0), "S");
     EXPECT_FALSE(part<QWidget>("operacions")->isHidden());
@@ -140,7 +140,7 @@ TEST_F(NumGraEditorTest, TheBoardGrowsAndShrinksOnlyWhileShown)
     EXPECT_EQ(cell(3, 0), "7");
 
     shell::ProjectSaved = 1;
-    setValue("subeFilas", 6);
+    typeValue("subeFilas", 6);
     EXPECT_EQ(shell::ProjectSaved, 0);
     // The former results in row and column 3 become "+" operators.
     for (int k : {0, 2}) {
@@ -166,15 +166,15 @@ TEST_F(NumGraEditorTest, TheBoardGrowsAndShrinksOnlyWhileShown)
     EXPECT_EQ(value("subeFilas"), 6);
 }
 
-TEST_F(NumGraEditorTest, APressOnAVoidOrResultCellOrOutsideOpensNothing)
+TEST_F(NumGraEditorTest, APressOnAVoidOrResultCellOrOutsideOpensNothingAndChangesNothing)
 {
     show();
     for (const QPoint &at : {centre(1, 1), centre(3, 0), centre(0, 3), QPoint(400, 400), QPoint(2, 2)}) {
         shell::ProjectSaved = 1;
         // A dialog would meet no scripted answer and fail the test.
-        editor().baseMouseDown(at.x(), at.y());
+        pressAt(part<QWidget>("base"), at);
         EXPECT_EQ(editor().selectedCell(), QPoint(99, 99));
-        EXPECT_EQ(shell::ProjectSaved, 0);
+        EXPECT_EQ(shell::ProjectSaved, 1);
     }
 }
 

@@ -27,7 +27,7 @@ protected:
     {
         setText("EditOrde", code);
         setText("EditConcepto", conceptText);
-        editor().SpeedButton2Click();
+        click("SpeedButton2");
     }
     // The grid as "code concept" lines.
     QStringList rows()
@@ -134,17 +134,17 @@ TEST_F(EsquemasEditorTest, DeletingALeafOrAWholeBranch)
     EXPECT_EQ(text("EditOrde"), "1.1.1.");
     EXPECT_EQ(text("EditConcepto"), "C");
     shell::ProjectSaved = 1;
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(rows(), QStringList({"1. Root", "1.1. A", "1.1.2. D", "1.2. B", "1.10. J"}));
     EXPECT_EQ(shell::ProjectSaved, 0);
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm), QStringList());
     // A concept with concepts below it asks; No keeps everything, Yes takes the branch.
     select(2);
     scriptedDialogs().answerNo();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(rows().size(), 5);
     scriptedDialogs().answerYes();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm),
               QStringList(2, shell::UiText("EsquemaRama")));
     // "1.10." is no descendant of "1.1.".

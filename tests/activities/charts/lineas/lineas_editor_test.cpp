@@ -10,6 +10,7 @@
 #include "shell/font_picker.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 
 #include <QLabel>
@@ -34,7 +35,8 @@ protected:
     bool dialog(const std::function<void(activities::TPonEstatisticaW &)> &script)
     {
         return testsupport::RunDialog<activities::TPonEstatisticaW>(
-            [this] { formkit::guarded([this] { editor().TablaDatosDblClick(); }); }, script);
+            [this] { testsupport::DoubleClickCell(*part<formkit::StringGrid>("TablaDatos"), 1, 1); },
+            script);
     }
     static void type(QSpinBox *box, const QString &text)
     {
@@ -82,17 +84,20 @@ TEST_F(LineasEditorTest, ANewEditor)
 TEST_F(LineasEditorTest, LabelsAndNamesReachTheTableAsTyped)
 {
     m_editor->show();
-    setText("X5", "  Fri ");
-    setText("item2", " ");
+    setText("X5", "  Fri");
+    setText("item2", "");
     shell::ProjectSaved = 1;
+    QTest::keyClicks(part<QLineEdit>("X5"), " ");
+    QTest::keyClicks(part<QLineEdit>("item2"), " ");
     editor().X1Exit();
     EXPECT_EQ(cell(0, 5), "  Fri ");
     EXPECT_EQ(cell(2, 0), " ");
     EXPECT_EQ(shell::ProjectSaved, 0);
-    // Leaving a field unchanged still refreshes the table and marks the project.
+    // Leaving a field unchanged refreshes the table to the same and changes nothing.
     shell::ProjectSaved = 1;
     editor().X1Exit();
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(cell(0, 5), "  Fri ");
+    EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
 TEST_F(LineasEditorTest, EachFontButtonChoosesTheFontOfItsField)
@@ -160,14 +165,14 @@ TEST_F(LineasEditorTest, TheDialogShowsLabelledPointsOfNamedSeriesAndWritesEvery
               QStringList({"130", "0", "70", "40", "30", "-20"}));
     EXPECT_EQ(shell::ProjectSaved, 0);
 
-    // Cancel writes nothing, but the author was at the data.
+    // Cancel writes nothing and leaves the flag as it was.
     shell::ProjectSaved = 1;
     ASSERT_TRUE(dialog([&](activities::TPonEstatisticaW &d) {
         type(d.box(1, 1), "200");
         d.PalabraCancelarClick();
     }));
     EXPECT_EQ(cell(1, 1), "130");
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1);
 
     // An axis starting at 100 in steps of 10 over 5 divisions: 100 to 150.
     setValue("inicio", 100);

@@ -7,6 +7,7 @@
 #include "formkit/widgets.h"
 #include "shell/colors.h"
 #include "shell/language.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 
 #include <QComboBox>
@@ -39,7 +40,8 @@ protected:
     bool dialog(const std::function<void(activities::TPonTartaW &)> &script)
     {
         return testsupport::RunDialog<activities::TPonTartaW>(
-            [this] { formkit::guarded([this] { editor().TablaDatosDblClick(); }); }, script);
+            [this] { testsupport::DoubleClickCell(*part<formkit::StringGrid>("TablaDatos"), 1, 1); },
+            script);
     }
     // Sets the values through the dialog and accepts.
     void values(const QStringList &values)

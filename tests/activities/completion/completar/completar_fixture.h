@@ -57,7 +57,13 @@ protected:
     {
         return testsupport::RunDialog<activities::TponCompletaW>(
             [&] {
-                editor().TextoDblClick(n);
+                // Return in the slot's text opens it, as a double click does.
+                for (auto *text : m_editor->findChildren<QWidget *>())
+                    if (text->property("completarSlot") == QVariant(n)) {
+                        QTest::keyClick(text, Qt::Key_Return);
+                        return;
+                    }
+                ADD_FAILURE() << "no text of slot " << n;
             },
             script);
     }

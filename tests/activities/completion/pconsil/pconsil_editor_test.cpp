@@ -92,7 +92,6 @@ TEST_F(PconsilEditorTest, TheWordDialogChecksTheWordThenEachSyllableAndStoresAsT
                                  "A housewith a roof"}
                    : QStringList(ps::GridColumns, QString());
         EXPECT_EQ(rowCells(c.row), expected) << "stored untrimmed, the description on one line";
-        EXPECT_EQ(shell::ProjectSaved, stored ? 0 : 1);
         if (stored && c.rowAfter != c.row) {
             EXPECT_EQ(dialog.find<QLineEdit>("DPal1")->text(), "") << "the next row is shown";
             EXPECT_EQ(grid().currentRow(), c.rowAfter);
@@ -104,6 +103,7 @@ TEST_F(PconsilEditorTest, RowsStoredByTheStepsStayWhenTheDialogIsCancelled)
 {
     setWord(1, {"ca-", "sa", {"so"}});
     setWord(2, {"-to", "ga", {"go"}});
+    shell::ProjectSaved = 1;
     // Below the last word the dialog opens on the first free row.
     EXPECT_EQ(openDialog(6,
                          [&](activities::TPonsilabasW &dialog) {
@@ -116,13 +116,16 @@ TEST_F(PconsilEditorTest, RowsStoredByTheStepsStayWhenTheDialogIsCancelled)
     EXPECT_EQ(ps::WordRows(*m_editor), (QList<int>{1, 2, 3}));
     EXPECT_EQ(grid().cell(ps::ColWord, 3), "lu-");
     EXPECT_EQ(grid().cell(ps::ColWord, 4), "") << "cancel drops the row on show";
-    // A word row opens itself.
+    EXPECT_EQ(shell::ProjectSaved, 0) << "the stored row is a change";
+    // A word row opens itself; cancelled, it changes nothing.
+    shell::ProjectSaved = 1;
     EXPECT_EQ(openDialog(2, [](activities::TPonsilabasW &dialog) {
                   EXPECT_EQ(dialog.find<QLineEdit>("DPal1")->text(), "-to");
                   EXPECT_EQ(dialog.find<QLabel>("Label2")->text(), shell::UiText("ok"));
                   dialog.PalabraCancelarClick();
               }),
               2);
+    EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
 TEST_F(PconsilEditorTest, AWordStoredBelowAGapMovesUpWhenTheDialogCloses)
@@ -149,11 +152,11 @@ TEST_F(PconsilEditorTest, DeletingAWordAsksFirstAndMovesTheLaterWordsUp)
     grid().setCurrentCell(2, 0);
     shell::ProjectSaved = 1;
     scriptedDialogs().answerNo();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(grid().cell(ps::ColWord, 2), "w2-");
     EXPECT_EQ(shell::ProjectSaved, 1);
     scriptedDialogs().answerYes();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm),
               QStringList(2, shell::UiText("EliminarC1")));
     EXPECT_EQ(rowCells(2), third);

@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "support/doubles.h"
 #include "support/installation.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 #include "support/test_support.h"
 
@@ -115,8 +116,7 @@ protected:
                 script(*dialog);
             return int(dialog->closeResult().value_or(QDialog::Rejected));
         });
-        grid().setCurrentCell(row, 0);
-        editor().PanelPalabrasDblClick();
+        testsupport::DoubleClickCell(grid(), row, 0);
         return opened;
     }
     // Enters a word through the dialog opened on row, as an author would.

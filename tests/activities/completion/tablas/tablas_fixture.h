@@ -73,7 +73,11 @@ protected:
     {
         return testsupport::RunDialog<activities::TPonTablasW>(
             [&] {
-                editor().baseMouseDown(x, y);
+                const QPointF at(x, y);
+                QWidget *base = part<QWidget>("base");
+                QMouseEvent press(QEvent::MouseButtonPress, at, base->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(base, &press);
             },
             script);
     }

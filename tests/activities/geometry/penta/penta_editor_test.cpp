@@ -221,7 +221,6 @@ TEST_F(PentaEditorTest, AuthorChangesMarkUnsavedAndRepaintsDoNot)
         {"below", [&] { part<QRadioButton>("posAbaixo")->click(); }},
         {"guide", [&] { part<QCheckBox>("PorSol")->click(); }},
         {"mode", [&] { part<formkit::RadioGroup>("TangraRadio")->button(0)->click(); }},
-        {"designer", [&] { inDesigner([](activities::TponPentaW &) {}); }},
     };
     for (const auto &[what, change] : changes) {
         SCOPED_TRACE(what);
@@ -229,6 +228,10 @@ TEST_F(PentaEditorTest, AuthorChangesMarkUnsavedAndRepaintsDoNot)
         change();
         EXPECT_EQ(shell::ProjectSaved, 0);
     }
+    // The designer opened and closed with no piece laid changes nothing.
+    shell::ProjectSaved = 1;
+    inDesigner([](activities::TponPentaW &) {});
+    EXPECT_EQ(shell::ProjectSaved, 1);
     shell::ProjectSaved = 1;
     editor().PaintPentaBoard();
     EXPECT_EQ(shell::ProjectSaved, 1);

@@ -59,6 +59,7 @@ protected:
             return int(QDialog::Accepted);
         });
         QTest::mouseDClick(part<QWidget>("Base"), Qt::LeftButton, {}, QPoint(200, 200));
+        settle();
     }
     static void pressStock(activities::TponPentaW &designer, int type, QPoint at = {})
     {

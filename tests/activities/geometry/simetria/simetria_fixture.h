@@ -55,6 +55,8 @@ struct DrawingHand
         QWidget *target = editor.find<QWidget>(QString::fromLatin1(picture));
         const bool opened = testsupport::RunDialog<activities::TPonSimetriasW>(
             [&] { QTest::mouseDClick(target, Qt::LeftButton, {}, QPoint(100, 100)); }, work);
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
         EXPECT_TRUE(opened);
     }
     static void tool(activities::TPonSimetriasW &dialog, const char *name)

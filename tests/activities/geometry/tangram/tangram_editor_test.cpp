@@ -114,7 +114,6 @@ TEST_F(TangramEditorTest, EveryAuthorChangeMarksTheProjectUnsaved)
              scriptedDialogs().answerColor(0x00FFFF);
              part<QAbstractButton>("corRejilla")->click();
          }},
-        {"designer", [&] { inDesigner([](activities::TponTangramW &) {}); }},
     };
     for (const auto &[what, change] : changes) {
         SCOPED_TRACE(what);
@@ -122,6 +121,10 @@ TEST_F(TangramEditorTest, EveryAuthorChangeMarksTheProjectUnsaved)
         change();
         EXPECT_EQ(shell::ProjectSaved, 0);
     }
+    // The designer opened and closed with no piece laid changes nothing.
+    shell::ProjectSaved = 1;
+    inDesigner([](activities::TponTangramW &) {});
+    EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
 TEST_F(TangramEditorTest, TheDesignerLaysTheFigureAndAcceptWritesGridAndPreview)

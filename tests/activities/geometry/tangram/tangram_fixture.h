@@ -54,6 +54,7 @@ protected:
                                                        : int(QDialog::Accepted);
         });
         QTest::mouseDClick(part<QWidget>("Base"), Qt::LeftButton, {}, QPoint(200, 200));
+        settle();
     }
     static QWidget *surface(activities::TponTangramW &designer)
     {

@@ -6,6 +6,7 @@
 #include "activities/measurement/contad/contad_dialog.h"
 #include "activities/measurement/contad/contad_editor.h"
 #include "shell/media.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 
 #include <QComboBox>
@@ -28,8 +29,12 @@ protected:
     // The author picks currency index in the list.
     void chooseCurrency(int index)
     {
-        part<QComboBox>("NomeMoeda")->setCurrentIndex(index);
-        editor().NomeMoedaChange();
+        // By the keys, as the author picks from the list.
+        auto *names = part<QComboBox>("NomeMoeda");
+        QTest::keyClick(names, Qt::Key_Home);
+        for (int k = 0; k < index; ++k)
+            QTest::keyClick(names, Qt::Key_Down);
+        settle();
     }
     // Counts on coin and note slots: {slot, count}.
     void coins(std::initializer_list<std::pair<int, int>> counts)
@@ -48,9 +53,8 @@ protected:
     // Opens the item dialog as a double click on row does and runs script in it.
     bool inDialog(int row, const std::function<void(activities::TPonContaDW &)> &script)
     {
-        items().setCurrentCell(row, 0);
         return testsupport::RunDialog<activities::TPonContaDW>(
-            [this] { editor().PanelPalabrasDblClick(); }, script);
+            [&] { testsupport::DoubleClickCell(items(), row, 0); }, script);
     }
     static void fill(activities::TPonContaDW &dialog, int units, int cents,
                      const QString &text = QString())

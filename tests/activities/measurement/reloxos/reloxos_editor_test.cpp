@@ -29,7 +29,7 @@ protected:
     void pickSound(int item, bool ogg, const QString &path)
     {
         scriptedDialogs().answerFile(path, ogg ? "AbreOgg" : "AbreMp3");
-        editor().itemSoundClick(item, ogg ? "ogg" : "mp3", ogg);
+        click(QString::fromLatin1(ogg ? "bDOgg" : "bDMp") + QString::number(item));
     }
     int colour(const char *name) { return part<formkit::ColorButton>(name)->buttonColor(); }
     void pickPicture()
@@ -104,7 +104,7 @@ TEST_F(ReloxosEditorTest, ThePlaySoundGroupFollowsTheItemSounds)
     EXPECT_EQ(shell::ProjectSaved, 0);
 
     shell::ProjectSaved = 1;
-    editor().itemSoundClick(7, QString(), true);
+    click("bDQuitaOgg7");
     EXPECT_EQ(text("Dogg7"), QString());
     EXPECT_FALSE(soundGroupShown());
     EXPECT_EQ(shell::ProjectSaved, 0);

@@ -117,11 +117,11 @@ TEST_F(UnirEditorTest, DeletingAJoinAsksThenMovesTheLaterJoinsUp)
     editor().PanelFrases1()->setCurrentCell(1, 0);
     scriptedDialogs().answerNo();
     shell::ProjectSaved = 1;
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(unionRow(1), (QStringList{"B02", "C02"}));
     EXPECT_EQ(shell::ProjectSaved, 1);
     scriptedDialogs().answerYes();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_TRUE(scriptedDialogs().texts(testsupport::Ask::Confirm).last().endsWith(" three - four ?"));
     EXPECT_EQ(unionRow(0), (QStringList{"A01", "B01"}));
     EXPECT_EQ(unionRow(1), (QStringList{"C03", "D03"}));

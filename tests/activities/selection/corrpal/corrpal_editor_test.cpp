@@ -159,14 +159,32 @@ TEST_F(CorrPalEditorTest, ARightFormBelongsToItsRowNumber)
     EXPECT_EQ(words().cell(1, 4), "");
 }
 
-TEST_F(CorrPalEditorTest, CancellingChangesNothingButLeavesTheProjectModified)
+TEST_F(CorrPalEditorTest, ACancelledDialogChangesNothingAndLeavesTheProjectSaved)
 {
     ASSERT_TRUE(enter("one two", {{1, "2"}}));
+    const auto enterByDoubleClick = [&](const QString &sentence, bool accept) {
+        return runDialog(
+            [&](activities::TPonCorrPalW &dialog) {
+                dialog.Frase()->setPlainText(sentence);
+                dialog.ParseSentence();
+                dialog.Lista()->setCell(1, 0, "3");
+                if (accept)
+                    dialog.PalabraAceptarClick();
+                else
+                    dialog.PalabraCancelarClick();
+            },
+            [&] { doubleClick(editor().Frase()->viewport()); });
+    };
     shell::ProjectSaved = 1;
-    enter("three four five", {{0, "3"}}, false);
+    ASSERT_TRUE(enterByDoubleClick("three four five", false));
     EXPECT_EQ(editor().Frase()->toPlainText(), "one two");
     EXPECT_EQ(column(words(), 0, 1, 3), QStringList({"one", "two", ""}));
     EXPECT_EQ(words().cell(1, 2), "2");
+    EXPECT_EQ(shell::ProjectSaved, 1);
+
+    // The same dialog accepted changes the activity.
+    ASSERT_TRUE(enterByDoubleClick("three four five", true));
+    EXPECT_EQ(editor().Frase()->toPlainText(), "three four five");
     EXPECT_EQ(shell::ProjectSaved, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -218,7 +219,7 @@ TEST_F(SelImaEditorTest, DeletingACardUnlinksItWithoutTouchingCardEleven)
     addQuestion(2, {"q2", {{2, true, false, false, true}, {11, true, false, false, true}}});
     cards().setCurrentCell(1, 0);
     shell::ProjectSaved = 1;
-    editor().PalabraBorrar1Click();
+    part<QAbstractButton>("PalabraBorrar1")->click();
     EXPECT_TRUE(cards().cell(si::AnsText, 1).isEmpty());
     EXPECT_EQ(cards().cell(si::AnsNumber, 1), "1");
     EXPECT_EQ(questions().cell(si::QOffered, 1), " 11 - ");
@@ -229,7 +230,7 @@ TEST_F(SelImaEditorTest, DeletingACardUnlinksItWithoutTouchingCardEleven)
     EXPECT_EQ(shell::ProjectSaved, 0);
     // Deleting a free card does nothing.
     shell::ProjectSaved = 1;
-    editor().PalabraBorrar1Click();
+    part<QAbstractButton>("PalabraBorrar1")->click();
     EXPECT_EQ(shell::ProjectSaved, 1);
 }
 

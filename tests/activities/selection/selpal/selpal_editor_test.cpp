@@ -8,6 +8,7 @@
 #include "shell/colors.h"
 #include "shell/language.h"
 
+#include <QAbstractButton>
 #include <QPlainTextEdit>
 
 using testsupport::Ask;
@@ -175,19 +176,19 @@ TEST_F(SelPalEditorTest, TheContentSurvivesSaveAndReopenWithItsLineBreaksAndColo
     EXPECT_EQ(text("M3Color"), "#F4EF13");
 }
 
-TEST_F(SelPalEditorTest, CancellingLeavesTheContentButTheProjectModified)
+TEST_F(SelPalEditorTest, ACancelledDialogChangesNothingAndLeavesTheProjectSaved)
 {
     ASSERT_TRUE(enter("a b c", {{"K", {"a", "b"}}}));
     shell::ProjectSaved = 1;
-    runDialog(
+    ASSERT_TRUE(runDialog(
         [&](TPonSelPalW &dialog) {
             type(dialog, "x y", {{"Z", {"x"}}});
             dialog.PalabraCancelarClick();
         },
-        [&] { editor().FraseDblClick(); });
+        [&] { doubleClick(editor().Frase()->viewport()); }));
     EXPECT_EQ(editor().Frase()->toPlainText(), "a b c");
     EXPECT_EQ(kindColumn(1).mid(0, 3), QStringList({"K", "a", "b"}));
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
 TEST_F(SelPalEditorTest, DeletingAWordMovesTheOthersUp)
@@ -195,7 +196,7 @@ TEST_F(SelPalEditorTest, DeletingAWordMovesTheOthersUp)
     ASSERT_TRUE(enter("a b c d e", {{"K", {"a", "b", "c", "d", "e"}}}));
     shell::ProjectSaved = 1;
     editor().Grupo(1)->setCurrentCell(3, 0);
-    editor().deleteWord(1);
+    part<QAbstractButton>("PalabraBorrar")->click(); // the first kind's delete
     EXPECT_EQ(kindColumn(1), QStringList({"K", "a", "b", "d", "e", "", "", "", ""}));
     EXPECT_EQ(shell::ProjectSaved, 0);
 }

@@ -101,7 +101,7 @@ TEST_F(ClasifiEditorTest, DeletingAnItemMovesTheLaterRowsUp)
     const QStringList third = itemCells(3);
     items().setCurrentCell(2, 0);
     shell::ProjectSaved = 1;
-    editor().PalBorr1Click();
+    click("PalBorr1");
     EXPECT_EQ(itemCells(2), third);
     EXPECT_EQ(itemCells(3), QStringList(cl::ItemColumns, QString()));
     EXPECT_EQ(shell::ProjectSaved, 0);

@@ -126,7 +126,7 @@ TEST_F(DitadoEditorTest, DeletingARowMovesTheLaterRowsUp)
     const QStringList third = rowCells(3);
     grid().setCurrentCell(2, 0);
     shell::ProjectSaved = 1;
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_EQ(rowCells(2), third);
     EXPECT_EQ(dt::SentenceRows(*m_editor), (QList<int>{1, 2}));
     EXPECT_EQ(shell::ProjectSaved, 0);
@@ -145,7 +145,7 @@ TEST_F(DitadoEditorTest, ThePlayButtonsControlsFollowItsChoiceAndKeepTheirValues
     scriptedDialogs().answerFile(picture("play.png", 64, 64), "AbreJPG");
     part<QSpinBox>("botonSonsAncho")->setValue(30);
     shell::ProjectSaved = 1;
-    editor().Alter1EscolleClick();
+    click("Alter1Escolle");
     EXPECT_EQ(shell::ProjectSaved, 0);
     EXPECT_TRUE(text("botonSonsArquivo").endsWith("play.png"));
     EXPECT_EQ(part<QSpinBox>("botonSonsAncho")->value(), 30);
@@ -167,7 +167,7 @@ TEST_F(DitadoEditorTest, SavingAndReopeningGivesEveryValueBack)
     setSentence(2, {"", file("two.ogg", "OggS two"), "Two"});
     part<QCheckBox>("haiBotonSon")->click();
     scriptedDialogs().answerFile(picture("play.png", 64, 64), "AbreJPG");
-    editor().Alter1EscolleClick();
+    click("Alter1Escolle");
     part<QSpinBox>("botonSonsAncho")->setValue(24);
     part<QCheckBox>("MayusMin")->setChecked(true);
     part<QCheckBox>("AmosaFallos")->setChecked(true);

@@ -194,7 +194,7 @@ TEST_F(AforcadoEditorTest, PlaySoundPictureIsCopiedShownAndRemoved)
 {
     const QString chosen = picture("icons/Play me.png", 40, 20);
     scriptedDialogs().answerFile(chosen, "AbreJpgPng");
-    editor().Alter1EscolleClick();
+    click("Alter1Escolle");
     EXPECT_EQ(text("botonSonsArquivo"), shell::PickedMediaFolder() + "/Play_me.png");
     EXPECT_TRUE(QFileInfo::exists(text("botonSonsArquivo")));
     // Shrunk to fit the button's 16 x 16 box.
@@ -203,14 +203,14 @@ TEST_F(AforcadoEditorTest, PlaySoundPictureIsCopiedShownAndRemoved)
 
     part<QSpinBox>("botonSonsAncho")->setValue(30);
     shell::ProjectSaved = 1;
-    editor().PalabraBorrar4Click();
+    click("PalabraBorrar4");
     EXPECT_EQ(text("botonSonsArquivo"), QString());
     EXPECT_EQ(part<QSpinBox>("botonSonsAncho")->value(), 16);
     EXPECT_EQ(part<QSpinBox>("botonSonsAlto")->value(), 16);
     EXPECT_EQ(shell::ProjectSaved, 0);
 
     scriptedDialogs().cancelFile("AbreJpgPng");
-    editor().Alter1EscolleClick();
+    click("Alter1Escolle");
     EXPECT_EQ(text("botonSonsArquivo"), QString());
 }
 

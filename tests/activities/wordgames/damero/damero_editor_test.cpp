@@ -166,14 +166,14 @@ TEST_F(DameroEditorTest, DeletingAPairAsksWithItsAnswerAndMovesTheNextOnesUp)
     enter(QStringLiteral("ABCD"), {{"One", "A"}, {"Two", "B"}, {"Three", "C"}, {"Four", "D"}});
     editor().selectRow(2);
     scriptedDialogs().answerNo();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(pairAt(2).definition, QStringLiteral("Two"));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm),
               QStringList{shell::UiText(QStringLiteral("MPa4")) + QStringLiteral(" B?")});
 
     shell::ProjectSaved = 1;
     scriptedDialogs().answerYes();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(pairAt(2).definition, QStringLiteral("Three"));
     EXPECT_EQ(pairAt(3).definition, QStringLiteral("Four"));
     EXPECT_EQ(pairAt(3).answer, QStringLiteral("D"));
@@ -185,7 +185,7 @@ TEST_F(DameroEditorTest, DeletingAPairAsksWithItsAnswerAndMovesTheNextOnesUp)
     pairs().setCell(1, 5, QStringLiteral("LONE"));
     for (int row : {5, 6}) {
         editor().selectRow(row);
-        editor().PalabraBorrarClick();
+        click("PalabraBorrar");
     }
     EXPECT_TRUE(scriptedDialogs().texts(Ask::Confirm).isEmpty());
     EXPECT_EQ(pairAt(5).answer, QStringLiteral("LONE"));
