@@ -29,8 +29,12 @@ protected:
     // The author picks currency index in the list.
     void chooseCurrency(int index)
     {
-        // By the keys, as the author picks from the list.
+        // By the keys, as the author picks from the list. Picking the currency already shown
+        // by keys changes nothing, so the author steps off it and back, and its counts start
+        // from nought as a new pick's do.
         auto *names = part<QComboBox>("NomeMoeda");
+        if (names->currentIndex() == index)
+            QTest::keyClick(names, index == 0 ? Qt::Key_Down : Qt::Key_Up);
         QTest::keyClick(names, Qt::Key_Home);
         for (int k = 0; k < index; ++k)
             QTest::keyClick(names, Qt::Key_Down);
