@@ -81,9 +81,6 @@ TpresentaW::TpresentaW(QWidget *owner)
         const QString key = QString::fromLatin1(credit.key);
         if (key == QLatin1String("CreditoWeb")) {
             SetLinkKey(text, key, QStringLiteral("https://") + MakerHost);
-            connect(text, &QLabel::linkActivated, this, [](const QString &address) {
-                formkit::guarded([&] { OpenInBrowser(address); });
-            });
         } else {
             SetTextKey(text, key);
         }

@@ -5,6 +5,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "globals.h"
+#include "media.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -302,6 +303,11 @@ void SetActionKey(QAction *action, const QString &key)
 void SetLinkKey(QLabel *label, const QString &key, const QString &address)
 {
     label->setTextFormat(Qt::RichText);
+    // A label made a link a second time keeps one opener.
+    if (!label->property(linkProperty).isValid())
+        QObject::connect(label, &QLabel::linkActivated, label, [](const QString &target) {
+            formkit::guarded([&] { OpenInBrowser(target); });
+        });
     label->setProperty(linkProperty, address);
     SetTextKey(label, key);
 }

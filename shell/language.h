@@ -86,7 +86,8 @@ void SetHintKey(QWidget *widget, const QString &key, int piece = -1);
 // An action's caption and hint from a key, following the interface language
 // as the keyed captions do (through the widget the action was added to).
 void SetActionKey(QAction *action, const QString &key);
-// A label whose keyed caption is a link to address.
+// A label whose keyed caption is a link to address; a click on it opens the
+// address in the browser.
 void SetLinkKey(QLabel *label, const QString &key, const QString &address);
 // A label with a keyed caption; designCaption shows while no text is loaded.
 QLabel *KeyedLabel(const QString &key, const QString &designCaption, QWidget *parent = nullptr,

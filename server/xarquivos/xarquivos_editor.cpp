@@ -21,9 +21,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+
+#include <string_view>
 
 namespace server::xarquivos {
 
@@ -171,6 +174,40 @@ void buildDialogBox(formkit::Form &form, QBoxLayout *column)
     layer->addStretch(1);
 }
 
+// The projects the published site is built on, with the sites their credit
+// labels open.
+struct Credit
+{
+    const char *label;
+    const char *key;
+    const char *site;
+};
+const Credit Credits[] = {
+    {"LabelSubida", "XaCreditoSubida", "https://github.com/hayageek/jquery-upload-file"},
+    {"LabelFormulario", "XaCreditoFormulario", "https://github.com/jquery-form/form"},
+    {"LabelArbore", "XaCreditoArbore", "https://github.com/jqueryfiletree/jqueryfiletree"},
+    {"LabelVisor", "XaCreditoVisor", "https://viewerjs.org/"},
+};
+
+QLabel *linkLabel(QWidget *parent, const char *name, const char *key, const char *site)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(latin(name));
+    shell::SetLinkKey(label, latin(key), latin(site));
+    return label;
+}
+
+void buildCredits(formkit::Form &form, QBoxLayout *column)
+{
+    EditorRows credits(form, column, QStringLiteral("GroupBox3"), QStringLiteral("Créditos"),
+                       QStringLiteral("XaCreditos"));
+    for (const Credit &credit : Credits) {
+        auto *line = credits.line();
+        line->addWidget(linkLabel(credits.group(), credit.label, credit.key, credit.site));
+        line->addStretch(1);
+    }
+}
+
 void buildFiles(formkit::Form &form, QBoxLayout *column)
 {
     EditorRows files(form, column, QStringLiteral("GroupBox10"), QStringLiteral("Archivo"),
@@ -182,6 +219,9 @@ void buildFiles(formkit::Form &form, QBoxLayout *column)
         auto *line = files.line(button);
         for (const char *box : group.boxes)
             keyedCheck(files, line, box, box, true);
+        if (std::string_view(group.button) == "Image7")
+            line->addWidget(linkLabel(files.group(), "LabelAxudaVisor", "XaVisorAxuda",
+                                      "https://viewerjs.org/"));
         line->addStretch(1);
         const QString name = latin(group.button);
         QObject::connect(button, &QToolButton::clicked, &form, [&form, name] {
@@ -248,6 +288,7 @@ void buildContent(formkit::Form &form, QWidget *tab)
     buildDialogBox(form, columns.left);
     buildFiles(form, columns.right);
     buildFolders(form, columns.right);
+    buildCredits(form, columns.right);
     if (auto *publish = TakePublishGroup(form))
         PutFirst(columns.left, publish);
     columns.left->addStretch(1);

@@ -265,9 +265,4 @@ void haiMaxChange(formkit::Form &form)
     shell::ControlNamed<QWidget>(form, "blocks")->setEnabled(limited);
 }
 
-void Label18eeClick()
-{
-    shell::OpenInBrowser(QString::fromLatin1(BlocklySite));
-}
-
 } // namespace activities::blockly

@@ -64,7 +64,5 @@ void haiMaxChange(formkit::Form &form);
 
 // The Blockly library's web site, which the acknowledgement links to.
 inline const char *const BlocklySite = "https://developers.google.com/blockly";
-// Opens it.
-void Label18eeClick();
 
 } // namespace activities::blockly

@@ -3,15 +3,18 @@
 #include "pagekit/page_text.h"
 #include "server/xarquivos/xarquivos_editor.h"
 #include "server/xarquivos/xarquivos_site.h"
+#include "support/doubles.h"
 #include "support/stored_values.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -88,6 +91,36 @@ TEST_F(XArquivosTest, WithoutTheHeaderOnlyTheHeaderGroupsFirstRowShows)
     EXPECT_LT(header->sizeHint().height(), tall);
     box("mostraCabeceira")->click();
     EXPECT_TRUE(field<QLineEdit>("Tit")->isVisible());
+}
+
+TEST_F(XArquivosTest, ACreditLabelClickedOpensItsProjectsSite)
+{
+    newActivity("XARQUIVOS");
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    const struct
+    {
+        const char *label;
+        const char *site;
+    } links[] = {
+        {"LabelSubida", "https://github.com/hayageek/jquery-upload-file"},
+        {"LabelFormulario", "https://github.com/jquery-form/form"},
+        {"LabelArbore", "https://github.com/jqueryfiletree/jqueryfiletree"},
+        {"LabelVisor", "https://viewerjs.org/"},
+        {"LabelAxudaVisor", "https://viewerjs.org/"},
+    };
+    for (const auto &link : links) {
+        auto *label = m_editor->findChild<QLabel *>(QString::fromLatin1(link.label));
+        ASSERT_NE(label, nullptr) << link.label;
+        EXPECT_FALSE(label->text().isEmpty()) << link.label;
+        const qsizetype before = testsupport::recordingBrowser().opened().size();
+        // The link text starts at the label's left edge.
+        const QPoint onText(4, label->height() / 2);
+        QTest::mouseClick(label, Qt::LeftButton, {}, onText);
+        const QList<QUrl> &opened = testsupport::recordingBrowser().opened();
+        ASSERT_EQ(opened.size(), before + 1) << link.label;
+        EXPECT_EQ(opened.last().toString(), QString::fromLatin1(link.site)) << link.label;
+    }
 }
 
 TEST_F(XArquivosTest, ASavedProjectReopensUnchangedWithBothPicturesAndTheAuthorsTexts)
