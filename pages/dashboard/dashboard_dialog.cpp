@@ -56,8 +56,8 @@ const shell::ControlRow cellRows[] = {
     {"initamaTexto", Kind::SpinEdit, "Texto", "", NoFlag, 12, {4, 2000}, {}, "Tamano"},
     {"iniCorTexto", Kind::ColorButton, "Texto", "", NoFlag, 0, {}, {}, "CorDoTexto"},
     {"iniCorFondo", Kind::ColorButton, "Texto", "", NoFlag, White, {}, {}, "Fondo"},
-    {"iniTransparencia", Kind::SpinEdit, "Texto", "", NoFlag, 5, {0, 10}, {}, "Transparencia"},
-    {"iniSombraText", Kind::CheckBox, "Texto", "Sombra"},
+    {"iniTransparencia", Kind::SpinEdit, "Texto", "", NoFlag, 5, {0, 10}, {}, "Opacidade"},
+    {"iniSombraText", Kind::CheckBox, "Texto", "haiSombra"},
     {"aliActXus", Kind::SpeedButton, "Texto", "\u2261", Flat},
     {"aliActLeft", Kind::SpeedButton, "Texto", "\u21e4", Flat},
     {"aliActCenter", Kind::SpeedButton, "Texto", "\u2194"},
@@ -65,7 +65,7 @@ const shell::ControlRow cellRows[] = {
     {"verticalAliUp", Kind::SpeedButton, "Texto", "\u2912", Flat},
     {"verticalAliMid", Kind::SpeedButton, "Texto", "\u2195"},
     {"verticalAliBottom", Kind::SpeedButton, "Texto", "\u2913", Flat},
-    {"rotacion", Kind::SpinEdit, "Texto", "", NoFlag, 0, {0, 360}, {}, "Rotacion"},
+    {"rotacion", Kind::SpinEdit, "Texto", "", NoFlag, 0, {0, 360}, {}, "rotar"},
     {"Fondo1", Kind::GroupBox, "ContidoInicial", "Fondo"},
     {"cPrincipal", Kind::ColorButton, "Fondo1", "", NoFlag, White},
     {"Ima_degradadoNon", Kind::SpeedButton, "Fondo1", "\u25a0", Flat},
@@ -137,8 +137,8 @@ const shell::ControlRow cellRows[] = {
     {"clictamaTexto", Kind::SpinEdit, "Fondo3", "", NoFlag, 12, {4, 2000}, {}, "Tamano"},
     {"clicCorTexto", Kind::ColorButton, "Fondo3", "", NoFlag, 0, {}, {}, "CorDoTexto"},
     {"clicCorFondo", Kind::ColorButton, "Fondo3", "", NoFlag, White, {}, {}, "Fondo"},
-    {"clicTransparencia", Kind::SpinEdit, "Fondo3", "", NoFlag, 5, {0, 10}, {}, "Transparencia"},
-    {"clicSombraText", Kind::CheckBox, "Fondo3", "Sombra"},
+    {"clicTransparencia", Kind::SpinEdit, "Fondo3", "", NoFlag, 5, {0, 10}, {}, "Opacidade"},
+    {"clicSombraText", Kind::CheckBox, "Fondo3", "haiSombra"},
     {"clicAlternar", Kind::CheckBox, "Fondo3", "Alternar", Checked},
     {"clicColor", Kind::ColorButton, "Fondo3", "", NoFlag, White},
     {"Ima_degradadoNon1", Kind::SpeedButton, "Fondo3", "\u25a0", Flat},
@@ -323,6 +323,28 @@ TPonDashBoardW::TPonDashBoardW(TMDashboardW &editor)
     grid->addLayout(foot.row, 3, 0);
     shell::TranslateForms();
     control<QTabWidget>(*this, "pestanas")->setCurrentIndex(0);
+    const std::pair<const char *, const char *> captions[] = {
+        {"iniSombraText", "haiSombra"}, {"clicSombraText", "haiSombra"}, {"haiOver", "MiraPunteiro"},
+        {"clicAlternar", "AlternaClic"}, {"autoaxustar", "AxustaCela"},
+    };
+    for (const auto &[name, key] : captions)
+        shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+    shell::SetTextKey(control<QWidget>(*this, "Clic45"), QStringLiteral("FacerClic"), 0);
+    const std::pair<const char *, const char *> hints[] = {
+        {"clicIma", "Imagen"},          {"iniIma", "Imagen"},
+        {"clicSize", "Tamano"},         {"backSize", "Tamano"},
+        {"clicRepeat", "ServRepeticionFondo"}, {"backRepeatFora", "ServRepeticionFondo"},
+        {"clicPosition", "ServPosicionFondo"}, {"backPositionFora", "ServPosicionFondo"},
+        {"clicAncho", "Ancho"},         {"ImaIniAncho", "Ancho"},
+        {"clicAlto", "alto"},           {"ImaIniAlto", "alto"},
+        {"enunciadoMP3", "SonMP3"},     {"editInicioMP3", "SonMP3"}, {"editInicioMp4", "Video"},
+        {"enunciadoOgg", "SonOgg"},     {"editInicioOgg", "SonOgg"}, {"editInicioOgv", "ArquivoOGV"},
+        {"yFin", "Fin"},                {"xFin", "Fin"},             {"iniCorTexto", "CorDoTexto"},
+        {"cPrincipal", "ServCorFondo"}, {"cPrincipal2", "ServCorFondo"}, {"clicColor", "ServCorFondo"},
+        {"AltInicio", "EncruAltImaxe"}, {"AltClic", "EncruAltImaxe"}, {"clicTexto", "Texto"},
+    };
+    for (const auto &[name, key] : hints)
+        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
 
     // Captions made of parts of interface texts.
     const QString clic = shell::UiText(QStringLiteral("FacerClic"));

@@ -131,6 +131,15 @@ TMDashboardW::TMDashboardW(QWidget *parent)
     base->setFixedSize(345, 329);
     base->setMouseTracking(true);
     base->installEventFilter(this);
+    shell::SetTextKey(control<QWidget>(*this, "Fondo1"), QStringLiteral("Fondo"));
+    const std::pair<const char *, const char *> hints[] = {
+        {"espacioCeldas", "EspazoCelas"},          {"colorBorde", "MensaxeBorde"},
+        {"borderSele", "haiBorde"},                {"anchoLinea", "AnchoBorde"},
+        {"SeleccionMostra", "BordePunteiro"},      {"cFondoCabe", "ServCorFondo"},
+        {"backRepeatCabe", "ServRepeticionFondo"}, {"backPositionCabe", "ServPosicionFondo"},
+    };
+    for (const auto &[name, key] : hints)
+        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
 
     const auto onClick = [this](const char *button, std::function<void()> run) {
         connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
