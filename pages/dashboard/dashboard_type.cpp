@@ -30,6 +30,9 @@ shell::TypeDescriptor describe()
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
     };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
+    };
     return type;
 }
 
