@@ -19,10 +19,12 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/media.h"
+#include "shell/paths.h"
 #include "shell/product.h"
 #include "shell/settings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -165,6 +167,26 @@ void makeFolder(const QString &path)
 }
 
 } // namespace
+
+void ListFolderForArchive(const QString &startPage, const QString &prefix, QStringList &sources,
+                          QStringList &names)
+{
+    const QString folder = shell::FolderPart(startPage);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QDir root(folder);
+    const QString safe = shell::SanitizeFileName(QFileInfo(QDir::cleanPath(folder)).fileName());
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    QStringList found;
+    while (files.hasNext())
+        found << files.next();
+    found.sort();
+    for (const QString &file : found) {
+        sources << file;
+        names << prefix + QLatin1Char('/') + safe + QLatin1Char('/') + root.relativeFilePath(file);
+    }
+}
 
 const FrameTraits &TraitsOf(const char *code)
 {

@@ -75,6 +75,12 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
 void SaveFrameProject(formkit::Form &form, const FrameTraits &traits, const QString &saveAs,
                       const QStringList &sources = {}, const QStringList &names = {});
 
+// Every file below the folder of a folder page (a copied site's start page),
+// sorted, as prefix + "/" + the folder's safe name + "/" + its path below the
+// folder ("MenuFol", "MenuIni"). Nothing for a page outside any folder.
+void ListFolderForArchive(const QString &startPage, const QString &prefix, QStringList &sources,
+                          QStringList &names);
+
 // ---- Generation.
 
 // What a type writes into its page folder, once the frame made the folders,

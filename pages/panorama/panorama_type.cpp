@@ -22,27 +22,6 @@ namespace {
 using namespace project::steps;
 using PF = project::PathForm;
 
-// Every file below the folder of a folder hotspot's start page, under
-// "MenuFol/" + the folder's safe name + its path below the folder.
-void listFolder(const QString &startPage, QStringList &sources, QStringList &names)
-{
-    const QString folder = shell::FolderPart(startPage);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return;
-    const QDir root(folder);
-    const QString safe = shell::SanitizeFileName(QFileInfo(QDir::cleanPath(folder)).fileName());
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
-                       QDirIterator::Subdirectories);
-    QStringList found;
-    while (files.hasNext())
-        found << files.next();
-    found.sort();
-    for (const QString &file : found) {
-        sources << file;
-        names << QStringLiteral("MenuFol/") + safe + QLatin1Char('/') + root.relativeFilePath(file);
-    }
-}
-
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type = shell::DescribeType("MPANORAMA", "TMPanoramaW", "PanoramaInter",
@@ -131,7 +110,8 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
     auto &folders = editor.grid("carpeta");
     for (int row = 0; row < folders.rowCount(); ++row)
         if (!folders.cell(1, row).isEmpty())
-            listFolder(folders.cell(1, row), folderSources, folderNames);
+            common::ListFolderForArchive(folders.cell(1, row), QStringLiteral("MenuFol"),
+                                         folderSources, folderNames);
     cells("arquivo", {1}, files);
     cells("datos", {9}, pictures);
     for (const project::MediaArchiveNames *archive : {&backgrounds, &pictures, &sounds, &videos}) {

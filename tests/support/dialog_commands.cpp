@@ -25,9 +25,8 @@ void doubleClickFirstRow(QAbstractItemView &list)
     Q_EMIT list.doubleClicked(model->index(std::min(1, model->rowCount() - 1), 0));
 }
 
-void doubleClickInside(QWidget &widget)
+void doubleClickInside(QWidget &widget, QPointF at = QPointF(5, 5))
 {
-    const QPointF at(5, 5);
     QMouseEvent click(QEvent::MouseButtonDblClick, at, widget.mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &click);
@@ -57,6 +56,20 @@ void DoubleClickCell(QAbstractItemView &grid, int row, int column)
 
 void UseDialogCommand(formkit::Form &editor, const QString &command)
 {
+    // "name@x,y": a double click at that point of the control (a drawing
+    // whose corner opens nothing).
+    if (const int at = command.indexOf(QLatin1Char('@')); at > 0) {
+        auto *widget = qobject_cast<QWidget *>(editor.findComponent(command.left(at)));
+        ASSERT_TRUE(widget) << command.toStdString();
+        const QStringList xy = command.mid(at + 1).split(QLatin1Char(','));
+        ASSERT_EQ(xy.size(), 2) << command.toStdString();
+        QMouseEvent move(QEvent::MouseMove, QPointF(xy[0].toDouble(), xy[1].toDouble()),
+                         widget->mapToGlobal(QPointF(xy[0].toDouble(), xy[1].toDouble())),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+        doubleClickInside(*widget, QPointF(xy[0].toDouble(), xy[1].toDouble()));
+        return;
+    }
     QObject *control = editor.findComponent(command);
     ASSERT_TRUE(control) << command.toStdString();
     if (auto *button = qobject_cast<QAbstractButton *>(control))

@@ -728,7 +728,9 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
     for (QWidget *w : visibleWidgets(root)) {
         for (const QString &caption : captionsOf(w)) {
             const QString folded = caption.toLower();
-            if (language.texts.contains(folded))
+            // A table position ("B2": a column letter and a row number) is data.
+            static const QRegularExpression position(QStringLiteral("^[A-T][1-9][0-9]?$"));
+            if (language.texts.contains(folded) || position.match(caption).hasMatch())
                 continue;
             if (componentNames.contains(folded) || language.keys.contains(folded) ||
                 looksLikeIdentifier(caption)) {

@@ -1,0 +1,285 @@
+#include "dashboard_editor.h"
+
+#include "dashboard_dialog.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "pages/common/multimedia_frame.h"
+#include "shell/control_table.h"
+#include "shell/file_dialogs.h"
+#include "shell/font_picker.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSpinBox>
+
+namespace pages {
+
+namespace {
+
+using formkit::Kind;
+using enum shell::ControlFlag;
+
+constexpr int White = 0xFFFFFF;
+constexpr const char *Positions = "bottom|center|inherit|left|right|top";
+constexpr const char *Repeats = "inherit|no-repeat|repeat|repeat-x|repeat-y";
+constexpr const char *Borders = "dashed|dotted|double|groove|none|ridge|solid";
+constexpr int Center = 1, Repeat = 2, Solid = 6;
+
+// clang-format off
+const shell::ControlRow contentRows[] = {
+    {"Tamanho", Kind::GroupBox, "Contido", "", Holder, 0, {}, {}, "Tamano"},
+    {"subeColumnas", Kind::SpinEdit, "Tamanho", "", NoFlag, 6, {1, dashboard::MaxSide}, {}, "Columnas"},
+    {"subeFilas", Kind::SpinEdit, "Tamanho", "", NoFlag, 3, {1, dashboard::MaxSide}, {}, "LabelFilas"},
+    {"haiAncho100", Kind::RadioButton, "Tamanho", "100%"},
+    {"haiAnchoPx", Kind::RadioButton, "Tamanho", "px", Checked},
+    {"anchoCelda", Kind::SpinEdit, "Tamanho", "", NoFlag, 100, {5, 2000}, {}, "Ancho"},
+    {"haiAlto100", Kind::RadioButton, "Tamanho", "100%"},
+    {"haiAltoPx", Kind::RadioButton, "Tamanho", "px", Checked},
+    {"altoCelda", Kind::SpinEdit, "Tamanho", "", NoFlag, 100, {5, 2000}, {}, "alto"},
+    {"centraTabla", Kind::CheckBox, "Tamanho", "Centrar"},
+    {"Vista", Kind::GroupBox, "Contido", "", Holder, 0, {}, {}, "BVer"},
+    {"base", Kind::Image, "Vista", ""},
+    {"ima", Kind::Image, "Contido", "", Hidden | Free},
+    {"tablaDatos", Kind::StringGrid, "Contido", "", Hidden | Free},
+    {"Celdas", Kind::GroupBox, "Contido", "", Holder, 0, {}, {}, "LabTamaCela"},
+    {"esquinaRecta", Kind::SpeedButton, "Celdas", "\u25a1", Flat},
+    {"esquinaCurva", Kind::SpeedButton, "Celdas", "\u25a2"},
+    {"rad", Kind::SpinEdit, "Celdas", "", NoFlag, 4, {1, 2000, 2}, {}, "Radio"},
+    {"sombra01", Kind::SpeedButton, "Celdas", "\u25a1"},
+    {"sombraIn1", Kind::SpeedButton, "Celdas", "\u25a3", Flat},
+    {"sombraOut1", Kind::SpeedButton, "Celdas", "\u25a0", Flat},
+    {"SeleccionMostra", Kind::ColorButton, "Celdas", "", NoFlag, 0},
+    {"anchoLinea", Kind::SpinEdit, "Celdas", "", NoFlag, 2, {1, 30}},
+    {"borderSele", Kind::ComboBox, "Celdas", Borders, NoFlag, Solid},
+    {"colorBorde", Kind::ColorButton, "Celdas", "", NoFlag, 0},
+    {"espacioCeldas", Kind::SpinEdit, "Celdas", "", NoFlag, 2, {0, 1000}},
+    {"FonteActividade", Kind::Edit, "Celdas", "Verdana, Geneva, sans-serif", ReadOnly, 0, {}, {}, "BFonte"},
+    {"SpeedButton22", Kind::SpeedButton, "Celdas", "\u2026"},
+    {"Fondo1", Kind::GroupBox, "Contido", "Fondo"},
+    {"EditFondo", Kind::Edit, "Fondo1", "", ReadOnly, 0, {}, {}, "Imagen"},
+    {"SpeedButton7", Kind::SpeedButton, "Fondo1", "\u2026"},
+    {"borraFondoCabe", Kind::SpeedButton, "Fondo1", "\u2716"},
+    {"backPositionCabe", Kind::ComboBox, "Fondo1", Positions, NoFlag, Center},
+    {"backRepeatCabe", Kind::ComboBox, "Fondo1", Repeats, NoFlag, Repeat},
+    {"cFondoCabe", Kind::ColorButton, "Fondo1", "", NoFlag, White},
+};
+// clang-format on
+
+template<class T>
+T *control(const formkit::Form &form, const char *name)
+{
+    return shell::ControlNamed<T>(form, name);
+}
+
+void select(formkit::Form &form, const char *chosen, std::initializer_list<const char *> group)
+{
+    for (const char *name : group)
+        qobject_cast<formkit::SpeedButton *>(control<QAbstractButton>(form, name))
+            ->setFlat(qstrcmp(name, chosen) != 0);
+}
+
+int number(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    // Records are written by this editor alone: only a damaged file breaks this.
+    if (!ok)
+        throw formkit::Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+} // namespace
+
+int dashboard::RecordAt(const formkit::StringGrid &cells, int column, int row)
+{
+    for (int r = 0; r < cells.rowCount(); ++r)
+        if (number(cells.cell(0, r)) <= column && column <= number(cells.cell(2, r)) &&
+            number(cells.cell(1, r)) <= row && row <= number(cells.cell(3, r)))
+            return r;
+    return -1;
+}
+
+TMDashboardW::TMDashboardW(QWidget *parent)
+    : formkit::Form(QStringLiteral("MDashboardW"), parent)
+{
+    common::BuildFrame(*this, common::TraitsOf("MDASHBOARD"), contentRows);
+    auto &table = cells();
+    table.setFixedCols(0);
+    table.setFixedRows(0);
+    table.setColCount(dashboard::Columns);
+    table.setRowCount(dashboard::Records);
+    table.setEditable(false);
+    for (int c = 1; c <= dashboard::MaxSide; ++c)
+        for (int r = 1; r <= dashboard::MaxSide; ++r) {
+            const int row = (c - 1) * dashboard::MaxSide + (r - 1);
+            for (int column : {0, 2})
+                table.setCell(column, row, QString::number(c));
+            for (int column : {1, 3})
+                table.setCell(column, row, QString::number(r));
+        }
+    auto *measure = control<formkit::ImageView>(*this, "ima");
+    measure->setAutoSize(true);
+    measure->move(0, -10000);
+    auto *base = control<formkit::ImageView>(*this, "base");
+    base->setFixedSize(345, 329);
+    base->setMouseTracking(true);
+    base->installEventFilter(this);
+    shell::SetTextKey(control<QWidget>(*this, "Fondo1"), QStringLiteral("Fondo"));
+    const std::pair<const char *, const char *> hints[] = {
+        {"espacioCeldas", "EspazoCelas"},          {"colorBorde", "MensaxeBorde"},
+        {"borderSele", "haiBorde"},                {"anchoLinea", "AnchoBorde"},
+        {"SeleccionMostra", "BordePunteiro"},      {"cFondoCabe", "ServCorFondo"},
+        {"backRepeatCabe", "ServRepeticionFondo"}, {"backPositionCabe", "ServPosicionFondo"},
+    };
+    for (const auto &[name, key] : hints)
+        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+
+    const auto onClick = [this](const char *button, std::function<void()> run) {
+        connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
+                [run = std::move(run)] { formkit::guarded(run); });
+    };
+    onClick("esquinaRecta",
+            [this] { select(*this, "esquinaRecta", {"esquinaRecta", "esquinaCurva"}); });
+    onClick("esquinaCurva",
+            [this] { select(*this, "esquinaCurva", {"esquinaRecta", "esquinaCurva"}); });
+    for (const char *shadow : {"sombra01", "sombraIn1", "sombraOut1"})
+        onClick(shadow, [this, shadow] {
+            select(*this, shadow, {"sombra01", "sombraIn1", "sombraOut1"});
+        });
+    onClick("SpeedButton7", [this] { SpeedButton7Click(); });
+    onClick("borraFondoCabe", [this] { control<QLineEdit>(*this, "EditFondo")->clear(); });
+    onClick("SpeedButton22", [this] {
+        auto *edit = control<QLineEdit>(*this, "FonteActividade");
+        edit->setText(shell::PickFont(edit->text(), window()));
+        shell::ProjectSaved = 0;
+    });
+    for (const char *spin : {"subeColumnas", "subeFilas", "anchoCelda", "altoCelda", "rad"})
+        connect(control<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this,
+                [this] { formkit::guarded([this] { PaintDashboardPreview(); }); });
+    PaintDashboardPreview();
+}
+
+formkit::StringGrid &TMDashboardW::cells() const
+{
+    return *control<formkit::StringGrid>(*this, "tablaDatos");
+}
+
+int TMDashboardW::shownColumns() const
+{
+    return control<QSpinBox>(*this, "subeColumnas")->value();
+}
+
+int TMDashboardW::shownRows() const
+{
+    return control<QSpinBox>(*this, "subeFilas")->value();
+}
+
+void TMDashboardW::showEvent(QShowEvent *event)
+{
+    formkit::Form::showEvent(event);
+    formkit::guarded([this] { PaintDashboardPreview(); });
+}
+
+void TMDashboardW::PaintDashboardPreview()
+{
+    constexpr int side = dashboard::CellPixels;
+    QImage surface(345, 329, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    QPainter painter(&surface);
+    painter.setPen(QPen(Qt::black, 1));
+    QFont font = painter.font();
+    font.setPointSize(8);
+    painter.setFont(font);
+    const int columns = shownColumns(), rows = shownRows();
+    const QFontMetrics metrics(font);
+    for (int i = 0; i < columns; ++i)
+        painter.drawText(side * i + 25, 5 + metrics.ascent(), QString(QChar::fromLatin1(dashboard::Letters[i])));
+    for (int i = 0; i < rows; ++i)
+        painter.drawText(5, side * i + 25 + metrics.ascent(), QString::number(i + 1));
+    const auto &table = cells();
+    const auto olive = QColor(128, 128, 0);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const int firstColumn = number(table.cell(0, r)), firstRow = number(table.cell(1, r));
+        if (firstColumn > columns || firstRow > rows)
+            continue;
+        const int lastColumn = number(table.cell(2, r)), lastRow = number(table.cell(3, r));
+        painter.setBrush(table.cell(4, r) == QLatin1String("X") ? olive : QColor(Qt::white));
+        painter.drawRect(side * firstColumn, side * firstRow, side * (lastColumn - firstColumn + 1),
+                         side * (lastRow - firstRow + 1));
+    }
+    painter.end();
+    control<formkit::ImageView>(*this, "base")->setImage(surface);
+}
+
+void TMDashboardW::baseMouseMove(QPoint at)
+{
+    m_lastMousePos = at;
+    const bool inside = at.x() > dashboard::CellPixels &&
+                        at.x() < dashboard::CellPixels * (shownColumns() + 1) &&
+                        at.y() > dashboard::CellPixels &&
+                        at.y() < dashboard::CellPixels * (shownRows() + 1);
+    control<QWidget>(*this, "base")->setCursor(inside ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TMDashboardW::baseDblClick()
+{
+    auto &table = cells();
+    for (int r = 0; r < table.rowCount(); ++r)
+        table.setCell(4, r, QString());
+    PaintDashboardPreview();
+    const QPoint at = m_lastMousePos;
+    if (!(at.x() > dashboard::CellPixels && at.x() < dashboard::CellPixels * (shownColumns() + 1) &&
+          at.y() > dashboard::CellPixels && at.y() < dashboard::CellPixels * (shownRows() + 1)))
+        return;
+    const int record =
+        dashboard::RecordAt(table, at.x() / dashboard::CellPixels, at.y() / dashboard::CellPixels);
+    if (record < 0)
+        return;
+    TPonDashBoardW dialog(*this);
+    table.setCell(4, record, QStringLiteral("X"));
+    dialog.load(record);
+    PaintDashboardPreview();
+    dialog.runModal();
+}
+
+void TMDashboardW::SpeedButton7Click()
+{
+    if (!shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
+        return;
+    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName;
+    const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
+    QDir().mkpath(folder);
+    const QString copy = folder + shell::SanitizeFileName(shell::FileNamePart(chosen));
+    if (!shell::CopyFileReplacing(chosen, copy))
+        throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
+    auto *edit = control<QLineEdit>(*this, "EditFondo");
+    edit->setText(copy);
+    edit->setToolTip(shell::FileNamePart(chosen));
+}
+
+bool TMDashboardW::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == control<QWidget>(*this, "base")) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            baseMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+            break;
+        case QEvent::MouseButtonDblClick:
+            baseMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+            formkit::guarded([this] { baseDblClick(); });
+            break;
+        default:
+            break;
+        }
+    }
+    return formkit::Form::eventFilter(watched, event);
+}
+
+} // namespace pages
