@@ -637,7 +637,6 @@ bool TPonDashBoardW::mergeAllowed(const Rectangle &r) const
 
 void TPonDashBoardW::PalabraAceptarClick()
 {
-    shell::ProjectSaved = 0;
     Rectangle r;
     if (!shownRectangle(r) || !mergeAllowed(r)) {
         formkit::dialogs().error(QStringLiteral("Error: ") +
@@ -721,7 +720,6 @@ void TPonDashBoardW::PalabraAceptarClick()
         }
     }
     m_editor.PaintDashboardPreview();
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

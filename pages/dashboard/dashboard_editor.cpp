@@ -158,7 +158,6 @@ TMDashboardW::TMDashboardW(QWidget *parent)
     onClick("SpeedButton22", [this] {
         auto *edit = control<QLineEdit>(*this, "FonteActividade");
         edit->setText(shell::PickFont(edit->text(), window()));
-        shell::ProjectSaved = 0;
     });
     for (const char *spin : {"subeColumnas", "subeFilas", "anchoCelda", "altoCelda", "rad"})
         connect(control<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this,

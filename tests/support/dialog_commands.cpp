@@ -34,6 +34,14 @@ void doubleClickInside(QWidget &widget, QPointF at = QPointF(5, 5))
 
 } // namespace
 
+void PointAndDoubleClick(QWidget &widget, QPointF at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+    doubleClickInside(widget, at);
+}
+
 void DoubleClickCell(QAbstractItemView &grid, int row, int column)
 {
     const QAbstractItemModel *model = grid.model();
@@ -63,11 +71,7 @@ void UseDialogCommand(formkit::Form &editor, const QString &command)
         ASSERT_TRUE(widget) << command.toStdString();
         const QStringList xy = command.mid(at + 1).split(QLatin1Char(','));
         ASSERT_EQ(xy.size(), 2) << command.toStdString();
-        QMouseEvent move(QEvent::MouseMove, QPointF(xy[0].toDouble(), xy[1].toDouble()),
-                         widget->mapToGlobal(QPointF(xy[0].toDouble(), xy[1].toDouble())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &move);
-        doubleClickInside(*widget, QPointF(xy[0].toDouble(), xy[1].toDouble()));
+        PointAndDoubleClick(*widget, QPointF(xy[0].toDouble(), xy[1].toDouble()));
         return;
     }
     QObject *control = editor.findComponent(command);

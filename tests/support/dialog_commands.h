@@ -3,11 +3,13 @@
 // The dialogs of an editor, opened as a teacher opens them: by the controls
 // its type registers as dialog commands.
 
+#include <QPointF>
 #include <QString>
 #include <functional>
 
 class QAbstractItemView;
 class QDialog;
+class QWidget;
 
 namespace formkit {
 class Form;
@@ -28,6 +30,10 @@ void UseDialogCommand(formkit::Form &editor, const QString &command);
 // The author's double click on the cell at row and column of grid, and the
 // events that follow it: whatever it opened has been answered and judged.
 void DoubleClickCell(QAbstractItemView &grid, int row, int column);
+
+// The author points at `at` of widget and double-clicks there (a drawing
+// whose cells open a dialog).
+void PointAndDoubleClick(QWidget &widget, QPointF at);
 
 // Opens each dialog of type's dialog commands on editor and hands it to
 // check, shown for the check (not modal: nobody waits on it), then closes it

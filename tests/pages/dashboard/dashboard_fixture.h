@@ -9,6 +9,7 @@
 #include "pages/dashboard/dashboard_editor.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 
 #include <QComboBox>
@@ -35,8 +36,8 @@ protected:
     {
         return RunDialog<Dialog>(
             [&] {
-                editor().baseMouseMove(at);
-                formkit::guarded([this] { editor().baseDblClick(); });
+                testsupport::PointAndDoubleClick(*editor().find<QWidget>(QStringLiteral("base")),
+                                                 at);
             },
             script);
     }
