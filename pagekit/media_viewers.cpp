@@ -73,4 +73,21 @@ QString MediaViewerScript(const QStringList &functions, const ViewerLook &look)
     return script;
 }
 
+QStringList ResizableHandleRules()
+{
+    return {
+        QStringLiteral(".ui-resizable{position:relative;}"),
+        QStringLiteral(".ui-resizable-handle{position:absolute;font-size:0.1px;display:block;z-index:99999;}"),
+        QStringLiteral(".ui-resizable-disabled .ui-resizable-handle, .ui-resizable-autohide .ui-resizable-handle{display:none;}"),
+        QStringLiteral(".ui-resizable-n{cursor:n-resize;height:7px;width:100%;top:-5px;left:0;}"),
+        QStringLiteral(".ui-resizable-s{cursor:s-resize;height:7px;width:100%;bottom:-5px;left:0;}"),
+        QStringLiteral(".ui-resizable-e{cursor:e-resize;width:7px;right:-5px;top:0;height:100%;}"),
+        QStringLiteral(".ui-resizable-w{cursor:w-resize;width:7px;left:-5px;top:0;height:100%;}"),
+        QStringLiteral(".ui-resizable-se{cursor:se-resize;width:12px;height:12px;right:1px;bottom:1px;}"),
+        QStringLiteral(".ui-resizable-sw{cursor:sw-resize;width:9px;height:9px;left:-5px;bottom:-5px;}"),
+        QStringLiteral(".ui-resizable-nw{cursor:nw-resize;width:9px;height:9px;left:-5px;top:-5px;}"),
+        QStringLiteral(".ui-resizable-ne{cursor:ne-resize;width:9px;height:9px;right:-5px;top:-5px;}"),
+    };
+}
+
 } // namespace pagekit

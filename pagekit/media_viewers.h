@@ -20,4 +20,8 @@ struct ViewerLook
 // function uses come before it. Throws formkit::Error for a name no viewer has.
 QString MediaViewerScript(const QStringList &functions, const ViewerLook &look = {});
 
+// The stylesheet rules of the resize handles the in-page windows get from
+// jQuery UI, which the pages load without its theme.
+QStringList ResizableHandleRules();
+
 } // namespace pagekit

@@ -444,17 +444,7 @@ void writeStyleSheet(const formkit::Form &form, const common::PageBuild &page)
           << QStringLiteral(".ui-dialog-titlebar-close:hover{box-shadow:none;color:white;background-color:black;}")
           << QStringLiteral(".ui-dialog-content{margin:5px;}")
           << QStringLiteral(".ui-widget-overlay{opacity:0.5;filter:alpha(opacity=50);background-color:black;}")
-          << QStringLiteral(".ui-resizable{position:relative;}")
-          << QStringLiteral(".ui-resizable-handle{position:absolute;font-size:0.1px;z-index:99999;display:block;}")
-          << QStringLiteral(".ui-resizable-disabled .ui-resizable-handle, .ui-resizable-autohide .ui-resizable-handle{display:none;}")
-          << QStringLiteral(".ui-resizable-n{cursor:n-resize;height:7px;width:100%;top:-5px;left:0;}")
-          << QStringLiteral(".ui-resizable-s{cursor:s-resize;height:7px;width:100%;bottom:-5px;left:0;}")
-          << QStringLiteral(".ui-resizable-e{cursor:e-resize;width:7px;right:-5px;top:0;height:100%;}")
-          << QStringLiteral(".ui-resizable-w{cursor:w-resize;width:7px;left:-5px;top:0;height:100%;}")
-          << QStringLiteral(".ui-resizable-se{cursor:se-resize;width:12px;height:12px;right:1px;bottom:1px;}")
-          << QStringLiteral(".ui-resizable-sw{cursor:sw-resize;width:9px;height:9px;left:-5px;bottom:-5px;}")
-          << QStringLiteral(".ui-resizable-nw{cursor:nw-resize;width:9px;height:9px;left:-5px;top:-5px;}")
-          << QStringLiteral(".ui-resizable-ne{cursor:ne-resize;width:9px;height:9px;right:-5px;top:-5px;}");
+          << pagekit::ResizableHandleRules();
     pagekit::WriteLines(page.resources + QStringLiteral("css/plexonDashboard.css"), lines);
 }
 
