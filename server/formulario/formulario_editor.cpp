@@ -639,21 +639,9 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
     StoreDesignGeometry(form);
     QStringList sources;
     QStringList names;
-    const QString temp = shell::ProgramFolder + QStringLiteral("Temp/");
-    QDir().mkpath(temp);
-    try {
-        project::WriteRichTexts(form, temp, sources, names);
-    } catch (const formkit::Error &) {
-        // The save goes on: the form dump's frame fields keep the statement all the same.
-    }
-    shell::StoreStatementFont(form);
-    for (const char *field : {"EditFondoForm", "EditFondoFormFora"}) {
-        auto *edit = form.find<QLineEdit>(latin(field));
-        if (edit && !edit->text().isEmpty()) {
-            sources.append(edit->text());
-            names.append(QStringLiteral("#imaForm#") + shell::FileNamePart(edit->text()));
-        }
-    }
+    StatementProjectMedia(form, QStringLiteral("imaForm"),
+                          {QStringLiteral("EditFondoForm"), QStringLiteral("EditFondoFormFora")},
+                          sources, names);
     if (formkit::StringGrid *images = GridOf(form, ControlKind::Image))
         for (int row = 1; row < images->rowCount(); ++row) {
             const QString file = images->cell(imagecol::imageFile, row);

@@ -602,6 +602,14 @@ void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QStr
 {
     QStringList sources;
     QStringList names;
+    StatementProjectMedia(form, pictureKey, pictureFields, sources, names);
+    project::WriteProjectArchive(form, sources, names, saveAs);
+}
+
+void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
+                           const QStringList &pictureFields, QStringList &sources,
+                           QStringList &names)
+{
     const QString temp = shell::ProgramFolder + QStringLiteral("Temp/");
     QDir().mkpath(temp);
     try {
@@ -618,7 +626,6 @@ void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QStr
         names.append(QLatin1Char('#') + pictureKey + QLatin1Char('#') +
                      shell::FileNamePart(picture));
     }
-    project::WriteProjectArchive(form, sources, names, saveAs);
 }
 
 } // namespace server

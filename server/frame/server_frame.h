@@ -182,5 +182,10 @@ void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QStr
 // field adds nothing.
 void SaveStatementProject(formkit::Form &form, const QString &saveAs, const QString &pictureKey,
                           const QStringList &pictureFields);
+// What those saves archive, added to sources and names: the statement's own files, then the
+// pictures of pictureFields; for a page that archives more media after them.
+void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
+                           const QStringList &pictureFields, QStringList &sources,
+                           QStringList &names);
 
 } // namespace server
