@@ -20,6 +20,9 @@ const char *const viewerAssets[] = {
     ":/pagekit/play_it.js",
 };
 
+// The in-page viewers of the boxed look, in place of the window's.
+const char *const boxAsset = ":/pagekit/viewers_inpage_box.js";
+
 struct Viewer
 {
     QString text;
@@ -30,14 +33,20 @@ QHash<QString, Viewer> viewers(const ViewerLook &look)
 {
     QHash<QString, Viewer> found;
     static const QRegularExpression header(QStringLiteral("^//# (\\w+)(?::(.*))?$"));
-    for (const char *asset : viewerAssets) {
-        QString text = AssetText(QString::fromLatin1(asset));
+    QStringList assets;
+    for (const char *asset : viewerAssets)
+        assets << QString::fromLatin1(asset);
+    if (look.inPage == InPageViewer::Box)
+        assets << QString::fromLatin1(boxAsset);
+    for (const QString &asset : assets) {
+        QString text = AssetText(asset);
         text.replace(QStringLiteral("{{OVERLAY_LAYER}}"), QString::number(look.overlayLayer));
         Viewer *current = nullptr;
         for (const QString &line : TextLines(text)) {
             const auto match = header.match(line);
             if (match.hasMatch()) {
                 current = &found[match.captured(1)];
+                current->text.clear();
                 current->uses = match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 continue;
             }
@@ -65,8 +74,13 @@ void add(const QHash<QString, Viewer> &all, const QString &name, QSet<QString> &
 
 QString MediaViewerScript(const QStringList &functions, const ViewerLook &look)
 {
-    const QHash<QString, Viewer> all = viewers(look);
     QSet<QString> written;
+    return MediaViewerScript(functions, look, written);
+}
+
+QString MediaViewerScript(const QStringList &functions, const ViewerLook &look, QSet<QString> &written)
+{
+    const QHash<QString, Viewer> all = viewers(look);
     QString script;
     for (const QString &name : functions)
         add(all, name, written, script);

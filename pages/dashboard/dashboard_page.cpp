@@ -696,10 +696,24 @@ void writeScript(formkit::Form &form, const common::PageBuild &page)
     if (shareMode(form))
         script += QStringLiteral("$(window).resize(function () { readjustHeight(); });\nfunction readjustHeight() {\n") +
                   heights + QStringLiteral("}\n");
-    viewers.removeDuplicates();
-    script += pagekit::MediaViewerScript(viewers, {.overlayLayer = 15});
+    // The viewers in one fixed order, each only when some record calls it; the
+    // picture overlay and its frame request always.
+    const pagekit::ViewerLook look{.overlayLayer = 15, .inPage = pagekit::InPageViewer::Box};
+    const auto used = [&viewers](std::initializer_list<const char *> names) {
+        QStringList wanted;
+        for (const char *function : names)
+            if (viewers.contains(QLatin1String(function)))
+                wanted << QString::fromLatin1(function);
+        return wanted;
+    };
+    QSet<QString> written;
+    script += pagekit::MediaViewerScript(used({"imaWindow", "imaPopUp", "imaUp"}), look, written);
     script += QStringLiteral("window.requestAnimationFrame = window.requestAnimationFrame || window.webkitRequestAnimationFrame ||\n"
                              "    window.mozRequestAnimationFrame || function (callback) { window.setTimeout(callback, 10000 / 60); };\n");
+    script += pagekit::MediaViewerScript(used({"audioWindow", "audioPopUp", "audioUp", "videoWindow", "videoPopUp",
+                                               "videoUp", "embedWindow", "embedPopUp", "embedUp", "folderUp",
+                                               "fileWindow", "filePopUp"}),
+                                         look, written);
     script += statement("getHexColor");
     pagekit::WriteLines(page.resources + QStringLiteral("js/plexonDashboard.js"), pagekit::TextLines(script));
 }

@@ -1,5 +1,6 @@
 // The shared viewer functions: a page gets the functions it names, each once,
-// after the helpers they use, with its overlay level; a name no viewer has
+// after the helpers they use, with its overlay level and its look of the
+// in-page viewers; a name no viewer has
 // stops the publication; and every viewer together still parses.
 
 #include "formkit/guard.h"
@@ -39,6 +40,38 @@ TEST(MediaViewers, TheOverlayTakesThePagesLevel)
     const QString script = pagekit::MediaViewerScript({QStringLiteral("urlUp")}, {.overlayLayer = 15});
     EXPECT_TRUE(script.contains(QStringLiteral("\"z-index\": 15,"))) << qPrintable(script);
     EXPECT_FALSE(script.contains(QStringLiteral("{{")));
+}
+
+// The boxed look replaces only the in-page viewers: its folderUp takes no
+// title, nothing of the window's look is left, and the picture overlay and the
+// window viewers are the same as in the window's look.
+TEST(MediaViewers, TheBoxedLookDrawsItsOwnInPageViewersAndSharesTheRest)
+{
+    const pagekit::ViewerLook boxed{.overlayLayer = 15, .inPage = pagekit::InPageViewer::Box};
+    const QStringList inPage{"audioUp", "videoUp", "embedUp", "folderUp"};
+    const QString script = pagekit::MediaViewerScript(inPage, boxed);
+    EXPECT_EQ(functionsIn(script), (QStringList{"viewerOverlay", "viewerOverlayIdle", "viewerBox", "viewerBoxSources",
+                                                "audioUp", "videoUp", "embedUp", "folderUp"}));
+    EXPECT_TRUE(script.contains(QStringLiteral("function folderUp(folderURL, videoW, videoH) {")));
+    EXPECT_FALSE(script.contains(QStringLiteral("divheader")));
+    EXPECT_FALSE(script.contains(QStringLiteral("draggable")));
+    EXPECT_TRUE(pagekit::MediaViewerScript({QStringLiteral("folderUp")})
+                    .contains(QStringLiteral("function folderUp(folderURL, videoW, videoH, tit) {")));
+    for (const char *shared : {"imaUp", "imaPopUp", "fileWindow"})
+        EXPECT_EQ(pagekit::MediaViewerScript({QString::fromLatin1(shared)}, boxed),
+                  pagekit::MediaViewerScript({QString::fromLatin1(shared)}, {.overlayLayer = 15}))
+            << shared;
+
+    // Written in two places, the helpers come once.
+    QSet<QString> written;
+    const QString both = pagekit::MediaViewerScript({QStringLiteral("imaUp")}, boxed, written) +
+                         pagekit::MediaViewerScript(inPage, boxed, written);
+    const QStringList names = functionsIn(both);
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size()) << qPrintable(names.join(' '));
+    if (testsupport::HasNode()) {
+        const testsupport::NodeRun run = testsupport::RunNode({QStringLiteral("--check")}, both.toUtf8());
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    }
 }
 
 TEST(MediaViewers, AnUnknownNameStopsThePublication)
