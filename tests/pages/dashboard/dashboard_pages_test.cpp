@@ -1,11 +1,17 @@
-// Publishes the dashboard the browser tests play: 4 columns by 3 rows of
-// 150 x 100 pixels, filled through the cell dialog. A1 alternates "¿Listo?"
-// in #FF8000 with a click text and plays a click sound; B1 shows "Hola" over a
-// 640 x 480 picture; C1:D2 is one merged cell opening an address in a new
-// window; A2 a picture in the page, B2 a sound in the page, A3 an address in a
-// pop-up, B3 an address in the page's dialog, C3 a folder page in the page and
-// D3 embed code. The project is saved and reopened before it is published,
-// and publishing again gives the same files.
+// Publishes the dashboards the browser tests play, 4 columns by 3 rows of
+// 150 x 100 pixels filled through the cell dialog.
+//
+// "dashboard", as a new user would make it: two merged cells, six content
+// kinds and one click action per target. A1 alternates "¿Listo?" in #FF8000
+// with a click text and plays a click sound; B1 shows "Hola" over a 640 x 480
+// picture; C1:D2 opens an address in a new window; A2 frames a page; B2 holds
+// a sound and opens a picture in a pop-up; A3:B3 shows a folder page; C3 a
+// file; D3 embed code and a picture in the page. The project is saved and
+// reopened before it is published, and publishing again gives the same files.
+//
+// "viewers": every other action by target (video, embed code, sound, folder,
+// file and address in the page, file and video in windows) and an outside
+// service's embed code with and without fitting to its cell.
 
 #include "dashboard_fixture.h"
 #include "pages/common/content_chooser.h"
@@ -79,47 +85,46 @@ TEST_F(DashboardPagesTest, PlayedPage)
         d.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
         setField(d, "AltInicio", QStringLiteral("A \"blue\" square"));
     });
-    // C1 merged over D2: its swallowed records write nothing.
+    // C1 merged over D2 and A3 over B3: their swallowed records write nothing.
     ASSERT_TRUE(merge(3, 1, QStringLiteral("D"), 2, QStringLiteral("Big")));
     fillCell(3, 1, [&](Dialog &d) {
         clickAction(d, Kind::Address, Target::NewWindow);
         setField(d, "EditURL", QStringLiteral("https://example.org/a?b=1&c=#top"));
     });
-    const QString near = picture(QStringLiteral("near.png"), 300, 200, QColor(200, 60, 60));
-    scriptedDialogs().answerFile(near, QStringLiteral("AbreImaxes"));
     fillCell(1, 2, [&](Dialog &d) {
-        setField(d, "iniTexto", QStringLiteral("Picture"));
-        clickAction(d, Kind::Picture, Target::InPage);
-        d.find<QAbstractButton>(QStringLiteral("Alter1Escolle1"))->click();
-        setField(d, "TxtAlt", QStringLiteral("A red\n\"box\""));
+        content(d, Kind::Address);
+        setField(d, "editInicioUrl", QStringLiteral("inner.htm"));
     });
-    const QString song = sound(QStringLiteral("song.mp3"));
+    const QString near = picture(QStringLiteral("near.png"), 300, 200, QColor(200, 60, 60));
     fillCell(2, 2, [&](Dialog &d) {
         setField(d, "iniTexto", QStringLiteral("Song"));
-        clickAction(d, Kind::Sound, Target::InPage, {300, 100});
-        setField(d, "editMP3", song);
+        content(d, Kind::Sound);
+        setField(d, "editInicioMP3", sound(QStringLiteral("song.mp3")));
+        clickAction(d, Kind::Picture, Target::PopUp, {320, 240});
+        scriptedDialogs().answerFile(near, QStringLiteral("AbreImaxes"));
+        d.find<QAbstractButton>(QStringLiteral("Alter1Escolle1"))->click();
+        setField(d, "TxtAlt", QStringLiteral("A red pop-up"));
     });
-    fillCell(1, 3, [&](Dialog &d) {
-        setField(d, "iniTexto", QStringLiteral("Pop-up"));
-        clickAction(d, Kind::Address, Target::PopUp, {300, 200});
-        setField(d, "EditURL", QStringLiteral("https://example.org/pop"));
-    });
-    fillCell(2, 3, [&](Dialog &d) {
-        setField(d, "iniTexto", QStringLiteral("Inside"));
-        clickAction(d, Kind::Address, Target::InPage, {400, 300});
-        setField(d, "EditURL", QStringLiteral("inner.htm"));
-    });
+    ASSERT_TRUE(merge(1, 3, QStringLiteral("B"), 3));
     const QString site = outside(QStringLiteral("My site/index.htm"));
     ASSERT_TRUE(testsupport::writeFile(site, "<!DOCTYPE html><html><body><p id=\"hi\">Hola sitio</p></body></html>"));
     scriptedDialogs().answerFile(site, QStringLiteral("AbreHTM"));
-    fillCell(3, 3, [&](Dialog &d) {
-        setField(d, "iniTexto", QStringLiteral("Site"));
-        clickAction(d, Kind::Folder, Target::InPage, {400, 250});
-        d.find<QAbstractButton>(QStringLiteral("PalabraBorrar5"))->click();
+    fillCell(1, 3, [&](Dialog &d) {
+        content(d, Kind::Folder);
+        d.find<QAbstractButton>(QStringLiteral("PalabraBorrar6"))->click();
     });
+    scriptedDialogs().answerFile(file(QStringLiteral("notes.txt"), "Notes for the class"), QStringLiteral("AbreDeTodo"));
+    fillCell(3, 3, [&](Dialog &d) {
+        content(d, Kind::File);
+        d.find<QAbstractButton>(QStringLiteral("PalabraBorrar7"))->click();
+    });
+    scriptedDialogs().answerFile(near, QStringLiteral("AbreImaxes"));
     fillCell(4, 3, [&](Dialog &d) {
         content(d, Kind::Embed);
         setField(d, "EditInicioEmbed", QStringLiteral("<p id=\"code\" data-x='#1 {ok} @home'>Code</p>\n<p>two</p>"));
+        clickAction(d, Kind::Picture, Target::InPage);
+        d.find<QAbstractButton>(QStringLiteral("Alter1Escolle1"))->click();
+        setField(d, "TxtAlt", QStringLiteral("A red\n\"box\""));
     });
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
     part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText(QStringLiteral("Pick a cell"));
@@ -132,23 +137,108 @@ TEST_F(DashboardPagesTest, PlayedPage)
 
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
     setText("Iniciais", QStringLiteral("dashboard"));
+    const QString inner = Pages + QStringLiteral("dashboard/inner.htm");
+    const QByteArray innerPage = "<!DOCTYPE html><html><body><p id=\"inner\">Inner</p></body></html>";
     EXPECT_TRUE(pages::dashboard::GeneratePages(*m_editor, shell::PublishMode::Folder));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-    ASSERT_TRUE(testsupport::writeFile(Pages + QStringLiteral("dashboard/inner.htm"),
-                                       "<!DOCTYPE html><html><body><p id=\"inner\">Inner</p></body></html>"));
+    ASSERT_TRUE(testsupport::writeFile(inner, innerPage));
     const QString media = Pages + QStringLiteral("dashboard/dashboard_resources/media/");
     EXPECT_EQ(QImage(media + QStringLiteral("initial/15_photo.png")).size(), QSize(640, 480));
-    EXPECT_EQ(QImage(media + QStringLiteral("menuFiles/ima1_near.png")).size(), QSize(300, 200));
-    for (const char *copy : {"audioc/0C_bell.mp3", "menuFiles/au16_song.mp3", "menuFiles/My_site/index.htm"})
+    EXPECT_EQ(QImage(media + QStringLiteral("menuFiles/ima16_near.png")).size(), QSize(300, 200));
+    EXPECT_EQ(QImage(media + QStringLiteral("menuFiles/ima47_near.png")).size(), QSize(300, 200));
+    for (const char *copy : {"audioc/0C_bell.mp3", "initial/16_song.mp3", "initial/32_notes.txt", "My_site/index.htm"})
         EXPECT_TRUE(QFileInfo::exists(media + QString::fromLatin1(copy))) << copy;
 
     // Publishing again gives the same files.
     const auto before = testsupport::fileBytesBelow(Pages + QStringLiteral("dashboard"));
     scriptedDialogs().answerYes();
     EXPECT_TRUE(pages::dashboard::GeneratePages(*m_editor, shell::PublishMode::Folder));
-    ASSERT_TRUE(testsupport::writeFile(Pages + QStringLiteral("dashboard/inner.htm"),
-                                       "<!DOCTYPE html><html><body><p id=\"inner\">Inner</p></body></html>"));
+    ASSERT_TRUE(testsupport::writeFile(inner, innerPage));
     EXPECT_EQ(testsupport::fileBytesBelow(Pages + QStringLiteral("dashboard")), before);
+}
+
+TEST_F(DashboardPagesTest, ViewersPage)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+    setValue("subeColumnas", 4);
+    setValue("anchoCelda", 150);
+    const QString clip = media(QStringLiteral("clip.mp4"));
+    fillCell(1, 1, [&](Dialog &d) {
+        setField(d, "iniTexto", QStringLiteral("Video"));
+        clickAction(d, Kind::Video, Target::InPage, {320, 180});
+        setField(d, "editMP4", clip);
+    });
+    fillCell(2, 1, [&](Dialog &d) {
+        setField(d, "iniTexto", QStringLiteral("Code"));
+        clickAction(d, Kind::Embed, Target::InPage, {300, 150});
+        setField(d, "EditEmbed", QStringLiteral("<p id=\"upcode\">Up # } @</p>"));
+    });
+    const QString notes = file(QStringLiteral("notes.txt"), "Notes for the class");
+    const std::pair<int, Target> files[] = {{3, Target::NewWindow}, {4, Target::PopUp}};
+    for (const auto &[column, target] : files) {
+        scriptedDialogs().answerFile(notes, QStringLiteral("AbreDeTodo"));
+        fillCell(column, 1, [&, target = target](Dialog &d) {
+            setField(d, "iniTexto", QStringLiteral("File"));
+            clickAction(d, Kind::File, target, {300, 200});
+            d.find<QAbstractButton>(QStringLiteral("PalabraBorrar4"))->click();
+        });
+    }
+    scriptedDialogs().answerFile(notes, QStringLiteral("AbreDeTodo"));
+    fillCell(1, 2, [&](Dialog &d) {
+        setField(d, "iniTexto", QStringLiteral("File here"));
+        clickAction(d, Kind::File, Target::InPage, {300, 200});
+        d.find<QAbstractButton>(QStringLiteral("PalabraBorrar4"))->click();
+    });
+    fillCell(2, 2, [&](Dialog &d) {
+        setField(d, "iniTexto", QStringLiteral("Song"));
+        clickAction(d, Kind::Sound, Target::InPage, {300, 100});
+        setField(d, "editMP3", sound(QStringLiteral("song.mp3")));
+        setField(d, "editOgg", sound(QStringLiteral("song.ogg")));
+    });
+    const QString site = outside(QStringLiteral("My site/index.htm"));
+    ASSERT_TRUE(testsupport::writeFile(site, "<!DOCTYPE html><html><body><p id=\"hi\">Hola sitio</p></body></html>"));
+    scriptedDialogs().answerFile(site, QStringLiteral("AbreHTM"));
+    fillCell(3, 2, [&](Dialog &d) {
+        setField(d, "iniTexto", QStringLiteral("Site"));
+        clickAction(d, Kind::Folder, Target::InPage, {400, 250});
+        d.find<QAbstractButton>(QStringLiteral("PalabraBorrar5"))->click();
+    });
+    fillCell(4, 2, [&](Dialog &d) {
+        setField(d, "iniTexto", QStringLiteral("Inside"));
+        clickAction(d, Kind::Address, Target::InPage, {400, 300});
+        setField(d, "EditURL", QStringLiteral("inner.htm"));
+    });
+    // An outside service's code, fitted to its cell and as pasted.
+    const QString service = QStringLiteral("<iframe width=\"100\" height=\"60\" src=\"//video.example/embed/standin.htm\" "
+                                           "frameborder=\"0\"></iframe>");
+    for (const int column : {1, 2})
+        fillCell(column, 3, [&](Dialog &d) {
+            content(d, Kind::Embed);
+            setField(d, "EditInicioEmbed", service);
+            d.find<QCheckBox>(QStringLiteral("autoaxustar"))->setChecked(column == 1);
+        });
+    fillCell(3, 3, [&](Dialog &d) {
+        setField(d, "iniTexto", QStringLiteral("Film"));
+        clickAction(d, Kind::Video, Target::PopUp, {320, 180});
+        setField(d, "editMP4", clip);
+    });
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
+    setText("Iniciais", QStringLiteral("viewers"));
+    EXPECT_TRUE(pages::dashboard::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+    ASSERT_TRUE(testsupport::writeFile(Pages + QStringLiteral("viewers/inner.htm"),
+                                       "<!DOCTYPE html><html><body><p id=\"inner\">Inner</p></body></html>"));
+    const QString page = QString::fromUtf8(testsupport::readAll(Pages + QStringLiteral("viewers/viewers.htm")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<td id=\"c1_3_1_3\" class=\"cell\" ><iframe width=\"100%\" height=\"100%\" "
+                                             "src=\"http://video.example/embed/standin.htm\" frameborder=\"0\"></iframe></td>")))
+        << qPrintable(page);
+    EXPECT_TRUE(page.contains(QStringLiteral("<td id=\"c2_3_2_3\" class=\"cell\" >") + service + QStringLiteral("</td>")));
+    const QString media = Pages + QStringLiteral("viewers/viewers_resources/media/menuFiles/");
+    for (const char *copy : {"vi0_clip.mp4", "ar30_notes.txt", "ar45_notes.txt", "ar1_notes.txt", "au16_song.mp3",
+                             "au16_song.ogg", "My_site/index.htm", "vi32_clip.mp4"})
+        EXPECT_TRUE(QFileInfo::exists(media + QString::fromLatin1(copy))) << copy;
 }
 
 // Three columns sized as shares of the window: every one-column cell takes 33 %.

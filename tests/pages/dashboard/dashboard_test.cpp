@@ -1,7 +1,7 @@
 // The dashboard editor and its cell dialog: the preview's bounds, cells found
 // by their rectangle, merges allowed and refused, splits giving records back
-// with what they held, the dialog's fields stored and shown again, and a saved
-// project reopened as it was.
+// with what they held, the dialog's fields stored and shown again, a saved
+// project reopened as it was, and a picture spoilt before publishing.
 
 #include "dashboard_fixture.h"
 #include "support/archive_listing.h"
@@ -291,6 +291,35 @@ TEST_F(DashboardTest, ASavedProjectReopensWithItsCellsAndTheirFiles)
     EXPECT_EQ(cells().cell(4, recordOf(4, 1)), "X");
     EXPECT_TRUE(cells().cell(62, recordOf(1, 1)).endsWith(QStringLiteral("MenuIni/My_site/index.htm")))
         << qPrintable(cells().cell(62, recordOf(1, 1)));
+}
+
+// A picture that can no longer be read when the page is published (the copy
+// in the working folder was spoilt): the author is told which file, the
+// progress panel goes away and the page published before is left whole.
+TEST_F(DashboardTest, AnUnreadablePictureAtPublishingIsNamedAndTheOldPageStays)
+{
+    scriptedDialogs().answerFile(picture(QStringLiteral("photo.png"), 64, 48), QStringLiteral("AbreImaxes"));
+    ASSERT_TRUE(open(cellAt(2, 1), [](Dialog &dialog) {
+        dialog.find<formkit::RadioGroup>(QStringLiteral("contidoInicialCelda"))->setItemIndex(1);
+        dialog.find<QAbstractButton>(QStringLiteral("Alter1Escolle2"))->click();
+        dialog.PalabraAceptarClick();
+    }));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    const QString site = outside(QStringLiteral("site"));
+    ASSERT_TRUE(QDir().mkpath(site));
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(site);
+    setText("Iniciais", QStringLiteral("board"));
+    ASSERT_TRUE(pages::dashboard::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    const auto published = testsupport::fileBytesBelow(site);
+
+    const QString kept = cells().cell(62, recordOf(2, 1));
+    ASSERT_TRUE(testsupport::writeFile(kept, "no picture here"));
+    scriptedDialogs().answerYes();
+    EXPECT_FALSE(pages::dashboard::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("MErroImaxe")) + QStringLiteral(": ") + kept});
+    EXPECT_TRUE(part<QWidget>("PanelProgreso")->isHidden());
+    EXPECT_EQ(testsupport::fileBytesBelow(site), published);
 }
 
 } // namespace

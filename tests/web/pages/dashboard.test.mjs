@@ -1,71 +1,125 @@
-// The published dashboard in headless Chromium, as a pupil plays it: cells of a merged
-// table hit where they stand, an alternating cell whose click text holds markup, click
-// actions in a new window, a pop-up, the page's dialog and overlays, a click sound, and
-// the keyboard alone reaching and clicking every cell. The pages come from
-// tests/pages/dashboard/dashboard_pages_test.cpp.
+// The published dashboards in headless Chromium, as a pupil plays them. "dashboard": a merged
+// table of six content kinds hit where its cells stand, an alternating cell whose click text
+// holds markup, a click sound, one action per target, and the keyboard alone reaching and
+// clicking every cell. "viewers": the sound, video, embed, folder and file viewers in the page
+// as white boxes on the dimmed page, the file and video windows, the page's dialog, and an
+// outside service's embed code, fitted and not, answered by a stand-in on a second port. The
+// pages come from tests/pages/dashboard/dashboard_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds } from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'dashboard');
 const server = await serveFolder(root);
 
+// The outside video service the embed code names, answered from a server of its own.
+const serviceRoot = fs.mkdtempSync(path.join(os.tmpdir(), 'service-'));
+fs.mkdirSync(path.join(serviceRoot, 'embed'));
+fs.writeFileSync(path.join(serviceRoot, 'embed', 'standin.htm'),
+                 '<!DOCTYPE html><html><body><p id="standin">The service</p></body></html>');
+const service = await serveFolder(serviceRoot);
+const serviceHost = 'http://video.example/';
+
 async function open(t, name = 'dashboard') {
     const page = await openPage(t, { viewport: { width: 1000, height: 700 } });
     page.requests = [];
     page.on('request', (r) => page.requests.push(r.url()));
+    // Every window is recorded; those a viewer writes itself (opened on "") really open.
     await page.addInitScript(() => {
         window.opened = [];
-        window.open = (...args) => { window.opened.push(args); return null; };
+        const real = window.open.bind(window);
+        window.open = (...args) => { window.opened.push(args); return args[0] === '' ? real(...args) : null; };
     });
+    // Only where the service is embedded: a route holds up a picture a written window asks for.
+    if (name === 'viewers')
+        await page.route(`${serviceHost}**`, async (route) => route.fulfill({
+            response: await route.fetch({ url: service.url(new URL(route.request().url()).pathname) }) }));
     await recordSounds(page);
     await page.goto(server.url(`/${name}/${name}.htm`));
     await page.waitForFunction(() => typeof $ !== 'undefined' && $('.cell').attr('tabindex') === '0');
     t.after(() => {
         assertNoPageErrors(page);
-        assert.deepEqual(page.requests.filter((u) => !u.startsWith(server.origin)), []);
+        assert.deepEqual(page.requests.filter((u) => !u.startsWith(server.origin) && !u.startsWith(serviceHost)
+                                                     && u !== 'about:blank'), []);
     });
     return page;
 }
 
-// Clicks the cell at its own place, after checking that the pointer there hits it.
-async function clickCell(page, id) {
+// The centre of the cell's lower part, after checking that the pointer there hits the cell.
+async function cellPoint(page, id) {
     const at = await page.evaluate((cell) => {
         const r = document.getElementById(cell).getBoundingClientRect();
         const x = r.left + r.width / 2, y = r.top + r.height * 0.8;
-        return { x, y, hit: document.elementFromPoint(x, y)?.closest('td')?.id };
+        const hit = document.elementFromPoint(x, y);
+        return { x, y, hit: hit?.closest('td')?.id, tag: hit?.tagName };
     }, id);
     assert.equal(at.hit, id, `${id} is hit at its centre`);
+    assert.ok(!['IFRAME', 'AUDIO', 'VIDEO'].includes(at.tag), `${id} is hit outside its content`);
+    return at;
+}
+
+async function clickCell(page, id) {
+    const at = await cellPoint(page, id);
     await page.mouse.click(at.x, at.y);
 }
 
-test('the merged table shows its cells with their texts and the picture behind "Hola"', async (t) => {
+const canvasShown = (page) => page.waitForFunction(
+    () => getComputedStyle(document.getElementById('plexonActCanvas')).zIndex === '15');
+const canvasIdle = (page) => page.waitForFunction(() => document.getElementById('plexonActCanvas').width === 2);
+
+// The frame whose address ends in `end`, once its body is there.
+async function frameEnding(page, end) {
+    await page.waitForFunction((e) => [...document.querySelectorAll('iframe')].some((f) => f.src.endsWith(e)
+        && f.contentDocument?.readyState === 'complete'), end);
+    return page.frames().find((f) => f.url().endsWith(end));
+}
+
+test('the merged table shows six kinds of content, its texts and the picture behind "Hola"', async (t) => {
     const page = await open(t);
     const shown = await page.evaluate(async () => {
         const cells = [...document.querySelectorAll('td')].map((td) => td.id);
         const b1 = document.getElementById('c2_1_2_1');
-        const merged = document.getElementById('c3_1_4_2');
         const picture = getComputedStyle(b1).backgroundImage;
         const image = new Image();
         image.src = picture.slice(5, -2);
         await image.decode();
         const text = document.querySelector('#txt2_1_2_1 p');
         const r = text.getBoundingClientRect(), cell = b1.getBoundingClientRect();
+        const spans = (id) => [document.getElementById(id).colSpan, document.getElementById(id).rowSpan];
         return { cells, picture, natural: [image.naturalWidth, image.naturalHeight],
                  hola: text.textContent, inside: r.left >= cell.left && r.right <= cell.right + 1,
-                 spans: [merged.colSpan, merged.rowSpan], size: [merged.offsetWidth, merged.offsetHeight],
+                 spans: [spans('c3_1_4_2'), spans('c1_3_2_3')],
+                 size: [document.getElementById('c3_1_4_2').offsetWidth, document.getElementById('c3_1_4_2').offsetHeight],
+                 sound: $('#c2_2_2_2 audio.auc source').attr('src'),
                  title: document.title, embed: document.getElementById('code')?.dataset.x };
     });
     assert.deepEqual(shown.cells, ['c1_1_1_1', 'c2_1_2_1', 'c3_1_4_2', 'c1_2_1_2', 'c2_2_2_2',
-        'c1_3_1_3', 'c2_3_2_3', 'c3_3_3_3', 'c4_3_4_3']);
+        'c1_3_2_3', 'c3_3_3_3', 'c4_3_4_3']);
     assert.match(shown.picture, /initial\/15_photo\.png/);
     assert.deepEqual(shown.natural, [640, 480]);
     assert.equal(shown.hola, 'Hola');
     assert.ok(shown.inside, 'the text stays inside its cell');
-    assert.deepEqual(shown.spans, [2, 2]);
+    assert.deepEqual(shown.spans, [[2, 2], [2, 1]]);
+    assert.ok(shown.size[0] > 300 && shown.size[1] > 200, `the merged cell spans two by two: ${shown.size}`);
+    assert.equal(shown.sound, 'dashboard_resources/media/initial/16_song.mp3');
     assert.equal(shown.title, 'Dashboard <1>');
     assert.equal(shown.embed, '#1 {ok} @home');
+    const framed = await frameEnding(page, '/dashboard/inner.htm');
+    assert.equal(await framed.evaluate(() => document.getElementById('inner').textContent), 'Inner');
+    const site = await frameEnding(page, 'dashboard_resources/media/My_site/index.htm');
+    assert.equal(await site.evaluate(() => document.getElementById('hi').textContent), 'Hola sitio');
+    const notes = await frameEnding(page, 'dashboard_resources/media/initial/32_notes.txt');
+    assert.equal(await notes.evaluate(() => document.body.textContent.trim()), 'Notes for the class');
+
+    // A content cell's text steps aside under the pointer and comes back.
+    const at = await cellPoint(page, 'c2_2_2_2');
+    await page.mouse.move(at.x, at.y);
+    assert.equal(await page.evaluate(() => $('#txt2_2_2_2').css('visibility')), 'hidden');
+    await page.mouse.move(5, 690);
+    assert.equal(await page.evaluate(() => $('#txt2_2_2_2').css('visibility')), 'visible');
     await page.screenshot({ path: path.join(root, 'dashboard.png') });
 });
 
@@ -86,53 +140,77 @@ test('the alternating cell shows its click text and its own text again, and play
     assert.equal((await state()).text, 'Sí & ya');
 });
 
-test('each target opens its action: a new window, a pop-up, the page dialog, overlays', async (t) => {
+// The pixel of the overlay canvas at (x, y), as [r, g, b, a].
+const pixel = (page, x, y) => page.evaluate(([px, py]) =>
+    [...document.getElementById('plexonActCanvas').getContext('2d').getImageData(px, py, 1, 1).data], [x, y]);
+
+test('each target opens its action: a new window, a pop-up picture, a picture in the page', async (t) => {
     const page = await open(t);
     await clickCell(page, 'c3_1_4_2');
-    await clickCell(page, 'c1_3_1_3');
-    const opened = await page.evaluate(() => window.opened);
-    assert.deepEqual(opened[0], ['https://example.org/a?b=1&c=#top', '_blank']);
-    assert.equal(opened[1][0], 'https://example.org/pop');
-    assert.match(opened[1][2], /height=200,width=300,toolbar=no/);
+    assert.deepEqual(await page.evaluate(() => window.opened), [['https://example.org/a?b=1&c=#top', '_blank']]);
 
-    await clickCell(page, 'c2_3_2_3');
-    await page.waitForFunction(() => $('#urlif17').dialog('isOpen'));
-    const inner = page.frames().find((f) => f.url().endsWith('/inner.htm'));
-    assert.ok(inner, 'the dialog shows the address');
-    await page.evaluate(() => $('#urlif17').dialog('close'));
+    const [popup] = await Promise.all([page.waitForEvent('popup'), clickCell(page, 'c2_2_2_2')]);
+    const features = await page.evaluate(() => window.opened[1]);
+    assert.deepEqual(features.slice(0, 2), ['', 'image']);
+    assert.match(features[2], /^height=240,width=320,toolbar=no,/);
+    await popup.waitForLoadState();
+    assert.deepEqual(await popup.evaluate(async () => {
+        const img = document.querySelector('img');
+        await img.decode();
+        return [new URL(img.src).pathname, img.alt, img.naturalWidth];
+    }), ['/dashboard/dashboard_resources/media/menuFiles/ima16_near.png', 'A red pop-up', 300]);
+    await popup.close();
 
-    await clickCell(page, 'c1_2_1_2');
-    await page.waitForFunction(() => getComputedStyle(document.getElementById('plexonActCanvas')).zIndex === '15');
+    await clickCell(page, 'c4_3_4_3');
+    await canvasShown(page);
     assert.equal(await page.evaluate(() => $('#plexonActCanvas').attr('aria-label')), 'A red "box"');
+    // The picture fades in over the dimmed page.
+    await page.waitForFunction(() => {
+        const c = document.getElementById('plexonActCanvas');
+        const d = c.getContext('2d').getImageData(c.width / 2, c.height / 2, 1, 1).data;
+        return d[0] > 150 && d[1] < 100;
+    });
+    assert.equal(await page.evaluate(() => document.elementFromPoint(500, 690).id), 'plexonActCanvas');
+    await page.mouse.click(500, 690);
+    await canvasIdle(page);
+    await clickCell(page, 'c4_3_4_3');
+    await canvasShown(page);
     await page.keyboard.press('Escape');
-    await page.waitForFunction(() => document.getElementById('plexonActCanvas').width === 2);
-
-    await clickCell(page, 'c2_2_2_2');
-    assert.equal(await page.evaluate(() => $('#player source').attr('src')),
-        'dashboard_resources/media/menuFiles/au16_song.mp3');
-    // The backdrop, away from the player's box.
-    assert.equal(await page.evaluate(() => document.elementFromPoint(500, 660).id), 'plexonActCanvas');
-    await page.mouse.click(500, 660);
-    await page.waitForFunction(() => document.getElementById('plexonActCanvas').width === 2);
-
-    await clickCell(page, 'c3_3_3_3');
-    await page.waitForFunction(() => document.querySelector('#folderDIV iframe'));
-    assert.equal(await page.evaluate(() => $('#folderDIV iframe').attr('src')),
-        'dashboard_resources/media/menuFiles/My_site/index.htm');
+    await canvasIdle(page);
 });
 
-test('Tab reaches every cell in order and Enter clicks the focused one', async (t) => {
+test('the keyboard alone reaches every cell in order and its keys click them', async (t) => {
     const page = await open(t);
     const reached = [];
-    for (let i = 0; i < 9; ++i) {
+    const effects = {};
+    for (let i = 0; i < 40 && reached.at(-1) !== 'c4_3_4_3'; ++i) {
         await page.keyboard.press('Tab');
-        reached.push(await page.evaluate(() => document.activeElement.id));
+        const id = await page.evaluate(() => (document.activeElement.tagName === 'TD' ? document.activeElement.id : ''));
+        if (!id || reached.includes(id)) continue;
+        reached.push(id);
+        if (id === 'c1_1_1_1') {
+            await page.keyboard.press('Enter');
+            effects.text = await page.evaluate(() => $('#txt1_1_1_1 p').text());
+            await page.keyboard.press('Enter');
+            effects.back = await page.evaluate(() => $('#txt1_1_1_1 p').text());
+        } else if (id === 'c3_1_4_2' || id === 'c2_2_2_2') {
+            await page.keyboard.press('Enter');
+        }
     }
-    assert.deepEqual(reached, ['c1_1_1_1', 'c2_1_2_1', 'c3_1_4_2',
-        'c1_2_1_2', 'c2_2_2_2', 'c1_3_1_3', 'c2_3_2_3', 'c3_3_3_3', 'c4_3_4_3']);
-    await page.focus('#c3_1_4_2');
+    assert.deepEqual(reached, ['c1_1_1_1', 'c2_1_2_1', 'c3_1_4_2', 'c1_2_1_2', 'c2_2_2_2',
+        'c1_3_2_3', 'c3_3_3_3', 'c4_3_4_3']);
+    assert.deepEqual(effects, { text: 'Sí & ya', back: '¿Listo?' });
+    assert.deepEqual(await page.evaluate(() => window.played), ['audio_1_1_1_1', 'audio_1_1_1_1']);
+    assert.deepEqual(await page.evaluate(() => window.opened.map((o) => o.slice(0, 2))),
+        [['https://example.org/a?b=1&c=#top', '_blank'], ['', 'image']]);
+    for (const popup of page.context().pages().filter((p) => p !== page)) await popup.close();
+
+    // The picture in the page takes the focus and Escape gives the page back.
     await page.keyboard.press('Enter');
-    assert.deepEqual(await page.evaluate(() => window.opened.map((o) => o[0])), ['https://example.org/a?b=1&c=#top']);
+    await canvasShown(page);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'plexonActCanvas');
+    await page.keyboard.press('Escape');
+    await canvasIdle(page);
 });
 
 test('three shared columns give every cell a third of the table', async (t) => {
@@ -143,4 +221,135 @@ test('three shared columns give every cell a third of the table', async (t) => {
     });
     assert.equal(widths.length, 3);
     for (const w of widths) assert.ok(w >= 31 && w <= 34, `${w} % is a third`);
+});
+
+// Checks the white box of a viewer with content of width x height, and the content element
+// standing on it, inside the window.
+async function assertBox(page, id, width, height) {
+    const box = await page.evaluate(([w, h, element]) => {
+        const c = document.getElementById('plexonActCanvas');
+        const x = Math.round((c.width - w) / 2), y = Math.round((c.height - h) / 2);
+        const canvas = c.getBoundingClientRect();
+        const r = document.getElementById(element).getBoundingClientRect();
+        return { x: canvas.left + x, y: canvas.top + y, size: [c.width, c.height], canvasX: x, canvasY: y,
+                 element: [r.left, r.top, r.right, r.bottom], z: getComputedStyle(document.getElementById(element)).zIndex };
+    }, [width, height, id]);
+    assert.deepEqual(box.size, [1000, 700]);
+    assert.deepEqual(await pixel(page, box.canvasX - 3, box.canvasY + Math.round(height / 2)), [255, 255, 255, 255]);
+    const outline = await pixel(page, box.canvasX - 6, box.canvasY + Math.round(height / 2));
+    assert.ok(outline[0] === 0 && outline[3] > 100, `a black outline: ${outline}`);
+    assert.deepEqual(await pixel(page, 3, 3), [0, 0, 0, 51]);
+    assert.equal(box.z, '999');
+    const [left, top, right, bottom] = box.element;
+    assert.ok(left >= box.x && top >= box.y && right <= 1000 && bottom <= 700,
+              `${id} stands on its box: ${box.element} / ${box.x},${box.y}`);
+}
+
+async function closeByBackdrop(page, id) {
+    assert.equal(await page.evaluate(() => document.elementFromPoint(500, 690).id), 'plexonActCanvas');
+    await page.mouse.click(500, 690);
+    await canvasIdle(page);
+    assert.equal(await page.evaluate((e) => document.getElementById(e), id), null);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.body).overflow), 'visible');
+}
+
+test('the viewers in the page are white boxes on the dimmed page, closed by a click beside them', async (t) => {
+    const page = await open(t, 'viewers');
+    const menu = 'viewers_resources/media/menuFiles/';
+
+    await clickCell(page, 'c1_1_1_1');
+    await canvasShown(page);
+    await assertBox(page, 'videoPlayer', 340, 220);
+    assert.deepEqual(await page.evaluate(() => {
+        const video = document.querySelector('#videoPlayer video');
+        return [video.width, video.height, video.controls, [...video.querySelectorAll('source')].map((s) => [s.getAttribute('src'), s.type]),
+                document.getElementById('videoPlayer').textContent];
+    }), [320, 180, true, [[`${menu}vi0_clip.mp4`, 'video/mp4']], '']);
+    await page.waitForFunction(() => document.querySelector('#videoPlayer video').readyState >= 1);
+    await closeByBackdrop(page, 'videoPlayer');
+
+    await clickCell(page, 'c2_1_2_1');
+    await canvasShown(page);
+    await assertBox(page, 'embedDIV', 320, 190);
+    assert.equal(await page.evaluate(() => $('#embedDIV #upcode').text()), 'Up # } @');
+    await closeByBackdrop(page, 'embedDIV');
+
+    await clickCell(page, 'c2_2_2_2');
+    await canvasShown(page);
+    await assertBox(page, 'audioPlayer', 300, 100);
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#audioPlayer audio source')]
+        .map((s) => [s.getAttribute('src'), s.type])),
+        [[`${menu}au16_song.ogg`, 'audio/ogg'], [`${menu}au16_song.mp3`, 'audio/mpeg']]);
+    await page.screenshot({ path: path.join(root, 'viewers-sound.png') });
+    await closeByBackdrop(page, 'audioPlayer');
+
+    await clickCell(page, 'c3_2_3_2');
+    await canvasShown(page);
+    await assertBox(page, 'folderDIV', 420, 290);
+    const site = await frameEnding(page, `${menu}My_site/index.htm`);
+    assert.equal(await site.evaluate(() => document.getElementById('hi').textContent), 'Hola sitio');
+    assert.deepEqual(await page.evaluate(() => [$('#folderDIV iframe').attr('width'), $('#folderDIV iframe').attr('height')]),
+        ['420', '290']);
+    await closeByBackdrop(page, 'folderDIV');
+
+    await clickCell(page, 'c1_2_1_2');
+    await canvasShown(page);
+    const notes = await frameEnding(page, `${menu}ar1_notes.txt`);
+    assert.equal(await notes.evaluate(() => document.body.textContent.trim()), 'Notes for the class');
+    await closeByBackdrop(page, 'folderDIV');
+
+    await clickCell(page, 'c4_2_4_2');
+    await page.waitForFunction(() => $('#urlif46').dialog('isOpen'));
+    const inner = await frameEnding(page, '/viewers/inner.htm');
+    assert.equal(await inner.evaluate(() => document.getElementById('inner').textContent), 'Inner');
+    assert.ok(await page.evaluate(() => $('#urlif46').dialog('option', 'modal')));
+    await page.evaluate(() => $('#urlif46').dialog('close'));
+    await page.screenshot({ path: path.join(root, 'viewers.png') });
+});
+
+test('the file and video windows write their own documents, the pop-ups at their size', async (t) => {
+    const page = await open(t, 'viewers');
+    const menu = '/viewers/viewers_resources/media/menuFiles/';
+    const inWindow = async (cell) => {
+        const [popup] = await Promise.all([page.waitForEvent('popup'), clickCell(page, cell)]);
+        await popup.waitForLoadState();
+        return popup;
+    };
+    const file = await inWindow('c3_1_3_1');
+    await file.waitForFunction(() => document.querySelector('iframe')?.contentDocument?.body?.textContent.trim());
+    assert.deepEqual(await file.evaluate(() => [new URL(document.querySelector('iframe').src).pathname,
+                                                document.querySelector('iframe').contentDocument.body.textContent.trim()]),
+                     [`${menu}ar30_notes.txt`, 'Notes for the class']);
+    await file.close();
+    const pop = await inWindow('c4_1_4_1');
+    assert.equal(await pop.evaluate(() => new URL(document.querySelector('iframe').src).pathname), `${menu}ar45_notes.txt`);
+    await pop.close();
+    const film = await inWindow('c3_3_3_3');
+    assert.deepEqual(await film.evaluate(() => {
+        const video = document.querySelector('video');
+        return [video.width, video.height, new URL(video.querySelector('source').src).pathname];
+    }), [320, 180, `${menu}vi32_clip.mp4`]);
+    await film.close();
+    const opened = await page.evaluate(() => window.opened);
+    assert.deepEqual(opened.map((o) => o.slice(0, 2)), [['', '_blank'], ['', '_blank'], ['', 'video']]);
+    assert.equal(opened[0].length, 2, 'the new window has no features');
+    assert.match(opened[1][2], /^height=240,width=320,toolbar=no,directories=no,status=no,menubar=no,scrollbars=no,resizable=no$/);
+    assert.match(opened[2][2], /^height=220,width=340,/);
+});
+
+test('an outside service fitted to its cell is asked for over http, and as pasted without the fit', async (t) => {
+    const html = fs.readFileSync(path.join(root, 'viewers', 'viewers.htm'), 'utf8');
+    assert.ok(html.includes('<iframe width="100%" height="100%" src="http://video.example/embed/standin.htm"'));
+    assert.ok(html.includes('<iframe width="100" height="60" src="//video.example/embed/standin.htm"'));
+    const page = await open(t, 'viewers');
+    const frames = await page.evaluate(() => ['c1_3_1_3', 'c2_3_2_3'].map((id) => {
+        const td = document.getElementById(id), frame = td.querySelector('iframe');
+        return { src: frame.src, width: frame.getBoundingClientRect().width, cell: td.clientWidth };
+    }));
+    assert.equal(frames[0].src, 'http://video.example/embed/standin.htm');
+    assert.ok(Math.abs(frames[0].width - frames[0].cell) <= 1, `the fitted frame fills its cell: ${JSON.stringify(frames[0])}`);
+    assert.equal(frames[1].width, 100);
+    for (const frame of page.frames().filter((f) => f.url().startsWith(serviceHost)))
+        assert.equal(await frame.evaluate(() => document.getElementById('standin').textContent), 'The service');
+    assert.equal(page.frames().filter((f) => f.url() === `${serviceHost}embed/standin.htm`).length, 2);
 });
