@@ -11,8 +11,9 @@ import { browser, serveFolder, webPagesDir } from './harness.mjs';
 // folder/page: the published page (webPagesDir/<folder>/<page>/<page>.htm). markReady: an init
 // script run in the page before its own scripts, which sets window.drawnAt = performance.now()
 // once the page is ready. row: { measure, reference, goal } of the scripts/bench row; what: the
-// words of the summary line ("shuffled board").
-export async function benchPageReady({ folder, page, markReady, row, what }) {
+// words of the summary line ("shuffled board"). reference, when given, makes the reference page
+// from the page's text instead (it sets window.drawnAt itself).
+export async function benchPageReady({ folder, page, markReady, row, what, reference = null }) {
     const runs = Number(process.env.BENCH_RUNS || process.env.RUNS || 25);
     const asRow = process.argv.includes('--json');
     const pages = path.join(webPagesDir, folder);
@@ -22,7 +23,7 @@ export async function benchPageReady({ folder, page, markReady, row, what }) {
     const libraries = html.split('\n')
         .filter((line) => /jquery(\.js|-ui\.min\.js|\.ui\.touch-punch)/.test(line)).join('\n');
     const bareFile = path.join(pages, page, 'libraries-only.htm');
-    fs.writeFileSync(bareFile,
+    fs.writeFileSync(bareFile, reference ? reference(html) :
                      `<!DOCTYPE html>\n<html><head><meta charset="utf-8" />\n${libraries}\n` +
                      '<script>$(function() { window.drawnAt = performance.now(); });</script>\n' +
                      '</head><body></body></html>\n');
