@@ -167,6 +167,7 @@ TEST_F(DashboardPagesTest, ViewersPage)
         setField(d, "iniTexto", QStringLiteral("Video"));
         clickAction(d, Kind::Video, Target::InPage, {320, 180});
         setField(d, "editMP4", clip);
+        setField(d, "editOGV", media(QStringLiteral("clip.ogv")));
     });
     fillCell(2, 1, [&](Dialog &d) {
         setField(d, "iniTexto", QStringLiteral("Code"));
@@ -236,7 +237,7 @@ TEST_F(DashboardPagesTest, ViewersPage)
         << qPrintable(page);
     EXPECT_TRUE(page.contains(QStringLiteral("<td id=\"c2_3_2_3\" class=\"cell\" >") + service + QStringLiteral("</td>")));
     const QString media = Pages + QStringLiteral("viewers/viewers_resources/media/menuFiles/");
-    for (const char *copy : {"vi0_clip.mp4", "ar30_notes.txt", "ar45_notes.txt", "ar1_notes.txt", "au16_song.mp3",
+    for (const char *copy : {"vi0_clip.mp4", "vi0_clip.ogv", "ar30_notes.txt", "ar45_notes.txt", "ar1_notes.txt", "au16_song.mp3",
                              "au16_song.ogg", "My_site/index.htm", "vi32_clip.mp4"})
         EXPECT_TRUE(QFileInfo::exists(media + QString::fromLatin1(copy))) << copy;
 }

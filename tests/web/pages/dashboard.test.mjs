@@ -221,6 +221,15 @@ test('three shared columns give every cell a third of the table', async (t) => {
     });
     assert.equal(widths.length, 3);
     for (const w of widths) assert.ok(w >= 31 && w <= 34, `${w} % is a third`);
+    // The text box keeps its cell's height when the window changes.
+    const heights = () => page.evaluate(() => [$('#c1_1_1_1').height(), $('#txt1_1_1_1').height()]);
+    const [before] = await heights();
+    await page.setViewportSize({ width: 800, height: 450 });
+    await page.waitForFunction((old) => $('#c1_1_1_1').height() !== old && $('#c1_1_1_1').height() === $('#txt1_1_1_1').height(),
+                               before);
+    const [cell, text] = await heights();
+    assert.ok(cell < before, `the cell is lower: ${before} -> ${cell}`);
+    assert.equal(text, cell);
 });
 
 // Checks the white box of a viewer with content of width x height, and the content element
@@ -264,7 +273,9 @@ test('the viewers in the page are white boxes on the dimmed page, closed by a cl
         const video = document.querySelector('#videoPlayer video');
         return [video.width, video.height, video.controls, [...video.querySelectorAll('source')].map((s) => [s.getAttribute('src'), s.type]),
                 document.getElementById('videoPlayer').textContent];
-    }), [320, 180, true, [[`${menu}vi0_clip.mp4`, 'video/mp4']], '']);
+    }), [320, 180, true, [[`${menu}vi0_clip.ogv`, 'video/ogg'], [`${menu}vi0_clip.mp4`, 'video/mp4']], '']);
+    // Chromium plays no Ogg video: the MP4 is the one it takes.
+    await page.waitForFunction(() => document.querySelector('#videoPlayer video').currentSrc.endsWith('vi0_clip.mp4'));
     await page.waitForFunction(() => document.querySelector('#videoPlayer video').readyState >= 1);
     await closeByBackdrop(page, 'videoPlayer');
 
