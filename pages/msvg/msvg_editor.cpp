@@ -492,6 +492,18 @@ TMSvgW::TMSvgW(QWidget *parent)
              {"TabTextos", "TexGra"}, {"AccionElemento", "Relacionar"}, {"TabTexto", "Texto"},
              {"TabPropiedades", "PanelProp"}, {"GrupoPax", "GrupoPaxina"}})
         shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+    for (const auto &[name, key] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"gardaAsignacion", "PalabraAceptar"}, {"gardaAsignacion1", "PalabraAceptar"},
+             {"gardaAsignacion2", "PalabraAceptar"}, {"PalabraAceptar1", "PalabraAceptar"},
+             {"cancelaAsignacion", "PalabraCancelar"}, {"haiAncho", "Maximo"}, {"haiAncho1", "Maximo"},
+             {"haiAnchoFixo", "Fixo"}, {"haiAnchoFixo1", "Fixo"}, {"ckbFullScreen", "chkPantaComple"},
+             {"chkN", "negritaEntrada"}, {"ckbInfo", "InfoBox"}, {"GBInfo", "InfoBox"},
+             {"chkOcultaInicio", "Oculto"}, {"GroupEmbed1", "Ligazon"}, {"titleTodo", "TitleAll"},
+             {"titleModificado", "TitleChanged"}, {"titleNada", "TitleNone"}, {"ResPC_in", "ResPC"},
+             {"ResMobile_in", "ResMobile"}, {"ResTablet_in", "ResTablet"}, {"TextoTitles", "TexGra"}})
+        shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+    for (const char *combo : {"cbAccion", "cbSobreElemento", "cbAccionTexto", "cbSobreElementoTexto"})
+        shell::KeepCharacters(control<QWidget>(*this, combo), 20);
 
     const auto onClick = [this](const char *button, std::function<void()> run) {
         connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,

@@ -167,7 +167,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
     const bool below = FieldChecked(form, QStringLiteral("textoAbaixo"));
     if (text && !below)
         lines << textBlock(form, editor);
-    QStringList drawing = pagekit::TextLines(FieldText(form, QStringLiteral("arquivoSVG")));
+    QStringList drawing = pagekit::TextLines(MemoText(form, "arquivoSVG"));
     applyTitles(form, editor, drawing);
     lines << withoutScripts(drawing);
     if (text && below)
@@ -505,7 +505,7 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
     // A page without a drawing shows the pupil nothing: refused like any empty activity.
     generation.check = [](formkit::Form &editor) {
         if (!FieldText(editor, QStringLiteral("NomeArquivoSVG")).isEmpty() &&
-            !FieldText(editor, QStringLiteral("arquivoSVG")).trimmed().isEmpty())
+            !MemoText(editor, "arquivoSVG").trimmed().isEmpty())
             return true;
         pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")),
                              QStringLiteral("NomeArquivoSVG"), QStringLiteral("GraficoAccion"));

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPlainTextEdit>
 
 namespace pages::msvg {
 
@@ -328,6 +329,12 @@ QString deviceTest(const formkit::Form &form)
 
 } // namespace
 
+QString MemoText(const formkit::Form &form, const char *name)
+{
+    const auto *memo = form.find<QPlainTextEdit>(QString::fromLatin1(name));
+    return memo ? memo->toPlainText() : QString();
+}
+
 void WritePageScript(formkit::Form &form, const QString &resources, const QString &pageName)
 {
     Writer writer{form, *qobject_cast<TMSvgW *>(&form), resources, resources + QStringLiteral("media/"),
@@ -382,7 +389,7 @@ void WritePageScript(formkit::Form &form, const QString &resources, const QStrin
         lines << QStringLiteral("createBar();");
     if (!devices.isEmpty())
         lines << QStringLiteral("doresponsive();");
-    const QString alt = Quoted(shell::JoinLines(FieldText(form, QStringLiteral("TxtAlt"))));
+    const QString alt = Quoted(shell::JoinLines(MemoText(form, "TxtAlt")));
     lines << QStringLiteral("$(\"svg\").prepend($(document.createElementNS(\"http://www.w3.org/2000/svg\",\"desc\")).text(%1));").arg(alt)
           << QStringLiteral("$(\"svg\").attr(\"aria-label\",%1);").arg(alt) << QStringLiteral("});");
 

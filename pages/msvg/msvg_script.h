@@ -15,6 +15,8 @@ namespace pages::msvg {
 QString EventToken(const QString &name);
 // An element id as a CSS identifier ("." and ":" of drawing ids escaped).
 QString CssIdentifier(const QString &id);
+// The text of a memo of the form (arquivoSVG, TxtAlt).
+QString MemoText(const formkit::Form &form, const char *name);
 // The zoom's height step: height x step / width, at least 1; the width step for no width.
 int HeightStep(int width, int height, int step);
 
