@@ -500,7 +500,8 @@ TMSvgW::TMSvgW(QWidget *parent)
              {"chkN", "negritaEntrada"}, {"ckbInfo", "InfoBox"}, {"GBInfo", "InfoBox"},
              {"chkOcultaInicio", "Oculto"}, {"GroupEmbed1", "Ligazon"}, {"titleTodo", "TitleAll"},
              {"titleModificado", "TitleChanged"}, {"titleNada", "TitleNone"}, {"ResPC_in", "ResPC"},
-             {"ResMobile_in", "ResMobile"}, {"ResTablet_in", "ResTablet"}, {"TextoTitles", "TexGra"}})
+             {"ResMobile_in", "ResMobile"}, {"ResTablet_in", "ResTablet"}, {"TextoTitles", "TexGra"},
+             {"ckbInicio", "Inicio"}, {"GroupEnunciado1", "BFonte"}, {"GBLupa", "Zoom1"}, {"ckbLupa", "Zoom1"}})
         shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
     for (const char *combo : {"cbAccion", "cbSobreElemento", "cbAccionTexto", "cbSobreElementoTexto"})
         shell::KeepCharacters(control<QWidget>(*this, combo), 20);
