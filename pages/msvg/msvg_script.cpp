@@ -365,10 +365,9 @@ void WritePageScript(formkit::Form &form, const QString &resources, const QStrin
     if (sound)
         lines << QStringLiteral("$(\"#plexonEnu\").click(function(){var a=document.getElementById(\"audioEnu\");"
                                 "if(!isPlayEnu){a.play();isPlayEnu=true;}else{a.pause();isPlayEnu=false;}});");
-    lines << QStringLiteral("document.addEventListener(\"touchstart\",touchHandler,true);"
-                            "document.addEventListener(\"touchmove\",touchHandler,true);"
-                            "document.addEventListener(\"touchend\",touchHandler,true);"
-                            "document.addEventListener(\"touchcancel\",touchHandler,true);");
+    // Not passive, so that the handler may keep the browser from acting on the touch itself.
+    lines << QStringLiteral("[\"touchstart\",\"touchmove\",\"touchend\",\"touchcancel\"].forEach(function(type){"
+                            "document.addEventListener(type,touchHandler,{capture:true,passive:false});});");
     lines << QStringLiteral("$(\"svg\").attr({preserveAspectRatio:\"xMinYMin meet\",viewBox:%1,width:%2,height:%3});")
                  .arg(Quoted(writer.viewBox()),
                       Quoted(QString::number(pagekit::SpinValue(form, "anchoSVG")) + FieldText(form, QStringLiteral("anchoUnit"))),

@@ -110,10 +110,11 @@ TEST_F(SvgPagesTest, PlayedPage)
 
     newEvent(QStringLiteral("Zoom"));
     click(QStringLiteral("haiZoom"));
-    setValue(QStringLiteral("zoomX1"), 100);
-    setValue(QStringLiteral("zoomY1"), 100);
-    setValue(QStringLiteral("zoomX2"), 300);
-    setValue(QStringLiteral("zoomY2"), 200);
+    // A region around the mill, so that the pointer stays on it once zoomed.
+    setValue(QStringLiteral("zoomX1"), 700);
+    setValue(QStringLiteral("zoomY1"), 300);
+    setValue(QStringLiteral("zoomX2"), 450);
+    setValue(QStringLiteral("zoomY2"), 300);
     click(QStringLiteral("chkClicOculta"));
     accept();
 
