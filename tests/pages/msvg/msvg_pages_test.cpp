@@ -202,6 +202,34 @@ TEST_F(SvgPagesTest, PlayedPage)
         EXPECT_TRUE(first.value(name) == second.value(name)) << qPrintable(name);
 }
 
+// Two small pages: "responsive" fits the drawing to computers and phones, centred, without the
+// bar, with only the replaced title kept; "notitles" keeps no title.
+TEST_F(SvgPagesTest, SizingAndTitlePages)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages + QStringLiteral("variants/")));
+    const QByteArray drawing = "<svg width=\"500\" height=\"375\" viewBox=\"0 0 500 375\" id=\"map\">\n"
+                               "<rect id=\"sea\" x=\"0\" y=\"0\" width=\"250\" height=\"375\">\n<title>\nSea\n</title>\n</rect>\n"
+                               "<rect id=\"land\" x=\"250\" y=\"0\" width=\"250\" height=\"375\">\n<title>\nLand\n</title>\n</rect>\n"
+                               "</svg>\n";
+    pickDrawing(drawing, QStringLiteral("coast.svg"));
+    ASSERT_EQ(grid("var_tablaTitle").cell(0, 1), QStringLiteral("Land"));
+    grid("var_tablaTitle").setCurrentCell(2, 0);
+    editor().var_tablaTitleClick();
+    setText("newTitle", QStringLiteral("Mar"));
+    click(QStringLiteral("PalabraAceptar1"));
+    part<QAbstractButton>("titleModificado")->setChecked(true);
+    check(QStringLiteral("ResPC_in"), true);
+    check(QStringLiteral("ResMobile_in"), true);
+    check(QStringLiteral("ckbInicio"), false);
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages + QStringLiteral("variants/"));
+    setText("Iniciais", QStringLiteral("responsive"));
+    ASSERT_TRUE(pages::msvg::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    part<QAbstractButton>("titleNada")->setChecked(true);
+    setText("Iniciais", QStringLiteral("notitles"));
+    ASSERT_TRUE(pages::msvg::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+}
+
 TEST(SvgPageNumbers, TheHeightStepNeverStopsTheSizing)
 {
     EXPECT_EQ(pages::msvg::HeightStep(500, 375, 150), 112);

@@ -184,3 +184,42 @@ test('a touch plays the sound as a click does', async (t) => {
     assert.deepEqual(await page.evaluate(() => window.played), ['audio_Rio_1']);
     await page.screenshot({ path: path.join(process.env.PLEXON_BUILD_DIR || root, 'msvg-touch.png') });
 });
+
+test('the replaced title reads in the drawing', async (t) => {
+    const page = await open(t);
+    assert.equal(await page.evaluate(() => document.querySelector('#lake title').textContent.trim()), 'Lago grande');
+    assert.equal(await page.evaluate(() => $('svg').attr('aria-label')), 'Un mapa de campos');
+});
+
+async function openVariant(t, name, options = {}) {
+    const page = await openPage(t, { viewport: { width: 1000, height: 700 }, ...options });
+    await page.goto(server.url(`/variants/${name}/${name}.htm`));
+    await page.waitForFunction(() => typeof $ !== 'undefined' && typeof vW !== 'undefined' && document.querySelector('desc'));
+    t.after(() => assertNoPageErrors(page));
+    return page;
+}
+
+test('fitted to a computer the drawing grows once and stands centred; a phone shrinks it', async (t) => {
+    const page = await openVariant(t, 'responsive');
+    const shown = await page.evaluate(() => {
+        const r = document.querySelector('svg').getBoundingClientRect();
+        return { size: [$('svg').attr('width'), $('svg').attr('height')], bar: !!document.getElementById('startBut'),
+                 left: Math.round(r.left), right: Math.round(document.documentElement.clientWidth - r.right) };
+    });
+    assert.deepEqual(shown.size, ['650px', '487px']);
+    assert.equal(shown.bar, false, 'no bar without the menu');
+    assert.ok(Math.abs(shown.left - shown.right) <= 12, `centred: ${shown.left} and ${shown.right}`);
+
+    const phone = await openVariant(t, 'responsive', {
+        viewport: { width: 375, height: 667 }, hasTouch: true,
+        userAgent: 'Mozilla/5.0 (iPhone; CPU iPhone OS 16_0 like Mac OS X) AppleWebKit/605.1.15 Mobile/15E148' });
+    const size = await phone.evaluate(() => [vW, vH]);
+    assert.ok(size[0] <= 375 - 300 && size[0] > 0, `narrower than the window less two steps: ${size}`);
+});
+
+test('only the replaced titles, or none, are kept', async (t) => {
+    const titles = async (name) => (await openVariant(t, name)).evaluate(
+        () => [...document.querySelectorAll('title')].slice(1).map((e) => e.textContent.trim()));
+    assert.deepEqual(await titles('responsive'), ['Mar', '']);
+    assert.deepEqual(await titles('notitles'), ['', '']);
+});
