@@ -333,7 +333,7 @@ TEST_F(SvgTest, TitlesAndTextLinksAreStoredAndRemoved)
         click(QStringLiteral("SpeedButton33"));
     }
     EXPECT_EQ(column("tablaTexto", 4), QStringList({"lake", "town", "label", "river"}));
-    EXPECT_EQ(part<QLabel>("LabelLigazon")->text(), QStringLiteral("[*A5]"));
+    EXPECT_EQ(text("LabelLigazon"), QStringLiteral("[*A5]"));
     // An element the drawing lacks is refused and nothing moves.
     part<QComboBox>("cbAccionTexto")->setCurrentIndex(0);
     part<QComboBox>("cbSobreElementoTexto")->setEditText(QStringLiteral("sea"));
