@@ -230,6 +230,53 @@ TEST_F(SvgPagesTest, SizingAndTitlePages)
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
 }
 
+// "windows": embed code with the project file's separators in a pop-up, a copied folder page in
+// the page and a file in a new window.
+TEST_F(SvgPagesTest, WindowsPage)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages + QStringLiteral("windows/")));
+    pickDrawing("<svg width=\"600\" height=\"200\" viewBox=\"0 0 600 200\" id=\"map\">\n"
+                "<rect id=\"code\" x=\"0\" y=\"0\" width=\"180\" height=\"200\"/>\n"
+                "<rect id=\"site\" x=\"200\" y=\"0\" width=\"180\" height=\"200\"/>\n"
+                "<rect id=\"doc\" x=\"400\" y=\"0\" width=\"180\" height=\"200\"/>\n</svg>\n",
+                QStringLiteral("windows.svg"));
+    clickEvent(QStringLiteral("Codigo"), 4, 1);
+    part<QPlainTextEdit>("EditEmbed")->setPlainText(QStringLiteral("<p class='x'>It's #1 {ok} @home}</p>\n<p>two</p>"));
+    setValue(QStringLiteral("ancho2"), 300);
+    setValue(QStringLiteral("alto2"), 200);
+    accept();
+    const QString site = outside(QStringLiteral("My site/index.htm"));
+    ASSERT_TRUE(testsupport::writeFile(site, "<!DOCTYPE html><html><body><p id=\"hi\">Hola</p></body></html>"));
+    ASSERT_TRUE(testsupport::writeFile(outside(QStringLiteral("My site/img/a.png")), "png"));
+    clickEvent(QStringLiteral("Sitio"), 5, 2);
+    scriptedDialogs().answerFile(site, QStringLiteral("AbreHTM"));
+    click(QStringLiteral("PalabraBorrar5"));
+    setValue(QStringLiteral("ancho2"), 400);
+    setValue(QStringLiteral("alto2"), 250);
+    accept();
+    clickEvent(QStringLiteral("Doc"), 6, 0);
+    scriptedDialogs().answerFile(file(QStringLiteral("doc.pdf"), "%PDF-1.1\n%%EOF\n"), QStringLiteral("AbreDeTodo"));
+    click(QStringLiteral("PalabraBorrar4"));
+    accept();
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    for (const char *id : {"code", "site", "doc"})
+        assign(QString::fromLatin1(id), id == std::string_view("code") ? QStringLiteral("Codigo")
+                                        : id == std::string_view("site") ? QStringLiteral("Sitio")
+                                                                         : QStringLiteral("Doc"),
+               QString::fromLatin1(id));
+    // Saved and reopened: the code comes back with its separators, the folder with its files.
+    const QString project = outside(QStringLiteral("windows.plx"));
+    scriptedDialogs().answerFile(project, QStringLiteral("Gravar"));
+    pages::msvg::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    EXPECT_TRUE(testsupport::archiveEntries(project).contains(QStringLiteral("SvgFolders/My_site/img/a.png")));
+    ASSERT_TRUE(reopenWithSameValues(project, {QStringLiteral("NomeArquivoSVG"), QStringLiteral("tablaEventos"),
+                                               QStringLiteral("cbAccion"), QStringLiteral("cbAccionTexto")}));
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages + QStringLiteral("windows/"));
+    setText("Iniciais", QStringLiteral("windows"));
+    ASSERT_TRUE(pages::msvg::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+}
+
 TEST(SvgPageNumbers, TheHeightStepNeverStopsTheSizing)
 {
     EXPECT_EQ(pages::msvg::HeightStep(500, 375, 150), 112);

@@ -223,3 +223,41 @@ test('only the replaced titles, or none, are kept', async (t) => {
     assert.deepEqual(await titles('responsive'), ['Mar', '']);
     assert.deepEqual(await titles('notitles'), ['', '']);
 });
+
+test('embed code in a pop-up, a folder page in the page and a file in a new window', async (t) => {
+    const page = await openPage(t, { viewport: { width: 1000, height: 700 } });
+    await page.addInitScript(() => {
+        const real = window.open;
+        window.opened = [];
+        window.open = (...args) => { const w = real.apply(window, args); window.opened.push({ args, w }); return w; };
+    });
+    await page.goto(server.url('/windows/windows/windows.htm'));
+    await page.waitForFunction(() => typeof $ !== 'undefined' && document.querySelector('desc'));
+    t.after(() => assertNoPageErrors(page));
+    const code = await middleOf(page, 'code');
+    await page.mouse.click(code.x, code.y);
+    const popUp = await page.evaluate(() => {
+        const { args, w } = window.opened[0];
+        return { features: args[2], body: w.document.body.innerHTML };
+    });
+    assert.match(popUp.features, /^height=240,width=320,/);
+    assert.ok(popUp.body.endsWith("<p class=\"x\">It's #1 {ok} @home}</p>\n<p>two</p>"), popUp.body);
+
+    const site = await middleOf(page, 'site');
+    await page.mouse.click(site.x, site.y);
+    const frame = await page.waitForFunction(() => {
+        const f = document.querySelector('#folderDIV iframe');
+        const hi = f && f.contentDocument && f.contentDocument.getElementById('hi');
+        return hi && [f.getAttribute('src'), hi.textContent];
+    });
+    assert.deepEqual(await frame.jsonValue(), ['windows_resources/media/My_site/index.htm', 'Hola']);
+    await page.mouse.click(500, 660);
+
+    const doc = await middleOf(page, 'doc');
+    await page.mouse.click(doc.x, doc.y);
+    const file = await page.evaluate(() => {
+        const { args, w } = window.opened[1];
+        return [args[1], w.document.querySelector('iframe').getAttribute('src')];
+    });
+    assert.deepEqual(file, ['_blank', 'windows_resources/media/ar2_doc.pdf']);
+});
