@@ -181,6 +181,8 @@ TEST_F(SvgPagesTest, PlayedPage)
     setText("Iniciais", QStringLiteral("msvg"));
     ASSERT_TRUE(pages::msvg::GeneratePages(*m_editor, shell::PublishMode::Folder));
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    // The reduced picture's size written back into the events is no change of the author's.
+    EXPECT_EQ(shell::ProjectSaved, 1);
     const QString media = Pages + QStringLiteral("msvg/msvg_resources/media/");
     EXPECT_EQ(QImage(media + QStringLiteral("Fotophoto.png")).size(), QSize(400, 300));
     EXPECT_EQ(event(1, 13), QStringLiteral("400"));

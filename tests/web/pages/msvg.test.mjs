@@ -65,6 +65,9 @@ test('pointing at the lake restyles and shows the town with the tooltip beside t
     const out = await page.evaluate(() => ({ cls: document.getElementById('town').getAttribute('class'),
                                              tip: !!document.getElementById('plxTip') }));
     assert.deepEqual(out, { cls: '', tip: false });
+    // Whole classes come off: those of events "a" and "ab" leave each other alone.
+    assert.equal(await page.evaluate(() => svgById('forest').addClassSVG('c_a').addClassSVG('c_ab')
+        .removeClassSVG('c_a').attr('class')), 'c_ab');
     assert.equal(await display(page, 'town'), 'none');
 });
 
@@ -155,6 +158,7 @@ test('the bar opens its panel, zooms the drawing, shows the information for a wh
     await page.mouse.click(start.x, start.y);
     assert.equal(await page.evaluate(() => $('#startBut').text()), 'E');
     await runClockUntil(page, () => $('#plxNB').width() === 200);
+    await page.screenshot({ path: path.join(process.env.PLEXON_BUILD_DIR || root, 'msvg-bar.png') });
     for (const [button, size] of [['plusBut', ['650px', '487px']], ['zeroBut', ['500px', '375px']]]) {
         const at = await middleOf(page, button);
         await page.mouse.click(at.x, at.y);
