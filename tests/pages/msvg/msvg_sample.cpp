@@ -1,5 +1,6 @@
-// A small SVG page: a drawing of two shapes, an event with a tooltip and a
-// click that toggles the other shape, assigned to the first one.
+// A small SVG page: a drawing of two shapes, an event with a tooltip, a
+// sound played in the page and a click that toggles the other shape,
+// assigned to the first one.
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
@@ -29,6 +30,12 @@ const bool registered = testsupport::RegisterSample("MSVG", [](formkit::Form &fo
     events.setCell(0, 0, text);
     events.setCell(9, 0, QStringLiteral("1"));
     events.setCell(25, 0, QStringLiteral("3"));
+    // A sound played in the page: the event's name names its element, its flag and its copy.
+    const QString sound = folder + QStringLiteral("bell.mp3");
+    testsupport::writeFile(sound, "ID3");
+    for (const auto &[column, value] : {std::pair{10, "1"}, std::pair{11, "2"}, std::pair{12, "2"}, std::pair{23, "1"}})
+        events.setCell(column, 0, QString::fromLatin1(value));
+    events.setCell(15, 0, sound);
     editor.RebuildEventNames();
     auto &assignments = editor.grid("tablaAsigna");
     assignments.setCell(0, 1, QStringLiteral("lake"));
