@@ -240,7 +240,8 @@ TEST_F(SvgPagesTest, WindowsPage)
     pickDrawing("<svg width=\"600\" height=\"200\" viewBox=\"0 0 600 200\" id=\"map\">\n"
                 "<rect id=\"code\" x=\"0\" y=\"0\" width=\"180\" height=\"200\"/>\n"
                 "<rect id=\"site\" x=\"200\" y=\"0\" width=\"180\" height=\"200\"/>\n"
-                "<rect id=\"doc\" x=\"400\" y=\"0\" width=\"180\" height=\"200\"/>\n</svg>\n",
+                "<rect id=\"doc\" x=\"400\" y=\"0\" width=\"180\" height=\"200\"/>\n"
+                "<circle id=\"dot\" cx=\"590\" cy=\"100\" r=\"8\"/>\n</svg>\n",
                 QStringLiteral("windows.svg"));
     clickEvent(QStringLiteral("Codigo"), 4, 1);
     part<QPlainTextEdit>("EditEmbed")->setPlainText(QStringLiteral("<p class='x'>It's #1 {ok} @home}</p>\n<p>two</p>"));
@@ -260,7 +261,14 @@ TEST_F(SvgPagesTest, WindowsPage)
     scriptedDialogs().answerFile(file(QStringLiteral("doc.pdf"), "%PDF-1.1\n%%EOF\n"), QStringLiteral("AbreDeTodo"));
     click(QStringLiteral("PalabraBorrar4"));
     accept();
+    // An address shown in the page's own dialog (here a page of the published folder).
+    clickEvent(QStringLiteral("Dentro"), 0, 2);
+    setText("EditURL", QStringLiteral("windows_resources/media/My_site/index.htm"));
+    setValue(QStringLiteral("ancho2"), 500);
+    setValue(QStringLiteral("alto2"), 300);
+    accept();
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    assign(QStringLiteral("dot"), QStringLiteral("Dentro"), QStringLiteral("dot"));
     for (const char *id : {"code", "site", "doc"})
         assign(QString::fromLatin1(id), id == std::string_view("code") ? QStringLiteral("Codigo")
                                         : id == std::string_view("site") ? QStringLiteral("Sitio")

@@ -265,3 +265,21 @@ test('embed code in a pop-up, a folder page in the page and a file in a new wind
     });
     assert.deepEqual(file, ['_blank', 'windows_resources/media/ar2_doc.pdf']);
 });
+
+test('an address shown in the page opens in its dialog over the page', async (t) => {
+    const page = await openPage(t, { viewport: { width: 1000, height: 700 } });
+    await page.goto(server.url('/windows/windows/windows.htm'));
+    await page.waitForFunction(() => typeof $ !== 'undefined' && document.querySelector('desc'));
+    t.after(() => assertNoPageErrors(page));
+    assert.equal(await page.evaluate(() => $('#urlif3').is(':visible')), false, 'closed at start');
+    const dot = await middleOf(page, 'dot');
+    await page.mouse.click(dot.x, dot.y);
+    const frame = await page.waitForFunction(() => {
+        const f = document.querySelector('#urlif3 iframe');
+        const hi = f && f.contentDocument && f.contentDocument.getElementById('hi');
+        return hi && $('#urlif3').is(':visible') && [hi.textContent, $('#urlif3').dialog('option', 'width')];
+    });
+    assert.deepEqual(await frame.jsonValue(), ['Hola', 500]);
+    const close = await middleOf(page, 'urlif3').catch(() => null);
+    assert.ok(close, 'the dialog lies over the page, hit where it shows');
+});
