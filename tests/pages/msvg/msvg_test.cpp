@@ -411,3 +411,34 @@ TEST_F(SvgTest, ASavedProjectReopensAsItWasAndSaved)
 
 } // namespace
 } // namespace svgtest
+
+namespace svgtest {
+namespace {
+
+TEST_F(SvgTest, APictureThatCannotBeReadStopsThePublicationAndKeepsTheOldPage)
+{
+    pickDrawing();
+    newEvent(QStringLiteral("Foto"));
+    click(QStringLiteral("CheckBox3"));
+    pick(QStringLiteral("fClic"), 1);
+    setText("EditIma", file(QStringLiteral("broken.png"), "not a picture"));
+    accept();
+    assign(QStringLiteral("lake"), QStringLiteral("Foto"), QStringLiteral("lake"));
+    const QString site = outside(QStringLiteral("site"));
+    QDir().mkpath(site + QStringLiteral("/map"));
+    ASSERT_TRUE(testsupport::writeFile(site + QStringLiteral("/map/map.htm"), "old page"));
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(site);
+    setText("Iniciais", QStringLiteral("map"));
+    scriptedDialogs().answerYes(); // replace the folder
+    EXPECT_FALSE(pages::msvg::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 1);
+    EXPECT_EQ(testsupport::readFile(site + QStringLiteral("/map/map.htm")), QByteArray("old page"));
+
+    // Without a drawing there is nothing to publish.
+    setText("NomeArquivoSVG", QString());
+    EXPECT_FALSE(pages::msvg::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), 2);
+}
+
+} // namespace
+} // namespace svgtest
