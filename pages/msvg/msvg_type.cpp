@@ -1,6 +1,8 @@
 // The SVG page among the page types: its editor, its project save and the
 // routines project opening calls.
 
+#include "formkit/guard.h"
+#include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "msvg_editor.h"
 #include "pages/common/multimedia_frame.h"
@@ -43,8 +45,16 @@ const bool registered = [] {
                 (svg->*routine)();
         };
     };
+    // A drawing that cannot be read leaves the project open without it, and says so.
     project::RegisterRefresh(QStringLiteral("MSvgW"), QStringLiteral("ParseSvgFile"),
-                             on(&TMSvgW::ParseSvgFile));
+                             [](formkit::Form &editor) {
+                                 if (auto *svg = qobject_cast<TMSvgW *>(&editor))
+                                     try {
+                                         svg->ParseSvgFile();
+                                     } catch (const formkit::Error &error) {
+                                         formkit::dialogs().error(error.message());
+                                     }
+                             });
     project::RegisterRefresh(QStringLiteral("MSvgW"), QStringLiteral("PalabraCancelarClick"),
                              on(&TMSvgW::PalabraCancelarClick));
     return shell::RegisterType(describe());
