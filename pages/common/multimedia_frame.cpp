@@ -82,6 +82,18 @@ const FrameTraits traitsTable[] = {
                    {"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
                    {"jquery-ui-1.13.1/jquery-ui.min.js", "js/jquery-ui.min.js"}},
      .fontFolders = {"plexonFonts/plexonArrows"}, .librariesOnlyWithStatementSound = false},
+    {.code = "MSVG", .marker = "<!--PlexonMSvg-->", .previewPrefix = "insvgF", .soundKey = "svgSon",
+     .styleSheet = "plexonsvgF.css", .script = "plexonsvgF.js", .authorFields = false,
+     .resourceFolders = {"js", "css", "css/fonts", "media"}, .libraryFolders = {"js", "css"},
+     .libraries = {{"normalize/normalize.css", "css/normalize.css"},
+                   {"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
+                   {"jqueryUI/jquery-ui.min.js", "js/jquery-ui.min.js"},
+                   {"jqueryUI/jquery.ui.core.min.js", "js/jquery.ui.core.min.js"},
+                   {"jqueryUI/jquery.ui.widget.min.js", "js/jquery.ui.widget.min.js"},
+                   {"jqueryUI/jquery.ui.mouse.min.js", "js/jquery.ui.mouse.min.js"},
+                   {"jqueryUITouchPunch/jquery.ui.touch-punch.min.js", "js/jquery.ui.touch-punch.min.js"}},
+     .fontFolders = {"plexonFonts/plexonArrows"}, .librariesOnlyWithStatementSound = false,
+     .contentTab = "GraficoAccion", .contentTabKey = "mSVG", .pageTab = "GrupoPax"},
     {.code = "MRAUDIO", .marker = "<!--PlexonMRAudio-->", .previewPrefix = "inMRVideo", .soundKey = "auSon",
      .styleSheet = "plexonMRAudio.css", .script = "plexonMRAudio.js", .authorFields = false,
      .resourceFolders = {"js", "css", "css/fonts", "media"}, .libraryFolders = {"js", "css"},
@@ -206,12 +218,12 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
     shell::BuildSharedControls(form, options);
 
     // One table, so that the content tab lays out its groups and the publishing group together.
-    std::vector<shell::ControlRow> rows{{"Contido", Kind::TabSheet, "PageControl1", "Contido", Scrolled}};
+    std::vector<shell::ControlRow> rows{{traits.contentTab, Kind::TabSheet, "PageControl1", "Contido", Scrolled}};
     rows.insert(rows.end(), contentRows.begin(), contentRows.end());
-    rows.push_back({"BPublicar", Kind::GroupBox, "Contido", "", Shared});
-    const char *pageTab = traits.pageControl ? "PaxinaWeb" : "Contido";
+    rows.push_back({"BPublicar", Kind::GroupBox, traits.contentTab, "", Shared});
+    const char *pageTab = traits.pageControl ? traits.pageTab : traits.contentTab;
     if (traits.pageControl)
-        rows.push_back({"PaxinaWeb", Kind::TabSheet, "PageControl1", "P\u00e1xina web", Scrolled});
+        rows.push_back({traits.pageTab, Kind::TabSheet, "PageControl1", "P\u00e1xina web", Scrolled});
     for (const PageRow &page : pageRows) {
         if (page.authorOnly && !traits.authorFields)
             continue;
@@ -227,7 +239,8 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
         tabs->removeTab(tabs->indexOf(shared));
         shared->hide();
     }
-    shell::SetTextKey(shell::ControlNamed<QWidget>(form, "Contido"), QStringLiteral("ContidoPaxina"));
+    shell::SetTextKey(shell::ControlNamed<QWidget>(form, traits.contentTab),
+                      QString::fromLatin1(traits.contentTabKey));
 
     tabs->setCurrentIndex(0);
     for (const char *name : {"DirectorioGardar", "Iniciais", "enunciadoMP3", "enunciadoOgg"})
@@ -261,7 +274,7 @@ void SaveFrameProject(formkit::Form &form, const FrameTraits &traits, const QStr
 bool GenerateFramePage(formkit::Form &form, shell::PublishMode mode, const FrameTraits &traits,
                        const Generation &generation)
 {
-    const QString tab = QStringLiteral("Contido");
+    const QString tab = QString::fromLatin1(traits.contentTab);
     if (mode != shell::PublishMode::Preview) {
         // A folder that is not there would be made by the first writer, or
         // the writers would fail half-way: refused before anything is written.

@@ -51,6 +51,10 @@ struct FrameTraits
     std::vector<const char *> fontFolders;
     // The libraries (and "plexonFiles") only for a page with a statement sound.
     bool librariesOnlyWithStatementSound = false;
+    // The names of the content tab (with its caption's text key) and of the page tab.
+    const char *contentTab = "Contido";
+    const char *contentTabKey = "ContidoPaxina";
+    const char *pageTab = "PaxinaWeb";
 };
 
 // The row of a type ("MWEB2", "MZOOM", "MPANORAMA", "MDASHBOARD", "MRAUDIO", "MRVIDEO").
@@ -61,8 +65,9 @@ const FrameTraits &TraitsOf(const char *code);
 // fields), and runs the creation steps: the interface texts, the statement
 // frame, the settings' defaults where the type takes them, the frame's
 // handlers (statement sounds, remembered folder) and the watch that marks
-// every author change of a component unsaved. A type's rows name "Contido"
-// (and "PaxinaWeb" with a page control) as their tab.
+// every author change of a component unsaved. A type's rows name its content
+// tab ("Contido") and its page tab ("PaxinaWeb" with a page control); rows of
+// further tabs of PageControl1 stand between them.
 void BuildFrame(formkit::Form &form, const FrameTraits &traits,
                 std::span<const shell::ControlRow> contentRows);
 

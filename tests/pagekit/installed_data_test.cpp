@@ -144,7 +144,7 @@ TEST(InstalledLicence, UsersSiteLicenceIsThere)
 // The characters of the button font: those the comments, messenger and users-site pages show
 // first, then those of the other pages' buttons.
 const QString ButtonGlyphs = QStringLiteral("ABCEHPUZabcfgsz+") +
-                             QStringLiteral("DFGIJKMNOQVWXdikmnt-") + QChar(0x29BF) + QChar(0x25CE);
+                             QStringLiteral("DFGIJKMNOQVWXdikmnt-hjY") + QChar(0x29BF) + QChar(0x25CE);
 const QString FontFolder = QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
 
 // The outline of each character in a loaded font, empty when the font lacks it.
