@@ -172,7 +172,8 @@ TEST_F(DashboardPagesTest, ViewersPage)
     fillCell(2, 1, [&](Dialog &d) {
         setField(d, "iniTexto", QStringLiteral("Code"));
         clickAction(d, Kind::Embed, Target::InPage, {300, 150});
-        setField(d, "EditEmbed", QStringLiteral("<p id=\"upcode\">Up # } @</p>"));
+        setField(d, "EditEmbed", QStringLiteral("<p id=\"upcode\">Up # } @</p>\n"
+                                                "<iframe src=\"//video.example/embed/standin.htm\" width=\"280\" height=\"90\"></iframe>"));
     });
     const QString notes = file(QStringLiteral("notes.txt"), "Notes for the class");
     const std::pair<int, Target> files[] = {{3, Target::NewWindow}, {4, Target::PopUp}};

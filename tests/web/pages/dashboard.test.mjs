@@ -3,7 +3,8 @@
 // holds markup, a click sound, one action per target, and the keyboard alone reaching and
 // clicking every cell. "viewers": the sound, video, embed, folder and file viewers in the page
 // as white boxes on the dimmed page, the file and video windows, the page's dialog, and an
-// outside service's embed code, fitted and not, answered by a stand-in on a second port. The
+// outside service's embed code (fitted and not in cells, and in the page's embed viewer),
+// answered by a stand-in on a second port. The
 // pages come from tests/pages/dashboard/dashboard_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -283,6 +284,9 @@ test('the viewers in the page are white boxes on the dimmed page, closed by a cl
     await canvasShown(page);
     await assertBox(page, 'embedDIV', 320, 190);
     assert.equal(await page.evaluate(() => $('#embedDIV #upcode').text()), 'Up # } @');
+    const outside = await (await page.$('#embedDIV iframe')).contentFrame();
+    await outside.waitForSelector('#standin');
+    assert.equal(outside.url(), `${serviceHost}embed/standin.htm`);
     await closeByBackdrop(page, 'embedDIV');
 
     await clickCell(page, 'c2_2_2_2');
