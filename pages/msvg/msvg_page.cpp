@@ -63,7 +63,7 @@ QStringList withoutScripts(const QStringList &lines)
         QStringLiteral("\\s+on[a-zA-Z]+\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression scriptAddresses(
-        QStringLiteral("((?:xlink:)?href\\s*=\\s*)([\"'])\\s*javascript:[^\"']*\\2"),
+        QStringLiteral("((?:xlink:)?(?:href|src)\\s*=\\s*)([\"'])\\s*javascript:[^\"']*\\2"),
         QRegularExpression::CaseInsensitiveOption);
     QString text = lines.join(QLatin1Char('\n'));
     text.remove(scripts);

@@ -37,6 +37,7 @@ Lake
     <path id="road3" d="M 0 795 L 1200 795" stroke="black" stroke-width="10" />
   </g>
   <text id="label" x="500" y="350" font-size="40">Vila</text>
+  <a href="javascript:alert(3)"><rect id="sign" x="1150" y="350" width="10" height="10" /></a>
   <script>alert(2)</script>
 </svg>
 )svg";
