@@ -306,7 +306,6 @@ std::vector<CodeSteps> PageSteps()
         {"MSVG", svgSteps()},
         // The page's save routine archives the statement sounds under this key.
         {"MBLOCKLY", {sounds("blocklySon")}},
-        {"MCALCU", {sounds("MCalcuSon")}},
     };
 }
 

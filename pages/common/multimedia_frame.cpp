@@ -89,6 +89,11 @@ const FrameTraits traitsTable[] = {
                    {"jquery_3/jquery-3.7.1.min.js", "js/jquery.js"},
                    {"jquery-ui-1.13.2/jquery-ui.min.js", "js/jquery-ui.min.js"}},
      .fontFolders = {}, .librariesOnlyWithStatementSound = false},
+    // The calculator page keeps its libraries in its own resources folder.
+    {.code = "MCALCU", .marker = "<!--PlexonMCalcu-->", .previewPrefix = "inMCalcu", .soundKey = "MCalcuSon",
+     .styleSheet = "plexonMCalcu.css", .script = "plexonMCalcu.js", .authorFields = false,
+     .resourceFolders = {"js", "css", "media"}, .libraryFolders = {}, .libraries = {}, .fontFolders = {},
+     .librariesOnlyWithStatementSound = false},
     {.code = "MRAUDIO", .marker = "<!--PlexonMRAudio-->", .previewPrefix = "inMRVideo", .soundKey = "auSon",
      .styleSheet = "plexonMRAudio.css", .script = "plexonMRAudio.js", .authorFields = false,
      .resourceFolders = {"js", "css", "css/fonts", "media"}, .libraryFolders = {"js", "css"},
