@@ -7,6 +7,8 @@
 #include "shell/language.h"
 #include "support/archive_listing.h"
 
+#include <QFile>
+
 namespace {
 
 using namespace tabstest;
@@ -229,6 +231,27 @@ TEST_F(TabsTest, ASavedProjectReopensWithEveryPanelAndItsFiles)
     EXPECT_TRUE(QFileInfo::exists(contentOf("1")[1])) << qPrintable(contentOf("1")[1]);
     EXPECT_TRUE(QFileInfo::exists(contentOf("3")[2])) << qPrintable(contentOf("3")[2]);
     EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+TEST_F(TabsTest, APreviewWithoutAPageNameTakesTimeStampedNamesAndNoPanelIsRefused)
+{
+    // Nothing to show: refused with the warning frame, nothing written.
+    EXPECT_FALSE(pages::macordeon::GeneratePages(*m_editor, shell::PublishMode::Preview));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("EscribaDatos"))});
+    scriptedDialogs().clearAsked();
+    ASSERT_TRUE(add({QStringLiteral("Web"), Kind::Embed, QStringLiteral("<p>x</p>")}));
+    ASSERT_TRUE(pages::macordeon::GeneratePages(*m_editor, shell::PublishMode::Preview));
+    const QStringList previews = QDir(shell::ProgramFolder + QStringLiteral("Temp")).entryList({QStringLiteral("inAcordeon*")}, QDir::Dirs);
+    ASSERT_EQ(previews.size(), 1);
+    const QString name = previews.first();
+    const QString folder = shell::ProgramFolder + QStringLiteral("Temp/") + name + QLatin1Char('/');
+    EXPECT_TRUE(QFileInfo(folder + name + QStringLiteral("_resources/js/plexonAcordeon.js")).isFile());
+    QFile page(folder + name + QStringLiteral(".htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    // The ids take "ar" and the same kind of time stamp as the page's name.
+    EXPECT_TRUE(html.contains(QStringLiteral("id=\"ar") + name.mid(10) + QStringLiteral("plexonTabs\"")))
+        << qPrintable(html);
 }
 
 } // namespace
