@@ -227,25 +227,6 @@ std::vector<Step> textImageBookSteps()
     };
 }
 
-std::vector<Step> accordionSteps()
-{
-    return {
-        sounds("pesSon"),
-        allRows("datos", {Cell{.column = 2,
-                               .key = "pesFiles",
-                               .test = Test::Always,
-                               .codeColumn = 1,
-                               .codes = "1 6"},
-                          Cell{.column = 2, .key = "pesFiles", .codeColumn = 1, .codes = "2 3"},
-                          Cell{.column = 3, .key = "pesFiles", .codeColumn = 1, .codes = "2 3"},
-                          Cell{.column = 2,
-                               .key = "MenuFol",
-                               .form = PF::FolderMember,
-                               .codeColumn = 1,
-                               .codes = "5"}}),
-    };
-}
-
 std::vector<Step> whiteboardSteps()
 {
     return {
@@ -312,7 +293,6 @@ std::vector<CodeSteps> PageSteps()
         {"MLIBRO", bookSteps()},
         {"MWEB2", {sounds("w20Son")}},
         {"MTEXIMA", textImageBookSteps()},
-        {"MACORDEON", accordionSteps()},
         {"MPIZARRA", whiteboardSteps()},
         {"MRVIDEO",
          {sounds("vidSon"),
@@ -326,7 +306,6 @@ std::vector<CodeSteps> PageSteps()
         {"MSVG", svgSteps()},
         // The page's save routine archives the statement sounds under this key.
         {"MBLOCKLY", {sounds("blocklySon")}},
-        {"MCALCU", {sounds("MCalcuSon")}},
     };
 }
 

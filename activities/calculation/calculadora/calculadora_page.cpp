@@ -3,6 +3,7 @@
 #include "activities/calculation/common/calculation_common.h"
 #include "calculadora_editor.h"
 #include "calculadora_keys.h"
+#include "pagekit/calculator_engine.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
@@ -193,7 +194,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"SHOW_INPUT", BoolText(FieldChecked(form, QStringLiteral("HaiZadatak")))},
          {"SHOW_MEMORY", BoolText(FieldChecked(form, QStringLiteral("HaiNummem")))},
          {"DECIMALS", QString::number(pagekit::SpinValue(form, "decimala"))}},
-        calculation::TokenEvaluatorScript() + pagekit::TouchHandlerScript());
+        pagekit::CalculatorEngineScript() + pagekit::TouchHandlerScript());
 }
 
 } // namespace activities::calculadora

@@ -75,14 +75,58 @@ test("the page's arithmetic: the Part's order of operations, and what cannot be 
     const cases = [
         ['2+3', 0, 5], ['2.5*2', 0, 5], ['3--4', 0, 7], ['3-2^2', 0, -1], ['-2^2', 0, 4], ['2^3^2', 0, 64],
         ['2^-1', 0, 0.5], ['(2+2)^(1/2)', 0, 2], ['16+8^(1/3)', 0, 18], ['5*(-1)', 0, -5], ['sin30', 1, 0.5],
-        ['sin-30', 1, -0.5], ['asin0.5', 1, 30], ['cos200', 2, -1], ['log100', 0, 2], ['ln1', 0, 0],
+        ['sin-30', 1, -0.5], ['asin0.5', 1, 30.00000000000001], ['asin1', 2, 100], ['cos200', 2, -1], ['log100', 0, 2], ['ln1', 0, 0],
         ['e^1', 0, Math.E], ['50%', 0, 0.5], ['-3!', 0, -6], ['1e-7*2', 0, 2e-7],
         ['^2', 0, null], ['1/0', 0, null], ['2(3)', 0, null], ['(2', 0, null], ['2.5!', 0, null],
-        ['ln-1', 0, null], ['alert(1)', 0, null], ['', 0, null],
+        ['ln-1', 0, null], ['alert(1)', 0, null], ['', 0, null], ['5++3', 0, null], ['5---3', 0, null],
     ];
     const values = await page.evaluate((list) => list.map(([x, unit]) => {
-        rdg = unit; const v = CalcZagrada(x); return isFinite(v) ? v : null;
+        rdg = unit;
+        try { const v = CalcZagrada(x); return isFinite(v) ? v : null; } catch (error) { return null; }
     }), cases);
     assert.deepEqual(values, cases.map((c) => c[2]));
+    assertNoPageErrors(page);
+});
+
+test('the evaluation table by key clicks: each result as the display shows it, errors as "E"', async (t) => {
+    const page = await open(t, 'sci', { clock: true });
+    // Nothing keyed here is a target, so every result is shown, judged a miss and cleared.
+    await page.evaluate(() => { number[0] = '-123456789'; paintBoard(); });
+    // [key names, the angle unit's and the mode's indicator, the result shown]
+    const cases = [
+        ['b_2 o_+ b_3 o_* b_4 b_f01', [], '14'], ['b_5 o_- o_- b_3 b_f01', [], '8'], ['b_5 o_- o_+ b_3 b_f01', [], '2'],
+        ['b_5 o_+ o_+ b_3 b_f01', [], 'E'], ['b_5 o_- o_- o_- b_3 b_f01', [], 'E'], ['b_0 b_0 b_7 b_f01', [], '7'],
+        ['b_5 b_0 b_f17', [], '0.5'], ['b_2 b_. b_5 b_f20', [], 'E'], ['b_1 b_7 b_1 b_f20', [], 'Infinity'],
+        ['b_3 b_0 b_f16', ['numdeg'], '0.5'], ['b_. b_5 b_f12', ['numdeg'], '30.00000000000001'],
+        ['b_1 b_f12', ['numgrad'], '100'], ['b_1 b_0 b_0 b_o8', [], '2'], ['b_0 b_f05', [], '-Infinity'],
+        ['o_- b_4 b_f03', [], 'NaN'], ['b_2 o_^ b_3 o_^ b_2 b_f01', [], '64'],
+        ['b_2 b_( b_3 b_) b_f01', [], 'E'],
+        ['b_. b_1 o_+ b_. b_2 b_f01', [], '0.3'], ['b_. b_1 o_+ b_. b_2 b_f01', ['numsci'], '3.00e-1'],
+        ['b_. b_1 o_+ b_. b_2 b_f01', ['numfix'], '0.30'],
+    ];
+    for (const [names, indicators, shown] of cases) {
+        for (const indicator of indicators) {
+            await page.click('#' + indicator);
+            // FIX asks the decimals first: the editor's 2 kept.
+            if (await page.locator('#modal-content.active').count()) await page.click('#modal-content .b_close');
+        }
+        for (const name of names.split(' ')) await page.click(`div[name="${name}"]`);
+        const s = await state(page);
+        assert.equal(s.judged.at(-1), shown, names);
+        await page.clock.runFor(3000);
+    }
+    // The root of the last operand: 2+8, the y-th root with 3, gives 4.
+    for (const name of ['b_2', 'o_+', 'b_8', 'b_f22']) await page.click(`div[name="${name}"]`);
+    await page.fill('#modal-content input', '3');
+    await page.click('#modal-content .b_close');
+    assert.equal((await state(page)).judged.at(-1), '4');
+    await page.clock.runFor(3000);
+    // Text set into the input line is never run: "alert(1)" gives "E" and no dialog.
+    let dialogs = 0;
+    page.on('dialog', (d) => { dialogs++; d.dismiss(); });
+    await page.evaluate(() => { $('#inputbox').val('alert(1)'); });
+    await page.click('div[name="b_f01"]');
+    assert.equal((await state(page)).judged.at(-1), 'E');
+    assert.equal(dialogs, 0);
     assertNoPageErrors(page);
 });

@@ -1,0 +1,14 @@
+function initAct(){
+if (tiAval){parent.iniciaActividade()}
+}
+function randomSort(){
+}
+function isCorrect(){
+}
+function goTime(){
+clearInterval(timeInterval);
+showMessage("Time");
+}
+function showSol(oldTypeGame){ 
+}
+function paintBack(){}
