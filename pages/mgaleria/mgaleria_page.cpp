@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThread>
 
 namespace pages::galeria {
 
@@ -354,19 +355,24 @@ void copyMedia(formkit::Form &form, const common::PageBuild &page, const QList<P
     const QString background = FieldText(form, QStringLiteral("EditFondoNote"));
     copyAs(background, css + name(background));
     shell::ShowProgress(form, 30);
+    // The copies are made a batch of pictures at a time, one picture per core, so that
+    // every core is busy and the progress still moves.
     const int count = int(all.size());
-    int k = 0;
-    for (const Picture &p : all) {
-        const QString file = name(p.file);
-        QList<shell::PictureFit> fits{
-            {p.file, media + QStringLiteral("thumbs/t_") + file, SpinValue(form, "Ancho"), SpinValue(form, "Alto")},
-            {p.file, media + QStringLiteral("imaMG/i_") + file, SpinValue(form, "anchoIma"), SpinValue(form, "altoIma")}};
-        if (full)
-            fits.append({p.file, media + QStringLiteral("imaFull/f_") + file, SpinValue(form, "anchoFull"),
-                         SpinValue(form, "altoFull")});
+    const int batch = std::max(1, QThread::idealThreadCount());
+    for (int first = 0; first < count; first += batch) {
+        QList<shell::PictureFit> fits;
+        for (int k = first; k < std::min(count, first + batch); ++k) {
+            const Picture &p = all[k];
+            const QString file = name(p.file);
+            fits.append({p.file, media + QStringLiteral("thumbs/t_") + file, SpinValue(form, "Ancho"), SpinValue(form, "Alto")});
+            fits.append({p.file, media + QStringLiteral("imaMG/i_") + file, SpinValue(form, "anchoIma"), SpinValue(form, "altoIma")});
+            if (full)
+                fits.append({p.file, media + QStringLiteral("imaFull/f_") + file, SpinValue(form, "anchoFull"),
+                             SpinValue(form, "altoFull")});
+        }
         shell::FitPicturesInto(fits);
         // The k-th picture of N, whatever its row.
-        shell::ShowProgress(form, 30 + 120 * ++k / count);
+        shell::ShowProgress(form, 30 + 120 * std::min(count, first + batch) / count);
     }
 }
 
