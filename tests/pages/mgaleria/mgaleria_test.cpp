@@ -116,7 +116,7 @@ protected:
         ASSERT_TRUE(testsupport::writeFile(site, "<!DOCTYPE html><html><body><p id=\"hi\">Hola</p></body></html>"));
         ASSERT_TRUE(testsupport::writeFile(outside(QStringLiteral("My site/img/deep/a.png")), "png"));
         row(1);
-        store(QStringLiteral("The lake's shore"), QStringLiteral("line one\nline two"), int(Content::Address),
+        store(QStringLiteral("The lake's #1 @ {shore}"), QStringLiteral("line one\nline two"), int(Content::Address),
               QStringLiteral("local.htm?a=1&b=\"2\""), QStringLiteral("A lake"));
         scriptedDialogs().answerFile(sound(QStringLiteral("one.mp3")), QStringLiteral("AbreMp3"));
         click(QStringLiteral("ImaxenVEscolle9"));
@@ -169,10 +169,10 @@ TEST_F(GalleryProjectTest, SavedAndReopenedValueByValueWithEveryMediaUnderItsKey
     EXPECT_TRUE(QFileInfo(extras().cell(0, 7)).isFile());
     EXPECT_TRUE(extras().cell(3, 4).endsWith(QStringLiteral("galeriaFol/My_site/index.htm"))) << qPrintable(extras().cell(3, 4));
     EXPECT_TRUE(QFileInfo(text("EditFondoNote")).isFile()) << qPrintable(text("EditFondoNote"));
-    EXPECT_EQ(list().cell(1, 1), QStringLiteral("The lake's shore"));
+    EXPECT_EQ(list().cell(1, 1), QStringLiteral("The lake's #1 @ {shore}"));
     EXPECT_EQ(extras().cell(3, 2), QStringLiteral("<b class=\"x\">bold</b>\n</script>\\"));
     // Row 1 shown, and the project still counts as saved.
-    EXPECT_EQ(text("Edit5"), QStringLiteral("The lake's shore"));
+    EXPECT_EQ(text("Edit5"), QStringLiteral("The lake's #1 @ {shore}"));
     EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
@@ -213,7 +213,7 @@ TEST_F(GalleryProjectTest, PublishedTwiceFromTheReopenedProjectGivesTheSameFiles
     settings.prepend(QStringLiteral("var $ = function () { return { each: function () {} }; };"));
     const QJsonArray values = testsupport::EvaluateInNode(settings, QStringLiteral("itemHelp, fileIma, fileX, fileY, txt, conType, conLink, fileMP3"));
     ASSERT_EQ(values.size(), 8);
-    EXPECT_EQ(testsupport::JsonStrings(values[0])[0], QStringLiteral("The lake's shore"));
+    EXPECT_EQ(testsupport::JsonStrings(values[0])[0], QStringLiteral("The lake's #1 @ {shore}"));
     EXPECT_EQ(testsupport::JsonStrings(values[1]),
               (QStringList{"i_p1.png", "i_big.jpg", "i_p2.png", "i_p3.png", "i_p4.png", "i_p5.png", "i_PHOTO.PNG"}));
     EXPECT_EQ(testsupport::JsonStrings(values[2]), (QStringList{"40", "800", "40", "40", "40", "40", "400"}));
