@@ -5,9 +5,10 @@
 
 namespace pagekit {
 
-QStringList CanvasDrawScript()
+QStringList CanvasDrawScript(const QString &bubbleAlpha)
 {
-    return TextLines(AssetText(QStringLiteral(":/pagekit/canvas_draw.js")));
+    return TextLines(FillTemplate(QStringLiteral(":/pagekit/canvas_draw.js"),
+                                  {{QStringLiteral("BUBBLE_ALPHA"), bubbleAlpha}}));
 }
 
 void WriteCanvasDrawFile(const QString &jsFolder)

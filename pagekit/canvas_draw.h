@@ -7,8 +7,9 @@
 
 namespace pagekit {
 
-// The helpers' script lines, in that order.
-QStringList CanvasDrawScript();
+// The helpers' script lines, in that order; paintBubble draws with the
+// opacity bubbleAlpha (a script number).
+QStringList CanvasDrawScript(const QString &bubbleAlpha = QStringLiteral("0.7"));
 // Writes jsFolder (ending in "/") + "plexonCanvasDraw.js": the credit line,
 // then the helpers. Throws formkit::Error when the file cannot be written.
 void WriteCanvasDrawFile(const QString &jsFolder);

@@ -89,7 +89,7 @@ function paintBubble(ctx, x, y, w, h, xPointer, radius) {
   var xP = xPointer;
   if (xPointer == 0) { xP = x + w / 2; }
   ctx.fillStyle = colorSele; ctx.strokeStyle = colorSele;
-  ctx.globalAlpha = 0.7; ctx.lineWidth = 2;
+  ctx.globalAlpha = {{BUBBLE_ALPHA}}; ctx.lineWidth = 2;
   roundedRect(ctx, x, y, w, h - 10, 10, colorSele);
   ctx.moveTo(xP, y + h - 10);
   ctx.lineTo(xP + 10, y + h - 10);

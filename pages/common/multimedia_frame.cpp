@@ -116,6 +116,19 @@ const FrameTraits traitsTable[] = {
      .resourceFolders = {"js", "css", "css/fonts", "media"}, .libraryFolders = {"js", "css"},
      .libraries = playerLibraries, .fontFolders = {"plexonFonts/plexonArrows"},
      .librariesOnlyWithStatementSound = false},
+    // The gallery copies jQuery UI's draggable part itself, only for windows that are dragged.
+    {.code = "MGALERIA", .marker = "<!--PlexonGaleria-->", .previewPrefix = "inGaleria",
+     .soundKey = "galeriaSon", .styleSheet = "plexonGaleria.css", .script = "plexonGaleria.js",
+     .resourceFolders = {"js", "css", "css/fonts", "media", "media/thumbs", "media/imaMG", "media/contents"},
+     .libraryFolders = {"js", "css"},
+     .libraries = {{"normalize/normalize.css", "css/normalize.css"},
+                   {"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
+                   {"jqueryUI/jquery-ui.min.js", "js/jquery-ui.min.js"},
+                   {"jqueryUI/jquery.ui.core.min.js", "js/jquery.ui.core.min.js"},
+                   {"jqueryUI/jquery.ui.widget.min.js", "js/jquery.ui.widget.min.js"},
+                   {"jqueryUI/jquery.ui.mouse.min.js", "js/jquery.ui.mouse.min.js"},
+                   {"jqueryUITouchPunch/jquery.ui.touch-punch.min.js", "js/jquery.ui.touch-punch.min.js"}},
+     .fontFolders = {"plexonFonts/plexonArrows"}, .librariesOnlyWithStatementSound = false},
 };
 
 // The page fields; rows marked author only where the type has an author line.
