@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <string_view>
 
 namespace pages::common {
 
@@ -96,7 +97,7 @@ std::vector<shell::ControlRow> ContentChooserRows(const ContentChooserNames &nam
 {
     const char *in = names.parent;
     // clang-format off
-    return {
+    std::vector<shell::ControlRow> rows = {
         {"fClic", Kind::RadioGroup, in, "Clic|URL|Imaxe|Son|V\u00eddeo|<Embed>|Cartafol|Arquivo", NoFlag, 0},
         {"DestinoIframe", Kind::RadioGroup, in, "Destino|_blank|Pop-up|Iframe|-", NoFlag, 0},
         {names.sizeGroup, Kind::GroupBox, in, "Tama\u00f1o"},
@@ -118,7 +119,7 @@ std::vector<shell::ControlRow> ContentChooserRows(const ContentChooserNames &nam
         {"editOgg", Kind::Edit, "abreSon", "", ReadOnly, 0, {}, cell(2, 0), "SonOgg"},
         {"ImaxenVEscolle10", Kind::SpeedButton, "abreSon", "\u2026", NoFlag, 0, {}, cell(2, 1)},
         {"SpeedButton29", Kind::SpeedButton, "abreSon", "\u2716", NoFlag, 0, {}, cell(2, 2)},
-        {"reproGrande", Kind::CheckBox, "abreSon", "Reprodutor", NoFlag, 0, {}, cell(3, 0, 1, 3)},
+        {names.player, Kind::CheckBox, "abreSon", "Reprodutor", NoFlag, 0, {}, cell(3, 0, 1, 3)},
         {"abreVideo", Kind::Panel, in, ""},
         {"LabelAbreVideo", Kind::Label, "abreVideo", "V\u00eddeo", NoFlag, 0, {}, cell(0, 0, 1, 3)},
         {"editMP4", Kind::Edit, "abreVideo", "", ReadOnly, 0, {}, cell(1, 0)},
@@ -145,14 +146,20 @@ std::vector<shell::ControlRow> ContentChooserRows(const ContentChooserNames &nam
         {names.altText, Kind::Memo, in, ""},
     };
     // clang-format on
+    std::erase_if(rows, [&names](const shell::ControlRow &row) {
+        return !row.name || (!names.altText && row.name == std::string_view("LabelAlt"));
+    });
+    return rows;
 }
 
 void SetUpContentChooser(formkit::Form &dialog, const ContentChooserNames &names)
 {
     // Captions of other keys: the kind's from the first part of "FacerClic".
     shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "fClic"), QStringLiteral("FacerClic"), 0);
-    shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "LabelAlt"), QStringLiteral("EncruAltImaxe"));
-    shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "reproGrande"), QStringLiteral("reproductor"));
+    if (names.altText)
+        shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "LabelAlt"), QStringLiteral("EncruAltImaxe"));
+    if (names.player)
+        shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, names.player), QStringLiteral("reproductor"));
     shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, names.sizeGroup), QStringLiteral("Tamano"));
     auto *kinds = shell::ControlNamed<formkit::RadioGroup>(dialog, "fClic");
     const int chosen = std::max(0, kinds->itemIndex());
@@ -209,8 +216,9 @@ void ShowContentPanel(formkit::Form &dialog, const ContentChooserNames &names)
                       (target == int(ContentTarget::InPage) && kind >= 0 && !picture && !is(ContentKind::Video));
     QWidget *sizeGroup = dialog.find<QWidget>(QString::fromLatin1(names.sizeGroup));
     sizeGroup->setVisible(size);
-    for (const char *name : {"LabelAlt", names.altText})
-        dialog.find<QWidget>(QString::fromLatin1(name))->setVisible(picture);
+    if (names.altText)
+        for (const char *name : {"LabelAlt", names.altText})
+            dialog.find<QWidget>(QString::fromLatin1(name))->setVisible(picture);
 }
 
 QString MissingContent(const formkit::Form &dialog)

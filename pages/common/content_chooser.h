@@ -29,6 +29,10 @@ struct ContentChooserNames
     const char *parent;                 // the dialog's group or panel the chooser goes into
     const char *sizeGroup = "DameTamano"; // the group of ancho2 and alto2 ("Tamano" in the panorama)
     const char *altText = "TxtAlt";       // the picture's alternative text ("Alttxt1" in the panorama)
+    // A sound's player switch; the alternative text and the player may be
+    // null for a dialog whose menu entries have neither (the book's, whose own
+    // groups use those names).
+    const char *player = "reproGrande";
 };
 
 // The chooser's rows: fClic, DestinoIframe, the size group, the seven panels
