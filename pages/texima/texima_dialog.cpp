@@ -31,9 +31,11 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolBar>
 
 namespace pages {
 
@@ -56,7 +58,7 @@ const shell::ControlRow pageRows[] = {
     {"@left", Kind::GroupBox, "", "", Holder, 0, {}, cell(1, 0)},
     {"LabelNumero", Kind::Label, "@left", "00", NoFlag, 0, {}, cell(0, 0)},
     {"arquivoRTF", Kind::Label, "@left", "", Hidden, 0, {}, cell(0, 1)},
-    {"descri", Kind::Edit, "@left", "", NoFlag, 0, {}, cell(1, 0, 1, 2), "SCORMDescri"},
+    {"descri", Kind::Edit, "@left", "", NoFlag, 0, {}, cell(1, 1), "SCORMDescri"},
     {"GroupEnunciado", Kind::GroupBox, "@left", "", NoFlag, 0, {}, cell(2, 0, 1, 2)},
     {"@align", Kind::Panel, "@left", "", Nested, 0, {}, cell(3, 0, 1, 2)},
     {"Al0", Kind::RadioButton, "@align", "\u25e7", NoFlag, 0, {}, inRow()},
@@ -82,10 +84,10 @@ const shell::ControlRow pageRows[] = {
     {"I1", Kind::RadioButton, "@place", "\u25e7", NoFlag, 0, {}, inRow()},
     {"C1", Kind::RadioButton, "@place", "\u25eb", Checked, 0, {}, inRow()},
     {"D1", Kind::RadioButton, "@place", "\u25e8", NoFlag, 0, {}, inRow()},
-    {"comentaImaxe", Kind::Edit, "GroupImaxes", "", NoFlag, 0, {}, cell(4, 0, 1, 5), "PaqueteTitulo"},
-    {"PeImaxe", Kind::Memo, "GroupImaxes", "", NoFlag, 0, {}, cell(5, 0, 1, 5), "TexImaPe"},
-    {"TxtAlt", Kind::Memo, "GroupImaxes", "", NoFlag, 0, {}, cell(6, 0, 1, 5), "EncruAltImaxe"},
-    {"txtInfo", Kind::Memo, "GroupImaxes", "", NoFlag, 0, {}, cell(7, 0, 1, 5), "Texto"},
+    {"comentaImaxe", Kind::Edit, "GroupImaxes", "", NoFlag, 0, {}, cell(4, 1, 1, 4), "PaqueteTitulo"},
+    {"PeImaxe", Kind::Memo, "GroupImaxes", "", NoFlag, 0, {}, cell(5, 1, 1, 4), "TexImaPe"},
+    {"TxtAlt", Kind::Memo, "GroupImaxes", "", NoFlag, 0, {}, cell(6, 1, 1, 4), "EncruAltImaxe"},
+    {"txtInfo", Kind::Memo, "GroupImaxes", "", NoFlag, 0, {}, cell(7, 1, 1, 4), "Texto"},
     {"GroupSons", Kind::GroupBox, "IntroArquivos", "Son"},
     {"LabelSon", Kind::Label, "GroupSons", "[*S1]", NoFlag, 0, {}, cell(0, 1)},
     {"SpeedButton18", Kind::SpeedButton, "GroupSons", "\u25c0", NoFlag, 0, {}, cell(0, 0)},
@@ -131,7 +133,7 @@ const shell::ControlRow pageRows[] = {
     {"SpeedButton33", Kind::SpeedButton, "GroupEmbed1", "\u25b6", NoFlag, 0, {}, cell(0, 3)},
     {"urlText", Kind::Edit, "GroupEmbed1", "", NoFlag, 0, {}, cell(1, 0, 1, 3)},
     {"SpeedButton21", Kind::SpeedButton, "GroupEmbed1", "\u2716", Flat, 0, {}, cell(1, 3)},
-    {"AltUrl", Kind::Memo, "GroupEmbed1", "", NoFlag, 0, {}, cell(2, 0, 1, 4), "PaqueteTitulo"},
+    {"AltUrl", Kind::Memo, "GroupEmbed1", "", NoFlag, 0, {}, cell(2, 1, 1, 3), "PaqueteTitulo"},
     {"GroupEmbed2", Kind::GroupBox, "IntroEmbed", "Cartafol"},
     {"LabelFolder", Kind::Label, "GroupEmbed2", "[*F1]", NoFlag, 0, {}, cell(0, 1)},
     {"SpeedButton34", Kind::SpeedButton, "GroupEmbed2", "\u25c0", NoFlag, 0, {}, cell(0, 0)},
@@ -139,16 +141,16 @@ const shell::ControlRow pageRows[] = {
     {"EditFolder", Kind::Edit, "GroupEmbed2", "", ReadOnly, 0, {}, cell(1, 0, 1, 3)},
     {"PalabraBorrar6", Kind::SpeedButton, "GroupEmbed2", "\u2026", NoFlag, 0, {}, cell(1, 3)},
     {"SpeedButton25", Kind::SpeedButton, "GroupEmbed2", "\u2716", Flat, 0, {}, cell(1, 4)},
-    {"anchoFolder", Kind::SpinEdit, "GroupEmbed2", "", NoFlag, 600, {10, 1500}, cell(2, 0)},
-    {"l100", Kind::Label, "GroupEmbed2", "100%", Hidden, 0, {}, cell(2, 1)},
-    {"altoFolder", Kind::SpinEdit, "GroupEmbed2", "", NoFlag, 450, {10, 1500}, cell(2, 2)},
+    {"anchoFolder", Kind::SpinEdit, "GroupEmbed2", "", NoFlag, 600, {10, 1500}, cell(2, 1), "Ancho"},
+    {"l100", Kind::Label, "GroupEmbed2", "100%", Hidden, 0, {}, cell(2, 2)},
     {"autoaxustar", Kind::CheckBox, "GroupEmbed2", "\u2194", NoFlag, 0, {}, cell(2, 3, 1, 2)},
-    {"anchoLinea", Kind::SpinEdit, "GroupEmbed2", "", NoFlag, 0, {0, 30}, cell(3, 0)},
-    {"@folderPlace", Kind::Panel, "GroupEmbed2", "", Nested, 0, {}, cell(3, 1, 1, 4)},
+    {"altoFolder", Kind::SpinEdit, "GroupEmbed2", "", NoFlag, 450, {10, 1500}, cell(3, 1), "alto"},
+    {"anchoLinea", Kind::SpinEdit, "GroupEmbed2", "", NoFlag, 0, {0, 30}, cell(4, 1), "AnchoBorde"},
+    {"@folderPlace", Kind::Panel, "GroupEmbed2", "", Nested, 0, {}, cell(4, 2, 1, 3)},
     {"I2", Kind::RadioButton, "@folderPlace", "\u25e7", NoFlag, 0, {}, inRow()},
     {"C2", Kind::RadioButton, "@folderPlace", "\u25eb", Checked, 0, {}, inRow()},
     {"D2", Kind::RadioButton, "@folderPlace", "\u25e8", NoFlag, 0, {}, inRow()},
-    {"AltFolder", Kind::Memo, "GroupEmbed2", "", NoFlag, 0, {}, cell(4, 0, 1, 5), "PaqueteTitulo"},
+    {"AltFolder", Kind::Memo, "GroupEmbed2", "", NoFlag, 0, {}, cell(5, 1, 1, 4), "PaqueteTitulo"},
     {"GroupEmbed3", Kind::GroupBox, "IntroEmbed", "Columnas"},
     {"LabelColumna", Kind::Label, "GroupEmbed3", "[*C1]", NoFlag, 0, {}, cell(0, 1)},
     {"LabelColumnaFin", Kind::Label, "GroupEmbed3", "[*/C1]", NoFlag, 0, {}, cell(0, 2)},
@@ -180,9 +182,9 @@ const shell::ControlRow pageRows[] = {
     {"SpeedButton8", Kind::SpeedButton, "@menu", "\u25bc", NoFlag, 0, {}, cell(2, 1)},
     {"@entry", Kind::GroupBox, "introMenu", "", Holder},
     {"IndexMenu", Kind::Label, "@entry", "1", NoFlag, 0, {}, cell(0, 0)},
-    {"EtiquetaEdit", Kind::Edit, "@entry", "", NoFlag, 300, {}, cell(0, 1), "Etiqueta"},
-    {"AceptarMenu", Kind::SpeedButton, "@entry", "\u2714", NoFlag, 0, {}, cell(0, 2)},
-    {"@chooser", Kind::GroupBox, "@entry", "", Holder, 0, {}, cell(1, 0, 1, 3)},
+    {"EtiquetaEdit", Kind::Edit, "@entry", "", NoFlag, 300, {}, cell(0, 2), "Etiqueta"},
+    {"AceptarMenu", Kind::SpeedButton, "@entry", "\u2714", NoFlag, 0, {}, cell(0, 3)},
+    {"@chooser", Kind::GroupBox, "@entry", "", Holder, 0, {}, cell(1, 0, 1, 4)},
 };
 const shell::ControlRow optionRows[] = {
     {"@options", Kind::GroupBox, "introMenu", "", Holder},
@@ -193,7 +195,7 @@ const shell::ControlRow optionRows[] = {
     {"b_accaudio", Kind::CheckBox, "accesibilidade", "\U0001f50a"},
     {"b_accfont", Kind::CheckBox, "accesibilidade", "A+ A-"},
     {"b_acctype", Kind::CheckBox, "accesibilidade", "Aa"},
-    {"b_acctrans", Kind::CheckBox, "accesibilidade", "\u6587A"},
+    {"b_acctrans", Kind::CheckBox, "accesibilidade", "A"},
     {"b_acc", Kind::CheckBox, "accesibilidade", "\u267f"},
     {"engade14", Kind::SpeedButton, "accesibilidade", "\u21c4"},
 };
@@ -354,11 +356,26 @@ void TPonTexImaW::build()
                 shell::UiText(QStringLiteral("Carpeta")) + QLatin1Char('/') +
                 shell::UiText(QStringLiteral("LabelColumnas")));
     caption(control<QWidget>(*this, "introMenu"), shell::UiText(QStringLiteral("MenuGrafico")));
+    caption(control<QWidget>(*this, "TabTooltip"), shell::UiText(QStringLiteral("TexImaTooltips")));
+    const std::pair<const char *, const char *> hints[] = {
+        {"ancho01", "Ancho"}, {"alto01", "alto"}, {"oggText", "SonOgg"}, {"mp3Text", "SonMP3"},
+        {"anchoVideo", "Ancho"}, {"altoVideo", "alto"}, {"oggVideo", "Video"}, {"mp4", "Video"},
+        {"marxeColu", "KMemoMargin"}, {"anchoLineaColu", "AnchoBorde"}, {"borderColu", "AnchoBorde"},
+        {"ColorColu", "Cor"}, {"numColu", "Columnas"},
+    };
+    for (const auto &[name, key] : hints)
+        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+    // Wide enough for the whole tool bar and every tab's caption.
+    m_frame->setMinimumWidth(m_frame->ToBFirst->sizeHint().width() + 20);
+    tabs->setMinimumWidth(tabs->tabBar()->sizeHint().width() + 20);
     tabs->setCurrentIndex(0);
     const std::pair<const char *, const char *> keyed[] = {
         {"GroupImaxes", "imaxes"}, {"GroupSons", "SSonV"}, {"GroupVideos", "Video"},
         {"GroupEmbed1", "Ligazon"}, {"GroupEmbed2", "Carpeta"}, {"GroupEmbed3", "LabelColumnas"},
-        {"MenuDes", "Menu"}, {"PanelCheckBarra", "MenuGrafico"},
+        {"MenuDes", "Menu"}, {"PanelCheckBarra", "MenuGrafico"}, {"GroupEmbed4", "TexImaTooltips"},
+        {"b_accaudio", "TexImaLer"}, {"b_accfont", "TexImaTamano"}, {"b_acctype", "TexImaFontes"},
+        {"b_acctrans", "TexImaTraducir"}, {"b_acc", "Accesibilidade"}, {"accesibilidade", "Accesibilidade"},
+        {"ponNegrita", "Grosa"},
     };
     for (const auto &[name, key] : keyed)
         shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));

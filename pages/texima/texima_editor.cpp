@@ -269,12 +269,13 @@ TMTexImaW::TMTexImaW(QWidget *parent)
 {
     const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("MTEXIMA"));
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No type MTEXIMA")));
-    shell::SharedControlOptions options = shell::SharedControlsFor(*type);
-    // The book's one tab is "Contido"; the publishing group lives on it.
-    options.ownControls.push_back(
-        {QStringLiteral("Actividade"), QStringLiteral("Contido"), QStringLiteral("Contido")});
-    shell::BuildSharedControls(*this, options);
-    shell::BuildControls(*this, contentRows);
+    shell::BuildSharedControls(*this, shell::SharedControlsFor(*type));
+    // The book's one tab is "Contido", laid out in one table with the
+    // publishing group the shared tab would hold.
+    std::vector<shell::ControlRow> rows{{"Contido", Kind::TabSheet, "PageControl1", "Contido", Scrolled}};
+    rows.insert(rows.end(), std::begin(contentRows), std::end(contentRows));
+    rows.push_back({"BPublicar", Kind::GroupBox, "Contido", "", Shared});
+    shell::BuildControls(*this, rows);
 
     for (const texima::GridShape &shape : texima::HiddenGrids) {
         auto &table = grid(shape.name);
@@ -317,9 +318,38 @@ TMTexImaW::TMTexImaW(QWidget *parent)
     for (const char *name : {"posicion", "_01posicion"})
         shell::SetTextKey(control<QWidget>(*this, name), QStringLiteral("PosicionAcertos"), 0);
     auto *tabs = control<QTabWidget>(*this, "PageControl1");
-    tabs->setCurrentWidget(control<QWidget>(*this, "Contido"));
-    if (auto *shared = find<QWidget>(QStringLiteral("Actividade")))
+    if (auto *shared = find<QWidget>(QStringLiteral("Actividade"))) {
+        tabs->removeTab(tabs->indexOf(shared));
         shared->hide();
+    }
+    tabs->setCurrentWidget(control<QWidget>(*this, "Contido"));
+    shell::SetTextKey(control<QWidget>(*this, "Contido"), QStringLiteral("ContidoPaxina"));
+    auto *inner = control<QTabWidget>(*this, "PageControl2");
+    const std::pair<const char *, const char *> tabKeys[] = {
+        {"Marxen", "KMemoMargin"}, {"PaquetePe", "TexImaPe"}, {"TabToolTip", "TexImaTooltips"}, {"Sons", "boton"}};
+    for (const auto &[tab, key] : tabKeys)
+        shell::SetTextKey(control<QWidget>(*this, tab), QString::fromLatin1(key));
+    (void)inner;
+    const std::pair<const char *, const char *> hints[] = {
+        {"backPositionCabe", "ServPosicionFondo"}, {"backRepeatCabe", "ServRepeticionFondo"},
+        {"ArribaAncho", "AnchoBorde"},             {"ArribaCor", "Cor"},
+        {"arribaEstilo", "AnchoBorde"},            {"radius1", "Radio"},
+        {"radius2", "Radio"},                      {"radius3", "Radio"},
+        {"radius4", "Radio"},                      {"dereAncho", "AnchoBorde"},
+        {"abaixoAncho", "AnchoBorde"},             {"esqueAncho", "AnchoBorde"},
+        {"DereCor", "Cor"},                        {"AbaixoCor", "Cor"},
+        {"EsqueCor", "Cor"},                       {"dereEstilo", "AnchoBorde"},
+        {"abaixoEstilo", "AnchoBorde"},            {"esqueEstilo", "AnchoBorde"},
+        {"colorBorde2", "Cor"},                    {"colorBorde1", "Cor"},
+        {"borderSele1", "AnchoBorde"},             {"borderSele2", "AnchoBorde"},
+        {"backAnchoUni", "Ancho"},                 {"backAltoUni", "alto"},
+        {"cSele", "Cor"},                          {"cSele2", "Cor"},
+        {"CorLink2", "Cor"},                       {"modalFontColor2", "Cor"},
+    };
+    for (const auto &[name, key] : hints)
+        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+    for (const char *name : {"SombraIma", "sombraToolTip", "haiSombraPe"})
+        shell::SetTextKey(control<QWidget>(*this, name), QStringLiteral("haiSombra"));
 
     shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
     bindHandlers();
