@@ -4,6 +4,7 @@
 // cancel after a deletion, full tables refused, the menu entries reordered,
 // and a saved book reopened as it was.
 
+#include "pages/texima/texima_page.h"
 #include "project/project_writer.h"
 #include "shell/globals.h"
 #include "texima_fixture.h"
@@ -371,6 +372,62 @@ TEST_F(TexImaTest, ASavedBookReopensWithEveryValueAndItsPagesText)
         EXPECT_EQ(get(dialog, "TxtAlt"), "alt one alt two");
         dialog.PalabraCancelarClick();
     }));
+}
+
+} // namespace
+
+namespace {
+
+using namespace teximatest;
+
+TEST_F(TexImaTest, ABookWithAGapOrWithoutPagesIsRefusedAndNothingIsWritten)
+{
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(outside(QStringLiteral("site")));
+    QDir().mkpath(outside(QStringLiteral("site")));
+    setText("Iniciais", QStringLiteral("gap"));
+    EXPECT_FALSE(pages::texima::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    for (int n : {1, 2, 5})
+        writePage(n, QStringLiteral("P%1").arg(n), QStringLiteral("text"));
+    EXPECT_FALSE(pages::texima::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList(2, shell::UiText(QStringLiteral("TexImaOco"))));
+    // The page table is outlined.
+    EXPECT_FALSE(part<QWidget>("Chivato")->isHidden());
+    EXPECT_FALSE(QFileInfo::exists(outside(QStringLiteral("site/gap"))));
+}
+
+TEST_F(TexImaTest, TagsExpandOnlyForTheirPageAndWholeNumber)
+{
+    const QString photo = picture(QStringLiteral("p.png"), 400, 200);
+    putItem("DBImaxes", 1, {"12", "1", photo, "200", "200", "400", "200", "0", "T\"t", "one ~ two", "a \"b\"", "i'n"});
+    putItem("DBImaxes", 2, {"12", "10", photo, "100", "100", "400", "200", "2", "", "~", "", ""});
+    putItem("DBImaxes", 3, {"012", "2", photo, "100", "100", "400", "200", "2"});
+    putItem("DBVideos", 1, {"3", "1", "/v/a.mp4", "", "320", "200", "0"});
+    putItem("DBVideos", 2, {"12", "1", "/v/b.mp4", "/v/b.ogv", "320", "200", "1"});
+    putItem("DBLigazons", 1, {"12", "1", "https://x.org/a%23b%2523c", "A \"t\""});
+    putItem("DBTooltips", 1, {"12", "1", "tip"});
+    const pages::texima::BookMedia media(*m_editor);
+    const QString html = pages::texima::ExpandPageTags(
+        *m_editor, media, QStringLiteral("[*1]|[*10]|[*2]|[*V1]|[*L1]x[*/L1]|[*TT1]w[*/TT1]|[*l1]"), 12, QStringLiteral("bk"));
+    const QStringList parts = html.split(QLatin1Char('|'));
+    ASSERT_EQ(parts.size(), 7) << qPrintable(html);
+    // Picture 1: left, shrunk to its box of 200 x 200 (200 x 100), with its caption's two lines.
+    EXPECT_TRUE(parts[0].startsWith(QStringLiteral("<figure style=\"float:left;\"><div style=\"width:200px;height:100px;"
+                                                   "float:left;padding-right:5px;\"><img id=\"i_1\""))) << qPrintable(parts[0]);
+    EXPECT_TRUE(parts[0].contains(QStringLiteral("alt=\"a &quot;b&quot;\" tabindex=\"0\" onclick=\"imaUp('bk_resources/media/imaNormal/p.png','i\\&apos;n')\"")))
+        << qPrintable(parts[0]);
+    EXPECT_TRUE(parts[0].contains(QStringLiteral("title=\"T&quot;t\"")));
+    EXPECT_TRUE(parts[0].endsWith(QStringLiteral("<figcaption>one<br>two</figcaption></figure>")));
+    // Picture 10: centred, no figure for a caption of "~".
+    EXPECT_TRUE(parts[1].startsWith(QStringLiteral("<div style=\"width:100px;height:50px;\" class=\"imaCenter\"><img id=\"i_10\"")))
+        << qPrintable(parts[1]);
+    // "012" is no page 12.
+    EXPECT_EQ(parts[2], "[*2]");
+    // The video's container is its table row, not its number.
+    EXPECT_TRUE(parts[3].startsWith(QStringLiteral("<div class=\"videocontainer\" id=\"vc_2\">"))) << qPrintable(parts[3]);
+    EXPECT_TRUE(parts[3].contains(QStringLiteral("src=\"bk_resources/media/video/12_1b.ogv\" type=\"video/ogg\"")));
+    EXPECT_EQ(parts[4], "<a title=\"A &quot;t&quot;\" href=\"https://x.org/a#b%23c\" target=\"_blank\">x</a>");
+    EXPECT_EQ(parts[5], "<a id=\"ctt_1\" class=\"c_tt\">w</a>");
+    EXPECT_EQ(parts[6], "[*l1]");
 }
 
 } // namespace
