@@ -4,6 +4,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
+#include "shell/author_changes.h"
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
@@ -354,6 +355,7 @@ TMTexImaW::TMTexImaW(QWidget *parent)
     shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
     bindHandlers();
     HaiBordoClick();
+    ShowSoundButtonIcon();
 }
 
 texima::Book TMTexImaW::book() const
@@ -436,8 +438,11 @@ void TMTexImaW::bindHandlers()
     click("esquinaRecta", [this] { selectOne(*this, "esquinaRecta", {"esquinaCurva", "esquinaRecta"}); });
     for (const char *spin : {"tamaTexto", "tamaFontePe", "tamaFonteInfo", "ArribaAncho", "dereAncho",
                              "abaixoAncho", "esqueAncho", "radius1", "radius2", "radius3", "radius4"})
-        connect(control<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this,
-                [this] { formkit::guarded([this] { tamaTextoChange(); }); });
+        connect(control<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this, [this, box = control<QSpinBox>(*this, spin)] {
+            // A value restored by opening a project is no choice of the author's.
+            if (shell::ChangedByAuthor(box))
+                formkit::guarded([this] { tamaTextoChange(); });
+        });
 }
 
 void TMTexImaW::showEvent(QShowEvent *event)

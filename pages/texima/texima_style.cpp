@@ -5,7 +5,6 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
-#include "pagekit/web_services.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
 #include "shell/product.h"
@@ -107,15 +106,10 @@ QStringList StylesheetLines(const formkit::Form &editor, const BookMedia &media)
         barShadow = QStringLiteral("box-shadow: 0px -4px 2px 0px rgba(50, 50, 50, 0.5);");
     }
 
+    // The hosted reading fonts are not imported here: the stylesheet serves
+    // every page, and a page without the font menu must ask nothing of the
+    // font services. A page with it links them in its head.
     QStringList lines = {QStringLiteral("/* ") + shell::CreditLine + QStringLiteral(" */")};
-    if (fontMenu) {
-        for (const char *family : {"Lato", "Merriweather", "Montserrat", "Open+Sans", "Roboto"})
-            lines << QStringLiteral("@import url('") + pagekit::WebFontsAddress + QStringLiteral("?family=") +
-                         QLatin1String(family) + QStringLiteral("&display=swap');");
-        lines << QStringLiteral("@import url('") + pagekit::DyslexicFontAddress + QStringLiteral("');");
-        lines << QStringLiteral("@import url('") + pagekit::WebFontsAddress +
-                     QStringLiteral("?family=Atkinson+Hyperlegible&display=swap');");
-    }
     lines << pagekit::FontFaceRules({{s.text("FonteActividade"), QStringLiteral("fontActi")},
                                      {s.text("FontePe"), QStringLiteral("fontPe")},
                                      {s.text("FonteInfo"), QStringLiteral("fontInfo")},

@@ -69,6 +69,22 @@ TEST_F(TexImaTest, ANewBookShowsFortyNineNumberedPlacesAndHeadedGrids)
         EXPECT_EQ(grid(name).cell(0, 0), "0") << name;
     EXPECT_EQ(grid("DBImaxes").rowCount(), 200);
     EXPECT_EQ(grid("DBImaxes").colCount(), 12);
+
+    // The line height follows the text size only, and only upwards.
+    typeValue(QStringLiteral("tamaTexto"), 30);
+    EXPECT_EQ(part<QSpinBox>("espacioLineas")->value(), 32);
+    typeValue(QStringLiteral("tamaFontePe"), 60);
+    EXPECT_EQ(part<QSpinBox>("espacioLineas")->value(), 32);
+    // One frame line, or the sides one by one.
+    editor().show();
+    EXPECT_TRUE(part<QWidget>("cLineaDer")->isHidden());
+    part<QCheckBox>("HaiBordo")->setChecked(false);
+    EXPECT_FALSE(part<QWidget>("cLineaDer")->isHidden());
+    EXPECT_FALSE(part<QWidget>("radius3")->isHidden());
+    part<QCheckBox>("cLineaAbai")->setChecked(false);
+    EXPECT_TRUE(part<QWidget>("radius3")->isHidden());
+    EXPECT_TRUE(part<QWidget>("AbaixoCor")->isHidden());
+    EXPECT_FALSE(part<QWidget>("radius2")->isHidden());
 }
 
 TEST_F(TexImaTest, PagesMoveAndAreDeletedWithTheirItems)

@@ -26,7 +26,11 @@ async function open(t, n = 1, options = {}) {
     });
     await recordSounds(page);
     // The hosted fonts and the translator are outside: answered empty here.
-    await page.route((url) => !url.href.startsWith(server.origin), (route) => route.fulfill({ status: 200, body: '' }));
+    page.outside = [];
+    await page.route((url) => !url.href.startsWith(server.origin), (route) => {
+        page.outside.push(route.request().url());
+        return route.fulfill({ status: 200, body: '' });
+    });
     await page.goto(server.url(`/texima/texima${n}.htm`));
     await page.waitForFunction(() => typeof $ !== 'undefined' && typeof bookPage !== 'undefined');
     t.after(() => assertNoPageErrors(page));
@@ -74,6 +78,8 @@ test('the first page shows its picture, link, tooltip word, play button and colu
 
     await page.click('.audioPlay');
     assert.deepEqual(await page.evaluate(() => window.played), ['s1']);
+    // Without reading aids the page asks nothing of outside services.
+    assert.deepEqual(page.outside, []);
 });
 
 test('a picture opens enlarged with its information text and closes by a second press', async (t) => {
@@ -167,5 +173,7 @@ test('page 2 reads itself aloud and offers its reading aids once the button show
     assert.equal(await size(), before + 2);
     await page.click('#restablecerFuente');
     assert.equal(await size(), before);
+    // Its fonts and translator come from outside only because the page offers them.
+    assert.ok(page.outside.some((u) => u.includes('translate_a/element.js')), JSON.stringify(page.outside));
     await page.screenshot({ path: path.join(root, 'texima2.png') });
 });
