@@ -53,6 +53,14 @@ QString colourSetup(const AccessibilityOptions &o)
         .arg(o.selectionColor, o.buttonColor);
 }
 
+// What the restore button sizes back.
+QString sizeRestored(const AccessibilityOptions &o)
+{
+    return o.textRoot.isEmpty() ? QStringLiteral("#plexonAct p")
+                                : o.textRoot + QLatin1Char(',') + o.textRoot + QStringLiteral(" span,") +
+                                      o.textRoot + QStringLiteral(" p");
+}
+
 } // namespace
 
 QStringList AccessibilityButtons(const AccessibilityOptions &o, const QString &startLabel)
@@ -106,10 +114,12 @@ QString AccessibilitySetup(const AccessibilityOptions &o)
             "$(\"#restablecerFuente\").click(function(){\n"
             "var d=documentoAccesible();\n"
             "var estilo=d?d.getElementById(\"dynamicFontSizeStyle\"):null;\n"
-            "if(estilo&&tamanosOriginales.length){estilo.textContent=\"#plexonAct p{font-size:\"+tamanosOriginales[0]+\" !important;}\";}\n"
-            "ajustarScrollSegunContenido();\n"
-            "});\n"
-            "ajustarScrollSegunContenido();\n");
+            "if(estilo&&tamanosOriginales.length){estilo.textContent=\"") +
+               sizeRestored(o) +
+               QStringLiteral("{font-size:\"+tamanosOriginales[0]+\" !important;}\";}\n"
+                              "ajustarScrollSegunContenido();\n"
+                              "});\n"
+                              "ajustarScrollSegunContenido();\n");
     if (o.translate)
         out += QStringLiteral(
                    "$(\"#b_traduce\").click(function(){\n"
@@ -127,15 +137,37 @@ QString AccessibilitySetup(const AccessibilityOptions &o)
 
 QString AccessibilityFunctions(const AccessibilityOptions &o)
 {
+    const bool rooted = !o.textRoot.isEmpty();
+    const QString root = quotedAddress(o.textRoot);
     QString out = QStringLiteral("function colorToRgb(color){var e=document.createElement(\"div\");e.style.color=color;"
                                  "document.body.appendChild(e);var c=getComputedStyle(e).color;"
                                  "document.body.removeChild(e);return c;}\n");
     if (o.read)
-        out += AssetText(QStringLiteral(":/pagekit/acc_read.js")) + ReadAloudScript();
+        out += FillTemplate(QStringLiteral(":/pagekit/acc_read.js"),
+                            {{QStringLiteral("READ_ROOT"),
+                              rooted ? QStringLiteral("document.querySelector(") + root + QLatin1Char(')')
+                                     : QStringLiteral("(d?d.body:document.body)")}}) +
+               ReadAloudScript();
     if (o.size)
-        out += AssetText(QStringLiteral(":/pagekit/acc_size.js"));
+        out += FillTemplate(QStringLiteral(":/pagekit/acc_size.js"),
+                            {{QStringLiteral("SIZE_FIRST"), rooted ? root : QStringLiteral("\"#plexonAct p\"")},
+                             {QStringLiteral("SIZE_RULES"),
+                              rooted ? QStringList{root, quotedAddress(o.textRoot + QStringLiteral(" span")),
+                                                   quotedAddress(o.textRoot + QStringLiteral(" p"))}
+                                           .join(QLatin1Char(','))
+                                     : QStringLiteral("\"#plexonAct p\",\"#plexonEnu span\",\"#plexonAct\",\"#plexonTag\","
+                                                      "\"#plexonChecks label\",\".conten\",\"table\"")}});
     if (o.family)
-        out += FillTemplate(QStringLiteral(":/pagekit/acc_family.js"), {{QStringLiteral("SHEETS"), fontSheets()}});
+        out += FillTemplate(
+            QStringLiteral(":/pagekit/acc_family.js"),
+            {{QStringLiteral("SHEETS"), fontSheets()},
+             {QStringLiteral("FAMILY_ROOT"), rooted ? QStringLiteral("d.querySelector(") + root + QLatin1Char(')')
+                                                    : QStringLiteral("d.body")},
+             // A bar of the page's own keeps its menu where its stylesheet puts it.
+             {QStringLiteral("NEAR_TOP"), rooted ? QStringLiteral("false") : QStringLiteral("arriba<250")},
+             {QStringLiteral("FAMILY_TARGETS"),
+              rooted ? o.textRoot + QLatin1Char(',') + o.textRoot + QStringLiteral(" *")
+                     : QStringLiteral("body,p,div,span,h1,h2,h3,h4,h5,h6")}});
     if (o.translate)
         out += FillTemplate(QStringLiteral(":/pagekit/acc_translate.js"),
                             {{QStringLiteral("TRANSLATE"), quotedAddress(TranslateWidgetAddress)}});

@@ -19,6 +19,11 @@ struct AccessibilityOptions
     bool toggle = false;    // the button that hides or shows the others
     QString buttonColor;    // "#rrggbb": the icons under the pointer
     QString selectionColor; // "#rrggbb": the icons at rest
+    // The element of the page's own document the aids act on ("#plexonBody"):
+    // it is read aloud, sized and given the chosen font, and the font menu
+    // opens where the page's bar puts it. Empty: the other document's body
+    // (documentoAccesible()).
+    QString textRoot;
 
     // The bar's colours are set when one of the first four is on.
     bool barOn() const { return read || size || family || translate; }

@@ -125,10 +125,11 @@ bool PublishMultimedia(formkit::Form &form, shell::PublishMode mode,
         formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));
         return false;
     }
-    QString address = target->activityFolder + pageName + QStringLiteral(".htm");
+    const QString opened = pageName + publish.openedPageSuffix + QStringLiteral(".htm");
+    QString address = target->activityFolder + opened;
     if (folderMode == shell::PublishMode::Preview && !shell::ServerFolder.isEmpty())
         address = QStringLiteral("http://") + shell::ServerHost + QStringLiteral("/TempPlexon/") +
-                  target->pageName + QLatin1Char('/') + pageName + QStringLiteral(".htm");
+                  target->pageName + QLatin1Char('/') + opened;
     if (folderMode == shell::PublishMode::Folder)
         shell::NotePublishedPage(address);
     shell::OpenInBrowser(address);

@@ -30,6 +30,9 @@ struct MultimediaPublish
     QString previewPrefix;
     // The page file of a preview ("index" for "index.htm"); empty: the page name.
     QString previewPage;
+    // Added to the page's name for the file the browser opens: a site of
+    // numbered pages opens its first one ("1" for "book1.htm").
+    QString openedPageSuffix;
     OldFolder oldFolder = OldFolder::Keep;
     // The tab brought to the front when the publishing fields are refused.
     QString inputTab = QStringLiteral("Actividade");

@@ -2,7 +2,7 @@ var fonteActividade="";
 function cargaFuentes(){
 var d=documentoAccesible();
 if(d){
-fonteActividade=d.defaultView.getComputedStyle(d.body).fontFamily;
+fonteActividade=d.defaultView.getComputedStyle({{FAMILY_ROOT}}).fontFamily;
 var follas=[{{SHEETS}}],importa="";
 $.each(follas,function(i,folla){
 var l=d.createElement("link");l.rel="stylesheet";l.href=folla;d.head.appendChild(l);
@@ -37,7 +37,7 @@ else if($("#cabecera h2").length){
 if($("#cabecera h2").find("#fontacc").length){arriba=$("#cabecera h2").offset().top;}
 else if($("#footer").length){arriba=$("#footer").offset().top;}
 }else if($("#footer").length){arriba=$("#footer").offset().top;}
-if(arriba<250){
+if({{NEAR_TOP}}){
 $("#subfonts").css({top:"30px",bottom:"auto",display:"flex","flex-direction":"row",width:"auto"});
 $(".submenufont").css("width","auto");
 $("#fontacc a").css("font-size","12px");
@@ -54,6 +54,6 @@ if(!d){return;}
 // The activity's own font comes back as the browser lists it, already quoted where it needs to be.
 var familia=/[,'"]/.test(type)?type:"'"+type+"'";
 var s=d.createElement("style");
-s.textContent="body,p,div,span,h1,h2,h3,h4,h5,h6{font-family:"+familia+",sans-serif !important;}";
+s.textContent="{{FAMILY_TARGETS}}{font-family:"+familia+",sans-serif !important;}";
 d.head.appendChild(s);
 }

@@ -1,6 +1,6 @@
 function initRead(){
 var texto=obtenerTextoSeleccionado();
-if(texto===""){var d=documentoAccesible();texto=(d?d.body:document.body).innerText;}
+if(texto===""){var d=documentoAccesible();texto={{READ_ROOT}}.innerText;}
 lerEnAlto(texto);
 }
 function obtenerTextoSeleccionado(){

@@ -1,11 +1,11 @@
 function ajustarTamanoFuente(cambio){
 var d=documentoAccesible();
 if(!d){return;}
-if(!tamanosOriginales.length){$(d).find("#plexonAct p").each(function(){tamanosOriginales.push(d.defaultView.getComputedStyle(this).fontSize);});}
+if(!tamanosOriginales.length){$(d).find({{SIZE_FIRST}}).each(function(){tamanosOriginales.push(d.defaultView.getComputedStyle(this).fontSize);});}
 var estilo=d.getElementById("dynamicFontSizeStyle");
 if(!estilo){estilo=d.createElement("style");estilo.id="dynamicFontSizeStyle";d.head.appendChild(estilo);}
 var regras="";
-$.each(["#plexonAct p","#plexonEnu span","#plexonAct","#plexonTag","#plexonChecks label",".conten","table"],function(i,selector){
+$.each([{{SIZE_RULES}}],function(i,selector){
 var e=d.querySelector(selector);
 if(e){regras+=selector+"{font-size:"+(parseInt(d.defaultView.getComputedStyle(e).fontSize,10)+cambio)+"px !important;}\n";}
 });

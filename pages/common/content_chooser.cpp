@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <string_view>
 
 namespace pages::common {
 
@@ -147,6 +148,8 @@ std::vector<shell::ControlRow> ContentChooserRows(const ContentChooserNames &nam
         rows.push_back({"LabelAlt", Kind::Label, in, "Alt"});
         rows.push_back({names.altText, Kind::Memo, in, ""});
     }
+    // A sound panel without its player switch leaves a nameless row.
+    std::erase_if(rows, [](const shell::ControlRow &row) { return !row.name; });
     return rows;
 }
 
@@ -156,7 +159,8 @@ void SetUpContentChooser(formkit::Form &dialog, const ContentChooserNames &names
     shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "fClic"), QStringLiteral("FacerClic"), 0);
     if (names.altText)
         shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "LabelAlt"), QStringLiteral("EncruAltImaxe"));
-    shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, names.playInPage), QStringLiteral("reproductor"));
+    if (names.playInPage)
+        shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, names.playInPage), QStringLiteral("reproductor"));
     shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, names.sizeGroup), QStringLiteral("Tamano"));
     auto *kinds = shell::ControlNamed<formkit::RadioGroup>(dialog, "fClic");
     const int chosen = std::max(0, kinds->itemIndex());

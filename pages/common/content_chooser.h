@@ -29,7 +29,10 @@ struct ContentChooserNames
     const char *parent;                 // the dialog's group or panel the chooser goes into
     const char *sizeGroup = "DameTamano"; // the group of ancho2 and alto2 ("Tamano" in the panorama)
     const char *altText = "TxtAlt";       // the picture's alternative text ("Alttxt1" in the panorama); null for none
-    const char *playInPage = "reproGrande"; // the sound panel's check box ("SoReproducir" in the SVG page)
+    // The sound panel's player switch ("SoReproducir" in the SVG page); null for
+    // a dialog whose menu entries have none (the book's, whose own groups use
+    // that name).
+    const char *playInPage = "reproGrande";
 };
 
 // The chooser's rows: fClic, DestinoIframe, the size group, the seven panels

@@ -105,7 +105,10 @@ protected:
         setText(editor, "Iniciais", name);
         QDir().mkpath(outside(QStringLiteral("site")));
         generate(editor, "publica");
-        return outside(QStringLiteral("site/%1/%1.htm").arg(name));
+        const QString page = outside(QStringLiteral("site/%1/%1.htm").arg(name));
+        // A site of numbered pages (the text-and-image book) opens its first one.
+        const QString first = outside(QStringLiteral("site/%1/%1").arg(name) + QStringLiteral("1.htm"));
+        return !QFileInfo::exists(page) && QFileInfo::exists(first) ? first : page;
     }
 
     void expectOurPage(const QString &path)
@@ -125,7 +128,10 @@ TEST_P(PublishingContract, EachModeLaysOutItsFolderOrPackage)
     const QString preview = testsupport::recordingBrowser().opened().constFirst().toLocalFile();
     EXPECT_TRUE(preview.startsWith(shell::ProgramFolder + QStringLiteral("Temp/")));
     expectOurPage(preview);
-    const QString previewName = QFileInfo(preview).completeBaseName();
+    QString previewName = QFileInfo(preview).completeBaseName();
+    // Numbered pages share the resources of their folder's name.
+    if (previewName == QFileInfo(preview).dir().dirName() + QLatin1Char('1'))
+        previewName.chop(1);
     // A multimedia page without a script of its own has no script folder.
     EXPECT_TRUE(QFileInfo(QFileInfo(preview).path() + QLatin1Char('/') + previewName +
                           (type().family == shell::TypeFamily::Activity ? QStringLiteral("_resources/js")

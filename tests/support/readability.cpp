@@ -730,7 +730,10 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
             const QString folded = caption.toLower();
             // A table position ("B2": a column letter and a row number) is data.
             static const QRegularExpression position(QStringLiteral("^[A-T][1-9][0-9]?$"));
-            if (language.texts.contains(folded) || position.match(caption).hasMatch())
+            // An inline tag the author types ("[*S1]", "[*/L2]") is data too.
+            static const QRegularExpression tag(QStringLiteral("^\\[\\*/?[A-Z]*[0-9]+\\]$"));
+            if (language.texts.contains(folded) || position.match(caption).hasMatch() ||
+                tag.match(caption).hasMatch())
                 continue;
             if (componentNames.contains(folded) || language.keys.contains(folded) ||
                 looksLikeIdentifier(caption)) {

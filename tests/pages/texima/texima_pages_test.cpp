@@ -1,0 +1,99 @@
+// Publishes the book the browser tests read into the web pages folder: three
+// pages written in the page dialog, the first with a centred picture, a play
+// button, a link whose address holds "#" and "%23", a tooltip with an
+// apostrophe and a backslash, a two-column block, bold words and a menu of a
+// web link opened in the page, a picture in the page and an entry numbered
+// 31; the second page with every reading aid. Page 3 is written first in
+// place 2 and moved down, so its media must follow it. The project is saved
+// and reopened before it is published.
+
+#include "texima_fixture.h"
+
+#include "support/archive_listing.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using namespace teximatest;
+
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("texima/");
+
+TEST_F(TexImaTest, PublishedBook)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    const QString photo = picture(QStringLiteral("a/sea.png"), image);
+    // Another picture of the same name: each page shows its own.
+    image.fill(QColor(200, 120, 30));
+    const QString other = picture(QStringLiteral("b/sea.png"), image);
+    const QString bell = sound(QStringLiteral("bell.mp3"));
+
+    writePage(1, QStringLiteral("Uno"), QString(), [&](Dialog &dialog) {
+        dialog.MemoFrame()->RichEnunciado->setHtml(QStringLiteral(
+            "<p>Hello [*1] world. Read [*L1]this link[*/L1] and a [*TT1]tip word[*/TT1]. Ring [*S1] now.</p>"
+            "<p>[*C1]First column text and second column text, long enough to need two columns when shown "
+            "in the page.[*/C1]</p><p>Some <b>strong</b> words.</p>"));
+        formkit::guarded([&] { dialog.PickPicture(photo); });
+        set(dialog, "txtInfo", QStringLiteral("The sea at noon"));
+        set(dialog, "mp3Text", bell);
+        set(dialog, "urlText", QStringLiteral("https://example.org/a#b%23c"));
+        set(dialog, "AltUrl", QStringLiteral("Example"));
+        set(dialog, "TextToolTip", QStringLiteral("It's a \\ tip"));
+        dialog.find<QCheckBox>(QStringLiteral("_00LabelColumnas"))->setChecked(true);
+        // The menu: a web link in the page, a picture in the page.
+        set(dialog, "EtiquetaEdit", QStringLiteral("Second page"));
+        set(dialog, "EditURL", QStringLiteral("texima3.htm"));
+        dialog.find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->setItemIndex(2);
+        dialog.AceptarMenuClick();
+        set(dialog, "EtiquetaEdit", QStringLiteral("Big sea"));
+        dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"))->setItemIndex(1);
+        set(dialog, "EditIma", photo);
+        dialog.find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->setItemIndex(2);
+        dialog.AceptarMenuClick();
+    });
+    // Written in place 2, moved down to 3 once page 2 exists.
+    writePage(2, QStringLiteral("Tres"), QStringLiteral("Third page [*1]"), [&](Dialog &dialog) {
+        formkit::guarded([&] { dialog.PickPicture(other); });
+    });
+    writePage(3, QStringLiteral("Dos"), QStringLiteral("Second page, read aloud."), [&](Dialog &dialog) {
+        for (const char *aid : {"b_accaudio", "b_accfont", "b_acctype", "b_acctrans", "b_acc"})
+            dialog.find<QCheckBox>(QString::fromLatin1(aid))->setChecked(true);
+    });
+    editor().selectPage(2);
+    ASSERT_TRUE(editor().book().movePageDown(2));
+    EXPECT_EQ(grid("DBImaxes").cell(0, 2), "3");
+    // An entry numbered 31 gets no button.
+    for (int column = 0; column < 9; ++column)
+        grid("DBMenu").setCell(column, 3, QStringList{"1", "31", "Hidden", "0", "https://example.org/", "", "0", "800", "600"}[column]);
+
+    const QString project = outside(QStringLiteral("book.plx"));
+    scriptedDialogs().answerFile(project, QStringLiteral("Gravar"));
+    pages::texima::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    ASSERT_TRUE(reopenWithSameValues(project, {QStringLiteral("DBPaxinas"), QStringLiteral("DBImaxes"),
+                                               QStringLiteral("DBSons"), QStringLiteral("DBMenu")}));
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
+    setText("Iniciais", QStringLiteral("texima"));
+    setText("EditTitulo", QStringLiteral("The sea"));
+    EXPECT_TRUE(pages::texima::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+    const QString site = Pages + QStringLiteral("texima/");
+    for (const char *file : {"texima1.htm", "texima2.htm", "texima3.htm", "plexonFiles/js/jquery.js",
+                             "plexonFiles/js/jquery-ui.min.js", "texima_resources/css/plexonTexIma.css",
+                             "texima_resources/js/plexonTexIma3.js", "texima_resources/media/sound/1_1bell.mp3",
+                             "texima_resources/media/sound/sound.png"})
+        EXPECT_TRUE(QFileInfo::exists(site + QString::fromLatin1(file))) << file;
+    const QStringList pictures = QDir(site + QStringLiteral("texima_resources/media/imaNormal")).entryList(QDir::Files);
+    EXPECT_EQ(pictures.size(), 2) << qPrintable(pictures.join(' '));
+
+    // Publishing again gives the same pages.
+    const QString first = testsupport::readAll(site + QStringLiteral("texima1.htm"));
+    scriptedDialogs().answerYes();
+    EXPECT_TRUE(pages::texima::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_EQ(testsupport::readAll(site + QStringLiteral("texima1.htm")), first);
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The published text-and-image book in headless Chromium, as a pupil reads it: the pages
+// turned by the arrows and the menu of pages, by keys alone; the picture enlarged with its
+// information text; the link as typed; the tooltip's exact text; the play button; the
+// two-column block; the bold words masked and shown; the menu's web link in the page and its
+// picture; the reading aids of page 2. The book comes from
+// tests/pages/texima/texima_pages_test.cpp.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds } from '../harness.mjs';
+
+const root = path.join(webPagesDir, 'texima');
+const server = await serveFolder(root);
+
+async function open(t, n = 1, options = {}) {
+    const page = await openPage(t, { viewport: { width: 1000, height: 700 }, ...options });
+    page.requests = [];
+    page.on('request', (r) => page.requests.push(r.url()));
+    page.statuses = {};
+    page.on('response', (r) => { page.statuses[r.url()] = r.status(); });
+    await page.addInitScript(() => {
+        // A voice that records what it is asked to say.
+        window.spoken = [];
+        window.speechSynthesis.speak = (u) => window.spoken.push([u.text, u.lang]);
+        window.speechSynthesis.cancel = () => window.spoken.push(['cancel']);
+    });
+    await recordSounds(page);
+    // The hosted fonts and the translator are outside: answered empty here.
+    page.outside = [];
+    await page.route((url) => !url.href.startsWith(server.origin), (route) => {
+        page.outside.push(route.request().url());
+        return route.fulfill({ status: 200, body: '' });
+    });
+    await page.goto(server.url(`/texima/texima${n}.htm`));
+    await page.waitForFunction(() => typeof $ !== 'undefined' && typeof bookPage !== 'undefined');
+    t.after(() => assertNoPageErrors(page));
+    return page;
+}
+
+// The element at the centre of a selector's box is the element itself.
+async function hitAtItsPlace(page, selector) {
+    return page.evaluate((s) => {
+        const e = document.querySelector(s);
+        const r = e.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return r.width > 0 && r.height > 0 && (hit === e || e.contains(hit));
+    }, selector);
+}
+
+test('the first page shows its picture, link, tooltip word, play button and columns', async (t) => {
+    const page = await open(t);
+    const shown = await page.evaluate(() => {
+        const img = document.getElementById('i_1');
+        const link = document.querySelector('#plexonBody a[target=_blank]');
+        return { natural: [img.naturalWidth, img.naturalHeight], src: img.getAttribute('src'),
+                 href: link.getAttribute('href'), title: link.title, text: link.textContent,
+                 columns: getComputedStyle(document.getElementById('plexonCol_1_1')).columnCount,
+                 left: document.getElementById('goLeftBut'), title2: document.title };
+    });
+    assert.deepEqual(shown.natural, [200, 100]);
+    assert.match(shown.src, /^texima_resources\/media\/imaNormal\//);
+    assert.equal(page.statuses[server.url('/texima/' + shown.src)], 200);
+    assert.equal(shown.href, 'https://example.org/a#b%23c');
+    assert.equal(shown.text, 'this link');
+    assert.equal(shown.columns, '2');
+    assert.equal(shown.left, null);
+    assert.equal(shown.title2, 'The sea');
+    assert.ok(await hitAtItsPlace(page, '#i_1'));
+    assert.ok(await hitAtItsPlace(page, '#goRightBut'));
+
+    const word = await page.evaluate(() => {
+        const r = document.getElementById('ctt_1').getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.mouse.move(word.x, word.y);
+    await page.waitForFunction(() => $('#tt_1').hasClass('active'));
+    assert.equal(await page.evaluate(() => $('#tt_1').text()), "It's a \\ tip");
+
+    await page.click('.audioPlay');
+    assert.deepEqual(await page.evaluate(() => window.played), ['s1']);
+    // Without reading aids the page asks nothing of outside services.
+    assert.deepEqual(page.outside, []);
+});
+
+test('a picture opens enlarged with its information text and closes by a second press', async (t) => {
+    const page = await open(t);
+    await page.focus('#i_1');
+    await page.keyboard.press('Enter');
+    assert.ok(await page.evaluate(() => !!document.getElementById('miOverlayDiv')));
+    await page.click('#miOverlayDiv button');
+    assert.equal(await page.evaluate(() => $('#miOverlayDiv .infoText').is(':visible') &&
+                                        $('#miOverlayDiv .infoText').text()), 'The sea at noon');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => !!document.getElementById('miOverlayDiv')), false);
+});
+
+test('the pages turn by the arrows and the menu of pages, with the keyboard alone', async (t) => {
+    const page = await open(t);
+    await page.focus('#menuBut');
+    await page.keyboard.press('m');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 's_1');
+    const links = await page.evaluate(() => [...document.querySelectorAll('#sub a')].map((a) => [a.id, a.textContent, a.getAttribute('href')]));
+    assert.deepEqual(links, [['s_1', 'Dos', 'texima2.htm'], ['s_2', 'Tres', 'texima3.htm']]);
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.activeElement.id === 's_2');
+    await page.keyboard.press('Escape');
+    assert.ok(await page.evaluate(() => parseFloat($('#nav li ul').css('margin-left')) < 0));
+    await page.focus('#goRightBut');
+    await Promise.all([page.waitForURL(/texima2\.htm$/), page.keyboard.press('Enter')]);
+    await page.waitForFunction(() => typeof bookPage !== 'undefined' && bookPage.page === 2);
+    await page.focus('#goRightBut');
+    await Promise.all([page.waitForURL(/texima3\.htm$/), page.keyboard.press('Enter')]);
+    // The moved page kept its own picture.
+    await page.waitForFunction(() => document.getElementById('i_1') && document.getElementById('i_1').complete);
+    const third = await page.evaluate(() => ({ right: document.getElementById('goRightBut'),
+                                               left: !!document.getElementById('goLeftBut'),
+                                               text: document.getElementById('plexonBody').innerText,
+                                               colour: (() => { const c = document.createElement('canvas');
+                                                   const i = document.getElementById('i_1'); c.width = 4; c.height = 4;
+                                                   const x = c.getContext('2d'); x.drawImage(i, 0, 0, 4, 4);
+                                                   return [...x.getImageData(1, 1, 1, 1).data].slice(0, 3); })() }));
+    assert.equal(third.right, null);
+    assert.ok(third.left);
+    assert.match(third.text, /Third page/);
+    assert.deepEqual(third.colour, [200, 120, 30]);
+});
+
+test('the bold words are masked and shown again', async (t) => {
+    const page = await open(t);
+    const look = () => page.evaluate(() => $('#plexonBody b').attr('class'));
+    assert.equal(await look(), 'hideB');
+    await page.focus('#boldBut');
+    await page.keyboard.press('Enter');
+    assert.equal(await look(), 'showB');
+    await page.click('#boldBut');
+    assert.equal(await look(), 'hideB');
+});
+
+test('the menu opens its web link in the page and its picture enlarged; entry 31 has no button', async (t) => {
+    const page = await open(t);
+    assert.equal(await page.evaluate(() => !!document.getElementById('urlBut31')), false);
+    assert.ok(await hitAtItsPlace(page, '#urlBut1'));
+    await page.click('#urlBut1');
+    assert.ok(await page.evaluate(() => $('#urlif1').dialog('isOpen')));
+    assert.equal(await page.evaluate(() => $('#urlif1 iframe').attr('src')), 'texima3.htm');
+    assert.equal(await page.evaluate(() => document.body.style.overflow), 'hidden');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => $('#urlif1').dialog('isOpen')), false);
+    await page.focus('#imaBut2');
+    await page.keyboard.press('Enter');
+    assert.ok(await page.evaluate(() => !!document.getElementById('miOverlayDiv')));
+    await page.mouse.click(5, 5);
+    assert.equal(await page.evaluate(() => !!document.getElementById('miOverlayDiv')), false);
+    await page.screenshot({ path: path.join(root, 'texima1.png') });
+});
+
+test('page 2 reads itself aloud and offers its reading aids once the button shows them', async (t) => {
+    const page = await open(t, 2);
+    const visible = () => page.evaluate(() => ['listenBut', 'aumentarFuente', 'b_traduce', 'fontacc', 'b_access']
+        .map((id) => $('#' + id).is(':visible')));
+    assert.deepEqual(await visible(), [false, false, false, false, true]);
+    await page.focus('#b_access');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await visible(), [true, true, true, true, true]);
+    await page.focus('#listenBut');
+    await page.keyboard.press('Enter');
+    const spoken = await page.evaluate(() => window.spoken);
+    assert.ok(spoken.some((s) => /Second page, read aloud\./.test(s[0])), JSON.stringify(spoken));
+    const size = () => page.evaluate(() => parseFloat(getComputedStyle(document.querySelector('#plexonBody span')).fontSize));
+    const before = await size();
+    await page.click('#aumentarFuente');
+    await page.click('#aumentarFuente');
+    assert.equal(await size(), before + 2);
+    await page.click('#restablecerFuente');
+    assert.equal(await size(), before);
+    // Its fonts and translator come from outside only because the page offers them.
+    assert.ok(page.outside.some((u) => u.includes('translate_a/element.js')), JSON.stringify(page.outside));
+    await page.screenshot({ path: path.join(root, 'texima2.png') });
+});
