@@ -94,11 +94,17 @@ function plx_root_name($user)
         && stripos($user, 'xml') !== 0 ? $user : 'user';
 }
 
+// A login name that can name an answer document: never a hidden file's name ("..", ".lock").
+function plx_answer_login($user)
+{
+    return plx_valid_login($user) && $user[0] !== '.';
+}
+
 // The answer document of a login name, or null for a name that is not one.
 function plx_answer_file($user)
 {
     global $folderN;
-    if (!plx_valid_login($user)) return null;
+    if (!plx_answer_login($user)) return null;
     return rtrim($folderN, '/') . '/' . $user . '.xml';
 }
 
@@ -190,7 +196,7 @@ function plx_answer_files()
     global $folderN;
     $names = [];
     foreach (@scandir($folderN) ?: [] as $entry)
-        if (preg_match('/^[A-Za-z0-9_.@\-]{1,32}\.xml$/', $entry) === 1 && is_file($folderN . $entry))
+        if (preg_match('/^[A-Za-z0-9_@\-][A-Za-z0-9_.@\-]{0,31}\.xml$/', $entry) === 1 && is_file($folderN . $entry))
             $names[] = $entry;
     sort($names, SORT_STRING);
     return $names;
@@ -224,7 +230,7 @@ if ($action === 'new') {
 if ($action === 'getUser' || $action === 'getUserData') {
     if ($action === 'getUserData' && !plx_reviewer()) plx_error();
     $user = $action === 'getUser' ? $slogin_Username : plx_post('nameUser');
-    if (!plx_valid_login($user)) plx_error();
+    if (!plx_answer_login($user)) plx_error();
     $values = plx_read_answers($user);
     $answer = ['tiUser' => $values === null ? '0' : '1'];
     if ($values !== null) $answer = $answer + $values;

@@ -61,7 +61,9 @@ test('answers are stored whole, read back inert, and only reviewers reach others
         for (const form of [{ action: 'getUserData', nameUser: name }, { action: 'deleteJob', nameUser: name },
                             answer({ type: '1', nameUser: name })]) {
             const refused = await store(luis, form);
-            if (form.action === 'getUserData' && name === 'ghost') assert.equal(refused.json.tiUser, '0');
+            // A name of a login's form that has no answer reads as no answer.
+            if (form.action === 'getUserData' && ['ghost', 'Ana.xml'].includes(name))
+                assert.equal(refused.json.tiUser, '0');
             else assert.deepEqual(refused.json, { status: 'Error' }, `${form.action} ${name}`);
         }
     assert.deepEqual((await store(new Client(php.origin), { action: 'read', indexKey: '../x' })).json,
@@ -73,8 +75,10 @@ test('answers are stored whole, read back inert, and only reviewers reach others
     const visitor = new Client(php.origin);
     assert.deepEqual((await store(visitor, { action: 'indexList' })).json, [['Ana.xml', '12']]);
     assert.equal((await store(visitor, { action: 'read', indexKey: 'Ana' })).json.edit1, 'Ana Díaz');
-    for (const form of [{ action: 'getUser' }, { action: 'delete' }, answer()])
-        assert.deepEqual((await store(visitor, form)).json, { status: 'Error' }, form.action);
+    // Without a session there is no token: the writes are refused before anything else.
+    assert.deepEqual((await store(visitor, { action: 'getUser' })).json, { status: 'Error' });
+    for (const form of [{ action: 'delete' }, answer()])
+        assert.equal((await store(visitor, form)).status, 403, form.action);
     const token = path.basename(folder);
     for (const address of [`plexonWorkFiles/${token}/Ana.xml`, 'plexonWorkFiles/encuesta/Ana.xml',
                            `plexonWorkFiles/${token}/.lock.php`]) {
@@ -84,7 +88,10 @@ test('answers are stored whole, read back inert, and only reviewers reach others
         assert.ok([403, 404].includes(direct.status), `${address}: ${direct.status}`);
         assert.doesNotMatch(direct.text, /Ana Díaz/);
     }
-    assert.equal((await visitor.request(`${site}/plexonWorkFiles/`)).text.trim(), '');
+    // The data folder lists nothing (Apache refuses its placeholder page outright).
+    const listing = await visitor.request(`${site}/plexonWorkFiles/`);
+    assert.ok(listing.text.trim() === '' || listing.status === 403, listing.text);
+    assert.doesNotMatch(listing.text, /encuesta_|Ana/);
     for (const file of ['index.php', 'js/plexonFormularioIndex.js', 'php/plexonXML.php', 'php/introdatos.php'])
         assert.doesNotMatch((await visitor.request(`${site}/${file}`)).text, /encuesta_[0-9a-f]{32}/, file);
 
