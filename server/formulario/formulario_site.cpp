@@ -247,6 +247,10 @@ QStringList editorLines(const formkit::Form &form)
     if (!grid)
         return lines;
     const QString language = CkEditorLanguage(shell::CurrentLanguageLetter());
+    // An editable block is the pupil's own plain block: CKEditor would
+    // otherwise make it an inline editor of its own and keep its first text.
+    if (HasRichText(form))
+        lines.append(QStringLiteral("<script>CKEDITOR.disableAutoInline = true;</script>"));
     for (const DesignedControl &c : DesignedControls(form)) {
         if (c.kind != ControlKind::Paragraph || c.paragraphKind != QStringLiteral("3"))
             continue;

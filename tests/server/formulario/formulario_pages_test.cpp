@@ -53,7 +53,7 @@ public:
         std::unique_ptr<formkit::Form> page(fm::CreateEditor());
         formkit::Form &form = *page;
         page->find<QSpinBox>(QStringLiteral("anchoIma"))->setValue(700);
-        page->find<QSpinBox>(QStringLiteral("altoIma"))->setValue(760);
+        page->find<QSpinBox>(QStringLiteral("altoIma"))->setValue(900);
         for (int i = 0; i < 4; ++i)
             fm::AddControl(form, ControlKind::Paragraph);
         auto &paragraphs = *fm::GridOf(form, ControlKind::Paragraph);
@@ -61,7 +61,7 @@ public:
                                 QStringLiteral("Your story"), QStringLiteral("Edit me"),
                                 QString()};
         const int tops[] = {10, 60, 150, 240};
-        const int heights[] = {40, 70, 70, 200};
+        const int heights[] = {40, 70, 70, 300};
         for (int i = 0; i < 4; ++i) {
             paragraphs.setCell(fm::col::label, i + 1, QString::number(i));
             paragraphs.setCell(fm::col::content, i + 1, texts.at(i));
@@ -76,28 +76,28 @@ public:
         inputs.setCell(fm::col::required, 1, QStringLiteral("1"));
         inputs.setCell(fm::col::content, 1, QStringLiteral("Name"));
         inputs.setCell(fm::col::content, 2, QStringLiteral("Age"));
-        place(form, ControlKind::Input, 1, 10, 460, 300, 26);
-        place(form, ControlKind::Input, 2, 360, 460, 300, 26);
+        place(form, ControlKind::Input, 1, 10, 560, 300, 26);
+        place(form, ControlKind::Input, 2, 360, 560, 300, 26);
         fm::AddControl(form, ControlKind::Check);
         fm::GridOf(form, ControlKind::Check)->setCell(fm::col::content, 1, QStringLiteral("I have a cat"));
-        place(form, ControlKind::Check, 1, 10, 510, 300, 0);
+        place(form, ControlKind::Check, 1, 10, 610, 300, 0);
         fm::AddControl(form, ControlKind::Radio);
         auto &radios = *fm::GridOf(form, ControlKind::Radio);
         radios.setCell(fm::col::content, 1, QStringLiteral("Red|Green|Blue|"));
         radios.setCell(fm::col::label, 1, QStringLiteral("Colour"));
         radios.setCell(fm::col::required, 1, QStringLiteral("1"));
-        place(form, ControlKind::Radio, 1, 10, 550, 300, 110);
+        place(form, ControlKind::Radio, 1, 10, 650, 300, 110);
         fm::AddControl(form, ControlKind::Combo);
         auto &combos = *fm::GridOf(form, ControlKind::Combo);
         combos.setCell(fm::col::content, 1, QStringLiteral("Dog|Cat|Fish|"));
         combos.setCell(fm::col::label, 1, QStringLiteral("Choose a pet"));
-        place(form, ControlKind::Combo, 1, 360, 510, 300, 0);
+        place(form, ControlKind::Combo, 1, 360, 610, 300, 0);
         fm::AddControl(form, ControlKind::Image);
         fm::GridOf(form, ControlKind::Image)
             ->setCell(fm::imagecol::imageFile, 1, picture(QStringLiteral("sol.png"), 80, 60));
-        place(form, ControlKind::Image, 1, 400, 570, 80, 60);
+        place(form, ControlKind::Image, 1, 400, 670, 80, 60);
         fm::AddControl(form, ControlKind::Line);
-        place(form, ControlKind::Line, 1, 0, 690, 0, 0);
+        place(form, ControlKind::Line, 1, 0, 790, 0, 0);
         // A trimmed toolbar: no clipboard group, no document group.
         auto &toolbar = *page->find<formkit::StringGrid>(QStringLiteral("CKEditorTabla"));
         for (int row = 1; row <= 9; ++row)

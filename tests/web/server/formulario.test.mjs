@@ -3,12 +3,14 @@
 // pages through the rest on the public index (the data store over HTTP: formulario_rights.test.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors } from '../harness.mjs';
+import { assertNoPageErrors, typeIntoEditable } from '../harness.mjs';
 import { openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, store, answer } from './formulario_site.mjs';
 
 // Clicks the element at its own place: what lies there must be it (or inside it).
 async function clickAt(page, selector) {
+    // As a pupil scrolls the page until the field is in the middle, clear of the fixed bar.
+    await page.$eval(selector, (e) => e.scrollIntoView({ block: 'center' }));
     const box = await page.locator(selector).boundingBox();
     assert.ok(box && box.width > 0 && box.height > 0, `${selector} has no box`);
     const x = box.x + box.width / 2;
@@ -46,7 +48,8 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     const ana = visitor;
     await editorReady(ana);
     // The trimmed toolbar: no clipboard or document group, the basic styles are there.
-    assert.equal(await ana.locator('.cke_button__cut, .cke_button__source').count(), 0);
+    const buttons = await ana.$$eval('#cke_paragrafo4 .cke_button', (all) => all.map((b) => b.className.match(/cke_button__(\w+)/)[1]));
+    assert.deepEqual(buttons.filter((b) => ['cut', 'preview', 'undo'].includes(b)), [], buttons.join(' '));
     assert.ok(await ana.locator('.cke_button__bold').count() > 0);
     await screenshot(ana, 'introdatos');
 
@@ -59,7 +62,7 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
 
     await ana.fill('#paragrafo2', 'x\ny & <b>z</b>');
     await clickAt(ana, '#paragrafo3');
-    await ana.keyboard.type(' typed');
+    await typeIntoEditable(ana, '#paragrafo3', ' typed');
     await ana.frameLocator('#cke_paragrafo4 iframe').locator('body').click();
     await ana.keyboard.type('Rich answer');
     await ana.fill('#edit1', 'Ana <img src=x onerror=window.__x=1>');
@@ -137,7 +140,7 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
         const s = getComputedStyle(e);
         return [s.position, s.top, s.left, s.width];
     });
-    assert.deepEqual(place, ['absolute', '460px', '360px', '300px']);
+    assert.deepEqual(place, ['absolute', '560px', '360px', '300px']);
     assert.equal(await reader.evaluate(() => window.__x), undefined);
     assertNoPageErrors(reader);
     assert.deepEqual(php.problems().filter((line) => !/1sol\.png/.test(line)), []);
