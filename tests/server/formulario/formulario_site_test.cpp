@@ -213,6 +213,43 @@ TEST_F(FormularioSiteTest, AHeadlessGenerationEqualsAShownOne)
               servertest::readText(shown + QStringLiteral("v_resources/css/plexonForms.css")));
 }
 
+// A preview lies on the local server under a name of its time; without a users
+// site nothing is deleted or written.
+TEST_F(FormularioSiteTest, APreviewOpensOnTheLocalServerOnlyWithAUsersSite)
+{
+    shell::ServerFolder = outside(QStringLiteral("www"));
+    shell::ServerHost = QStringLiteral("localhost:8080");
+    const QString earlier = outside(QStringLiteral("www/TempPlexon/chat/index.php"));
+    ASSERT_TRUE(testsupport::writeFile(earlier, "old"));
+    newActivity("FORMULARIO");
+    auto *browser = dynamic_cast<testsupport::RecordingBrowser *>(&formkit::browser());
+    ASSERT_TRUE(browser);
+    const qsizetype before = browser->opened().size();
+    const auto preview = [this] {
+        testsupport::DialogScript script;
+        shell::OperationsOf(*shell::FindActivityType(QStringLiteral("FORMULARIO")))
+            .generatePages(*m_editor, shell::PublishMode::Preview, false);
+        return script->texts(testsupport::Ask::Error);
+    };
+    EXPECT_EQ(preview().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(earlier));
+    EXPECT_EQ(browser->opened().size(), before);
+
+    useUsersFolder();
+    EXPECT_EQ(preview(), QStringList());
+    ASSERT_EQ(browser->opened().size(), before + 1);
+    const QRegularExpression address(QStringLiteral(
+        "^http://localhost:8080/TempPlexon/(formulario_[0-9]{14})/index\\.php$"));
+    const auto match = address.match(browser->opened().last().toString());
+    ASSERT_TRUE(match.hasMatch()) << qPrintable(browser->opened().last().toString());
+    EXPECT_TRUE(QFileInfo(outside(QStringLiteral("www/TempPlexon/")) + match.captured(1) +
+                          QStringLiteral("/php/plexonXML.php"))
+                    .isFile());
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+    shell::ServerFolder.clear();
+    shell::ServerHost.clear();
+}
+
 TEST_F(FormularioSiteTest, TheStylesheetPlacesEachControlFromItsRow)
 {
     newActivity("FORMULARIO");
