@@ -15,6 +15,7 @@
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/long_operation.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
@@ -28,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSpinBox>
 
@@ -654,8 +656,39 @@ void WriteResourceScripts(const formkit::Form &form, const QString &jsFolder,
     pagekit::WriteScormScript(context);
 }
 
+namespace {
+
+// The designer's own commands rest while the writers read the grids (the
+// event loop turns between progress steps).
+class DesignCommandsOff
+{
+public:
+    explicit DesignCommandsOff(formkit::Form &form)
+        : m_tab(form.find<QWidget>(QStringLiteral("_00Formulario")))
+    {
+        if (m_tab && m_tab->isEnabled())
+            m_tab->setEnabled(false);
+        else
+            m_tab = nullptr;
+    }
+    ~DesignCommandsOff()
+    {
+        if (m_tab)
+            m_tab->setEnabled(true);
+    }
+    DesignCommandsOff(const DesignCommandsOff &) = delete;
+    DesignCommandsOff &operator=(const DesignCommandsOff &) = delete;
+
+private:
+    QPointer<QWidget> m_tab;
+};
+
+} // namespace
+
 void GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
+    const shell::LongOperation running;
+    const DesignCommandsOff resting(form);
     if (DesignSurface(form))
         StoreDesignGeometry(form);
     const QString preview =

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace {
 
@@ -236,7 +237,17 @@ TEST_F(FormularioSiteTest, APreviewOpensOnTheLocalServerOnlyWithAUsersSite)
     EXPECT_EQ(browser->opened().size(), before);
 
     useUsersFolder();
+    // While the site is written, the designer's commands rest; they are back afterwards.
+    bool restedWhileWriting = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        restedWhileWriting |= !field<QWidget>("_00Formulario")->isEnabled();
+    });
+    probe.start(0);
     EXPECT_EQ(preview(), QStringList());
+    probe.stop();
+    EXPECT_TRUE(restedWhileWriting);
+    EXPECT_TRUE(field<QWidget>("_00Formulario")->isEnabled());
     ASSERT_EQ(browser->opened().size(), before + 1);
     const QRegularExpression address(QStringLiteral(
         "^http://localhost:8080/TempPlexon/(formulario_[0-9]{14})/index\\.php$"));
