@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formulario_design.h"
 #include "formulario_editor.h"
+#include "formulario_site.h"
 #include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
@@ -27,6 +28,9 @@ shell::TypeDescriptor describe()
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
     };
     type.operations.refresh = [](formkit::Form &form) { ShowEditor(form); };
     return type;

@@ -1,0 +1,147 @@
+// The form site in a browser: a pupil fills in the survey behind the login and finds every answer
+// again, a teacher walks through the answers, corrects one and deletes another, and a visitor
+// pages through the rest on the public index (the data store over HTTP: formulario_rights.test.mjs).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { assertNoPageErrors, typeIntoEditable } from '../harness.mjs';
+import { openSitePage, submitLogin } from './common.mjs';
+import { serveSites, skip, site, loggedIn, store, answer } from './formulario_site.mjs';
+
+// Clicks the element at its own place: what lies there must be it (or inside it).
+async function clickAt(page, selector) {
+    // As a pupil scrolls the page until the field is in the middle, clear of the fixed bar.
+    await page.$eval(selector, (e) => e.scrollIntoView({ block: 'center' }));
+    const box = await page.locator(selector).boundingBox();
+    assert.ok(box && box.width > 0 && box.height > 0, `${selector} has no box`);
+    const x = box.x + box.width / 2;
+    const y = box.y + box.height / 2;
+    const hit = await page.evaluate(({ selector, x, y }) => {
+        const target = document.querySelector(selector);
+        const there = document.elementFromPoint(x, y);
+        return !!there && (there === target || target.contains(there));
+    }, { selector, x, y });
+    assert.ok(hit, `${selector} is covered where it is shown`);
+    await page.mouse.click(x, y);
+}
+
+async function editorReady(page) {
+    await page.waitForFunction(() => window.CKEDITOR && CKEDITOR.instances.paragrafo4 &&
+                                     CKEDITOR.instances.paragrafo4.status === 'ready');
+}
+
+async function screenshot(page, name) {
+    if (process.env.PLEXON_SCREENSHOTS)
+        await page.screenshot({ path: `${process.env.PLEXON_SCREENSHOTS}/formulario-${name}.png`, fullPage: true });
+}
+
+test('a pupil fills in and finds the answers again; a teacher corrects and deletes; visitors page through', { skip }, async (t) => {
+    const { php } = await serveSites();
+    // A visitor of the public index sees the empty design; the edit button leads to the login.
+    const visitor = await openSitePage(t, php.url(`${site}/index.php`));
+    await visitor.waitForSelector('#pForm');
+    assert.ok(await visitor.locator('#goLeftBut').isHidden());
+    assert.ok(await visitor.locator('#goRightBut').isHidden());
+    await clickAt(visitor, '#b_edit');
+    await visitor.waitForURL(/php\/introdatos\.php$/);
+    await submitLogin(visitor, 'Ana', 'an4pass');
+    await visitor.waitForSelector('#pForm');
+    const ana = visitor;
+    await editorReady(ana);
+    // The trimmed toolbar: no clipboard or document group, the basic styles are there.
+    const buttons = await ana.$$eval('#cke_paragrafo4 .cke_button', (all) => all.map((b) => b.className.match(/cke_button__(\w+)/)[1]));
+    assert.deepEqual(buttons.filter((b) => ['cut', 'preview', 'undo'].includes(b)), [], buttons.join(' '));
+    assert.ok(await ana.locator('.cke_button__bold').count() > 0);
+    await screenshot(ana, 'introdatos');
+
+    // A required field left empty: nothing is sent.
+    let posts = 0;
+    ana.on('request', (r) => { if (r.method() === 'POST' && r.url().endsWith('plexonXML.php')) posts++; });
+    await clickAt(ana, '#b_save');
+    assert.equal(await ana.evaluate(() => document.getElementById('pForm').checkValidity()), false);
+    assert.equal(posts, 0);
+
+    await ana.fill('#paragrafo2', 'x\ny & <b>z</b>');
+    await clickAt(ana, '#paragrafo3');
+    await typeIntoEditable(ana, '#paragrafo3', ' typed');
+    await ana.frameLocator('#cke_paragrafo4 iframe').locator('body').click();
+    await ana.keyboard.type('Rich answer');
+    await ana.fill('#edit1', 'Ana <img src=x onerror=window.__x=1>');
+    await ana.fill('#edit2', '9');
+    await clickAt(ana, '#check1');
+    await clickAt(ana, '#radiog1_2');
+    await ana.selectOption('#dcombob1', 'Cat');
+    await clickAt(ana, '#b_save');
+    await ana.waitForFunction(() => document.getElementById('men').textContent === 'Saved');
+    assert.equal(await ana.$eval('#men', (m) => getComputedStyle(m).color), 'rgb(0, 128, 0)');
+
+    await ana.reload();
+    await ana.waitForFunction(() => document.getElementById('edit1').value !== '');
+    await editorReady(ana);
+    await ana.waitForFunction(() => CKEDITOR.instances.paragrafo4.getData().includes('Rich answer'));
+    assert.equal(await ana.inputValue('#paragrafo2'), 'x\ny & <b>z</b>');
+    assert.match(await ana.locator('#paragrafo3').innerText(), /Edit me typed/);
+    assert.equal(await ana.inputValue('#edit1'), 'Ana <img src=x onerror=window.__x=1>');
+    assert.equal(await ana.inputValue('#edit2'), '9');
+    assert.ok(await ana.isChecked('#check1'));
+    assert.ok(await ana.isChecked('#radiog1_2'));
+    assert.equal(await ana.$eval('#dcombob1', (s) => s.options[s.selectedIndex].text), 'Cat');
+    assertNoPageErrors(ana);
+
+    // Two more answers, sent as the pupils' pages send them.
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    assert.deepEqual((await store(berto, answer({ edit1: 'Berto', edit2: '11' }))).json, { status: 'Ok' });
+    const carla = await loggedIn(php, 'carla', 'c4rla');
+    assert.deepEqual((await store(carla, answer({ edit1: 'Carla', edit2: '10' }))).json, { status: 'Ok' });
+
+    // The teacher lands on the administration page and walks through the answers.
+    const luis = await openSitePage(t, php.url(`${site}/php/introdatos.php`));
+    await submitLogin(luis, 'luis', 'lu1s');
+    await luis.waitForURL(/php\/introAdmin\.php$/);
+    await luis.waitForFunction(() => document.getElementById('d_userName').textContent.includes('Ana Díaz'));
+    await editorReady(luis);
+    await luis.waitForFunction(() => CKEDITOR.instances.paragrafo4.getData().includes('Rich answer'));
+    assert.ok(await luis.locator('#goLeftBut').isHidden());
+    assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'berto', 'carla']);
+    await screenshot(luis, 'introAdmin');
+    await luis.fill('#edit1', 'Ana Díaz');
+    await clickAt(luis, '#b_save');
+    await luis.waitForFunction(() => document.getElementById('men').textContent === 'Saved');
+    assert.equal((await store(berto, { action: 'read', indexKey: 'Ana' })).json.edit1, 'Ana Díaz');
+    await clickAt(luis, '#goRightBut');
+    await luis.waitForFunction(() => document.getElementById('d_userName').textContent.includes('Berto Gil'));
+    assert.equal(await luis.inputValue('#edit1'), 'Berto');
+    // Deleting berto (position 1) reloads the list.
+    await luis.hover('#b_dele');
+    await clickAt(luis, '#okDelete');
+    await luis.waitForFunction(() => document.querySelectorAll('#buttonUp .submenu a').length === 2);
+    assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'carla']);
+    assertNoPageErrors(luis);
+
+    // The public index, ordered by the age input as numbers: Ana (9) before carla (10).
+    const reader = await openSitePage(t, php.url(`${site}/index.php`));
+    await reader.waitForFunction(() => document.getElementById('edit1').textContent !== '');
+    assert.equal(await reader.locator('#edit1').textContent(), 'Ana Díaz');
+    assert.equal(await reader.locator('#edit2').textContent(), '9');
+    assert.equal(await reader.locator('#dcombob1').textContent(), 'Cat');
+    assert.equal(await reader.locator('#paragrafo2 br').count(), 1, 'a text area shows its line break');
+    assert.equal(await reader.locator('#paragrafo2 b').count(), 0, 'and no markup');
+    assert.ok(await reader.isChecked('#radiog1_2'));
+    assert.ok(await reader.isDisabled('#radiog1_1'));
+    assert.ok(await reader.isDisabled('#check1'));
+    assert.deepEqual(await reader.locator('#buttonUp .submenu a').allInnerTexts(), ['9', '10']);
+    assert.ok(await reader.locator('#goLeftBut').isHidden());
+    await screenshot(reader, 'index');
+    await clickAt(reader, '#goRightBut');
+    await reader.waitForFunction(() => document.getElementById('edit1').textContent === 'Carla');
+    assert.ok(await reader.locator('#goLeftBut').isVisible());
+    assert.ok(await reader.locator('#goRightBut').isHidden());
+    // The stylesheet placed the fields where the author put them.
+    const place = await reader.$eval('#edit2', (e) => {
+        const s = getComputedStyle(e);
+        return [s.position, s.top, s.left, s.width];
+    });
+    assert.deepEqual(place, ['absolute', '560px', '360px', '300px']);
+    assert.equal(await reader.evaluate(() => window.__x), undefined);
+    assertNoPageErrors(reader);
+    assert.deepEqual(php.problems().filter((line) => !/1sol\.png/.test(line)), []);
+});
