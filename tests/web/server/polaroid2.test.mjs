@@ -52,8 +52,11 @@ test('forged pictures and comments, foreign origins and GETs change nothing', { 
     const file = data.text('Ana');
     const svg = `data:image/svg+xml;base64,${Buffer.from('<svg onload="alert(1)"/>').toString('base64')}`;
     const notPng = `data:image/png;base64,${Buffer.from('GIF89a not a png').toString('base64')}`;
+    // A real PNG with 4 MB behind its end is over the server's cap; 20 MB is over PHP's own.
+    const padded = `data:image/png;base64,${Buffer.concat([Buffer.from(pixel.split(',')[1], 'base64'),
+                                                           Buffer.alloc(4 * 1024 * 1024)]).toString('base64')}`;
     const huge = `data:image/png;base64,${'A'.repeat(20 * 1024 * 1024)}`;
-    for (const ima of ['javascript:alert(1)', 'http://example.com/x.png', svg, notPng, huge, '']) {
+    for (const ima of ['javascript:alert(1)', 'http://example.com/x.png', svg, notPng, padded, huge, '']) {
         const sent = await ask(ana, photo('Forxada', { ima }));
         assert.ok(sent.text === '' || JSON.parse(sent.text).status === 'Error', ima.slice(0, 40));
         await answer(ana, { action: 'updateItem', oldItem: 'Orixinal', tit: 'Orixinal', des: '', ima, htm: '', usu: '' });
@@ -83,7 +86,8 @@ test('forged pictures and comments, foreign origins and GETs change nothing', { 
         assert.equal(foreign.status, 403, action);
     }
     assert.equal(data.text('Ana'), stored);
-    assert.deepEqual(php.problems(), []);
+    // PHP itself reports the bodies past its limit, and nothing else.
+    assert.deepEqual(php.problems().filter((line) => !/POST Content-Length of \d+ bytes exceeds the limit/.test(line)), []);
 });
 
 test('the limits hold and thirty pupils posting at once all land', { skip }, async () => {
