@@ -15,7 +15,7 @@ using namespace project::steps;
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
-        shell::DescribeType("POLAROID2", "TSPolaroid2W", "albumcol", shell::TypeFamily::Server);
+        shell::DescribeType("POLAROID2", "TSPolaroid2W", "AlbumCol", shell::TypeFamily::Server);
     type.texts = true;
     type.mediaKeys = "imaPolaroid";
     type.mediaSteps =
