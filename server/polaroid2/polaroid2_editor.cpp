@@ -123,7 +123,7 @@ void buildLimits(formkit::Form &form, const PageColumns &columns)
     limits.number(scale, QStringLiteral("MaxPalabras1"), 1, 1000, 300, QStringLiteral("Ancho"));
     scale->addStretch(1);
     auto *toolbar = limits.line(QStringLiteral("FormCK"), QStringLiteral("CKEditor"));
-    auto *open = limits.button(toolbar, QStringLiteral("SpeedButton14"), QStringLiteral("CK"),
+    auto *open = limits.button(toolbar, QStringLiteral("SpeedButton14"), QStringLiteral("\u270e"),
                                QStringLiteral("FormCK"));
     QObject::connect(open, &QToolButton::clicked, &form,
                      [&form] { formkit::guarded([&form] { SpeedButton14Click(form); }); });
