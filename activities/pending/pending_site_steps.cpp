@@ -137,9 +137,6 @@ std::vector<Step> desktopSteps()
 std::vector<CodeSteps> SiteSteps()
 {
     return {
-        {"GRAVADORA",
-         {UsersSiteFolder(),
-          edits({"EditFondoNote", "EditFondoNote1", "FondoModal"}, "imaGravadora")}},
         {"POSTER",
          {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster"), UsersSiteFolder()}},
         {"PAQUETE", packageSteps()},

@@ -79,8 +79,6 @@ TEST(ActivityTypes, SpotRowsMatchTheirEditorsMenuItemsMediaKeysAndSharedControls
     EXPECT_EQ(shell::FindActivityType(QStringLiteral("MEMORIA"))->sharedControls.messageCount, 3);
     EXPECT_EQ(shell::FindActivityType(QStringLiteral("ALBUM"))->sharedControls.scormTabName,
               QStringLiteral("tabSCORM"));
-    // The recorder not built yet keeps the page tab of its pending row.
-    EXPECT_TRUE(shell::FindActivityType(QStringLiteral("GRAVADORA"))->sharedControls.pageTab);
     EXPECT_FALSE(shell::FindActivityType(QStringLiteral("CHAT"))->sharedControls.pageTab);
 }
 
