@@ -18,7 +18,7 @@ namespace server::polaroid2 {
 
 // What a photo may hold (the dialog and the server both keep to it).
 inline constexpr int DescriptionChars = 200;
-inline constexpr int PictureBytes = 3 * 1024 * 1024;
+inline constexpr int PictureBytes = 1024 * 1024;
 inline constexpr int HtmlBytes = 60000;
 
 // Publishes the wall (the shell's generator with this type's writers).

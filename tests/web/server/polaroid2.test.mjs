@@ -52,7 +52,7 @@ test('forged pictures and comments, foreign origins and GETs change nothing', { 
     const file = data.text('Ana');
     const svg = `data:image/svg+xml;base64,${Buffer.from('<svg onload="alert(1)"/>').toString('base64')}`;
     const notPng = `data:image/png;base64,${Buffer.from('GIF89a not a png').toString('base64')}`;
-    // A real PNG with 4 MB behind its end is over the server's cap; 20 MB is over PHP's own.
+    // A real PNG with 4 MB behind its end is over the server's cap (1 MB); 20 MB is over PHP's own.
     const padded = `data:image/png;base64,${Buffer.concat([Buffer.from(pixel.split(',')[1], 'base64'),
                                                            Buffer.alloc(4 * 1024 * 1024)]).toString('base64')}`;
     const huge = `data:image/png;base64,${'A'.repeat(20 * 1024 * 1024)}`;
