@@ -137,12 +137,6 @@ std::vector<Step> desktopSteps()
 std::vector<CodeSteps> SiteSteps()
 {
     return {
-        {"POLAROID2",
-         {UsersSiteFolder(),
-          edits({"EditFondoNote", "FondoContent", "FondoModal"}, "imaPolaroid")}},
-        {"GRAVADORA",
-         {UsersSiteFolder(),
-          edits({"EditFondoNote", "EditFondoNote1", "FondoModal"}, "imaGravadora")}},
         {"POSTER",
          {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster"), UsersSiteFolder()}},
         {"PAQUETE", packageSteps()},

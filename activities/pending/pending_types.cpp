@@ -87,8 +87,6 @@ constexpr Row rows[] = {
     {"MSVG", "TMSvgW", "mSVG", F::Multimedia, P::None, true, true, 30, false, "arSVG svgAr svgAu svgFondo svgIma svgSon svgVi", "<!--PlexonMSvg-->"},
     {"MBLOCKLY", "TMBlocklyW", "Blockly", F::Multimedia, P::None, true, true, 30, false, "", "<!--PlexonMBlockly-->"},
     {"MCALCU", "TMCalcuW", "_01Calculadora", F::Multimedia, P::None, false, true, 30, false, "MCalcuSon", "<!--PlexonMCalcu-->"},
-    {"POLAROID2", "TSPolaroid2W", "AlbumCol", F::Server, P::None, true, true, 30, false, "imaPolaroid", "<!--PlexonPolaroid2-->"},
-    {"GRAVADORA", "TSGravadoraW", "Gravadora", F::Server, P::None, true, true, 30, false, "imaGravadora", "<!--PlexonGravadora-->"},
     {"POSTER", "TSPosterW", "Poster", F::Server, P::None, true, false, 12, false, "imaPoster", "<!--PlexonPoster-->"},
     {"PAQUETE", "TAPaqueteW", "PaquetePlexon", F::Site, P::Both, true, false, 30, true, "datMenuFiles filMultimedia", nullptr},
     {"EWMENU", "TEWmenuW", "ConWeb", F::Site, P::MoodleOnly, false, false, 30, true, "datMGraFiles datMGraPic datMenuFiles oFondoFiles oIniFiles", nullptr},
@@ -159,12 +157,6 @@ void adjustSharedControls(shell::TypeDescriptor &type)
         options.messageCount = 3;
     if (code == "ALBUM" || code == "PUZLE")
         options.scormTabName = QStringLiteral("tabSCORM");
-    // The server pages with a page look (photo wall, recorder) have the page
-    // and contour tabs besides.
-    if (code == "POLAROID2" || code == "GRAVADORA") {
-        options.contourTab = options.pageTab = true;
-        options.statement = options.pageFields = options.colours = true;
-    }
 }
 
 const bool registered = [] {

@@ -39,38 +39,8 @@ QStringList alignmentNames(const char *prefix)
             latin(prefix) + QStringLiteral("Center"), latin(prefix) + QStringLiteral("Justify")};
 }
 
-// A text's look: font, size, colour and the style switches, each optional.
-struct TextLook
-{
-    const char *font, *button, *size;
-    int sizeValue;
-    const char *colour;
-    const char *bold = nullptr;
-    bool boldOn = false;
-    const char *italic = nullptr;
-    bool italicOn = false;
-    const char *shadow = nullptr;
-    bool shadowOn = false;
-};
-
-void textLook(EditorRows &rows, const char *captionKey, const QString &design, const TextLook &look)
-{
-    WallFont(rows, rows.line(latin(captionKey), design), look.font, look.button);
-    auto *line = rows.line();
-    rows.number(line, latin(look.size), 4, 2000, look.sizeValue, QStringLiteral("ServTama"));
-    rows.colour(line, latin(look.colour), 0, QStringLiteral("ServCorTexto"));
-    if (look.bold)
-        shell::SetTextKey(rows.check(line, latin(look.bold), QStringLiteral("B"), look.boldOn),
-                          QStringLiteral("TlNegrita"));
-    if (look.italic)
-        shell::SetTextKey(rows.check(line, latin(look.italic), QStringLiteral("I"), look.italicOn),
-                          QStringLiteral("TlCursiva"));
-    if (look.shadow)
-        shell::SetTextKey(rows.check(line, latin(look.shadow), QStringLiteral("Sombra"),
-                                     look.shadowOn),
-                          QStringLiteral("MuroSombra"));
-    line->addStretch(1);
-}
+using server::wall::TextLook;
+using server::wall::TextLookRows;
 
 void buildWall(formkit::Form &form, const PageColumns &columns)
 {
@@ -129,13 +99,13 @@ void buildWall(formkit::Form &form, const PageColumns &columns)
     server::wall::ChoiceButtons(form, {straight, curved}, 1);
     notes.number(size, QStringLiteral("radiusNote"), 1, 500, 4, QStringLiteral("MuroRaio"));
     size->addStretch(1);
-    textLook(notes, "MuroTitulo", QStringLiteral("T\u00edtulo"),
+    TextLookRows(notes, "MuroTitulo", QStringLiteral("T\u00edtulo"),
              {"fonteItems", "SpeedButton31", "tamaItems", 16, "colorItems", "NegritaItem", false,
               nullptr, false, "haiSombraItems", true});
     auto *titleAlign = notes.line();
     AlignmentButtons(notes, titleAlign, alignmentNames("palAlign"), 3);
     titleAlign->addStretch(1);
-    textLook(notes, "MuroDescricion", QStringLiteral("Descrici\u00f3n"),
+    TextLookRows(notes, "MuroDescricion", QStringLiteral("Descrici\u00f3n"),
              {"fonteForm", "SpeedButton32", "tamaForm", 10, "colorForm"});
     auto *textAlign = notes.line();
     AlignmentButtons(notes, textAlign, alignmentNames("desAlign"), 3);
@@ -151,7 +121,7 @@ void buildWall(formkit::Form &form, const PageColumns &columns)
     notes.number(separator, QStringLiteral("tamaLine"), 0, 20, 1, QStringLiteral("ServGrosor"));
     notes.colour(separator, QStringLiteral("cBordeLinea"), 0, QStringLiteral("ServCorLina"));
     separator->addStretch(1);
-    textLook(notes, "MuroPe", QStringLiteral("Pe"),
+    TextLookRows(notes, "MuroPe", QStringLiteral("Pe"),
              {"fonteAutor", "SpeedButton33", "tamaAutor", 10, "colorAutor", nullptr, false,
               "ItalicaPe", true});
     auto *footer = notes.line();
@@ -162,7 +132,7 @@ void buildWall(formkit::Form &form, const PageColumns &columns)
 
     EditorRows tabs(form, columns.right, QStringLiteral("GTabs"), QStringLiteral("Pestanas"),
                     QStringLiteral("MuroPestanas"));
-    textLook(tabs, "MuroPestanas", QStringLiteral("Pestanas"),
+    TextLookRows(tabs, "MuroPestanas", QStringLiteral("Pestanas"),
              {"fonteTabs", "SpeedButton38", "tamaItems3", 12, "palBColor1", "NegritaItem3", false,
               nullptr, false, "haiSombraItems3", false});
     auto *strip = tabs.line(QStringLiteral("Cor"), QStringLiteral("Cores"));
@@ -171,14 +141,14 @@ void buildWall(formkit::Form &form, const PageColumns &columns)
     tabs.check(strip, QStringLiteral("haiFondoTab"), QStringLiteral("Fondo"), true);
     tabs.colour(strip, QStringLiteral("PesFondo"), shell::RgbToColor(213, 210, 0), QStringLiteral("ServCorFondo"));
     strip->addStretch(1);
-    textLook(tabs, "MuroTitulo", QStringLiteral("T\u00edtulo"),
+    TextLookRows(tabs, "MuroTitulo", QStringLiteral("T\u00edtulo"),
              {"fonteItems2", "SpeedButton37", "tamaItems2", 16, "colorItems2", "NegritaItem2",
               false, nullptr, false, "haiSombraItems2", false});
     auto *bold = tabs.line();
     tabs.colour(bold, QStringLiteral("palBColor"), 0, QStringLiteral("ServCorTexto"));
     tabs.check(bold, QStringLiteral("HaiSombraTab"), QStringLiteral("Sombra"), false);
     bold->addStretch(1);
-    textLook(tabs, "MuroPe", QStringLiteral("Pe"),
+    TextLookRows(tabs, "MuroPe", QStringLiteral("Pe"),
              {"fonteAutor2", "SpeedButton39", "tamaAutor2", 10, "colorAutor2", nullptr, false,
               "ItalicaPe2", true});
     auto *tabFooter = tabs.line();

@@ -48,18 +48,6 @@ QString when(bool on, const QString &declaration)
     return on ? declaration : QString();
 }
 
-// "left", "right" or "center" by the checked one of three radio buttons, else "justify".
-QString headingAlignment(const formkit::Form &form, const char *left, const char *right,
-                         const char *centre)
-{
-    if (checked(form, left))
-        return QStringLiteral("left");
-    if (checked(form, right))
-        return QStringLiteral("right");
-    if (checked(form, centre))
-        return QStringLiteral("center");
-    return QStringLiteral("justify");
-}
 
 // The alignment of a note's text by the checked one of prefix + Justify, Center, Left, Right.
 QString noteAlignment(const formkit::Form &form, const char *prefix)
@@ -70,21 +58,11 @@ QString noteAlignment(const formkit::Form &form, const char *prefix)
     return QStringLiteral("justify");
 }
 
-QString underline(const formkit::Form &form, const char *box, const char *style, const char *width,
-                  const char *colour, const char *side = "bottom")
-{
-    if (!checked(form, box))
-        return {};
-    return QStringLiteral("border-%1: %2 %3 %4;")
-        .arg(latin(side), text(form, style), px(form, width), ColourOf(form, colour));
-}
 
 QStringList background(const formkit::Form &form)
 {
     const bool scroll = checked(form, "Scroll");
     const QString overflow = scroll ? QStringLiteral("overflow:auto;") : QStringLiteral("overflow:hidden;");
-    const QString first = ColourOf(form, "cFondoPrincipal");
-    const QString second = ColourOf(form, "cFondoSecundario");
     const QString picture = text(form, "EditFondoNote");
     QString html = QStringLiteral("html{padding:5px;");
     if (!picture.isEmpty())
@@ -92,26 +70,8 @@ QStringList background(const formkit::Form &form)
                                "background-repeat:%3;")
                     .arg(shell::FileNamePart(picture), text(form, "backPositionCabeNote"),
                          text(form, "backRepeatCabeNote"));
-    const auto gradients = [&](const QStringList &forms) {
-        QString lines = QStringLiteral("background:%1;").arg(first);
-        for (const QString &gradient : forms)
-            lines += QStringLiteral("background:") + gradient.arg(first, second) + QLatin1Char(';');
-        return lines;
-    };
-    if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
-        html += gradients({QStringLiteral("-webkit-linear-gradient(%1,%2)"),
-                           QStringLiteral("-moz-linear-gradient(top, %1, %2)"),
-                           QStringLiteral("-ms-linear-gradient(%1, %2)"),
-                           QStringLiteral("-o-linear-gradient(%1, %2)"),
-                           QStringLiteral("linear-gradient(to bottom, %1, %2)")});
-    else if (pagekit::ButtonDown(form, "Ima_degradadoRadial"))
-        html += gradients({QStringLiteral("-webkit-radial-gradient(center, ellipse, %1,%2)"),
-                           QStringLiteral("-moz-radial-gradient(center, ellipse, %1, %2)"),
-                           QStringLiteral("-ms-radial-gradient(center, ellipse, %1, %2)"),
-                           QStringLiteral("-o-radial-gradient(center, ellipse, %1, %2)"),
-                           QStringLiteral("radial-gradient(ellipse at center center, %1, %2)")});
-    else
-        html += QStringLiteral("background-color:%1;").arg(first);
+    html += server::wall::BackgroundGroup(form, {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"},
+                                          "cFondoPrincipal", "cFondoSecundario");
     if (picture.isEmpty())
         html += QStringLiteral("background-repeat:no-repeat;");
     html += overflow +
@@ -121,23 +81,6 @@ QStringList background(const formkit::Form &form)
             html};
 }
 
-QStringList heading(const formkit::Form &form)
-{
-    return {
-        QStringLiteral("#header h1{text-align:%1;font-family:%2;font-size:%3;margin:0px;"
-                       "font-weight:normal;color:%4;%5%6}")
-            .arg(headingAlignment(form, "AliEsquerdaTit", "AliDereitaTit", "AliCentroTit"),
-                 FamilyOf(form, "TitFont", QStringLiteral("fontTit")), px(form, "titTama"),
-                 ColourOf(form, "TitColor"), when(checked(form, "TitSombra"), TextShadow),
-                 underline(form, "haiLineaTit", "borderSeleTit", "anchoLineaTit", "colorBordeTit")),
-        QStringLiteral("#header p{text-align:%1;font-family:%2;margin:0px;padding-bottom:5px;%3"
-                       "line-height:%4;}")
-            .arg(headingAlignment(form, "AliEsquerdaEnu", "AliDereitaEnu", "AliCentroEnu"),
-                 FamilyOf(form, "FonteEnunciado", QStringLiteral("fontEnun")),
-                 underline(form, "haiLineaEnu", "borderSeleEnu", "anchoLineaEnu", "colorBordeEnu"),
-                 px(form, "espacioLineas")),
-    };
-}
 
 QString noteColours(const formkit::Form &form)
 {
@@ -170,7 +113,7 @@ QStringList freeNotes(const formkit::Form &form)
                        "text-align:justify;float:left;clear:left;width:100%;%4text-align:%5;}")
             .arg(FamilyOf(form, "fonteForm", QStringLiteral("fontForm")), px(form, "tamaForm"),
                  ColourOf(form, "colorForm"),
-                 underline(form, "barraSepa", "BorderStyleTitulo", "tamaLine", "cBordeLinea", "top"),
+                 server::wall::UnderlineCss(form, "barraSepa", "BorderStyleTitulo", "tamaLine", "cBordeLinea", "top"),
                  noteAlignment(form, "desAlign")),
         QStringLiteral(".author{bottom:10px;color:%1;font-family:%2;font-size:%3;"
                        "font-weight:normal;position:absolute;width:calc( 100% - 10px);%4"
@@ -210,47 +153,6 @@ QStringList tabbedNotes(const formkit::Form &form)
     };
 }
 
-QStringList forms(const formkit::Form &form)
-{
-    const QString inputFont = FamilyOf(form, "FonteItems1", QStringLiteral("fontInputs"));
-    const QString textFont = FamilyOf(form, "modalFontText", QStringLiteral("fontModal2"));
-    const QString size = px(form, "DatosFonteTama");
-    const QString quiet = ColourOf(form, "DatosCor2");
-    const QString strong = ColourOf(form, "DatosCor1");
-    const bool shadows = checked(form, "TitSombra2");
-    QStringList lines;
-    lines << QStringLiteral("#datos_form{font-size:%1;font-family:%2;}").arg(size, inputFont);
-    lines << QStringLiteral("#datos_form label{font-size:%1;font-family:%2;%3%4}")
-                 .arg(px(form, "TamaLabel"), textFont,
-                      when(checked(form, "LabelItalica"), QStringLiteral("font-style:italic;")),
-                      when(checked(form, "LabelNegrilla"), QStringLiteral("font-weight:bold;")));
-    lines << QStringLiteral(".formLogin{padding:10px;position:relative;font-family:%1;float:left;"
-                            "font-size:%2;}")
-                 .arg(inputFont, size);
-    lines << QStringLiteral(".formLogin input[type=text],");
-    lines << QStringLiteral(".formLogin input[type=password]");
-    lines << QStringLiteral("{width:calc(100% - 30px);padding:8px 4px 8px 10px;margin-bottom:15px;"
-                            "border:1px solid %1;border-radius:4px;%2color:%1;font-size:%3;"
-                            "background-color:%4;float:left;}")
-                 .arg(quiet,
-                      when(shadows, QStringLiteral("box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, "
-                                                   "0.75);")),
-                      size, ColourOf(form, "DatosFondoCor"));
-    for (const char *placeholder : {"::-webkit-input-placeholder", "::-moz-placeholder",
-                                    ":-moz-placeholder", ":-ms-input-placeholder"})
-        lines << QStringLiteral(".formLogin input%1{color:%2;%3}")
-                     .arg(latin(placeholder), quiet,
-                          when(shadows, QStringLiteral("text-shadow: 0 1px 0 rgba(255,255,255,0.15);")));
-    lines << QStringLiteral(".formLogin input[type=text]:hover,.formLogin "
-                            "input[type=password]:hover{border-color:%1;}")
-                 .arg(strong);
-    lines << QStringLiteral(".formLogin input[type=text]:focus,.formLogin "
-                            "input[type=password]:focus,.formLogin input[type=submit]:focus{"
-                            "outline:none;border-color:%1;box-shadow: inset 2px 2px 10px 0px "
-                            "rgba(50, 50, 50, 0.75);color:%2;}")
-                 .arg(quiet, strong);
-    return lines;
-}
 
 QStringList tabs(const formkit::Form &form)
 {
@@ -309,7 +211,7 @@ QStringList PageCss(const formkit::Form &form)
                                           : QStringLiteral("fontTit+"));
     lines += pagekit::NormalizeCss();
     lines += background(form);
-    lines += heading(form);
+    lines += server::wall::HeadingCss(form);
     lines += tabbed ? tabbedNotes(form) : freeNotes(form);
     lines << QStringLiteral("#main{margin:0 auto;position:relative;z-index:10;padding:5px; height: "
                             "calc(100% - 170px);overflow-y: visible;}")
@@ -326,7 +228,7 @@ QStringList PageCss(const formkit::Form &form)
           << QStringLiteral("fieldset{border:none;padding:0px;margin:0px;height:250px;}")
           << QStringLiteral("#procesador{width:calc(100% - 440px);}")
           << QStringLiteral("#datos_esquerda{float:left;}") << QStringLiteral("#divFull{height: 100%;}");
-    lines += forms(form);
+    lines += server::wall::FormCss(form);
     lines << QStringLiteral(".no-boxshadow .formLogin input[type=text]:focus,.no-boxshadow "
                             ".formLogin input[type=password]:focus {outline: 1px solid white;}")
           << QStringLiteral(".no-placeholder .formLogin label {display: block;}")
@@ -360,15 +262,6 @@ QStringList PageCss(const formkit::Form &form)
     return lines;
 }
 
-QString JsSettings(const QString &name, const QList<std::pair<const char *, QString>> &values)
-{
-    QStringList lines{QStringLiteral("var ") + name + QStringLiteral(" = {")};
-    for (int i = 0; i < values.size(); ++i)
-        lines << QStringLiteral("    ") + latin(values[i].first) + QStringLiteral(": ") + values[i].second +
-                     (i + 1 < values.size() ? QStringLiteral(",") : QString());
-    lines << QStringLiteral("};");
-    return lines.join(QLatin1Char('\n'));
-}
 
 namespace {
 
@@ -387,13 +280,6 @@ QString flag(const formkit::Form &form, const char *name)
     return pagekit::BoolText(checked(form, name));
 }
 
-QString corner(const formkit::Form &form)
-{
-    for (const char *name : {"RB_TL", "RB_TR", "RB_BL"})
-        if (checked(form, name))
-            return pagekit::QuotedAsIs(latin(name + 3));
-    return QStringLiteral("\"BR\"");
-}
 
 QString commentLine()
 {
@@ -404,7 +290,7 @@ QString commentLine()
 
 QString EntrySettings(const formkit::Form &form)
 {
-    return JsSettings(QStringLiteral("plxEntry"),
+    return server::wall::JsSettings(QStringLiteral("plxEntry"),
                       {{"title", quoted(form, "TitEdit")},
                        {"intro", quoted(form, "IntroEdit")},
                        {"word", quoted(form, "WordEdit")},
@@ -430,21 +316,8 @@ QString EntrySettings(const formkit::Form &form)
 
 QStringList NavBarScript(const formkit::Form &form)
 {
-    const bool full = checked(form, "ckbFullScreen");
     QStringList lines{commentLine()};
-    lines << JsSettings(QStringLiteral("plxBar"),
-                        {{"corner", corner(form)},
-                         {"vertical", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("posOrienta")) == 1)},
-                         {"full", pagekit::BoolText(full)},
-                         {"refresh", flag(form, "haiRefresco")},
-                         {"length", QString::number(40 * (3 + (full ? 1 : 0)))},
-                         {"start", quoted(form, "txtInicio")},
-                         {"user", quoted(form, "txtUsuario")},
-                         {"reload", quoted(form, "txtRecargar")},
-                         {"fullScreen", quoted(form, "txtFullScreen")},
-                         {"edit", quoted(form, "txtEdit")},
-                         {"close", quoted(form, "txtPecha")},
-                         {"loginTitle", quoted(form, "TxtUsuarios")}});
+    lines << server::wall::BarSettings(form);
     lines << EntrySettings(form);
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/wall/plexonNavBar.js")));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/sticky/plexonStickyNew.js")));
@@ -456,7 +329,7 @@ QStringList PageScript(const formkit::Form &form)
     const char *orders[] = {"tit", "dat", "usu"};
     const int order = std::clamp(pagekit::FieldIndex(form, QStringLiteral("OrdenSticky")), 0, 2);
     QStringList lines{commentLine()};
-    lines << JsSettings(QStringLiteral("plxSticky"),
+    lines << server::wall::JsSettings(QStringLiteral("plxSticky"),
                         {{"tabs", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("RGTipos")) == 1)},
                          {"order", pagekit::QuotedAsIs(latin(orders[order]))},
                          {"publicWall", flag(form, "LPublic")},

@@ -23,8 +23,6 @@ inline constexpr int DescriptionChars = 1000;
 // Publishes the wall (the shell's generator with this type's writers).
 void GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
-// A script's settings object: "var name = {" and one "key: value" line each.
-QString JsSettings(const QString &name, const QList<std::pair<const char *, QString>> &values);
 // The texts and limits of the note dialogs (plxEntry).
 QString EntrySettings(const formkit::Form &form);
 // js/plexonNavBar.js and js/plexonSticky.js.

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 
 namespace server::wall {
 
@@ -228,6 +229,132 @@ void WriteNavBarCss(const formkit::Form &form, const WallShellOptions &options,
 {
     QDir().mkpath(siteFolder + QStringLiteral("css"));
     pagekit::WriteLines(siteFolder + QStringLiteral("css/plexonNavBar.css"), NavBarCss(form, options));
+}
+
+
+namespace {
+
+QString px(const formkit::Form &form, const char *name)
+{
+    return text(form, name) + QStringLiteral("px");
+}
+
+QString when(bool on, const QString &declaration)
+{
+    return on ? declaration : QString();
+}
+
+const QString TextShadow = QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
+
+// "left", "right" or "center" by the checked one of three radio buttons, else "justify".
+QString headingAlignment(const formkit::Form &form, const char *left, const char *right,
+                         const char *centre)
+{
+    if (checked(form, left))
+        return QStringLiteral("left");
+    if (checked(form, right))
+        return QStringLiteral("right");
+    if (checked(form, centre))
+        return QStringLiteral("center");
+    return QStringLiteral("justify");
+}
+
+} // namespace
+
+QString UnderlineCss(const formkit::Form &form, const char *box, const char *style, const char *width,
+                     const char *colour, const char *side)
+{
+    if (!checked(form, box))
+        return {};
+    return QStringLiteral("border-%1: %2 %3 %4;")
+        .arg(latin(side), text(form, style), px(form, width), ColourOf(form, colour));
+}
+
+QStringList HeadingCss(const formkit::Form &form)
+{
+    return {
+        QStringLiteral("#header h1{text-align:%1;font-family:%2;font-size:%3;margin:0px;"
+                       "font-weight:normal;color:%4;%5%6}")
+            .arg(headingAlignment(form, "AliEsquerdaTit", "AliDereitaTit", "AliCentroTit"),
+                 FamilyOf(form, "TitFont", QStringLiteral("fontTit")), px(form, "titTama"),
+                 ColourOf(form, "TitColor"), when(checked(form, "TitSombra"), TextShadow),
+                 UnderlineCss(form, "haiLineaTit", "borderSeleTit", "anchoLineaTit", "colorBordeTit")),
+        QStringLiteral("#header p{text-align:%1;font-family:%2;margin:0px;padding-bottom:5px;%3"
+                       "line-height:%4;}")
+            .arg(headingAlignment(form, "AliEsquerdaEnu", "AliDereitaEnu", "AliCentroEnu"),
+                 FamilyOf(form, "FonteEnunciado", QStringLiteral("fontEnun")),
+                 UnderlineCss(form, "haiLineaEnu", "borderSeleEnu", "anchoLineaEnu", "colorBordeEnu"),
+                 px(form, "espacioLineas")),
+    };
+}
+
+QStringList FormCss(const formkit::Form &form)
+{
+    const QString inputFont = FamilyOf(form, "FonteItems1", QStringLiteral("fontInputs"));
+    const QString textFont = FamilyOf(form, "modalFontText", QStringLiteral("fontModal2"));
+    const QString size = px(form, "DatosFonteTama");
+    const QString quiet = ColourOf(form, "DatosCor2");
+    const QString strong = ColourOf(form, "DatosCor1");
+    const bool shadows = checked(form, "TitSombra2");
+    QStringList lines;
+    lines << QStringLiteral("#datos_form{font-size:%1;font-family:%2;}").arg(size, inputFont);
+    lines << QStringLiteral("#datos_form label{font-size:%1;font-family:%2;%3%4}")
+                 .arg(px(form, "TamaLabel"), textFont,
+                      when(checked(form, "LabelItalica"), QStringLiteral("font-style:italic;")),
+                      when(checked(form, "LabelNegrilla"), QStringLiteral("font-weight:bold;")));
+    lines << QStringLiteral(".formLogin{padding:10px;position:relative;font-family:%1;float:left;"
+                            "font-size:%2;}")
+                 .arg(inputFont, size);
+    lines << QStringLiteral(".formLogin input[type=text],");
+    lines << QStringLiteral(".formLogin input[type=password]");
+    lines << QStringLiteral("{width:calc(100% - 30px);padding:8px 4px 8px 10px;margin-bottom:15px;"
+                            "border:1px solid %1;border-radius:4px;%2color:%1;font-size:%3;"
+                            "background-color:%4;float:left;}")
+                 .arg(quiet,
+                      when(shadows, QStringLiteral("box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, "
+                                                   "0.75);")),
+                      size, ColourOf(form, "DatosFondoCor"));
+    for (const char *placeholder : {"::-webkit-input-placeholder", "::-moz-placeholder",
+                                    ":-moz-placeholder", ":-ms-input-placeholder"})
+        lines << QStringLiteral(".formLogin input%1{color:%2;%3}")
+                     .arg(latin(placeholder), quiet,
+                          when(shadows, QStringLiteral("text-shadow: 0 1px 0 rgba(255,255,255,0.15);")));
+    lines << QStringLiteral(".formLogin input[type=text]:hover,.formLogin "
+                            "input[type=password]:hover{border-color:%1;}")
+                 .arg(strong);
+    lines << QStringLiteral(".formLogin input[type=text]:focus,.formLogin "
+                            "input[type=password]:focus,.formLogin input[type=submit]:focus{"
+                            "outline:none;border-color:%1;box-shadow: inset 2px 2px 10px 0px "
+                            "rgba(50, 50, 50, 0.75);color:%2;}")
+                 .arg(quiet, strong);
+    return lines;
+}
+
+
+QString BackgroundGroup(const formkit::Form &form, const std::array<const char *, 3> &buttons,
+                        const char *first, const char *second)
+{
+    const QString c1 = ColourOf(form, first);
+    const QString c2 = ColourOf(form, second);
+    const auto gradients = [&](const QStringList &forms) {
+        QString lines = QStringLiteral("background:%1;").arg(c1);
+        for (const QString &gradient : forms)
+            lines += QStringLiteral("background:") + gradient.arg(c1, c2) + QLatin1Char(';');
+        return lines;
+    };
+    if (pagekit::ButtonDown(form, buttons[1]))
+        return gradients({QStringLiteral("-webkit-linear-gradient(%1,%2)"),
+                          QStringLiteral("-moz-linear-gradient(top, %1, %2)"),
+                          QStringLiteral("-ms-linear-gradient(%1, %2)"),
+                          QStringLiteral("-o-linear-gradient(%1, %2)"),
+                          QStringLiteral("linear-gradient(to bottom, %1, %2)")});
+    if (pagekit::ButtonDown(form, buttons[2]))
+        return gradients({QStringLiteral("-webkit-radial-gradient(center, ellipse, %1,%2)"),
+                          QStringLiteral("-moz-radial-gradient(center, ellipse, %1, %2)"),
+                          QStringLiteral("-ms-radial-gradient(center, ellipse, %1, %2)"),
+                          QStringLiteral("-o-radial-gradient(center, ellipse, %1, %2)"),
+                          QStringLiteral("radial-gradient(ellipse at center center, %1, %2)")});
+    return QStringLiteral("background-color:%1;").arg(c1);
 }
 
 } // namespace server::wall

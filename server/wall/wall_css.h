@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace formkit {
 class Form;
@@ -34,5 +35,18 @@ QStringList NavBarCss(const formkit::Form &form, const WallShellOptions &options
 // Writes them into siteFolder (ending in "/") + "css/plexonNavBar.css".
 void WriteNavBarCss(const formkit::Form &form, const WallShellOptions &options,
                     const QString &siteFolder);
+
+// The rules the page stylesheets share: the heading (#header h1 and p) and
+// the entry and login forms (#datos_form, .formLogin and their inputs).
+QStringList HeadingCss(const formkit::Form &form);
+QStringList FormCss(const formkit::Form &form);
+// "border-<side>: style width colour;" while box is checked, else nothing.
+QString UnderlineCss(const formkit::Form &form, const char *box, const char *style, const char *width,
+                     const char *colour, const char *side = "bottom");
+// A background of a plain, linear and radial choice (the chosen button is
+// the one not flat): the plain colour first, or the first colour and the
+// gradient from first to second in the browsers' spellings.
+QString BackgroundGroup(const formkit::Form &form, const std::array<const char *, 3> &buttons,
+                        const char *first, const char *second);
 
 } // namespace server::wall

@@ -83,6 +83,8 @@ const QList<WallSiteRow> &siteRows()
         photo.fontFields = rows({"TitFont", "FonteEnunciado", "modalFont", "modalFontText",
                                  "FonteItems1", "fonteItems", "fonteAutor", "fontePe", "fonteJob"});
         photo.jobFields = rows({"dat", "tit", "des", "ima", "htm"});
+        photo.readerInclude = "plexonPhoto.php";
+        photo.jobFilter = "plx_photo_jobs";
         photo.publicFirst = false;
 
         WallSiteRow recorder = photo;
@@ -100,6 +102,8 @@ const QList<WallSiteRow> &siteRows()
         recorder.fontFields = rows({"TitFont", "FonteEnunciado", "modalFont", "modalFontText",
                                     "FonteItems1", "fonteItems2", "fonteItems"});
         recorder.jobFields = {};
+        recorder.readerInclude = "";
+        recorder.jobFilter = "plx_wall_as_stored";
         return QList<WallSiteRow>{sticky, photo, recorder};
     }();
     return table;
@@ -125,6 +129,14 @@ void writeDummyPages(const WallSiteRow &row, const QString &site, const QString 
                                   QStringLiteral("img"), QStringLiteral("js")})
         WriteDataFolderGuard(site + folder, latin(row.dummyMarker), {});
     WriteDataFolderGuard(site + WorkFiles, latin(row.dummyMarker));
+}
+
+QString barCorner(const formkit::Form &form)
+{
+    for (const char *name : {"RB_TL", "RB_TR", "RB_BL"})
+        if (pagekit::FieldChecked(form, latin(name)))
+            return pagekit::QuotedAsIs(latin(name + 3));
+    return QStringLiteral("\"BR\"");
 }
 
 } // namespace
@@ -237,6 +249,10 @@ void WritePublicReader(const formkit::Form &form, const WallSiteRow &row, const 
              {QStringLiteral("SETTINGS_FILE"), latin(row.settingsFile)},
              {QStringLiteral("LOGIN"),
               pagekit::FieldChecked(form, QStringLiteral("LPublic")) ? QString() : LoginIncludes},
+             {QStringLiteral("INCLUDE"),
+              *row.readerInclude ? QStringLiteral("require_once __DIR__ . '/%1';\n").arg(latin(row.readerInclude))
+                                 : QString()},
+             {QStringLiteral("FILTER"), latin(row.jobFilter)},
              {QStringLiteral("FIELDS"), QLatin1Char('[') + fields.join(QStringLiteral(", ")) +
                                             QLatin1Char(']')}})));
 }
@@ -333,6 +349,35 @@ void GenerateWallPages(formkit::Form &form, shell::PublishMode mode,
     }
     shell::ShowProgress(form, 200);
     FinishPageGeneration(form, mode, *folder);
+}
+
+QString JsSettings(const QString &name, const QList<std::pair<const char *, QString>> &values)
+{
+    QStringList lines{QStringLiteral("var ") + name + QStringLiteral(" = {")};
+    for (int i = 0; i < values.size(); ++i)
+        lines << QStringLiteral("    ") + latin(values[i].first) + QStringLiteral(": ") + values[i].second +
+                     (i + 1 < values.size() ? QStringLiteral(",") : QString());
+    lines << QStringLiteral("};");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString BarSettings(const formkit::Form &form)
+{
+    const bool full = pagekit::FieldChecked(form, QStringLiteral("ckbFullScreen"));
+    const auto quoted = [&form](const char *name) { return pagekit::Quoted(text(form, name)); };
+    return JsSettings(QStringLiteral("plxBar"),
+                        {{"corner", barCorner(form)},
+                         {"vertical", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("posOrienta")) == 1)},
+                         {"full", pagekit::BoolText(full)},
+                         {"refresh", pagekit::BoolText(pagekit::FieldChecked(form, QStringLiteral("haiRefresco")))},
+                         {"length", QString::number(40 * (3 + (full ? 1 : 0)))},
+                         {"start", quoted("txtInicio")},
+                         {"user", quoted("txtUsuario")},
+                         {"reload", quoted("txtRecargar")},
+                         {"fullScreen", quoted("txtFullScreen")},
+                         {"edit", quoted("txtEdit")},
+                         {"close", quoted("txtPecha")},
+                         {"loginTitle", quoted("TxtUsuarios")}});
 }
 
 } // namespace server::wall

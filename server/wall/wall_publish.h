@@ -13,8 +13,10 @@
 #include "shell/publish_mode.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace formkit {
 class Form;
@@ -43,6 +45,10 @@ struct WallSiteRow
     bool mediaPlayer = false;      // index.php has "mediaplayer" (and the recorder's body)
     QStringList fontFields;        // in the order their web fonts are copied
     QStringList jobFields;         // the fields of a wall item the public reader answers
+    // A script of the type's own that the public reader includes, and the function of it that
+    // the wall passes through on its way out (the stored items as they are by default).
+    const char *readerInclude = "";
+    const char *jobFilter = "plx_wall_as_stored";
     bool publicFirst = false;      // the public reader before the protective pages
 };
 
@@ -74,5 +80,10 @@ void WriteBackEndCore(const QString &site);
 QString WallDataFolder(const QString &site, const QString &name);
 // The time zone of the published scripts as a PHP string literal.
 QString TimeZoneLiteral();
+
+// A script's settings object: "var name = {" and one "key: value" line each.
+QString JsSettings(const QString &name, const QList<std::pair<const char *, QString>> &values);
+// The navigation bar's settings (plxBar): its corner, orientation, buttons and texts.
+QString BarSettings(const formkit::Form &form);
 
 } // namespace server::wall

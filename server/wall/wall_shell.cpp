@@ -497,4 +497,24 @@ void SaveWallProject(formkit::Form &form, const QString &saveAs, const WallShell
     SaveStatementProject(form, saveAs, latin(options.mediaKey), options.pictures);
 }
 
+void TextLookRows(EditorRows &rows, const char *captionKey, const QString &design, const TextLook &look)
+{
+    WallFont(rows, rows.line(latin(captionKey), design), look.font, look.button);
+    auto *line = rows.line();
+    rows.number(line, latin(look.size), 4, 2000, look.sizeValue, QStringLiteral("ServTama"));
+    rows.colour(line, latin(look.colour), look.colourValue, QStringLiteral("ServCorTexto"));
+    if (look.bold)
+        shell::SetTextKey(rows.check(line, latin(look.bold), QStringLiteral("B"), look.boldOn),
+                          QStringLiteral("TlNegrita"));
+    if (look.italic)
+        shell::SetTextKey(rows.check(line, latin(look.italic), QStringLiteral("I"), look.italicOn),
+                          QStringLiteral("TlCursiva"));
+    if (look.shadow)
+        shell::SetTextKey(rows.check(line, latin(look.shadow), QStringLiteral("Sombra"),
+                                     look.shadowOn),
+                          QStringLiteral("MuroSombra"));
+    line->addStretch(1);
+}
+
+
 } // namespace server::wall

@@ -89,4 +89,23 @@ void SetCaptionKeys(formkit::Form &form,
 const QStringList &BackgroundPositions();
 const QStringList &BackgroundRepeats();
 
+// A text's look: font, size, colour and the style switches, each optional.
+struct TextLook
+{
+    const char *font, *button, *size;
+    int sizeValue;
+    const char *colour;
+    const char *bold = nullptr;
+    bool boldOn = false;
+    const char *italic = nullptr;
+    bool italicOn = false;
+    const char *shadow = nullptr;
+    bool shadowOn = false;
+    int colourValue = 0;
+};
+
+// A caption line with the font field and its button, then a line with the
+// size, the colour and the switches the look names.
+void TextLookRows(EditorRows &rows, const char *captionKey, const QString &design, const TextLook &look);
+
 } // namespace server::wall

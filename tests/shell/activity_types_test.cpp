@@ -79,7 +79,6 @@ TEST(ActivityTypes, SpotRowsMatchTheirEditorsMenuItemsMediaKeysAndSharedControls
     EXPECT_EQ(shell::FindActivityType(QStringLiteral("MEMORIA"))->sharedControls.messageCount, 3);
     EXPECT_EQ(shell::FindActivityType(QStringLiteral("ALBUM"))->sharedControls.scormTabName,
               QStringLiteral("tabSCORM"));
-    EXPECT_TRUE(shell::FindActivityType(QStringLiteral("POLAROID2"))->sharedControls.pageTab);
     EXPECT_FALSE(shell::FindActivityType(QStringLiteral("CHAT"))->sharedControls.pageTab);
 }
 

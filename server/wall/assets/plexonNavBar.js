@@ -154,6 +154,14 @@ function plxLogout() {
     });
 }
 
+// The error box of the entry dialog; at most one shows.
+function plxEntryError(text) {
+    $('#alertDiv').remove();
+    $('#datos_form').append($('<div id="alertDiv"></div>')
+        .append($('<p id="alertIco"></p>').text('a'))
+        .append($('<p id="errorMen"></p>').text(text)));
+}
+
 // The frame of the entry dialog: fields (a function that fills the element it gets) and
 // accept (called with the title, trimmed, when it is not empty).
 function plxEntryDialog(texts, fields, accept) {
@@ -180,9 +188,8 @@ function plxEntryDialog(texts, fields, accept) {
         $('#alertDiv').remove();
         var title = $('#titulo').val();
         if ($.trim(title) === '') {
-            $('#datos_form').append($('<div id="alertDiv"></div>')
-                .append($('<p id="alertIco"></p>').text('a'))
-                .append($('<p id="errorMen"></p>').text(plxEntry.error)));
+            plxEntryError(plxEntry.error);
+            $('#titulo').focus();
             return;
         }
         accept(title);

@@ -124,6 +124,12 @@ function plx_wall_jobs($fields)
     return $jobs;
 }
 
+// The wall of a type whose stored fields need no second look on their way out.
+function plx_wall_as_stored($jobs)
+{
+    return $jobs;
+}
+
 // The folder's entries in name order, keyed by their place in the listing ("." and ".." count),
 // each with the full name of the user it is named after (null for no user).
 function plx_wall_index_users()

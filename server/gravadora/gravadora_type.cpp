@@ -1,0 +1,35 @@
+// The recorder among the activity types: it is edited and saved; its pages are not made yet.
+
+#include "formkit/form.h"
+#include "gravadora_editor.h"
+#include "project/media_step_table.h"
+#include "shell/activity_types.h"
+
+namespace server::gravadora {
+
+namespace {
+
+using namespace project::steps;
+
+shell::TypeDescriptor describe()
+{
+    shell::TypeDescriptor type =
+        shell::DescribeType("GRAVADORA", "TSGravadoraW", "Gravadora", shell::TypeFamily::Server);
+    type.texts = true;
+    type.mediaKeys = "imaGravadora";
+    type.mediaSteps = Steps(
+        {UsersSiteFolder(), edits({"EditFondoNote", "EditFondoNote1", "FondoModal"}, "imaGravadora")});
+    type.pageMarkers = {{"<!--PlexonGravadora-->"}};
+    type.operations.createEditor = [] { return CreateEditor(); };
+    type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
+        SaveProjectMedia(form, saveAs);
+    };
+    type.operations.refresh = [](formkit::Form &form) { FormShow(form); };
+    return type;
+}
+
+const bool registered = shell::RegisterType(describe());
+
+} // namespace
+
+} // namespace server::gravadora

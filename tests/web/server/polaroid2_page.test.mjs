@@ -1,0 +1,139 @@
+// The photo wall as a class plays it in Chromium: Ana logs in through the bar and posts a large
+// photo with a bold comment in the author's toolbar, the wall sorts the titles as a reader would,
+// the viewer shows the whole entry, and the edit dialog opens twice in a row and keeps the
+// picture when no new file is chosen.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import fs from 'node:fs';
+import { buildDir } from '../harness.mjs';
+import { openSitePage, submitLogin } from './common.mjs';
+import { serveSites, skip, site, loggedIn, answer, photo } from './polaroid2_site.mjs';
+
+async function clickAtItsPlace(page, selector) {
+    const box = await page.$eval(selector, (element) => {
+        const r = element.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
+    });
+    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
+    await page.mouse.click(box.x, box.y);
+}
+
+async function unfold(page) {
+    await clickAtItsPlace(page, '#startBut');
+    await page.waitForFunction(() => {
+        const strip = document.getElementById('plxNB');
+        return strip && !$(strip).is(':animated');
+    });
+}
+
+async function wallPage(t, php, name, user, password) {
+    const page = await openSitePage(t, 'about:blank');
+    // The page and its editor need nothing from outside the test server.
+    await page.context().route((url) => !['127.0.0.1', 'localhost'].includes(url.hostname), (r) => r.abort());
+    await page.goto(php.url(`${site(name)}/index.php`));
+    await page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut'));
+    if (user) {
+        await unfold(page);
+        await clickAtItsPlace(page, '#loginBut');
+        await submitLogin(page.frameLocator('#if_login'), user, password);
+        await page.waitForFunction(() => isLog === true);
+    }
+    return page;
+}
+
+const editorReady = (page) => page.waitForFunction(() => window.CKEDITOR && CKEDITOR.instances.editor1 &&
+                                                          CKEDITOR.instances.editor1.status === 'ready');
+
+// A picture of width x height chosen in the dialog's file field, drawn by the page itself.
+async function choosePicture(page, width, height) {
+    await page.evaluate(async ([w, h]) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = w;
+        canvas.height = h;
+        const g = canvas.getContext('2d');
+        g.fillStyle = '#3366cc';
+        g.fillRect(0, 0, w, h);
+        const blob = await new Promise((done) => canvas.toBlob(done, 'image/png'));
+        const files = new DataTransfer();
+        files.items.add(new File([blob], 'foto.png', { type: 'image/png' }));
+        document.getElementById('fileinput').files = files.files;
+    }, [width, height]);
+}
+
+const wallTitles = (page) => page.$$eval('#plexonAct .comment', (all) => all.map((c) => c.textContent));
+
+test('Ana posts a large photo with a bold comment; the wall sorts it; the edit keeps the picture', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const others = await loggedIn(php, 'berto', 'b3rto');
+    for (const title of ['ñu', 'árbol'])
+        assert.deepEqual(await answer(others, photo(title)), { status: 'Ok' });
+
+    const ana = await wallPage(t, php, 'fotos', 'Ana', 'an4pass');
+    await unfold(ana);
+    await clickAtItsPlace(ana, '#editBut');
+    await editorReady(ana);
+    // The author's toolbar: no smiley, the print button, 150 pixels of editing space.
+    assert.equal(await ana.locator('.cke_button__smiley').count(), 0);
+    assert.equal(await ana.locator('.cke_button__print').count(), 1);
+    assert.equal(await ana.$eval('.cke_contents', (c) => c.getBoundingClientRect().height), 150);
+    assert.equal(await ana.getAttribute('#titulo', 'maxlength'), '30');
+    // Without a file the dialog refuses with its message.
+    await ana.fill('#titulo', 'Zebra');
+    await clickAtItsPlace(ana, '#oKBut');
+    assert.equal(await ana.textContent('#errorMen'), 'Escolle unha foto');
+    await ana.fill('#descricion', 'Listada');
+    await ana.evaluate(() => {
+        const editor = CKEDITOR.instances.editor1;
+        editor.setData('<p>forte</p>', { callback: () => { editor.focus(); editor.execCommand('selectAll'); } });
+    });
+    await ana.waitForFunction(() => CKEDITOR.instances.editor1.getData().includes('forte'));
+    await clickAtItsPlace(ana, '.cke_button__bold');
+    await ana.waitForFunction(() => CKEDITOR.instances.editor1.getData().includes('<strong>forte</strong>'));
+    await choosePicture(ana, 1200, 900);
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.length === 3);
+    assert.deepEqual(await wallTitles(ana), ['árbol', 'ñu', 'Zebra']);
+    const size = await ana.evaluate(() => new Promise((done) => {
+        const image = new Image();
+        image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+        image.src = allJobs[2].ima;
+    }));
+    assert.deepEqual(size, [300, 225]);
+
+    // The viewer shows the title, the picture, the comment, the description and the foot.
+    await clickAtItsPlace(ana, '#P_2');
+    await ana.waitForSelector('#contenDiv');
+    assert.equal(await ana.textContent('#titleContenDiv'), 'Zebra');
+    assert.equal(await ana.locator('#comentContenDiv img').count(), 1);
+    assert.equal(await ana.textContent('#comentContenDiv strong'), 'forte');
+    assert.match(await ana.textContent('#foot'), /^Ana - \d{2}-\d{2}-\d{4} \d{2}:\d{2}:\d{2}$/);
+    assert.equal(await ana.textContent('#headerDiv p'), 'Listada');
+    fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
+    await ana.screenshot({ path: path.join(buildDir, 'test-shots', 'polaroid2-viewer.png') });
+    await ana.mouse.click(5, 5);
+    await ana.waitForFunction(() => $('#plexonShowJob').css('visibility') === 'hidden');
+
+    // The edit dialog twice in a row: the editor comes back with the photo's comment each time.
+    const picture = await ana.evaluate(() => allJobs[2].ima);
+    for (let round = 0; round < 2; round++) {
+        await clickAtItsPlace(ana, '#edit2');
+        await editorReady(ana);
+        await ana.waitForFunction(() => CKEDITOR.instances.editor1.getData().includes('<strong>forte</strong>'));
+        assert.equal(await ana.inputValue('#titulo'), 'Zebra');
+        if (round === 0) await clickAtItsPlace(ana, '#cancelBut');
+    }
+    await ana.fill('#titulo', 'Zebra nova');
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForFunction(() => allJobs.some((p) => p.tit === 'Zebra nova'));
+    assert.equal(await ana.evaluate(() => allJobs.find((p) => p.tit === 'Zebra nova').ima), picture);
+    fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
+    const shot = path.join(buildDir, 'test-shots', 'polaroid2.png');
+    await ana.screenshot({ path: shot });
+    process.stdout.write(`# screenshot: ${shot}\n`);
+    assert.deepEqual(ana.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
