@@ -137,7 +137,6 @@ bool TPonsilabasW::StoreRow(const QString &direction)
         refuse("MPonSinSil", edit("DPal3"));
         return false;
     }
-    shell::ProjectSaved = 0;
     formkit::StringGrid &grid = *m_editor.PanelPalabras();
     const char *const fields[] = {"DPal1", "DPal2", "DPal3", "DPal4", "DPal5",
                                   "DIma1", "Dmp1",  "Dogg1", "MensaErro"};
@@ -158,7 +157,6 @@ void TPonsilabasW::PalabraAceptarClick()
 {
     if (!StoreRow(QString()))
         return;
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

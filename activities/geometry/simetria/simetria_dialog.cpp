@@ -227,7 +227,6 @@ void TPonSimetriasW::BaseMouseUp(QPoint position)
 void TPonSimetriasW::PalabraAceptarClick()
 {
     m_editor.PaintSymmetryGrids();
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

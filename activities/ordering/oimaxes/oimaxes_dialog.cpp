@@ -103,9 +103,6 @@ void TPonImaxesW::store()
     const int row = currentRow();
     const QString picture = pictureField();
     const QString alt = altField();
-    // A row that changes is unsaved work, whichever way the dialog is left.
-    if (grid.cell(oimaxes::ColPicture, row) != picture || grid.cell(oimaxes::ColAlt, row) != alt)
-        shell::ProjectSaved = 0;
     grid.setCell(oimaxes::ColPicture, row, picture);
     grid.setCell(oimaxes::ColAlt, row, alt);
 }
@@ -128,7 +125,6 @@ void TPonImaxesW::FillPictureRows(const QStringList &files)
     for (qsizetype k = 0; k < files.size() && first + k <= oimaxes::LastRow; ++k) {
         const int row = first + int(k);
         const QString copy = shell::CopyToPickedMedia(files[k]);
-        shell::ProjectSaved = 0;
         grid.setCell(oimaxes::ColPicture, row, copy);
         grid.setCell(oimaxes::ColAlt, row, alt);
     }
@@ -164,7 +160,6 @@ void TPonImaxesW::SpeedButton3Click()
 void TPonImaxesW::PalabraAceptarClick()
 {
     SpeedButton3Click();
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -187,7 +187,6 @@ void TAOImaxesW::arribaClick()
         swapRows(row, row - 1);
         selectRow(row - 1);
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAOImaxesW::abaixoClick()
@@ -200,7 +199,6 @@ void TAOImaxesW::abaixoClick()
         swapRows(row, row + 1);
         selectRow(row + 1);
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAOImaxesW::PalabraBorrar1Click()
@@ -213,7 +211,6 @@ void TAOImaxesW::PalabraBorrar1Click()
             m_grid->setCell(column, i, m_grid->cell(column, i + 1));
     for (int column = 0; column < oimaxes::GridColumns; ++column)
         m_grid->setCell(column, oimaxes::LastRow, QString());
-    shell::ProjectSaved = 0;
     PanelFrasesClick();
 }
 

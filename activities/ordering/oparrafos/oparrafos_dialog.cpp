@@ -147,7 +147,6 @@ void TTextosParraW::PalabraAceptarClick()
         if (!piece.isEmpty())
             result += piece + oparrafos::Separator;
     }
-    shell::ProjectSaved = 0;
     const int text = m_chivato->text().toInt();
     if (QPlainTextEdit *target = m_editor.texto(text))
         target->setPlainText(result);

@@ -232,8 +232,6 @@ void TAOParrafosW::OpenTextDialog(int text)
     if (text < 1 || text > oparrafos::TextCount)
         return;
     TTextosParraW dialog(*this);
-    // Opening counts as a change, whatever the author then answers.
-    shell::ProjectSaved = 0;
     dialog.loadText(text);
     dialog.runModal();
 }

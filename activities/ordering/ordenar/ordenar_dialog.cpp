@@ -184,7 +184,6 @@ void TPonOrdenaFrasesW::PalabraAceptarClick()
             ordenar::ColInfo, row,
             shell::RemoveLineBreaks(find<QPlainTextEdit>(named("infotxt", row))->toPlainText()));
     }
-    shell::ProjectSaved = 0;
     // A picture that cannot be read gets no preview; the rows stay written.
     try {
         ordenar::MakeThumbnails(m_editor);

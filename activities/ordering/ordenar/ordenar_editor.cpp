@@ -377,7 +377,6 @@ void TAOrdenaW::PalabraBorrar1Click()
             m_grid->setCell(column, i, m_grid->cell(column, i + 1));
     for (int column = 0; column < ordenar::GridColumns; ++column)
         m_grid->setCell(column, ordenar::LastPhraseRow, QString());
-    shell::ProjectSaved = 0;
     UpdateSoundGroup();
     PanelFrasesClick();
 }
@@ -397,7 +396,6 @@ void TAOrdenaW::b_ediimaClick()
     shell::RunImageEditDialog(picture, dimensionText, weightText, this);
     dimensions->setText(dimensionText);
     weight->setText(weightText);
-    shell::ProjectSaved = 0;
 }
 
 void TAOrdenaW::Alter1EscolleClick()

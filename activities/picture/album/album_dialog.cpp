@@ -150,13 +150,6 @@ void TponAAlbumW::Garda()
     for (const char *field : alternativeFields)
         values << text(field);
     values << shell::RemoveLineBreaks(find<QPlainTextEdit>(QStringLiteral("TxtAlt1"))->toPlainText());
-    const QStringList before{items.cell(album::ColName, row), items.cell(album::ColPicture, row),
-                             more.cell(0, row), more.cell(1, row), more.cell(2, row),
-                             more.cell(3, row), more.cell(4, row),
-                             more.cell(album::ColDescription, row)};
-    // An item that changes is unsaved work, however the dialog is left.
-    if (values != before)
-        shell::ProjectSaved = 0;
     items.setCell(album::ColName, row, values[0]);
     items.setCell(album::ColPicture, row, values[1]);
     for (int k = 0; k < album::AlternativeCount; ++k)
@@ -256,7 +249,6 @@ void TponAAlbumW::PalabraAceptarClick()
     if (!complete())
         return;
     Garda();
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -299,7 +299,6 @@ void TAAlbumW::arribaClick()
         swapRows(row, row - 1);
         selectRow(row - 1);
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAAlbumW::abaixoClick()
@@ -312,7 +311,6 @@ void TAAlbumW::abaixoClick()
         swapRows(row, row + 1);
         selectRow(row + 1);
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAAlbumW::PalabraBorrarClick()
@@ -327,7 +325,6 @@ void TAAlbumW::PalabraBorrarClick()
     for (formkit::StringGrid *grid : {m_items, m_alternatives})
         for (int column = 0; column < grid->colCount(); ++column)
             grid->setCell(column, album::LastRow, QString());
-    shell::ProjectSaved = 0;
     PanelPalabrasClick();
 }
 
@@ -363,13 +360,11 @@ void TAAlbumW::settleProportion(bool fromWidth)
 void TAAlbumW::anchoImaChange()
 {
     settleProportion(true);
-    shell::ProjectSaved = 0;
 }
 
 void TAAlbumW::altoImaChange()
 {
     settleProportion(false);
-    shell::ProjectSaved = 0;
 }
 
 void TAAlbumW::PropoClick()

@@ -241,7 +241,6 @@ void TAColoreaW::buildContent()
     // blocked, so a change seen here is the author's.
     connect(threshold, &QSpinBox::valueChanged, this, [this](int level) {
         find<QLineEdit>(QStringLiteral("Nivelado"))->setText(QString::number(level));
-        shell::ProjectSaved = 0;
     });
 
     m_palette = shell::ControlNamed<formkit::StringGrid>(*this, "Cores");
@@ -372,7 +371,6 @@ void TAColoreaW::PaintColouringLayer()
         ->setImage(colorea::PaintLayer(m_working, colorea::Threshold(*this), palette,
                                        colorea::Records(*this), labels));
     showThreshold();
-    shell::ProjectSaved = 0;
 }
 
 void TAColoreaW::MarkSelectedLegend()
@@ -455,7 +453,6 @@ void TAColoreaW::PanelPaso1Click()
     path->setText(shell::CopyToPickedMedia(chosen));
     LoadPicture();
     m_pictureChosen = true;
-    shell::ProjectSaved = 0;
     m_records->clearCells();
     PaintColouringLayer();
     LGraficoChange();

@@ -400,7 +400,6 @@ void TAPanelW::PanelPaso1Click()
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName;
     // A picture of the same name from elsewhere gets a copy of its own.
     const QString copy = shell::CopyToPickedMedia(chosen);
-    shell::ProjectSaved = 0;
     find<QLineEdit>(QStringLiteral("LGrafico"))->setText(copy);
     for (int row = 1; row < GridRows; ++row) {
         for (int column = 0; column < PointColumns; ++column)
@@ -531,8 +530,7 @@ void TAPanelW::openPointDialog(int row, QPoint point)
         for (int k = 1; k <= panel::MaxAlternatives; ++k)
             dialog.find<QLineEdit>(named("Alter", k))->setText(text.alternatives.value(k - 1));
     }
-    if (dialog.runModal() == QDialog::Accepted)
-        shell::ProjectSaved = 0;
+    dialog.runModal();
     RedrawPanel();
 }
 
@@ -577,7 +575,6 @@ void TAPanelW::PalabraBorrarClick()
     for (int column = 0; column < LabelColumns; ++column)
         m_positions->setCell(column, row, QString());
     shell::CompactGridRows(*m_positions);
-    shell::ProjectSaved = 0;
     RedrawPanel();
 }
 
@@ -605,7 +602,6 @@ void TAPanelW::EtiquetasMouseUp(QLabel *label)
         return;
     m_positions->setCell(0, row, QString::number(label->x()));
     m_positions->setCell(1, row, QString::number(label->y()));
-    shell::ProjectSaved = 0;
     RedrawPanel();
 }
 

@@ -241,7 +241,6 @@ void TAPuzleW::PanelPaso1Click()
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName;
     // A picture of the same name from elsewhere gets a copy of its own.
     find<QLineEdit>(QStringLiteral("LGrafico"))->setText(shell::CopyToPickedMedia(chosen));
-    shell::ProjectSaved = 0;
     MakeWorkingCopies();
     DrawPuzzleGrid();
 }

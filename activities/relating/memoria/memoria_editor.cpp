@@ -266,8 +266,6 @@ void TAXogoMemoriaW::FormShow()
 
 void TAXogoMemoriaW::PanelFrases1DblClick()
 {
-    // Whatever the dialog then does: its steps store rows that its cancel keeps.
-    shell::ProjectSaved = 0;
     // Creating the dialog applies the interface texts to every form again,
     // which resets the combo boxes' items: their choices are kept around it.
     QList<std::pair<QComboBox *, int>> combos;
@@ -307,7 +305,6 @@ void TAXogoMemoriaW::PalabraBorrar1Click()
     // The row stays where it is; its alternative texts stay in the hidden grid.
     for (int column = 0; column < memo::GridColumns; ++column)
         m_pairs->setCell(column, row, QString());
-    shell::ProjectSaved = 0;
 }
 
 void TAXogoMemoriaW::PropoClick()
@@ -324,7 +321,6 @@ void TAXogoMemoriaW::anchoImaChange()
     // from a project, or set here, stays as it is.
     if (!ChangedByAuthor(width))
         return;
-    shell::ProjectSaved = 0;
     if (shell::ControlNamed<QCheckBox>(*this, "Propo")->isChecked())
         shell::ControlNamed<QSpinBox>(*this, "altoIma")
             ->setValue(memo::RoundHalfEven(width->value(), 3, 4));
@@ -335,7 +331,6 @@ void TAXogoMemoriaW::altoImaChange()
     auto *height = shell::ControlNamed<QSpinBox>(*this, "altoIma");
     if (!ChangedByAuthor(height))
         return;
-    shell::ProjectSaved = 0;
     if (shell::ControlNamed<QCheckBox>(*this, "Propo")->isChecked())
         shell::ControlNamed<QSpinBox>(*this, "anchoIma")
             ->setValue(memo::RoundHalfEven(height->value(), 4, 3));

@@ -216,7 +216,6 @@ void TPonXogoMemoriaW::mandaGardar()
 void TPonXogoMemoriaW::PalabraAceptarClick()
 {
     mandaGardar();
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -213,7 +213,6 @@ void TARFrasesW::PalabraBorrarClick()
     // the hidden grids and come back in the dialog.
     for (int column = 0; column < relacionar::PairColumns; ++column)
         m_pairs->setCell(column, row, QString());
-    shell::ProjectSaved = 0;
 }
 
 } // namespace activities

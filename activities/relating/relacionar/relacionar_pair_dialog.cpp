@@ -280,8 +280,6 @@ void TPonRFrasesW::PalabraAceptarClick()
         alts.setCell(rel::ColLeftAlt, n, memo(leftAlt(n))->toPlainText());
         alts.setCell(rel::ColRightAlt, n, memo(rightAlt(n))->toPlainText());
     }
-    // The pairs are the author's work: closing must not drop them unasked.
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -422,7 +422,6 @@ void TARVariosW::SelectOrJoinEdit(const QString &boxName)
             m_unions->setCell(0, row, left);
             m_unions->setCell(1, row, right);
             JoinSelection = QStringLiteral("XXX");
-            shell::ProjectSaved = 0;
             break;
         }
         // With every row taken the first end stays picked.
@@ -495,7 +494,6 @@ void TARVariosW::Label10Click()
     shell::RunImageEditDialog(picture, dimensions, size, this);
     details->setText(dimensions);
     weight->setText(size);
-    shell::ProjectSaved = 0;
     const qsizetype cross = dimensions.indexOf(QLatin1Char('X'));
     if (cross < 0)
         return;

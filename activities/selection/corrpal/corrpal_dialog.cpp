@@ -140,7 +140,6 @@ void TPonCorrPalW::PalabraAceptarClick()
     }
     m_editor.Frase()->setPlainText(text);
     m_editor.FraseChange();
-    shell::ProjectSaved = 0;
     // Only the marked words are editable on the page: a right form of two
     // words cannot be typed into one word's box. The last such row is named.
     auto *marked = m_editor.find<QCheckBox>(QStringLiteral("MarcadasCheck"));

@@ -292,7 +292,6 @@ void TALaberintoW::PalabraAceptarClick()
     if (text.isEmpty() && picture.isEmpty())
         role.clear();
     hidden("CorreIncorre")->setCell(c, r, role);
-    shell::ProjectSaved = 0;
 
     // On to the next cell, row by row, and from the last back to the first.
     int nextCol = c + 1;

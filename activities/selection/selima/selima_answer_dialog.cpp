@@ -160,17 +160,10 @@ void TPonSelImaW::storeRow(int row)
     answers.setCell(AnsAlt, row, shell::RemoveLineBreaks(m_alt->toPlainText()));
 }
 
-// The arrows store the shown card; a card stored with changes is a change to save.
+// The arrows store the shown card.
 void TPonSelImaW::storeStepRow(int row)
 {
-    const formkit::StringGrid &answers = *m_editor.PanelPalabras();
-    const bool changed = answers.cell(AnsText, row) != m_word->text() ||
-                         answers.cell(AnsPicture, row) != m_picture->text() ||
-                         answers.cell(AnsMp3, row) != m_mp3->text() ||
-                         answers.cell(AnsOgg, row) != m_ogg->text();
     storeRow(row);
-    if (changed)
-        shell::ProjectSaved = 0;
 }
 
 void TPonSelImaW::SpeedButton2Click()
@@ -203,7 +196,6 @@ void TPonSelImaW::PalabraAceptarClick()
     if (anyField())
         storeRow(std::max(1, answers.currentRow()));
     m_editor.ShowQuestionsWhenAnswers(true);
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -480,7 +480,6 @@ void TASelImaW::PalabraBorrarClick()
         clearColumns(*m_questions, j + 1, QText, QInfo);
     }
     clearColumns(*m_questions, QuestionSlots, QText, QInfo);
-    shell::ProjectSaved = 0;
 }
 
 void TASelImaW::arribaClick()
@@ -525,8 +524,6 @@ void TASelImaW::moveQuestion(int from, int to)
     }
     m_questions->setCurrentCell(
         to, m_questions->currentColumn() < 0 ? 0 : m_questions->currentColumn());
-    // The order is the author's data: a moved question is a change to save.
-    shell::ProjectSaved = 0;
 }
 
 void TASelImaW::aliInfoClick(const QString &chosen)

@@ -378,7 +378,6 @@ void TPonSelImaPreguntasW::PalabraAceptarClick()
     questions.setCell(QPicture, n, m_picture->text());
     questions.setCell(QAlt, n, oneLine(m_alt->toPlainText()));
     questions.setCell(QInfo, n, oneLine(m_info->toPlainText()));
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -243,7 +243,6 @@ void TPonSelPalW::PalabraAceptarClick()
     }
     m_editor.Frase()->clear();
     m_editor.Frase()->setPlainText(sentence);
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -180,20 +180,17 @@ void TPonClasifiW::gardadatos()
 {
     formkit::StringGrid &groups = *m_editor.panelCriterios();
     const int row = selectedRow();
-    bool changed = setCell(groups, clasifi::GroupName, row, edit("DPal1")->text());
-    changed |= setCell(groups, clasifi::GroupPicture, row, edit("DIma1")->text());
-    changed |= setCell(groups, clasifi::GroupMp3, row, edit("Dmp1")->text());
-    changed |= setCell(groups, clasifi::GroupOgg, row, edit("Dogg1")->text());
-    changed |= setCell(groups, clasifi::GroupAlt, row, shell::RemoveLineBreaks(m_alt->toPlainText()));
-    if (changed)
-        shell::ProjectSaved = 0;
+    setCell(groups, clasifi::GroupName, row, edit("DPal1")->text());
+    setCell(groups, clasifi::GroupPicture, row, edit("DIma1")->text());
+    setCell(groups, clasifi::GroupMp3, row, edit("Dmp1")->text());
+    setCell(groups, clasifi::GroupOgg, row, edit("Dogg1")->text());
+    setCell(groups, clasifi::GroupAlt, row, shell::RemoveLineBreaks(m_alt->toPlainText()));
 }
 
 void TPonClasifiW::PalabraAceptarClick()
 {
     gardadatos();
     m_editor.ShowItemList(true);
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 
@@ -361,24 +358,21 @@ void TPonClaImaW::store()
     if (row < 1 || row > clasifi::LastItemRow)
         return;
     const QString group = m_group->currentIndex() >= 0 ? m_group->currentText().left(1) : QString();
-    bool changed = setCell(items, clasifi::ItemGroup, row, group);
-    changed |= setCell(items, clasifi::ItemText, row, edit("DPal1")->text());
-    changed |= setCell(items, clasifi::ItemPicture, row, edit("DIma1")->text());
-    changed |= setCell(items, clasifi::ItemMp3, row, edit("Dmp1")->text());
-    changed |= setCell(items, clasifi::ItemOgg, row, edit("Dogg1")->text());
-    changed |= setCell(items, clasifi::ItemError, row, edit("MensaErro")->text());
-    changed |= setCell(items, clasifi::ItemMp4, row, edit("mp4")->text());
-    changed |= setCell(items, clasifi::ItemOgv, row, edit("oggVideo")->text());
-    changed |= setCell(items, clasifi::ItemAlt, row, shell::RemoveLineBreaks(m_alt->toPlainText()));
-    changed |= setCell(items, clasifi::ItemInfo, row, shell::RemoveLineBreaks(m_info->toPlainText()));
-    if (changed)
-        shell::ProjectSaved = 0;
+    setCell(items, clasifi::ItemGroup, row, group);
+    setCell(items, clasifi::ItemText, row, edit("DPal1")->text());
+    setCell(items, clasifi::ItemPicture, row, edit("DIma1")->text());
+    setCell(items, clasifi::ItemMp3, row, edit("Dmp1")->text());
+    setCell(items, clasifi::ItemOgg, row, edit("Dogg1")->text());
+    setCell(items, clasifi::ItemError, row, edit("MensaErro")->text());
+    setCell(items, clasifi::ItemMp4, row, edit("mp4")->text());
+    setCell(items, clasifi::ItemOgv, row, edit("oggVideo")->text());
+    setCell(items, clasifi::ItemAlt, row, shell::RemoveLineBreaks(m_alt->toPlainText()));
+    setCell(items, clasifi::ItemInfo, row, shell::RemoveLineBreaks(m_info->toPlainText()));
 }
 
 void TPonClaImaW::PalabraAceptarClick()
 {
     store();
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

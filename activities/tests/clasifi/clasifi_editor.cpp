@@ -112,7 +112,6 @@ bool DeleteGroup(formkit::StringGrid &groups, formkit::StringGrid &items, int ro
         groups.setCell(column, LastGroupRow, QString());
     for (int at = 1; at <= LastGroupRow; ++at)
         groups.setCell(GroupNumber, at, QString::number(at));
-    shell::ProjectSaved = 0;
     return true;
 }
 

@@ -117,7 +117,6 @@ void TPonDitadosW::store()
                      find<QLineEdit>(QStringLiteral("DPal") + QString::number(k + 1))
                          ->text()
                          .trimmed());
-    shell::ProjectSaved = 0;
 }
 
 void TPonDitadosW::tellMissing()

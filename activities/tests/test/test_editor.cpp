@@ -352,7 +352,6 @@ void TATestW::PalabraBorrarClick()
     // The row stays in its place, empty; the pages skip it.
     for (int column = 0; column < test::GridColumns; ++column)
         m_grid->setCell(column, row, QString());
-    shell::ProjectSaved = 0;
 }
 
 void TATestW::swapRows(int first, int second)
@@ -371,7 +370,6 @@ void TATestW::SpeedButton9Click()
         return;
     swapRows(row - 1, row);
     selectRow(row - 1);
-    shell::ProjectSaved = 0;
 }
 
 void TATestW::SpeedButton8Click()
@@ -382,7 +380,6 @@ void TATestW::SpeedButton8Click()
         return;
     swapRows(row, row + 1);
     selectRow(row + 1);
-    shell::ProjectSaved = 0;
 }
 
 void TATestW::SpeedButton19Click()
@@ -395,8 +392,6 @@ void TATestW::SpeedButton19Click()
             continue;
         for (int column = 0; column < test::GridColumns; ++column)
             m_grid->setCell(column, target, m_grid->cell(column, row));
-        // A copy is a change the author must not lose without being asked.
-        shell::ProjectSaved = 0;
         return;
     }
     // All 25 rows hold questions: no question is overwritten.

@@ -209,7 +209,6 @@ void TCompletaTextW::PalabraAceptarClick()
         formkit::dialogs().error(shell::UiText(QStringLiteral("TestTil")));
         return;
     }
-    shell::ProjectSaved = 0;
     const int row = m_row->text().toInt();
     // Never the heading row.
     if (row < 1 || row > test::LastQuestionRow) {
@@ -238,7 +237,6 @@ void TCompletaTextW::PalabraAceptarClick()
     grid.setCell(test::ColOgv, row, edit("oggVideo")->text());
     grid.setCell(test::ColAlt, row, m_alt->toPlainText());
     grid.setCell(test::ColInfo, row, m_info->toPlainText());
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

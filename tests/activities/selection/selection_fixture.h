@@ -14,6 +14,7 @@
 #include "support/installation.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -81,7 +82,20 @@ protected:
             return int(dialog->closeResult().value_or(QDialog::Rejected));
         });
         open();
+        // The event that opened it is over (and the saved flag judged).
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
         return opened;
+    }
+
+    // The author's click on the button named name, and the events that follow it.
+    void click(const char *name)
+    {
+        QAbstractButton *button = m_editor->find<QAbstractButton>(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
+        button->click();
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
     }
 
     // The author's double click on widget, and the events that follow it.

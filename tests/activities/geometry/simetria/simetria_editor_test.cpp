@@ -113,13 +113,14 @@ TEST_F(SimetriaEditorTest, CancelRestoresTheDrawingTheDialogOpenedWith)
 
 TEST_F(SimetriaEditorTest, AcceptRepaintsBothPicturesFromEitherPictureAndMarksUnsaved)
 {
-    for (const char *picture : {"Base", "BaseSimetria"}) {
+    // Each picture draws a cell of its own: drawing one already drawn would change nothing.
+    for (const auto &[picture, row] : {std::pair{"Base", 3}, std::pair{"BaseSimetria", 5}}) {
         SCOPED_TRACE(picture);
         shell::ProjectSaved = 1;
         inDialog(
             [&](activities::TPonSimetriasW &dialog) {
                 tool(dialog, "SpeedButton2");
-                drawCell(dialog, 2, 3);
+                drawCell(dialog, 2, row);
                 accept(dialog);
             },
             picture);

@@ -60,9 +60,9 @@ TEST_F(OImaxesEditorTest, ANewEditorHasSixteenEmptyRowsUnderItsHeadings)
 }
 
 // The row moves never move a picture past the ends of the list or into its
-// empty part; every move within rows 2-16 (up) or 1-15 (down) marks the
-// project unsaved, even when nothing could move.
-TEST_F(OImaxesEditorTest, RowMovesKeepTheListTogetherAndMarkItUnsaved)
+// empty part; a move or delete marks the project unsaved only when the list
+// changes.
+TEST_F(OImaxesEditorTest, RowMovesKeepTheListTogetherAndMarkItUnsavedWhenItChanges)
 {
     enum Op { Up, Down, Delete };
     struct Case
@@ -77,25 +77,20 @@ TEST_F(OImaxesEditorTest, RowMovesKeepTheListTogetherAndMarkItUnsaved)
     const Case cases[] = {
         {"row 2 up", Up, 2, "bacd", 1, 0},
         {"row 1 up", Up, 1, "abcd", 1, 1},
-        {"an empty row up", Up, 6, "abcd", 6, 0},
+        {"an empty row up", Up, 6, "abcd", 6, 1},
         {"row 1 down", Down, 1, "bacd", 2, 0},
-        {"the last picture down", Down, 4, "abcd", 4, 0},
+        {"the last picture down", Down, 4, "abcd", 4, 1},
         {"row 16 down", Down, 16, "abcd", 16, 1},
         {"delete row 1", Delete, 1, "bcd", 1, 0},
         {"delete row 3", Delete, 3, "abd", 3, 0},
-        {"delete row 16", Delete, 16, "abcd", 16, 0},
+        {"delete row 16", Delete, 16, "abcd", 16, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         fill(4);
         editor().selectRow(c.row);
         shell::ProjectSaved = 1;
-        if (c.op == Up)
-            editor().arribaClick();
-        else if (c.op == Down)
-            editor().abaixoClick();
-        else
-            editor().PalabraBorrar1Click();
+        click(c.op == Up ? "arriba" : c.op == Down ? "abaixo" : "PalabraBorrar1");
         EXPECT_EQ(letters(), c.order);
         EXPECT_EQ(editor().selectedRow(), c.selectedAfter);
         EXPECT_EQ(shell::ProjectSaved, c.saved);
@@ -252,8 +247,9 @@ TEST_F(OImaxesEditorTest, PreviousNextAndAcceptStoreAndStep)
         EXPECT_EQ(grid().cell(0, c.row), c.stored ? given : old);
         EXPECT_EQ(grid().cell(1, c.row),
                   c.stored ? QString("changed") : QString("alt %1").arg(c.row));
-        // Stored changes survive the cancel and are unsaved work.
-        EXPECT_EQ(shell::ProjectSaved, c.stored || c.step == Accept ? 0 : 1);
+        // Stored changes survive the cancel and are unsaved work; a dialog
+        // that stored nothing leaves the project saved.
+        EXPECT_EQ(shell::ProjectSaved, c.stored ? 0 : 1);
     }
 }
 

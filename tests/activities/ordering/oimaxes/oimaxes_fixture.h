@@ -9,6 +9,7 @@
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "support/dialog_commands.h"
 #include "support/doubles.h"
 #include "support/installation.h"
 #include "support/editor_fixture.h"
@@ -66,8 +67,7 @@ protected:
             dialog->PalabraAceptarClick();
             return int(QDialog::Accepted);
         });
-        editor().selectRow(row);
-        editor().PanelFrasesDblClick();
+        testsupport::DoubleClickCell(grid(), row, activities::oimaxes::ColPicture);
     }
 };
 

@@ -181,18 +181,26 @@ TEST_F(OparrafosEditorTest, MovesCarryTheFocusedPiece)
     }
 }
 
-TEST_F(OparrafosEditorTest, CancelKeepsTheTextYetMarksTheProjectUnsaved)
+// A cancelled dialog changes nothing, whatever was moved or typed in it; an
+// accept that writes the text as it was changes nothing either.
+TEST_F(OparrafosEditorTest, ADialogThatChangesNothingLeavesTheProjectSaved)
 {
-    setTexts("a|b|c|");
-    shell::ProjectSaved = 1;
-    runDialog(1, [](activities::TTextosParraW &dialog) {
-        dialog.focusMemo(1);
-        dialog.SpeedButton1Click();
-        dialog.memo(3)->setPlainText("changed");
-        return false;
-    });
-    EXPECT_EQ(textOf(1), "a|b|c|");
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    const std::pair<const char *, bool> answers[] = {{"cancelled", false}, {"accepted", true}};
+    for (const auto &[answer, accept] : answers) {
+        SCOPED_TRACE(answer);
+        setTexts("a|b|c|");
+        shell::ProjectSaved = 1;
+        runDialog(1, [accept](activities::TTextosParraW &dialog) {
+            if (!accept) {
+                dialog.focusMemo(1);
+                dialog.SpeedButton1Click();
+                dialog.memo(3)->setPlainText("changed");
+            }
+            return accept;
+        });
+        EXPECT_EQ(textOf(1), "a|b|c|");
+        EXPECT_EQ(shell::ProjectSaved, 1);
+    }
 }
 
 // A "|" inside a piece would cut it in two: it is refused with a message, the

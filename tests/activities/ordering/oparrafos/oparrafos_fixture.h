@@ -57,7 +57,8 @@ protected:
             dialog->PalabraAceptarClick();
             return dialog->closeResult().value_or(int(QDialog::Rejected));
         });
-        editor().OpenTextDialog(text);
+        // The author clicks into the text, as on the form.
+        pressAt(editor().texto(text)->viewport(), QPoint(5, 5));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "shell/language.h"
 #include "shell/media.h"
 #include "support/archive_listing.h"
+#include "support/dialog_commands.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -38,8 +39,7 @@ protected:
             dialog->PalabraAceptarClick();
             return int(QDialog::Accepted);
         });
-        editor().selectRow(row);
-        editor().PanelFrasesDblClick();
+        testsupport::DoubleClickCell(grid(), row, 0);
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(OrdenarEditorTest, DeleteMovesEveryColumnUp)
         }
         shell::ProjectSaved = 1;
         editor().selectRow(c.deleted);
-        editor().PalabraBorrar1Click();
+        click("PalabraBorrar1");
         QStringList firstColumn;
         for (int row = 1; row <= 5; ++row)
             firstColumn << grid().cell(0, row);

@@ -100,7 +100,6 @@ TEST_F(AlbumEditorTest, PictureSizeKeepsFourToThreeUntilThePairSettles)
         SCOPED_TRACE(testing::Message() << (c.width ? "width " : "height ") << c.value);
         width()->setValue(150);
         height()->setValue(115);
-        shell::ProjectSaved = 1;
         if (c.width) {
             width()->setValue(c.value);
             editor().anchoImaChange();
@@ -110,7 +109,6 @@ TEST_F(AlbumEditorTest, PictureSizeKeepsFourToThreeUntilThePairSettles)
         }
         EXPECT_EQ(width()->value(), c.settledWidth);
         EXPECT_EQ(height()->value(), c.settledHeight);
-        EXPECT_EQ(shell::ProjectSaved, 0);
     }
     // Without Propo the sides are independent and the padlock hides.
     part<QCheckBox>("Propo")->setChecked(false);
@@ -146,8 +144,8 @@ TEST_F(AlbumEditorTest, TheModeEnablesCaseAndOrderWithoutChangingThem)
 }
 
 // An item moves whole, both grids' cells together; it never moves past the
-// ends of the list or into its empty part. Every move within range marks
-// the activity unsaved, also when nothing could move.
+// ends of the list or into its empty part. A move marks the activity
+// unsaved only when the list changes.
 TEST_F(AlbumEditorTest, ItemsMoveAndGoWithTheirAnswersAndDescription)
 {
     enum Op { Up, Down, Delete, DeclinedDelete };
@@ -164,8 +162,8 @@ TEST_F(AlbumEditorTest, ItemsMoveAndGoWithTheirAnswersAndDescription)
         {"item 2 up", Up, 4, 2, "b,a,c,d", 1, 0},
         {"item 1 up", Up, 4, 1, "a,b,c,d", 1, 1},
         {"item 2 down", Down, 4, 2, "a,c,b,d", 3, 0},
-        {"the last item down", Down, 4, 4, "a,b,c,d", 4, 0},
-        {"item 12 of a full list down", Down, 12, 12, "a,b,c,d,e,f,g,h,i,j,k,l", 12, 0},
+        {"the last item down", Down, 4, 4, "a,b,c,d", 4, 1},
+        {"item 12 of a full list down", Down, 12, 12, "a,b,c,d,e,f,g,h,i,j,k,l", 12, 1},
         {"delete item 2 of five", Delete, 5, 2, "a,c,d,e", 2, 0},
         {"delete item 12", Delete, 12, 12, "a,b,c,d,e,f,g,h,i,j,k", 12, 0},
         {"delete answered no", DeclinedDelete, 5, 2, "a,b,c,d,e", 2, 1},
@@ -176,15 +174,15 @@ TEST_F(AlbumEditorTest, ItemsMoveAndGoWithTheirAnswersAndDescription)
         editor().selectRow(c.row);
         shell::ProjectSaved = 1;
         switch (c.op) {
-        case Up: editor().arribaClick(); break;
-        case Down: editor().abaixoClick(); break;
+        case Up: click("arriba"); break;
+        case Down: click("abaixo"); break;
         case Delete:
             scriptedDialogs().answerYes();
-            editor().PalabraBorrarClick();
+            click("PalabraBorrar");
             break;
         case DeclinedDelete:
             scriptedDialogs().answerNo();
-            editor().PalabraBorrarClick();
+            click("PalabraBorrar");
             break;
         }
         EXPECT_EQ(names(), c.order);

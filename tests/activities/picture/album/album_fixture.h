@@ -5,6 +5,7 @@
 #include "activities/picture/album/album_dialog.h"
 #include "activities/picture/album/album_editor.h"
 #include "formkit/widgets.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 
 #include <QCheckBox>
@@ -76,8 +77,7 @@ protected:
             dialog->PalabraAceptarClick();
             return int(QDialog::Accepted);
         });
-        editor().selectRow(row);
-        editor().PanelPalabrasDblClick();
+        testsupport::DoubleClickCell(items(), row, album::ColName);
     }
     static void type(activities::TponAAlbumW &dialog, const char *field, const QString &value)
     {

@@ -58,7 +58,7 @@ protected:
     void choose(const QString &path)
     {
         testsupport::scriptedDialogs().answerFile(path, QStringLiteral("AbreJPG"));
-        editor().PanelPaso1Click();
+        click(QStringLiteral("PanelPaso1"));
     }
     void colour(int button, int value)
     {
@@ -68,7 +68,7 @@ protected:
     void fill(int entry, int x, int y)
     {
         editor().tlendaClick(entry + 1);
-        editor().CapaPinturaMouseDown(x, y);
+        pressAt(part<QWidget>("CapaPintura"), QPoint(x, y));
     }
     QRgb layerAt(int x, int y) { return editor().Layer().pixel(x, y) & 0xFFFFFF; }
     static QRgb rgb(int colorValue) { return colorea::ToRgb(colorValue) & 0xFFFFFF; }

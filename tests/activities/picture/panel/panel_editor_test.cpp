@@ -49,7 +49,7 @@ protected:
     {
         scriptedDialogs().answerFile(picture(name, plain(width, height), nullptr, 100),
                                      QStringLiteral("AbreJpgPng"));
-        editor().PanelPaso1Click();
+        click(QStringLiteral("PanelPaso1"));
     }
     // The next point dialog: act fills it; accepted unless act returns false.
     void answerDialog(const std::function<bool(activities::TponPalabraW &)> &act)

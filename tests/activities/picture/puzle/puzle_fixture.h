@@ -58,7 +58,7 @@ protected:
     void choose(const QString &path)
     {
         testsupport::scriptedDialogs().answerFile(path, QStringLiteral("AbreJpgPng"));
-        editor().PanelPaso1Click();
+        click(QStringLiteral("PanelPaso1"));
     }
 };
 

@@ -47,6 +47,9 @@ TEST_F(MemoEditorTest, ADoubleClickOpensAFilledRowOrTheFirstFreeRowAfterTheLastP
     setPair(1, {"one"});
     setPair(2, {"two", "", "", "", "dous", "", "", "", "alt a", "alt b"});
     setPair(3, {"", "/p/three.png"});
+    // As many attempts as pairs, as the editor keeps them: a cancel then
+    // changes nothing.
+    part<QSpinBox>("MaxIntentos")->setValue(3);
     struct Case
     {
         int clicked;
@@ -66,7 +69,7 @@ TEST_F(MemoEditorTest, ADoubleClickOpensAFilledRowOrTheFirstFreeRowAfterTheLastP
         EXPECT_EQ(row, c.opened) << c.clicked;
         EXPECT_EQ(editor().PanelFrases1()->currentRow(), c.opened);
         EXPECT_EQ(values.value(0), c.text) << c.clicked;
-        EXPECT_EQ(shell::ProjectSaved, 0) << "a double click is a change, even cancelled";
+        EXPECT_EQ(shell::ProjectSaved, 1) << "a cancelled dialog changes nothing";
     }
     clearPairs();
     int row = 0;
@@ -246,11 +249,11 @@ TEST_F(MemoEditorTest, DeletingAPairEmptiesItsRowInPlaceAfterAYes)
     editor().selectRow(3);
     shell::ProjectSaved = 1;
     scriptedDialogs().answerNo();
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_EQ(rowCells(3)[0], "pair 3");
     EXPECT_EQ(shell::ProjectSaved, 1);
     scriptedDialogs().answerYes();
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm),
               (QStringList(2, shell::UiText("EliminarC1"))));
     EXPECT_EQ(rowCells(3), (QStringList{"", "", "", "", "", "", "", "", "", "alt", ""}));

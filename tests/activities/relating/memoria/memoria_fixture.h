@@ -9,6 +9,7 @@
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
 #include "shell/globals.h"
+#include "support/dialog_commands.h"
 #include "support/doubles.h"
 #include "support/installation.h"
 #include "support/editor_fixture.h"
@@ -78,10 +79,7 @@ protected:
     bool openDialog(int row, const std::function<void(activities::TPonXogoMemoriaW &)> &script)
     {
         return testsupport::RunDialog<activities::TPonXogoMemoriaW>(
-            [&] {
-                editor().selectRow(row);
-                editor().PanelFrases1DblClick();
-            },
+            [&] { testsupport::DoubleClickCell(*editor().PanelFrases1(), row, 0); },
             script);
     }
     static QLineEdit *field(activities::TPonXogoMemoriaW &dialog, const char *name)

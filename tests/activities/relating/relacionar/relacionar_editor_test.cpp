@@ -10,6 +10,7 @@
 #include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
+#include "support/dialog_commands.h"
 
 #include <QPlainTextEdit>
 
@@ -36,7 +37,7 @@ protected:
             return int(dialog && dialog->closeResult() ? *dialog->closeResult()
                                                        : QDialog::Rejected);
         });
-        editor().PanelFrases1DblClick();
+        testsupport::DoubleClickCell(*editor().PanelFrases1(), 1, 0);
         return opened;
     }
     static QPlainTextEdit *memo(TPonRFrasesW &dialog, const QString &name)
@@ -172,11 +173,11 @@ TEST_F(RelEditorTest, DeletingAPairEmptiesItsRowOnlyAndKeepsItsSounds)
     setPair(3, {"three", "", "tres"});
     editor().selectRow(2);
     scriptedDialogs().answerNo();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(rowCells(2)[0], "two");
     EXPECT_EQ(shell::ProjectSaved, 1);
     scriptedDialogs().answerYes();
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(rowCells(2), (QStringList{"", "", "", "", "", "/s/2.mp3", "", "", "", "alt two", ""}));
     EXPECT_EQ(rel::PairRows(*m_editor), (QList<int>{1, 3}));
     EXPECT_EQ(shell::ProjectSaved, 0);

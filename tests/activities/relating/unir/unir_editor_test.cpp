@@ -49,11 +49,11 @@ TEST_F(UnirEditorTest, TwoBoxesOfNeighbouringColumnsAreJoinedLeftFirstAndDrawn)
     fill({"A07=seven", "B03=  three ", "C01=one", "A01=first"});
     joinMode();
     shell::ProjectSaved = 1;
-    editor().gridEditClick("B03");
+    pressAt(box("B03"), QPoint(3, 3));
     EXPECT_EQ(un::JoinSelection, "B03");
     EXPECT_EQ(boxColour("B03"), QColor(0xCC, 0xCC, 0x99));
     EXPECT_EQ(boxColour("A07"), QColor(0xF9, 0xFF, 0xE1));
-    editor().gridEditClick("A07");
+    pressAt(box("A07"), QPoint(3, 3));
     EXPECT_EQ(unionRow(0), (QStringList{"A07", "B03"}));
     EXPECT_EQ(textRow(0), (QStringList{"seven", "three"})) << "the texts, trimmed";
     EXPECT_EQ(box("B03")->text(), "three");
@@ -64,8 +64,8 @@ TEST_F(UnirEditorTest, TwoBoxesOfNeighbouringColumnsAreJoinedLeftFirstAndDrawn)
 
     // Not neighbours, or the same box: cancelled, every edit white, nothing stored.
     for (const auto &[first, second] : {std::pair{"A01", "C01"}, std::pair{"A01", "A01"}}) {
-        editor().gridEditClick(first);
-        editor().gridEditClick(second);
+        pressAt(box(first), QPoint(3, 3));
+        pressAt(box(second), QPoint(3, 3));
         EXPECT_EQ(un::JoinSelection, "XXX");
         EXPECT_EQ(boxColour("A01"), QColor(Qt::white));
         EXPECT_EQ(part<QLineEdit>("EditTitulo")->palette().color(QPalette::Base), QColor(Qt::white));
@@ -74,7 +74,7 @@ TEST_F(UnirEditorTest, TwoBoxesOfNeighbouringColumnsAreJoinedLeftFirstAndDrawn)
     // In "Escribe" a click does nothing.
     part<formkit::RadioGroup>("EscribirUnir")->setItemIndex(0);
     editor().EscribirUnirClick();
-    editor().gridEditClick("C01");
+    pressAt(box("C01"), QPoint(3, 3));
     EXPECT_EQ(un::JoinSelection, "XXX");
 }
 
@@ -86,8 +86,8 @@ TEST_F(UnirEditorTest, AFullListKeepsTheFirstEndPicked)
         editor().Unions()->setCell(1, row, "B01");
     }
     joinMode();
-    editor().gridEditClick("A01");
-    editor().gridEditClick("B01");
+    pressAt(box("A01"), QPoint(3, 3));
+    pressAt(box("B01"), QPoint(3, 3));
     EXPECT_EQ(un::JoinSelection, "A01");
 }
 

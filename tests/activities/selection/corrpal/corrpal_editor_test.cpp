@@ -6,6 +6,7 @@
 #include "activities/selection/corrpal/corrpal_dialog.h"
 #include "activities/selection/corrpal/corrpal_editor.h"
 #include "shell/language.h"
+#include "support/dialog_commands.h"
 
 #include <QPlainTextEdit>
 
@@ -57,7 +58,7 @@ protected:
                     dialog.PalabraCancelarClick();
                 closed = dialog.closeResult().has_value();
             },
-            [&] { editor().Grupo1DblClick(); });
+            [&] { testsupport::DoubleClickCell(*editor().Grupo1(), 1, 0); });
         return closed;
     }
 };
@@ -101,7 +102,7 @@ TEST_F(CorrPalEditorTest, TheDialogCutsTheSentenceAtBlanksAndLineBreaks)
                       QStringList({"The", "cat", "sat,", "on", "the", "mat.", ""}));
             dialog.PalabraCancelarClick();
         },
-        [&] { editor().Grupo1DblClick(); });
+        [&] { testsupport::DoubleClickCell(*editor().Grupo1(), 1, 0); });
 }
 
 TEST_F(CorrPalEditorTest, SentencesTheDialogRefusesStayInTheDialog)
@@ -153,7 +154,7 @@ TEST_F(CorrPalEditorTest, ARightFormBelongsToItsRowNumber)
             dialog.ParseSentence();
             dialog.PalabraAceptarClick();
         },
-        [&] { editor().Grupo1DblClick(); });
+        [&] { testsupport::DoubleClickCell(*editor().Grupo1(), 1, 0); });
     EXPECT_EQ(words().cell(0, 3), "x");
     EXPECT_EQ(words().cell(1, 3), "C");
     EXPECT_EQ(words().cell(1, 4), "");

@@ -39,7 +39,7 @@ protected:
         part<QCheckBox>("Ok")->setChecked(number > 0);
         if (number > 0)
             part<QSpinBox>("NumOrde")->setValue(number);
-        editor().PalabraAceptarClick();
+        click("PalabraAceptar");
     }
     QString grid(const char *name, int column, int row)
     {

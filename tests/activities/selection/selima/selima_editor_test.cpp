@@ -10,6 +10,7 @@
 #include "shell/paths.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
+#include "support/dialog_commands.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -147,10 +148,7 @@ TEST_F(SelImaEditorTest, AnswerDialogStepsAndStoresAsTheArrowsAndAcceptSay)
         cards().setCell(si::AnsText, c.row, "old");
         shell::ProjectSaved = 1;
         testsupport::RunDialog<TPonSelImaW>(
-            [&] {
-                cards().setCurrentCell(c.row, 0);
-                editor().PanelPalabrasDblClick();
-            },
+            [&] { testsupport::DoubleClickCell(cards(), c.row, 0); },
             [&](TPonSelImaW &dialog) {
                 EXPECT_EQ(dialog.DPal1()->text(), "old");
                 dialog.DPal1()->setText(c.typed);
@@ -176,17 +174,14 @@ TEST_F(SelImaEditorTest, QuestionsShowOnceACardIsUsedAndAFreshProjectStaysSaved)
     EXPECT_TRUE(questions().isHidden());
     // An alternative text alone makes no card.
     testsupport::RunDialog<TPonSelImaW>(
-        [&] {
-            cards().setCurrentCell(2, 0);
-            editor().PanelPalabrasDblClick();
-        },
+        [&] { testsupport::DoubleClickCell(cards(), 2, 0); },
         [&](TPonSelImaW &dialog) {
             dialog.TxtAlt1()->setPlainText("alt only");
             dialog.PalabraAceptarClick();
         });
     EXPECT_TRUE(cards().cell(si::AnsAlt, 2).isEmpty());
     EXPECT_TRUE(questions().isHidden());
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1) << "nothing was stored";
     ASSERT_TRUE(addCard(3, {{}, {}, {}, file("only.ogg", "OggS")}));
     EXPECT_FALSE(questions().isHidden());
     for (const char *button : {"PalabraBorrar", "arriba", "abaixo"})
@@ -239,7 +234,7 @@ TEST_F(SelImaEditorTest, DeletingAndMovingQuestionsRenumberTheirLinks)
     wordCards(5);
     simpleQuestions(5);
     questions().setCurrentCell(3, 0);
-    editor().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(questionTexts(), (QStringList{"q1", "q2", "q4", "q5"}));
     EXPECT_EQ(usedLinks(),
               (QStringList{"1 1 1 0 1 0", "2 2 1 0 1 0", "3 4 1 0 1 0", "4 5 1 0 1 0"}));
@@ -247,20 +242,20 @@ TEST_F(SelImaEditorTest, DeletingAndMovingQuestionsRenumberTheirLinks)
     // Up from row 2 swaps questions and links 1 and 2; it is a change to save.
     shell::ProjectSaved = 1;
     questions().setCurrentCell(2, 0);
-    editor().arribaClick();
+    click("arriba");
     EXPECT_EQ(questions().currentRow(), 1);
     EXPECT_EQ(questionTexts(), (QStringList{"q2", "q1", "q4", "q5"}));
     EXPECT_EQ(usedLinks(),
               (QStringList{"2 1 1 0 1 0", "1 2 1 0 1 0", "3 4 1 0 1 0", "4 5 1 0 1 0"}));
     EXPECT_EQ(shell::ProjectSaved, 0);
     // Up on row 1 and down onto an empty row do nothing.
-    editor().arribaClick();
+    click("arriba");
     questions().setCurrentCell(4, 0);
-    editor().abaixoClick();
+    click("abaixo");
     EXPECT_EQ(questionTexts(), (QStringList{"q2", "q1", "q4", "q5"}));
     // Down from row 3 swaps 3 and 4.
     questions().setCurrentCell(3, 0);
-    editor().abaixoClick();
+    click("abaixo");
     EXPECT_EQ(questionTexts(), (QStringList{"q2", "q1", "q5", "q4"}));
     EXPECT_EQ(usedLinks(),
               (QStringList{"2 1 1 0 1 0", "1 2 1 0 1 0", "4 4 1 0 1 0", "3 5 1 0 1 0"}));
@@ -269,7 +264,7 @@ TEST_F(SelImaEditorTest, DeletingAndMovingQuestionsRenumberTheirLinks)
     questions().setCell(si::QText, 24, "q24");
     questions().setCell(si::QText, 25, "q25");
     questions().setCurrentCell(24, 0);
-    editor().abaixoClick();
+    click("abaixo");
     EXPECT_EQ(questions().cell(si::QText, 24), "q24");
 }
 
@@ -319,10 +314,7 @@ TEST_F(SelImaEditorTest, APickedFileIsCopiedUnderItsOwnNameAndAFailedCopyChanges
     QStringList copies;
     for (const QString &chosen : {first, second, m_outside.path() + "/missing.png"}) {
         testsupport::RunDialog<TPonSelImaW>(
-            [&] {
-                cards().setCurrentCell(1, 0);
-                editor().PanelPalabrasDblClick();
-            },
+            [&] { testsupport::DoubleClickCell(cards(), 1, 0); },
             [&](TPonSelImaW &dialog) {
                 dialog.DIma1()->setText("kept");
                 scriptedDialogs().answerFiles({chosen}, "AbreJPGpngMulti");

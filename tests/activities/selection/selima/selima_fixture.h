@@ -6,6 +6,7 @@
 #include "activities/selection/selima/selima_editor.h"
 #include "activities/selection/selima/selima_question_dialog.h"
 #include "formkit/widgets.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 
 #include <QCheckBox>
@@ -63,10 +64,7 @@ protected:
     bool addCard(int row, const Card &card)
     {
         return testsupport::RunDialog<TPonSelImaW>(
-            [&] {
-                cards().setCurrentCell(row, 0);
-                editor().PanelPalabrasDblClick();
-            },
+            [&] { testsupport::DoubleClickCell(cards(), row, 0); },
             [&](TPonSelImaW &dialog) {
                 dialog.DPal1()->setText(card.text);
                 dialog.DIma1()->setText(card.picture);
@@ -84,10 +82,7 @@ protected:
     {
         int number = 0;
         testsupport::RunDialog<TPonSelImaPreguntasW>(
-            [&] {
-                questions().setCurrentCell(row, 0);
-                editor().PreguntasDblClick();
-            },
+            [&] { testsupport::DoubleClickCell(questions(), row, 0); },
             [&](TPonSelImaPreguntasW &dialog) {
                 number = dialog.numero()->text().toInt();
                 dialog.Frase1()->setText(question.text);

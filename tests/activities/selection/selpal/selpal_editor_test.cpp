@@ -7,6 +7,7 @@
 #include "activities/selection/selpal/selpal_editor.h"
 #include "shell/colors.h"
 #include "shell/language.h"
+#include "support/dialog_commands.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
@@ -63,7 +64,7 @@ protected:
                 closed = dialog.closeResult().has_value();
                 m_focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
             },
-            [&] { editor().FraseDblClick(); });
+            [&] { testsupport::UseDialogCommand(*m_editor, "Frase"); });
         return closed;
     }
     QString m_focused; // the dialog's field with the focus after the last accept
@@ -147,7 +148,7 @@ TEST_F(SelPalEditorTest, ANewActivityOpensTheDialogInTheDesignColours)
             }
             dialog.PalabraCancelarClick();
         },
-        [&] { editor().FraseDblClick(); });
+        [&] { testsupport::UseDialogCommand(*m_editor, "Frase"); });
 }
 
 TEST_F(SelPalEditorTest, TheContentSurvivesSaveAndReopenWithItsLineBreaksAndColours)

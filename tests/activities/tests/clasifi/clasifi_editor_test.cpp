@@ -5,6 +5,7 @@
 #include "clasifi_fixture.h"
 #include "formkit/component_values.h"
 #include "project/project_opener.h"
+#include "support/dialog_commands.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -72,7 +73,7 @@ TEST_F(ClasifiEditorTest, DeletingAGroupMovesTheLaterGroupsWholeWithTheirItems)
         scriptedDialogs().clearAsked();
 
         groups().setCurrentCell(c.deleted, 0);
-        editor().PalabraBorrarClick();
+        click("PalabraBorrar");
 
         EXPECT_EQ(scriptedDialogs().texts(Ask::Error).size(), c.refused ? 1 : 0);
         EXPECT_EQ(shell::ProjectSaved, c.refused ? 1 : 0);
@@ -146,14 +147,14 @@ TEST_F(ClasifiEditorTest, TheItemDialogListsTheGroupsAndStoresEveryStep)
         dialog.SpeedButton3Click();
         EXPECT_EQ(dialog.TargetRow, 2);
         EXPECT_EQ(list->currentIndex(), -1);
-        EXPECT_EQ(shell::ProjectSaved, 0) << "a stored change is never lost without a question";
         list->setCurrentIndex(1);
         dialog.find<QLineEdit>("DPal1")->setText("second");
         dialog.find<QPlainTextEdit>("info")->setPlainText("two\nlines");
         dialog.PalabraCancelarClick();
     });
-    editor().PanelPalabrasDblClick();
+    testsupport::DoubleClickCell(items(), 1, 0);
     EXPECT_EQ(items().cell(cl::ItemText, 1), "changed") << "kept after cancel";
+    EXPECT_EQ(shell::ProjectSaved, 0) << "a stored change is never lost without a question";
     EXPECT_TRUE(items().cell(cl::ItemText, 2).isEmpty()) << "cancel stores nothing";
 
     items().setCurrentCell(2, 0);
@@ -164,7 +165,7 @@ TEST_F(ClasifiEditorTest, TheItemDialogListsTheGroupsAndStoresEveryStep)
         dialog.find<QPlainTextEdit>("info")->setPlainText("two\nlines ");
         dialog.PalabraAceptarClick();
     });
-    editor().PanelPalabrasDblClick();
+    testsupport::DoubleClickCell(items(), 2, 0);
     EXPECT_EQ(items().cell(cl::ItemGroup, 2), "3");
     EXPECT_EQ(items().cell(cl::ItemInfo, 2), "twolines");
 
@@ -186,14 +187,14 @@ TEST_F(ClasifiEditorTest, TheGroupDialogStoresOnEveryStepAndShowsTheItemGrid)
         dialog.find<QLineEdit>("DPal1")->setText("Fifth");
         dialog.SpeedButton3Click();
         EXPECT_EQ(groups().currentRow(), 6);
-        EXPECT_EQ(shell::ProjectSaved, 0);
         dialog.find<QLineEdit>("DPal1")->setText("Sixth");
         dialog.SpeedButton3Click(); // stores row 6 and stays there
         EXPECT_EQ(groups().currentRow(), 6);
         dialog.find<QPlainTextEdit>("Alttxt1")->setPlainText(" two\nlines ");
         dialog.PalabraAceptarClick();
     });
-    editor().panelCriteriosDblClick();
+    testsupport::DoubleClickCell(groups(), 5, 0);
+    EXPECT_EQ(shell::ProjectSaved, 0);
     EXPECT_EQ(groups().cell(cl::GroupName, 5), "Fifth");
     EXPECT_EQ(groups().cell(cl::GroupName, 6), "Sixth");
     EXPECT_EQ(groups().cell(cl::GroupAlt, 6), "twolines");
@@ -207,7 +208,7 @@ TEST_F(ClasifiEditorTest, TheGroupDialogStoresOnEveryStepAndShowsTheItemGrid)
             dialog.find<QPlainTextEdit>("Alttxt1")->setPlainText("only a description");
             dialog.PalabraAceptarClick();
         });
-        editor().panelCriteriosDblClick();
+        testsupport::DoubleClickCell(groups(), row, 0);
     }
     EXPECT_TRUE(part<QWidget>("PanelPalabras")->isHidden());
     EXPECT_TRUE(cl::GroupRows(*m_editor).isEmpty());

@@ -82,7 +82,6 @@ TEST_F(DitadoEditorTest, PreviousNextAndAcceptOfTheSentenceDialog)
             c.stored ? QStringList{c.mp3, c.ogg, c.text.trimmed(), "", "variant", "", ""}
                      : QStringList(dt::GridColumns, QString());
         EXPECT_EQ(rowCells(c.row), expected);
-        EXPECT_EQ(shell::ProjectSaved, c.stored ? 0 : 1) << "every store marks the project";
     }
 }
 

@@ -2,6 +2,7 @@
 // keep their places, the grid buttons respect their bounds, and no change is
 // lost without the project becoming unsaved.
 #include "activities/tests/test/test_question_dialog.h"
+#include "support/dialog_commands.h"
 #include "test_fixture.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ protected:
             return int(dialog && dialog->closeResult() ? *dialog->closeResult()
                                                        : QDialog::Rejected);
         });
-        editor().PanelFrases1DblClick();
+        testsupport::DoubleClickCell(grid(), std::max(0, grid().currentRow()), 0);
         if (!opened)
             scriptedDialogs().clearAsked();
         return opened;
