@@ -8,7 +8,7 @@
 //                                order of the index), a check box, a required
 //                                radio group, a combo, a picture and a line;
 //                                the answers menu and full screen on
-//   server/formulario/privada    the same survey, private
+//   server/formulario/privada    the same survey, private, its answers ordered by date
 
 #include "../usuarios/users_fixture.h"
 #include "server/formulario/formulario_design.h"
@@ -107,7 +107,8 @@ public:
         for (const fm::DesignedControl &c : fm::DesignedControls(form))
             delete fm::LiveControl(form, c.name);
         fm::RebuildOrderList(form);
-        page->find<QSpinBox>(QStringLiteral("IndexForms"))->setValue(3);
+        // The public survey is ordered by the age input, the private one by date.
+        page->find<QSpinBox>(QStringLiteral("IndexForms"))->setValue(privateForm ? 1 : 3);
         page->find<QCheckBox>(QStringLiteral("HaiMenu"))->setChecked(true);
         page->find<QCheckBox>(QStringLiteral("HaiFullScreen"))->setChecked(true);
         page->find<QCheckBox>(QStringLiteral("Privado"))->setChecked(privateForm);

@@ -101,6 +101,17 @@ test('answers are stored whole, read back inert, and only reviewers reach others
     const berto = await loggedIn(php, 'berto', 'b3rto', privada);
     assert.deepEqual((await store(berto, { action: 'indexList' }, { at: privada })).json, { status: 'Error' });
     assert.ok(isLoginForm((await visitor.request(`${privada}/php/introdatos.php`)).text));
+    // A reviewer lists the private answers, the latest saved first.
+    assert.deepEqual((await store(berto, answer(), { at: privada })).json, { status: 'Ok' });
+    const anaThere = await loggedIn(php, 'Ana', 'an4pass', privada);
+    assert.deepEqual((await store(anaThere, answer(), { at: privada })).json, { status: 'Ok' });
+    const privateFolder = answersFolder(root, 'privada');
+    fs.utimesSync(path.join(privateFolder, 'Ana.xml'), 1000, 1000);
+    fs.utimesSync(path.join(privateFolder, 'berto.xml'), 2000, 2000);
+    const marta = await loggedIn(php, 'marta', 'm4rta', privada);
+    assert.deepEqual((await store(marta, { action: 'indexList' }, { at: privada })).json,
+                     ['berto.xml', 'Ana.xml']);
+    assert.equal((await store(marta, { action: 'read', indexKey: 'Ana' }, { at: privada })).json.edit1, 'Ana');
     assert.deepEqual(php.problems(), []);
 });
 
