@@ -84,7 +84,7 @@ const QList<WallSiteRow> &siteRows()
                                  "FonteItems1", "fonteItems", "fonteAutor", "fontePe", "fonteJob"});
         photo.jobFields = rows({"dat", "tit", "des", "ima", "htm"});
         photo.readerInclude = "plexonPhoto.php";
-        photo.jobFilter = "plx_photo_jobs";
+        photo.jobPrinter = "plx_photo_print_jobs";
         photo.publicFirst = false;
 
         WallSiteRow recorder = photo;
@@ -103,7 +103,7 @@ const QList<WallSiteRow> &siteRows()
                                     "FonteItems1", "fonteItems2", "fonteItems"});
         recorder.jobFields = {};
         recorder.readerInclude = "";
-        recorder.jobFilter = "plx_wall_as_stored";
+        recorder.jobPrinter = "plx_wall_print_jobs";
         return QList<WallSiteRow>{sticky, photo, recorder};
     }();
     return table;
@@ -252,7 +252,7 @@ void WritePublicReader(const formkit::Form &form, const WallSiteRow &row, const 
              {QStringLiteral("INCLUDE"),
               *row.readerInclude ? QStringLiteral("require_once __DIR__ . '/%1';\n").arg(latin(row.readerInclude))
                                  : QString()},
-             {QStringLiteral("FILTER"), latin(row.jobFilter)},
+             {QStringLiteral("PRINT"), latin(row.jobPrinter)},
              {QStringLiteral("FIELDS"), QLatin1Char('[') + fields.join(QStringLiteral(", ")) +
                                             QLatin1Char(']')}})));
 }

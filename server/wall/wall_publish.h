@@ -45,10 +45,10 @@ struct WallSiteRow
     bool mediaPlayer = false;      // index.php has "mediaplayer" (and the recorder's body)
     QStringList fontFields;        // in the order their web fonts are copied
     QStringList jobFields;         // the fields of a wall item the public reader answers
-    // A script of the type's own that the public reader includes, and the function of it that
-    // the wall passes through on its way out (the stored items as they are by default).
+    // A script of the type's own that the public reader includes, and the function that writes
+    // the wall's items as the answer (the stored items as they are by default).
     const char *readerInclude = "";
-    const char *jobFilter = "plx_wall_as_stored";
+    const char *jobPrinter = "plx_wall_print_jobs";
     bool publicFirst = false;      // the public reader before the protective pages
 };
 

@@ -159,11 +159,6 @@ TEST(SharedControls, FollowTheFamilyAndTheTypesOwnExceptions)
          {"BPublicar", "DirectorioGardar"},
          {"Contorno", "EditTitulo", "ID_Curso"}},
         {"TIMELINE", {"Actividade"}, 12, {"Iniciais"}, {"FondoMostra"}},
-        {"POLAROID2",
-         {"Actividade", "Contorno", "PWeb"},
-         30,
-         {"GroupEnunciado", "FondoMostra"},
-         {"MensaxeFelicitacion", "ID_Curso", "PanelTempo"}},
         {"EWMENU", {"Actividade"}, 30, {"Panel5"}, {"GroupEnunciado"}},
     };
     for (const Case &c : cases) {

@@ -72,15 +72,19 @@ function plx_photo_html($html)
     return strlen($clean) > PLX_HTML_BYTES ? null : $clean;
 }
 
-// The wall as the pages get it: the comments through the allow-list again and a picture that is
-// no picture address left out, whatever the files hold.
-function plx_photo_jobs($jobs)
+// A photo as the pages get it: the comment through the allow-list again and a picture that is no
+// picture address left out, whatever the files hold.
+function plx_photo_clean($job)
 {
     global $plx_photo_rules;
-    foreach ($jobs as $n => $job) {
-        $jobs[$n]['htm'] = plx_filter_html($job['htm'] ?? '', $plx_photo_rules);
-        if (preg_match('#^data:image/(png|jpeg|gif);base64,#', $job['ima'] ?? '') !== 1) $jobs[$n]['ima'] = '';
-    }
-    return $jobs;
+    $job['htm'] = plx_filter_html($job['htm'] ?? '', $plx_photo_rules);
+    if (preg_match('#^data:image/(png|jpeg|gif);base64,#', $job['ima'] ?? '') !== 1) $job['ima'] = '';
+    return $job;
+}
+
+// The wall as the pages get it, written photo by photo.
+function plx_photo_print_jobs($fields)
+{
+    plx_wall_print_jobs($fields, 'plx_photo_clean');
 }
 ?>

@@ -162,7 +162,7 @@ case 'indexUsers':
     break;
 
 case 'getJob':
-    plx_json(plx_photo_jobs(plx_wall_jobs($plx_fields)));
+    plx_photo_print_jobs($plx_fields);
     break;
 }
 ?>

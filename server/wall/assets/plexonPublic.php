@@ -9,5 +9,5 @@ date_default_timezone_set({{TIME_ZONE}});
 include_once __DIR__ . '/{{SETTINGS_FILE}}';
 {{LOGIN}}require_once __DIR__ . '/plexonWall.php';
 {{INCLUDE}}if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST' || plx_post('action') !== 'getJob') exit;
-plx_json({{FILTER}}(plx_wall_jobs({{FIELDS}})));
+{{PRINT}}({{FIELDS}});
 ?>

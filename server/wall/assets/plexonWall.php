@@ -105,10 +105,10 @@ function plx_wall_room($owner)
     return 'Ok';
 }
 
-// Every note of the wall, file by file in name order, with the fields of the page type.
-function plx_wall_jobs($fields)
+// Every note of the wall, file by file in name order, with the fields of the page type, handed
+// to $visit one at a time (a wall of large items is never held whole).
+function plx_wall_each_job($fields, $visit)
 {
-    $jobs = [];
     $lock = plx_lock(plx_wall_folder(), false);
     foreach (plx_wall_files() as $file) {
         $doc = plx_load_xml(plx_wall_folder() . $file);
@@ -117,17 +117,31 @@ function plx_wall_jobs($fields)
             $job = [];
             foreach ($fields as $field) $job[$field] = plx_child_text($item, $field);
             $job['usu'] = substr($file, 0, -4);
-            $jobs[] = $job;
+            $visit($job);
         }
     }
     plx_unlock($lock);
+}
+
+function plx_wall_jobs($fields)
+{
+    $jobs = [];
+    plx_wall_each_job($fields, function ($job) use (&$jobs) { $jobs[] = $job; });
     return $jobs;
 }
 
-// The wall of a type whose stored fields need no second look on their way out.
-function plx_wall_as_stored($jobs)
+// The wall as a JSON array, written item by item; $clean may change an item on its way out.
+function plx_wall_print_jobs($fields, $clean = null)
 {
-    return $jobs;
+    header('Content-Type: application/json; charset=utf-8');
+    header('X-Content-Type-Options: nosniff');
+    $first = true;
+    echo '[';
+    plx_wall_each_job($fields, function ($job) use (&$first, $clean) {
+        echo ($first ? '' : ','), json_encode($clean === null ? $job : $clean($job));
+        $first = false;
+    });
+    echo ']';
 }
 
 // The folder's entries in name order, keyed by their place in the listing ("." and ".." count),

@@ -282,7 +282,7 @@ TEST_F(PolaroidTest, ThePublishedSiteHoldsItsFilesAndTheEditorsLanguageAlone)
                              "php/plexonAjaxLogin.php", "php/plexonWall.php", "php/plexonGuard.php"})
         EXPECT_TRUE(QFileInfo(site + QString::fromLatin1(file)).isFile()) << file;
     EXPECT_TRUE(readText(site + QStringLiteral("php/plexonPublic.php"))
-                    .contains(QStringLiteral("plx_json(plx_photo_jobs(plx_wall_jobs(")));
+                    .contains(QStringLiteral("plx_photo_print_jobs(['dat', 'tit', 'des', 'ima', 'htm']);")));
     EXPECT_TRUE(readText(site + QStringLiteral("js/plexonNavBar.js"))
                     .contains(QStringLiteral("customConfig: \"plexon/ckeditor_config.js\"")));
     for (const QString &file : QDir(site + QStringLiteral("php")).entryList({QStringLiteral("*.php")}))

@@ -4,8 +4,8 @@
 // posting at once all land.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Client } from './common.mjs';
-import { serveSites, skip, loggedIn, ask, answer, photo, pixel, wall, dataFolder, backEnd } from './polaroid2_site.mjs';
+import { Client, isLoginForm, onApache } from './common.mjs';
+import { serveSites, skip, loggedIn, ask, answer, photo, pixel, wall, dataFolder, backEnd, reader } from './polaroid2_site.mjs';
 
 const stamp = /^\d{2}-\d{2}-\d{4} \d{2}:\d{2}:\d{2}$/;
 
@@ -112,5 +112,24 @@ test('the limits hold and thirty pupils posting at once all land', { skip }, asy
     assert.equal(photos.length, 30);
     assert.equal(new Set(photos.map((p) => p.usu)).size, 30);
     assert.equal(dataFolder(root, 'cheo').files().filter((f) => f !== 'cheo.xml').length, 30);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a private wall answers only logged-in users, and no data file answers by its address', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const ana = await loggedIn(php, 'Ana', 'an4pass', 'privado');
+    assert.deepEqual(await answer(ana, photo('Segredo'), { name: 'privado' }), { status: 'Ok' });
+    const visitor = new Client(php.origin);
+    const { text } = await visitor.request(reader('privado'), { form: { action: 'getJob' } });
+    assert.ok(isLoginForm(text), text.slice(0, 200));
+    assert.deepEqual((await wall(ana, 'privado')).map((p) => p.tit), ['Segredo']);
+    // The data folder's name holds a token no page shows; Apache also denies its files outright.
+    const data = dataFolder(root, 'privado');
+    const guessed = ['/polaroid2/privado/plexonWorkFiles/', '/polaroid2/privado/plexonWorkFiles/privado/Ana.xml',
+                     data.address('')];
+    for (const address of onApache ? [...guessed, data.address('Ana.xml')] : guessed) {
+        const answered = await visitor.request(address);
+        assert.doesNotMatch(answered.text, /Segredo|<item>/, address);
+    }
     assert.deepEqual(php.problems(), []);
 });
