@@ -376,7 +376,7 @@ void writeStyleSheet(const formkit::Form &form, const common::PageBuild &page)
             if (cell(0).isEmpty() ||
                 (cell(0) == QLatin1String("0") && cell(1) == QLatin1String("0") && cell(2) == QLatin1String("0")))
                 continue;
-            QString rule = QStringLiteral("#acc_%1:hover{").arg(t);
+            QString rule = QStringLiteral("#acc_%1:hover,#acc_%1:focus-visible{").arg(t);
             if (cell(0) != QLatin1String("0"))
                 rule += QStringLiteral("color:%1 !important;").arg(colourCell(cell(0)));
             if (cell(1) != QLatin1String("0"))

@@ -47,6 +47,7 @@ struct Writer
     QString resources, media, pageName;
     QStringList lines;
     QStringList functions;
+    QStringList reached; // the triggers that got a handler, for the keyboard
 
     void need(const char *function)
     {
@@ -301,6 +302,7 @@ struct Writer
                   bool numberByEvent)
     {
         const auto &events = editor.grid("tablaEventos");
+        const qsizetype before = lines.size();
         for (int row = 0; row < events.rowCount(); ++row) {
             if (events.cell(0, row).isEmpty() || events.cell(0, row) != eventName)
                 continue;
@@ -312,6 +314,8 @@ struct Writer
                 zoom(trigger, row);
             clickVisibility(trigger, target, row);
         }
+        if (lines.size() > before && !reached.contains(trigger))
+            reached << trigger;
     }
 };
 
@@ -338,7 +342,7 @@ QString MemoText(const formkit::Form &form, const char *name)
 void WritePageScript(formkit::Form &form, const QString &resources, const QString &pageName)
 {
     Writer writer{form, *qobject_cast<TMSvgW *>(&form), resources, resources + QStringLiteral("media/"),
-                  pageName, {}, {}};
+                  pageName, {}, {}, {}};
     QStringList &lines = writer.lines;
     const auto &events = writer.editor.grid("tablaEventos");
     QString flags;
@@ -381,6 +385,12 @@ void WritePageScript(formkit::Form &form, const QString &resources, const QStrin
         for (int t = 0; t < links.rowCount(); ++t)
             if (!links.cell(0, t).isEmpty())
                 writer.handlers(QStringLiteral("acc_%1").arg(t), links.cell(3, t), links.cell(4, t), t, true, false);
+    }
+    if (!writer.reached.isEmpty()) {
+        QStringList ids;
+        for (const QString &id : writer.reached)
+            ids << Quoted(id);
+        lines << QStringLiteral("keyReach([") + ids.join(QLatin1Char(',')) + QStringLiteral("]);");
     }
     if (centre)
         lines << QStringLiteral("centerSvg();");

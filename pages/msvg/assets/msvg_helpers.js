@@ -47,3 +47,50 @@ function touchHandler(event) {
     touch.target.dispatchEvent(simulated);
     event.preventDefault();
 }
+// The keyboard's way into the drawing: the elements that carry an event and
+// the text's links take the focus in document order, Enter or Space runs
+// their click, and a focus from the keyboard shows what pointing at their
+// middle shows. Escape closes an open viewer or zoom and gives the focus back.
+var keyedElement = null;
+function keyReach(ids) {
+    ids.forEach(function (id) {
+        var element = document.getElementById(id);
+        if (!element)
+            return;
+        element.setAttribute("tabindex", "0");
+        $(element).on("keydown", function (e) {
+            if (e.key !== "Enter" && e.key !== " ")
+                return;
+            e.preventDefault();
+            keyedElement = this;
+            $(this).trigger("click");
+        }).on("focus", function () {
+            // A click focuses too: its pointer has already shown the hover.
+            if (!this.matches(":focus-visible"))
+                return;
+            var r = this.getBoundingClientRect();
+            $(this).data("keyHover", true)
+                .trigger($.Event("mouseover", { clientX: r.left + r.width / 2, clientY: r.top + r.height / 2 }));
+        }).on("blur", function () {
+            if ($(this).data("keyHover"))
+                $(this).removeData("keyHover").trigger("mouseout");
+        });
+    });
+    $(document).on("keydown", function (e) {
+        // A dialog closes itself on Escape and says so by preventing the default.
+        if (e.key !== "Escape" || e.isDefaultPrevented())
+            return;
+        var canvas = document.getElementById("plexonActCanvas");
+        if (e.target === canvas) {
+            // The picture closed itself.
+        } else if ($("#folderDIV").length) {
+            $(canvas).trigger("click");
+        } else if ($("#closeZoom").length) {
+            $("#closeZoom").trigger("click");
+        } else {
+            return;
+        }
+        if (keyedElement && document.contains(keyedElement))
+            keyedElement.focus();
+    });
+}

@@ -4,10 +4,15 @@ function svgSize(){
 $("svg").attr({width: vW + "px", height: vH + "px"});
 {{CENTRE}}
 }
+// The bar's buttons take the focus; Enter or Space presses them.
+function keyButton(button){
+button.attr("tabindex","0").on("keydown",function(e){if(e.key==="Enter"||e.key===" "){e.preventDefault();$(this).trigger("click");}});
+return button;
+}
 function createBar(){
 var bar=$("<div id=\"plxNavBar\"></div>").css({position:"fixed","z-index":998,{{CORNER}}});
 $("#plexonMain").append(bar);
-bar.append($("<p id=\"startBut\" class=\"butfont butLe\">i</p>").attr("title",{{START_TITLE}}));
+bar.append(keyButton($("<p id=\"startBut\" class=\"butfont butLe\">i</p>").attr("title",{{START_TITLE}})));
 $("#startBut").on("touchstart click",function(e){
 e.preventDefault();
 if($("#plxNB").length){
@@ -19,7 +24,7 @@ return;
 $("#startBut").text("E");
 var panel=$("<div id=\"plxNB\"></div>").css({position:"fixed","z-index":998,{{PANEL}}});
 var buttons=0;
-function button(id,title,glyph){panel.append($("<p class=\"butfont butLe\"></p>").attr({id:id,title:title}).text(glyph));buttons++;}
+function button(id,title,glyph){panel.append(keyButton($("<p class=\"butfont butLe\"></p>").attr({id:id,title:title}).text(glyph)));buttons++;}
 if({{LUPA}}){button("plusBut",{{PLUS_TITLE}},"h");button("zeroBut",{{ZERO_TITLE}},"Y");button("minusBut",{{MINUS_TITLE}},"j");}
 if({{INFO}}){button("infoBut",{{INFO_TITLE}},"k");}
 if({{FULL}}){button("fullBut",{{FULL_TITLE}},"H");}

@@ -9,12 +9,14 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
          runClockUntil } from '../harness.mjs';
+import { recordPointerMoves, assertNoPointerMoved } from '../common.mjs';
 
 const root = path.join(webPagesDir, 'msvg');
 const server = await serveFolder(root);
 
-async function open(t, options = {}, clock = false) {
+async function open(t, options = {}, clock = false, prepare = async () => {}) {
     const page = await openPage(t, { viewport: { width: 1000, height: 700 }, ...options, ...(clock ? { clock: true } : {}) });
+    await prepare(page);
     await page.addInitScript(() => {
         window.opened = [];
         window.open = (...args) => { window.opened.push(args); return null; };
@@ -176,6 +178,109 @@ test('the bar opens its panel, zooms the drawing, shows the information for a wh
     await page.mouse.click(start.x, start.y);
     await runClockUntil(page, () => !document.getElementById('plxNB'));
     assert.equal(await page.evaluate(() => $('#startBut').text()), 'i');
+});
+
+// Tabs on until the focus is on `id`; the ids (or tag names) of the elements passed on the way.
+async function tabTo(page, id) {
+    const passed = [];
+    for (let i = 0; i < 20; ++i) {
+        await page.keyboard.press('Tab');
+        const at = await page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+        if (at === id) return passed;
+        passed.push(at);
+    }
+    assert.fail(`${id} is never reached by Tab (passed ${passed})`);
+}
+
+test('with the keyboard alone each event element, text link and bar button is reached and plays', async (t) => {
+    const page = await open(t, {}, true, async (p) => { await recordPointerMoves(p); await recordSounds(p); });
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[tabindex]')].map((e) => e.id)),
+                     ['lake', 'forest', 'hill', 'farm', 'mill', 'road1', 'road2', 'label', 'acc_0', 'acc_1',
+                      'startBut'], 'the assigned ids only, the text links and the bar');
+    const state = () => page.evaluate(() => {
+        const tip = document.getElementById('plxTip');
+        return { town: document.getElementById('town').getAttribute('class'),
+                 shown: getComputedStyle(document.getElementById('town')).display, tip: tip && tip.textContent,
+                 box: document.querySelector('svg').getAttribute('viewBox'), viewer: !!document.getElementById('folderDIV'),
+                 focus: document.activeElement.id };
+    });
+
+    // The focus shows the hover: the style, the toggled town and the tooltip beside the lake's middle.
+    assert.deepEqual(await tabTo(page, 'lake'), []);
+    const lake = await page.evaluate(() => {
+        const r = document.getElementById('lake').getBoundingClientRect();
+        return { x: r.left + r.width / 2, tip: document.getElementById('plxTip').getBoundingClientRect().left };
+    });
+    assert.equal(Math.round(lake.tip), Math.round(lake.x + 15));
+    assert.deepEqual(await state(), { town: 'c_Ver_lago', shown: 'inline', tip: 'Lago <grande>', box: '0 0 1200 800',
+                                      viewer: false, focus: 'lake' });
+    assert.deepEqual(await tabTo(page, 'forest'), []);
+    assert.deepEqual(await state(), { town: '', shown: 'none', tip: null, box: '0 0 1200 800', viewer: false,
+                                      focus: 'forest' });
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await page.evaluate(() => window.opened),
+                     [['msvg_resources/media/Fotophoto.png', 'wwsvg1', 'width=405,height=305']]);
+
+    await tabTo(page, 'hill');
+    await page.keyboard.press(' ');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await page.evaluate(() => [window.played, document.getElementById('audio_Rio_1').paused]),
+                     [['audio_Rio_1'], true], 'Space plays the sound and Enter pauses it');
+
+    // A viewer and a zoom close on Escape, and the focus goes back to what opened them.
+    await tabTo(page, 'farm');
+    await page.keyboard.press('Enter');
+    assert.equal((await state()).viewer, true);
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await state(), { town: '', shown: 'none', tip: null, box: '0 0 1200 800', viewer: false,
+                                      focus: 'farm' });
+    await tabTo(page, 'mill');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await state(), { town: '', shown: 'block', tip: null, box: '700 300 450 300', viewer: false,
+                                      focus: 'mill' });
+    await page.keyboard.press('Escape');
+    assert.equal((await state()).box, '0 0 1200 800');
+    assert.equal(await page.evaluate(() => document.querySelectorAll('foreignObject').length), 0);
+    assert.equal((await state()).focus, 'mill');
+
+    await tabTo(page, 'label');
+    await page.keyboard.press('Enter');
+    assert.deepEqual((await page.evaluate(() => window.opened))[1], ['http://example.invalid/a?b=1#c', 'wwsvg5']);
+
+    // The text's links show their hover colour on focus and run their events.
+    await tabTo(page, 'acc_0');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('acc_0')).color), 'rgb(255, 0, 0)');
+    await page.keyboard.press('Enter');
+    assert.equal((await state()).box, '700 300 450 300');
+    await page.keyboard.press('Escape');
+    assert.equal((await state()).box, '0 0 1200 800');
+    assert.deepEqual(await tabTo(page, 'acc_1'), []);
+    await page.keyboard.press('Enter');
+    assert.deepEqual((await page.evaluate(() => window.opened))[2], ['http://example.invalid/a?b=1#c', 'wwsvg1']);
+
+    // The bar: its panel opens and each of its buttons is pressed.
+    assert.deepEqual(await tabTo(page, 'startBut'), []);
+    await page.keyboard.press('Enter');
+    await runClockUntil(page, () => $('#plxNB').width() === 200);
+    const size = () => page.evaluate(() => [$('svg').attr('width'), $('svg').attr('height')]);
+    assert.deepEqual(await tabTo(page, 'plusBut'), []);
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await size(), ['650px', '487px']);
+    await tabTo(page, 'zeroBut');
+    await page.keyboard.press(' ');
+    assert.deepEqual(await size(), ['500px', '375px']);
+    await tabTo(page, 'minusBut');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await size(), ['350px', '263px']);
+    await tabTo(page, 'infoBut');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => $('#plxeInfo').text()), 'Axuda');
+    await tabTo(page, 'fullBut');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === 'plexonMain');
+    await page.evaluate(() => document.exitFullscreen());
+    await runClockUntil(page, () => !document.getElementById('plxeInfo'));
+    await assertNoPointerMoved(page);
 });
 
 test('a touch plays the sound as a click does', async (t) => {
