@@ -270,6 +270,10 @@ void writeStyleSheet(const formkit::Form &form, const common::PageBuild &page)
         main += QStringLiteral("overflow:hidden;");
     lines << main + QLatin1Char('}');
     lines << common::StatementRule(form);
+    // The bar's start button sits over the page's top left corner: the statement starts
+    // right of it, where the bar's panel starts.
+    if (FieldChecked(form, QStringLiteral("ckbInicio")) && FieldChecked(form, QStringLiteral("RB_TL")))
+        lines << QStringLiteral("#plexonEnu{padding-left:35px;}");
     lines << QStringLiteral("#plexonActCanvas{z-index: 0; position: absolute; visibility:hidden;top:0; left:5px;width:100%;}")
           << QStringLiteral("#plexonAct{position:absolute; margin:0px;padding:0px;float:left;width:100%;}");
     const auto &events = editor.grid("tablaEventos");

@@ -9,16 +9,17 @@ function keyButton(button){
 button.attr("tabindex","0").on("keydown",function(e){if(e.key==="Enter"||e.key===" "){e.preventDefault();$(this).trigger("click");}});
 return button;
 }
+// The start button shows the icon font's menu bars ("X"), its close cross ("E") while open.
 function createBar(){
 var bar=$("<div id=\"plxNavBar\"></div>").css({position:"fixed","z-index":998,{{CORNER}}});
 $("#plexonMain").append(bar);
-bar.append(keyButton($("<p id=\"startBut\" class=\"butfont butLe\">i</p>").attr("title",{{START_TITLE}})));
+bar.append(keyButton($("<p id=\"startBut\" class=\"butfont butLe\">X</p>").attr("title",{{START_TITLE}})));
 $("#startBut").on("touchstart click",function(e){
 e.preventDefault();
 if($("#plxNB").length){
 var closed={};closed["{{SIDE}}"]="0px";
 $("#plxNB").animate(closed,500,function(){$(this).remove();});
-$("#startBut").text("i");
+$("#startBut").text("X");
 return;
 }
 $("#startBut").text("E");

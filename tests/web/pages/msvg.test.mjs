@@ -157,6 +157,21 @@ test('the bar opens its panel, zooms the drawing, shows the information for a wh
     const page = await open(t, {}, true);
     const start = await middleOf(page, 'startBut');
     assert.ok(start.x < 40 && start.y < 40, 'top left');
+    // The statement's first letter lies clear of the button and is hit at its own place.
+    const first = await page.evaluate(() => {
+        const statement = document.getElementById('plexonEnu');
+        const walker = document.createTreeWalker(statement, NodeFilter.SHOW_TEXT,
+            { acceptNode: (n) => (n.data.trim() ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT) });
+        const node = walker.nextNode();
+        const range = document.createRange();
+        const at = node.data.search(/\S/);
+        range.setStart(node, at);
+        range.setEnd(node, at + 1);
+        const r = range.getBoundingClientRect(), b = document.getElementById('startBut').getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return { letter: range.toString(), apart: r.left >= b.right || r.top >= b.bottom, inStatement: statement.contains(hit) };
+    });
+    assert.deepEqual(first, { letter: 'E', apart: true, inStatement: true });
     await page.mouse.click(start.x, start.y);
     assert.equal(await page.evaluate(() => $('#startBut').text()), 'E');
     await runClockUntil(page, () => $('#plxNB').width() === 200);
@@ -177,7 +192,7 @@ test('the bar opens its panel, zooms the drawing, shows the information for a wh
     await page.evaluate(() => document.exitFullscreen());
     await page.mouse.click(start.x, start.y);
     await runClockUntil(page, () => !document.getElementById('plxNB'));
-    assert.equal(await page.evaluate(() => $('#startBut').text()), 'i');
+    assert.equal(await page.evaluate(() => $('#startBut').text()), 'X');
 });
 
 // Tabs on until the focus is on `id`; the ids (or tag names) of the elements passed on the way.
