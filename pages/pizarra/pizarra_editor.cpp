@@ -584,7 +584,6 @@ void TMPizarraW::SpeedButton3Click()
         return;
     shell::ControlNamed<formkit::ImageView>(*this, "ImageFondo")->loadFromFile(field->text());
     shell::ControlNamed<formkit::ImageView>(*this, "ImaxenF")->loadFromFile(field->text());
-    shell::ProjectSaved = 0;
 }
 
 void TMPizarraW::SpeedButton6Click()
@@ -611,7 +610,6 @@ void TMPizarraW::AddPictures(const QStringList &files)
         ++row;
     }
     PanelFrases1SelectCell();
-    shell::ProjectSaved = 0;
 }
 
 void TMPizarraW::PanelFrases1DblClick()
@@ -675,7 +673,6 @@ void TMPizarraW::fitPicture(int row)
     if (mini->text().isEmpty())
         mini->setText(QStringLiteral("="));
     m_pictures->setCell(3, row, mini->text());
-    shell::ProjectSaved = 0;
 }
 
 void TMPizarraW::PalabraAceptarClick()
@@ -711,13 +708,11 @@ void TMPizarraW::SpeedButton1Click()
     const QString file = shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName;
     shell::ControlNamed<QLineEdit>(*this, "arquivoMini")->setText(file);
     shell::ControlNamed<formkit::ImageView>(*this, "ImaxeMiniatura")->loadFromFile(file);
-    shell::ProjectSaved = 0;
 }
 
 void TMPizarraW::SpeedButton2Click()
 {
     shell::ControlNamed<QLineEdit>(*this, "arquivoMini")->setText(QStringLiteral("="));
-    shell::ProjectSaved = 0;
 }
 
 void TMPizarraW::DeleteRow(formkit::StringGrid &grid)

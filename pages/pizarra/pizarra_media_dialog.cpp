@@ -112,7 +112,6 @@ void TPonAudioVideoW::StoreRow(Step step)
         m_grid.setCell(1, row, find<QSpinBox>(QStringLiteral("anchoInicio"))->text());
         m_grid.setCell(2, row, find<QSpinBox>(QStringLiteral("altoInicio"))->text());
         m_grid.setCell(3, row, find<QLineEdit>(QStringLiteral("t1"))->text());
-        shell::ProjectSaved = 0;
     }
     if (step == Step::Next && wrote && row < m_grid.rowCount() - 1)
         m_grid.setCurrentCell(row + 1, 0);
@@ -135,7 +134,6 @@ void TPonAudioVideoW::LoadRow()
 void TPonAudioVideoW::PalabraAceptarClick()
 {
     StoreRow(Step::None);
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

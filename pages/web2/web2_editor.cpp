@@ -71,11 +71,6 @@ TMWeb2W::TMWeb2W(QWidget *parent)
     shell::ControlNamed<QLineEdit>(*this, "EditAutor")->clear();
     connect(shell::ControlNamed<QAbstractButton>(*this, "PalabraBorrar"), &QAbstractButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraBorrarClick(); }); });
-    connect(code, &QPlainTextEdit::textChanged, this, [code] {
-        // Typing and pasting mark the page modified; a project being opened does not.
-        if (code->hasFocus())
-            shell::ProjectSaved = 0;
-    });
 }
 
 void TMWeb2W::PalabraBorrarClick()
@@ -84,7 +79,6 @@ void TMWeb2W::PalabraBorrarClick()
     if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
     code->clear();
-    shell::ProjectSaved = 0;
 }
 
 } // namespace pages

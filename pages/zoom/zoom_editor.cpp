@@ -96,10 +96,6 @@ TMzoomW::TMzoomW(QWidget *parent)
                 formkit::guarded([this] { anchoImaChange(); });
         });
     }
-    connect(shell::ControlNamed<QPlainTextEdit>(*this, "TxtAlt"), &QPlainTextEdit::textChanged, this, [this] {
-        if (shell::ControlNamed<QPlainTextEdit>(*this, "TxtAlt")->hasFocus())
-            shell::ProjectSaved = 0;
-    });
 }
 
 void TMzoomW::LGraficoChange()
@@ -138,7 +134,6 @@ void TMzoomW::PanelPaso1Click()
     shell::ControlNamed<QLineEdit>(*this, "LGrafico")->setText(copy);
     spin(*this, "anchoIma")->setValue(size.width());
     anchoImaChange();
-    shell::ProjectSaved = 0;
 }
 
 void TMzoomW::anchoImaChange()

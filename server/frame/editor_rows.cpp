@@ -119,7 +119,6 @@ QLineEdit *EditorRows::edit(QHBoxLayout *row, const QString &name, const QString
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     row->addWidget(edit);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [] { SetUnsaved(); });
     return edit;
 }
 
@@ -186,10 +185,8 @@ QLineEdit *EditorRows::picture(QHBoxLayout *row, const QString &name, const QStr
     auto *empty = button(row, clear, ClearCaption, QStringLiteral("ServQuitaImaxe"));
     QObject::connect(pick, &QToolButton::clicked, path, [path] {
         formkit::guarded([path] {
-            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios"))) {
+            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
                 path->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-                SetUnsaved();
-            }
         });
     });
     QObject::connect(empty, &QToolButton::clicked, path, [path] { path->clear(); });

@@ -163,11 +163,6 @@ bool IsUsersSiteFolder(const QString &folder)
     return true;
 }
 
-void SetUnsaved()
-{
-    shell::MarkProjectUnsaved();
-}
-
 void TakeViewCommandWithoutServer(formkit::Form &editor)
 {
     if (!shell::ServerFolder.trimmed().isEmpty() || !shell::PrincipalW)
@@ -215,7 +210,6 @@ void CheckUsersFolder(formkit::Form &form)
     }
     if (copy)
         copy->setText(field->text());
-    SetUnsaved();
 }
 
 void BlinkUsersFolder(formkit::Form &form)
@@ -359,7 +353,6 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
             straight->setFlat(false);
             curved->setFlat(true);
         });
-        QObject::connect(heading, &QLineEdit::textEdited, &form, [] { SetUnsaved(); });
 
         auto *statement = form.add<QGroupBox>(QStringLiteral("GroupEnunciado"), Kind::GroupBox,
                                               parent, QStringLiteral("Enunciado"));
@@ -370,7 +363,6 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
         fontCopy->hide();
     }
 
-    QObject::connect(title, &QLineEdit::textEdited, &form, [] { SetUnsaved(); });
     QObject::connect(folder, &formkit::DirectoryEdit::textChanged, &form,
                      [&form] { formkit::guarded([&form] { CheckUsersFolder(form); }); });
     QObject::connect(blink, &QTimer::timeout, &form, [&form] { BlinkUsersFolder(form); });

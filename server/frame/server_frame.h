@@ -166,9 +166,6 @@ QString DataFolderName(const QString &pageName);
 // Copies the background picture (FondoPaxina) into pageFolder + "img/".
 void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder);
 
-// The frame's handlers, created by BuildFrameControls as a child of the form.
-void SetUnsaved();
-
 // Without a server folder a site has no preview: the main window's view
 // button BVer is hidden and its menu command VeAct disabled while editor
 // lives; both come back when the editor is freed, whatever closes it.

@@ -233,8 +233,7 @@ void buildFiles(formkit::Form &form, QBoxLayout *column)
     keyedCheck(files, texts, "checkPDF", "checkPDF", true);
     texts->addStretch(1);
     auto *more = files.line(QStringLiteral("XaOutrasExtensions"), QString());
-    auto *extra = textField(files, more, "Edit6", QString(), "XaOutrasExtensions");
-    QObject::connect(extra, &QLineEdit::textChanged, extra, [] { SetUnsaved(); });
+    textField(files, more, "Edit6", QString(), "XaOutrasExtensions");
     auto *size = files.line(QStringLiteral("XaTamaMaximo"), QString());
     files.number(size, QStringLiteral("UpDown5"), 1, 2000, 20, QStringLiteral("XaTamaMaximo"));
     size->addStretch(1);

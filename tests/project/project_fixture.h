@@ -69,7 +69,7 @@ protected:
             m_editor = operations.createEditor ? operations.createEditor()
                                                : shell::CreateEmptyEditor(type);
             shell::CurrentActivityType = type.codeText();
-            shell::ProjectSaved = 0;
+            shell::MarkProjectUnsaved();
             m_status = QStringLiteral("* ") + shell::UiText(QStringLiteral("SG"));
             return m_editor.data();
         };

@@ -74,7 +74,7 @@ TEST_F(ProjectWriterTest, FirstSaveAsksAndSanitisesThenPlainSaveWritesWithoutAsk
     EXPECT_EQ(formkit::readLines(file("Temp/parametros.cfg")), project::SerializeForm(editor));
 
     // Plain save: the same file, no question.
-    shell::ProjectSaved = 0;
+    shell::MarkProjectUnsaved();
     editor.find<QLineEdit>(QStringLiteral("EditTitulo"))->setText(QStringLiteral("novo"));
     {
         DialogScript script;
@@ -215,7 +215,7 @@ TEST_F(ProjectWriterTest, AFailedWriteKeepsTheOldFileTheFlagsAndTheRecentList)
         ASSERT_TRUE(project::WriteProjectArchive(editor, {}, {}, QString()));
     }
     const QByteArray old = testsupport::readFile(target);
-    shell::ProjectSaved = 0;
+    shell::MarkProjectUnsaved();
     m_status = target;
     ASSERT_TRUE(testsupport::writeFile(outside("other.plx"), "x"));
     shell::AddRecentProject(outside("other.plx"));

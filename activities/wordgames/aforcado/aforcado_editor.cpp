@@ -302,7 +302,6 @@ void TAAforcadoW::PanelPalabrasDblClick()
                        m_words->cell(aforcado::ColQuestion, 0));
     dialog.runModal();
     UpdateSoundGroup();
-    shell::ProjectSaved = 0;
 }
 
 void TAAforcadoW::PalabraBorrar1Click()
@@ -322,7 +321,6 @@ void TAAforcadoW::PalabraBorrar1Click()
     for (int column = 0; column < m_words->colCount(); ++column)
         m_words->setCell(column, aforcado::LastWordRow, QString());
     m_alter->setCell(0, aforcado::LastWordRow, QString());
-    shell::ProjectSaved = 0;
     PanelPalabrasClick();
 }
 
@@ -338,7 +336,6 @@ void TAAforcadoW::PalabraBorrar4Click()
 
 void TAAforcadoW::TipoAforcadoClick()
 {
-    shell::ProjectSaved = 0;
 }
 
 void TAAforcadoW::UpdateSoundGroup()

@@ -24,8 +24,6 @@ void TPonAforcadoW::loadRow(int row)
 
 void TPonAforcadoW::PalabraAceptarClick()
 {
-    // Accepting counts as a change even when no word was typed.
-    shell::ProjectSaved = 0;
     TWordRowDialog::PalabraAceptarClick();
 }
 

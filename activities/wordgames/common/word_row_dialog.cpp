@@ -169,7 +169,6 @@ void TWordRowDialog::storeRow(int row, Step step)
     m_words.setCell(RowColOgg, row, m_ogg->text());
     m_words.setCell(RowColQuestion, row, m_question->text());
     storeAlt(row, step);
-    shell::ProjectSaved = 0;
 }
 
 void TWordRowDialog::PalabraAceptarClick()

@@ -355,7 +355,6 @@ void TAConstruPalW::PanelPalabrasDblClick()
     // The dialog translated every form again.
     GameCaptions();
     UpdateSoundGroup();
-    shell::ProjectSaved = 0;
 }
 
 void TAConstruPalW::PalabraBorrar1Click()
@@ -366,7 +365,6 @@ void TAConstruPalW::PalabraBorrar1Click()
     for (int column = 0; column < m_words->colCount(); ++column)
         m_words->setCell(column, row, QString());
     shell::CompactGridRows(*m_words);
-    shell::ProjectSaved = 0;
     UpdateSoundGroup();
     PanelPalabrasSelectCell();
 }

@@ -133,7 +133,6 @@ void TPonDameroW::PalabraAceptarClick()
     }
     m_editor.Frase()->setPlainText(phrase);
     m_editor.FitColumnsToPhrase();
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

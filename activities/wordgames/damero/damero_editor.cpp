@@ -199,7 +199,6 @@ void TADameroW::FraseDblClick()
         dialog.MostraDatos();
         dialog.runModal();
     }
-    shell::ProjectSaved = 0;
     shell::CompactGridFromColumn(*m_pairs, damero::ColDefinition);
     m_pairs->setFocus();
 }

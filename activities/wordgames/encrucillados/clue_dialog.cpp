@@ -342,7 +342,6 @@ bool TDefinicionsW::StoreWord()
 
 void TDefinicionsW::PalabraAceptarClick()
 {
-    shell::ProjectSaved = 0;
     if (!StoreWord())
         return;
     auto *areaWidth = m_editor.find<QSpinBox>(QStringLiteral("anchoDef"));

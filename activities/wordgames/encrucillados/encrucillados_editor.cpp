@@ -185,18 +185,6 @@ void TAEncrucilladosW::buildContentTab()
         connect(box, &QSpinBox::valueChanged, this,
                 [this] { formkit::guarded([this] { subeFilasChange(); }); });
     }
-    // The author's changes to the content settings count as changes to the
-    // activity (a hidden editor is being filled by code).
-    auto changed = [this] {
-        if (isVisible())
-            shell::ProjectSaved = 0;
-    };
-    for (const char *name : {"subeFilas", "subeColumnas", "tamaDef", "anchoDef", "acertosPuntos",
-                             "quitaPun", "tamaTexto", "rad"})
-        connect(find<QSpinBox>(QString::fromLatin1(name)), &QSpinBox::valueChanged, this, changed);
-    for (const char *name : {"FonteDefs", "FonteActividade"})
-        connect(find<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::textChanged, this, changed);
-    connect(find<QCheckBox>(QStringLiteral("SombraIma")), &QCheckBox::toggled, this, changed);
 }
 
 void TAEncrucilladosW::layOutCaptions(QWidget *content)
@@ -395,7 +383,6 @@ std::vector<Word> TAEncrucilladosW::scannedWords() const
 
 void TAEncrucilladosW::DropStaleWords()
 {
-    shell::ProjectSaved = 0;
     const bool across = direction() == Direction::Across;
     int row = 0;
     while (row < m_encru->rowCount()) {
@@ -456,7 +443,6 @@ void TAEncrucilladosW::RefreshWordLists()
         FillCluePanel();
     }
     m_direction = current;
-    shell::ProjectSaved = 0;
 }
 
 void TAEncrucilladosW::baseMouseDown(QPoint position)
@@ -514,7 +500,6 @@ void TAEncrucilladosW::Memo2KeyDown(int qtKey, const QString &typed)
         }
         PaintGrid();
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAEncrucilladosW::switchDirection(const QString &direction)

@@ -97,9 +97,6 @@ bool TPonMortosFeridosW::checkWord()
 void TPonMortosFeridosW::storeRow(int row)
 {
     formkit::StringGrid &words = *m_editor.PanelPalabras();
-    if (words.cell(morferi::ColWord, row) != m_word->text() ||
-        words.cell(morferi::ColClue, row) != m_clue->text())
-        shell::ProjectSaved = 0;
     words.setCell(morferi::ColWord, row, m_word->text());
     words.setCell(morferi::ColClue, row, m_clue->text());
 }
@@ -110,7 +107,6 @@ void TPonMortosFeridosW::PalabraAceptarClick()
     if (m_word->text().isEmpty() || !checkWord())
         return;
     storeRow(m_editor.selectedRow());
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -174,7 +174,6 @@ void TAMortosFeridosW::PanelPalabrasDblClick()
         dialog.loadRow(row);
         dialog.runModal();
     }
-    shell::ProjectSaved = 0;
     m_words->setFocus();
 }
 
@@ -190,7 +189,6 @@ void TAMortosFeridosW::PalabraBorrar1Click()
             m_words->setCell(column, i, m_words->cell(column, i + 1));
     m_words->setCell(morferi::ColWord, morferi::LastWordRow, QString());
     m_words->setCell(morferi::ColClue, morferi::LastWordRow, QString());
-    shell::ProjectSaved = 0;
 }
 
 } // namespace activities

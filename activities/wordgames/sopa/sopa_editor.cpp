@@ -429,7 +429,6 @@ void TASopaW::PanelPuntosDblClick()
 {
     auto dialog = std::make_unique<TSopaPalW>(*this, shell::PrincipalW);
     dialog->FormCreate();
-    shell::ProjectSaved = 0;
     for (int k = 0; k < TSopaPalW::Lines; ++k) {
         const int row = k + 1;
         dialog->Pal[k]->setText(PanelPuntos->cell(0, row));
@@ -458,7 +457,6 @@ void TASopaW::PalabraBorrarClick()
             PanelPuntos->setCell(col, row, PanelPuntos->cell(col, row + 1));
     for (int col = 0; col < 6; ++col)
         PanelPuntos->setCell(col, last, QString());
-    shell::ProjectSaved = 0;
 }
 
 void TASopaW::SopaMetodoClick()

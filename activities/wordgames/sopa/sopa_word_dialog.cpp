@@ -280,7 +280,6 @@ void TSopaPalW::PalabraAceptarClick()
         list->setCell(4, row, i[k]->text());
         list->setCell(5, row, shell::RemoveLineBreaks(Alttxt[k]->toPlainText()));
     }
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

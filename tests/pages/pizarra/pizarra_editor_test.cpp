@@ -117,7 +117,6 @@ TEST_F(PizarraEditorTest, PicturesFillFromTheFirstEmptyRowAndFitTheirBox)
     EXPECT_EQ(paths[28], files[28]);
     EXPECT_EQ(editor().PanelFrases1()->cell(1, 4), "2000");
     EXPECT_EQ(editor().PanelFrases1()->cell(3, 4), "=");
-    EXPECT_EQ(shell::ProjectSaved, 0);
 
     struct Fit
     {
@@ -259,9 +258,7 @@ TEST_F(PizarraEditorTest, TheMediaDialogStepsThroughTheRows)
         EXPECT_EQ(sounds->currentRow(), 19) << "the last row writes and stays";
         EXPECT_EQ(sounds->cell(0, 19), wave);
         dialog->find<QLineEdit>("sonFile")->clear();
-        shell::ProjectSaved = 1;
         dialog->PalabraAceptarClick();
-        EXPECT_EQ(shell::ProjectSaved, 0) << "accepting an empty field still marks the board modified";
         return int(QDialog::Accepted);
     });
     editor().OpenMediaDialog(*sounds);

@@ -156,12 +156,12 @@ TEST_F(Web2Test, ClearingTheCodeAsksFirstAndAnEmptyPageIsRefused)
     code()->setPlainText(Embed);
     shell::ProjectSaved = 1;
     scriptedDialogs().answerNo();
-    editorAs<pages::TMWeb2W>().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm), QStringList{shell::UiText(QStringLiteral("EliminarC1"))});
     EXPECT_EQ(code()->toPlainText(), Embed);
     EXPECT_EQ(shell::ProjectSaved, 1);
     scriptedDialogs().answerYes();
-    editorAs<pages::TMWeb2W>().PalabraBorrarClick();
+    click("PalabraBorrar");
     EXPECT_EQ(code()->toPlainText(), QString());
     EXPECT_EQ(shell::ProjectSaved, 0);
 

@@ -43,7 +43,7 @@ protected:
     void choose(const QString &path)
     {
         scriptedDialogs().answerFile(path, QStringLiteral("AbreJPG"));
-        formkit::guarded([this] { editor().PanelPaso1Click(); });
+        click(QStringLiteral("PanelPaso1"));
     }
     bool publish(const QString &name)
     {

@@ -109,7 +109,7 @@ protected:
             closeEditor();
             m_editor = shell::OperationsOf(type).createEditor();
             shell::CurrentActivityType = type.codeText();
-            shell::ProjectSaved = 0;
+            shell::MarkProjectUnsaved();
             return m_editor.data();
         };
         project::SetHost(host);

@@ -3,6 +3,7 @@
 #include "aforcado_fixture.h"
 #include "shell/file_dialogs.h"
 #include "shell/media.h"
+#include "support/dialog_commands.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,8 +35,7 @@ protected:
             return int(dialog && dialog->closeResult() ? *dialog->closeResult()
                                                        : QDialog::Rejected);
         });
-        editor().selectRow(row);
-        editor().PanelPalabrasDblClick();
+        testsupport::DoubleClickCell(words(), row, 0);
         return openedOn;
     }
     static QLineEdit *field(activities::TPonAforcadoW &dialog, const char *name)
@@ -113,7 +113,7 @@ TEST_F(AforcadoEditorTest, DoubleClickOpensOnTheLastWordAtOrAboveTheRow)
     EXPECT_EQ(openDialog(7, [&](auto &d) { shown = field(d, "Edit1")->text(); }), 3);
     EXPECT_EQ(shown, "W3");
     EXPECT_EQ(openDialog(2), 2);
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1) << "opening a word changes nothing";
 }
 
 TEST_F(AforcadoEditorTest, DeletingAWordMovesTheRowsBelowWithTheirDescriptions)
@@ -124,13 +124,13 @@ TEST_F(AforcadoEditorTest, DeletingAWordMovesTheRowsBelowWithTheirDescriptions)
                       QStringLiteral("alt %1").arg(row)});
     editor().selectRow(2);
     scriptedDialogs().answerNo();
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_EQ(wordAt(2).word, "W2") << "No keeps everything";
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm), QStringList{shell::UiText("EliminarC1")});
 
     shell::ProjectSaved = 1;
     scriptedDialogs().answerYes();
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     for (int row = 2; row <= 3; ++row) {
         const Word w = wordAt(row);
         EXPECT_EQ(w.word, QStringLiteral("W%1").arg(row + 1));
@@ -147,7 +147,7 @@ TEST_F(AforcadoEditorTest, DeletingAWordMovesTheRowsBelowWithTheirDescriptions)
     // Without a selected word row nothing is asked and nothing moves.
     scriptedDialogs().clearAsked();
     words().setCurrentCell(-1, -1);
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_TRUE(scriptedDialogs().asked().isEmpty());
     EXPECT_EQ(wordAt(1).word, "W1");
 }
@@ -165,7 +165,7 @@ TEST_F(AforcadoEditorTest, PlaySoundGroupFollowsTheWordSounds)
 
     editor().selectRow(1);
     scriptedDialogs().answerYes();
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     openDialog(1, [](activities::TPonAforcadoW &d) { d.PalabraCancelarClick(); });
     EXPECT_FALSE(part<QWidget>("GroupBox4")->isVisibleTo(m_editor));
 }
@@ -217,7 +217,7 @@ TEST_F(AforcadoEditorTest, PlaySoundPictureIsCopiedShownAndRemoved)
 TEST_F(AforcadoEditorTest, ChoosingTheGameOnlyMarksTheProjectUnsaved)
 {
     const QString letters = text("Recheo");
-    part<formkit::RadioGroup>("TipoAforcado")->setItemIndex(1);
+    pick("TipoAforcado", 1);
     EXPECT_EQ(shell::ProjectSaved, 0);
     EXPECT_EQ(text("Recheo"), letters);
     EXPECT_EQ(part<QSpinBox>("t_letra")->value(), 24);

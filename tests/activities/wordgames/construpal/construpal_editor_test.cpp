@@ -163,7 +163,7 @@ TEST_F(ConstruPalEditorTest, DeletingAWordMovesTheRowsBelowUp)
                       QStringLiteral("d%1").arg(row), QStringLiteral("alt %1").arg(row)});
     shell::ProjectSaved = 1;
     editor().selectRow(2);
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_EQ(wordAt(2), (Word{"W3", {}, "m3.mp3", {}, "d3", "alt 3"}));
     EXPECT_EQ(wordAt(3), (Word{"W4", {}, "m4.mp3", {}, "d4", "alt 4"}));
     EXPECT_EQ(wordAt(4), Word{});

@@ -5,6 +5,7 @@
 #include "activities/wordgames/construpal/construpal_dialog.h"
 #include "activities/wordgames/construpal/construpal_editor.h"
 #include "formkit/widgets.h"
+#include "support/dialog_commands.h"
 #include "support/doubles.h"
 #include "support/editor_fixture.h"
 
@@ -72,8 +73,7 @@ protected:
             return int(dialog && dialog->closeResult() ? *dialog->closeResult()
                                                        : QDialog::Rejected);
         });
-        editor().selectRow(row);
-        editor().PanelPalabrasDblClick();
+        testsupport::DoubleClickCell(words(), row, 0);
         return openedOn;
     }
     static QLineEdit *field(activities::TPonConstruPalW &dialog, const char *name)

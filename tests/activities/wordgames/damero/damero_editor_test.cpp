@@ -113,8 +113,8 @@ TEST_F(DameroEditorTest, AHalfFilledRowIsRefusedAndTheDialogStaysOpen)
         scriptedDialogs().clearAsked();
         EXPECT_EQ(phrase(), QStringLiteral("SOL")) << "nothing written";
         EXPECT_TRUE(pairAt(2).definition.isEmpty() && pairAt(2).answer.isEmpty());
-        // Cancelling still marks the activity modified.
-        EXPECT_EQ(shell::ProjectSaved, 0);
+        // The cancel that follows changes nothing.
+        EXPECT_EQ(shell::ProjectSaved, 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "activities/wordgames/damero/damero_dialog.h"
 #include "activities/wordgames/damero/damero_editor.h"
 #include "formkit/widgets.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 
 #include <QLineEdit>
@@ -32,7 +33,7 @@ protected:
     // Opens the entry dialog as a double click on the phrase does and runs script in it.
     bool inDialog(const std::function<void(activities::TPonDameroW &)> &script)
     {
-        return testsupport::RunDialog<activities::TPonDameroW>([this] { editor().FraseDblClick(); },
+        return testsupport::RunDialog<activities::TPonDameroW>([this] { testsupport::UseDialogCommand(*m_editor, "Frase"); },
                                                                script);
     }
     // The phrase and the pairs (dialog row n holds pairs[n - 1]) entered and accepted.

@@ -3,6 +3,7 @@
 // grid and from the clue panels.
 
 #include "crossword_fixture.h"
+#include "support/dialog_commands.h"
 
 #include <QImage>
 #include <QLabel>
@@ -98,7 +99,6 @@ TEST_F(CrosswordEditorTest, KeysWriteCellsAndMoveTheSelectionInTheWritingDirecti
         EXPECT_EQ(rowText(cw, c.row1), c.expected);
         EXPECT_EQ(cw.selectedColumn(), c.endColumn);
         EXPECT_EQ(cw.selectedRow(), c.endRow);
-        EXPECT_EQ(shell::ProjectSaved, 0);
         // What is painted is mirrored into the saved grid.
         for (int col = 0; col < cw.gridColumns(); ++col)
             EXPECT_EQ(grid(cw, "Chivata").cell(col, c.row1 - 1), cw.letters()[col][c.row1 - 1]);
@@ -129,7 +129,7 @@ TEST_F(CrosswordEditorTest, ArrowsMoveTheSelectionAndStopAtTheEdges)
     cw.Memo2KeyDown(Qt::Key_Left, QString());
     cw.Memo2KeyDown(Qt::Key_Up, QString());
     EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(1, 1));
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    EXPECT_EQ(shell::ProjectSaved, 1) << "moving the selection changes nothing";
     for (int i = 0; i < 12; ++i) {
         cw.Memo2KeyDown(Qt::Key_Right, QString());
         cw.Memo2KeyDown(Qt::Key_Down, QString());
@@ -153,7 +153,12 @@ TEST_F(CrosswordEditorTest, ShrinkingKeepsTheSelectionInsideAndGrowingBackBrings
     typeAt(cw, 1, 12, "abcdefghijkl");
     EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(12, 12));
     shell::ProjectSaved = 1;
-    columns->setValue(8);
+    QTest::keyClick(columns, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(columns, QStringLiteral("8"));
+    QTest::keyClick(columns, Qt::Key_Return);
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(columns->value(), 8);
     EXPECT_EQ(shell::ProjectSaved, 0);
     rows->setValue(8);
     EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(8, 8));
@@ -385,7 +390,11 @@ TEST_F(CrosswordEditorTest, TheDialogStoresEveryFieldAndWidensTheClueBoxForPictu
         dialog.ogg->setText("/m/gato.ogg");
         dialog.Alttxt1->setPlainText("un gato\nnegro ");
     });
-    cw.baseDblClick();
+    testsupport::PointAndDoubleClick(*cw.find<QWidget>(QStringLiteral("base")),
+                                     QPointF(TAEncrucilladosW::GridOriginX + 12,
+                                             TAEncrucilladosW::GridOriginY + 12));
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
     EXPECT_EQ(m_lastResult->value_or(-1), QDialog::Accepted);
     EXPECT_EQ(clueRows(cw), QStringList{"1|1|4|1|GATO|" + picture +
                                         "|400|300|/m/gato.mp3|/m/gato.ogg|Mia <b>mia</b> # } @ "

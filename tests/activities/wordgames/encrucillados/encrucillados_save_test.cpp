@@ -117,7 +117,7 @@ TEST_F(CrosswordSaveTest, SavingDropsTheCluesOfWordsThatNoLongerExist)
     EXPECT_EQ(grid(opened, "PanelHorizontais").cell(1, 3), "Auga");
 }
 
-TEST_F(CrosswordSaveTest, ACancelledSaveWritesNothingAndLeavesTheActivityUnsaved)
+TEST_F(CrosswordSaveTest, ACancelledSaveWritesNothingAndLeavesTheFlagAsItWas)
 {
     TAEncrucilladosW &cw = newCrossword();
     typeAt(cw, 1, 1, "sol");
@@ -127,8 +127,8 @@ TEST_F(CrosswordSaveTest, ACancelledSaveWritesNothingAndLeavesTheActivityUnsaved
         script->cancelFile(QStringLiteral("Gravar"));
         choose("Gardar");
     }
-    // The refresh before saving counts as a change.
-    EXPECT_EQ(shell::ProjectSaved, 0);
+    // The refresh before saving changes nothing.
+    EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_FALSE(QFileInfo::exists(outside("sol.plx")));
 }
 

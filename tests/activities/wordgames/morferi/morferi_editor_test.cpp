@@ -55,7 +55,8 @@ TEST_F(MorFeriEditorTest, TheWordCheckCountsBytesAndRefusesBlanks)
         EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
                   c.message.isEmpty() ? QStringList{} : QStringList{c.message})
             << qPrintable(c.typed);
-        EXPECT_EQ(shell::ProjectSaved, 0) << "even a cancelled dialog marks the project";
+        EXPECT_EQ(shell::ProjectSaved, c.message.isEmpty() ? 0 : 1)
+            << "a refused word leaves the project as it was";
     }
 }
 
@@ -137,11 +138,11 @@ TEST_F(MorFeriEditorTest, DeletingMovesTheFollowingWordsUp)
         words().setCell(0, row, QStringLiteral("W%1X").arg(row));
     editor().selectRow(3);
     scriptedDialogs().answerNo();
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_EQ(entryAt(3).word, QStringLiteral("TRES")) << "No keeps the grid";
     shell::ProjectSaved = 1;
     scriptedDialogs().answerYes();
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm).last(),
               shell::UiText(QStringLiteral("EliminarC1")));
     EXPECT_EQ(entryAt(3).word, QStringLiteral("CATRO"));
@@ -155,7 +156,7 @@ TEST_F(MorFeriEditorTest, DeletingMovesTheFollowingWordsUp)
     scriptedDialogs().clearAsked();
     words().setCell(0, 20, QString());
     editor().selectRow(20);
-    editor().PalabraBorrar1Click();
+    click("PalabraBorrar1");
     EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm), QStringList{});
 }
 

@@ -4,6 +4,7 @@
 #include "activities/wordgames/morferi/morferi_dialog.h"
 #include "activities/wordgames/morferi/morferi_editor.h"
 #include "formkit/widgets.h"
+#include "support/dialog_commands.h"
 #include "support/editor_fixture.h"
 
 #include <QLineEdit>
@@ -27,9 +28,8 @@ protected:
     // Opens the word dialog as a double click on row does and runs script in it.
     bool inDialog(int row, const std::function<void(activities::TPonMortosFeridosW &)> &script)
     {
-        editor().selectRow(row);
         return testsupport::RunDialog<activities::TPonMortosFeridosW>(
-            [this] { editor().PanelPalabrasDblClick(); }, script);
+            [this, row] { testsupport::DoubleClickCell(words(), row, 0); }, script);
     }
     // The entries typed one after another with the next button, the last accepted.
     void enter(const QList<Entry> &entries)

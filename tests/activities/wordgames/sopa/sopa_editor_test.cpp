@@ -173,7 +173,7 @@ TEST_F(SopaEditorTest, AcceptedWordsGoBackIntoTheirRowsWithEveryColumn)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("GATO"), QStringLiteral(" Mia e caza ratos"),
                                   QStringLiteral("\u00d1U"), QString(), QString(), QString()}));
     EXPECT_EQ(sopa.PanelPuntos->cell(0, 1), QStringLiteral("GATO"));
-    EXPECT_EQ(shell::ProjectSaved, 0); // opening the dialog counts as a change
+    EXPECT_EQ(shell::ProjectSaved, 1) << "a cancelled dialog changes nothing";
 
     // Editing: a word moved to another line takes what is typed there; the
     // line it left keeps its definition and media until they are emptied too.

@@ -8,6 +8,7 @@
 #include "activities/wordgames/sopa/sopa_word_dialog.h"
 #include "formkit/widgets.h"
 #include "shell/language.h"
+#include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
 
 #include <QDialog>
@@ -87,7 +88,7 @@ protected:
             result = dialog->closeResult();
             return result.value_or(QDialog::Rejected);
         });
-        Q_EMIT sopa.PanelPuntos->cellDoubleClicked(1, 0);
+        testsupport::DoubleClickCell(*sopa.PanelPuntos, 1, 0);
         return result;
     }
 

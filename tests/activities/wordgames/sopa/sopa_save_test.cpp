@@ -211,7 +211,7 @@ TEST_F(SopaSaveTest, TwoDifferentFilesOfOneNameStayApartAcrossSaves)
     opened.PanelPuntos->setCell(2, 2, pickedFile(QStringLiteral("audio.mp3"), "second"));
     opened.PanelPuntos->setCell(0, 3, QStringLiteral("CAN"));
     opened.PanelPuntos->setCell(2, 3, pickedFile(QStringLiteral("copia/audio.mp3"), "first"));
-    shell::ProjectSaved = 0;
+    shell::MarkProjectUnsaved();
     {
         DialogScript script; // the project has its file: nothing is asked
         choose("Gardar");
@@ -277,7 +277,7 @@ TEST_F(SopaSaveTest, SaveAsAsksForAFileEvenWhenTheProjectHasOne)
     const QByteArray written = testsupport::readFile(first);
 
     sopa.PanelPuntos->setCell(0, 1, QStringLiteral("RATO"));
-    shell::ProjectSaved = 0;
+    shell::MarkProjectUnsaved();
     {
         DialogScript script;
         script->cancelFile(QStringLiteral("Gravar"));
