@@ -388,6 +388,7 @@ void buildBarGroup(formkit::Form &form, QVBoxLayout *column)
          shell::RgbToColor(128, 0, 0)},
         {"Borrar", "e_borrar", "Borrar", "", "cor_borrar", shell::RgbToColor(192, 0, 0)},
         {"ProxGardado", "e_gardado", nullptr, "", nullptr, 0},
+        {"ProxBorrado", "e_borrado", "ProxBorrado", "", nullptr, 0},
         {"MBorraT", "m_borrar", "MBorraT", "", nullptr, 0},
     };
     for (const auto &l : lines) {

@@ -417,7 +417,7 @@ QString scriptConfig(const formkit::Form &form)
     const QJsonObject texts{
         {QStringLiteral("saved"), text(form, "e_gardado")},
         {QStringLiteral("deleted"),
-         deleted.isEmpty() ? shell::UiText(QStringLiteral("Borrar")) : deleted},
+         deleted.isEmpty() ? shell::UiText(QStringLiteral("ProxBorrado")) : deleted},
         {QStringLiteral("failed"), shell::UiText(QStringLiteral("MPa6"))},
         {QStringLiteral("tooLong"), TooLongMessage(AnswerTextChars)}};
     const QJsonObject config{

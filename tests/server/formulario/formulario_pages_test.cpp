@@ -115,6 +115,7 @@ public:
         setText(form, "Tit", QStringLiteral("Survey ") + name);
         setText(form, "Tit_paxinas", QStringLiteral("Survey <") + name + QStringLiteral(">"));
         setText(form, "e_gardado", QStringLiteral("Saved"));
+        setText(form, "e_borrado", QStringLiteral("Answer deleted"));
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
         setText(form, "Iniciais", name);

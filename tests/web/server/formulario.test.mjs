@@ -138,6 +138,7 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     // Deleting berto (position 1) reloads the list.
     await luis.hover('#b_dele');
     await clickAt(luis, '#okDelete');
+    await luis.waitForFunction(() => document.getElementById('men').textContent === 'Answer deleted');
     await luis.waitForFunction(() => document.querySelectorAll('#buttonUp .submenu a').length === 2);
     assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'carla']);
     assertNoPageErrors(luis);
