@@ -173,3 +173,32 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     assertNoPageErrors(reader);
     assert.deepEqual(php.problems().filter((line) => !/1sol\.png/.test(line)), []);
 });
+
+test('ordered by user name, the public index lists the pupils by login; deleting the first answer returns to it', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const at = '/formulario/nomes';
+    // Sent in the reverse order of the names, so the date order would differ.
+    for (const [user, password, name] of [['carla', 'c4rla', 'Carla'], ['berto', 'b3rto', 'Berto'], ['Ana', 'an4pass', 'Ana']]) {
+        const pupil = await loggedIn(php, user, password, at);
+        assert.deepEqual((await store(pupil, answer({ edit1: name }), { at })).json, { status: 'Ok' });
+    }
+    const reader = await openSitePage(t, php.url(`${at}/index.php`));
+    await reader.waitForFunction(() => document.querySelectorAll('#buttonUp .submenu a').length === 3);
+    assert.deepEqual(await reader.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'berto', 'carla']);
+    assert.equal(await reader.locator('#edit1').textContent(), 'Ana');
+
+    // The teacher deletes the answer at position 0: the message shows and the public index opens.
+    const luis = await openSitePage(t, php.url(`${at}/php/introdatos.php`));
+    await submitLogin(luis, 'luis', 'lu1s');
+    await luis.waitForURL(/php\/introAdmin\.php$/);
+    await luis.waitForFunction(() => document.getElementById('edit1').value === 'Ana');
+    await luis.hover('#b_dele');
+    await clickAt(luis, '#okDelete');
+    await luis.waitForURL(new RegExp(`${at}/index\\.php$`));
+    await luis.waitForFunction(() => document.querySelectorAll('#buttonUp .submenu a').length === 2);
+    assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['berto', 'carla']);
+    assert.equal(await luis.locator('#edit1').textContent(), 'Berto');
+    assertNoPageErrors(luis);
+    assertNoPageErrors(reader);
+    assert.deepEqual(php.problems().filter((line) => !/1sol\.png/.test(line)), []);
+});
