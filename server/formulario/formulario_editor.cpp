@@ -375,16 +375,20 @@ void buildBarGroup(formkit::Form &form, QVBoxLayout *column)
         const char *colour;
         int colourValue;
     } lines[] = {
-        {"Esquerda", "e_esquerda", "Esquerda", "", "cor_Frecha", 0xFFFFFF},
+        // The buttons and the user name are drawn on the form's colour (white for a new
+        // form): every default is dark enough to read there.
+        {"Esquerda", "e_esquerda", "Esquerda", "", "cor_Frecha", 0x000000},
         {"Dereita", "e_dereita", "Dereita", "", nullptr, 0},
-        {"Menu", "e_menu", "Menu", "", "cor_menu", 0xFFFFFF},
-        {"ComenEtEditar", "e_editar", nullptr, "New", "cor_editar", 0xFFFFFF},
-        {"chkPantaComple", "e_pantalla", nullptr, "Full screen", "cor_pantalla", 0xFFFFFF},
+        {"Menu", "e_menu", "Menu", "", "cor_menu", 0x000000},
+        {"ComenEtEditar", "e_editar", nullptr, "New", "cor_editar", shell::RgbToColor(0, 0, 128)},
+        {"chkPantaComple", "e_pantalla", nullptr, "Full screen", "cor_pantalla",
+         shell::RgbToColor(0, 0, 128)},
         {"Gardar", "e_aceptar", "Gardar", "", "cor_gardar", shell::RgbToColor(0, 128, 0)},
         {"PalabraCancelar", "e_cancelar", "PalabraCancelar", "", "cor_cancelar",
          shell::RgbToColor(128, 0, 0)},
         {"Borrar", "e_borrar", "Borrar", "", "cor_borrar", shell::RgbToColor(192, 0, 0)},
         {"ProxGardado", "e_gardado", nullptr, "", nullptr, 0},
+        {"ProxBorrado", "e_borrado", "ProxBorrado", "", nullptr, 0},
         {"MBorraT", "m_borrar", "MBorraT", "", nullptr, 0},
     };
     for (const auto &l : lines) {

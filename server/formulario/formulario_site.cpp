@@ -417,7 +417,7 @@ QString scriptConfig(const formkit::Form &form)
     const QJsonObject texts{
         {QStringLiteral("saved"), text(form, "e_gardado")},
         {QStringLiteral("deleted"),
-         deleted.isEmpty() ? shell::UiText(QStringLiteral("Borrar")) : deleted},
+         deleted.isEmpty() ? shell::UiText(QStringLiteral("ProxBorrado")) : deleted},
         {QStringLiteral("failed"), shell::UiText(QStringLiteral("MPa6"))},
         {QStringLiteral("tooLong"), TooLongMessage(AnswerTextChars)}};
     const QJsonObject config{
@@ -757,12 +757,8 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
         for (int row = 1; row < images->rowCount(); ++row)
             if (!images->cell(imagecol::name, row).isEmpty())
                 copyImage(form, row, media);
-    if (HasRichText(form)) {
+    if (HasRichText(form))
         shell::CopyFolderContents(arquivos + QStringLiteral("ckeditor_4_6"), site.chopped(1));
-        // Our configuration loads the plugins of every button the toolbar may show.
-        shell::CopyFileReplacing(arquivos + QStringLiteral("ckeditorConfig/config.js"),
-                                 site + QStringLiteral("ckeditor_4_6/config.js"));
-    }
     for (const char *field : {"EditFondoForm", "EditFondoFormFora"}) {
         const QString picture = text(form, field);
         if (!picture.isEmpty() && QFileInfo(picture).isFile())

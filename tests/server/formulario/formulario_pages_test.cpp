@@ -9,6 +9,7 @@
 //                                radio group, a combo, a picture and a line;
 //                                the answers menu and full screen on
 //   server/formulario/privada    the same survey, private, its answers ordered by date
+//   server/formulario/nomes      the same survey, public, its answers ordered by user name
 
 #include "../usuarios/users_fixture.h"
 #include "server/formulario/formulario_design.h"
@@ -48,7 +49,7 @@ public:
         grid.setCell(image ? fm::imagecol::height : fm::col::height, row, QString::number(height));
     }
 
-    QString publishSurvey(const QString &usersSite, const QString &name, bool privateForm)
+    QString publishSurvey(const QString &usersSite, const QString &name, bool privateForm, int order)
     {
         std::unique_ptr<formkit::Form> page(fm::CreateEditor());
         formkit::Form &form = *page;
@@ -107,14 +108,14 @@ public:
         for (const fm::DesignedControl &c : fm::DesignedControls(form))
             delete fm::LiveControl(form, c.name);
         fm::RebuildOrderList(form);
-        // The public survey is ordered by the age input, the private one by date.
-        page->find<QSpinBox>(QStringLiteral("IndexForms"))->setValue(privateForm ? 1 : 3);
+        page->find<QSpinBox>(QStringLiteral("IndexForms"))->setValue(order);
         page->find<QCheckBox>(QStringLiteral("HaiMenu"))->setChecked(true);
         page->find<QCheckBox>(QStringLiteral("HaiFullScreen"))->setChecked(true);
         page->find<QCheckBox>(QStringLiteral("Privado"))->setChecked(privateForm);
         setText(form, "Tit", QStringLiteral("Survey ") + name);
         setText(form, "Tit_paxinas", QStringLiteral("Survey <") + name + QStringLiteral(">"));
         setText(form, "e_gardado", QStringLiteral("Saved"));
+        setText(form, "e_borrado", QStringLiteral("Answer deleted"));
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
         setText(form, "Iniciais", name);
@@ -132,9 +133,14 @@ TEST_F(FormularioPagesTest, PublishesTheSitesTheBrowserTestsUse)
     fillClass();
     addClassOfThirty();
     const QString aula = publishUsers(QStringLiteral("aula"), out());
-    for (const auto &[name, privateForm] :
-         {std::pair{"encuesta", false}, std::pair{"privada", true}}) {
-        const QString site = publishSurvey(aula, QString::fromLatin1(name), privateForm);
+    const struct
+    {
+        const char *name;
+        bool privateForm;
+        int order; // 0 the user name, 1 the date, 3 the age input
+    } sites[] = {{"encuesta", false, 3}, {"privada", true, 1}, {"nomes", false, 0}};
+    for (const auto &[name, privateForm, order] : sites) {
+        const QString site = publishSurvey(aula, QString::fromLatin1(name), privateForm, order);
         EXPECT_TRUE(QFileInfo(site + QStringLiteral("/php/introdatos.php")).isFile()) << name;
         EXPECT_TRUE(QFileInfo(site + QStringLiteral("/ckeditor_4_6/ckeditor.js")).isFile()) << name;
         EXPECT_EQ(servertest::phpLintFailures(site), QStringList()) << name;

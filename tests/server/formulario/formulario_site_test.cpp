@@ -78,8 +78,7 @@ TEST_F(FormularioSiteTest, APublicationLaysOutTheSiteWithItsAnswersFolderBehindA
           "plexonFiles/js/jquery-ui.min.js", "plexonFiles/js/jquery.ui.touch-punch.min.js",
           "plexonWorkFiles/.htaccess", "plexonWorkFiles/index.php", "aula/aula_slogin.php"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(file))) << file;
-    EXPECT_TRUE(servertest::readText(site + QStringLiteral("ckeditor_4_6/config.js"))
-                    .contains(QStringLiteral("config.extraPlugins")));
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("ckeditor_4_6/ckeditor.js")).isFile());
     // The sanitised name is the folder; line 3 names the type.
     EXPECT_TRUE(site.endsWith(QStringLiteral("/Encuesta_1/")));
     EXPECT_EQ(servertest::readLines(site + QStringLiteral("index.php")).value(2),

@@ -24,6 +24,29 @@ async function clickAt(page, selector) {
     await page.mouse.click(x, y);
 }
 
+// Each selector's text against its own background: a contrast ratio of at least 3 (large text).
+async function assertReadable(page, selectors) {
+    const ratios = await page.evaluate((selectors) => {
+        const luminance = (css) => {
+            const [r, g, b] = css.match(/\d+(\.\d+)?/g).slice(0, 3).map((v) => {
+                const c = Number(v) / 255;
+                return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+            });
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        return selectors.map((selector) => {
+            const element = document.querySelector(selector);
+            if (!element)
+                return [selector, 0];
+            const s = getComputedStyle(element);
+            const [a, b] = [luminance(s.color), luminance(s.backgroundColor)].sort((x, y) => y - x);
+            return [selector, (a + 0.05) / (b + 0.05)];
+        });
+    }, selectors);
+    for (const [selector, ratio] of ratios)
+        assert.ok(ratio >= 3, `${selector}: contrast ${ratio.toFixed(2)}`);
+}
+
 async function editorReady(page) {
     await page.waitForFunction(() => window.CKEDITOR && CKEDITOR.instances.paragrafo4 &&
                                      CKEDITOR.instances.paragrafo4.status === 'ready');
@@ -52,6 +75,7 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     assert.deepEqual(buttons.filter((b) => ['cut', 'preview', 'undo'].includes(b)), [], buttons.join(' '));
     assert.ok(await ana.locator('.cke_button__bold').count() > 0);
     await screenshot(ana, 'introdatos');
+    await assertReadable(ana, ['#b_save', '#b_close']);
 
     // A required field left empty: nothing is sent.
     let posts = 0;
@@ -103,6 +127,7 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     assert.ok(await luis.locator('#goLeftBut').isHidden());
     assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'berto', 'carla']);
     await screenshot(luis, 'introAdmin');
+    await assertReadable(luis, ['#goRightBut', '#b_save', '#b_dele', '#b_fullscreen']);
     await luis.fill('#edit1', 'Ana Díaz');
     await clickAt(luis, '#b_save');
     await luis.waitForFunction(() => document.getElementById('men').textContent === 'Saved');
@@ -113,6 +138,7 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     // Deleting berto (position 1) reloads the list.
     await luis.hover('#b_dele');
     await clickAt(luis, '#okDelete');
+    await luis.waitForFunction(() => document.getElementById('men').textContent === 'Answer deleted');
     await luis.waitForFunction(() => document.querySelectorAll('#buttonUp .submenu a').length === 2);
     assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'carla']);
     assertNoPageErrors(luis);
@@ -131,6 +157,8 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     assert.deepEqual(await reader.locator('#buttonUp .submenu a').allInnerTexts(), ['9', '10']);
     assert.ok(await reader.locator('#goLeftBut').isHidden());
     await screenshot(reader, 'index');
+    // A new form's default colours: every button of the bar reads on their background.
+    await assertReadable(reader, ['#goRightBut', '#b_edit', '#b_fullscreen']);
     await clickAt(reader, '#goRightBut');
     await reader.waitForFunction(() => document.getElementById('edit1').textContent === 'Carla');
     assert.ok(await reader.locator('#goLeftBut').isVisible());
@@ -142,6 +170,35 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     });
     assert.deepEqual(place, ['absolute', '560px', '360px', '300px']);
     assert.equal(await reader.evaluate(() => window.__x), undefined);
+    assertNoPageErrors(reader);
+    assert.deepEqual(php.problems().filter((line) => !/1sol\.png/.test(line)), []);
+});
+
+test('ordered by user name, the public index lists the pupils by login; deleting the first answer returns to it', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const at = '/formulario/nomes';
+    // Sent in the reverse order of the names, so the date order would differ.
+    for (const [user, password, name] of [['carla', 'c4rla', 'Carla'], ['berto', 'b3rto', 'Berto'], ['Ana', 'an4pass', 'Ana']]) {
+        const pupil = await loggedIn(php, user, password, at);
+        assert.deepEqual((await store(pupil, answer({ edit1: name }), { at })).json, { status: 'Ok' });
+    }
+    const reader = await openSitePage(t, php.url(`${at}/index.php`));
+    await reader.waitForFunction(() => document.querySelectorAll('#buttonUp .submenu a').length === 3);
+    assert.deepEqual(await reader.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'berto', 'carla']);
+    assert.equal(await reader.locator('#edit1').textContent(), 'Ana');
+
+    // The teacher deletes the answer at position 0: the message shows and the public index opens.
+    const luis = await openSitePage(t, php.url(`${at}/php/introdatos.php`));
+    await submitLogin(luis, 'luis', 'lu1s');
+    await luis.waitForURL(/php\/introAdmin\.php$/);
+    await luis.waitForFunction(() => document.getElementById('edit1').value === 'Ana');
+    await luis.hover('#b_dele');
+    await clickAt(luis, '#okDelete');
+    await luis.waitForURL(new RegExp(`${at}/index\\.php$`));
+    await luis.waitForFunction(() => document.querySelectorAll('#buttonUp .submenu a').length === 2);
+    assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['berto', 'carla']);
+    assert.equal(await luis.locator('#edit1').textContent(), 'Berto');
+    assertNoPageErrors(luis);
     assertNoPageErrors(reader);
     assert.deepEqual(php.problems().filter((line) => !/1sol\.png/.test(line)), []);
 });
