@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <unistd.h>
 
 namespace project {
@@ -135,13 +136,14 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
     DefaultCursorAtEnd cursor;
     FORMKIT_ASSERT(sourcePaths.size() == archiveNames.size(), return false);
 
-    // Each source once, at its first place and with the name it had there.
+    // Each source once under each of its names: a file two tables share under two keys is
+    // looked for under both when the project is opened.
     QList<ArchiveInput> inputs;
-    QStringList seen;
+    QSet<QPair<QString, QString>> seen;
     for (qsizetype i = 0; i < sourcePaths.size(); ++i) {
-        if (seen.contains(sourcePaths[i]))
+        if (seen.contains({sourcePaths[i], archiveNames[i]}))
             continue;
-        seen << sourcePaths[i];
+        seen.insert({sourcePaths[i], archiveNames[i]});
         inputs.append({sourcePaths[i], archiveNames[i]});
     }
     // Two different files under one name would leave one of them out.
