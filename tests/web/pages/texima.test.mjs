@@ -3,7 +3,8 @@
 // information text; the link as typed; the tooltip's exact text; the play button; the
 // two-column block; the bold words masked and shown; the menu's web link in the page and its
 // picture; the reading aids of page 2; the menu's links in a new window and a pop-up, and its
-// sound, video, embed, folder and file shown in the page. The book comes from
+// sound, video, embed, folder and file shown in the page; a pupil with no pointer at all reads
+// to the last page and opens the menus and the bold words. The book comes from
 // tests/pages/texima/texima_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -191,6 +192,16 @@ async function recordWindows(page) {
     });
 }
 
+// Tab until id has the focus, as a pupil without a pointer does.
+async function tabTo(page, id) {
+    for (let i = 0; i < 60; ++i) {
+        if (await page.evaluate(() => document.activeElement && document.activeElement.id) === id)
+            return;
+        await page.keyboard.press('Tab');
+    }
+    assert.fail(`no Tab reaches #${id}`);
+}
+
 test('the menu opens its web links in a new window and in a pop-up of its size', async (t) => {
     const page = await openPage(t, { viewport: { width: 1000, height: 700 } });
     await recordWindows(page);
@@ -253,3 +264,36 @@ test('the sound, video, embed, folder and file entries open what they name in th
     assert.deepEqual(Object.entries(page.statuses).filter(([, s]) => s >= 400), []);
 });
 
+test('a pupil without a pointer reads to the last page, opens the pages menu, a menu entry and the bold words', async (t) => {
+    const page = await open(t);
+    await page.addInitScript(() => {
+        window.moves = 0;
+        for (const kind of ['mousemove', 'pointermove', 'mousedown'])
+            window.addEventListener(kind, () => ++window.moves, true);
+    });
+    await page.reload();
+    await page.waitForFunction(() => typeof bookPage !== 'undefined');
+    await tabTo(page, 'boldBut');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => $('#plexonBody b').attr('class')), 'showB');
+    for (const n of [2, 3]) {
+        await tabTo(page, 'goRightBut');
+        await Promise.all([page.waitForURL(new RegExp(`texima${n}\\.htm$`)), page.keyboard.press('Enter')]);
+        await page.waitForFunction((k) => typeof bookPage !== 'undefined' && bookPage.page === k, n);
+    }
+    assert.match(await page.evaluate(() => document.getElementById('plexonBody').innerText), /Third page/);
+    await tabTo(page, 'menuBut');
+    // Enter, Escape and the arrows are kept for the bar; any other key opens the menu.
+    await page.keyboard.press('Space');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 's_1');
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.activeElement.id === 's_2');
+    await Promise.all([page.waitForURL(/texima2\.htm$/), page.keyboard.press('Enter')]);
+    await page.waitForFunction(() => typeof bookPage !== 'undefined' && bookPage.page === 2);
+    await tabTo(page, 'embBut5');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => $('#embedded').text()), 'A map here');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => !!document.getElementById('folderDIV')), false);
+    assert.equal(await page.evaluate(() => window.moves), 0);
+});
