@@ -121,11 +121,14 @@ TEST_F(TexImaTest, PublishedBook)
     const QStringList pictures = QDir(book + QStringLiteral("texima_resources/media/imaNormal")).entryList(QDir::Files);
     EXPECT_EQ(pictures.size(), 2) << qPrintable(pictures.join(' '));
 
-    // Publishing again gives the same pages.
-    const QString first = testsupport::readAll(book + QStringLiteral("texima1.htm"));
+    // Publishing again gives the same files, byte for byte.
+    const auto first = testsupport::fileBytesBelow(book);
     scriptedDialogs().answerYes();
     EXPECT_TRUE(pages::texima::GeneratePages(*m_editor, shell::PublishMode::Folder));
-    EXPECT_EQ(testsupport::readAll(book + QStringLiteral("texima1.htm")), first);
+    const auto again = testsupport::fileBytesBelow(book);
+    EXPECT_EQ(again.keys(), first.keys());
+    for (auto file = first.cbegin(); file != first.cend(); ++file)
+        EXPECT_TRUE(again.value(file.key()) == file.value()) << qPrintable(file.key());
 }
 
 } // namespace
