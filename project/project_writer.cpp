@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <unistd.h>
 
 namespace project {
@@ -136,14 +135,13 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
     DefaultCursorAtEnd cursor;
     FORMKIT_ASSERT(sourcePaths.size() == archiveNames.size(), return false);
 
-    // Each source once under each of its names: a file two tables share under two keys is
-    // looked for under both when the project is opened.
+    // Each source once, at its first place and with the name it had there.
     QList<ArchiveInput> inputs;
-    QSet<QPair<QString, QString>> seen;
+    QStringList seen;
     for (qsizetype i = 0; i < sourcePaths.size(); ++i) {
-        if (seen.contains({sourcePaths[i], archiveNames[i]}))
+        if (seen.contains(sourcePaths[i]))
             continue;
-        seen.insert({sourcePaths[i], archiveNames[i]});
+        seen << sourcePaths[i];
         inputs.append({sourcePaths[i], archiveNames[i]});
     }
     // Two different files under one name would leave one of them out.

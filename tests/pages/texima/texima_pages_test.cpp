@@ -62,6 +62,7 @@ TEST_F(TexImaTest, PublishedBook)
     writePage(2, QStringLiteral("Tres"), QStringLiteral("Third page [*1]"), [&](Dialog &dialog) {
         formkit::guarded([&] { dialog.PickPicture(other); });
     });
+    const QString song = sound(QStringLiteral("song.mp3"), 660);
     const QString film = media(QStringLiteral("film.mp4"));
     const QString sheet = file(QStringLiteral("sheet.txt"), "A sheet to read");
     const QString site = file(QStringLiteral("site/index.htm"), "<html><body><p id=\"inside\">The folder site</p></body></html>");
@@ -79,7 +80,7 @@ TEST_F(TexImaTest, PublishedBook)
         const Entry entries[] = {
             {0, "New window", "EditURL", QStringLiteral("https://example.org/new#top"), 0, 800, 600},
             {0, "Pop-up", "EditURL", QStringLiteral("https://example.org/pop"), 1, 400, 300},
-            {2, "Song", "editMP3", bell, 2, 300, 80},
+            {2, "Song", "editMP3", song, 2, 300, 80},
             {3, "Film", "editMP4", film, 2, 320, 180},
             {4, "Map", "EditEmbed", QStringLiteral("<p id=\"embedded\">A map here</p>"), 2, 300, 120},
             {5, "Site", "EditCarpeta", site, 2, 400, 200},

@@ -221,7 +221,7 @@ test('the menu opens its web links in a new window and in a pop-up of its size',
 test('the sound, video, embed, folder and file entries open what they name in the page and close again', async (t) => {
     const page = await open(t, 2);
     const entries = [
-        ['#audBut3', 'Song', (box) => box.sources, ['texima_resources/media/menuFiles/2_3bell.mp3']],
+        ['#audBut3', 'Song', (box) => box.sources, ['texima_resources/media/menuFiles/2_3song.mp3']],
         ['#vidBut4', 'Film', (box) => box.sources, ['texima_resources/media/menuFiles/2_4film.mp4']],
         ['#embBut5', 'Map', (box) => box.embedded, 'A map here'],
         ['#folBut6', '', (box) => box.frame, 'texima_resources/media/menuFiles/site/index.htm'],
