@@ -76,7 +76,10 @@ MenuScript menuScript(const formkit::Form &editor, const QString &stem, int page
             const QString label = Quoted(menu.cell(2, row));
             const int width = menu.cell(7, row).toInt(), height = menu.cell(8, row).toInt();
             const QString W = QString::number(width), H = QString::number(height);
+            // No file, no address: the players skip an empty source rather than ask for a dead one.
             const auto fileAddress = [&](int column) {
+                if (menu.cell(column, row).isEmpty())
+                    return Quoted(QString());
                 return Quoted(files + p + QLatin1Char('_') + n + pagekit::MediaName(shell::FileNamePart(menu.cell(column, row))));
             };
             const QString folder = Quoted(files +

@@ -3,7 +3,9 @@
 // button, a link whose address holds "#" and "%23", a tooltip with an
 // apostrophe and a backslash, a two-column block, bold words and a menu of a
 // web link opened in the page, a picture in the page and an entry numbered
-// 31; the second page with every reading aid. Page 3 is written first in
+// 31; the second page with every reading aid and a menu of a web link in a
+// new window and in a pop-up, a sound, a video, an embed, a folder site and
+// a file, each shown in the page. Page 3 is written first in
 // place 2 and moved down, so its media must follow it. The project is saved
 // and reopened before it is published.
 
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
+#include <QSpinBox>
 
 namespace {
 
@@ -59,16 +62,46 @@ TEST_F(TexImaTest, PublishedBook)
     writePage(2, QStringLiteral("Tres"), QStringLiteral("Third page [*1]"), [&](Dialog &dialog) {
         formkit::guarded([&] { dialog.PickPicture(other); });
     });
+    const QString song = sound(QStringLiteral("song.mp3"), 660);
+    const QString film = media(QStringLiteral("film.mp4"));
+    const QString sheet = file(QStringLiteral("sheet.txt"), "A sheet to read");
+    const QString site = file(QStringLiteral("site/index.htm"), "<html><body><p id=\"inside\">The folder site</p></body></html>");
     writePage(3, QStringLiteral("Dos"), QStringLiteral("Second page, read aloud."), [&](Dialog &dialog) {
         for (const char *aid : {"b_accaudio", "b_accfont", "b_acctype", "b_acctrans", "b_acc"})
             dialog.find<QCheckBox>(QString::fromLatin1(aid))->setChecked(true);
+        // A menu entry of each further kind and mode: kind, label, field, value, mode.
+        struct Entry
+        {
+            int kind;
+            const char *label, *field;
+            QString value;
+            int mode, width, height;
+        };
+        const Entry entries[] = {
+            {0, "New window", "EditURL", QStringLiteral("https://example.org/new#top"), 0, 800, 600},
+            {0, "Pop-up", "EditURL", QStringLiteral("https://example.org/pop"), 1, 400, 300},
+            {2, "Song", "editMP3", song, 2, 300, 80},
+            {3, "Film", "editMP4", film, 2, 320, 180},
+            {4, "Map", "EditEmbed", QStringLiteral("<p id=\"embedded\">A map here</p>"), 2, 300, 120},
+            {5, "Site", "EditCarpeta", site, 2, 400, 200},
+            {6, "Sheet", "editArquivos", sheet, 2, 300, 150},
+        };
+        for (const Entry &entry : entries) {
+            set(dialog, "EtiquetaEdit", QString::fromLatin1(entry.label));
+            dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"))->setItemIndex(entry.kind);
+            set(dialog, entry.field, entry.value);
+            dialog.find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->setItemIndex(entry.mode);
+            dialog.find<QSpinBox>(QStringLiteral("ancho2"))->setValue(entry.width);
+            dialog.find<QSpinBox>(QStringLiteral("alto2"))->setValue(entry.height);
+            dialog.AceptarMenuClick();
+        }
     });
     editor().selectPage(2);
     ASSERT_TRUE(editor().book().movePageDown(2));
     EXPECT_EQ(grid("DBImaxes").cell(0, 2), "3");
     // An entry numbered 31 gets no button.
     for (int column = 0; column < 9; ++column)
-        grid("DBMenu").setCell(column, 3, QStringList{"1", "31", "Hidden", "0", "https://example.org/", "", "0", "800", "600"}[column]);
+        grid("DBMenu").setCell(column, 10, QStringList{"1", "31", "Hidden", "0", "https://example.org/", "", "0", "800", "600"}[column]);
 
     const QString project = outside(QStringLiteral("book.plx"));
     scriptedDialogs().answerFile(project, QStringLiteral("Gravar"));
@@ -80,20 +113,23 @@ TEST_F(TexImaTest, PublishedBook)
     setText("EditTitulo", QStringLiteral("The sea"));
     EXPECT_TRUE(pages::texima::GeneratePages(*m_editor, shell::PublishMode::Folder));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
-    const QString site = Pages + QStringLiteral("texima/");
+    const QString book = Pages + QStringLiteral("texima/");
     for (const char *file : {"texima1.htm", "texima2.htm", "texima3.htm", "plexonFiles/js/jquery.js",
                              "plexonFiles/js/jquery-ui.min.js", "texima_resources/css/plexonTexIma.css",
                              "texima_resources/js/plexonTexIma3.js", "texima_resources/media/sound/1_1bell.mp3",
                              "texima_resources/media/sound/sound.png"})
-        EXPECT_TRUE(QFileInfo::exists(site + QString::fromLatin1(file))) << file;
-    const QStringList pictures = QDir(site + QStringLiteral("texima_resources/media/imaNormal")).entryList(QDir::Files);
+        EXPECT_TRUE(QFileInfo::exists(book + QString::fromLatin1(file))) << file;
+    const QStringList pictures = QDir(book + QStringLiteral("texima_resources/media/imaNormal")).entryList(QDir::Files);
     EXPECT_EQ(pictures.size(), 2) << qPrintable(pictures.join(' '));
 
-    // Publishing again gives the same pages.
-    const QString first = testsupport::readAll(site + QStringLiteral("texima1.htm"));
+    // Publishing again gives the same files, byte for byte.
+    const auto first = testsupport::fileBytesBelow(book);
     scriptedDialogs().answerYes();
     EXPECT_TRUE(pages::texima::GeneratePages(*m_editor, shell::PublishMode::Folder));
-    EXPECT_EQ(testsupport::readAll(site + QStringLiteral("texima1.htm")), first);
+    const auto again = testsupport::fileBytesBelow(book);
+    EXPECT_EQ(again.keys(), first.keys());
+    for (auto file = first.cbegin(); file != first.cend(); ++file)
+        EXPECT_TRUE(again.value(file.key()) == file.value()) << qPrintable(file.key());
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // turned by the arrows and the menu of pages, by keys alone; the picture enlarged with its
 // information text; the link as typed; the tooltip's exact text; the play button; the
 // two-column block; the bold words masked and shown; the menu's web link in the page and its
-// picture; the reading aids of page 2. The book comes from
+// picture; the reading aids of page 2; the menu's links in a new window and a pop-up, and its
+// sound, video, embed, folder and file shown in the page; a pupil with no pointer at all reads
+// to the last page and opens the menus and the bold words. The book comes from
 // tests/pages/texima/texima_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -176,4 +178,122 @@ test('page 2 reads itself aloud and offers its reading aids once the button show
     // Its fonts and translator come from outside only because the page offers them.
     assert.ok(page.outside.some((u) => u.includes('translate_a/element.js')), JSON.stringify(page.outside));
     await page.screenshot({ path: path.join(root, 'texima2.png') });
+});
+
+// Each window.open recorded; a page turn still goes through.
+async function recordWindows(page) {
+    await page.addInitScript(() => {
+        window.opened = [];
+        const open = window.open;
+        window.open = function (url, name, features) {
+            window.opened.push([url, name, features]);
+            return name === '_self' ? open.call(window, url, name) : null;
+        };
+    });
+}
+
+// Tab until id has the focus, as a pupil without a pointer does.
+async function tabTo(page, id) {
+    for (let i = 0; i < 60; ++i) {
+        if (await page.evaluate(() => document.activeElement && document.activeElement.id) === id)
+            return;
+        await page.keyboard.press('Tab');
+    }
+    assert.fail(`no Tab reaches #${id}`);
+}
+
+test('the menu opens its web links in a new window and in a pop-up of its size', async (t) => {
+    const page = await openPage(t, { viewport: { width: 1000, height: 700 } });
+    await recordWindows(page);
+    await page.goto(server.url('/texima/texima2.htm'));
+    await page.waitForFunction(() => typeof bookPage !== 'undefined');
+    for (const id of ['#urlBut1', '#urlBut2'])
+        assert.ok(await hitAtItsPlace(page, id), id);
+    await page.click('#urlBut1');
+    await page.focus('#urlBut2');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await page.evaluate(() => window.opened), [
+        ['https://example.org/new#top', '_blank', undefined],
+        ['https://example.org/pop', '_blank',
+         'toolbar=no,directories=no,status=no,menubar=no,scrollbars=no,resizable=no,height=300,width=400']]);
+});
+
+test('the sound, video, embed, folder and file entries open what they name in the page and close again', async (t) => {
+    const page = await open(t, 2);
+    const entries = [
+        ['#audBut3', 'Song', (box) => box.sources, ['texima_resources/media/menuFiles/2_3song.mp3']],
+        ['#vidBut4', 'Film', (box) => box.sources, ['texima_resources/media/menuFiles/2_4film.mp4']],
+        ['#embBut5', 'Map', (box) => box.embedded, 'A map here'],
+        ['#folBut6', '', (box) => box.frame, 'texima_resources/media/menuFiles/site/index.htm'],
+        ['#filBut7', '', (box) => box.frame, 'texima_resources/media/menuFiles/2_7sheet.txt'],
+    ];
+    for (const [id, title, pick, expected] of entries) {
+        assert.ok(await hitAtItsPlace(page, id), id);
+        await page.focus(id);
+        await page.keyboard.press('Enter');
+        const box = await page.evaluate(() => {
+            const div = document.getElementById('folderDIV');
+            const r = div.getBoundingClientRect();
+            return { title: $('#folderDIV .divheader').text(),
+                     inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+                     sources: [...div.querySelectorAll('source')].map((s) => s.getAttribute('src')),
+                     embedded: $('#embedded').text(), frame: $('#folderDIV iframe').attr('src') };
+        });
+        assert.equal(box.title, title, id);
+        assert.ok(box.inside, id);
+        assert.deepEqual(pick(box), expected, id);
+        if (box.frame) {
+            // The folder's start page, or the file, shown in the frame.
+            await page.waitForFunction(() => {
+                const d = $('#folderDIV iframe')[0].contentDocument;
+                return d && d.body && /The folder site|A sheet to read/.test(d.body.innerText);
+            });
+        }
+        for (const src of box.sources)
+            assert.ok((page.statuses[server.url('/texima/' + src)] ?? 200) < 400, src);
+        await page.keyboard.press('Escape');
+        assert.equal(await page.evaluate(() => !!document.getElementById('folderDIV')), false, id);
+        assert.equal(await page.evaluate(() => document.body.style.overflow), 'visible', id);
+    }
+    // The dimmed page around a viewer closes it too.
+    await page.click('#embBut5');
+    await page.screenshot({ path: path.join(root, 'texima2-embed.png') });
+    await page.mouse.click(5, 5);
+    assert.equal(await page.evaluate(() => !!document.getElementById('folderDIV')), false);
+    // No request went to a missing file.
+    assert.deepEqual(Object.entries(page.statuses).filter(([, s]) => s >= 400), []);
+});
+
+test('a pupil without a pointer reads to the last page, opens the pages menu, a menu entry and the bold words', async (t) => {
+    const page = await open(t);
+    await page.addInitScript(() => {
+        window.moves = 0;
+        for (const kind of ['mousemove', 'pointermove', 'mousedown'])
+            window.addEventListener(kind, () => ++window.moves, true);
+    });
+    await page.reload();
+    await page.waitForFunction(() => typeof bookPage !== 'undefined');
+    await tabTo(page, 'boldBut');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => $('#plexonBody b').attr('class')), 'showB');
+    for (const n of [2, 3]) {
+        await tabTo(page, 'goRightBut');
+        await Promise.all([page.waitForURL(new RegExp(`texima${n}\\.htm$`)), page.keyboard.press('Enter')]);
+        await page.waitForFunction((k) => typeof bookPage !== 'undefined' && bookPage.page === k, n);
+    }
+    assert.match(await page.evaluate(() => document.getElementById('plexonBody').innerText), /Third page/);
+    await tabTo(page, 'menuBut');
+    // Enter, Escape and the arrows are kept for the bar; any other key opens the menu.
+    await page.keyboard.press('Space');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 's_1');
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.activeElement.id === 's_2');
+    await Promise.all([page.waitForURL(/texima2\.htm$/), page.keyboard.press('Enter')]);
+    await page.waitForFunction(() => typeof bookPage !== 'undefined' && bookPage.page === 2);
+    await tabTo(page, 'embBut5');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => $('#embedded').text()), 'A map here');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => !!document.getElementById('folderDIV')), false);
+    assert.equal(await page.evaluate(() => window.moves), 0);
 });
