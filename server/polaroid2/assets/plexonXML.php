@@ -113,52 +113,8 @@ case 'updateItem':
     else plx_json($items ? ['status1' => $last, 'status2' => trim(plx_post('tit'))] : null);
     break;
 
-case 'canSave':
-    $owner = plx_post('type') === '0' ? plx_wall_me() : plx_wall_owner(plx_post('nameUser'));
-    $lock = plx_lock(plx_wall_folder(), false);
-    $room = $owner === '' ? 'Error' : plx_wall_room($owner);
-    plx_unlock($lock);
-    plx_json(['status' => $room === 'Ok' ? 'Ok' : 'No']);
-    break;
-
-case 'getUser':
-    plx_json(plx_wall_user_data(plx_wall_me()));
-    break;
-
-case 'delete':
-    plx_json(['status' => plx_wall_delete_file(plx_wall_me())]);
-    break;
-
-case 'getUserData':
-    plx_json(plx_wall_user_data(plx_wall_owner(plx_post('nameUser'))));
-    break;
-
-case 'deleteJob':
-    plx_json(['status' => plx_wall_delete_file(plx_wall_owner(plx_post('nameUser')))]);
-    break;
-
-case 'deleteItem':
-    $path = plx_wall_file(plx_wall_owner(plx_post('nameUser')));
-    $title = trim(plx_post('tit'));
-    $lock = plx_lock(plx_wall_folder(), true);
-    $doc = $path === '' ? null : plx_load_xml($path);
-    $left = 0;
-    if ($doc !== null) {
-        $removed = false;
-        foreach (plx_wall_items($doc) as $item)
-            if (plx_child_text($item, 'tit') === $title) {
-                $doc->documentElement->removeChild($item);
-                $removed = true;
-            }
-        if ($removed) plx_save_xml($doc, $path);
-        $left = count(plx_wall_items($doc));
-    }
-    plx_unlock($lock);
-    plx_json(['status' => $left]);
-    break;
-
-case 'indexUsers':
-    plx_json(plx_wall_index_users());
+default:
+    plx_wall_shared_action($action);
     break;
 
 case 'getJob':

@@ -192,3 +192,58 @@ function plx_wall_colour($sent, $fixed)
 {
     return preg_match('/^#[0-9A-Fa-f]{6}$/', $sent) === 1 ? $sent : $fixed;
 }
+
+// The actions every wall answers alike; false for an action it does not know.
+function plx_wall_shared_action($action)
+{
+    switch ($action) {
+    case 'canSave':
+        $owner = plx_post('type') === '0' ? plx_wall_me() : plx_wall_owner(plx_post('nameUser'));
+        $lock = plx_lock(plx_wall_folder(), false);
+        $room = $owner === '' ? 'Error' : plx_wall_room($owner);
+        plx_unlock($lock);
+        plx_json(['status' => $room === 'Ok' ? 'Ok' : 'No']);
+        return true;
+
+    case 'getUser':
+        plx_json(plx_wall_user_data(plx_wall_me()));
+        return true;
+
+    case 'delete':
+        plx_json(['status' => plx_wall_delete_file(plx_wall_me())]);
+        return true;
+
+    case 'getUserData':
+        plx_json(plx_wall_user_data(plx_wall_owner(plx_post('nameUser'))));
+        return true;
+
+    case 'deleteJob':
+        plx_json(['status' => plx_wall_delete_file(plx_wall_owner(plx_post('nameUser')))]);
+        return true;
+
+    case 'deleteItem':
+        $path = plx_wall_file(plx_wall_owner(plx_post('nameUser')));
+        $title = trim(plx_post('tit'));
+        $lock = plx_lock(plx_wall_folder(), true);
+        $doc = $path === '' ? null : plx_load_xml($path);
+        $left = 0;
+        if ($doc !== null) {
+            $removed = false;
+            foreach (plx_wall_items($doc) as $item)
+                if (plx_child_text($item, 'tit') === $title) {
+                    $doc->documentElement->removeChild($item);
+                    $removed = true;
+                }
+            if ($removed) plx_save_xml($doc, $path);
+            $left = count(plx_wall_items($doc));
+        }
+        plx_unlock($lock);
+        plx_json(['status' => $left]);
+        return true;
+
+    case 'indexUsers':
+        plx_json(plx_wall_index_users());
+        return true;
+    }
+    return false;
+}
