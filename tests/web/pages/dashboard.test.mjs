@@ -72,10 +72,13 @@ const canvasShown = (page) => page.waitForFunction(
 const canvasIdle = (page) => page.waitForFunction(() => document.getElementById('plexonActCanvas').width === 2);
 
 // The frame whose address ends in `end`, once its body is there.
+// A new frame first holds a complete about:blank document, so the frame's own
+// address is what shows that its page has loaded.
 async function frameEnding(page, end) {
-    await page.waitForFunction((e) => [...document.querySelectorAll('iframe')].some((f) => f.src.endsWith(e)
-        && f.contentDocument?.readyState === 'complete'), end);
-    return page.frames().find((f) => f.url().endsWith(end));
+    await page.waitForFunction((e) => [...document.querySelectorAll('iframe')].some((f) =>
+        f.contentDocument?.location.href.endsWith(e) && f.contentDocument.readyState === 'complete'), end);
+    return page.frames().find((f) => f.url().endsWith(end))
+        ?? page.waitForEvent('framenavigated', { predicate: (f) => f.url().endsWith(end) });
 }
 
 test('the merged table shows six kinds of content, its texts and the picture behind "Hola"', async (t) => {
