@@ -390,6 +390,29 @@ TEST_F(TexImaTest, ASavedBookReopensWithEveryValueAndItsPagesText)
     }));
 }
 
+TEST_F(TexImaTest, AFileThatIsBothAPageSoundAndAMenuSoundComesBackForBoth)
+{
+    const QString song = outside(QStringLiteral("song.mp3"));
+    QFile file(song);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ID3 song");
+    file.close();
+    writePage(1, QStringLiteral("Uno"), QStringLiteral("Listen [*S1]"));
+    putItem("DBSons", 1, {"1", "1", song});
+    putItem("DBMenu", 1, {"1", "1", "Song", "2", song});
+    const QString path = outside(QStringLiteral("book.plx"));
+    scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+    pages::texima::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    ASSERT_TRUE(QFile::exists(path));
+    ASSERT_TRUE(reopenWithSameValues(path, {QStringLiteral("DBPaxinas"), QStringLiteral("DBSons"),
+                                            QStringLiteral("DBMenu")}));
+    for (const QString &reopened : {grid("DBSons").cell(2, 1), grid("DBMenu").cell(4, 1)}) {
+        QFile back(reopened);
+        ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << reopened.toStdString();
+        EXPECT_EQ(back.readAll(), QByteArray("ID3 song"));
+    }
+}
+
 } // namespace
 
 namespace {
