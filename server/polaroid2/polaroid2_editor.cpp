@@ -248,16 +248,7 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
     text("Cabeceira", "TitEdit", "Add", 100);
     text("FotoEditar", "TitUpdate", "Edit", 100);
     text("Enunciado", "IntroEdit", "", 0);
-    auto *word = entry.line(QStringLiteral("MuroTitulo"), QStringLiteral("T\u00edtulo"));
-    entry.edit(word, QStringLiteral("WordEdit"), QStringLiteral("Word"), 100);
-    shell::SetHintKey(entry.edit(word, QStringLiteral("WordPlaceHolder"), QString(), 100),
-                      QStringLiteral("MuroMarcador"));
-    entry.number(word, QStringLiteral("MaxLen"), 1, 1000, 30, QStringLiteral("MuroMaxLonxitude"))
-        ->setSingleStep(10);
-    auto *description = entry.line(QStringLiteral("MuroDescricion"), QStringLiteral("Descrici\u00f3n"));
-    entry.edit(description, QStringLiteral("DescriEdit"), QString(), 100);
-    shell::SetHintKey(entry.edit(description, QStringLiteral("DescriPlaceHolder"), QString(), 100),
-                      QStringLiteral("MuroMarcador"));
+    server::wall::EntryTitleRows(entry);
     text("ServEtArquivo", "TitArquivo", "", 100);
     text("MuroAviso", "erroText", "The field must have a value", 100);
     text("FotoAvisoTipo", "erroText1", "Wrong type of file", 100);

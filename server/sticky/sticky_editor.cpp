@@ -174,16 +174,7 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
     };
     text("Cabeceira", "TitEdit", "Add", 100);
     text("Enunciado", "IntroEdit", "", 0);
-    auto *word = entry.line(QStringLiteral("MuroTitulo"), QStringLiteral("T\u00edtulo"));
-    entry.edit(word, QStringLiteral("WordEdit"), QStringLiteral("Word"), 100);
-    shell::SetHintKey(entry.edit(word, QStringLiteral("WordPlaceHolder"), QString(), 100),
-                      QStringLiteral("MuroMarcador"));
-    entry.number(word, QStringLiteral("MaxLen"), 1, 1000, 30, QStringLiteral("MuroMaxLonxitude"))
-        ->setSingleStep(10);
-    auto *description = entry.line(QStringLiteral("MuroDescricion"), QStringLiteral("Descrici\u00f3n"));
-    entry.edit(description, QStringLiteral("DescriEdit"), QString(), 100);
-    shell::SetHintKey(entry.edit(description, QStringLiteral("DescriPlaceHolder"), QString(), 100),
-                      QStringLiteral("MuroMarcador"));
+    server::wall::EntryTitleRows(entry);
     const auto colourLine = [&entry](const char *edit, const char *value, const char *box,
                                      const char *colour, int colourValue) {
         auto *line = entry.line(QStringLiteral("Cor"), QStringLiteral("Cor"));

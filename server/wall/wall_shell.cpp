@@ -517,4 +517,18 @@ void TextLookRows(EditorRows &rows, const char *captionKey, const QString &desig
 }
 
 
+void EntryTitleRows(EditorRows &entry)
+{
+    auto *word = entry.line(QStringLiteral("MuroTitulo"), QStringLiteral("T\u00edtulo"));
+    entry.edit(word, QStringLiteral("WordEdit"), QStringLiteral("Word"), 100);
+    shell::SetHintKey(entry.edit(word, QStringLiteral("WordPlaceHolder"), QString(), 100),
+                      QStringLiteral("MuroMarcador"));
+    entry.number(word, QStringLiteral("MaxLen"), 1, 1000, 30, QStringLiteral("MuroMaxLonxitude"))
+        ->setSingleStep(10);
+    auto *description = entry.line(QStringLiteral("MuroDescricion"), QStringLiteral("Descrici\u00f3n"));
+    entry.edit(description, QStringLiteral("DescriEdit"), QString(), 100);
+    shell::SetHintKey(entry.edit(description, QStringLiteral("DescriPlaceHolder"), QString(), 100),
+                      QStringLiteral("MuroMarcador"));
+}
+
 } // namespace server::wall

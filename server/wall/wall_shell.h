@@ -104,6 +104,10 @@ struct TextLook
     int colourValue = 0;
 };
 
+// The entry dialog's title line (its caption, placeholder and length) and its
+// description line, as every wall's entry dialog has them.
+void EntryTitleRows(EditorRows &entry);
+
 // A caption line with the font field and its button, then a line with the
 // size, the colour and the switches the look names.
 void TextLookRows(EditorRows &rows, const char *captionKey, const QString &design, const TextLook &look);
