@@ -54,15 +54,6 @@ QStringList kindItems()
             shell::RemoveAmpersands(shell::UiText(QStringLiteral("Arquivo")))};
 }
 
-QString textOf(const formkit::Form &dialog, const char *name)
-{
-    QObject *field = dialog.findComponent(QString::fromLatin1(name));
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        return memo->toPlainText();
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        return edit->text();
-    return {};
-}
 
 void clear(formkit::Form &dialog, const char *name)
 {
@@ -228,10 +219,29 @@ QString MissingContent(const formkit::Form &dialog)
     if (kind < 0 || kind >= ContentKindCount)
         return {};
     for (const char *field : panels[kind].fields)
-        if (field && !textOf(dialog, field).trimmed().isEmpty())
+        if (field && !DialogFieldText(dialog, field).trimmed().isEmpty())
             return {};
     return shell::UiText(QStringLiteral("EscribaDatos")) + QStringLiteral(": ") +
            dialog.find<QLabel>(QString::fromLatin1(panels[kind].title))->text();
+}
+
+QString DialogFieldText(const formkit::Form &dialog, const char *name)
+{
+    QObject *field = dialog.findComponent(QString::fromLatin1(name));
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+        return memo->toPlainText();
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        return edit->text();
+    return {};
+}
+
+void SetDialogFieldText(formkit::Form &dialog, const char *name, const QString &text)
+{
+    QObject *field = dialog.findComponent(QString::fromLatin1(name));
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+        memo->setPlainText(text);
+    else if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setText(text);
 }
 
 } // namespace pages::common

@@ -50,6 +50,11 @@ void SetUpContentChooser(formkit::Form &dialog, const ContentChooserNames &names
 // or the target needs a size, the alternative text for a picture.
 void ShowContentPanel(formkit::Form &dialog, const ContentChooserNames &names);
 
+// The text of a dialog's line or memo field, and setting it; nothing for any
+// other control.
+QString DialogFieldText(const formkit::Form &dialog, const char *name);
+void SetDialogFieldText(formkit::Form &dialog, const char *name, const QString &text);
+
 // The field that holds the chosen kind's content is filled; otherwise the
 // message ("EscribaDatos" + ": " + the panel's title) to show.
 QString MissingContent(const formkit::Form &dialog);

@@ -241,24 +241,6 @@ constexpr const char *actionValues[][2] = {
     {"editArquivos", nullptr},
 };
 
-QString textOf(const formkit::Form &form, const char *name)
-{
-    QObject *field = form.findComponent(QString::fromLatin1(name));
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        return memo->toPlainText();
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        return edit->text();
-    return {};
-}
-
-void setTextOf(formkit::Form &form, const char *name, const QString &text)
-{
-    QObject *field = form.findComponent(QString::fromLatin1(name));
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        memo->setPlainText(text);
-    else if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->setText(text);
-}
 
 QString flag(bool on)
 {
@@ -440,7 +422,7 @@ TPonDashBoardW::TPonDashBoardW(TMDashboardW &editor)
         {"SpeedButton35", "editInicioOgv"},
     };
     for (const auto &[button, field] : clears)
-        onClick(button, [this, field] { setTextOf(*this, field, QString()); });
+        onClick(button, [this, field] { common::SetDialogFieldText(*this, field, QString()); });
     onClick("separaCelas", [this] { separaCelasClick(); });
     connect(foot.accept, &QAbstractButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
@@ -488,9 +470,9 @@ void TPonDashBoardW::load(int record)
         kinds->setItemIndex(kind);
     if (kind >= 0 && kind < NoContent) {
         const ContentPanel &content = contentPanels[kind];
-        setTextOf(*this, content.value, at(62));
+        common::SetDialogFieldText(*this, content.value, at(62));
         if (content.second)
-            setTextOf(*this, content.second, at(63));
+            common::SetDialogFieldText(*this, content.second, at(63));
         if (kind == int(common::ContentKind::Picture) && !at(62).isEmpty())
             measure(at(62), "ImaIniAncho", "ImaIniAlto");
     }
@@ -504,7 +486,7 @@ void TPonDashBoardW::load(int record)
         case Field::Text:
         case Field::Memo:
         case Field::OneLine:
-            setTextOf(*this, c.control, value);
+            common::SetDialogFieldText(*this, c.control, value);
             break;
         case Field::Colour:
             control<formkit::ColorButton>(*this, c.control)
@@ -534,11 +516,11 @@ void TPonDashBoardW::load(int record)
     if (click) {
         const int action = std::clamp(at(56).toInt(), 0, common::ContentKindCount - 1);
         actions->setItemIndex(action);
-        setTextOf(*this, actionValues[action][0],
+        common::SetDialogFieldText(*this, actionValues[action][0],
                   action == int(common::ContentKind::Address) ? project::DecodeReservedChars(at(57))
                                                               : at(57));
         if (actionValues[action][1])
-            setTextOf(*this, actionValues[action][1], at(58));
+            common::SetDialogFieldText(*this, actionValues[action][1], at(58));
         control<formkit::RadioGroup>(*this, "DestinoIframe")
             ->setItemIndex(std::clamp(at(59).toInt(), 0, 2));
         if (!at(60).isEmpty())
@@ -655,22 +637,22 @@ void TPonDashBoardW::PalabraAceptarClick()
             const int kind = control<formkit::RadioGroup>(*this, "contidoInicialCelda")->itemIndex();
             set(6, QString::number(kind));
             if (kind >= 0 && kind < NoContent) {
-                set(62, textOf(*this, contentPanels[kind].value));
+                set(62, common::DialogFieldText(*this, contentPanels[kind].value));
                 if (contentPanels[kind].second)
-                    set(63, textOf(*this, contentPanels[kind].second));
+                    set(63, common::DialogFieldText(*this, contentPanels[kind].second));
             }
             if (table.cell(62, row).isEmpty() && table.cell(63, row).isEmpty())
                 set(6, QString::number(NoContent));
             for (const Column &col : plainColumns) {
                 switch (col.field) {
                 case Field::Text:
-                    set(col.column, textOf(*this, col.control));
+                    set(col.column, common::DialogFieldText(*this, col.control));
                     break;
                 case Field::Memo:
-                    set(col.column, textOf(*this, col.control));
+                    set(col.column, common::DialogFieldText(*this, col.control));
                     break;
                 case Field::OneLine:
-                    set(col.column, textOf(*this, col.control)
+                    set(col.column, common::DialogFieldText(*this, col.control)
                                         .replace(QLatin1Char('\n'), QLatin1Char(' '))
                                         .trimmed());
                     break;
@@ -702,12 +684,12 @@ void TPonDashBoardW::PalabraAceptarClick()
             if (click) {
                 const int action = control<formkit::RadioGroup>(*this, "fClic")->itemIndex();
                 set(56, QString::number(action));
-                const QString value = textOf(*this, actionValues[action][0]);
+                const QString value = common::DialogFieldText(*this, actionValues[action][0]);
                 set(57, action == int(common::ContentKind::Address)
                             ? project::EncodeReservedChars(value)
                             : value);
                 if (actionValues[action][1])
-                    set(58, textOf(*this, actionValues[action][1]));
+                    set(58, common::DialogFieldText(*this, actionValues[action][1]));
                 set(59, QString::number(
                             control<formkit::RadioGroup>(*this, "DestinoIframe")->itemIndex()));
                 set(60, QString::number(control<QSpinBox>(*this, "ancho2")->value()));

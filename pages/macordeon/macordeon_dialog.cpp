@@ -52,24 +52,6 @@ T *control(const formkit::Form &form, const char *name)
     return shell::ControlNamed<T>(form, name);
 }
 
-QString textOf(const formkit::Form &form, const char *name)
-{
-    QObject *field = form.findComponent(QString::fromLatin1(name));
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        return memo->toPlainText();
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        return edit->text();
-    return {};
-}
-
-void setTextOf(formkit::Form &form, const char *name, const QString &text)
-{
-    QObject *field = form.findComponent(QString::fromLatin1(name));
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        memo->setPlainText(text);
-    else if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->setText(text);
-}
 
 // The field of each kind that holds its main value, and the second one.
 constexpr const char *mainFields[] = {"EditURL",   "EditIma",     "editMP3",     "editMP4",
@@ -130,10 +112,10 @@ void TPonMAcordeonW::fillFromPanel(int row)
         kind = std::clamp(rows.cell(KindColumn, r).toInt(), 0, common::ContentKindCount - 1);
         const QString main = rows.cell(MainColumn, r);
         // The embed code is stored encoded; the author sees it as typed.
-        setTextOf(*this, mainFields[kind],
+        common::SetDialogFieldText(*this, mainFields[kind],
                   kind == int(ContentKind::Embed) ? project::DecodeReservedChars(main) : main);
         if (secondFields[kind])
-            setTextOf(*this, secondFields[kind], rows.cell(SecondColumn, r));
+            common::SetDialogFieldText(*this, secondFields[kind], rows.cell(SecondColumn, r));
         control<QSpinBox>(*this, "ancho2")->setValue(rows.cell(WidthColumn, r).toInt());
         control<QSpinBox>(*this, "alto2")->setValue(rows.cell(HeightColumn, r).toInt());
         control<QPlainTextEdit>(*this, "Alttxt1")->setPlainText(rows.cell(AltColumn, r));
@@ -144,7 +126,7 @@ void TPonMAcordeonW::fillFromPanel(int row)
 void TPonMAcordeonW::PalabraAceptarClick()
 {
     bool refused = false;
-    if (textOf(*this, "EditEtiqueta").isEmpty()) {
+    if (common::DialogFieldText(*this, "EditEtiqueta").isEmpty()) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("EEtiqueta")));
         control<QWidget>(*this, "EditEtiqueta")->setFocus();
         refused = true;
@@ -168,21 +150,21 @@ void TPonMAcordeonW::PalabraAceptarClick()
         return;
 
     list.setCell(0, listRow, number);
-    list.setCell(1, listRow, textOf(*this, "EditEtiqueta"));
+    list.setCell(1, listRow, common::DialogFieldText(*this, "EditEtiqueta"));
     auto &rows = m_editor.data();
     const int kind = control<formkit::RadioGroup>(*this, "fClic")->itemIndex();
     for (int r = 0; r < rows.rowCount(); ++r) {
         if (!rows.cell(NumberColumn, r).isEmpty() && rows.cell(NumberColumn, r) != number)
             continue;
-        const QString main = textOf(*this, mainFields[kind]);
+        const QString main = common::DialogFieldText(*this, mainFields[kind]);
         rows.setCell(NumberColumn, r, number);
         rows.setCell(KindColumn, r, QString::number(kind));
         rows.setCell(MainColumn, r, kind == int(ContentKind::Embed) ? project::EncodeReservedChars(main) : main);
         if (secondFields[kind])
-            rows.setCell(SecondColumn, r, textOf(*this, secondFields[kind]));
+            rows.setCell(SecondColumn, r, common::DialogFieldText(*this, secondFields[kind]));
         rows.setCell(WidthColumn, r, QString::number(control<QSpinBox>(*this, "ancho2")->value()));
         rows.setCell(HeightColumn, r, QString::number(control<QSpinBox>(*this, "alto2")->value()));
-        rows.setCell(AltColumn, r, shell::JoinLines(textOf(*this, "Alttxt1")));
+        rows.setCell(AltColumn, r, shell::JoinLines(common::DialogFieldText(*this, "Alttxt1")));
         break;
     }
     closeForm(QDialog::Accepted);

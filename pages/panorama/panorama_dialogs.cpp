@@ -76,24 +76,6 @@ T *control(const formkit::Form &form, const char *name)
     return shell::ControlNamed<T>(form, name);
 }
 
-QString textOf(const formkit::Form &form, const char *name)
-{
-    QObject *field = form.findComponent(QString::fromLatin1(name));
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        return memo->toPlainText();
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        return edit->text();
-    return {};
-}
-
-void setTextOf(formkit::Form &form, const char *name, const QString &text)
-{
-    QObject *field = form.findComponent(QString::fromLatin1(name));
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        memo->setPlainText(text);
-    else if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->setText(text);
-}
 
 int firstEmptyRow(const formkit::StringGrid &grid, int column, int fromRow)
 {
@@ -287,7 +269,7 @@ void TPonMPanoramaW::fillFromTables(int listRow)
             int column = 1;
             for (const char *field : detailFields[kind]) {
                 const QString value = detail.cell(column++, r);
-                setTextOf(*this, field,
+                common::SetDialogFieldText(*this, field,
                           kind == int(common::ContentKind::Embed)
                               ? project::DecodeReservedChars(value)
                               : value);
@@ -361,7 +343,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
     const bool action = control<QCheckBox>(*this, "_01fClic")->isChecked();
     const QString tooltip = control<QPlainTextEdit>(*this, "ToolTipText")->toPlainText();
     bool refused = false;
-    if (textOf(*this, "EditEtiqueta").isEmpty()) {
+    if (common::DialogFieldText(*this, "EditEtiqueta").isEmpty()) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("EEtiqueta")));
         control<QWidget>(*this, "EditEtiqueta")->setFocus();
         refused = true;
@@ -416,7 +398,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
                                                                : QStringLiteral("0"),
             QString::number(control<QSpinBox>(*this, "puntoX")->value()),
             QString::number(control<QSpinBox>(*this, "puntoY")->value()),
-            textOf(*this, "PtoIma"),
+            common::DialogFieldText(*this, "PtoIma"),
             QString(tooltip).replace(QLatin1Char('\n'), QLatin1Char('~')),
         };
         for (int column = 0; column < values.size(); ++column)
@@ -424,7 +406,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
     }
     if (const int row = firstEmptyRow(list, 0, 1); row >= 0) {
         list.setCell(0, row, number);
-        list.setCell(1, row, textOf(*this, "EditEtiqueta"));
+        list.setCell(1, row, common::DialogFieldText(*this, "EditEtiqueta"));
         list.setCell(2, row,
                      control<QCheckBox>(*this, "HaiEtiqueta")->isChecked() ? QStringLiteral("1")
                                                                            : QStringLiteral("0"));
@@ -435,7 +417,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
             detail.setCell(0, row, number);
             int column = 1;
             for (const char *field : detailFields[kind]) {
-                const QString value = textOf(*this, field);
+                const QString value = common::DialogFieldText(*this, field);
                 detail.setCell(column++, row,
                                kind == int(common::ContentKind::Embed)
                                    ? project::EncodeReservedChars(value)
