@@ -7,13 +7,24 @@ import { assertNoPageErrors } from '../harness.mjs';
 import { openScormPackage, activityLoaded } from './paquete_common.mjs';
 
 // The activity shown reports a finished run of `points`, as its page does through parent; the
-// activity's own reports are switched off first, so a start it reports late cannot follow.
+// activity's own reports are switched off first, and the run is reported only once a marker the
+// activity posts after them has arrived: its reports are messages, so a start it posted just
+// before would otherwise land after the run and wipe it.
 function finishRun(frame, points, state = 'ok') {
-    return frame.evaluate(([p, s]) => {
-        document.querySelector('object.plxobject').contentWindow.tiAval = false;
-        iniciaActividade();
-        actualizaInfoAct(p, 1, s);
-    }, [points, state]);
+    return frame.evaluate(([p, s]) => new Promise((resolve) => {
+        const activity = document.querySelector('object.plxobject').contentWindow;
+        activity.tiAval = false;
+        const marker = 'plexon-test-' + Math.random();
+        const arrived = (e) => {
+            if (e.data !== marker) return;
+            window.removeEventListener('message', arrived);
+            iniciaActividade();
+            actualizaInfoAct(p, 1, s);
+            resolve();
+        };
+        window.addEventListener('message', arrived);
+        activity.eval(`parent.postMessage(${JSON.stringify(marker)}, '*')`);
+    }), [points, state]);
 }
 
 async function leave(page, host, how = 'navigate') {
