@@ -64,12 +64,20 @@ QString PickedFoldersFolder()
 
 bool PickFolderPage(QLineEdit *edit)
 {
+    return PickFolderPage(edit, PickedFoldersFolder(), {});
+}
+
+bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
+                    const std::function<bool(const QString &page)> &accept)
+{
     if (!edit || !RunMainFileDialog(QStringLiteral("AbreHTM")))
         return false;
     const QString chosen = MainFileDialog(QStringLiteral("AbreHTM")).fileName;
+    if (accept && !accept(chosen))
+        return false;
     const QString folder = FolderPart(chosen);
     const QString page = FileNamePart(chosen);
-    const QString picked = PickedFoldersFolder();
+    const QString picked = pickedFolder;
     QDir().mkpath(picked);
     const QString source = QFileInfo(folder).canonicalFilePath();
     const QString work = QFileInfo(ProgramFolder + QStringLiteral("Temp")).canonicalFilePath();

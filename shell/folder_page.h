@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace shell {
@@ -29,5 +31,10 @@ QString PickedFoldersFolder();
 // folder or lies inside it. A large folder is copied only once the author
 // agrees. True when the edit received a page.
 bool PickFolderPage(QLineEdit *edit);
+// The same into pickedFolder, for a page that accept takes (it is given the
+// chosen page's path before anything is copied; a page it refuses is not
+// copied, and the edit stays as it was).
+bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
+                    const std::function<bool(const QString &page)> &accept);
 
 } // namespace shell

@@ -124,7 +124,7 @@ std::vector<Step> desktopSteps()
     };
     return {
         UsersSiteFolder(),
-        edits({"EditFondo"}, "oBackFiles"),
+        edits({"EditFondo", "EditFondoNote"}, "oBackFiles"),
         edits({"calctxt"}, "FolCal", PF::FolderMember),
         tool("ChivataXestor", "DirectorioXestor", "FolXes"),
         tool("ChivataMessenger", "DirectorioMessenger", "FolMes"),

@@ -1,0 +1,413 @@
+#include "desktop_editor.h"
+
+#include "desktop_rows.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "server/frame/server_frame.h"
+#include "shell/activity_types.h"
+#include "shell/editor_form.h"
+#include "shell/file_dialogs.h"
+#include "shell/folder_page.h"
+#include "shell/folders.h"
+#include "shell/font_picker.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace desktop {
+
+namespace {
+
+using shell::ControlNamed;
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// The lines of a text file, line ends of any system; empty when it cannot be read.
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
+// Whether line number index (0 for the first) of the file is exactly line.
+bool lineIs(const QString &path, int index, const char *line)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QStringList lines = fileLines(path);
+    return index < lines.size() && lines.at(index) == latin(line);
+}
+
+// The outline 1 pixel outside the field on every side, orange and shown.
+void showOutline(formkit::Shape *shape, QWidget *field)
+{
+    if (!shape || !field)
+        return;
+    if (shape->parentWidget() != field->parentWidget())
+        shape->setParent(field->parentWidget());
+    shape->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
+    shape->setBrushColor(-1);
+    shape->setPenColor(OutlineColor);
+    shape->show();
+    shape->raise();
+}
+
+struct Margins
+{
+    const char *position;
+    int left, right, top, bottom;
+};
+constexpr Margins marginsByBar[] = {
+    {"PosBarAbaixo", 10, 10, 10, 45},
+    {"PosBarArriba", 10, 10, 45, 10},
+    {"PosBarDereita", 10, 45, 10, 10},
+    {"PosBarEsquerda", 45, 10, 10, 10},
+};
+
+} // namespace
+
+TDesktopW::TDesktopW(QWidget *parent)
+    : formkit::Form(QStringLiteral("DesktopW"), parent)
+{
+    const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("DESKTOP"));
+    FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No type DESKTOP")));
+    shell::BuildSharedControls(*this, shell::SharedControlsFor(*type));
+    shell::BuildControls(*this, EditorRows());
+    for (const CaptionKey &caption : CaptionKeys())
+        shell::SetTextKey(ControlNamed<QWidget>(*this, caption.control), latin(caption.key));
+    const std::pair<const char *, const char *> hints[] = {
+        {"SpeedButton7", "ServEscolleImaxe"},  {"borraFondoCabe", "ServQuitaImaxe"},
+        {"SpeedButton9", "ServEscolleImaxe"},  {"borraFondoCabe2", "ServQuitaImaxe"},
+        {"PalabraBorrar4", "EscollerFicheiro"}, {"PalabraBorrar9", "Borrar"},
+        {"SpeedButton23", "Fonte"},            {"SpeedButton24", "Fonte"},
+        {"Ima_degradadoNon1", "Ima_degradadoNon"}, {"Ima_degradadoLineal1", "Ima_degradadoLineal"},
+        {"Ima_degradadoRadial1", "Ima_degradadoRadial"}, {"SpinEdit1", "Tamano"},
+    };
+    for (const auto &[control, key] : hints)
+        shell::SetHintKey(ControlNamed<QWidget>(*this, control), latin(key));
+    shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
+    if (auto *tabs = find<QTabWidget>(QStringLiteral("PageControl1")))
+        tabs->setCurrentWidget(ControlNamed<QWidget>(*this, "PanelProp"));
+    // The texts a new desktop starts with; an opened project writes its own over them.
+    for (const KeyedStart &start : KeyedStartTexts())
+        ControlNamed<QLineEdit>(*this, start.field)->setText(shell::UiText(latin(start.key)));
+    ControlNamed<QLineEdit>(*this, "ferramentasLabel")
+        ->setText(shell::RemoveAmpersands(shell::UiText(QStringLiteral("Herra"))));
+    // The users check blinks only once it has failed; the others tick from
+    // the start, their outlines hidden until a check fails.
+    for (const char *name : {"Timer4", "Timer5", "Timer6", "Timer7"})
+        ControlNamed<QTimer>(*this, name)->start();
+    server::TakeViewCommandWithoutServer(*this);
+    bindHandlers();
+    autoChange();
+    haiCarpetasClick();
+    HaiReloxoClick();
+    HaiFondoNotesChange();
+}
+
+void TDesktopW::bindHandlers()
+{
+    const auto button = [this](const char *name) {
+        return ControlNamed<QAbstractButton>(*this, name);
+    };
+    const auto onClick = [this, button](const char *name, auto handler) {
+        connect(button(name), &QAbstractButton::clicked, this,
+                [handler] { formkit::guarded(handler); });
+    };
+    const auto onFolder = [this](const char *name, void (TDesktopW::*handler)()) {
+        connect(ControlNamed<formkit::DirectoryEdit>(*this, name),
+                &formkit::DirectoryEdit::textChanged, this,
+                [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onFolder("DirectorioUsuarios", &TDesktopW::DirectorioUsuariosChange);
+    onFolder("DirectorioXestor", &TDesktopW::DirectorioXestorChange);
+    onFolder("DirectorioMessenger", &TDesktopW::DirectorioMessengerChange);
+    onFolder("DirectorioPizarra", &TDesktopW::DirectorioPizarraChange);
+    onClick("PalabraBorrar4", [this] { PalabraBorrar4Click(); });
+    onClick("PalabraBorrar9", [this] { ControlNamed<QLineEdit>(*this, "calctxt")->clear(); });
+    onClick("haiCarpetas", [this] { haiCarpetasClick(); });
+    onClick("HaiReloxo", [this] { HaiReloxoClick(); });
+    connect(ControlNamed<QCheckBox>(*this, "HaiFondoNotes"), &QCheckBox::toggled, this,
+            [this] { formkit::guarded([this] { HaiFondoNotesChange(); }); });
+    connect(ControlNamed<QCheckBox>(*this, "auto"), &QCheckBox::toggled, this,
+            [this] { formkit::guarded([this] { autoChange(); }); });
+    for (const Margins &bar : marginsByBar)
+        // Clicked, not toggled: a restored bar position keeps the restored margins.
+        connect(ControlNamed<QRadioButton>(*this, bar.position), &QRadioButton::clicked, this,
+                [this] { formkit::guarded([this] { posicionClick(); }); });
+    for (const char *toggle : {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial",
+                               "Ima_degradadoNon1", "Ima_degradadoLineal1",
+                               "Ima_degradadoRadial1", "esquinaCurva", "esquinaRecta"})
+        onClick(toggle, [this, toggle] { SelectToggle(toggle); });
+    const std::pair<const char *, const char *> pictures[] = {{"SpeedButton7", "EditFondo"},
+                                                              {"SpeedButton9", "EditFondoNote"}};
+    for (const auto &[pick, field] : pictures)
+        onClick(pick, [this, field] {
+            shell::PickMediaFile(QStringLiteral("AbreVarios"), ControlNamed<QLineEdit>(*this, field));
+        });
+    const std::pair<const char *, const char *> clears[] = {{"borraFondoCabe", "EditFondo"},
+                                                            {"borraFondoCabe2", "EditFondoNote"}};
+    for (const auto &[clear, field] : clears)
+        onClick(clear, [this, field] { ControlNamed<QLineEdit>(*this, field)->clear(); });
+    const std::pair<const char *, const char *> fonts[] = {{"SpeedButton23", "FonteData"},
+                                                           {"SpeedButton24", "FonteNota"}};
+    for (const auto &[pick, field] : fonts)
+        onClick(pick, [this, field] {
+            auto *edit = ControlNamed<QLineEdit>(*this, field);
+            edit->setText(shell::PickFont(edit->text(), window()));
+        });
+    const std::pair<const char *, const char *> blinks[] = {{"Timer4", "DirectorioXestor"},
+                                                            {"Timer5", "calctxt"},
+                                                            {"Timer6", "DirectorioMessenger"},
+                                                            {"Timer7", "DirectorioPizarra"}};
+    const char *outlines[] = {"bordeXestor", "bordeCalculadora", "bordeMessenger", "bordePizarra"};
+    for (int i = 0; i < 4; ++i) {
+        const char *field = blinks[i].second;
+        const char *shape = outlines[i];
+        connect(ControlNamed<QTimer>(*this, blinks[i].first), &QTimer::timeout, this,
+                [this, field, shape] { blink(field, shape); });
+    }
+    connect(ControlNamed<QTimer>(*this, "Timer3"), &QTimer::timeout, this,
+            [this] { server::BlinkUsersFolder(*this); });
+}
+
+void TDesktopW::showEvent(QShowEvent *event)
+{
+    formkit::Form::showEvent(event);
+    if (!event->spontaneous())
+        formkit::guarded([this] { FormShow(); });
+}
+
+void TDesktopW::hideEvent(QHideEvent *event)
+{
+    formkit::Form::hideEvent(event);
+    if (!event->spontaneous())
+        m_showing = false;
+}
+
+void TDesktopW::FormShow()
+{
+    m_showing = true;
+    // The preview of a desktop is written under the server folder's TempPlexon.
+    if (!shell::ServerFolder.trimmed().isEmpty()) {
+        const QString previews = shell::ServerFolder + QStringLiteral("/TempPlexon");
+        QDir folder(previews);
+        for (const QString &entry :
+             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString path = previews + QLatin1Char('/') + entry;
+            if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+                shell::DeleteFolderTree(path);
+            else
+                QFile::remove(path);
+        }
+    }
+    ControlNamed<QLabel>(*this, "minTama")
+        ->setText(shell::UiText(QStringLiteral("Tamano")) + QStringLiteral(">= "));
+    haiCarpetasClick();
+}
+
+void TDesktopW::DirectorioUsuariosChange()
+{
+    auto *field = ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios");
+    auto *shape = ControlNamed<formkit::Shape>(*this, "bordeUsuarios");
+    auto *timer = ControlNamed<QTimer>(*this, "Timer3");
+    const QString folder = field->text();
+    // Every script of the desktop names the users site by its folder's own
+    // name, so a name the sanitiser would change is no usable site.
+    const QString name = shell::FileNamePart(folder);
+    if (server::IsUsersSiteFolder(folder) && shell::SanitizeFileName(name) == name) {
+        shape->hide();
+        timer->stop();
+    } else {
+        if (!folder.isEmpty()) {
+            const QSignalBlocker block(field);
+            field->setText(QString());
+        }
+        showOutline(shape, field);
+        timer->start();
+    }
+    ControlNamed<QLineEdit>(*this, "ChivataDirectorioUsuarios")->setText(field->text());
+}
+
+void TDesktopW::pageCheck(const char *fieldName, const char *copyName, const char *outlineName,
+                          const char *timerName, int lineIndex, const char *line, bool namedPage)
+{
+    if (!m_showing)
+        return;
+    auto *field = ControlNamed<formkit::DirectoryEdit>(*this, fieldName);
+    ControlNamed<QLineEdit>(*this, copyName)->setText(field->text());
+    const QString folder = field->text();
+    if (folder.isEmpty())
+        return;
+    const QString page = namedPage ? shell::FileNamePart(folder) + QStringLiteral(".htm")
+                                   : QStringLiteral("index.php");
+    auto *shape = ControlNamed<formkit::Shape>(*this, outlineName);
+    auto *timer = ControlNamed<QTimer>(*this, timerName);
+    if (lineIs(folder + QLatin1Char('/') + page, lineIndex, line)) {
+        shape->hide();
+        timer->stop();
+        return;
+    }
+    showOutline(shape, field);
+    // The emptied field is checked once more, which empties its copy too.
+    field->setText(QString());
+    timer->start();
+}
+
+void TDesktopW::DirectorioXestorChange()
+{
+    pageCheck("DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", 1, FileExchangeLine,
+              false);
+}
+
+void TDesktopW::DirectorioMessengerChange()
+{
+    pageCheck("DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", 2,
+              MessengerLine, false);
+}
+
+void TDesktopW::DirectorioPizarraChange()
+{
+    pageCheck("DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", 2, WhiteboardLine,
+              true);
+}
+
+void TDesktopW::PalabraBorrar4Click()
+{
+    auto *field = ControlNamed<QLineEdit>(*this, "calctxt");
+    auto *shape = ControlNamed<formkit::Shape>(*this, "bordeCalculadora");
+    auto *timer = ControlNamed<QTimer>(*this, "Timer5");
+    const bool picked = shell::PickFolderPage(
+        field, shell::ProgramFolder + QStringLiteral("Temp/tmpFolderCalc"),
+        [&](const QString &page) {
+            if (lineIs(page, 2, CalculatorLine))
+                return true;
+            showOutline(shape, field);
+            field->clear();
+            timer->start();
+            return false;
+        });
+    if (picked) {
+        shape->hide();
+        timer->stop();
+    }
+}
+
+void TDesktopW::blink(const char *fieldName, const char *outlineName)
+{
+    QString text;
+    if (auto *folder = find<formkit::DirectoryEdit>(latin(fieldName)))
+        text = folder->text();
+    else
+        text = ControlNamed<QLineEdit>(*this, fieldName)->text();
+    auto *shape = ControlNamed<formkit::Shape>(*this, outlineName);
+    if (!text.isEmpty())
+        return;
+    shape->setPenColor(shape->penColor() == OutlineColor ? 0 : OutlineColor);
+    shape->update();
+}
+
+void TDesktopW::haiCarpetasClick()
+{
+    const bool on = ControlNamed<QCheckBox>(*this, "haiCarpetas")->isChecked();
+    ControlNamed<QWidget>(*this, "_01Proctext")->setEnabled(on);
+    ControlNamed<QWidget>(*this, "_01Pizarra")->setEnabled(on);
+}
+
+void TDesktopW::HaiReloxoClick()
+{
+    const bool on = ControlNamed<QCheckBox>(*this, "HaiReloxo")->isChecked();
+    for (const char *name : {"corFondoReloxo", "TransparenciaReloxo", "letraReloxo", "haiDrag"})
+        ControlNamed<QWidget>(*this, name)->setEnabled(on);
+}
+
+void TDesktopW::HaiFondoNotesChange()
+{
+    const bool on = ControlNamed<QCheckBox>(*this, "HaiFondoNotes")->isChecked();
+    for (const char *name :
+         {"SpeedButton9", "EditFondoNote", "borraFondoCabe2", "backPositionCabeNote",
+          "backRepeatCabeNote", "cFondoCabe2", "cFondoCabe3", "Ima_degradadoNon1",
+          "Ima_degradadoLineal1", "Ima_degradadoRadial1"})
+        ControlNamed<QWidget>(*this, name)->setEnabled(on);
+}
+
+void TDesktopW::autoChange()
+{
+    const bool automatic = ControlNamed<QCheckBox>(*this, "auto")->isChecked();
+    for (const char *name : {"marLef", "marDe", "marSu", "MarIn"})
+        ControlNamed<QWidget>(*this, name)->setEnabled(!automatic);
+}
+
+void TDesktopW::posicionClick()
+{
+    if (!ControlNamed<QCheckBox>(*this, "auto")->isChecked())
+        return;
+    for (const Margins &bar : marginsByBar) {
+        if (!ControlNamed<QRadioButton>(*this, bar.position)->isChecked())
+            continue;
+        ControlNamed<QSpinBox>(*this, "marLef")->setValue(bar.left);
+        ControlNamed<QSpinBox>(*this, "marDe")->setValue(bar.right);
+        ControlNamed<QSpinBox>(*this, "marSu")->setValue(bar.top);
+        ControlNamed<QSpinBox>(*this, "MarIn")->setValue(bar.bottom);
+    }
+}
+
+void TDesktopW::ShowRestoredState()
+{
+    for (const char *chosen : {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial",
+                               "Ima_degradadoNon1", "Ima_degradadoLineal1",
+                               "Ima_degradadoRadial1", "esquinaCurva", "esquinaRecta"})
+        if (!ControlNamed<formkit::SpeedButton>(*this, chosen)->isFlat())
+            SelectToggle(chosen);
+    autoChange();
+    haiCarpetasClick();
+    HaiReloxoClick();
+    HaiFondoNotesChange();
+}
+
+void TDesktopW::SelectToggle(const char *chosen)
+{
+    const std::vector<std::vector<const char *>> groups = {
+        {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial", "cFondoCabe1"},
+        {"Ima_degradadoNon1", "Ima_degradadoLineal1", "Ima_degradadoRadial1", "cFondoCabe3"},
+        {"esquinaCurva", "esquinaRecta"},
+    };
+    const std::string_view name(chosen);
+    for (const auto &group : groups) {
+        const int toggles = group.size() == 4 ? 3 : 2;
+        const auto found = std::find(group.begin(), group.begin() + toggles, name);
+        if (found == group.begin() + toggles)
+            continue;
+        for (int i = 0; i < toggles; ++i)
+            ControlNamed<formkit::SpeedButton>(*this, group[i])->setFlat(group[i] != name);
+        // The end colour of a gradient shows while a gradient is chosen.
+        if (toggles == 3)
+            ControlNamed<QWidget>(*this, group[3])->setVisible(found != group.begin());
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,80 @@
+#pragma once
+
+// The class desktop editor "DesktopW": five tabs of its own (publication and
+// look, users, tools, library, notes) holding every setting of the desktop,
+// the links to the users site and to the file exchange, messenger,
+// whiteboard and calculator pages it takes in, each tested when it is set,
+// and the project save of the background pictures and linked folders.
+
+#include "formkit/form.h"
+
+class QHideEvent;
+class QShowEvent;
+
+namespace desktop {
+
+// The page-type lines the linked pages are recognised by.
+inline constexpr const char *FileExchangeLine = "//XestorArquivos"; // line 2 of index.php
+inline constexpr const char *MessengerLine = "//MESSENGER";         // line 3 of index.php
+inline constexpr const char *WhiteboardLine = "<!--PlexonMPizarra-->"; // line 3 of N.htm
+inline constexpr const char *CalculatorLine = "<!--PlexonMCalcu-->";   // line 3 of the page
+// The outline colour of a failed link (orange).
+inline constexpr int OutlineColor = 0x0080FF;
+
+class TDesktopW : public formkit::Form
+{
+    Q_OBJECT
+public:
+    explicit TDesktopW(QWidget *parent = nullptr);
+
+    // Whether the editor is showing: the linked-page checks run only then,
+    // so that a project being restored sets the folders unchecked.
+    bool showing() const { return m_showing; }
+    void FormShow();
+
+    // The link checks, run on every change of their folder field.
+    void DirectorioUsuariosChange();
+    void DirectorioXestorChange();
+    void DirectorioMessengerChange();
+    void DirectorioPizarraChange();
+    // The calculator pick (the button next to calctxt).
+    void PalabraBorrar4Click();
+
+    void haiCarpetasClick();
+    void HaiReloxoClick();
+    void HaiFondoNotesChange();
+    void autoChange();
+    void posicionClick();
+    // After a project was restored: the gradient end colours shown by the
+    // restored toggles, and the enabling rules.
+    void ShowRestoredState();
+    // One of three toggles of a group selected (not flat), the others flat.
+    void SelectToggle(const char *chosen);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void bindHandlers();
+    void pageCheck(const char *field, const char *copy, const char *outline, const char *timer,
+                   int lineIndex, const char *line, bool namedPage);
+    void blink(const char *field, const char *outline);
+
+    bool m_showing = false;
+};
+
+// The project save: the two background pictures under "#oBackFiles#", then
+// every file of the calculator, file exchange, messenger and whiteboard
+// folders under "FolCal", "FolXes", "FolMes" and "FolPiz" + "/" + the
+// folder's sanitised name + "/" + the file's path in the folder.
+void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
+// The two lists that save hands to the project writer.
+struct ProjectMedia
+{
+    QStringList sources;
+    QStringList names;
+};
+ProjectMedia ListProjectMedia(const formkit::Form &form);
+
+} // namespace desktop

@@ -1,0 +1,400 @@
+#include "desktop_rows.h"
+
+namespace desktop {
+
+namespace {
+
+using formkit::Kind;
+using enum shell::ControlFlag;
+using shell::ControlRow;
+
+constexpr int White = 0xFFFFFF;
+constexpr int Black = 0x000000;
+constexpr int Green = 0x008000;  // red 0, green 128, blue 0
+constexpr int Orange = 0x0080FF; // red 255, green 128, blue 0
+constexpr int Grey = 0xCDCDCD;
+constexpr int PaleYellow = 0x80FFFF; // red 255, green 255, blue 128
+constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
+constexpr const char *Positions = "bottom|center|inherit|left|right|top";
+constexpr const char *Repeats = "inherit|no-repeat|repeat|repeat-x|repeat-y";
+
+constexpr ControlRow group(const char *name, const char *parent, const char *key)
+{
+    return {name, Kind::GroupBox, parent, "", Holder, 0, {}, {}, key};
+}
+constexpr ControlRow text(const char *name, const char *parent, const char *design, int max,
+                          const char *key)
+{
+    return {name, Kind::Edit, parent, design, NoFlag, max, {}, {}, key};
+}
+constexpr ControlRow number(const char *name, const char *parent, int value, shell::Range range,
+                            const char *key)
+{
+    return {name, Kind::SpinEdit, parent, "", NoFlag, value, range, {}, key};
+}
+constexpr ControlRow colour(const char *name, const char *parent, int value, const char *key,
+                            unsigned flags = NoFlag)
+{
+    return {name, Kind::ColorButton, parent, "", flags, value, {}, {}, key};
+}
+constexpr ControlRow check(const char *name, const char *parent, unsigned flags = NoFlag)
+{
+    return {name, Kind::CheckBox, parent, "", flags};
+}
+constexpr ControlRow button(const char *name, const char *parent, const char *glyph,
+                            unsigned flags = NoFlag)
+{
+    return {name, Kind::SpeedButton, parent, glyph, flags};
+}
+constexpr ControlRow folder(const char *name, const char *parent, const char *key)
+{
+    return {name, Kind::DirectoryEdit, parent, "", NoFlag, 0, {}, {}, key};
+}
+constexpr ControlRow hidden(const char *name, const char *parent)
+{
+    return {name, Kind::Edit, parent, "", Hidden | Free};
+}
+constexpr ControlRow outline(const char *name, const char *parent)
+{
+    return {name, Kind::Shape, parent, "", Hidden | Free};
+}
+constexpr ControlRow timer(const char *name, int interval)
+{
+    return {name, Kind::Timer, "", "", NoFlag, interval};
+}
+
+// clang-format off
+const ControlRow rows[] = {
+    // Publication, look of the desktop, task bar (the shared tab of the publishing fields).
+    group("gxPaxina", "PanelProp", "GrupoPaxina"),
+    text("EditTitulo", "gxPaxina", "", 0, "PanelTitulo"),
+    group("gxMarxes", "PanelProp", "DeskMarxes"),
+    number("marLef", "gxMarxes", 10, {0, 800}, "Esquerda"),
+    number("marDe", "gxMarxes", 10, {0, 800}, "Dereita"),
+    number("marSu", "gxMarxes", 10, {0, 800}, "DeskArriba"),
+    number("MarIn", "gxMarxes", 45, {0, 800}, "DeskAbaixo"),
+    check("auto", "gxMarxes", Checked),
+    group("gxFondo", "PanelProp", "Fondo"),
+    {"EditFondo", Kind::Edit, "gxFondo", "", ReadOnly, 0, {}, {}, "ServImaxeFondo"},
+    button("SpeedButton7", "gxFondo", "…"),
+    button("borraFondoCabe", "gxFondo", "✖"),
+    {"backPositionCabe", Kind::ComboBox, "gxFondo", Positions, NoFlag, 1, {}, {}, "ServPosicionFondo"},
+    {"backRepeatCabe", Kind::ComboBox, "gxFondo", Repeats, NoFlag, 2, {}, {}, "ServRepeticionFondo"},
+    colour("cFondoCabe", "gxFondo", White, "ServCorFondo"),
+    {"gxDegradado", Kind::GroupBox, "gxFondo", "", Nested},
+    button("Ima_degradadoNon", "gxDegradado", "N"),
+    button("Ima_degradadoLineal", "gxDegradado", "L", Flat),
+    button("Ima_degradadoRadial", "gxDegradado", "R", Flat),
+    colour("cFondoCabe1", "gxFondo", White, "DeskCorFinal", Hidden),
+    group("gxBarra", "PanelProp", "DeskBarra"),
+    colour("corFondoBar", "gxBarra", White, "Fondo"),
+    number("Transparencia", "gxBarra", 10, {0, 10}, "Opacidade"),
+    check("SombraIma", "gxBarra", Checked),
+    check("haiLinea", "gxBarra", Checked),
+    {"posicion", Kind::GroupBox, "gxBarra", ""},
+    {"PosBarAbaixo", Kind::RadioButton, "posicion", "", Checked},
+    {"PosBarEsquerda", Kind::RadioButton, "posicion", ""},
+    {"PosBarDereita", Kind::RadioButton, "posicion", ""},
+    {"PosBarArriba", Kind::RadioButton, "posicion", ""},
+    colour("fondoBoton", "gxBarra", White, "DeskFondoBoton"),
+    colour("letraBoton", "gxBarra", Black, "DeskLetraBoton"),
+    text("inicioLabel", "gxBarra", "", 0, "DeskInicio"),
+    number("anchoMenuDesplegable", "gxBarra", 300, {10, 2000, 5}, "DeskAnchoMenu"),
+    number("tamaFonteDesplegable", "gxBarra", 14, {4, 2000}, "DeskTamaMenu"),
+    check("ckbFullScreen", "gxBarra"),
+    text("labelFullScreen", "gxBarra", "", 0, "DeskPantalla"),
+    group("gxEsquinas", "PanelProp", "Radio"),
+    button("esquinaCurva", "gxEsquinas", "("),
+    button("esquinaRecta", "gxEsquinas", "[", Flat),
+
+    // Users site, logout, personal data, user management, password rules.
+    {"_01Usuarios", Kind::TabSheet, "PageControl1", "Usuarios", Scrolled},
+    group("gxUsuarios", "_01Usuarios", "Usuarios"),
+    folder("DirectorioUsuarios", "gxUsuarios", "ServCartafolUsuarios"),
+    hidden("ChivataDirectorioUsuarios", "gxUsuarios"),
+    outline("bordeUsuarios", "gxUsuarios"),
+    text("usuariosLabel", "gxUsuarios", "", 0, "DeskBotonUsuarios"),
+    colour("corUsuIdName", "gxUsuarios", Black, "DeskCorUsuario"),
+    check("haiUsu", "gxUsuarios", Checked),
+    group("gxContrasinal", "_01Usuarios", "DeskContrasinal"),
+    number("SpinEdit1", "gxContrasinal", 8, {4, 2000}, nullptr),
+    {"minTama", Kind::Label, "gxContrasinal", ">= ", CaptionOfPrevious},
+    check("pwdNum", "gxContrasinal", Checked),
+    check("pwdCapital", "gxContrasinal", Checked),
+    check("pwdLeter", "gxContrasinal", Checked),
+    text("txtCoordinador", "gxUsuarios", "Teacher management", 30, "DeskCoordinador"),
+    group("gxSesion", "_01Usuarios", "DeskSesion"),
+    text("sesionTitulo", "gxSesion", "Close session:", 30, "PaqueteTitulo"),
+    text("sesionPregunta", "gxSesion", "You really want to log out?", 30, "DeskPregunta"),
+    text("sesionAceptar", "gxSesion", "", 30, "PalabraAceptar"),
+    text("sesionClose", "gxSesion", "", 30, "PalabraCancelar"),
+    group("gxDatos", "_01Usuarios", "DeskDatos"),
+    text("txtPersonalData", "gxDatos", "Personal data", 60, "PaqueteTitulo"),
+    text("txtBPD", "gxDatos", "My data", 60, "boton"),
+    text("NomeCompleto", "gxDatos", "", 60, "NomeCompleto"),
+    text("ph_nomecompleto", "gxDatos", "It must have a value", 30, "DeskAviso"),
+    text("_01Contrasinal", "gxDatos", "", 60, "Contrasinal"),
+    text("ph_01contrasinal", "gxDatos", "It must have a value", 30, "DeskAviso"),
+    text("datosAceptar", "gxDatos", "", 30, "PalabraAceptar"),
+    text("datosClose", "gxDatos", "", 30, "PalabraCancelar"),
+    group("gxXestion", "_01Usuarios", "DeskXestion"),
+    text("Alumnado", "gxXestion", "", 60, "PaqueteTitulo"),
+    text("tuser", "gxXestion", "", 30, "Usuario"),
+    text("tfullname", "gxXestion", "", 30, "NomeUsu"),
+    text("tcur", "gxXestion", "", 30, "Cursos"),
+    text("tgru", "gxXestion", "", 30, "Grupos"),
+    text("deleusu", "gxXestion", "", 60, "Borrar"),
+    text("tnewUsu", "gxXestion", "", 60, "DeskEngadir"),
+    text("alertUsu", "gxXestion", "", 500, "DeskAviso"),
+    text("alertUsuPregunta", "gxXestion", "", 500, "DeskPregunta"),
+    text("okUsu", "gxXestion", "was added to the system.", 500, "DeskAviso"),
+    text("alertUsu1", "gxXestion", "The student must belong to a course.", 500, "DeskAviso"),
+    text("alertUsu2", "gxXestion", "The student must belong to a group.", 500, "DeskAviso"),
+    text("okUsu1", "gxXestion", "The student was deleted from the system.", 500, "DeskAviso"),
+    text("okUsu2", "gxXestion", "Saved data.", 500, "DeskAviso"),
+    text("erAlldata", "gxXestion", "You must fill all the data.", 500, "DeskAviso"),
+    text("pwd_inicio", "gxContrasinal", "The password must have:", 30, "PaqueteTitulo"),
+    text("pwd_l", "gxContrasinal", "Minimum character length.", 30, "Tamano"),
+    text("pwd_n", "gxContrasinal", "At least one number.", 30, "DeskNumero"),
+    text("pwd_c", "gxContrasinal", "At least one capital letter.", 30, "DeskMaiuscula"),
+    text("pwd_le", "gxContrasinal", "At least one letter.", 30, "DeskLetra"),
+
+    // Tools: clock, calculator, messenger, files, text editor, whiteboard.
+    {"_01Herra", Kind::TabSheet, "PageControl1", "Herramientas", Scrolled},
+    group("gxFerramentas", "_01Herra", "_01Herra"),
+    check("haiFerramentas", "gxFerramentas", Checked),
+    text("ferramentasLabel", "gxFerramentas", "", 0, "boton"),
+    group("gxReloxo", "_01Herra", "DeskReloxo"),
+    check("HaiReloxo", "gxReloxo", Checked),
+    colour("corFondoReloxo", "gxReloxo", White, "Fondo"),
+    colour("letraReloxo", "gxReloxo", Green, "CorLetra"),
+    number("TransparenciaReloxo", "gxReloxo", 5, {0, 10}, "Opacidade"),
+    check("haiDrag", "gxReloxo", Checked),
+    text("reloxosLabel", "gxReloxo", "", 0, "Texto"),
+    group("gxCalc", "_01Herra", "Calculadora"),
+    check("HaiCalc", "gxCalc"),
+    text("calcLabel", "gxCalc", "", 0, "Texto"),
+    {"calctxt", Kind::Edit, "gxCalc", "", ReadOnly, 0, {}, {}, "DeskPaxina"},
+    button("PalabraBorrar4", "gxCalc", "…"),
+    button("PalabraBorrar9", "gxCalc", "✖"),
+    outline("bordeCalculadora", "gxCalc"),
+    number("calcW", "gxCalc", 345, {10, 100000, 10}, "Ancho"),
+    number("calcH", "gxCalc", 470, {10, 100000, 10}, "alto"),
+    group("gxMensaxes", "_01Herra", "Messenger"),
+    check("haiMensaxes", "gxMensaxes"),
+    text("mensaxesLabel", "gxMensaxes", "", 0, "boton"),
+    folder("DirectorioMessenger", "gxMensaxes", "DeskCartafolPaxina"),
+    hidden("ChivataMessenger", "gxMensaxes"),
+    outline("bordeMessenger", "gxMensaxes"),
+    group("gxCarpetas", "_01Herra", "XArquivos"),
+    check("haiCarpetas", "gxCarpetas"),
+    text("carpetasLabel", "gxCarpetas", "", 0, "boton"),
+    folder("DirectorioXestor", "gxCarpetas", "DeskCartafolPaxina"),
+    hidden("ChivataXestor", "gxCarpetas"),
+    outline("bordeXestor", "gxCarpetas"),
+    {"_01Proctext", Kind::GroupBox, "_01Herra", ""},
+    check("HaiProcesador", "_01Proctext"),
+    text("procesadorLabel", "_01Proctext", "", 0, "Texto"),
+    number("anchoProcesador", "_01Proctext", 800, {200, 2000}, "Ancho"),
+    text("txtUp4", "_01Proctext", "Unsaved file", 0, "DeskAviso"),
+    text("txtUp5", "_01Proctext", "Select folder", 0, "PaqueteTitulo"),
+    text("txtUp6", "_01Proctext", "Save as", 0, "PaqueteTitulo"),
+    text("txtUp7", "_01Proctext", "The file already exists, do you want to replace it?", 0, "DeskPregunta"),
+    text("txtUp8", "_01Proctext", "You must write a name", 0, "DeskAviso"),
+    text("txtUp9", "_01Proctext", "Folder name:", 0, "Carpeta"),
+    {"_01Pizarra", Kind::GroupBox, "_01Herra", ""},
+    check("HaiPizarra", "_01Pizarra"),
+    text("pizarraLabel", "_01Pizarra", "", 0, "Texto"),
+    folder("DirectorioPizarra", "_01Pizarra", "DeskCartafolPaxina"),
+    hidden("ChivataPizarra", "_01Pizarra"),
+    outline("bordePizarra", "_01Pizarra"),
+    text("txtUp11", "_01Pizarra", "Select folder", 0, "PaqueteTitulo"),
+    text("txtUp12", "_01Pizarra", "Save as", 0, "PaqueteTitulo"),
+    text("txtUp10", "_01Pizarra", "The file already exists, do you want to replace it?", 0, "DeskPregunta"),
+    text("txtUp13", "_01Pizarra", "You must write a name", 0, "DeskAviso"),
+    text("txtUp14", "_01Pizarra", "Folder name:", 0, "Carpeta"),
+    text("sesionClose3", "_01Pizarra", "Close", 30, "PalabraCancelar"),
+    text("sesionAceptar3", "_01Pizarra", "Ok", 30, "PalabraAceptar"),
+
+    // Library and links.
+    {"_03Library", Kind::TabSheet, "PageControl1", "Library", Scrolled},
+    group("gxLibreria", "_03Library", "DeskLibreria"),
+    check("haiLibreria", "gxLibreria", Checked),
+    text("libreriaLabel", "gxLibreria", "", 0, "boton"),
+    text("txtConfig", "gxLibreria", "Set up", 0, "boton"),
+    number("valAncho", "gxLibreria", 1000, {50, 5000, 10}, "Ancho"),
+    number("valalto", "gxLibreria", 700, {50, 5000, 10}, "alto"),
+    number("tamaM1", "gxLibreria", 10, {0, 200}, "DeskTamaIconas"),
+    colour("letraBoton1", "gxLibreria", Black, "DeskCorIconas"),
+    group("gxLigazons", "_03Library", "Ligazon"),
+    check("haiLink", "gxLigazons", Checked),
+    text("linkText", "gxLigazons", "", 30, "boton"),
+    text("linkSetUp", "gxLigazons", "Set up", 30, "boton"),
+    group("gxXanelasLib", "_03Library", "DeskXanelasLib"),
+    text("txtCarpeta", "gxXanelasLib", "", 0, "Carpeta"),
+    text("txtTexto", "gxXanelasLib", "", 0, "Texto"),
+    text("txtComentario", "gxXanelasLib", "", 0, "Comentario"),
+    text("txturl", "gxXanelasLib", "URL", 0, "MensaxeEnderezo"),
+    text("txtMiniatura", "gxXanelasLib", "", 0, "DeskMiniatura"),
+    text("txtActivar", "gxXanelasLib", "", 0, "Activar"),
+    text("txtAncho", "gxXanelasLib", "", 0, "Ancho"),
+    text("txtalto", "gxXanelasLib", "", 0, "alto"),
+    text("txtUpload", "gxXanelasLib", "Upload", 0, "boton"),
+    text("txtup1", "gxXanelasLib", "Select a file", 0, "PaqueteTitulo"),
+    text("txtUp2", "gxXanelasLib", "You must select a file.", 0, "DeskAviso"),
+    text("txtUp3", "gxXanelasLib", "File type not allowed", 0, "DeskAviso"),
+    text("libOk", "gxXanelasLib", "", 0, "PalabraAceptar"),
+    text("libClose", "gxXanelasLib", "", 0, "PalabraCancelar"),
+    text("txtArquivo", "gxXanelasLib", "", 0, "Archivo"),
+    text("delelib", "gxXanelasLib", "", 60, "Borrar"),
+    text("alertlibPregunta", "gxXanelasLib", "", 500, "DeskPregunta"),
+    text("txtMiniatura1", "gxXanelasLib", "Select thumbnail for:", 0, "PaqueteTitulo"),
+    text("txtMiniatura2", "gxXanelasLib", "", 0, "boton"),
+    text("txtMiniatura3", "gxXanelasLib", "You must select an image.", 0, "DeskAviso"),
+    text("txtMiniatura4", "gxXanelasLib", "The image must be jpg or png", 0, "DeskAviso"),
+    text("txtInvalidURL", "gxXanelasLib", "Invalid URL", 0, "DeskAviso"),
+    text("txtad", "gxXanelasLib", "Direct access", 0, "Texto"),
+    text("txtmenu", "gxXanelasLib", "Menu", 0, "Texto"),
+
+    // Notes and diary.
+    {"_02Notes", Kind::TabSheet, "PageControl1", "Notes", Scrolled},
+    group("gxNotas", "_02Notes", "_02Notes"),
+    check("haiAxenda", "gxNotas"),
+    text("axendaLabel", "gxNotas", "", 0, "boton"),
+    number("anchoLinea", "gxNotas", 3, {0, 30}, "AnchoBorde"),
+    {"borderSele", Kind::ComboBox, "gxNotas", "dashed|dotted|double|groove|none|ridge|solid", NoFlag, 0, {}, {}, "DeskEstiloBorde"},
+    colour("colorBorde", "gxNotas", Orange, "MensaxeBorde"),
+    group("gxFondoNotas", "_02Notes", "Fondo"),
+    check("HaiFondoNotes", "gxFondoNotas"),
+    {"EditFondoNote", Kind::Edit, "gxFondoNotas", "", ReadOnly, 0, {}, {}, "ServImaxeFondo"},
+    button("SpeedButton9", "gxFondoNotas", "…"),
+    button("borraFondoCabe2", "gxFondoNotas", "✖"),
+    {"backPositionCabeNote", Kind::ComboBox, "gxFondoNotas", Positions, NoFlag, 1, {}, {}, "ServPosicionFondo"},
+    {"backRepeatCabeNote", Kind::ComboBox, "gxFondoNotas", Repeats, NoFlag, 2, {}, {}, "ServRepeticionFondo"},
+    colour("cFondoCabe2", "gxFondoNotas", White, "ServCorFondo"),
+    colour("cFondoCabe3", "gxFondoNotas", White, "DeskCorFinal", Hidden),
+    {"gxDegradadoNota", Kind::GroupBox, "gxFondoNotas", "", Nested},
+    button("Ima_degradadoNon1", "gxDegradadoNota", "N"),
+    button("Ima_degradadoLineal1", "gxDegradadoNota", "L", Flat),
+    button("Ima_degradadoRadial1", "gxDegradadoNota", "R", Flat),
+    group("gxCalendario", "_02Notes", "DeskCalendario"),
+    colour("colorCalendar", "gxCalendario", Grey, "Cor"),
+    text("mostraCalendario", "gxCalendario", "", 100, "boton"),
+    text("diaAntes", "gxCalendario", "", 100, "boton"),
+    text("diaDespois", "gxCalendario", "", 100, "boton"),
+    text("engadirNota", "gxCalendario", "", 100, "boton"),
+    group("gxData", "_02Notes", "DeskData"),
+    {"FonteData", Kind::Edit, "gxData", DefaultFont, ReadOnly, 0, {}, {}, "Fonte"},
+    button("SpeedButton23", "gxData", "A"),
+    number("tamaFonteData", "gxData", 24, {4, 2000}, "Tamano"),
+    check("boldFonteData", "gxData"),
+    colour("corFonteData", "gxData", Black, "CorLetra"),
+    group("gxNota", "_02Notes", "DeskNota"),
+    colour("colorNotes", "gxNota", PaleYellow, "Fondo"),
+    {"FonteNota", Kind::Edit, "gxNota", DefaultFont, ReadOnly, 0, {}, {}, "Fonte"},
+    button("SpeedButton24", "gxNota", "A"),
+    text("itemNota1", "gxNota", "", 100, "PaqueteTitulo"),
+    text("itemNota2", "gxNota", "", 100, "Comentario"),
+    number("tamaI1", "gxNota", 16, {4, 2000}, "Tamano"),
+    colour("corI1", "gxNota", Black, "CorLetra"),
+    number("tamaI2", "gxNota", 12, {4, 2000}, "Tamano"),
+    colour("corI2", "gxNota", Black, "CorLetra"),
+    text("itemNota3", "gxNota", "Send everyone", 100, "Texto"),
+    number("tamaI3", "gxNota", 12, {4, 2000}, "Tamano"),
+    colour("corI3", "gxNota", Black, "CorLetra"),
+    text("ItemAta", "gxNota", "", 100, "Fin"),
+    number("tamaItem4", "gxNota", 12, {4, 2000}, "Tamano"),
+    colour("corI4", "gxNota", Black, "CorLetra"),
+    check("SombraNote", "gxNota"),
+    group("gxDialogosNotas", "_02Notes", "DeskDialogos"),
+    text("borrarText", "gxDialogosNotas", "", 100, "PaqueteTitulo"),
+    text("sesionClose1", "gxDialogosNotas", "Close", 30, "PalabraCancelar"),
+    text("sesionAceptar1", "gxDialogosNotas", "Delete", 30, "PalabraAceptar"),
+    text("Edit23", "gxDialogosNotas", "Delete note", 0, "PaqueteTitulo"),
+    text("Edit27", "gxDialogosNotas", "Delete note", 0, "DeskPregunta"),
+    text("borrarText1", "gxDialogosNotas", "Send to", 100, "PaqueteTitulo"),
+    text("borrarText2", "gxDialogosNotas", "Choose the student", 100, "Texto"),
+    text("sesionClose2", "gxDialogosNotas", "Close", 30, "PalabraCancelar"),
+    text("sesionAceptar2", "gxDialogosNotas", "Save", 30, "PalabraAceptar"),
+
+    // The blink of the link outlines.
+    timer("Timer3", 500),
+    timer("Timer4", 1000),
+    timer("Timer5", 1000),
+    timer("Timer6", 1000),
+    timer("Timer7", 1000),
+};
+
+const KeyedStart keyedStarts[] = {
+    {"sesionAceptar", "PalabraAceptar"}, {"sesionClose", "PalabraCancelar"},
+    {"NomeCompleto", "NomeCompleto"},    {"_01Contrasinal", "Contrasinal"},
+    {"datosAceptar", "PalabraAceptar"},  {"datosClose", "PalabraCancelar"},
+    {"Alumnado", "PanelAlumnos"},        {"tuser", "Usuario"},
+    {"tfullname", "NomeUsu"},            {"tcur", "Cursos"},
+    {"tgru", "Grupos"},                  {"deleusu", "Borrar"},
+    // "Engadir" reads "Add filler letters" in the language files: the button adds a pupil.
+    {"tnewUsu", "DeskEngadir"},          {"alertUsu", "UsuarioRepe"},
+    {"alertUsuPregunta", "MBorraT"},     {"reloxosLabel", "DeskReloxo"},
+    {"txtCarpeta", "Carpeta"},           {"txtTexto", "Texto"},
+    {"txtComentario", "Comentario"},     {"txtMiniatura", "DeskMiniatura"},
+    {"txtActivar", "Activar"},           {"txtAncho", "Ancho"},
+    {"txtalto", "Alto"},                 {"libOk", "PalabraAceptar"},
+    {"libClose", "PalabraCancelar"},     {"txtArquivo", "Archivo"},
+    {"delelib", "Borrar"},               {"alertlibPregunta", "MBorraT"},
+    {"txtMiniatura2", "SImaV"},          {"linkText", "Ligazon"},
+    {"itemNota1", "PaqueteTitulo"},      {"itemNota2", "Comentario"},
+    {"ItemAta", "Fin"},
+    // "PalabraBorrar" reads "Delete the selected word": the button deletes a note.
+    {"borrarText", "Borrar"},
+};
+
+const CaptionKey captionKeys[] = {
+    {"auto", "DeskAuto"},
+    {"haiLinea", "haiBorde"},
+    {"posicion", "DeskPosBarra"},
+    {"PosBarAbaixo", "DeskAbaixo"},
+    {"PosBarEsquerda", "Esquerda"},
+    {"PosBarDereita", "Dereita"},
+    {"PosBarArriba", "DeskArriba"},
+    {"ckbFullScreen", "chkPantaComple"},
+    {"haiUsu", "DeskHaiUsu"},
+    {"pwdNum", "DeskNumero"},
+    {"pwdCapital", "DeskMaiuscula"},
+    {"pwdLeter", "DeskLetra"},
+    {"haiFerramentas", "_01Herra"},
+    {"HaiReloxo", "DeskReloxo"},
+    {"haiDrag", "DeskArrastrar"},
+    {"HaiCalc", "Calculadora"},
+    {"haiMensaxes", "Messenger"},
+    {"haiCarpetas", "XArquivos"},
+    {"_01Proctext", "DeskProcesador"},
+    {"HaiProcesador", "DeskProcesador"},
+    {"_01Pizarra", "Pizarra"},
+    {"HaiPizarra", "Pizarra"},
+    {"haiLibreria", "DeskLibreria"},
+    {"haiLink", "Ligazon"},
+    {"haiAxenda", "_02Notes"},
+    {"HaiFondoNotes", "DeskFondoNotas"},
+    {"boldFonteData", "negritaEntrada"},
+    {"SombraNote", "haiSombra"},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ControlRow> EditorRows()
+{
+    return rows;
+}
+
+std::span<const KeyedStart> KeyedStartTexts()
+{
+    return keyedStarts;
+}
+
+std::span<const CaptionKey> CaptionKeys()
+{
+    return captionKeys;
+}
+
+} // namespace desktop

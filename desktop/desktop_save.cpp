@@ -1,0 +1,74 @@
+// The project save of the class desktop.
+
+#include "desktop_editor.h"
+
+#include "project/project_writer.h"
+#include "shell/paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+
+namespace desktop {
+
+namespace {
+
+QString fieldText(const formkit::Form &form, const char *name)
+{
+    const QString key = QString::fromLatin1(name);
+    if (auto *folder = form.find<formkit::DirectoryEdit>(key))
+        return folder->text();
+    auto *edit = form.find<QLineEdit>(key);
+    return edit ? edit->text() : QString();
+}
+
+// Every file below folder, sub-folders included, sorted so that the archive
+// is the same on every system.
+void addFolder(const QString &folder, const QString &tag, ProjectMedia &media)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    const QString top = tag + QLatin1Char('/') +
+                        shell::SanitizeFileName(shell::FileNamePart(folder)) + QLatin1Char('/');
+    const QDir base(folder);
+    for (const QString &file : files) {
+        media.sources << file;
+        media.names << top + base.relativeFilePath(file);
+    }
+}
+
+} // namespace
+
+ProjectMedia ListProjectMedia(const formkit::Form &form)
+{
+    ProjectMedia media;
+    // Both pictures: the notes window's background is as much a part of the
+    // published desktop as the desktop's own.
+    for (const char *picture : {"EditFondo", "EditFondoNote"}) {
+        const QString path = fieldText(form, picture);
+        if (path.isEmpty())
+            continue;
+        media.sources << path;
+        media.names << QStringLiteral("#oBackFiles#") + shell::FileNamePart(path);
+    }
+    const QString calculator = fieldText(form, "calctxt");
+    if (!calculator.isEmpty())
+        addFolder(shell::FolderPart(calculator), QStringLiteral("FolCal"), media);
+    addFolder(fieldText(form, "DirectorioXestor"), QStringLiteral("FolXes"), media);
+    addFolder(fieldText(form, "DirectorioMessenger"), QStringLiteral("FolMes"), media);
+    addFolder(fieldText(form, "DirectorioPizarra"), QStringLiteral("FolPiz"), media);
+    return media;
+}
+
+void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
+{
+    const ProjectMedia media = ListProjectMedia(form);
+    project::WriteProjectArchive(form, media.sources, media.names, saveAs);
+}
+
+} // namespace desktop

@@ -1,0 +1,379 @@
+// The class desktop editor: a new desktop's values, the checks of the linked
+// pages, the calculator pick, the margins, and the project save and reopen.
+#include "../server/comentarios/server_page_fixture.h"
+#include "desktop/desktop_editor.h"
+#include "formkit/widgets.h"
+#include "shell/font_picker.h"
+#include "support/doubles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+using servertest::writeUsersFolder;
+using testsupport::writeFile;
+
+class DesktopEditorTest : public servertest::ServerPageFixture
+{
+protected:
+    desktop::TDesktopW &editor() { return *qobject_cast<desktop::TDesktopW *>(m_editor.data()); }
+    void newDesktop(bool shown)
+    {
+        newActivity("DESKTOP");
+        ASSERT_TRUE(qobject_cast<desktop::TDesktopW *>(m_editor.data()));
+        if (shown)
+            editor().FormShow();
+    }
+    QString folderText(const char *name) const
+    {
+        return field<formkit::DirectoryEdit>(name)->text();
+    }
+    bool outlineShown(const char *name) const
+    {
+        return !field<formkit::Shape>(name)->isHidden();
+    }
+    bool running(const char *timer) const { return field<QTimer>(timer)->isActive(); }
+    // A page folder whose file holds lines.
+    QString pageFolder(const QString &name, const QString &file, const QByteArray &lines)
+    {
+        const QString folder = outside(QStringLiteral("pages/") + name);
+        writeFile(folder + QLatin1Char('/') + file, lines);
+        return folder;
+    }
+};
+
+TEST_F(DesktopEditorTest, ANewDesktopStartsWithTheDefaultsOfEachTab)
+{
+    shell::SelectLanguage(QStringLiteral("I")); // English
+    newDesktop(false);
+    EXPECT_EQ(field<QTabWidget>("PageControl1")->currentWidget(), field<QWidget>("PanelProp"));
+    for (const char *combo : {"backPositionCabe", "backPositionCabeNote"})
+        EXPECT_EQ(field<QComboBox>(combo)->currentText(), "center") << combo;
+    for (const char *combo : {"backRepeatCabe", "backRepeatCabeNote"})
+        EXPECT_EQ(field<QComboBox>(combo)->currentText(), "repeat") << combo;
+    const std::pair<const char *, int> margins[] = {
+        {"marLef", 10}, {"marDe", 10}, {"marSu", 10}, {"MarIn", 45}};
+    for (const auto &[name, value] : margins) {
+        EXPECT_EQ(field<QSpinBox>(name)->value(), value) << name;
+        EXPECT_FALSE(field<QSpinBox>(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(field<QRadioButton>("PosBarAbaixo")->isChecked());
+    EXPECT_FALSE(field<formkit::SpeedButton>("Ima_degradadoNon")->isFlat());
+    EXPECT_TRUE(field<formkit::SpeedButton>("Ima_degradadoLineal")->isFlat());
+    EXPECT_TRUE(field<QWidget>("cFondoCabe1")->isHidden());
+    EXPECT_FALSE(field<formkit::SpeedButton>("esquinaCurva")->isFlat());
+    EXPECT_TRUE(field<formkit::SpeedButton>("esquinaRecta")->isFlat());
+    EXPECT_FALSE(field<QWidget>("_01Proctext")->isEnabled());
+    EXPECT_FALSE(field<QWidget>("_01Pizarra")->isEnabled());
+    const std::pair<const char *, const char *> texts[] = {
+        {"ferramentasLabel", "Tools"},   {"sesionAceptar", "OK"},
+        {"txtCoordinador", "Teacher management"}, {"tnewUsu", "Add"},
+        {"itemNota1", "Title"},          {"FonteNota", "Verdana, Geneva, sans-serif"},
+        {"txtalto", "Height"},           {"okUsu", "was added to the system."}};
+    for (const auto &[name, text] : texts)
+        EXPECT_EQ(field(name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(field<formkit::ColorButton>("letraReloxo")->buttonColor(), 0x008000);
+    EXPECT_EQ(field<formkit::ColorButton>("colorNotes")->buttonColor(), 0x80FFFF);
+    EXPECT_EQ(field(("Iniciais"))->maxLength(), 30);
+    EXPECT_FALSE(running("Timer3")) << "the users outline blinks only after a failed check";
+    for (const char *timer : {"Timer4", "Timer5", "Timer6", "Timer7"})
+        EXPECT_TRUE(running(timer)) << timer;
+    for (const char *shape :
+         {"bordeUsuarios", "bordeXestor", "bordeCalculadora", "bordeMessenger", "bordePizarra"})
+        EXPECT_FALSE(outlineShown(shape)) << shape;
+}
+
+TEST_F(DesktopEditorTest, ALinkedPageIsCheckedByItsLineOnlyWhileTheEditorShows)
+{
+    const QString exchange = pageFolder(QStringLiteral("files"), QStringLiteral("index.php"),
+                                        "<?php\n//XestorArquivos\n//other\n");
+    const QString messenger = pageFolder(QStringLiteral("chat"), QStringLiteral("index.php"),
+                                         "<?php\n//x\n//MESSENGER\n");
+    const QString board = pageFolder(QStringLiteral("board"), QStringLiteral("board.htm"),
+                                     "<!DOCTYPE html>\n<html>\r\n<!--PlexonMPizarra-->\r\n");
+    const QString wrongBoard = pageFolder(QStringLiteral("tablet"), QStringLiteral("board.htm"),
+                                          "<!DOCTYPE html>\n<html>\n<!--PlexonMPizarra-->\n");
+    const QString shortPage = pageFolder(QStringLiteral("short"), QStringLiteral("index.php"),
+                                         "<?php\n");
+    const struct
+    {
+        const char *field;
+        const char *copy;
+        const char *outline;
+        const char *timer;
+        QString folder;
+        bool passes;
+    } cases[] = {
+        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", exchange, true},
+        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", messenger, false},
+        {"DirectorioXestor", "ChivataXestor", "bordeXestor", "Timer4", shortPage, false},
+        {"DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", messenger, true},
+        // The file exchange's page is no messenger: its marker is on another line.
+        {"DirectorioMessenger", "ChivataMessenger", "bordeMessenger", "Timer6", exchange, false},
+        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", board, true},
+        // The page must be named after its folder.
+        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", wrongBoard, false},
+        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7", board + "/", false},
+        {"DirectorioPizarra", "ChivataPizarra", "bordePizarra", "Timer7",
+         outside(QStringLiteral("missing")), false},
+    };
+    for (const auto &c : cases) {
+        for (const bool shown : {false, true}) {
+            newDesktop(shown);
+            field<formkit::DirectoryEdit>(c.field)->setText(c.folder);
+            const QString where = QStringLiteral("%1 %2 shown=%3").arg(c.field, c.folder).arg(shown);
+            if (!shown) {
+                // A project being restored: the folder is taken as it is.
+                EXPECT_EQ(folderText(c.field), c.folder) << qPrintable(where);
+                EXPECT_EQ(field(c.copy)->text(), QString()) << qPrintable(where);
+                EXPECT_FALSE(outlineShown(c.outline)) << qPrintable(where);
+                continue;
+            }
+            const QString kept = c.passes ? c.folder : QString();
+            EXPECT_EQ(folderText(c.field), kept) << qPrintable(where);
+            EXPECT_EQ(field(c.copy)->text(), kept) << qPrintable(where);
+            EXPECT_EQ(outlineShown(c.outline), !c.passes) << qPrintable(where);
+            EXPECT_EQ(running(c.timer), !c.passes) << qPrintable(where);
+        }
+    }
+}
+
+TEST_F(DesktopEditorTest, AFailedLinkBlinksUntilAPassingCheckHidesItsOutline)
+{
+    newDesktop(true);
+    const QString good = pageFolder(QStringLiteral("files"), QStringLiteral("index.php"),
+                                    "<?php\n//XestorArquivos\n");
+    auto *outline = field<formkit::Shape>("bordeXestor");
+    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(outside(QStringLiteral("none")));
+    ASSERT_TRUE(outlineShown("bordeXestor"));
+    const int first = outline->penColor();
+    field<QTimer>("Timer4")->timeout({});
+    EXPECT_NE(outline->penColor(), first);
+    field<QTimer>("Timer4")->timeout({});
+    EXPECT_EQ(outline->penColor(), first);
+    // The outline sits one pixel outside the field.
+    auto *folder = field<formkit::DirectoryEdit>("DirectorioXestor");
+    EXPECT_EQ(outline->geometry(), folder->geometry().adjusted(-1, -1, 1, 1));
+    EXPECT_EQ(outline->parentWidget(), folder->parentWidget());
+    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(good);
+    EXPECT_FALSE(outlineShown("bordeXestor"));
+    EXPECT_FALSE(running("Timer4"));
+    EXPECT_FALSE(outlineShown("bordeMessenger")) << "each link has its own outline";
+}
+
+TEST_F(DesktopEditorTest, TheUsersSiteIsCheckedWhetherTheEditorShowsOrNot)
+{
+    const QString site = outside(QStringLiteral("sites/aula"));
+    writeUsersFolder(site);
+    const QString partial = outside(QStringLiteral("sites/clase"));
+    writeUsersFolder(partial);
+    QFile::remove(partial + QStringLiteral("/clase_slogin.php"));
+    // Every script names the users site by its folder name, which must stay as it is.
+    const QString spaced = outside(QStringLiteral("sites/my class"));
+    writeUsersFolder(spaced);
+    const struct
+    {
+        QString folder;
+        bool passes;
+    } cases[] = {{site, true}, {partial, false}, {spaced, false}, {site + "/", false}};
+    for (const auto &c : cases) {
+        newDesktop(false);
+        field<formkit::DirectoryEdit>("DirectorioUsuarios")->setText(c.folder);
+        const QString kept = c.passes ? c.folder : QString();
+        EXPECT_EQ(folderText("DirectorioUsuarios"), kept) << qPrintable(c.folder);
+        EXPECT_EQ(field("ChivataDirectorioUsuarios")->text(), kept) << qPrintable(c.folder);
+        EXPECT_EQ(outlineShown("bordeUsuarios"), !c.passes) << qPrintable(c.folder);
+        EXPECT_EQ(running("Timer3"), !c.passes) << qPrintable(c.folder);
+    }
+    // The users outline blinks every 500 ms.
+    EXPECT_EQ(field<QTimer>("Timer3")->interval(), 500);
+    EXPECT_EQ(field<QTimer>("Timer4")->interval(), 1000);
+}
+
+TEST_F(DesktopEditorTest, TheCalculatorPickCopiesOnlyACalculatorPageIntoTheWorkingFolder)
+{
+    newDesktop(true);
+    const QString wrong = pageFolder(QStringLiteral("calc0"), QStringLiteral("calc0.htm"),
+                                     "<!DOCTYPE html>\n<html>\n<!--PlexonMPizarra-->\n");
+    const QString calc = pageFolder(QStringLiteral("calc 1"), QStringLiteral("calc1.htm"),
+                                    "<!DOCTYPE html>\n<html>\n<!--PlexonMCalcu-->\n");
+    writeFile(calc + QStringLiteral("/calc1_resources/js/jquery.js"), "x");
+    {
+        testsupport::DialogScript script;
+        script->cancelFile(QStringLiteral("AbreHTM"));
+        field<formkit::SpeedButton>("PalabraBorrar4")->click();
+    }
+    EXPECT_FALSE(outlineShown("bordeCalculadora")) << "a cancelled pick changes nothing";
+    {
+        testsupport::DialogScript script;
+        script->answerFile(wrong + QStringLiteral("/calc0.htm"), QStringLiteral("AbreHTM"));
+        field<formkit::SpeedButton>("PalabraBorrar4")->click();
+    }
+    EXPECT_EQ(field("calctxt")->text(), QString());
+    EXPECT_TRUE(outlineShown("bordeCalculadora"));
+    EXPECT_TRUE(running("Timer5"));
+    EXPECT_FALSE(QFileInfo::exists(m_program.file(QStringLiteral("Temp/tmpFolderCalc/calc0"))));
+    {
+        testsupport::DialogScript script;
+        script->answerFile(calc + QStringLiteral("/calc1.htm"), QStringLiteral("AbreHTM"));
+        field<formkit::SpeedButton>("PalabraBorrar4")->click();
+    }
+    const QString copy = m_program.file(QStringLiteral("Temp/tmpFolderCalc/calc_1/calc1.htm"));
+    EXPECT_EQ(field("calctxt")->text(), copy);
+    EXPECT_TRUE(QFileInfo::exists(
+        m_program.file(QStringLiteral("Temp/tmpFolderCalc/calc_1/calc1_resources/js/jquery.js"))));
+    EXPECT_FALSE(outlineShown("bordeCalculadora"));
+    EXPECT_FALSE(running("Timer5"));
+    EXPECT_TRUE(running("Timer4")) << "the other links keep their own timers";
+}
+
+TEST_F(DesktopEditorTest, MarginsFollowTheBarOnlyWhileAutomatic)
+{
+    newDesktop(true);
+    const auto margins = [this] {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(field<QSpinBox>("marLef")->value())
+            .arg(field<QSpinBox>("marDe")->value())
+            .arg(field<QSpinBox>("marSu")->value())
+            .arg(field<QSpinBox>("MarIn")->value());
+    };
+    const std::pair<const char *, const char *> bars[] = {{"PosBarDereita", "10/45/10/10"},
+                                                          {"PosBarEsquerda", "45/10/10/10"},
+                                                          {"PosBarArriba", "10/10/45/10"},
+                                                          {"PosBarAbaixo", "10/10/10/45"}};
+    for (const auto &[bar, expected] : bars) {
+        field<QRadioButton>(bar)->click();
+        EXPECT_EQ(margins(), expected) << bar;
+    }
+    field<QCheckBox>("auto")->click();
+    EXPECT_TRUE(field<QSpinBox>("marLef")->isEnabled());
+    field<QSpinBox>("MarIn")->setValue(70);
+    field<QRadioButton>("PosBarDereita")->click();
+    EXPECT_EQ(margins(), "10/10/10/70");
+    field<QCheckBox>("auto")->click();
+    EXPECT_EQ(margins(), "10/10/10/70") << "switching back does not reset them";
+    EXPECT_FALSE(field<QSpinBox>("marLef")->isEnabled());
+    field<QRadioButton>("PosBarArriba")->click();
+    EXPECT_EQ(margins(), "10/10/45/10");
+}
+
+TEST_F(DesktopEditorTest, TogglesAndEnablingRulesFollowTheirButtons)
+{
+    newDesktop(true);
+    field<formkit::SpeedButton>("Ima_degradadoRadial")->click();
+    EXPECT_TRUE(field<formkit::SpeedButton>("Ima_degradadoNon")->isFlat());
+    EXPECT_FALSE(field<formkit::SpeedButton>("Ima_degradadoRadial")->isFlat());
+    EXPECT_FALSE(field<QWidget>("cFondoCabe1")->isHidden());
+    EXPECT_TRUE(field<QWidget>("cFondoCabe3")->isHidden()) << "the notes group is its own";
+    field<formkit::SpeedButton>("Ima_degradadoNon")->click();
+    EXPECT_TRUE(field<QWidget>("cFondoCabe1")->isHidden());
+    field<formkit::SpeedButton>("esquinaRecta")->click();
+    EXPECT_TRUE(field<formkit::SpeedButton>("esquinaCurva")->isFlat());
+    EXPECT_FALSE(field<formkit::SpeedButton>("esquinaRecta")->isFlat());
+    field<QCheckBox>("haiCarpetas")->click();
+    EXPECT_TRUE(field<QWidget>("_01Proctext")->isEnabled());
+    EXPECT_TRUE(field<QWidget>("_01Pizarra")->isEnabled());
+    field<QCheckBox>("HaiReloxo")->click();
+    EXPECT_FALSE(field<QWidget>("haiDrag")->isEnabled());
+    EXPECT_FALSE(field<QWidget>("EditFondoNote")->isEnabled());
+    field<QCheckBox>("HaiFondoNotes")->click();
+    EXPECT_TRUE(field<QWidget>("EditFondoNote")->isEnabled());
+    EXPECT_TRUE(field<QWidget>("Ima_degradadoRadial1")->isEnabled());
+}
+
+TEST_F(DesktopEditorTest, TheSaveListsBothPicturesAndEveryFileOfTheLinkedFolders)
+{
+    newDesktop(true);
+    EXPECT_TRUE(desktop::ListProjectMedia(*m_editor).sources.isEmpty());
+    EXPECT_TRUE(desktop::ListProjectMedia(*m_editor).names.isEmpty());
+    const QString calc = outside(QStringLiteral("copies/calc1"));
+    writeFile(calc + QStringLiteral("/calc1.htm"), "<!--PlexonMCalcu-->");
+    writeFile(calc + QStringLiteral("/calc1_resources/js/jquery.js"), "x");
+    const QString exchange = pageFolder(QStringLiteral("files 2"), QStringLiteral("index.php"),
+                                        "<?php\n//XestorArquivos\n");
+    setText("calctxt", calc + QStringLiteral("/calc1.htm"));
+    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(exchange);
+    setText("EditFondo", QStringLiteral("/missing/back.png"));
+    setText("EditFondoNote", QStringLiteral("/missing/notes.jpg"));
+    const desktop::ProjectMedia media = desktop::ListProjectMedia(*m_editor);
+    EXPECT_EQ(media.names,
+              QStringList({"#oBackFiles#back.png", "#oBackFiles#notes.jpg", "FolCal/calc1/calc1.htm",
+                           "FolCal/calc1/calc1_resources/js/jquery.js",
+                           "FolXes/files_2/index.php"}));
+    EXPECT_EQ(media.sources.value(3), calc + QStringLiteral("/calc1_resources/js/jquery.js"));
+}
+
+TEST_F(DesktopEditorTest, ASavedDesktopReopensUnchangedWithItsLinksInTheProject)
+{
+    newDesktop(true);
+    const QString site = useUsersFolder();
+    const QString exchange = pageFolder(QStringLiteral("files 2"), QStringLiteral("index.php"),
+                                        "<?php\n//XestorArquivos\n");
+    const QString board = pageFolder(QStringLiteral("board"), QStringLiteral("board.htm"),
+                                     "a\nb\n<!--PlexonMPizarra-->\n");
+    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(exchange);
+    field<formkit::DirectoryEdit>("DirectorioPizarra")->setText(board);
+    const QString back = outside(QStringLiteral("notes.png"));
+    QImage(4, 4, QImage::Format_RGB32).save(back);
+    {
+        testsupport::DialogScript script;
+        script->answerFile(back, QStringLiteral("AbreVarios"));
+        field<formkit::SpeedButton>("SpeedButton9")->setEnabled(true);
+        field<formkit::SpeedButton>("SpeedButton9")->click();
+    }
+    field<QRadioButton>("PosBarDereita")->click();
+    field<formkit::SpeedButton>("Ima_degradadoLineal")->click();
+    setText("sesionPregunta", QStringLiteral("Sair? \"#1\" @ {x} %"));
+    field<QCheckBox>("haiCarpetas")->click();
+    field<QCheckBox>("HaiPizarra")->click();
+    const QString path = outside(QStringLiteral("desk.plx"));
+    {
+        testsupport::DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        desktop::SaveProjectMedia(*m_editor, QString());
+    }
+    closeEditor();
+    {
+        testsupport::DialogScript script;
+        project::OpenProject(path);
+    }
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    const QString unpack = m_program.file(QStringLiteral("Temp/desk/"));
+    EXPECT_EQ(folderText("DirectorioUsuarios"), site);
+    EXPECT_EQ(folderText("DirectorioXestor"), unpack + QStringLiteral("FolXes/files_2"));
+    EXPECT_TRUE(QFileInfo(unpack + QStringLiteral("FolXes/files_2/index.php")).isFile());
+    EXPECT_EQ(folderText("DirectorioPizarra"), unpack + QStringLiteral("FolPiz/board"));
+    EXPECT_EQ(field("EditFondoNote")->text(), unpack + QStringLiteral("oBackFiles/notes.png"));
+    EXPECT_TRUE(QFileInfo(field("EditFondoNote")->text()).isFile());
+    EXPECT_EQ(field("sesionPregunta")->text(), QStringLiteral("Sair? \"#1\" @ {x} %"));
+    EXPECT_TRUE(field<QRadioButton>("PosBarDereita")->isChecked());
+    EXPECT_EQ(field<QSpinBox>("marDe")->value(), 45);
+    EXPECT_FALSE(field<QWidget>("cFondoCabe1")->isHidden()) << "the restored gradient shows its end";
+    EXPECT_TRUE(field<QWidget>("_01Pizarra")->isEnabled());
+    EXPECT_TRUE(field<QCheckBox>("HaiPizarra")->isChecked());
+    EXPECT_FALSE(outlineShown("bordeXestor")) << "reopening checks no linked page";
+}
+
+TEST_F(DesktopEditorTest, AFontPickPutsTheChosenFontIntoItsField)
+{
+    newDesktop(true);
+    testsupport::DialogScript script;
+    script->answerModal([](QDialog &window) {
+        auto *picker = window.findChild<shell::TselecionaFonteW *>();
+        picker->find<formkit::RadioGroup>(QStringLiteral("NotWoff"))->setItemIndex(3);
+        picker->PalabraAceptarClick();
+        return window.result();
+    });
+    const QString before = field("FonteData")->text();
+    field<formkit::SpeedButton>("SpeedButton23")->click();
+    EXPECT_NE(field("FonteData")->text(), before);
+    EXPECT_EQ(field("FonteNota")->text(), before);
+}
+
+} // namespace
