@@ -24,6 +24,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QRandomGenerator>
@@ -284,6 +288,71 @@ bool WriteUserList(const formkit::Form &form, const QString &folder)
     lines.append(QStringLiteral("?>"));
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral(".php"), lines);
     return true;
+}
+
+QString UserListFile(const QString &usersFolder)
+{
+    QString folder = QDir::cleanPath(usersFolder);
+    return folder + QLatin1Char('/') + QFileInfo(folder).fileName() + QStringLiteral(".php");
+}
+
+QList<UserEntry> ParseUserList(const QString &text)
+{
+    static const QRegularExpression line(
+        QStringLiteral(R"re(^\s*\$(slogin_[a-z]+)\[(\d+)\]\s*=\s*"((?:[^"\\]|\\.)*)"\s*;\s*$)re"));
+    QMap<int, UserEntry> byIndex;
+    QSet<int> withRole;
+    for (const QString &row : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = line.match(row);
+        if (!m.hasMatch())
+            continue;
+        // The inverse of PhpString: a backslash keeps the character after it.
+        QString value;
+        const QString quoted = m.captured(3);
+        for (qsizetype i = 0; i < quoted.size(); ++i) {
+            if (quoted[i] == QLatin1Char('\\') && i + 1 < quoted.size())
+                ++i;
+            value += quoted[i];
+        }
+        const int index = m.captured(2).toInt();
+        UserEntry &entry = byIndex[index];
+        const QString array = m.captured(1);
+        if (array == QLatin1String("slogin_user"))
+            entry.login = value;
+        else if (array == QLatin1String("slogin_pass"))
+            entry.password = value;
+        else if (array == QLatin1String("slogin_name"))
+            entry.name = value;
+        else if (array == QLatin1String("slogin_curs"))
+            entry.course = value;
+        else if (array == QLatin1String("slogin_grup"))
+            entry.group = value;
+        else if (array == QLatin1String("slogin_profe"))
+            entry.type = value;
+        else if (array == QLatin1String("slogin_role")) {
+            entry.role = value;
+            withRole.insert(index);
+        }
+    }
+    QList<UserEntry> entries;
+    for (auto it = byIndex.begin(); it != byIndex.end(); ++it) {
+        if (it->login.isEmpty())
+            continue;
+        if (!withRole.contains(it.key()))
+            it->role = it->type == QLatin1String("admin")   ? QStringLiteral("admin")
+                       : it->type == QLatin1String("profe") ? QStringLiteral("profe")
+                                                             : QStringLiteral("alu");
+        entries.append(*it);
+    }
+    return entries;
+}
+
+QList<UserEntry> ReadUserList(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return ParseUserList(QString::fromUtf8(f.readAll()));
 }
 
 void WriteLoginPage(const formkit::Form &form, const QString &folder)

@@ -65,6 +65,17 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder);
 // False, writing nothing, when a password cannot be hashed.
 bool WriteUserList(const formkit::Form &form, const QString &folder);
 void WriteLoginPage(const formkit::Form &form, const QString &folder);
+
+// The user list of the users site in usersFolder: the file named after the
+// folder's last segment with ".php".
+QString UserListFile(const QString &usersFolder);
+
+// The entries of a user list as WriteUserList writes it, read back in index
+// order, values unescaped and passwords as the hashes stored. Lists without
+// role lines (older sites) take the role from the type; indexes may start
+// anywhere. Lines of other arrays are skipped; a missing file gives none.
+QList<UserEntry> ReadUserList(const QString &file);
+QList<UserEntry> ParseUserList(const QString &text);
 void WriteLoginLibrary(const formkit::Form &form, const QString &folder);
 void WriteLoginCss(const formkit::Form &form, const QString &cssFolder);
 

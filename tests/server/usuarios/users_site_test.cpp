@@ -297,4 +297,52 @@ TEST_F(UsersSiteTest, TheTypeIsRegisteredWithItsOperations)
     EXPECT_TRUE(server::UsuariosEditor::of(*form));
 }
 
+TEST_F(UsersSiteTest, TheUserListReadsBackAsItWasWritten)
+{
+    fillClass();
+    // A name with every character the writer escapes.
+    addPupil(QStringLiteral("Dan \"D\" $x \\ O"), QStringLiteral("dan"), QStringLiteral("d4npass"),
+             2, 1, 2);
+    const QString site = publishUsers(QStringLiteral("aula 1"));
+    const QList<server::UserEntry> read = server::ReadUserList(server::UserListFile(site));
+    const QList<server::UserEntry> written = server::UserEntries(users());
+    ASSERT_EQ(read.size(), written.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const server::UserEntry &r = read[i], &w = written[i];
+        EXPECT_EQ(QStringList({r.login, r.name, r.course, r.group, r.type, r.role}),
+                  QStringList({w.login, w.name, w.course, w.group, w.type, w.role}));
+        EXPECT_TRUE(r.password.startsWith(QStringLiteral("$2y$"))) << qPrintable(r.password);
+    }
+    EXPECT_EQ(read.last().name, QStringLiteral("Dan \"D\" $x \\ O"));
+    EXPECT_TRUE(server::ReadUserList(site + QStringLiteral("/none.php")).isEmpty());
+}
+
+TEST_F(UsersSiteTest, OlderUserListsTakeTheRoleFromTheType)
+{
+    // Six lines per user from index 0, no role lines, CRLF ends and other arrays between.
+    const QString list = QStringLiteral(
+        "<?php\r\n$slogin_user[0]=\"root\";\r\n$slogin_pass[0]=\"h0\";\r\n$slogin_name[0]=\"Root\";\r\n"
+        "$slogin_curs[0]=\"-\";\r\n$slogin_grup[0]=\"-\";\r\n$slogin_profe[0]=\"admin\";\r\n"
+        "$other[1]=\"x\";\r\n$slogin_user[1]=\"t\";\r\n$slogin_name[1]=\"Tea\";\r\n"
+        "$slogin_profe[1]=\"profe\";\r\n$slogin_user[2]=\"p\";\r\n$slogin_name[2]=\"Pu\\\"p\";\r\n"
+        "$slogin_curs[2]=\"1A\";\r\n$slogin_grup[2]=\"G\";\r\n$slogin_profe[2]=\"Tea\";\r\n"
+        "$slogin_name[3]=\"no login\";\r\n?>\r\n");
+    const QList<server::UserEntry> read = server::ParseUserList(list);
+    ASSERT_EQ(read.size(), 3);
+    const struct
+    {
+        const char *login, *name, *course, *type, *role;
+    } expected[] = {{"root", "Root", "-", "admin", "admin"},
+                    {"t", "Tea", "", "profe", "profe"},
+                    {"p", "Pu\"p", "1A", "Tea", "alu"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(read[i].login, QString::fromUtf8(expected[i].login));
+        EXPECT_EQ(read[i].name, QString::fromUtf8(expected[i].name));
+        EXPECT_EQ(read[i].course, QString::fromUtf8(expected[i].course));
+        EXPECT_EQ(read[i].type, QString::fromUtf8(expected[i].type));
+        EXPECT_EQ(read[i].role, QString::fromUtf8(expected[i].role));
+    }
+    EXPECT_EQ(read[0].password, QStringLiteral("h0"));
+}
+
 } // namespace
