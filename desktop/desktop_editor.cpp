@@ -6,6 +6,7 @@
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
+#include "shell/escaping.h"
 #include "shell/file_dialogs.h"
 #include "shell/folder_page.h"
 #include "shell/folders.h"
@@ -24,7 +25,9 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -96,6 +99,7 @@ TDesktopW::TDesktopW(QWidget *parent)
     const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("DESKTOP"));
     FORMKIT_ASSERT(type, throw formkit::Error(QStringLiteral("No type DESKTOP")));
     shell::BuildSharedControls(*this, shell::SharedControlsFor(*type));
+    shell::BuildControls(*this, LookRows(), lookColumn());
     shell::BuildControls(*this, EditorRows());
     for (const CaptionKey &caption : CaptionKeys())
         shell::SetTextKey(ControlNamed<QWidget>(*this, caption.control), latin(caption.key));
@@ -127,6 +131,26 @@ TDesktopW::TDesktopW(QWidget *parent)
     haiCarpetasClick();
     HaiReloxoClick();
     HaiFondoNotesChange();
+}
+
+QWidget *TDesktopW::lookColumn()
+{
+    // The shared tab lays out its publishing group in the first of two columns.
+    auto *tab = ControlNamed<QWidget>(*this, "PanelProp");
+    QWidget *area = tab;
+    if (auto *scroll = tab->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        scroll && scroll->widget())
+        area = scroll->widget();
+    auto *holder = new QWidget(area);
+    auto *columns = qobject_cast<QHBoxLayout *>(area->layout());
+    QBoxLayout *second = columns && columns->count() > 1 && columns->itemAt(1)->layout()
+                             ? qobject_cast<QBoxLayout *>(columns->itemAt(1)->layout())
+                             : nullptr;
+    if (second)
+        second->insertWidget(0, holder);
+    else if (columns)
+        columns->addWidget(holder, 1);
+    return holder;
 }
 
 void TDesktopW::bindHandlers()

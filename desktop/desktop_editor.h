@@ -57,6 +57,7 @@ protected:
 
 private:
     void bindHandlers();
+    QWidget *lookColumn();
     void pageCheck(const char *field, const char *copy, const char *outline, const char *timer,
                    int lineIndex, const char *line, bool namedPage);
     void blink(const char *field, const char *outline);

@@ -64,17 +64,17 @@ constexpr ControlRow timer(const char *name, int interval)
 }
 
 // clang-format off
-const ControlRow rows[] = {
+const ControlRow propRows[] = {
     // Publication, look of the desktop, task bar (the shared tab of the publishing fields).
-    group("gxPaxina", "PanelProp", "GrupoPaxina"),
+    group("gxPaxina", "", "GrupoPaxina"),
     text("EditTitulo", "gxPaxina", "", 0, "PanelTitulo"),
-    group("gxMarxes", "PanelProp", "DeskMarxes"),
+    group("gxMarxes", "", "DeskMarxes"),
     number("marLef", "gxMarxes", 10, {0, 800}, "Esquerda"),
     number("marDe", "gxMarxes", 10, {0, 800}, "Dereita"),
     number("marSu", "gxMarxes", 10, {0, 800}, "DeskArriba"),
     number("MarIn", "gxMarxes", 45, {0, 800}, "DeskAbaixo"),
     check("auto", "gxMarxes", Checked),
-    group("gxFondo", "PanelProp", "Fondo"),
+    group("gxFondo", "", "Fondo"),
     {"EditFondo", Kind::Edit, "gxFondo", "", ReadOnly, 0, {}, {}, "ServImaxeFondo"},
     button("SpeedButton7", "gxFondo", "…"),
     button("borraFondoCabe", "gxFondo", "✖"),
@@ -86,7 +86,7 @@ const ControlRow rows[] = {
     button("Ima_degradadoLineal", "gxDegradado", "L", Flat),
     button("Ima_degradadoRadial", "gxDegradado", "R", Flat),
     colour("cFondoCabe1", "gxFondo", White, "DeskCorFinal", Hidden),
-    group("gxBarra", "PanelProp", "DeskBarra"),
+    group("gxBarra", "", "DeskBarra"),
     colour("corFondoBar", "gxBarra", White, "Fondo"),
     number("Transparencia", "gxBarra", 10, {0, 10}, "Opacidade"),
     check("SombraIma", "gxBarra", Checked),
@@ -103,10 +103,13 @@ const ControlRow rows[] = {
     number("tamaFonteDesplegable", "gxBarra", 14, {4, 2000}, "DeskTamaMenu"),
     check("ckbFullScreen", "gxBarra"),
     text("labelFullScreen", "gxBarra", "", 0, "DeskPantalla"),
-    group("gxEsquinas", "PanelProp", "Radio"),
+    group("gxEsquinas", "", "Radio"),
     button("esquinaCurva", "gxEsquinas", "("),
     button("esquinaRecta", "gxEsquinas", "[", Flat),
 
+};
+
+const ControlRow rows[] = {
     // Users site, logout, personal data, user management, password rules.
     {"_01Usuarios", Kind::TabSheet, "PageControl1", "Usuarios", Scrolled},
     group("gxUsuarios", "_01Usuarios", "Usuarios"),
@@ -258,7 +261,7 @@ const ControlRow rows[] = {
 
     // Notes and diary.
     {"_02Notes", Kind::TabSheet, "PageControl1", "Notes", Scrolled},
-    group("gxNotas", "_02Notes", "_02Notes"),
+    group("gxNotas", "_02Notes", "Notes"),
     check("haiAxenda", "gxNotas"),
     text("axendaLabel", "gxNotas", "", 0, "boton"),
     number("anchoLinea", "gxNotas", 3, {0, 30}, "AnchoBorde"),
@@ -373,7 +376,7 @@ const CaptionKey captionKeys[] = {
     {"HaiPizarra", "Pizarra"},
     {"haiLibreria", "DeskLibreria"},
     {"haiLink", "Ligazon"},
-    {"haiAxenda", "_02Notes"},
+    {"haiAxenda", "Notes"},
     {"HaiFondoNotes", "DeskFondoNotas"},
     {"boldFonteData", "negritaEntrada"},
     {"SombraNote", "haiSombra"},
@@ -381,6 +384,11 @@ const CaptionKey captionKeys[] = {
 // clang-format on
 
 } // namespace
+
+std::span<const ControlRow> LookRows()
+{
+    return propRows;
+}
 
 std::span<const ControlRow> EditorRows()
 {

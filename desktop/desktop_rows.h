@@ -10,6 +10,10 @@
 
 namespace desktop {
 
+// The groups of the first tab, whose rows name no parent: they go into the
+// column beside the shared publishing fields.
+std::span<const shell::ControlRow> LookRows();
+// Everything else.
 std::span<const shell::ControlRow> EditorRows();
 
 // A text field whose start value is the text of an interface key.

@@ -2,6 +2,7 @@
 
 #include "desktop_editor.h"
 
+#include "formkit/widgets.h"
 #include "project/project_writer.h"
 #include "shell/paths.h"
 

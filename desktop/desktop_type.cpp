@@ -1,6 +1,7 @@
 // The class desktop among the types.
 
 #include "desktop_editor.h"
+#include "desktop_site.h"
 #include "shell/activity_types.h"
 
 namespace desktop {
@@ -17,7 +18,6 @@ shell::TypeDescriptor describe()
     type.sharedControls.ownControls = {
         {QStringLiteral("Actividade"), QStringLiteral("PanelProp"), QStringLiteral("Propiedades")},
     };
-    type.dialogCommands = {"SpeedButton23", "SpeedButton24"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TDesktopW); };
     type.operations.refresh = [](formkit::Form &form) {
         if (auto *editor = qobject_cast<TDesktopW *>(&form))
@@ -25,6 +25,9 @@ shell::TypeDescriptor describe()
     };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
     };
     return type;
 }

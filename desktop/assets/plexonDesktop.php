@@ -1,0 +1,202 @@
+<?php
+// {{CREDIT}}
+// What every script of this desktop runs first: the shared safeguards and the session with its
+// cookies, the key file, the database (a busy time-out, so that pupils working at the same time
+// wait for each other instead of failing), the one import of the users, the session user (only
+// a session this desktop started, for a user that still exists), the request fields, the test
+// of requests that change data and the limits of stored fields.
+// Only ever included: opened by its address it answers nothing.
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__) {
+    http_response_code(404);
+    exit;
+}
+require_once __DIR__ . '/plexonGuard.php';
+require_once __DIR__ . '/paraUsu.php';
+plx_start_session();
+
+// Stored field lengths (characters).
+define('DESK_MAX_LOGIN', 32);
+define('DESK_MAX_PASSWORD', 200);
+define('DESK_MAX_NAME', 100);
+define('DESK_MAX_GROUP', 30);
+define('DESK_MAX_TEXT', 1000000);
+
+function desk_root()
+{
+    return dirname(__DIR__);
+}
+
+function desk_db()
+{
+    static $db = null;
+    if ($db === null) {
+        try {
+            $db = new PDO('sqlite:' . desk_root() . '/' . dbFolder . '/' . uName . '.db');
+        } catch (Exception $e) {
+            exit('Unable to open database');
+        }
+        $db->setAttribute(PDO::ATTR_ERRMODE, PDO::ERRMODE_EXCEPTION);
+        $db->setAttribute(PDO::ATTR_TIMEOUT, 2);
+        $db->exec('PRAGMA busy_timeout = 2000');
+        try {
+            // Scrambled values are text: a numeric column would turn "0123" into 123.
+            $db->exec('CREATE TABLE IF NOT EXISTS users (username TEXT PRIMARY KEY,password TEXT,fullsusername TEXT,cur TEXT,gru TEXT,usertype TEXT)');
+            $db->exec('CREATE TABLE IF NOT EXISTS teachers (teacher TEXT ,cur TEXT,gru TEXT)');
+        } catch (Exception $e) {
+            exit('Create db failed');
+        }
+    }
+    return $db;
+}
+
+function desk_key($value)
+{
+    return encod($value, keynum);
+}
+
+function desk_plain($value)
+{
+    return decod((string) $value, keynum);
+}
+
+// A login name: letters, digits, "_", ".", "@" and "-", 1 to 32, never "." or "..", so that it
+// can name a folder.
+function desk_valid_login($name)
+{
+    return is_string($name) && preg_match('/^[A-Za-z0-9_.@-]{1,32}$/', $name) === 1
+        && $name !== '.' && $name !== '..';
+}
+
+function desk_fits($text, $max)
+{
+    return is_string($text) && strpos($text, "\0") === false && mb_strlen($text, 'UTF-8') <= $max
+        && mb_check_encoding($text, 'UTF-8');
+}
+
+// A password as stored: a users-site hash stays as it is, a clear one is hashed, an empty one
+// can never log in.
+function desk_password_hash($password)
+{
+    if ($password === '') return '!';
+    $info = password_get_info($password);
+    if (!empty($info['algo'])) return $password;
+    return password_hash($password, PASSWORD_DEFAULT);
+}
+
+// The users of the export, once, in one transaction: the first of several requests that find
+// the table empty imports them, the others find them there.
+function desk_import()
+{
+    $export = desk_root() . '/' . dbFolder . '/' . uName . '.xml';
+    if (!is_file($export)) return;
+    $db = desk_db();
+    $db->exec('BEGIN IMMEDIATE');
+    try {
+        $count = (int) $db->query('SELECT COUNT(*) FROM users')->fetchColumn();
+        if ($count === 0 && is_file($export)) {
+            $doc = new DOMDocument();
+            $items = @$doc->load($export, LIBXML_NONET) ? $doc->getElementsByTagName('item') : [];
+            $add = $db->prepare('INSERT OR IGNORE INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)');
+            $pupils = [];
+            foreach ($items as $item) {
+                $value = function ($name) use ($item) { return plx_child_text($item, $name); };
+                $login = $value('username');
+                if (!desk_valid_login($login)) continue;
+                $role = $value('role');
+                $type = ($role === 'admin' || $role === 'profe') ? $role : 'alu';
+                $name = mb_substr($value('fullusername'), 0, DESK_MAX_NAME, 'UTF-8');
+                $cur = mb_substr($value('cur'), 0, DESK_MAX_GROUP, 'UTF-8');
+                $gru = mb_substr($value('gru'), 0, DESK_MAX_GROUP, 'UTF-8');
+                $add->execute([desk_key($login), desk_password_hash($value('password')), desk_key($name),
+                               desk_key($cur), desk_key($gru), desk_key($type)]);
+                if ($type === 'alu') $pupils[] = [$value('teacher'), $cur, $gru];
+            }
+            $find = $db->prepare('SELECT username FROM users WHERE fullsusername = ? AND usertype = ?');
+            $has = $db->prepare('SELECT COUNT(*) FROM teachers WHERE teacher = ? AND cur = ? AND gru = ?');
+            $put = $db->prepare('INSERT INTO teachers (teacher,cur,gru) VALUES (?,?,?)');
+            foreach ($pupils as $pupil) {
+                $find->execute([desk_key($pupil[0]), desk_key('profe')]);
+                $teacher = $find->fetchColumn();
+                $row = [$teacher === false ? '' : $teacher, desk_key($pupil[1]), desk_key($pupil[2])];
+                $has->execute($row);
+                if ((int) $has->fetchColumn() === 0) $put->execute($row);
+            }
+        }
+        $db->exec('COMMIT');
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        throw $e;
+    }
+    @unlink($export);
+}
+
+// This desktop's mark in a session: a session of another desktop on the same host is no login
+// here.
+function desk_site_value()
+{
+    return hash('sha256', 'plexonDesktop|' . keynum);
+}
+
+// The session user's row, or null for a visitor.
+function desk_user()
+{
+    if (!isset($_SESSION['Username'], $_SESSION['plexonDesktop']) || !is_string($_SESSION['Username'])
+        || !is_string($_SESSION['plexonDesktop']) || !hash_equals(desk_site_value(), $_SESSION['plexonDesktop'])) {
+        return null;
+    }
+    $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');
+    $find->execute([$_SESSION['Username']]);
+    $row = $find->fetch(PDO::FETCH_ASSOC);
+    return $row === false ? null : $row;
+}
+
+// "admin" (the coordinator), "profe" (a teacher) or "alu".
+function desk_type($row)
+{
+    $type = desk_plain($row['usertype']);
+    return ($type === 'admin' || $type === 'profe') ? $type : 'alu';
+}
+
+function desk_login($login, $password)
+{
+    if (!desk_valid_login($login) || $password === '' || !desk_fits($password, DESK_MAX_PASSWORD)) return false;
+    $find = desk_db()->prepare('SELECT password FROM users WHERE username = ?');
+    $find->execute([desk_key($login)]);
+    $hash = $find->fetchColumn();
+    if (!is_string($hash) || !password_verify($password, $hash)) return false;
+    session_regenerate_id(true);
+    $_SESSION['Username'] = desk_key($login);
+    $_SESSION['plexonDesktop'] = desk_site_value();
+    return true;
+}
+
+function desk_logout()
+{
+    $_SESSION = [];
+    if (session_status() === PHP_SESSION_ACTIVE) session_destroy();
+}
+
+// The token the desktop page sends back with every request.
+function desk_token()
+{
+    if (!isset($_SESSION['slogin_token']) || !is_string($_SESSION['slogin_token']) || strlen($_SESSION['slogin_token']) !== 64) {
+        $_SESSION['slogin_token'] = bin2hex(random_bytes(32));
+    }
+    return $_SESSION['slogin_token'];
+}
+
+// Each write in a transaction of its own, waiting up to the busy time-out for the others.
+function desk_write($sql, $values)
+{
+    $db = desk_db();
+    $db->exec('BEGIN IMMEDIATE');
+    try {
+        $statement = $db->prepare($sql);
+        $statement->execute($values);
+        $db->exec('COMMIT');
+        return $statement->rowCount();
+    } catch (Exception $e) {
+        $db->exec('ROLLBACK');
+        return -1;
+    }
+}

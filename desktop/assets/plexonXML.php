@@ -1,0 +1,246 @@
+<?php
+// {{CREDIT}}
+// The desktop's server script: the session user, the users and teachers of the desktop, the
+// user's own folder of the file manager and the text files of the text editor and whiteboard.
+// Every request is a POST; one that changes data also carries the page's token (or comes from a
+// page of this server). A refused request gets an empty answer and changes nothing; a change
+// that was made answers {"ok":true}.
+require_once __DIR__ . '/plexonDesktop.php';
+$xestorname = {{XESTOR}};
+$withBoard = {{PIZARRA}};
+
+if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') exit;
+$action = plx_post('action');
+$changing = ['logout', 'editField', 'deleteuser', 'savenewuser', 'getUs', 'saveFileText',
+             'savenewteacher', 'saveteachers', 'deleteteacher', 'saveteachergroup'];
+if (in_array($action, $changing, true) && !plx_same_origin()) exit;
+
+$me = $action === 'logout' ? null : desk_user();
+$myType = $me === null ? '' : desk_type($me);
+$db = desk_db();
+
+function desk_rows($name)
+{
+    $rows = isset($_POST[$name]) && is_array($_POST[$name]) ? $_POST[$name] : [];
+    $out = [];
+    foreach ($rows as $row) {
+        if (!is_array($row)) continue;
+        $cells = [];
+        foreach (array_values($row) as $cell) $cells[] = is_string($cell) ? $cell : '';
+        $out[] = $cells;
+    }
+    return $out;
+}
+
+// The pupils a teacher teaches: pupils whose course and group are one of the teacher's rows.
+function desk_pupils_of($teacher)
+{
+    $find = desk_db()->prepare('SELECT u.username, u.fullsusername, u.cur, u.gru FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ? ORDER BY t.rowid, u.rowid');
+    $find->execute([$teacher, desk_key('alu')]);
+    $pupils = [];
+    foreach ($find->fetchAll(PDO::FETCH_ASSOC) as $row) $pupils[$row['username']] = $row;
+    return $pupils;
+}
+
+// The user's own folder in the file manager, or '' when it cannot be named.
+function desk_user_folder($login, $type, $xestor)
+{
+    if ($xestor === '' || !desk_valid_login($login)) return '';
+    $kind = ($type === 'profe' || $type === 'admin') ? '_Profesorado' : '_Alumnado';
+    return desk_root() . '/' . $xestor . '/plexonWorkFiles/' . $xestor . '/' . $xestor . $kind . '/' . $login;
+}
+
+function desk_ok()
+{
+    plx_json(['ok' => true]);
+}
+
+switch ($action) {
+case 'islegal':
+    plx_json(['il' => $me !== null]);
+    break;
+
+case 'getIdUser':
+    if ($me === null) break;
+    plx_json(['user' => $me['username'], 'userType' => $myType, 'userName' => desk_plain($me['fullsusername']),
+              'userCur' => desk_plain($me['cur']), 'userGru' => desk_plain($me['gru'])]);
+    break;
+
+case 'logout':
+    desk_logout();
+    plx_json(['status' => 'logout']);
+    break;
+
+case 'editField':
+    if ($me === null) break;
+    $field = plx_post('field');
+    $value = plx_post('val');
+    $typeUs = plx_post('typeUs');
+    if ($typeUs === '' || $typeUs === '0') {
+        // Everyone edits his own name and password, nothing else of his own row.
+        $target = $me['username'];
+        $columns = ['uName' => 'fullsusername', 'uPass' => 'password'];
+    } else {
+        if ($myType !== 'profe') break;
+        $target = desk_key(plx_post('user'));
+        if (!isset(desk_pupils_of($me['username'])[$target])) break;
+        $columns = ['uName' => 'fullsusername', 'uPass' => 'password', 'uCur' => 'cur', 'uGru' => 'gru'];
+    }
+    if (!isset($columns[$field])) break;
+    $limits = ['uName' => DESK_MAX_NAME, 'uPass' => DESK_MAX_PASSWORD, 'uCur' => DESK_MAX_GROUP, 'uGru' => DESK_MAX_GROUP];
+    if (!desk_fits($value, $limits[$field]) || ($field === 'uPass' && $value === '')) break;
+    $stored = $field === 'uPass' ? password_hash($value, PASSWORD_DEFAULT) : desk_key($value);
+    if (desk_write('UPDATE users SET ' . $columns[$field] . ' = ? WHERE username = ?', [$stored, $target]) > 0) desk_ok();
+    break;
+
+case 'getStudents':
+    $lists = ['user' => [], 'userName' => [], 'userCur' => [], 'userGru' => []];
+    if ($me !== null && $myType === 'profe') {
+        $rows = [];
+        foreach (desk_pupils_of($me['username']) as $row) {
+            $rows[] = [desk_plain($row['fullsusername']), desk_plain($row['username']), desk_plain($row['cur']), desk_plain($row['gru'])];
+        }
+        sort($rows);
+        foreach ($rows as $row) {
+            $lists['user'][] = $row[1];
+            $lists['userName'][] = $row[0];
+            $lists['userCur'][] = $row[2];
+            $lists['userGru'][] = $row[3];
+        }
+    }
+    plx_json($lists);
+    break;
+
+case 'deleteuser':
+    if ($me === null || $myType !== 'profe') break;
+    $target = desk_key(plx_post('user'));
+    if (!isset(desk_pupils_of($me['username'])[$target])) break;
+    if (desk_write('DELETE FROM users WHERE username = ?', [$target]) > 0) desk_ok();
+    break;
+
+case 'savenewuser':
+    if ($me === null || $myType !== 'profe') break;
+    $login = plx_post('n_user');
+    $name = plx_post('n_nameuser');
+    $password = plx_post('n_pwd');
+    $cur = plx_post('n_cur');
+    $gru = plx_post('n_gru');
+    if (!desk_valid_login($login) || $password === '' || !desk_fits($password, DESK_MAX_PASSWORD)
+        || !desk_fits($name, DESK_MAX_NAME) || trim($name) === '' || !desk_fits($cur, DESK_MAX_GROUP)
+        || !desk_fits($gru, DESK_MAX_GROUP)) break;
+    // A teacher adds pupils to his own classes only.
+    $mine = $db->prepare('SELECT COUNT(*) FROM teachers WHERE teacher = ? AND cur = ? AND gru = ?');
+    $mine->execute([$me['username'], desk_key($cur), desk_key($gru)]);
+    if ((int) $mine->fetchColumn() === 0) break;
+    if (desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)',
+                   [desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key($cur),
+                    desk_key($gru), desk_key('alu')]) > 0) desk_ok();
+    break;
+
+case 'getUs':
+    if ($me === null) break;
+    $login = desk_plain($me['username']);
+    if ($withBoard) {
+        $folder = desk_user_folder($login, $myType, $xestorname);
+        if ($folder !== '' && !is_dir($folder) && is_dir(dirname($folder))) {
+            if (!@mkdir($folder, 0777)) exit;
+            if (@file_put_contents($folder . '/index.php', '<?php// Created by Plexon ' . '{{MAKER}}' . '//XARQUIVOS-dummy php?>', FILE_APPEND) === false) exit;
+        }
+    }
+    plx_json(['un' => $login, 'u_type' => $myType]);
+    break;
+
+case 'saveFileText':
+    if ($me === null) break;
+    $fn = plx_post('fn');
+    $folder = desk_user_folder(desk_plain($me['username']), $myType, $xestorname);
+    $own = $folder === '' ? false : realpath($folder);
+    $path = __DIR__ . '/' . $fn;
+    $parent = realpath(dirname($path));
+    $name = basename($fn);
+    $allowed = preg_match('/^[^\/\\\\]+\.(text|piz)$/i', $name) === 1 && $name[0] !== '.';
+    if ($own === false || $parent === false || !$allowed || strpos($fn, "\0") !== false
+        || ($parent !== $own && strpos($parent . '/', $own . '/') !== 0) || is_link($parent . '/' . $name)) {
+        exit('File error');
+    }
+    $text = plx_post('ct');
+    if (strlen($text) > DESK_MAX_TEXT) exit('File error');
+    if (@file_put_contents($parent . '/' . $name, $text, LOCK_EX) === false) exit('Cannot create file');
+    plx_json(['un' => $fn, 'ok' => true]);
+    break;
+
+case 'getTeachers':
+    if ($me === null || $myType !== 'admin') break;
+    $answer = ['teacher' => [], 'teacherName' => [], 'tea' => [], 'cur' => [], 'gru' => []];
+    $find = $db->prepare('SELECT username, fullsusername FROM users WHERE usertype = ? ORDER BY rowid');
+    $find->execute([desk_key('profe')]);
+    foreach ($find->fetchAll(PDO::FETCH_ASSOC) as $row) {
+        $answer['teacher'][] = $row['username'];
+        $answer['teacherName'][] = desk_plain($row['fullsusername']);
+    }
+    foreach ($db->query('SELECT teacher, cur, gru FROM teachers ORDER BY rowid')->fetchAll(PDO::FETCH_ASSOC) as $row) {
+        $answer['tea'][] = $row['teacher'];
+        $answer['cur'][] = desk_plain($row['cur']);
+        $answer['gru'][] = desk_plain($row['gru']);
+    }
+    plx_json($answer);
+    break;
+
+case 'savenewteacher':
+    if ($me === null || $myType !== 'admin') break;
+    $login = plx_post('user');
+    $name = plx_post('name');
+    $password = plx_post('pass');
+    if (!desk_valid_login($login) || $password === '' || !desk_fits($password, DESK_MAX_PASSWORD)
+        || !desk_fits($name, DESK_MAX_NAME) || trim($name) === '') break;
+    if (desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)',
+                   [desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key('-'),
+                    desk_key('-'), desk_key('profe')]) > 0) {
+        plx_json(['teacher' => desk_key($login), 'teacherName' => $name, 'ok' => true]);
+    }
+    break;
+
+case 'saveteachers':
+    if ($me === null || $myType !== 'admin') break;
+    $rows = desk_rows('ndata');
+    foreach ($rows as $row) {
+        if (count($row) < 2 || !desk_fits($row[1], DESK_MAX_NAME) || trim($row[1]) === '') exit;
+    }
+    $db->exec('BEGIN IMMEDIATE');
+    $set = $db->prepare('UPDATE users SET fullsusername = ? WHERE username = ? AND usertype = ?');
+    foreach ($rows as $row) $set->execute([desk_key($row[1]), $row[0], desk_key('profe')]);
+    $db->exec('COMMIT');
+    desk_ok();
+    break;
+
+case 'deleteteacher':
+    if ($me === null || $myType !== 'admin') break;
+    $target = plx_post('user');
+    $db->exec('BEGIN IMMEDIATE');
+    $gone = $db->prepare('DELETE FROM users WHERE username = ? AND usertype = ?');
+    $gone->execute([$target, desk_key('profe')]);
+    if ($gone->rowCount() > 0) {
+        $db->prepare('DELETE FROM teachers WHERE teacher = ?')->execute([$target]);
+    }
+    $db->exec('COMMIT');
+    if ($gone->rowCount() > 0) plx_json(['status' => $target, 'ok' => true]);
+    break;
+
+case 'saveteachergroup':
+    if ($me === null || $myType !== 'admin') break;
+    $rows = desk_rows('ndata');
+    $teacher = $db->prepare('SELECT COUNT(*) FROM users WHERE username = ? AND usertype = ?');
+    foreach ($rows as $row) {
+        if (count($row) < 3 || !desk_fits($row[1], DESK_MAX_GROUP) || !desk_fits($row[2], DESK_MAX_GROUP)) exit;
+        $teacher->execute([$row[0], desk_key('profe')]);
+        if ((int) $teacher->fetchColumn() === 0) exit;
+    }
+    // One transaction: nobody sees the table emptied and half filled again.
+    $db->exec('BEGIN IMMEDIATE');
+    $db->exec('DELETE FROM teachers');
+    $put = $db->prepare('INSERT INTO teachers (teacher,cur,gru) VALUES (?,?,?)');
+    foreach ($rows as $row) $put->execute([$row[0], desk_key($row[1]), desk_key($row[2])]);
+    $db->exec('COMMIT');
+    desk_ok();
+    break;
+}

@@ -1,0 +1,480 @@
+#include "desktop_site.h"
+
+#include "desktop_editor.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "pagekit/publish_target.h"
+#include "server/frame/server_frame.h"
+#include "server/usuarios/users_site.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace desktop {
+
+namespace {
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString text(const formkit::Form &form, const char *name)
+{
+    if (auto *folder = form.find<formkit::DirectoryEdit>(latin(name)))
+        return folder->text();
+    auto *edit = form.find<QLineEdit>(latin(name));
+    return edit ? edit->text() : QString();
+}
+
+bool on(const formkit::Form &form, const char *name)
+{
+    auto *box = form.find<QCheckBox>(latin(name));
+    return box && box->isChecked();
+}
+
+QString usersName(const formkit::Form &form)
+{
+    return shell::FileNamePart(text(form, "DirectorioUsuarios"));
+}
+
+// The file manager's folder name in the site.
+QString fileManagerName(const formkit::Form &form)
+{
+    const QString folder = text(form, "DirectorioXestor").trimmed();
+    return folder.isEmpty() ? QString() : shell::SanitizeFileName(shell::FileNamePart(folder));
+}
+
+QString html(const QString &value)
+{
+    return value.toHtmlEscaped();
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
+    return QString::fromUtf8(file.readAll());
+}
+
+void copyFile(const QString &source, const QString &target)
+{
+    if (!QFileInfo(source).isFile())
+        return;
+    QFile::remove(target);
+    QFile::copy(source, target);
+}
+
+QString installed(const QString &relative)
+{
+    return shell::ProgramFolder + QStringLiteral("Arquivos/") + relative;
+}
+
+// Every plain file of source into target (made when missing).
+void copyFilesOf(const QString &source, const QString &target)
+{
+    QDir().mkpath(target);
+    for (const QString &file : shell::ListFiles(source))
+        copyFile(source + QLatin1Char('/') + file, target + QLatin1Char('/') + file);
+}
+
+// A web font named by a font field ("[woff]_Name") into css/fonts/Name.
+void copyWebFont(const QString &font, const QString &root)
+{
+    if (!font.startsWith(QLatin1String("[woff]_")))
+        return;
+    const QString name = font.mid(7, 100).trimmed();
+    if (!pagekit::IsSafePageName(name))
+        return;
+    copyFilesOf(installed(QStringLiteral("woff/") + name), root + QStringLiteral("css/fonts/") + name);
+}
+
+} // namespace
+
+QString DrawSiteKey()
+{
+    static const QString alphabet =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01234567");
+    QString key;
+    for (int i = 0; i < 30; ++i)
+        key += alphabet.at(int(QRandomGenerator::system()->bounded(alphabet.size())));
+    return key;
+}
+
+void WriteIndexPage(const formkit::Form &form, const QString &root)
+{
+    const QString users = server::PhpString(usersName(form));
+    const QString x = fileManagerName(form);
+    QStringList page = {
+        QStringLiteral("<?php"),
+        QStringLiteral("//PlexonDesktop"),
+        QStringLiteral("//") + shell::CreditLine,
+        QStringLiteral("require_once __DIR__ . '/php/plexonDesktop.php'; $slogin_noauthpage = 0; "
+                       "$slogin_pagetitle = \"\";"),
+        QStringLiteral("require_once __DIR__ . '/' . uName . '/' . uName . '.php'; include_once __DIR__ "
+                       ". '/' . uName . '/' . uName . '_para.php';"),
+        QStringLiteral("if (desk_user() === null) { include __DIR__ . '/' . uName . '/' . uName . "
+                       "'_slogin.php'; exit; } error_reporting(E_ALL & ~E_NOTICE); $plxToken = "
+                       "desk_token(); ?>"),
+        QStringLiteral("<!DOCTYPE html>"),
+        pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine(),
+        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + html(text(form, "EditTitulo")) +
+            QStringLiteral("</title>"),
+        QStringLiteral("<meta name=\"plexon-token\" content=\"<?php echo htmlspecialchars($plxToken, "
+                       "ENT_QUOTES); ?>\" />"),
+    };
+    Q_UNUSED(users);
+    const auto css = [&page](const QString &href) {
+        page << QStringLiteral("<link type=\"text/css\" href=\"") + html(href) +
+                    QStringLiteral("\" rel=\"stylesheet\"/>");
+    };
+    const auto script = [&page](const QString &src) {
+        page << QStringLiteral("<script src=\"") + html(src) + QStringLiteral("\"></script>");
+    };
+    css(QStringLiteral("plexonFiles/css/normalize.css"));
+    css(QStringLiteral("plexonFiles/jspanel/jspanel.min.css"));
+    css(QStringLiteral("css/plexonDesktop.css"));
+    css(QStringLiteral("css/plexonnotes.css"));
+    // Without a file manager folder there is no file tree to link.
+    const bool files = on(form, "haiCarpetas") && !x.isEmpty();
+    if (files)
+        css(x + QStringLiteral("/css/jqueryFileTree.css"));
+    script(QStringLiteral("plexonFiles/js/jquery.js"));
+    script(QStringLiteral("plexonFiles/js/jquery-ui.min.js"));
+    script(QStringLiteral("js/plexonDesktop.js"));
+    if (on(form, "haiFerramentas") && !x.isEmpty())
+        script(x + QStringLiteral("/js/jqueryFileTree.js"));
+    page << QStringLiteral("</head>")
+         << QStringLiteral("<body><div id=\"plexonMain\"></div>")
+         << QStringLiteral("<script>$(function () { setInterval(function () { "
+                           "$.get('php/refresh.php'); }, 240 * 1000); });</script>")
+         << QStringLiteral("<div id=\"bottomBar\">");
+    const auto button = [&](const char *id, const char *classes, const QString &glyph,
+                            const char *tooltip) {
+        page << QStringLiteral("<p id=\"%1\" class=\"%2\" title=\"%3\">%4</p>")
+                    .arg(latin(id), latin(classes), html(text(form, tooltip)), glyph);
+    };
+    const char *left = "butfont butLe but";
+    const char *right = "butfont butRi but";
+    button("iniBut", "butfont butLe", QStringLiteral("i"), "inicioLabel");
+    if (on(form, "haiCarpetas"))
+        button("fodBut", left, QStringLiteral("O"), "carpetasLabel");
+    if (on(form, "haiLibreria")) {
+        button("libBut", left, QStringLiteral("l"), "libreriaLabel");
+        page << QStringLiteral(
+            "<ul id=\"libnav\"><li id=\"libbuttonUp\"><ul id=\"libMenu\"></ul></li></ul>");
+    }
+    if (on(form, "haiLink")) {
+        button("linkBut", left, QStringLiteral("N"), "linkText");
+        page << QStringLiteral(
+            "<ul id=\"linknav\"><li id=\"linkbuttonUp\"><ul id=\"linkMenu\"></ul></li></ul>");
+    }
+    if (on(form, "haiFerramentas")) {
+        button("toolsBut", left, QStringLiteral("f"), "ferramentasLabel");
+        page << QStringLiteral("<ul id=\"nav\">") << QStringLiteral("<li id=\"buttonUp\">")
+             << QStringLiteral("<ul>");
+        const struct
+        {
+            const char *id;
+            const char *option;
+            const char *label;
+        } entries[] = {{"mReloxo", "HaiReloxo", "reloxosLabel"},
+                       {"mCalculator", "HaiCalc", "calcLabel"},
+                       {"mEditor", "HaiProcesador", "procesadorLabel"},
+                       {"mPizarra", "HaiPizarra", "pizarraLabel"}};
+        for (const auto &entry : entries) {
+            bool shown = on(form, entry.option);
+            // The text editor and whiteboard live in the file manager's folders.
+            if (std::string_view(entry.option) != "HaiReloxo" &&
+                std::string_view(entry.option) != "HaiCalc")
+                shown = shown && files;
+            if (shown)
+                page << QStringLiteral("<li id=\"%1\" class=\"submenu\"><a>%2</a></li>")
+                            .arg(latin(entry.id), html(text(form, entry.label)));
+        }
+        page << QStringLiteral("</ul>") << QStringLiteral("</li>") << QStringLiteral("</ul>");
+    }
+    if (on(form, "haiAxenda"))
+        button("noteBut", left, QStringLiteral("x"), "axendaLabel");
+    if (on(form, "haiMensaxes") && !text(form, "DirectorioMessenger").trimmed().isEmpty())
+        button("meseBut", left, QStringLiteral("s"), "mensaxesLabel");
+    if (on(form, "ckbFullScreen"))
+        button("fullBut", left, QStringLiteral("H"), "labelFullScreen");
+    button("buttonClose", right, QStringLiteral("z"), "sesionTitulo");
+    button("buttonUsu", right, QStringLiteral("U"), "usuariosLabel");
+    button("buttonAdmin", right, QString(QChar(0x2386)), "txtCoordinador");
+    button("buttonCFG", right, QStringLiteral("X"), "txtConfig");
+    if (on(form, "haiLink"))
+        button("buttonLnk", right, QString::fromUcs4(U"\U0001F885"), "linkSetUp");
+    page << QStringLiteral("<p id=\"usuIdName\" class=\"butRi but\">Nome</p>")
+         << QStringLiteral("</div>")
+         << QStringLiteral("<div id=\"modal-background\"></div><div id=\"modal-content\"></div>");
+    if (on(form, "HaiReloxo") && on(form, "haiFerramentas"))
+        page << QStringLiteral(
+            "<div id=\"clock\" class=\"light\"><div class=\"display\"><div class=\"digits\"></div>"
+            "</div></div>");
+    QString rules = QStringLiteral("<div id=\"fpass_info\"><h4>") + html(text(form, "pwd_inicio")) +
+                    QStringLiteral("</h4><ul>");
+    const std::pair<const char *, const char *> ruleItems[] = {
+        {"pwdLeter", "letter"}, {"pwdCapital", "capital"}, {"pwdNum", "number"}};
+    const char *ruleTexts[] = {"pwd_le", "pwd_c", "pwd_n"};
+    for (int i = 0; i < 3; ++i)
+        if (on(form, ruleItems[i].first))
+            rules += QStringLiteral("<li id=\"%1\" class=\"invalid\">%2</li>")
+                         .arg(latin(ruleItems[i].second), html(text(form, ruleTexts[i])));
+    rules += QStringLiteral("<li id=\"length\" class=\"invalid\">") + html(text(form, "pwd_l")) +
+             QStringLiteral("</li></ul></div>");
+    page << rules;
+    for (const char *name : {"jspanel.min.js", "jspanel.contextmenu.min.js",
+                             "jspanel.datepicker.min.js", "jspanel.dock.min.js",
+                             "jspanel.hint.min.js", "jspanel.layout.min.js",
+                             "jspanel.modal.min.js", "jspanel.tooltip.min.js"})
+        script(QStringLiteral("plexonFiles/jspanel/") + latin(name));
+    page << QStringLiteral("</body></html>");
+    pagekit::WriteLines(root + QStringLiteral("index.php"), page);
+}
+
+void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder)
+{
+    const QString u = usersName(form);
+    const QString list = root + u + QLatin1Char('/') + u + QStringLiteral(".php");
+    const QList<server::UserEntry> entries = server::ReadUserList(list);
+    QStringList xml = {QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<users>")};
+    const auto element = [](const char *name, const QString &value) {
+        return QStringLiteral("<%1>%2</%1>").arg(latin(name), pagekit::XmlText(value.left(500)));
+    };
+    for (const server::UserEntry &entry : entries) {
+        xml << QStringLiteral("<item>") << element("username", entry.login)
+            << element("password", entry.password) << element("fullusername", entry.name)
+            << element("cur", entry.course) << element("gru", entry.group)
+            << element("teacher", entry.type) << element("role", entry.role)
+            << QStringLiteral("</item>");
+    }
+    xml << QStringLiteral("</users>");
+    // In the private data folder: the export holds every password hash until the first request.
+    pagekit::WriteLines(root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), xml);
+    pagekit::WriteLines(list, {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+                               QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
+                               QStringLiteral("desk_import();"), QStringLiteral("?>")});
+}
+
+void AdaptLogin(const formkit::Form &form, const QString &root)
+{
+    const QString u = usersName(form);
+    const QString folder = root + u + QLatin1Char('/');
+    const QString quoted = server::PhpSingleQuoted(u);
+    // The login page, shown from the site root, posts to the check page.
+    QStringList login = pagekit::TextLines(readFile(folder + u + QStringLiteral("_slogin.php")));
+    bool placed = false;
+    for (QString &line : login) {
+        if (!placed && line.contains(QLatin1String("<html lang"))) {
+            line.prepend(QStringLiteral("<?php include_once __DIR__ . '/") + quoted +
+                         QStringLiteral("_para.php'; ?>"));
+            placed = true;
+        }
+        line.replace(QStringLiteral("css/plexonLogin.css"), u + QStringLiteral("/css/plexonLogin.css"),
+                     Qt::CaseInsensitive);
+        line.replace(QStringLiteral("$slogin_php_self"), QStringLiteral("$ctrl_usu.'/'.$ctrl_usu.'_val.php'"),
+                     Qt::CaseInsensitive);
+        line.replace(QStringLiteral("echo $slogin_loginname;"),
+                     QStringLiteral("echo htmlspecialchars(plx_get('usu'), ENT_QUOTES);"),
+                     Qt::CaseInsensitive);
+        line.replace(QStringLiteral("$estado==1"), QStringLiteral("isset($_GET[\"estado\"])==1"),
+                     Qt::CaseInsensitive);
+    }
+    if (!placed)
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder +
+                             u + QStringLiteral("_slogin.php"));
+    pagekit::WriteLines(folder + u + QStringLiteral("_slogin.php"), login);
+
+    const QString paraPath = folder + u + QStringLiteral("_para.php");
+    QStringList para = pagekit::TextLines(readFile(paraPath));
+    while (!para.isEmpty() && para.last().trimmed().isEmpty())
+        para.removeLast();
+    if (!para.isEmpty())
+        para.removeLast();
+    para << QStringLiteral("   $ctrl_usu='") + quoted + QStringLiteral("';") << QStringLiteral("?>");
+    pagekit::WriteLines(paraPath, para);
+
+    pagekit::WriteLines(
+        folder + u + QStringLiteral("_val.php"),
+        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+         QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
+         QStringLiteral("desk_import();"),
+         QStringLiteral("$name = plx_post('slogin_POST_username');"),
+         QStringLiteral("$ok = ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST' && desk_login($name, "
+                        "plx_post('slogin_POST_password'));"),
+         QStringLiteral("if (!$ok) unset($_SESSION['Username'], $_SESSION['plexonDesktop']);"),
+         QStringLiteral("header('Location: ../index.php' . ($ok ? '' : '?estado=1&usu=' . "
+                        "rawurlencode($name)));"),
+         QStringLiteral("?>")});
+
+    // Library items reach the session user and his data through this file.
+    pagekit::WriteLines(
+        folder + u + QStringLiteral("_lib.php"),
+        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+         QStringLiteral("foreach (['/../../../../php/plexonDesktop.php', '/../../../php/plexonDesktop.php', "
+                        "'/../php/plexonDesktop.php'] as $plx_up) { if (is_file(getcwd() . $plx_up)) { "
+                        "require_once getcwd() . $plx_up; break; } }"),
+         QStringLiteral("if (!function_exists('desk_user')) { http_response_code(404); exit; }"),
+         QStringLiteral("$plx_me = desk_user();"),
+         // Visitors are refused here as by every script of the desktop.
+         QStringLiteral("if ($plx_me === null) { http_response_code(403); exit; }"),
+         QStringLiteral("$slogin_Username = desk_plain($plx_me['username']);"),
+         QStringLiteral("function dameValor($username, $tipo) {"),
+         QStringLiteral("    $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');"),
+         QStringLiteral("    $find->execute([desk_key((string) $username)]);"),
+         QStringLiteral("    $row = $find->fetch(PDO::FETCH_ASSOC);"),
+         QStringLiteral("    if ($row === false) return '';"),
+         QStringLiteral("    $columns = ['NOM' => 'fullsusername', 'CUR' => 'cur', 'GRU' => 'gru', 'TIP' => "
+                        "'usertype'];"),
+         QStringLiteral("    $code = strtoupper(trim((string) $tipo));"),
+         QStringLiteral("    return isset($columns[$code]) ? desk_plain($row[$columns[$code]]) : '';"),
+         QStringLiteral("}"), QStringLiteral("?>")});
+}
+
+void WriteServerScripts(const formkit::Form &form, const QString &root)
+{
+    const QString x = fileManagerName(form);
+    const bool board = on(form, "haiCarpetas") && on(form, "HaiPizarra") && !x.isEmpty();
+    pagekit::WriteLines(
+        root + QStringLiteral("php/plexonXML.php"),
+        pagekit::TextLines(pagekit::FillTemplate(
+            QStringLiteral(":/desktop/plexonXML.php"),
+            {{QStringLiteral("CREDIT"), shell::CreditLine},
+             {QStringLiteral("XESTOR"), QLatin1Char('\'') + server::PhpSingleQuoted(x) + QLatin1Char('\'')},
+             {QStringLiteral("PIZARRA"), board ? QStringLiteral("true") : QStringLiteral("false")},
+             {QStringLiteral("MAKER"), server::PhpSingleQuoted(shell::MakerHost)}})));
+    pagekit::WriteLines(root + QStringLiteral("php/refresh.php"),
+                        {QStringLiteral("<?php"), QStringLiteral("@session_start();")});
+    pagekit::WriteLines(root + QStringLiteral("php/plexonDesktop.php"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/desktop/plexonDesktop.php"),
+                            {{QStringLiteral("CREDIT"), shell::CreditLine}})));
+    server::WriteGuardScript(root + QStringLiteral("php/"));
+}
+
+void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QString &dataFolder,
+                       const QString &key)
+{
+    const auto define = [](const char *name, const QString &value) {
+        return QStringLiteral("define (\"%1\", \"%2\");").arg(latin(name), server::PhpString(value));
+    };
+    pagekit::WriteLines(
+        root + QStringLiteral("php/paraUsu.php"),
+        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+         define("uName", usersName(form)), define("keynum", key),
+         // The private data folder: its name is the secret that keeps the database unreachable.
+         define("dbFolder", dataFolder),
+         QStringLiteral("function encod($string, $key) { $n = strlen($key); $out = ''; for ($i = 0; "
+                        "$i < strlen($string); $i++) {"),
+         QStringLiteral("    $out .= chr((ord($string[$i]) + ord($key[($i % $n + $n - 1) % $n])) % 256); } "
+                        "return base64url_encode($out); }"),
+         QStringLiteral("function decod($string, $key) { $n = strlen($key); $in = base64url_decode($string); "
+                        "$out = ''; for ($i = 0; $i < strlen($in); $i++) {"),
+         QStringLiteral("    $out .= chr((ord($in[$i]) - ord($key[($i % $n + $n - 1) % $n]) + 256) % 256); } "
+                        "return $out; }"),
+         QStringLiteral("function base64url_encode($s) { return str_replace(array('+', '/'), array('-', '&'), "
+                        "base64_encode($s)); }"),
+         QStringLiteral("function base64url_decode($s) { return (string) base64_decode(str_replace(array('-', "
+                        "'&'), array('+', '/'), (string) $s)); }"),
+         QStringLiteral("?>")});
+}
+
+void GeneratePages(formkit::Form &form, shell::PublishMode mode)
+{
+    auto *editor = qobject_cast<TDesktopW *>(&form);
+    // The users site is the one setting the generation cannot do without.
+    if (text(form, "DirectorioUsuarios").isEmpty() ||
+        !server::IsUsersSiteFolder(text(form, "DirectorioUsuarios"))) {
+        formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
+        if (auto *tabs = form.find<QTabWidget>(QStringLiteral("PageControl1")))
+            if (auto *users = form.find<QWidget>(QStringLiteral("_01Usuarios")))
+                tabs->setCurrentWidget(users);
+        if (editor)
+            editor->DirectorioUsuariosChange();
+        if (auto *timer = form.find<QTimer>(QStringLiteral("Timer3")))
+            timer->start();
+        if (auto *field = form.find<QWidget>(QStringLiteral("DirectorioUsuarios")))
+            field->setFocus();
+        return;
+    }
+    const QString previewName =
+        QStringLiteral("plexonDesktop") + pagekit::TimeStamp(formkit::clock().now());
+    const auto page = server::BeginPageGeneration(form, mode, previewName);
+    if (!page)
+        return;
+    const QString root = page->path();
+    for (const std::pair<const char *, const char *> &note :
+         {std::pair{"itemNota1", "PaqueteTitulo"}, std::pair{"itemNota2", "Comentario"}})
+        if (auto *edit = form.find<QLineEdit>(latin(note.first)); edit && edit->text().isEmpty())
+            edit->setText(shell::UiText(latin(note.second)));
+    const QString dataFolder = server::DataFolderName(QStringLiteral("db"));
+    for (const char *folder :
+         {"plexonFiles/js", "plexonFiles/css", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
+          "plexonWorkFiles/library/thumbs", "plexonWorkFiles/folders", "plexonWorkFiles/avalia",
+          "media", "php", "js", "lib/paq", "lib/ew", "lib/serv", "css/fonts", "library"})
+        QDir().mkpath(root + latin(folder));
+    QDir().mkpath(root + dataFolder);
+    server::WriteDataFolderGuard(root + dataFolder, QStringLiteral("PlexonDesktop"));
+    for (const char *folder : {"plexonWorkFiles", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
+                               "plexonWorkFiles/library", "plexonWorkFiles/library/thumbs",
+                               "plexonWorkFiles/folders", "plexonWorkFiles/avalia"})
+        server::WriteDataFolderGuard(root + latin(folder), QStringLiteral("PlexonDesktop"), {});
+    copyFilesOf(installed(QStringLiteral("jspanel")), root + QStringLiteral("plexonFiles/jspanel"));
+    if (on(form, "haiAxenda"))
+        QDir().mkpath(root + QStringLiteral("notes"));
+    shell::ShowProgress(form, 12);
+    const QString calculator = text(form, "calctxt");
+    if (on(form, "haiFerramentas") && on(form, "HaiCalc") && !calculator.isEmpty())
+        shell::CopyFolderContents(shell::FolderPart(calculator), root.chopped(1));
+    copyWebFont(text(form, "FonteData"), root);
+    copyWebFont(text(form, "FonteNota"), root);
+    shell::CopyFolderContents(text(form, "DirectorioUsuarios"), root.chopped(1));
+    shell::ShowProgress(form, 14);
+    AdaptLogin(form, root);
+    shell::ShowProgress(form, 20);
+    for (const char *picture : {"EditFondo", "EditFondoNote"})
+        if (const QString path = text(form, picture); !path.isEmpty())
+            copyFile(path, root + QStringLiteral("media/") + shell::FileNamePart(path));
+    copyFile(installed(QStringLiteral("normalize/normalize.css")),
+             root + QStringLiteral("plexonFiles/css/normalize.css"));
+    copyFile(installed(QStringLiteral("jquery_3/jquery-3.6.1.min.js")),
+             root + QStringLiteral("plexonFiles/js/jquery.js"));
+    copyFile(installed(QStringLiteral("jqueryUI/jquery-ui.min.js")),
+             root + QStringLiteral("plexonFiles/js/jquery-ui.min.js"));
+    pagekit::WriteLines(root + QStringLiteral("php/index.php"), {QStringLiteral("<?php"), QStringLiteral("?>")});
+    copyFilesOf(installed(QStringLiteral("plexonFonts/plexonArrows")),
+                root + QStringLiteral("css/fonts/plexonArrows"));
+    shell::ShowProgress(form, 126);
+    WriteIndexPage(form, root);
+    shell::ShowProgress(form, 128);
+    WriteUsersImport(form, root, dataFolder);
+    WriteStylesheet(form, root);
+    shell::ShowProgress(form, 130);
+    WriteServerScripts(form, root);
+    shell::ShowProgress(form, 134);
+    WriteUsersKeyFile(form, root, dataFolder, DrawSiteKey());
+    shell::ShowProgress(form, 200);
+    server::FinishPageGeneration(form, mode, *page);
+}
+
+} // namespace desktop

@@ -1,0 +1,39 @@
+#pragma once
+
+// The class desktop site: the generator and the writers of its files. The
+// site root R holds index.php (the only page: the users site's login for a
+// visitor, the desktop for a user), php/ (the key file paraUsu.php, the
+// prologue plexonDesktop.php every script includes, the guard script, the
+// server script plexonXML.php and the keep-alive refresh.php), U/ (the users
+// site copied and turned into the desktop's login), the private data folder
+// db_<token>/ (the database U.db, made on the first request, and the users
+// export U.xml until then), plexonFiles/ (the libraries), plexonWorkFiles/,
+// media/, css/, js/, lib/ and library/.
+
+#include "shell/publish_mode.h"
+
+#include <QString>
+
+namespace formkit {
+class Form;
+}
+
+namespace desktop {
+
+// Preview ("index") or publication; the SCORM and Moodle modes publish a folder.
+void GeneratePages(formkit::Form &form, shell::PublishMode mode);
+
+// 30 letters and digits from the system's cryptographic generator.
+QString DrawSiteKey();
+
+// The writers, each given the site root (ending in "/") and the private data folder's name.
+void WriteIndexPage(const formkit::Form &form, const QString &root);
+void WriteUsersImport(const formkit::Form &form, const QString &root, const QString &dataFolder);
+// css/plexonDesktop.css from the look settings.
+void WriteStylesheet(const formkit::Form &form, const QString &root);
+void AdaptLogin(const formkit::Form &form, const QString &root);
+void WriteServerScripts(const formkit::Form &form, const QString &root);
+void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QString &dataFolder,
+                       const QString &key);
+
+} // namespace desktop

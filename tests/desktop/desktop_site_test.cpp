@@ -1,0 +1,253 @@
+// The class desktop site as the generator writes it: its files, the users
+// import into the database, the login check page, the key file's scrambling
+// and what the generator refuses.
+#include "../server/usuarios/users_fixture.h"
+#include "desktop/desktop_editor.h"
+#include "desktop/desktop_site.h"
+#include "server/frame/server_frame.h"
+#include "support/golden.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+namespace {
+
+using servertest::phpAvailable;
+using servertest::runPhp;
+
+class DesktopSiteTest : public servertest::ServerFixture
+{
+protected:
+    void TearDown() override
+    {
+        m_desktop.reset();
+        ServerFixture::TearDown();
+    }
+    desktop::TDesktopW &desk()
+    {
+        if (!m_desktop)
+            m_desktop = std::make_unique<desktop::TDesktopW>();
+        return *m_desktop;
+    }
+    // The users site "aula" of the fixture's class, linked to the desktop.
+    void linkClass()
+    {
+        fillClass();
+        const QString site = publishUsers(QStringLiteral("aula"), out(QStringLiteral("sites")));
+        desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(site);
+        ASSERT_EQ(desk().find<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"))->text(), site);
+    }
+    // Publishes the desktop as out("pub/<name>") and returns that folder with a trailing "/".
+    QString publish(const QString &name = QStringLiteral("clase"))
+    {
+        desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pub")));
+        setText(desk(), "Iniciais", name);
+        testsupport::DialogScript script;
+        desktop::GeneratePages(desk(), shell::PublishMode::Folder);
+        m_asked = script->asked();
+        return out(QStringLiteral("pub/")) + name + QLatin1Char('/');
+    }
+    // PHP run in the site root, after the desktop's prologue.
+    QString php(const QString &root, const QString &code)
+    {
+        return runPhp({QStringLiteral("-r"),
+                       QStringLiteral("require 'php/plexonDesktop.php'; ") + code},
+                      root);
+    }
+    QString dataFolder(const QString &root)
+    {
+        return QDir(root).entryList({QStringLiteral("db_*")}, QDir::Dirs).value(0);
+    }
+
+    std::unique_ptr<desktop::TDesktopW> m_desktop;
+    QList<testsupport::Question> m_asked;
+};
+
+TEST_F(DesktopSiteTest, APublishedDesktopImportsItsUsersOnceIntoTheDatabase)
+{
+    linkClass();
+    const QString root = publish();
+    const QString data = dataFolder(root);
+    ASSERT_FALSE(data.isEmpty()) << "the database lies in a folder named with a token";
+    EXPECT_TRUE(data.size() > 10);
+    for (const char *file : {"index.php", "php/paraUsu.php", "php/plexonXML.php", "php/refresh.php",
+                             "php/plexonDesktop.php", "php/plexonGuard.php", "aula/aula_val.php",
+                             "aula/aula_lib.php", "aula/aula_slogin.php", "aula/aula.php",
+                             "plexonWorkFiles/mesagges/index.php"})
+        EXPECT_TRUE(QFileInfo(root + QString::fromLatin1(file)).isFile()) << file;
+    EXPECT_TRUE(QFileInfo(root + data + QStringLiteral("/aula.xml")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("aula/aula.xml")))
+        << "the export of every hash is never beside the served pages";
+    EXPECT_TRUE(servertest::readText(root + QStringLiteral("aula/aula.php")).contains(QStringLiteral("desk_import()")));
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(servertest::phpLintFailures(root), QStringList());
+    // Each user once, with his type; hashes kept as the users site made them.
+    EXPECT_EQ(php(root, QStringLiteral(
+                            "desk_import(); desk_import(); foreach (desk_db()->query('SELECT * FROM "
+                            "users ORDER BY rowid') as $r) echo desk_plain($r['username']), ':', "
+                            "desk_type($r), ':', desk_plain($r['cur']), desk_plain($r['gru']), ':', "
+                            "substr($r['password'], 0, 4), ' ';")),
+              QStringLiteral("coord:admin:--:$2y$ luis:profe:--:$2y$ marta:profe:--:$2y$ "
+                             "Ana:alu:1AG1:$2y$ berto:alu:2B:$2y$ carla:alu:1A:$2y$ "));
+    EXPECT_FALSE(QFileInfo::exists(root + data + QStringLiteral("/aula.xml")));
+    // A pupil's class goes to the teacher named as his.
+    EXPECT_EQ(php(root, QStringLiteral(
+                            "foreach (desk_db()->query('SELECT * FROM teachers ORDER BY rowid') as $r) "
+                            "echo desk_plain($r['teacher']), '/', desk_plain($r['cur']), '/', "
+                            "desk_plain($r['gru']), ' ';")),
+              QStringLiteral("luis/1A/G1 /2B/ marta/1A/ "));
+    // The right password logs in; the names the users site hashed verify as they are.
+    EXPECT_EQ(php(root, QStringLiteral("echo desk_login('Ana', 'an4pass') ? 'in' : 'out', "
+                                       "desk_login('Ana', 'wrong') ? 'in' : 'out', "
+                                       "desk_login('Ana', '') ? 'in' : 'out', "
+                                       "desk_login('../../php', 'x') ? 'in' : 'out';")),
+              QStringLiteral("inoutoutout"));
+}
+
+TEST_F(DesktopSiteTest, ScramblingRoundTripsAnyBytesUnderTheSiteKey)
+{
+    linkClass();
+    const QString root = publish();
+    const QString key = servertest::readText(root + QStringLiteral("php/paraUsu.php"));
+    const QRegularExpression keyLine(QStringLiteral("define \\(\"keynum\", \"([A-Za-z0-9]{30})\"\\);"));
+    ASSERT_TRUE(keyLine.match(key).hasMatch()) << key.toStdString();
+    // Two publications draw two keys.
+    const QString second = servertest::readText(publish(QStringLiteral("clase2")) + QStringLiteral("php/paraUsu.php"));
+    EXPECT_NE(keyLine.match(key).captured(1), keyLine.match(second).captured(1));
+    if (!phpAvailable())
+        GTEST_SKIP() << "php is not installed";
+    EXPECT_EQ(php(root, QStringLiteral(
+                            "$ok = 0; foreach (['', 'alu', 'profe', str_repeat(\"\\xff\\x00ñ\", 40), "
+                            "'0123', '12e4'] as $t) { $e = encod($t, keynum); if (decod($e, keynum) "
+                            "=== $t && preg_match('/^[A-Za-z0-9&=-]*$/', $e)) $ok++; } echo $ok, ' ', "
+                            "strlen(encod('alu', keynum)), ' ', substr(encod('profe', keynum), -1);")),
+              QStringLiteral("6 4 ="));
+    // A course whose scrambled form reads as a number is stored as the text it is.
+    EXPECT_EQ(php(root, QStringLiteral(
+                            "desk_db()->prepare('INSERT INTO teachers VALUES (?,?,?)')->execute(['x', "
+                            "'0123', '12e4']); echo implode(',', desk_db()->query(\"SELECT cur, gru "
+                            "FROM teachers WHERE teacher = 'x'\")->fetch(PDO::FETCH_NUM));")),
+              QStringLiteral("0123,12e4"));
+}
+
+TEST_F(DesktopSiteTest, TheLoginPageOfTheUsersSitePostsToTheCheckPage)
+{
+    linkClass();
+    const QString root = publish();
+    const QString login = servertest::readText(root + QStringLiteral("aula/aula_slogin.php"));
+    EXPECT_TRUE(login.contains(QStringLiteral("href=\"aula/css/plexonLogin.css\"")));
+    EXPECT_TRUE(login.contains(QStringLiteral("$ctrl_usu.'/'.$ctrl_usu.'_val.php'")));
+    EXPECT_TRUE(login.contains(QStringLiteral("isset($_GET[\"estado\"])==1")));
+    EXPECT_FALSE(login.contains(QStringLiteral("echo $slogin_loginname;")));
+    EXPECT_TRUE(servertest::readText(root + QStringLiteral("aula/aula_para.php"))
+                    .contains(QStringLiteral("$ctrl_usu='aula';\n?>")));
+}
+
+TEST_F(DesktopSiteTest, TheBarHoldsTheButtonsOfTheToolsThatAreOn)
+{
+    linkClass();
+    for (const char *box : {"haiFerramentas", "haiLibreria", "haiLink", "HaiReloxo"})
+        desk().find<QCheckBox>(QString::fromLatin1(box))->setChecked(false);
+    setText(desk(), "inicioLabel", QStringLiteral("Start \"<now>\""));
+    QString page = servertest::readText(publish() + QStringLiteral("index.php"));
+    const QRegularExpression id(QStringLiteral("<p id=\"(\\w+)\""));
+    QStringList ids;
+    for (auto it = id.globalMatch(page); it.hasNext();)
+        ids << it.next().captured(1);
+    EXPECT_EQ(ids, QStringList({"iniBut", "buttonClose", "buttonUsu", "buttonAdmin", "buttonCFG", "usuIdName"}));
+    EXPECT_FALSE(page.contains(QStringLiteral("jqueryFileTree")));
+    EXPECT_FALSE(page.contains(QStringLiteral("id=\"clock\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("title=\"Start &quot;&lt;now&gt;&quot;\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<li id=\"length\" class=\"invalid\">")));
+    // The clock needs the tools; the messenger needs its folder.
+    desk().find<QCheckBox>(QStringLiteral("HaiReloxo"))->setChecked(true);
+    desk().find<QCheckBox>(QStringLiteral("haiMensaxes"))->setChecked(true);
+    page = servertest::readText(publish(QStringLiteral("clase2")) + QStringLiteral("index.php"));
+    EXPECT_FALSE(page.contains(QStringLiteral("id=\"clock\"")));
+    EXPECT_FALSE(page.contains(QStringLiteral("meseBut")));
+}
+
+TEST_F(DesktopSiteTest, NothingIsWrittenWithoutAUsersSiteOrAnOutputFolder)
+{
+    setText(desk(), "Iniciais", QStringLiteral("clase"));
+    {
+        testsupport::DialogScript script;
+        desktop::GeneratePages(desk(), shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error),
+                  QStringList({shell::UiText(QStringLiteral("EscribaDatos"))}));
+    }
+    EXPECT_EQ(desk().find<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+              desk().find<QWidget>(QStringLiteral("_01Usuarios")));
+    EXPECT_TRUE(desk().find<QTimer>(QStringLiteral("Timer3"))->isActive());
+    linkClass();
+    desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(QString());
+    {
+        testsupport::DialogScript script;
+        desktop::GeneratePages(desk(), shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error).size(), 1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("clase")));
+    EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("clase"))));
+    // An existing desktop is replaced only after the question is answered yes.
+    const QString root = publish();
+    testsupport::writeFile(root + QStringLiteral("kept.txt"), "x");
+    desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pub")));
+    {
+        testsupport::DialogScript script;
+        script->answerNo();
+        desktop::GeneratePages(desk(), shell::PublishMode::Folder);
+    }
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("kept.txt")));
+}
+
+} // namespace
+
+namespace {
+
+class DesktopStyleTest : public DesktopSiteTest
+{
+protected:
+    QString css()
+    {
+        const QString root = out(QStringLiteral("style/"));
+        QDir().mkpath(root + QStringLiteral("css"));
+        desktop::WriteStylesheet(desk(), root);
+        return servertest::readText(root + QStringLiteral("css/plexonDesktop.css"));
+    }
+};
+
+TEST_F(DesktopStyleTest, ANewDesktopsStylesheetIsTheGoldenOne)
+{
+    const QString sheet = css();
+    testsupport::ExpectGolden(QStringLiteral("plexonDesktop.default.css"), sheet.toUtf8());
+    for (const char *rule : {"body{background-color:#FFFFFF;", "background-color:rgba(255,255,255,1);box-shadow: 0px -4px 2px 0px",
+                             ".ui-corner-all{ -webkit-border-radius: 4px; border-radius: 4px;}",
+                             ".submenu{width:290px;}", "width: calc( 100% - 20px );",
+                             "#jsPanel-replacement-container{bottom: 45px;}", "#clock{width:180px;padding:0px;margin:5px;position:fixed;height:50px;top: 0px;right:0px;cursor: all-scroll;}"})
+        EXPECT_TRUE(sheet.contains(QString::fromLatin1(rule))) << rule;
+    EXPECT_FALSE(sheet.contains(QStringLiteral("background-image")));
+}
+
+TEST_F(DesktopStyleTest, TheLookSettingsReachTheirRules)
+{
+    desk().find<QSpinBox>(QStringLiteral("Transparencia"))->setValue(5);
+    desk().find<QRadioButton>(QStringLiteral("PosBarDereita"))->setChecked(true);
+    desk().SelectToggle("esquinaRecta");
+    desk().SelectToggle("Ima_degradadoRadial");
+    desk().find<QCheckBox>(QStringLiteral("haiLibreria"))->setChecked(false);
+    desk().find<QCheckBox>(QStringLiteral("HaiReloxo"))->setChecked(false);
+    desk().find<formkit::ColorButton>(QStringLiteral("cFondoCabe1"))->setButtonColor(0x0080FF);
+    setText(desk(), "EditFondo", QStringLiteral("/x/fondo.png"));
+    const QString sheet = css();
+    for (const char *rule : {",0.5);", "left:-302px;", "border-radius: 0px;", "transform: rotate(90deg);",
+                             "radial-gradient(ellipse at center,#FFFFFF,#FF8000);", "right:42px;top:38px;",
+                             "background-image: url(\"../media/fondo.png\");", "right:38px;padding:2px;"})
+        EXPECT_TRUE(sheet.contains(QString::fromLatin1(rule))) << rule;
+    for (const char *absent : {".photoContainer", "#clock{", "#jsPanel-replacement-container", ".c_max_frameHeader"})
+        EXPECT_FALSE(sheet.contains(QString::fromLatin1(absent))) << absent;
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The class desktop over HTTP: the users imported on the first request, the login, what each
+// kind of user may do through the server script, and the attacks that must change nothing
+// (the shared helpers: desktop_site.mjs).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Client, isLoginForm } from './common.mjs';
+import { serveSites, skip, desk, other, database, loggedIn, act, rows } from './desktop_site.mjs';
+
+const users = (root) => rows(root, 'SELECT username, fullsusername, cur, gru FROM users ORDER BY username');
+
+test('the users log in once imported, with their passwords only', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const visitor = new Client(php.origin);
+    const first = await visitor.request(`${desk}/index.php`);
+    assert.ok(isLoginForm(first.text), 'a visitor gets the login form');
+    assert.ok(!first.text.includes('bottomBar'));
+    assert.ok(first.text.includes('action="aula/aula_val.php"'));
+    assert.equal(rows(root, 'SELECT COUNT(*) FROM users')[0][0], 36);
+    const cases = [
+        ['Ana', 'an4pass', true], ['Ana', 'wrong', false], ['nobody', 'an4pass', false],
+        ['Ana', '', false], ['../../php', 'x', false], ["Ana' OR '1'='1", "x' OR '1'='1", false],
+        ['coord', 'c00rd', true], ['luis', 'lu1s', true],
+    ];
+    for (const [user, password, good] of cases) {
+        const client = await loggedIn(php, user, password);
+        assert.equal(client.sent.status, 302, user);
+        const to = client.sent.headers.get('location');
+        assert.equal(to, good ? '../index.php' : `../index.php?estado=1&usu=${encodeURIComponent(user)}`, user);
+        assert.equal(client.home.includes('id="bottomBar"'), good, user);
+        assert.equal((await act(client, { action: 'islegal' })).il, good, user);
+    }
+    // The login form shows the users site's error and the name again, as text.
+    const refused = await new Client(php.origin).request(`${desk}/index.php?estado=1&usu=%22%3E%3Cb%3Ex`);
+    assert.ok(refused.text.includes('value="&quot;&gt;&lt;b&gt;x"'));
+    // A session is new after the login: the one a visitor was given does not become a user's.
+    const fixed = new Client(php.origin);
+    await fixed.request(`${desk}/index.php`);
+    const before = fixed.cookieHeader();
+    await fixed.login(`${desk}/aula/aula_val.php`, 'Ana', 'an4pass');
+    assert.notEqual(fixed.cookieHeader(), before);
+});
+
+test('each kind of user does what his kind may, and nothing else changes', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const marta = await loggedIn(php, 'marta', 'm4rta');
+    const coord = await loggedIn(php, 'coord', 'c00rd');
+    const me = await act(ana, { action: 'getIdUser' });
+    assert.match(me.user, /^[A-Za-z0-9&=-]+$/, 'the session holds the scrambled name');
+    assert.deepEqual({ ...me, user: '' }, { user: '', userType: 'alu', userName: 'Ana Díaz', userCur: '1A', userGru: 'G1' });
+    assert.equal((await act(coord, { action: 'getIdUser' })).userType, 'admin');
+    assert.equal((await act(luis, { action: 'getIdUser' })).userType, 'profe');
+
+    // A teacher's pupils are those of his classes.
+    const students = await act(luis, { action: 'getStudents' });
+    assert.equal(students.user.length, 32);
+    assert.deepEqual(students.user.slice(-2), ['Ana', 'carla'], 'sorted by full name');
+    assert.ok(!students.user.includes('berto'));
+    assert.deepEqual(await act(ana, { action: 'getStudents' }), { user: [], userName: [], userCur: [], userGru: [] });
+    const start = users(root);
+
+    // Refused: a pupil's teacher actions, a coordinator's actions from others, another teacher's pupil,
+    // a pupil's own course.
+    const refusals = [
+        [ana, { action: 'savenewuser', n_user: 'x1', n_nameuser: 'X', n_pwd: 'p', n_cur: '1A', n_gru: 'G1' }],
+        [ana, { action: 'deleteuser', user: 'berto' }],
+        [ana, { action: 'editField', field: 'uName', val: 'Hacked', typeUs: '1', user: 'carla' }],
+        [ana, { action: 'editField', field: 'uCur', val: '2B', typeUs: '0' }],
+        [ana, { action: 'editField', field: 'uGru', val: 'G9' }],
+        [ana, { action: 'savenewteacher', user: 't9', name: 'T', pass: 'p' }],
+        [luis, { action: 'savenewteacher', user: 't9', name: 'T', pass: 'p' }],
+        [luis, { action: 'saveteachergroup', ndata: '' }],
+        [luis, { action: 'deleteteacher', user: 'x' }],
+        [marta, { action: 'editField', field: 'uPass', val: 'n3w', typeUs: '1', user: 'Ana' }],
+        [marta, { action: 'deleteuser', user: 'Ana' }],
+        [luis, { action: 'savenewuser', n_user: 'x2', n_nameuser: 'X', n_pwd: 'p', n_cur: '2B', n_gru: '' }],
+        [luis, { action: 'savenewuser', n_user: '../../php', n_nameuser: 'X', n_pwd: 'p', n_cur: '1A', n_gru: 'G1' }],
+        [luis, { action: 'savenewuser', n_user: 'Ana', n_nameuser: 'Other', n_pwd: 'p', n_cur: '1A', n_gru: 'G1' }],
+    ];
+    for (const [client, form] of refusals)
+        assert.equal(await act(client, form), null, JSON.stringify(form));
+    assert.deepEqual(users(root), start);
+    assert.deepEqual(await act(coord, { action: 'getTeachers' }).then((t) => t.teacherName), ['Luis Pena', 'Marta Souto']);
+    assert.equal(await act(luis, { action: 'getTeachers' }), null);
+
+    // Allowed: own name and password, a teacher's pupil, a new pupil, the coordinator's assignments.
+    assert.deepEqual(await act(ana, { action: 'editField', field: 'uName', val: 'Ana D.', typeUs: '0', user: 'luis' }), { ok: true });
+    assert.deepEqual(await act(luis, { action: 'editField', field: 'uPass', val: 'n3wpass', typeUs: '1', user: 'Ana' }), { ok: true });
+    assert.equal((await loggedIn(php, 'Ana', 'an4pass')).home.includes('bottomBar'), false);
+    assert.equal((await loggedIn(php, 'Ana', 'n3wpass')).home.includes('bottomBar'), true);
+    assert.deepEqual(await act(luis, { action: 'savenewuser', n_user: 'dani', n_nameuser: 'Dani Rei', n_pwd: 'd4ni', n_cur: '1A', n_gru: 'G1' }), { ok: true });
+    assert.equal((await loggedIn(php, 'dani', 'd4ni')).home.includes('bottomBar'), true);
+    const teachers = await act(coord, { action: 'getTeachers' });
+    const marta_ = teachers.teacher[teachers.teacherName.indexOf('Marta Souto')];
+    const luis_ = teachers.teacher[teachers.teacherName.indexOf('Luis Pena')];
+    assert.deepEqual(await act(coord, { action: 'saveteachergroup', 'ndata[0][0]': luis_, 'ndata[0][1]': '1A',
+                                        'ndata[0][2]': 'G1', 'ndata[1][0]': marta_, 'ndata[1][1]': '2B',
+                                        'ndata[1][2]': '' }), { ok: true });
+    assert.deepEqual((await act(marta, { action: 'getStudents' })).user, ['berto']);
+    assert.deepEqual(await act(marta, { action: 'editField', field: 'uPass', val: 'b3rt0', typeUs: '1', user: 'berto' }), { ok: true });
+    assert.deepEqual((await act(luis, { action: 'getStudents' })).user, ['Ana', 'dani']);
+    assert.deepEqual(rows(root, 'SELECT fullsusername FROM users WHERE rowid = (SELECT MIN(rowid) FROM users)'), [['Coordinación']]);
+});
+
+test('SQL, requests from elsewhere and another desktop change nothing', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const coord = await loggedIn(php, 'coord', 'c00rd');
+    const hostile = ["O'Brien", "'; DROP TABLE users;--", 'a\0b', 'x'.repeat(64 * 1024), '" OR 1=1 --'];
+    for (const text of hostile) {
+        await act(luis, { action: 'editField', field: 'uName', val: text, typeUs: '1', user: 'Ana' });
+        await act(luis, { action: 'editField', field: text, val: 'x', typeUs: '1', user: 'Ana' });
+        await act(luis, { action: 'editField', field: 'uName', val: 'y', typeUs: '1', user: text });
+        await act(luis, { action: 'savenewuser', n_user: text, n_nameuser: text, n_pwd: text, n_cur: text, n_gru: text });
+        await act(coord, { action: 'savenewteacher', user: text, name: text, pass: text });
+        await act(coord, { action: 'saveteachers', 'ndata[0][0]': text, 'ndata[0][1]': text });
+        await act(coord, { action: 'saveteachergroup', 'ndata[0][0]': text, 'ndata[0][1]': text, 'ndata[0][2]': text });
+        await loggedIn(php, text, text);
+        const names = rows(root, "SELECT fullsusername FROM users WHERE username = (SELECT username FROM users WHERE rowid = 4)");
+        assert.ok(['Ana Díaz', "O'Brien", "'; DROP TABLE users;--", '" OR 1=1 --'].includes(names[0][0]), text.slice(0, 30));
+        if (text.length < 100 && !text.includes('\0'))
+            assert.equal(names[0][0], text, 'a value short enough is stored as it was sent');
+    }
+    assert.equal(rows(root, 'SELECT COUNT(*) FROM users')[0][0], 36, 'no user added or lost');
+    assert.deepEqual(rows(root, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('users', 'teachers')"), [[2]]);
+
+    // No token and another origin, or a GET: nothing changes.
+    const before = users(root);
+    assert.equal(await act(luis, { action: 'editField', field: 'uName', val: 'CSRF', typeUs: '1', user: 'Ana' },
+                           { token: '', origin: 'http://evil.example' }), null);
+    assert.equal(await act(luis, { action: 'savenewuser', n_user: 'csrf', n_nameuser: 'C', n_pwd: 'p', n_cur: '1A', n_gru: 'G1' },
+                           { token: 'f'.repeat(64) }), null);
+    const viaGet = await luis.request(`${desk}/php/plexonXML.php?action=deleteuser&user=Ana`);
+    assert.equal(viaGet.text, '');
+    assert.deepEqual(users(root), before);
+
+    // A session of the other desktop on this host is no login here, and the other way round.
+    const outro = await loggedIn(php, 'Ana', 'an4pass', other);
+    assert.equal((await act(outro, { action: 'islegal' }, { site: other })).il, true);
+    assert.equal((await act(outro, { action: 'islegal' })).il, false);
+    assert.ok(isLoginForm((await outro.request(`${desk}/index.php`)).text));
+    assert.equal(await act(outro, { action: 'getIdUser' }), null);
+
+    // The database, the export and the key file give nothing by address.
+    const folder = path.join(root, 'desktop', 'escritorio');
+    const data = fs.readdirSync(folder).find((name) => name.startsWith('db_'));
+    for (const address of [`${desk}/db/aula.db`, `${desk}/aula/aula.xml`, `${desk}/php/paraUsu.php`,
+                           `${desk}/php/plexonDesktop.php`, `${desk}/aula/aula.php`, `${desk}/${data}/index.php`]) {
+        const answer = await new Client(php.origin).request(address);
+        assert.ok(answer.status === 404 || answer.text.trim() === '' || !/keynum|SQLite|\$2y\$/.test(answer.text), address);
+        assert.ok(!answer.text.includes('SQLite format'), address);
+    }
+    assert.ok(fs.existsSync(database(root)));
+});
+
+test('thirty pupils log in and save their data at once against a fresh database', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const pupils = Array.from({ length: 30 }, (_, i) => String(i + 1).padStart(2, '0'));
+    const clients = await Promise.all(pupils.map((n) => loggedIn(php, `alu${n}`, `clave${n}`)));
+    clients.forEach((client, i) => assert.ok(client.home.includes('bottomBar'), `alu${pupils[i]}`));
+    const saved = await Promise.all(clients.map((client, i) =>
+        act(client, { action: 'editField', field: 'uName', val: `Alumno novo ${pupils[i]}`, typeUs: '0' })));
+    saved.forEach((answer, i) => assert.deepEqual(answer, { ok: true }, `alu${pupils[i]}`));
+    assert.equal(rows(root, 'SELECT COUNT(*) FROM users')[0][0], 36, 'one import');
+    assert.equal(rows(root, "SELECT COUNT(*) FROM users WHERE rowid > 6 AND fullsusername <> ''")[0][0], 30);
+    const names = rows(root, 'SELECT fullsusername FROM users WHERE rowid > 6 ORDER BY rowid').map((r) => r[0]);
+    assert.deepEqual(names, pupils.map((n) => `Alumno novo ${n}`));
+});

@@ -1,0 +1,54 @@
+// What the class desktop's HTTP and browser tests share: the published desktops served afresh,
+// a logged-in client per user and the desktop's server script.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { phpPath } from '../php.mjs';
+import { Client, serveSites as serveTypeSites, skipUnless, pageToken } from './common.mjs';
+
+export const serveSites = (options = {}) => serveTypeSites('desktop', { at: 'desktop', ...options });
+
+export const skip = skipUnless('desktop', 'escritorio/index.php',
+                               'the desktop has not been published (desktop_desktop_pages_test)');
+
+export const desk = '/desktop/escritorio';
+export const other = '/desktop/outro';
+
+// The database of a served desktop (made by its first request).
+export function database(root, site = 'escritorio') {
+    const folder = path.join(root, 'desktop', site);
+    const data = fs.readdirSync(folder).find((name) => /^db_[0-9a-f]{32}$/.test(name));
+    return path.join(folder, data, 'aula.db');
+}
+
+// Logs in through the desktop's login form; the client then holds the session and the page's
+// token (client.token), read from the desktop page.
+export async function loggedIn(php, user, password, site = desk) {
+    const client = new Client(php.origin);
+    client.sent = await client.login(`${site}/aula/aula_val.php`, user, password);
+    const home = await client.request(`${site}/index.php`);
+    client.home = home.text;
+    client.token = home.text.includes('bottomBar') ? pageToken(home.text) : '';
+    return client;
+}
+
+// A request to the server script with the page's token, as the desktop script sends it; the
+// answer parsed, or null for an empty body.
+export async function act(client, form, { site = desk, token = client.token, origin } = {}) {
+    const headers = {};
+    if (token) headers['X-Plexon-Token'] = token;
+    if (origin) headers.Origin = origin;
+    const answer = await client.request(`${site}/php/plexonXML.php`, { form, headers });
+    return answer.text === '' ? null : JSON.parse(answer.text);
+}
+
+// The rows of a query of the served desktop's database, scrambled values decoded with its key
+// (the PHP key file of the site).
+export function rows(root, sql, site = 'escritorio') {
+    const folder = path.join(root, 'desktop', site);
+    const code = `require 'php/paraUsu.php'; $d = new PDO('sqlite:' . dbFolder . '/' . uName . '.db'); ` +
+        `$out = []; foreach ($d->query(${JSON.stringify(sql)})->fetchAll(PDO::FETCH_NUM) as $r) ` +
+        `$out[] = array_map(function ($v) { if (!is_string($v)) return $v; $p = decod($v, keynum); ` +
+        `return mb_check_encoding($p, 'UTF-8') && $p !== '' ? $p : $v; }, $r); echo json_encode($out);`;
+    return JSON.parse(String(execFileSync(phpPath, ['-r', code], { cwd: folder })));
+}
