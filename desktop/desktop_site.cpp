@@ -324,7 +324,7 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
                         "plx_post('slogin_POST_password'));"),
          QStringLiteral("if (!$ok) unset($_SESSION['Username'], $_SESSION['plexonDesktop']);"),
          QStringLiteral("header('Location: ../index.php' . ($ok ? '' : '?estado=1&usu=' . "
-                        "rawurlencode($name)));"),
+                        "rawurlencode(mb_substr($name, 0, DESK_MAX_LOGIN, 'UTF-8'))));"),
          QStringLiteral("?>")});
 
     // Library items reach the session user and his data through this file.

@@ -27,7 +27,8 @@ test('the users log in once imported, with their passwords only', { skip }, asyn
         const client = await loggedIn(php, user, password);
         assert.equal(client.sent.status, 302, user);
         const to = client.sent.headers.get('location');
-        assert.equal(to, good ? '../index.php' : `../index.php?estado=1&usu=${encodeURIComponent(user)}`, user);
+        if (good) assert.equal(to, '../index.php', user);
+        else assert.equal(decodeURIComponent(to.replace('../index.php?estado=1&usu=', '')), user, user);
         assert.equal(client.home.includes('id="bottomBar"'), good, user);
         assert.equal((await act(client, { action: 'islegal' })).il, good, user);
     }
