@@ -4,6 +4,7 @@
 
 #include "formkit/widgets.h"
 #include "project/project_writer.h"
+#include "server/frame/server_frame.h"
 #include "shell/paths.h"
 
 #include <QDir>
@@ -23,6 +24,20 @@ QString fieldText(const formkit::Form &form, const char *name)
     return edit ? edit->text() : QString();
 }
 
+// What a linked page holds once it is in use: the users' work (posts,
+// files, boards, logs) below its work folder, and the copy of its users site
+// with every user's password hash. Neither belongs in a project teachers pass
+// around; the work folder's placeholder pages stay, so the page keeps its
+// folders.
+bool isRunTimeData(const QString &relative, const QString &folder)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    if (parts.size() > 1 && parts.first() == QLatin1String("plexonWorkFiles"))
+        return parts.last() != QLatin1String("index.php");
+    return parts.size() > 1 &&
+           server::IsUsersSiteFolder(folder + QLatin1Char('/') + parts.first());
+}
+
 // Every file below folder, sub-folders included, sorted so that the archive
 // is the same on every system.
 void addFolder(const QString &folder, const QString &tag, ProjectMedia &media)
@@ -31,12 +46,15 @@ void addFolder(const QString &folder, const QString &tag, ProjectMedia &media)
         return;
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
+    const QDir base(folder);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!isRunTimeData(base.relativeFilePath(file), folder))
+            files << file;
+    }
     files.sort();
     const QString top = tag + QLatin1Char('/') +
                         shell::SanitizeFileName(shell::FileNamePart(folder)) + QLatin1Char('/');
-    const QDir base(folder);
     for (const QString &file : files) {
         media.sources << file;
         media.names << top + base.relativeFilePath(file);

@@ -308,6 +308,25 @@ TEST_F(DesktopEditorTest, TheSaveListsBothPicturesAndEveryFileOfTheLinkedFolders
     EXPECT_EQ(media.sources.value(3), calc + QStringLiteral("/calc1_resources/js/jquery.js"));
 }
 
+TEST_F(DesktopEditorTest, TheSaveLeavesOutWhatTheLinkedPagesUsersStoredAndTheirUsersSite)
+{
+    newDesktop(true);
+    const QString messenger = pageFolder(QStringLiteral("chat"), QStringLiteral("index.php"),
+                                         "<?php\n//x\n//MESSENGER\n");
+    writeFile(messenger + QStringLiteral("/php/cfg.php"), "<?php ?>");
+    writeFile(messenger + QStringLiteral("/plexonWorkFiles/index.php"), "<?php ?>");
+    writeFile(messenger + QStringLiteral("/plexonWorkFiles/chat_0a1b/mensaxes.xml"), "<posts/>");
+    writeFile(messenger + QStringLiteral("/plexonWorkFiles/chat_0a1b/index.php"), "<?php ?>");
+    writeFile(messenger + QStringLiteral("/plexonWorkFiles/avatars/avatar_ana.jpg"), "x");
+    writeUsersFolder(messenger + QStringLiteral("/aula"));
+    field<formkit::DirectoryEdit>("DirectorioMessenger")->setText(messenger);
+    ASSERT_EQ(folderText("DirectorioMessenger"), messenger);
+    EXPECT_EQ(desktop::ListProjectMedia(*m_editor).names,
+              QStringList({"FolMes/chat/index.php", "FolMes/chat/php/cfg.php",
+                           "FolMes/chat/plexonWorkFiles/chat_0a1b/index.php",
+                           "FolMes/chat/plexonWorkFiles/index.php"}));
+}
+
 TEST_F(DesktopEditorTest, ASavedDesktopReopensUnchangedWithItsLinksInTheProject)
 {
     newDesktop(true);
