@@ -23,8 +23,10 @@ $( document ).ready(function() {
         $(".carousel-caption h5, .carousel-caption p").toggle();
         $(this).text($(this).text() == "B" ? "D" : "B");
     });
+    // Any key presses a button but Tab and the modifiers alone, so that Shift+Tab moves back
+    // past a button without pressing it.
     function pressOnKey(e) {
-        if (e.which != 9)
+        if (e.which != 9 && ["Shift", "Control", "Alt", "Meta"].indexOf(e.key) < 0)
             $(this).click();
     }
     $("#goRightBut, #goLeftBut, #upText").attr("tabindex", 0).on("keydown", pressOnKey);
