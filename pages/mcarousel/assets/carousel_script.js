@@ -44,6 +44,11 @@ $( document ).ready(function() {
     $("#modal-background").click(function () {
         $("#modal-content, #modal-background").toggleClass("active");
     });
+    // Without a pointer the frame over the page closes with Escape.
+    $(document).on("keydown", function (e) {
+        if (e.key == "Escape" && $("#modal-background").hasClass("active"))
+            $("#modal-background").click();
+    });
     function dobar(numslide) {
         if (istitle[numslide] == 1)
             $("#upText").show();

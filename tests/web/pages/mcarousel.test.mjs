@@ -227,3 +227,31 @@ test('a carousel that does not move by itself: captions at the start, no indicat
     await settle(page);
     assert.equal(await active(page), 1);
 });
+
+test('with the keyboard alone: the bar\'s buttons and the items reached by Tab, the frame closed by Escape', async (t) => {
+    const page = await open(t);
+    const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+    const order = [];
+    for (let k = 0; k < 5; ++k) {
+        await page.keyboard.press('Tab');
+        order.push(await focused());
+    }
+    // The text button is hidden on a slide without a caption.
+    assert.deepEqual(order, ['goLeftBut', 'goRightBut', 'fullscreen', 'url_0_0', 'ima_0_1']);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => $('#modal-content.active img').attr('alt')), 'A small "picture"');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => $('#modal-content').hasClass('active') || $('#modal-background').hasClass('active')), false);
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(), 'goRightBut');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await active(page), 1);
+    // Shown on a slide with a caption, the text button comes next.
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'upText');
+    await page.keyboard.press(' ');
+    assert.equal(await page.evaluate(() => $('.carousel-item.active .carousel-caption p').is(':visible')), true);
+});
