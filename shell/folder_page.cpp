@@ -86,6 +86,11 @@ bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
         formkit::dialogs().error(UiText(QStringLiteral("CarpetaPrograma")) + QLatin1Char(' ') + folder);
         return false;
     }
+    // A page kept loose in the home folder would take everything the author keeps there along.
+    if (source == QFileInfo(QDir::homePath()).canonicalFilePath()) {
+        formkit::dialogs().error(UiText(QStringLiteral("CarpetaInicio")) + QLatin1Char(' ') + folder);
+        return false;
+    }
     const auto files = filesOf(folder);
     qint64 bytes = 0;
     for (const auto &[name, path] : files)

@@ -28,7 +28,8 @@ QString PickedFoldersFolder();
 // folder copied there under the same name keeps it: this one takes the first
 // free name with "-1", "-2", ...; a copy with the same files is replaced.
 // Refused with a message, nothing copied: a folder that holds the working
-// folder or lies inside it. A large folder is copied only once the author
+// folder or lies inside it (the file system's root among them), and the home
+// folder itself. A large folder is copied only once the author
 // agrees. True when the edit received a page.
 bool PickFolderPage(QLineEdit *edit);
 // The same into pickedFolder, for a page that accept takes (it is given the

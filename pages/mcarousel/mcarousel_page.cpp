@@ -307,14 +307,17 @@ void writeScript(formkit::Form &form, const common::PageBuild &page, const QList
         if (table.cell(ColSlide, row).isEmpty())
             continue;
         const int position = ok && slideRow >= 1 && slideRow <= LastSlide ? positions[slideRow] : -1;
-        entries << QStringLiteral("[%1,%2,%3,%4,%5,%6,%7,%8,%9]")
-                       .arg(position)
-                       .arg(std::clamp(table.cell(ColKind, row).toInt(), 0, 6))
-                       .arg(Quoted(mpAddress(page.pageName, table, row)), Quoted(itemTarget(page.pageName, table, row)))
-                       .arg(std::clamp(table.cell(ColWhere, row).toInt(), 0, 2))
-                       .arg(table.cell(ColWidth, row).toInt())
-                       .arg(table.cell(ColHeight, row).toInt())
-                       .arg(Quoted(table.cell(ColLabel, row)), Quoted(table.cell(ColAlt, row)));
+        // Joined, not filled in: a "%1" in an author's text stays as typed.
+        const QStringList fields{QString::number(position),
+                                 QString::number(std::clamp(table.cell(ColKind, row).toInt(), 0, 6)),
+                                 Quoted(mpAddress(page.pageName, table, row)),
+                                 Quoted(itemTarget(page.pageName, table, row)),
+                                 QString::number(std::clamp(table.cell(ColWhere, row).toInt(), 0, 2)),
+                                 QString::number(table.cell(ColWidth, row).toInt()),
+                                 QString::number(table.cell(ColHeight, row).toInt()),
+                                 Quoted(table.cell(ColLabel, row)),
+                                 Quoted(table.cell(ColAlt, row))};
+        entries << QLatin1Char('[') + fields.join(QLatin1Char(',')) + QLatin1Char(']');
     }
     const QString dataslide = QStringLiteral("var dataslide=[") + entries.join(QLatin1Char(',')) + QStringLiteral("]; dobar(0);");
     static const char *const alignments[] = {"left", "right", "center", "justify"};

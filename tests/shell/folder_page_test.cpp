@@ -93,6 +93,27 @@ TEST_F(FolderPageTest, AFolderAroundOrInsideTheWorkingFolderIsRefused)
               QStringList{QStringLiteral("Site")});
 }
 
+TEST_F(FolderPageTest, APageInTheHomeFolderItselfIsRefused)
+{
+    QTemporaryDir home;
+    const QByteArray kept = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString page = home.filePath(QStringLiteral("index.htm"));
+    ASSERT_TRUE(writeFile(page, "<p>home</p>"));
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    ASSERT_TRUE(writeFile(home.filePath(QStringLiteral("Documents/private.txt")), "mine"));
+    m_edit.setText(QStringLiteral("kept"));
+    const bool picked = pick(page);
+    // A folder below it is a page's folder like any other.
+    const bool below = pick(source(QStringLiteral("Site/index.htm")));
+    qputenv("HOME", kept);
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(below);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+              QStringList{shell::UiText(QStringLiteral("CarpetaInicio")) + QLatin1Char(' ') + home.path()});
+    EXPECT_FALSE(QFileInfo::exists(shell::PickedFoldersFolder() + QStringLiteral("/") + QFileInfo(home.path()).fileName()));
+}
+
 TEST_F(FolderPageTest, ALargeFolderIsCopiedOnlyWhenTheAuthorAgrees)
 {
     const QString page = source(QStringLiteral("Big/index.htm"));

@@ -59,7 +59,7 @@ protected:
         EXPECT_TRUE(onSlide(5, [&](Dialog &d) {
             type(d, "DPal2", QStringLiteral("last"));
             addItem(d, 4, QStringLiteral("code"), QStringLiteral("<b id=\"e\">\"x\"</b>\n</script>\\"), {}, 2, {200, 100});
-            addItem(d, 0, QStringLiteral("web"), QStringLiteral("local.htm?a=1#b"), {}, 0);
+            addItem(d, 0, QStringLiteral("web %1 %9"), QStringLiteral("local.htm?a=1#b%5"), {}, 0);
             d.garda('c');
         }));
         ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
@@ -126,7 +126,8 @@ TEST_F(CarouselGenerateTest, ThePageCountsPicturePositionsAndRepublishingGivesTh
     EXPECT_EQ(testsupport::JsonStrings(items[2])[3], QStringLiteral("my_carousel_resources/media/contents/My_site/index.htm"));
     EXPECT_EQ(testsupport::JsonStrings(items[3]).mid(0, 4),
               (QStringList{"3", "4", "", "<b id=\"e\">\"x\"</b>\n</script>\\"}));
-    EXPECT_EQ(testsupport::JsonStrings(items[4]).mid(0, 4), (QStringList{"3", "0", "", "local.htm?a=1#b"}));
+    // A "%1" in a text is the author's, not a place to fill.
+    EXPECT_EQ(testsupport::JsonStrings(items[4]), (QStringList{"3", "0", "", "local.htm?a=1#b%5", "0", "800", "600", "web %1 %9", ""}));
 
     const auto first = testsupport::fileBytesBelow(root);
     const QString project = outside(QStringLiteral("c.plx"));
