@@ -4,6 +4,8 @@
 #include "formkit/widgets.h"
 #include "server/poster/poster_audience.h"
 #include "server/poster/poster_editor.h"
+#include "server/poster/poster_site.h"
+#include "support/golden.h"
 #include "shell/statement_frame.h"
 #include "support/stored_values.h"
 
@@ -360,6 +362,149 @@ TEST_F(PosterTest, ASavedPosterReopensWithItsGroupsModeAndPageColour)
     EXPECT_EQ(m_editor->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))
                   ->RichEnunciado->toPlainText(),
               QStringLiteral("Pon o teu traballo no mural"));
+}
+
+TEST_F(PosterTest, TheDataFilesOfTheThreeBoardTypes)
+{
+    newActivity("POSTER");
+    const QStringList pupils = {"ana - Ana", "luis - Luis", "marta - Marta"};
+    const QStringList six = {"#01", "ana - Ana", "luis - Luis", "#02", "#03", "marta - Marta"};
+    const char *names[] = {"folders_all.xml", "folders_each.xml", "folders_groups.xml"};
+    for (int type = 0; type < 3; ++type)
+        testsupport::ExpectGolden(QString::fromLatin1(names[type]),
+                                  po::FolderListLines(po::FolderEntries(type, pupils, six),
+                                                      QStringLiteral("Mural")));
+    field<QComboBox>("backCoRe")->setCurrentText(QStringLiteral("no-repeat"));
+    // The type-0 line keeps its blank after "none"; the colour is upper case.
+    EXPECT_EQ(po::BackgroundCss(*m_editor, 0, QStringLiteral("Mural"), QStringLiteral("ana"), {}),
+              QStringLiteral("background-image:none |background-color:#FFFFFF|"
+                             "background-position:center|background-repeat:no-repeat|"));
+    field<formkit::ColorButton>("cBack")->setButtonColor(0x336699);
+    testsupport::ExpectGolden(
+        QStringLiteral("objects_back.xml"),
+        po::ObjectListLines(po::BackgroundCss(*m_editor, 2, QStringLiteral("Mural"),
+                                              QStringLiteral("ana"), QStringLiteral("photo.jpg"))));
+    spin("UDSizeMaxMedia")->setValue(3);
+    EXPECT_EQ(po::SiteSettingsLines(*m_editor, QStringLiteral("Mural"), 0, QStringLiteral("ana"))
+                  .mid(3, 5),
+              (QStringList{"define (\"sizeMaxMedia\", \"3145728\");",
+                           "define (\"sizeMaxBack\", \"10485760\");",
+                           "define (\"folderWork\", \"plexonWorkFiles/Mural/\");",
+                           "define (\"postertype\", \"0\");",
+                           "define (\"posterfolder\", \"ana\");"}));
+}
+
+TEST_F(PosterTest, TheStylesheetTakesTheBoardSizeFontsAndColours)
+{
+    newActivity("POSTER");
+    testsupport::ExpectGolden(QStringLiteral("plexonPoster_each.css"),
+                              po::StylesheetLines(*m_editor, 1, QStringLiteral("#AAAAAA")));
+    // An odd width centres the viewer's board by its half, rounded down; a shared board has no
+    // menu, and without thumbnails the menu is hidden too.
+    spin("anchoPizarra")->setValue(805);
+    field<QCheckBox>("Scroll")->setChecked(false);
+    field<QCheckBox>("haiMiniaturas")->setChecked(false);
+    field<QCheckBox>("TitSombra")->setChecked(false);
+    const QStringList lines = po::StylesheetLines(*m_editor, 0, QStringLiteral("#AAAAAA"));
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("margin-left: calc(50% - 402px);")));
+    EXPECT_TRUE(all.contains(QStringLiteral("background-color:#FFFFFF;overflow: hidden;")));
+    EXPECT_FALSE(all.contains(QStringLiteral("text-shadow: 2px 2px 2px rgba(150")));
+    EXPECT_EQ(lines.filter(QStringLiteral("#scScroll{")).size(), 2);
+    EXPECT_EQ(lines.last(), QStringLiteral("#scScroll{visibility: hidden; height: 0px}"));
+}
+
+TEST_F(PosterTest, APublishedGroupPosterHoldsItsBoardsDataFilesAndPages)
+{
+    newActivity("POSTER");
+    usersSite({{"ana", "Ana", "p"}, {"berto", "Berto", "p"}, {"carla", "Carla", "p"}});
+    chooseMode(2);
+    tick(QStringLiteral("ana - Ana"));
+    tick(QStringLiteral("berto - Berto"));
+    field<formkit::SpeedButton>("BSentido")->click();
+    field<formkit::SpeedButton>("SpeedButton3")->click();
+    tick(QStringLiteral("carla - Carla"));
+    field<formkit::SpeedButton>("BSentido")->click();
+    const QString back = outside(QStringLiteral("a photo (1).png"));
+    QImage(1600, 900, QImage::Format_RGB32).save(back);
+    setText("backImage", back);
+    field<QCheckBox>("reduceBack")->setChecked(true);
+    setText("Tit", QStringLiteral("<b>Mural</b> & 'co'"));
+    setText("DirectorioGardar", outside(QStringLiteral("pub")));
+    setText("Iniciais", QStringLiteral("Mural"));
+    {
+        testsupport::DialogScript script;
+        po::GenerateSite(*m_editor, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Information).size(), 1);
+    }
+    const QString site = outside(QStringLiteral("pub/Mural/"));
+    const QString work = site + QStringLiteral("plexonWorkFiles/Mural/");
+    EXPECT_EQ(servertest::readLines(work + QStringLiteral("foldersWork.xml")).mid(3, 14),
+              (QStringList{"   <folder>", "      <id>2</id>", "      <title>berto</title>",
+                           "      <thumb></thumb>",
+                           "      <folderName>../plexonWorkFiles/Mural/berto</folderName>",
+                           "      <folderUsu>berto</folderUsu>", "   </folder>", "   <folder>",
+                           "      <id>3</id>", "      <title>berto</title>", "      <thumb></thumb>",
+                           "      <folderName>../plexonWorkFiles/Mural/berto</folderName>",
+                           "      <folderUsu>ana</folderUsu>", "   </folder>"}));
+    for (const char *board : {"berto", "carla"}) {
+        const QString folder = work + QString::fromLatin1(board) + QLatin1Char('/');
+        for (const char *sub : {"", "back/", "img/original/", "img/thumbs/", "media/", "thumb/"})
+            EXPECT_TRUE(QFileInfo::exists(folder + QString::fromLatin1(sub) + QStringLiteral("index.php")))
+                << board << " " << sub;
+        EXPECT_TRUE(servertest::wellFormedXml(folder + QStringLiteral("objects.xml"))) << board;
+        // The background is reduced into the board's back folder under a name safe in css.
+        const QStringList pictures = QDir(folder + QStringLiteral("back")).entryList({"*.png"});
+        ASSERT_EQ(pictures.size(), 1) << board;
+        EXPECT_FALSE(pictures.first().contains(QLatin1Char('('))) << pictures.first().toStdString();
+        EXPECT_EQ(QImage(folder + QStringLiteral("back/") + pictures.first()).size(), QSize(400, 225));
+        EXPECT_TRUE(readText(folder + QStringLiteral("objects.xml"))
+                        .contains(QStringLiteral("background-image:url(../plexonWorkFiles/Mural/") +
+                                  QString::fromLatin1(board) + QStringLiteral("/back/") +
+                                  pictures.first() + QLatin1Char(')')));
+    }
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("dummy"))) << "only one board per pupil has a template";
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("thumb_posterShow.png")) ||
+                !QFileInfo::exists(m_program.file(QStringLiteral("images/thumb_posterShow.png"))));
+    for (const char *php : {"index.php", "php/para.php", "php/cfg.php", "php/cfg2.php"})
+        EXPECT_EQ(servertest::phpLint(site + QString::fromLatin1(php)), QString()) << php;
+    const QString show = readText(site + QStringLiteral("index.php"));
+    EXPECT_EQ(servertest::readLines(site + QStringLiteral("index.php")).value(2),
+              QStringLiteral("//POSTER-Index"));
+    EXPECT_TRUE(show.contains(QStringLiteral("<h1>&lt;b&gt;Mural&lt;/b&gt; &amp; &#39;co&#39;</h1>")))
+        << "the heading is escaped";
+    EXPECT_TRUE(readText(site + QStringLiteral("php/cfg2.php"))
+                    .contains(QStringLiteral("define (\"postertype\", \"2\");")));
+}
+
+TEST_F(PosterTest, APosterWithoutPupilsOrGroupsIsRefused)
+{
+    const struct
+    {
+        const char *what;
+        int mode;
+        std::initializer_list<User> users;
+    } cases[] = {
+        {"everybody, a users site without pupils", 0, {{"xoan", "Xoán", "profe"}}},
+        {"each pupil, a users site without pupils", 1, {{"admin", "Admin", "admin"}}},
+        {"groups, pupils but no group", 2, {{"ana", "Ana", "p"}}},
+    };
+    for (const auto &c : cases) {
+        newActivity("POSTER");
+        usersSite(c.users);
+        openTab("ContidoInicial");
+        chooseMode(c.mode);
+        setText("DirectorioGardar", outside(QStringLiteral("pub")));
+        setText("Iniciais", QStringLiteral("Baleiro"));
+        testsupport::DialogScript script;
+        po::GenerateSite(*m_editor, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error),
+                  QStringList{shell::UiText(QStringLiteral("EscribaDatos"))})
+            << c.what;
+        EXPECT_FALSE(QFileInfo::exists(outside(QStringLiteral("pub/Baleiro")))) << c.what;
+        EXPECT_EQ(field<QTabWidget>("PageControl1")->currentWidget(), field<QWidget>("XUser"))
+            << c.what;
+    }
 }
 
 } // namespace
