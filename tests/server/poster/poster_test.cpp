@@ -507,4 +507,37 @@ TEST_F(PosterTest, APosterWithoutPupilsOrGroupsIsRefused)
     }
 }
 
+TEST_F(PosterTest, APreviewIsThePreviewFolderItselfWithTheBoardsOfPoster)
+{
+    shell::ServerFolder = outside(QStringLiteral("www"));
+    shell::ServerHost = QStringLiteral("localhost:8080");
+    const QString earlier = outside(QStringLiteral("www/TempPlexon/chat/index.php"));
+    ASSERT_TRUE(testsupport::writeFile(earlier, "old"));
+    newActivity("POSTER");
+    usersSite({{"ana", "Ana", "p"}, {"luis", "Luis", "p"}});
+    auto *browser = dynamic_cast<testsupport::RecordingBrowser *>(&formkit::browser());
+    ASSERT_TRUE(browser);
+    const qsizetype before = browser->opened().size();
+    {
+        testsupport::DialogScript script;
+        po::GenerateSite(*m_editor, shell::PublishMode::Preview);
+        EXPECT_TRUE(script->asked().isEmpty());
+    }
+    const QString root = outside(QStringLiteral("www/TempPlexon/"));
+    EXPECT_FALSE(QFileInfo::exists(earlier)) << "earlier previews go";
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("index.php")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("poster")));
+    for (const char *board : {"ana", "luis", "dummy"})
+        EXPECT_TRUE(servertest::wellFormedXml(root + QStringLiteral("plexonWorkFiles/poster/") +
+                                              QString::fromLatin1(board) + QStringLiteral("/objects.xml")))
+            << board;
+    EXPECT_EQ(readText(root + QStringLiteral("plexonWorkFiles/poster/dummy/objects.xml")),
+              readText(root + QStringLiteral("plexonWorkFiles/poster/ana/objects.xml")));
+    ASSERT_EQ(browser->opened().size(), before + 1);
+    EXPECT_EQ(browser->opened().last().toString(),
+              QStringLiteral("http://localhost:8080/TempPlexon/index.php"));
+    shell::ServerFolder.clear();
+    shell::ServerHost.clear();
+}
+
 } // namespace
