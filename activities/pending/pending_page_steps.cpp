@@ -144,27 +144,6 @@ std::vector<Step> gallerySteps()
     };
 }
 
-std::vector<Step> carouselSteps()
-{
-    Grid items{.name = "Datos",
-               .rows = Rows::All,
-               .cells = {Cell{.column = 3,
-                              .key = "carouselMenu",
-                              .test = Test::Always,
-                              .codeColumn = 1,
-                              .codes = "1 6"},
-                         Cell{.column = 2, .key = "carouselMenu", .codeColumn = 1, .codes = "2 3"},
-                         Cell{.column = 3, .key = "carouselMenu", .codeColumn = 1, .codes = "2 3"},
-                         Cell{.column = 3,
-                              .key = "carouselFol",
-                              .form = PF::FolderMember,
-                              .test = Test::Always,
-                              .codeColumn = 1,
-                              .codes = "5"}},
-               .requireFilled = {0}};
-    return {rows("PanelFrases", {c(0, "carouselIma")}), Step{items}, sounds("CarouselSon")};
-}
-
 // Every page field of the flip book is archived with a prefix of its own.
 std::vector<Step> bookSteps()
 {
@@ -289,7 +268,6 @@ std::vector<CodeSteps> PageSteps()
 {
     return {
         {"MGALERIA", gallerySteps()},
-        {"MCAROUSEL", carouselSteps()},
         {"MLIBRO", bookSteps()},
         {"MWEB2", {sounds("w20Son")}},
         {"MTEXIMA", textImageBookSteps()},

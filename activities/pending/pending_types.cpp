@@ -73,7 +73,6 @@ constexpr Row rows[] = {
     {"PENTA", "TAPentaW", "MenuPenta", F::Activity, P::Both, false, true, 30, false, "pentaSon", "<!--PlexonPenta-->"},
     {"MORFERI", "TAMortosFeridosW", "MortosFeridos", F::Activity, P::Both, false, true, 30, false, "MorFeriSon", "<!--PlexonMorFeri-->"},
     {"MGALERIA", "TMGaleriaW", "GaleriaImaxes", F::Multimedia, P::None, true, true, 30, false, "GaleriaBac galeriaCon galeriaIma galeriaSon", "<!--PlexonGaleria-->"},
-    {"MCAROUSEL", "TMCarouselW", "Carousel", F::Multimedia, P::None, true, true, 30, false, "carouselIma carouselMenu", "<!--PlexonCarousel-->"},
     {"MLIBRO", "TMLibroW", "Libro", F::Multimedia, P::None, false, false, 30, false, "fileLibro", "<!--PlexonLibro-->"},
     {"MWEB2", "TMWeb2W", "Web201", F::Multimedia, P::None, false, false, 30, false, "w20Son", "<!--PlexonMW20-->"},
     {"MTEXIMA", "TMTexImaW", "TexIma", F::Multimedia, P::None, true, true, 30, false, "butImaText fonImaText imaImaText menuImaText sonImaText texImaText videoImaText", "<!--PlexonTexIma-->"},

@@ -8,7 +8,6 @@
 #include "shell/dialog_drag.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
-#include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/page_type.h"
 #include "shell/paths.h"
@@ -349,13 +348,11 @@ void TPonPaqueteW::writeTable()
 
 bool TPonPaqueteW::PalabraAceptarClick()
 {
-    shell::ProjectSaved = 0;
     for (int row = 1; row <= Rows; ++row)
         title(row)->setText(title(row)->text().trimmed());
     if (!checkRows())
         return false;
     writeTable();
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
     return true;
 }

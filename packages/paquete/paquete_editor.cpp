@@ -559,7 +559,6 @@ void TAPaqueteW::TablaArquivosDblClick()
             m_activities->setCell(HeightColumn, row, QString::fromLatin1(DefaultHeight));
     RunActivityDialog(*this);
     PackGridRows(*m_activities, TitleColumn);
-    shell::ProjectSaved = 0;
     RecomputeActivityBound();
 }
 
@@ -570,8 +569,6 @@ void TAPaqueteW::ArribaClick()
         return;
     swapRows(*m_activities, row, row - 1, TitleColumn, ActivityColumns);
     m_activities->setCurrentCell(row - 1, m_activities->currentColumn());
-    // A new order is a new package.
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::AbaixoClick()
@@ -581,7 +578,6 @@ void TAPaqueteW::AbaixoClick()
         return;
     swapRows(*m_activities, row, row + 1, TitleColumn, ActivityColumns);
     m_activities->setCurrentCell(row + 1, m_activities->currentColumn());
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::BorraClick()
@@ -596,7 +592,6 @@ void TAPaqueteW::BorraClick()
             m_activities->setCell(column, row, m_activities->cell(column, row + 1));
     for (int column = TitleColumn; column < ActivityColumns; ++column)
         m_activities->setCell(column, paquete::ActivityRows, QString());
-    shell::ProjectSaved = 0;
     RecomputeActivityBound();
 }
 
@@ -615,7 +610,6 @@ void TAPaqueteW::TitChange()
     const bool any = !shell::ControlNamed<QLineEdit>(*this, "Tit")->text().isEmpty() ||
                      !shell::ControlNamed<QLineEdit>(*this, "Subtit")->text().isEmpty();
     shell::ControlNamed<QWidget>(*this, "engade13")->setVisible(any);
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::engade13Click()
@@ -628,7 +622,6 @@ void TAPaqueteW::engade13Click()
     else if (!title.isEmpty() || !subtitle.isEmpty())
         pageTitle->setText(QStringLiteral(".: ") + (title.isEmpty() ? subtitle : title) + QStringLiteral(" :."));
     shell::ControlNamed<QLineEdit>(*this, "AvaliaTextoTitulo")->setText(pageTitle->text());
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::CheckIndiceClick()
@@ -636,14 +629,12 @@ void TAPaqueteW::CheckIndiceClick()
     const bool shown = shell::ControlNamed<QCheckBox>(*this, "CheckIndice")->isChecked();
     for (const char *name : {"EnunIndice", "TexPPax", "Cabe2", "CabePri", "GroupTaPanta", "CheckCentra"})
         shell::ControlNamed<QWidget>(*this, name)->setVisible(shown);
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::CheckCentraClick()
 {
     shell::ControlNamed<QWidget>(*this, "GroupTaPanta")
         ->setVisible(shell::ControlNamed<QCheckBox>(*this, "CheckCentra")->isChecked());
-    shell::ProjectSaved = 0;
 }
 
 // Menus -----------------------------------------------------------------------
@@ -671,7 +662,6 @@ void TAPaqueteW::MenuDblClick(const char *menu)
     // one item in both.
     PackGridRows(menuData(menu), MenuText);
     RefreshMenuTables();
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::RefreshMenuTables()
@@ -701,7 +691,6 @@ void TAPaqueteW::MenuUpClick(const char *menu)
     swapRows(view, row, row - 1, 0, MenuViewColumns);
     swapRows(menuData(menu), row, row - 1, 0, MenuDataColumns);
     view.setCurrentCell(row - 1, view.currentColumn());
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::MenuDownClick(const char *menu)
@@ -713,8 +702,6 @@ void TAPaqueteW::MenuDownClick(const char *menu)
     swapRows(view, row, row + 1, 0, MenuViewColumns);
     swapRows(menuData(menu), row, row + 1, 0, MenuDataColumns);
     view.setCurrentCell(row + 1, view.currentColumn());
-    // Moving an item changes what the package shows.
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::MenuDeleteClick(const char *menu)
@@ -734,7 +721,6 @@ void TAPaqueteW::MenuDeleteClick(const char *menu)
         for (int column = 0; column < columns; ++column)
             grid->setCell(column, MenuRows - 1, QString());
     }
-    shell::ProjectSaved = 0;
 }
 
 // Publication and look ----------------------------------------------------------
@@ -742,12 +728,7 @@ void TAPaqueteW::MenuDeleteClick(const char *menu)
 void TAPaqueteW::IniciaisExit()
 {
     auto *name = shell::ControlNamed<QLineEdit>(*this, "Iniciais");
-    const QString sanitised = shell::SanitizeFileName(name->text().trimmed());
-    // Leaving the field without a change is no change.
-    if (name->isModified() || sanitised != name->text())
-        shell::ProjectSaved = 0;
-    name->setText(sanitised);
-    name->setModified(false);
+    name->setText(shell::SanitizeFileName(name->text().trimmed()));
 }
 
 void TAPaqueteW::DirectorioChange()
@@ -796,7 +777,6 @@ void TAPaqueteW::DirectorioUsuariosChange()
     const bool filled = !field->text().isEmpty();
     for (const char *name : {"userGoTo", "Mensaxe", "MensaUserGoTo"})
         shell::ControlNamed<QWidget>(*this, name)->setEnabled(filled);
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::Timer2Timer()
@@ -847,7 +827,6 @@ void TAPaqueteW::engade14Click()
         auto *box = shell::ControlNamed<QCheckBox>(*this, name);
         box->setChecked(!box->isChecked());
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::engade15Click()
@@ -856,7 +835,6 @@ void TAPaqueteW::engade15Click()
         auto *box = shell::ControlNamed<QCheckBox>(*this, name);
         box->setChecked(!box->isChecked());
     }
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::SpeedButton5Click()
@@ -865,7 +843,6 @@ void TAPaqueteW::SpeedButton5Click()
         return;
     shell::ControlNamed<QLineEdit>(*this, "FondoPaxina")
         ->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::SpeedButton6Click()
@@ -878,7 +855,6 @@ void TAPaqueteW::SpeedButton25Click()
     const QString font = shell::ControlNamed<QLineEdit>(*this, "nFonteActividade")->text();
     shell::ControlNamed<QLineEdit>(*this, "nFonteMensaxe")->setText(font);
     shell::ControlNamed<QLineEdit>(*this, "nFonteEnunciado")->setText(font);
-    shell::ProjectSaved = 0;
 }
 
 void TAPaqueteW::PickFontInto(const char *field)
@@ -929,7 +905,6 @@ void TAPaqueteW::SpeedButton29Click()
         return;
     for (int column = 1; column < MediaColumns; ++column)
         m_media->setCell(column, row, QString());
-    shell::ProjectSaved = 0;
 }
 
 // Handlers ----------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "paquete_dialogs.h"
 #include "paquete_editor.h"
 #include "shell/dialog_drag.h"
-#include "shell/globals.h"
 #include "shell/language.h"
 
 #include <QFrame>
@@ -161,7 +160,6 @@ void TPonPaqMediaW::PalabraAceptarClick()
 {
     if (!StoreMediaItem(QString()))
         return;
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

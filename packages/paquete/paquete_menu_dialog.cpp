@@ -389,7 +389,6 @@ void TPonMenusW::StoreMenuItem(const QString &direction)
     grid.setCell(MenuData, row, kind <= 1 ? project::EncodeReservedChars(value) : value);
     grid.setCell(MenuScroll, row,
                  find<QCheckBox>(QStringLiteral("scroll"))->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    shell::ProjectSaved = 0;
     auto *index = find<QLabel>(QStringLiteral("IndexLabel"));
     if (direction == QLatin1String("+") && row < MenuRows - 2)
         index->setText(QString::number(row + 1));

@@ -144,10 +144,6 @@ bool ComboTemaChange(TAPaqueteW &editor)
         set("SeleccionCor", next.selectionColor);
         set("botonCor", next.buttonColor);
         set("fonteCor", next.textColor);
-        // Only the author's pick of another theme changes the package; opening
-        // a project or generating reloads the same theme.
-        if (editor.AppliedThemeIndex() != -1)
-            shell::ProjectSaved = 0;
     }
     editor.SetAppliedThemeIndex(index);
     return true;

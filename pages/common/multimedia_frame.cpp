@@ -129,32 +129,44 @@ const FrameTraits traitsTable[] = {
                    {"jqueryUI/jquery.ui.mouse.min.js", "js/jquery.ui.mouse.min.js"},
                    {"jqueryUITouchPunch/jquery.ui.touch-punch.min.js", "js/jquery.ui.touch-punch.min.js"}},
      .fontFolders = {"plexonFonts/plexonArrows"}, .librariesOnlyWithStatementSound = false},
+    // The carousel: one tab, no statement, no author line; Bootstrap's carousel.
+    {.code = "MCAROUSEL", .marker = "<!--PlexonCarousel-->", .previewPrefix = "inCarousel",
+     .soundKey = "", .styleSheet = "plexonCarousel.css", .script = "plexonCarousel.js", .pageControl = false,
+     .authorFields = false, .statement = false,
+     .resourceFolders = {"js", "css", "css/fonts", "media", "media/contents"}, .libraryFolders = {"js", "css"},
+     .libraries = {{"jquery_3/jquery-3.6.1.min.js", "js/jquery.js"},
+                   {"bootstrap-4/js/bootstrap.min.js", "js/bootstrap.min.js"},
+                   {"bootstrap-4/js/bootstrap.min.js.map", "js/bootstrap.min.js.map"},
+                   {"bootstrap-4/css/bootstrap.min.css", "css/bootstrap.min.css"},
+                   {"bootstrap-4/css/bootstrap.min.css.map", "css/bootstrap.min.css.map"}},
+     .fontFolders = {"plexonFonts/plexonArrows"}, .librariesOnlyWithStatementSound = false},
 };
 
-// The page fields; rows marked author only where the type has an author line.
+// The page fields; rows marked for the types with an author line or a statement.
+enum class Needs { Nothing, Author, Statement };
 struct PageRow
 {
     shell::ControlRow row;
-    bool authorOnly = false;
+    Needs needs = Needs::Nothing;
 };
 const PageRow pageRows[] = {
-    {{"GroupEnunciado", Kind::GroupBox, PageTab, "Enunciado"}},
-    {{"chivataFontEnunciado", Kind::Edit, PageTab, DefaultFont, ReadOnly | Free | Hidden}},
+    {{"GroupEnunciado", Kind::GroupBox, PageTab, "Enunciado"}, Needs::Statement},
+    {{"chivataFontEnunciado", Kind::Edit, PageTab, DefaultFont, ReadOnly | Free | Hidden}, Needs::Statement},
     {{"@pageFields", Kind::GroupBox, PageTab, "", Holder, 0, {}, {}, "GrupoPaxina"}},
     {{"EditTitulo", Kind::Edit, "@pageFields", "", NoFlag, 0, {}, {}, "PaqueteTitulo"}},
-    {{"EditAutor", Kind::Edit, "@pageFields", "", NoFlag, 0, {}, {}, "PanelAutor"}, true},
-    {{"tamaFonteAutor", Kind::SpinEdit, "@pageFields", "", NoFlag, 10, {4, 2000}, {}, "TamanoAutor"}, true},
-    {{"CheckSeparaAutor", Kind::CheckBox, "@pageFields", "Autor separado"}, true},
-    {{"PanelCheckSepara", Kind::CheckBox, "@pageFields", "Li\u00f1a de separaci\u00f3n"}, true},
+    {{"EditAutor", Kind::Edit, "@pageFields", "", NoFlag, 0, {}, {}, "PanelAutor"}, Needs::Author},
+    {{"tamaFonteAutor", Kind::SpinEdit, "@pageFields", "", NoFlag, 10, {4, 2000}, {}, "TamanoAutor"}, Needs::Author},
+    {{"CheckSeparaAutor", Kind::CheckBox, "@pageFields", "Autor separado"}, Needs::Author},
+    {{"PanelCheckSepara", Kind::CheckBox, "@pageFields", "Li\u00f1a de separaci\u00f3n"}, Needs::Author},
     {{"AlineaEnunciado", Kind::RadioGroup, "@pageFields",
-      "Ali\u00f1amento|Esquerda|Centro|Dereita|Xustificado", NoFlag, 0}},
-    {{"Sons", Kind::GroupBox, PageTab, "Sons"}},
-    {{"enunciadoMP3", Kind::Edit, "Sons", "", ReadOnly, 0, {}, shell::cell(0, 1), "SonMP3"}},
-    {{"ImaxenVEscolle7", Kind::SpeedButton, "Sons", "\u2026", NoFlag, 0, {}, shell::cell(0, 2)}},
-    {{"SpeedButton17", Kind::SpeedButton, "Sons", "\u2716", NoFlag, 0, {}, shell::cell(0, 3)}},
-    {{"enunciadoOgg", Kind::Edit, "Sons", "", ReadOnly, 0, {}, shell::cell(1, 1), "SonOgg"}},
-    {{"ImaxenVEscolle6", Kind::SpeedButton, "Sons", "\u2026", NoFlag, 0, {}, shell::cell(1, 2)}},
-    {{"SpeedButton18", Kind::SpeedButton, "Sons", "\u2716", NoFlag, 0, {}, shell::cell(1, 3)}},
+      "Ali\u00f1amento|Esquerda|Centro|Dereita|Xustificado", NoFlag, 0}, Needs::Statement},
+    {{"Sons", Kind::GroupBox, PageTab, "Sons"}, Needs::Statement},
+    {{"enunciadoMP3", Kind::Edit, "Sons", "", ReadOnly, 0, {}, shell::cell(0, 1), "SonMP3"}, Needs::Statement},
+    {{"ImaxenVEscolle7", Kind::SpeedButton, "Sons", "\u2026", NoFlag, 0, {}, shell::cell(0, 2)}, Needs::Statement},
+    {{"SpeedButton17", Kind::SpeedButton, "Sons", "\u2716", NoFlag, 0, {}, shell::cell(0, 3)}, Needs::Statement},
+    {{"enunciadoOgg", Kind::Edit, "Sons", "", ReadOnly, 0, {}, shell::cell(1, 1), "SonOgg"}, Needs::Statement},
+    {{"ImaxenVEscolle6", Kind::SpeedButton, "Sons", "\u2026", NoFlag, 0, {}, shell::cell(1, 2)}, Needs::Statement},
+    {{"SpeedButton18", Kind::SpeedButton, "Sons", "\u2716", NoFlag, 0, {}, shell::cell(1, 3)}, Needs::Statement},
 };
 // clang-format on
 
@@ -169,7 +181,7 @@ void connectClick(formkit::Form &form, const char *button, std::function<void()>
                      &form, [handler = std::move(handler)] { formkit::guarded(handler); });
 }
 
-void bindFrameHandlers(formkit::Form &form)
+void bindStatementSounds(formkit::Form &form)
 {
     connectClick(form, "ImaxenVEscolle7",
                  [&form] { shell::PickSoundFile(QStringLiteral("mp3"), edit(form, "enunciadoMP3")); });
@@ -182,6 +194,12 @@ void bindFrameHandlers(formkit::Form &form)
     connectClick(form, "SpeedButton18", [&form] {
         edit(form, "enunciadoOgg")->clear();
     });
+}
+
+void bindFrameHandlers(formkit::Form &form, bool statement)
+{
+    if (statement)
+        bindStatementSounds(form);
     // The remember button shows while the folder differs from the remembered one.
     auto *folder = shell::ControlNamed<formkit::DirectoryEdit>(form, "DirectorioGardar");
     auto *remember = shell::ControlNamed<QWidget>(form, "b_gardaDestino");
@@ -250,7 +268,8 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
     if (traits.pageControl)
         rows.push_back({traits.pageTab, Kind::TabSheet, "PageControl1", "P\u00e1xina web", Scrolled});
     for (const PageRow &page : pageRows) {
-        if (page.authorOnly && !traits.authorFields)
+        if ((page.needs == Needs::Author && !traits.authorFields) ||
+            (page.needs == Needs::Statement && !traits.statement))
             continue;
         shell::ControlRow row = page.row;
         if (std::string_view(row.parent) == PageTab)
@@ -273,7 +292,7 @@ void BuildFrame(formkit::Form &form, const FrameTraits &traits,
             field->setStyleSheet(QStringLiteral("background-color: #F9FFE1;"));
 
     shell::SetUpEditorForm(form, traits.appliesEditorDefaults);
-    bindFrameHandlers(form);
+    bindFrameHandlers(form, traits.statement);
 }
 
 void SaveFrameProject(formkit::Form &form, const FrameTraits &traits, const QString &saveAs,
@@ -283,16 +302,20 @@ void SaveFrameProject(formkit::Form &form, const FrameTraits &traits, const QStr
     QStringList allNames;
     const QString work = shell::ProgramFolder + QStringLiteral("Temp");
     QDir().mkpath(work);
-    project::WriteRichTexts(form, work, allSources, allNames);
-    shell::StoreStatementFont(form);
-    project::MediaArchiveNames sounds(QLatin1Char('#') + QLatin1String(traits.soundKey) + QLatin1Char('#'));
-    for (const char *field : {"enunciadoMP3", "enunciadoOgg"}) {
-        QLineEdit *sound = edit(form, field);
-        if (!sound->text().isEmpty())
-            sounds.add(sound->text(), QString(), [sound](const QString &copy) { sound->setText(copy); });
+    if (traits.statement) {
+        project::WriteRichTexts(form, work, allSources, allNames);
+        shell::StoreStatementFont(form);
+        project::MediaArchiveNames sounds(QLatin1Char('#') + QLatin1String(traits.soundKey) + QLatin1Char('#'));
+        for (const char *field : {"enunciadoMP3", "enunciadoOgg"}) {
+            QLineEdit *sound = edit(form, field);
+            if (!sound->text().isEmpty())
+                sounds.add(sound->text(), QString(), [sound](const QString &copy) { sound->setText(copy); });
+        }
+        allSources << sounds.sources;
+        allNames << sounds.names;
     }
-    allSources << sounds.sources << sources;
-    allNames << sounds.names << names;
+    allSources << sources;
+    allNames << names;
     project::WriteProjectArchive(form, allSources, allNames, saveAs);
 }
 
@@ -323,13 +346,15 @@ bool GenerateFramePage(formkit::Form &form, shell::PublishMode mode, const Frame
         for (const char *sub : traits.resourceFolders)
             makeFolder(page.resources + QLatin1String(sub));
         const QString css = page.resources + QStringLiteral("css/");
-        pagekit::CopyWebFonts(css, {pagekit::StatementFont(form)});
+        if (traits.statement)
+            pagekit::CopyWebFonts(css, {pagekit::StatementFont(form)});
         const QString installed = shell::ProgramFolder + QStringLiteral("Arquivos/");
         for (const char *fonts : traits.fontFolders) {
             makeFolder(css + QStringLiteral("fonts"));
             shell::CopyFolder(installed + QLatin1String(fonts), css + QStringLiteral("fonts"));
         }
-        pagekit::CopyStatementSound(form, page.resources + QStringLiteral("media/"));
+        if (traits.statement)
+            pagekit::CopyStatementSound(form, page.resources + QStringLiteral("media/"));
         if (!traits.librariesOnlyWithStatementSound || pagekit::HasStatementSound(form)) {
             const QString libraries = folder + QStringLiteral("plexonFiles/");
             for (const char *sub : traits.libraryFolders)

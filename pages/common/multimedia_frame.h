@@ -42,6 +42,9 @@ struct FrameTraits
     bool pageControl = true;
     // Author line, its size and separator, and the statement's separator.
     bool authorFields = true;
+    // The statement with its font, alignment and sounds; without, the page
+    // fields hold only the title and the project keeps no statement.
+    bool statement = true;
     // The settings' defaults are applied by the frame (else the type reads them).
     bool appliesEditorDefaults = true;
     std::vector<const char *> resourceFolders; // below the resources folder

@@ -232,7 +232,6 @@ void TPonLibroW::build()
         onClick(pick, [this, k] {
             if (shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
                 PickPicture(k, shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName);
-            shell::ProjectSaved = 0;
         });
         onClick(clear, [path] { path->clear(); });
     }
@@ -524,7 +523,6 @@ void TPonLibroW::PalabraAceptarClick()
         find<QLabel>(QStringLiteral("arquivoRTF"))->setText(page.textFile);
         libro::WriteBookPage(grids, m_row, page);
     }
-    shell::ProjectSaved = 0;
     closeForm(QDialog::Accepted);
 }
 

@@ -9,7 +9,6 @@
 #include "shell/editor_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
-#include "shell/globals.h"
 #include "shell/grids.h"
 #include "shell/language.h"
 
@@ -318,12 +317,6 @@ void TMLibroW::bindButtons()
             [this] { formkit::guarded([this] { TablaIndiceSelection(); }); });
     connect(shell::ControlNamed<QCheckBox>(*this, "Portada"), &QCheckBox::toggled, this,
             [this] { formkit::guarded([this] { ShowCoverSettings(); }); });
-    for (const char *spin : {"IniciaEn", "RemataEn", "TamaFontLibro", "espacioLineas"})
-        connect(shell::ControlNamed<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this,
-                [spin = shell::ControlNamed<QSpinBox>(*this, spin)] {
-                    if (spin->hasFocus())
-                        shell::ProjectSaved = 0;
-                });
     ShowCoverSettings();
 }
 
@@ -429,7 +422,6 @@ void TMLibroW::AceptarMenuClick()
     m_contents->setCell(0, row, shell::ControlNamed<QSpinBox>(*this, "NPax")->text());
     m_contents->setCell(1, row, shell::ControlNamed<QLineEdit>(*this, "TextIndice")->text().trimmed());
     shell::CompactGridRows(*m_contents);
-    shell::ProjectSaved = 0;
     m_contents->setCurrentCell(std::min(row + 1, libro::PageCount - 1), 0);
 }
 
@@ -453,7 +445,6 @@ void TMLibroW::moveEntry(int from, int to)
         m_contents->setCell(column, to, kept);
     }
     m_contents->setCurrentCell(to, 0);
-    shell::ProjectSaved = 0;
 }
 
 // The contents' own up and down buttons move the selected entry among the

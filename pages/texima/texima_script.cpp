@@ -245,8 +245,11 @@ QStringList PageScriptLines(const formkit::Form &editor, const QString &stem, in
     lines << QStringLiteral("});");
     lines << pagekit::TextLines(pagekit::AccessibilityFunctions(options));
     lines << pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/texima/book_page.js")));
+    // The book shows its sound, video, embed and folder in a white box drawn
+    // on the dimmed page, the content standing on it; no title bar.
+    const pagekit::ViewerLook look{.overlayLayer = 5, .inPage = pagekit::InPageViewer::Box};
     if (!menu.viewers.isEmpty())
-        lines << pagekit::TextLines(pagekit::MediaViewerScript(menu.viewers));
+        lines << pagekit::TextLines(pagekit::MediaViewerScript(menu.viewers, look));
     return lines;
 }
 

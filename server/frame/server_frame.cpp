@@ -8,6 +8,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "project/project_writer.h"
+#include "shell/blinking_outline.h"
 #include "shell/field_caption.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
@@ -47,7 +48,7 @@ namespace server {
 
 namespace {
 
-constexpr int OutlineColor = 33023; // red 255, green 128, blue 0
+constexpr int OutlineColor = shell::OutlineOrange;
 
 QString latin(const char *text)
 {
@@ -59,16 +60,6 @@ QString fieldText(const formkit::Form &form, const char *name)
     return pagekit::FieldText(form, latin(name));
 }
 
-void placeAround(formkit::Shape *shape, QWidget *field)
-{
-    if (!shape || !field)
-        return;
-    QWidget *parent = shape->parentWidget();
-    const QPoint topLeft = parent ? field->mapTo(parent->window(), QPoint(0, 0)) : QPoint();
-    const QPoint local = parent ? parent->mapFrom(parent->window(), topLeft) : topLeft;
-    shape->setGeometry(local.x() - 1, local.y() - 1, field->width() + 2, field->height() + 2);
-    shape->raise();
-}
 
 QHBoxLayout *row(QFormLayout *layout, QWidget *group, const QString &key, const QString &design)
 {
@@ -200,12 +191,9 @@ void CheckUsersFolder(formkit::Form &form)
             const QSignalBlocker block(field);
             field->setText(QString());
         }
-        if (outline) {
-            placeAround(outline, field);
-            outline->setPenColor(OutlineColor);
-            outline->show();
-        }
-        if (timer)
+        if (outline)
+            shell::StartBlinkingOutline(*outline, *field, timer);
+        else if (timer)
             timer->start();
     }
     if (copy)
@@ -216,10 +204,8 @@ void BlinkUsersFolder(formkit::Form &form)
 {
     auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
     auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
-    if (!field || !outline || !field->text().isEmpty())
-        return;
-    outline->setPenColor(outline->penColor() == OutlineColor ? 0 : OutlineColor);
-    outline->update();
+    if (field && outline)
+        shell::BlinkOutlineWhileEmpty(*outline, field->text().isEmpty());
 }
 
 QString UsersSiteName(const formkit::Form &form)

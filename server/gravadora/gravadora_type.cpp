@@ -1,7 +1,8 @@
-// The recorder among the activity types: it is edited and saved; its pages are not made yet.
+// The recorder among the activity types.
 
 #include "formkit/form.h"
 #include "gravadora_editor.h"
+#include "gravadora_page.h"
 #include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
@@ -23,6 +24,9 @@ shell::TypeDescriptor describe()
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GeneratePages(form, mode);
     };
     type.operations.refresh = [](formkit::Form &form) { FormShow(form); };
     return type;

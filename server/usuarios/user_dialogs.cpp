@@ -4,7 +4,6 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
-#include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/paths.h"
 #include "usuarios_editor.h"
@@ -365,7 +364,6 @@ void PonUsuariosDialog::PalabraAceptarClick()
         if (handlers)
             handlers->RefreshStudentsGrid();
     }
-    shell::ProjectSaved = 0;
     accept();
 }
 

@@ -441,7 +441,6 @@ void UsuariosEditor::acceptNamed(Table table)
         }
     }
     remembered = -1;
-    shell::ProjectSaved = 0;
 }
 
 void UsuariosEditor::SpeedButton8Click()
@@ -587,7 +586,6 @@ void UsuariosEditor::SpeedButton5Click()
     for (const char *name : {"NomeCoAlumnos", "NomeUsuAlumnos", "contraAlumnos"})
         edit(m_form, name)->clear();
     m_pupilRow = -1;
-    shell::ProjectSaved = 0;
 }
 
 void UsuariosEditor::bCargaArquivoClick()

@@ -102,8 +102,9 @@ const QList<WallSiteRow> &siteRows()
         recorder.fontFields = rows({"TitFont", "FonteEnunciado", "modalFont", "modalFontText",
                                     "FonteItems1", "fonteItems2", "fonteItems"});
         recorder.jobFields = {};
-        recorder.readerInclude = "";
-        recorder.jobPrinter = "plx_wall_print_jobs";
+        recorder.readerInclude = "plexonRecorder.php";
+        recorder.jobPrinter = "plx_rec_print_jobs";
+        recorder.tokenFile = true;
         return QList<WallSiteRow>{sticky, photo, recorder};
     }();
     return table;
@@ -167,6 +168,20 @@ QString WallDataFolder(const QString &site, const QString &name)
     return DataFolderName(name);
 }
 
+QString WallDataFile(const WallSiteRow &row, const QString &site, const QString &name,
+                     const QString &dataFolder)
+{
+    if (!row.tokenFile)
+        return name + QStringLiteral(".xml");
+    const QRegularExpression own(QLatin1Char('^') + QRegularExpression::escape(name) +
+                                 QStringLiteral("_[0-9a-f]{32}\\.xml$"));
+    const QString folder = site + WorkFiles + QLatin1Char('/') + dataFolder;
+    for (const QString &file : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (own.match(file).hasMatch())
+            return file;
+    return DataFolderName(name) + QStringLiteral(".xml");
+}
+
 QStringList IndexPhp(const formkit::Form &form, const WallSiteRow &row)
 {
     const QString heading = shell::HtmlEntities(text(form, "Tit").trimmed().toHtmlEscaped());
@@ -225,7 +240,8 @@ void WriteLoginFiles(const formkit::Form &form, const WallSiteRow &row, const QS
     pagekit::WriteLines(
         php + latin(row.settingsFile),
         {QStringLiteral("<?php"), comments.value(0), QString(), QString(),
-         QStringLiteral("define(\"xmlFile\",\"%1\");").arg(PhpString(folder + name + QStringLiteral(".xml"))),
+         QStringLiteral("define(\"xmlFile\",\"%1\");")
+             .arg(PhpString(folder + WallDataFile(row, site, name, dataFolder))),
          QStringLiteral("define(\"xmlDir\",\"%1\");").arg(PhpString(folder)),
          QStringLiteral("define(\"userMaxUpload\",%1);").arg(pagekit::SpinValue(form, "MaxUsuario")),
          QStringLiteral("define(\"itemMaxUpload\",%1);").arg(pagekit::SpinValue(form, "MaxPalabras")),

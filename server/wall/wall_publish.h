@@ -50,6 +50,10 @@ struct WallSiteRow
     const char *readerInclude = "";
     const char *jobPrinter = "plx_wall_print_jobs";
     bool publicFirst = false;      // the public reader before the protective pages
+    // The data file's name carries the token (NAME + "_" + token + ".xml"): the page hands the
+    // data folder's address to every reader (the recorder's recordings), so only the file's
+    // name may keep it from being fetched.
+    bool tokenFile = false;
 };
 
 // The row of a wall type's code; the sticky notes' for an unknown code.
@@ -78,6 +82,10 @@ void WritePublicReader(const formkit::Form &form, const WallSiteRow &row, const 
 void WriteBackEndCore(const QString &site);
 // The data folder's name below plexonWorkFiles: the one the site holds, else a new one.
 QString WallDataFolder(const QString &site, const QString &name);
+// The data file's name in the data folder (with its token for a row with tokenFile): the one the
+// site holds, else a new one.
+QString WallDataFile(const WallSiteRow &row, const QString &site, const QString &name,
+                     const QString &dataFolder);
 // The time zone of the published scripts as a PHP string literal.
 QString TimeZoneLiteral();
 

@@ -1046,7 +1046,7 @@ TEST(MediaStepTables, UseTheSameFileKeysAsTheSaveRoutines)
     // package background) or although nothing is filed under them (the
     // message sounds of pages that have no sound edits, and the Blockly
     // page's statement sounds, which its save routine is to archive).
-    const QStringList knownGaps = {"PAQUETE paqueteIma", "MCAROUSEL CarouselSon",
+    const QStringList knownGaps = {"PAQUETE paqueteIma",
                                    "MTEXIMA texImaSon", "MBLOCKLY blocklySon"};
     for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
         ASSERT_TRUE(type.mediaSteps) << type.code;

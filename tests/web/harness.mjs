@@ -421,3 +421,90 @@ export async function openScormHost(page, server, scoPath, initial = null) {
         remove: () => page.evaluate(() => window.removeSco()),
     };
 }
+
+// Headless Chromium has no voices: a stand-in speechSynthesis records what the page asks it to
+// say, in window.spoken as { text, lang }, counts its cancels in window.cancelled, keeps the
+// last utterance in window.utterance (a test ends it with utterance.onend()) and shows in
+// `speaking` whether it is speaking. Call before the page loads.
+export function fakeSpeech(page) {
+    return page.addInitScript(() => {
+        window.spoken = [];
+        window.cancelled = 0;
+        const synthesis = {
+            speaking: false,
+            pending: false,
+            paused: false,
+            speak(u) { window.spoken.push({ text: u.text, lang: u.lang }); this.speaking = true; window.utterance = u; },
+            cancel() { window.cancelled += 1; this.speaking = false; },
+            pause() { this.paused = true; },
+            resume() { this.paused = false; },
+            getVoices: () => [],
+        };
+        Object.defineProperty(window, 'speechSynthesis', { value: synthesis });
+    });
+}
+
+// The translation widget's stand-in: it notes each widget the page's callback builds, in
+// window.translateWidgets as [options, element id], and calls that callback as the real
+// widget does once it has loaded.
+const translateWidget = `
+window.google = { translate: { TranslateElement: function (options, element) {
+    window.translateWidgets = (window.translateWidgets || []).concat([[options, element]]);
+} } };
+google.translate.TranslateElement.InlineLayout = { SIMPLE: 'simple' };
+googleTranslateElementInit();
+`;
+
+// The outside services a page's reading aids load (pagekit/web_services.h) answered by
+// stand-ins: the hosted font sheets empty, the translation widget as above. Every address they
+// were asked for is noted in page.outside, so a test shows that a page without those aids asks
+// for nothing.
+export async function routeOutsideServices(page) {
+    page.outside = [];
+    await page.route(/^https:\/\/fonts\.(googleapis|cdnfonts)\.com\//, (route) => {
+        page.outside.push(route.request().url());
+        return route.fulfill({ contentType: 'text/css', body: '' });
+    });
+    await page.route(/^https:\/\/translate\.google\.com\/translate_a\/element\.js/, (route) => {
+        page.outside.push(route.request().url());
+        return route.fulfill({ contentType: 'text/javascript', body: translateWidget });
+    });
+}
+
+// An in-page viewer of the boxed look (pagekit's boxed viewers) as a pupil sees it: the overlay
+// canvas dims the page around a white box with a black outline, centred on the canvas and
+// reaching 5 pixels beyond `width` by `height`; the viewer element `id` stands in front of the
+// canvas, what it shows (the element `content`, the viewer itself unless named; null to leave
+// it to the caller) inside the box; beside the box the point hits the canvas, whose click closes
+// the viewer. `dim` is the overlay's alpha (0 to 255). Returns the box as [left, top, right,
+// bottom] in the window.
+export async function assertViewerBox(page, id, width, height, { content = `#${id}`, dim = 51 } = {}) {
+    const seen = await page.evaluate(([w, h, element, inner]) => {
+        const c = document.getElementById('plexonActCanvas');
+        const x = Math.round((c.width - w) / 2), y = Math.round((c.height - h) / 2);
+        const at = (px, py) => [...c.getContext('2d').getImageData(px, py, 1, 1).data];
+        const canvas = c.getBoundingClientRect();
+        const r = inner && document.querySelector(inner).getBoundingClientRect();
+        return { size: [c.width, c.height], window: [innerWidth, innerHeight],
+                 inside: at(x - 3, y + Math.round(h / 2)), outline: at(x - 6, y + Math.round(h / 2)),
+                 corner: at(3, 3), z: getComputedStyle(document.getElementById(element)).zIndex,
+                 box: [canvas.left + x - 5, canvas.top + y - 5, canvas.left + x + w + 5, canvas.top + y + h + 5],
+                 content: r && [r.left, r.top, r.right, r.bottom],
+                 beside: document.elementFromPoint(canvas.left + 3, canvas.top + 3)?.id };
+    }, [width, height, id, content]);
+    assert.deepEqual(seen.size, seen.window, 'the overlay covers the window');
+    assert.deepEqual(seen.inside, [255, 255, 255, 255], 'a white box');
+    assert.ok(seen.outline[0] === 0 && seen.outline[3] > 100, `a black outline: ${seen.outline}`);
+    assert.deepEqual(seen.corner, [0, 0, 0, dim], 'the page dimmed');
+    assert.equal(seen.z, '999');
+    assert.equal(seen.beside, 'plexonActCanvas');
+    if (seen.content)
+        assertInside(seen.content, seen.box, `${content} on its box`);
+    return seen.box;
+}
+
+// The rectangle [left, top, right, bottom] lies within `box`.
+export function assertInside(rect, box, what) {
+    const [left, top, right, bottom] = rect;
+    assert.ok(left >= box[0] && top >= box[1] && right <= box[2] && bottom <= box[3], `${what}: ${rect} / ${box}`);
+}

@@ -350,8 +350,9 @@ function plx_check_upload($field, $maxBytes, $pictures)
         return ['error' => 'none'];
     $file = $_FILES[$field];
     $error = (int) ($file['error'] ?? UPLOAD_ERR_NO_FILE);
-    if ($error === UPLOAD_ERR_NO_FILE || (int) ($file['size'] ?? 0) === 0) return ['error' => 'none'];
+    // PHP reports a file beyond its own limit with the size 0: the limit is said before "no file".
     if ($error === UPLOAD_ERR_INI_SIZE || $error === UPLOAD_ERR_FORM_SIZE) return ['error' => 'size'];
+    if ($error === UPLOAD_ERR_NO_FILE || (int) ($file['size'] ?? 0) === 0) return ['error' => 'none'];
     if ($error !== UPLOAD_ERR_OK || !is_uploaded_file($file['tmp_name'])) return ['error' => 'upload'];
     $size = filesize($file['tmp_name']);
     if ($size === false || $size > $maxBytes) return ['error' => 'size'];

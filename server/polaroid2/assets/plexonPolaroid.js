@@ -37,9 +37,19 @@ function plxMayChange(photo) {
     return isLog && (photo.usu === userN || userTeacher);
 }
 
-function getJob() {
+// done, when given, runs once the answer has arrived or the request has failed.
+function getJob(done) {
     $.ajax({ url: 'php/plexonPublic.php', type: 'POST', data: { action: 'getJob' }, dataType: 'json',
-             success: plxDrawWall });
+             success: plxDrawWall, complete: done });
+}
+
+// One tick of the refresh: a large wall can take longer to answer than the period, so a tick asks
+// again only once the previous answer has arrived or failed, and polls never pile up.
+var plxPolling = false;
+function plxPoll() {
+    if (plxPolling) return;
+    plxPolling = true;
+    getJob(function () { plxPolling = false; });
 }
 
 function plxDrawWall(answer) {
@@ -178,6 +188,6 @@ $(document).ready(function () {
     if (plxPolaroid.publicWall) getJob();
     if (plxPolaroid.refreshSeconds > 0) {
         isRefresh = true;
-        interval = setInterval(getJob, plxPolaroid.refreshSeconds * 1000);
+        interval = setInterval(plxPoll, plxPolaroid.refreshSeconds * 1000);
     }
 });

@@ -66,6 +66,9 @@ function plxToggleStrip() {
         strip.append(plxButton('editBut', 'P', plxBar.edit));
     }
     strip.append(plxButton('refreshBut', 'Z', plxBar.reload));
+    // The recorder's teachers have their table after the refresh button.
+    if (isLog && plxBar.teacher !== undefined && typeof userTeacher !== 'undefined' && userTeacher)
+        strip.append(plxButton('teacherBut', 'r', plxBar.teacher));
     if (plxBar.full) strip.append(plxButton('fullBut', 'H', plxBar.fullScreen));
     if (isLog) strip.append(plxButton('closeS', 'z', plxBar.close));
     $('#plexonMain').append(strip);
@@ -86,6 +89,7 @@ function plxBindStrip() {
     plxOn('fullBut', plxFullScreen);
     plxOn('closeS', plxLogout);
     plxOn('editBut', plxNewEntry);
+    plxOn('teacherBut', function () { plxFoldStrip(); showTeacherTable(); });
 }
 
 // Shows the dialog box with what was put into it; a click on the backdrop closes it.
@@ -125,7 +129,7 @@ function plxRefreshClick() {
         $('#refreshBut').css('background-color', 'red');
     } else {
         isRefresh = true;
-        interval = setInterval(getJob, 5000);
+        interval = setInterval(typeof plxPoll === 'function' ? plxPoll : getJob, 5000);
         $('#refreshBut').css('background-color', $('.butfont').first().css('background-color'));
         getJob();
     }
@@ -151,6 +155,7 @@ function plxLogout() {
         plxToken = '';
         $('#startBut').click();
         getJob();
+        if (plxBar.reopen) window.location.href = 'index.php';
     });
 }
 

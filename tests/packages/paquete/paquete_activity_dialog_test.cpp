@@ -3,6 +3,7 @@
 
 #include "packages/paquete/paquete_activity_dialog.h"
 #include "support/samples.h"
+#include "support/dialog_commands.h"
 #include "paquete_fixture.h"
 #include "shell/language.h"
 
@@ -42,6 +43,18 @@ protected:
         const QString page = folder + "/" + name + "/" + name + ".htm";
         EXPECT_TRUE(QFileInfo(page).isFile()) << qPrintable(page);
         return page;
+    }
+
+    // The author's double click on the activity table; script works the
+    // dialog it opens. Whether the dialog opened.
+    bool runActivityDialog(const std::function<void(TPonPaqueteW &)> &script)
+    {
+        return testsupport::RunDialog<TPonPaqueteW>(
+            [&] { testsupport::DoubleClickCell(activities(), 1, TitleColumn); }, script);
+    }
+    static void press(TPonPaqueteW &dialog, const char *button)
+    {
+        dialog.find<QAbstractButton>(QString::fromLatin1(button))->click();
     }
 };
 
@@ -141,17 +154,23 @@ TEST_F(PaqueteDialogsTest, AcceptRefusesUnpairedRowsAndActivitiesThatWouldShareA
         newEditor();
         scriptedDialogs().clearAsked();
         shell::ProjectSaved = 1;
-        TPonPaqueteW dialog(editor());
-        dialog.FillFromTable();
-        for (const Row &row : c.rows) {
-            dialog.title(row.row)->setText(row.title);
-            dialog.page(row.row)->setText(row.page);
-        }
-        const bool accepted = dialog.PalabraAceptarClick();
+        std::optional<int> closed;
+        ASSERT_TRUE(runActivityDialog([&](TPonPaqueteW &dialog) {
+            for (const Row &row : c.rows) {
+                dialog.title(row.row)->setText(row.title);
+                dialog.page(row.row)->setText(row.page);
+            }
+            press(dialog, "PalabraAceptar");
+            closed = dialog.closeResult();
+        })) << c.what;
+        const bool accepted = closed == QDialog::Accepted;
         EXPECT_EQ(errors(), c.boxes) << c.what;
         EXPECT_EQ(accepted, c.boxes.isEmpty()) << c.what;
-        EXPECT_EQ(shell::ProjectSaved, 0) << c.what;
-        EXPECT_EQ(titles().isEmpty(), !accepted || c.rows.front().title == QString("   ")) << c.what;
+        // Only an accept that writes a row changes the package; a refused one
+        // leaves the dialog open until it is closed without a change.
+        const bool writes = accepted && c.rows.front().title != QString("   ");
+        EXPECT_EQ(titles().isEmpty(), !writes) << c.what;
+        EXPECT_EQ(shell::ProjectSaved, writes ? 0 : 1) << c.what;
     }
 }
 
@@ -187,31 +206,29 @@ TEST_F(PaqueteDialogsTest, AcceptWritesEveryRowWithItsFlagsAndHeights)
 
 TEST_F(PaqueteDialogsTest, ClosingTheDialogPacksTheTableAndFillsEmptyHeights)
 {
-    editor().WriteNewPackageHeadings();
-    activity(1, "one", "/p/one/one.htm", "500");
-    activity(2, "two");
-    activity(4, "four", "/p/four/four.htm", "700");
-    activities().setCell(HelpColumn, 4, "help4");
-    activities().setCell(HeightColumn, 6, " ");
     for (bool accept : {false, true}) {
+        newEditor();
+        editor().WriteNewPackageHeadings();
+        activity(1, "one", "/p/one/one.htm", "500");
+        activity(2, "two");
+        activity(4, "four", "/p/four/four.htm", "700");
+        activities().setCell(HelpColumn, 4, "help4");
+        activities().setCell(HeightColumn, 6, " ");
         shell::ProjectSaved = 1;
         QStringList shownTitles;
-        EXPECT_TRUE(testsupport::RunDialog<TPonPaqueteW>([&] { editor().TablaArquivosDblClick(); },
-                                                          [&](TPonPaqueteW &dialog) {
-                                                              shownTitles << dialog.title(4)->text();
-                                                              if (accept)
-                                                                  dialog.PalabraAceptarClick();
-                                                              else
-                                                                  dialog.PalabraCancelarClick();
-                                                          }));
+        EXPECT_TRUE(runActivityDialog([&](TPonPaqueteW &dialog) {
+            shownTitles << dialog.title(4)->text();
+            press(dialog, accept ? "PalabraAceptar" : "PalabraCancelar");
+        }));
         EXPECT_EQ(titles(), (QStringList{"one", "two", "four"}));
         EXPECT_EQ(activities().cell(HeightColumn, 3), "700");
         EXPECT_EQ(activities().cell(HelpColumn, 3), "help4");
         EXPECT_EQ(activities().cell(HeightColumn, 6), "420");
         EXPECT_EQ(activities().cell(NumberColumn, 3), "3");
-        EXPECT_EQ(shell::ProjectSaved, 0);
+        // Packed and filled on either way out: a change to save.
+        EXPECT_EQ(shell::ProjectSaved, 0) << accept;
         EXPECT_EQ(activityBound(), 2);
-        EXPECT_EQ(shownTitles, QStringList{accept ? "" : "four"});
+        EXPECT_EQ(shownTitles, QStringList{"four"});
     }
 }
 

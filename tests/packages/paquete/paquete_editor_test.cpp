@@ -172,7 +172,7 @@ TEST_F(PaqueteEditorTest, UpDownAndDeleteMoveWholeActivitiesButNeverTheRowNumber
     activities().setCell(SideMenuColumn, 3, "X");
     shell::ProjectSaved = 1;
     activities().setCurrentCell(3, 1);
-    editor().ArribaClick();
+    click("Arriba");
     EXPECT_EQ(titles(), (QStringList{"", "second", "first"}));
     EXPECT_EQ(activities().cell(HeightColumn, 2), "600");
     EXPECT_EQ(activities().cell(HelpColumn, 2), "help.htm");
@@ -183,20 +183,21 @@ TEST_F(PaqueteEditorTest, UpDownAndDeleteMoveWholeActivitiesButNeverTheRowNumber
 
     activities().setCurrentCell(30, 1);
     activity(30, "last");
-    editor().AbaixoClick(); // the last row cannot go down
+    shell::ProjectSaved = 1;
+    click("Abaixo"); // the last row cannot go down
     EXPECT_EQ(activities().cell(TitleColumn, 30), "last");
     activities().setCurrentCell(1, 1);
-    editor().ArribaClick();
+    click("Arriba");
     EXPECT_EQ(activities().currentRow(), 1);
+    EXPECT_EQ(shell::ProjectSaved, 1); // no move, no change
 
-    shell::ProjectSaved = 1;
     testsupport::scriptedDialogs().answerNo();
     activities().setCurrentCell(2, 1);
-    editor().BorraClick();
+    click("Borra");
     EXPECT_EQ(titles().value(1), "second");
     EXPECT_EQ(shell::ProjectSaved, 1);
     testsupport::scriptedDialogs().answerYes();
-    editor().BorraClick();
+    click("Borra");
     EXPECT_EQ(titles().mid(0, 3), (QStringList{"", "first", ""}));
     EXPECT_EQ(activities().cell(TitleColumn, 29), "last");
     EXPECT_EQ(activities().cell(HeightColumn, 30), "");
@@ -237,11 +238,28 @@ TEST_F(PaqueteEditorTest, PageTitleIsBuiltFromTitleAndSubtitle)
 
 TEST_F(PaqueteEditorTest, PackageNameIsTrimmedAndSanitisedOnLeaving)
 {
-    setText("Iniciais", " my pack!");
+    m_editor->show();
+    m_editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_editor));
+    auto *name = part<QLineEdit>("Iniciais");
+    const auto leave = [&] {
+        QTest::keyClick(name, Qt::Key_Tab);
+        settle();
+        EXPECT_FALSE(name->hasFocus());
+    };
     shell::ProjectSaved = 1;
-    editor().IniciaisExit();
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, " my pack!");
+    leave();
     EXPECT_EQ(text("Iniciais"), "my_pack_");
     EXPECT_EQ(shell::ProjectSaved, 0);
+    // Passing through the field changes nothing.
+    shell::ProjectSaved = 1;
+    name->setFocus();
+    leave();
+    EXPECT_EQ(text("Iniciais"), "my_pack_");
+    EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
 TEST_F(PaqueteEditorTest, ShowingFillsAnEmptyCourseIdentifierAndKeepsAFilledOne)

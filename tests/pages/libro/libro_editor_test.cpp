@@ -272,7 +272,7 @@ TEST_F(LibroEditorTest, ATextThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
     bool stayedOpen = false;
     runDialog(1, [&](pages::TPonLibroW &dialog) {
         typeText(dialog, "text that must not be lost");
-        formkit::guarded([&dialog] { dialog.PalabraAceptarClick(); });
+        dialog.find<QAbstractButton>(QStringLiteral("PalabraAceptar"))->click();
         stayedOpen = !dialog.closeResult().has_value();
         return false;
     });
@@ -350,11 +350,12 @@ TEST_F(LibroEditorTest, DeletingAPageAsksAndLeavesItsSlotEmpty)
     grids().alts->setCell(0, 4, "alt");
     editor().selectPage(4);
     scriptedDialogs().answerNo();
-    editor().SpeedButton6Click();
+    part<QAbstractButton>("SpeedButton6")->click();
     EXPECT_EQ(data().cell(0, 4), "5.rtf");
     EXPECT_EQ(shell::ProjectSaved, 1);
     scriptedDialogs().answerYes();
-    editor().SpeedButton6Click();
+    part<QAbstractButton>("SpeedButton6")->click();
+    EXPECT_EQ(shell::ProjectSaved, 0);
     EXPECT_TRUE(libro::IsEmptySlot(grids(), 4));
     EXPECT_EQ(grids().list->cell(0, 4), "5");
     EXPECT_EQ(data().cell(0, 5), "6.rtf");
@@ -375,25 +376,31 @@ TEST_F(LibroEditorTest, ContentsEntriesStayTogetherAndMoveWithTheirButtons)
     EXPECT_EQ(text->text(), "");
     page->setValue(9);
     text->setText("  Epilogue  ");
-    editor().AceptarMenuClick();
+    const auto press = [&](const char *button) { part<QAbstractButton>(button)->click(); };
+    press("AceptarMenu");
     EXPECT_EQ(contents.cell(0, 3), "9");
     EXPECT_EQ(contents.cell(1, 3), "Epilogue");
     EXPECT_EQ(contents.currentRow(), 11);
     EXPECT_EQ(shell::ProjectSaved, 0);
 
+    shell::ProjectSaved = 1;
     contents.setCurrentCell(3, 0);
-    editor().contentsUpClick();
+    press("SpeedButton2"); // up
     EXPECT_EQ(contents.cell(1, 2), "Epilogue");
     EXPECT_EQ(contents.cell(1, 3), "Chapter 3");
     EXPECT_EQ(contents.currentRow(), 2);
-    editor().contentsDownClick();
-    editor().contentsDownClick(); // the last entry goes no lower
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    press("SpeedButton4"); // down
+    EXPECT_EQ(contents.cell(1, 3), "Epilogue");
+    shell::ProjectSaved = 1;
+    press("SpeedButton4"); // the last entry goes no lower
     EXPECT_EQ(contents.cell(1, 3), "Epilogue");
     EXPECT_TRUE(contents.cell(0, 4).isEmpty());
+    EXPECT_EQ(shell::ProjectSaved, 1);
 
     contents.setCurrentCell(0, 0);
     scriptedDialogs().answerYes();
-    editor().SpeedButton9Click();
+    press("SpeedButton9");
     EXPECT_EQ(contents.cell(1, 0), "Chapter 2");
     EXPECT_TRUE(contents.cell(0, 3).isEmpty());
 }

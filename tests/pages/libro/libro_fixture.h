@@ -13,10 +13,14 @@
 #include "shell/globals.h"
 #include "shell/media.h"
 #include "shell/statement_frame.h"
+#include "support/dialog_commands.h"
 #include "support/doubles.h"
+#include "support/editor_fixture.h"
 #include "support/installation.h"
+#include "support/readability.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -25,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,25 +94,30 @@ protected:
         return path;
     }
 
-    // Double-clicks the page list's row; act works the dialog and says how it
-    // ends: true accepts, false cancels. An error of the accept is shown as
-    // the program shows it, and leaves the dialog open (then cancelled).
+    // The author double-clicks the page list's row; act works the dialog and
+    // says how it ends: true presses its accept button, false its cancel
+    // button. An error of the accept is shown as the program shows it, and
+    // leaves the dialog open (then cancelled).
     void runDialog(int row, const std::function<bool(pages::TPonLibroW &)> &act)
     {
-        testsupport::scriptedDialogs().answerModal([&](QDialog &window) {
-            auto *dialog = window.findChild<pages::TPonLibroW *>();
-            EXPECT_TRUE(dialog);
-            if (dialog && act(*dialog)) {
-                formkit::guarded([dialog] { dialog->PalabraAceptarClick(); });
-                if (dialog->closeResult())
-                    return *dialog->closeResult();
-            }
-            if (dialog)
-                dialog->PalabraCancelarClick();
-            return int(QDialog::Rejected);
-        });
-        editor().selectPage(row);
-        editor().TablaArquivosDblClick();
+        const auto press = [](pages::TPonLibroW &dialog, const char *button) {
+            dialog.find<QAbstractButton>(QString::fromLatin1(button))->click();
+        };
+        // The author sees the editor on its pages tab, the list scrolled to the row.
+        if (!m_editor->isVisible())
+            m_editor->show();
+        auto *tabs = part<QTabWidget>("PageControl1");
+        tabs->setCurrentWidget(part<QWidget>("Paxinas2"));
+        testsupport::SettleLayouts();
+        const bool opened = testsupport::RunDialog<pages::TPonLibroW>(
+            [&] { testsupport::DoubleClickCell(*grids().list, row, 0); },
+            [&](pages::TPonLibroW &dialog) {
+                if (act(dialog))
+                    press(dialog, "PalabraAceptar");
+                if (!dialog.closeResult())
+                    press(dialog, "PalabraCancelar");
+            });
+        EXPECT_TRUE(opened) << row;
     }
 
     static void typeText(pages::TPonLibroW &dialog, const QString &text)

@@ -80,7 +80,7 @@ TEST_F(TexImaTest, PublishedBook)
         const Entry entries[] = {
             {0, "New window", "EditURL", QStringLiteral("https://example.org/new#top"), 0, 800, 600},
             {0, "Pop-up", "EditURL", QStringLiteral("https://example.org/pop"), 1, 400, 300},
-            {2, "Song", "editMP3", song, 2, 300, 80},
+            {2, "Song", "editMP3", song, 2, 300, 120},
             {3, "Film", "editMP4", film, 2, 320, 180},
             {4, "Map", "EditEmbed", QStringLiteral("<p id=\"embedded\">A map here</p>"), 2, 300, 120},
             {5, "Site", "EditCarpeta", site, 2, 400, 200},

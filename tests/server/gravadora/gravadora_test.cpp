@@ -3,16 +3,23 @@
 #include "../comentarios/server_page_fixture.h"
 #include "project/project_opener.h"
 #include "server/gravadora/gravadora_editor.h"
+#include "server/gravadora/gravadora_page.h"
+#include "server/wall/wall_css.h"
 #include "shell/colors.h"
 #include "shell/statement_frame.h"
+#include "support/golden.h"
 #include "support/stored_values.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QImage>
 #include <QRadioButton>
 #include <QSpinBox>
 
 namespace {
+
+using servertest::readText;
 
 class GravadoraTest : public servertest::ServerPageFixture
 {
@@ -118,6 +125,97 @@ TEST_F(GravadoraTest, APrivateListReopensWithItsSwitchShownAndThreePicturesRepoi
     EXPECT_TRUE(hidden("haiComentarioProfe"));
     EXPECT_FALSE(hidden("cFondoSecundario1"));
     EXPECT_EQ(shell::ProjectSaved, 1);
+}
+
+// Every switch of the stylesheet away from its default.
+void flipEverySwitch(formkit::Form &editor)
+{
+    const auto set = [&editor](const char *name, const QString &text) {
+        editor.find<QLineEdit>(QString::fromLatin1(name))->setText(text);
+    };
+    const auto check = [&editor](const char *name, bool on) {
+        editor.find<QAbstractButton>(QString::fromLatin1(name))->setChecked(on);
+    };
+    const auto spin = [&editor](const char *name, int value) {
+        editor.find<QSpinBox>(QString::fromLatin1(name))->setValue(value);
+    };
+    const auto press = [&editor](const char *name) {
+        editor.find<QAbstractButton>(QString::fromLatin1(name))->click();
+    };
+    check("Scroll", false);
+    set("EditFondoNote", QStringLiteral("/algures/fondo.png"));
+    set("EditFondoNote1", QStringLiteral("C:\\voces\\tesela.jpg"));
+    press("Ima_degradadoRadial");
+    press("Ima_degradadoLineal1");
+    check("TitSombra3", false);
+    check("NegritaCorpo", true);
+    check("ItalicaCorpo", true);
+    check("RB_TL", true);
+    check("AliCentroAV", true);
+    spin("Transparencia", 10);
+    spin("tamaCorpo", 15);
+    spin("grosorItems", 0);
+    spin("radiusItems", 12);
+    editor.find<QComboBox>(QStringLiteral("borderItems"))->setCurrentText(QStringLiteral("dotted"));
+    editor.find<QComboBox>(QStringLiteral("backRepeatCabeNote1"))->setCurrentText(QStringLiteral("no-repeat"));
+    editor.find<QComboBox>(QStringLiteral("posOrienta"))->setCurrentIndex(0);
+    editor.find<formkit::ColorButton>(QStringLiteral("fondoLetreiro"))->setButtonColor(shell::RgbToColor(255, 128, 0));
+    editor.find<formkit::ColorButton>(QStringLiteral("tooltipfondo"))->setButtonColor(shell::RgbToColor(0, 0, 128));
+}
+
+TEST_F(GravadoraTest, StylesheetsWithTheDefaultsAndWithEverySwitchFlipped)
+{
+    newActivity("GRAVADORA");
+    testsupport::ExpectGolden(QStringLiteral("plexonGravadora.default.css"), server::gravadora::PageCss(*m_editor));
+    testsupport::ExpectGolden(QStringLiteral("plexonNavBar.default.css"),
+                              server::wall::NavBarCss(*m_editor, server::gravadora::RecorderShell()));
+    flipEverySwitch(*m_editor);
+    testsupport::ExpectGolden(QStringLiteral("plexonGravadora.flipped.css"), server::gravadora::PageCss(*m_editor));
+}
+
+// The page script's settings carry the editor's texts as script strings, whatever they hold.
+TEST_F(GravadoraTest, TheScriptSettingsHoldTheEditorsTextsAsScriptStrings)
+{
+    newActivity("GRAVADORA");
+    setText("txtProfesorado", QStringLiteral("Mestra </script><b>\"x\"</b>"));
+    setText("txtComentario", QStringLiteral("Comenta 'isto'\\"));
+    click("ckbFullScreen");
+    testsupport::ExpectGolden(QStringLiteral("settings.public.js"), server::gravadora::ScriptSettings(*m_editor));
+    click("LPublic");
+    click("Individual");
+    const QString settings = server::gravadora::ScriptSettings(*m_editor).join(QLatin1Char('\n'));
+    EXPECT_TRUE(settings.contains(QStringLiteral("publicList: false,"))) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(QStringLiteral("ownList: true,")));
+    EXPECT_TRUE(settings.contains(QStringLiteral("answers: false,")));
+}
+
+TEST_F(GravadoraTest, APublishedSiteHoldsItsFilesAndARepublishedOneKeepsItsRecordings)
+{
+    newActivity("GRAVADORA");
+    useUsersFolder();
+    const QString site = publish("GRAVADORA", QStringLiteral("Voces"));
+    EXPECT_EQ(servertest::readLines(site + QStringLiteral("index.php")).value(2), QStringLiteral("PlexonGravadora"));
+    for (const char *file : {"plexonFiles/js/jquery.js", "js/plexonGravadora.js", "css/plexonGravadora.css",
+                             "css/plexonNavBar.css", "php/plexonXML.php", "php/plexonWRCTupload.php",
+                             "php/plexonRecorder.php", "php/plexonPublic.php", "php/cfgUsu.php",
+                             "php/plexonAjaxLogin.php", "php/plexonWall.php", "php/plexonGuard.php"})
+        EXPECT_TRUE(QFileInfo(site + QString::fromLatin1(file)).isFile()) << file;
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("js/plexonNavBar.js")));
+    EXPECT_TRUE(readText(site + QStringLiteral("php/plexonPublic.php")).contains(QStringLiteral("plx_rec_print_jobs([]);")));
+    for (const QString &file : QDir(site + QStringLiteral("php")).entryList({QStringLiteral("*.php")}))
+        EXPECT_EQ(servertest::phpLint(site + QStringLiteral("php/") + file), QString()) << file.toStdString();
+
+    // A recording and the shared file that lists it stay when the page is published again.
+    const QString settings = readText(site + QStringLiteral("php/cfgUsu.php"));
+    const QRegularExpression file(QStringLiteral("define\\(\"xmlFile\",\"([^\"]+)\"\\);"));
+    const QString data = file.match(settings).captured(1);
+    ASSERT_TRUE(data.startsWith(QStringLiteral("plexonWorkFiles/Voces_"))) << settings.toStdString();
+    testsupport::writeFile(site + data, "<files/>");
+    testsupport::writeFile(QFileInfo(site + data).path() + QStringLiteral("/ana202435972.ogg"), "OggS");
+    publish("GRAVADORA", QStringLiteral("Voces"), true);
+    EXPECT_EQ(file.match(readText(site + QStringLiteral("php/cfgUsu.php"))).captured(1), data);
+    EXPECT_EQ(readText(site + data), QStringLiteral("<files/>"));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(site + data).path() + QStringLiteral("/ana202435972.ogg")));
 }
 
 } // namespace

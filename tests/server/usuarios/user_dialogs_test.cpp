@@ -36,10 +36,10 @@ public:
             import.Alter1EscolleClick();
             adjust(import);
             if (accept)
-                import.PalabraAceptarClick();
+                import.PalabraAceptar->click();
             return import.result();
         });
-        handlers().bCargaArquivoClick();
+        users().find<QAbstractButton>(QStringLiteral("bCargaArquivo"))->click();
         m_informations = script->texts(Ask::Information);
     }
     QStringList record(int row)
@@ -84,6 +84,7 @@ TEST_F(UserDialogsTest, AFileBecomesNumberedRowsWithSanitisedLoginNames)
 TEST_F(UserDialogsTest, ImportMakesRecordsCreatesReferencesAndKeepsLoginsUnique)
 {
     fillClass();
+    shell::ProjectSaved = 1;
     runImport(csv("Ana Outra,Ana\nAna Terceira,ana\nNovo,Nuno,,3C,G1,Rosa Prof\nSen,Curso\n"),
               [](server::PonUsuariosDialog &d) {
                   d.Contrasinal->setCurrentIndex(1); // name + number

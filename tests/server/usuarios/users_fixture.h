@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "server/usuarios/users_site.h"
 #include "server/usuarios/usuarios_editor.h"
+#include "shell/activity_types.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/paths.h"
@@ -115,8 +116,12 @@ public:
 
     formkit::Form &users()
     {
-        if (!m_users)
-            m_users.reset(server::CreateUsuariosEditor());
+        // Made as the main window makes it: watched for the author's changes.
+        if (!m_users) {
+            const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("USUARIOS"));
+            EXPECT_TRUE(type);
+            m_users.reset(type ? shell::OperationsOf(*type).createEditor() : server::CreateUsuariosEditor());
+        }
         return *m_users;
     }
     server::UsuariosEditor &handlers() { return *server::UsuariosEditor::of(users()); }

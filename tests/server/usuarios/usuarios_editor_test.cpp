@@ -10,6 +10,7 @@
 #include "shell/statement_frame.h"
 #include "users_fixture.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPointer>
@@ -69,25 +70,25 @@ TEST_F(UsuariosEditorTest, DeletingAReferenceRenumbersTheTableAndEveryPupilRecor
     {
         const char *grid;
         int row;
-        void (server::UsuariosEditor::*remove)();
+        const char *remove; // the delete button
         QStringList table;
         QStringList records;
     } cases[] = {
         {"GridCursos",
          1,
-         &server::UsuariosEditor::SpeedButton12Click,
+         "SpeedButton12",
          {"1|2B", "2|3C"},
          {"1|Ana Díaz|Ana|an4pass|0|1|1", "2|Berto Gil|berto|b3rto|1|0|0",
           "3|Carla Vidal|carla|c4rla|0|0|2", "4|Dora|dora|d|2|1|2"}},
         {"GridProfes",
          1,
-         &server::UsuariosEditor::PalabraBorrarClick,
+         "PalabraBorrar",
          {"1|Marta Souto|marta|m4rta"},
          {"1|Ana Díaz|Ana|an4pass|0|1|0", "2|Berto Gil|berto|b3rto|1|0|0",
           "3|Carla Vidal|carla|c4rla|0|0|1", "4|Dora|dora|d|2|1|1"}},
         {"GridAlumnos",
          2,
-         &server::UsuariosEditor::SpeedButton5Click,
+         "SpeedButton5",
          {"1|Ana Díaz|Ana|an4pass||G1|", "2|Carla Vidal|carla|c4rla|||Marta Souto",
           "3|Dora|dora|d|3C|G1|Marta Souto"},
          {"1|Ana Díaz|Ana|an4pass|0|1|0", "2|Carla Vidal|carla|c4rla|0|0|1",
@@ -97,7 +98,8 @@ TEST_F(UsuariosEditorTest, DeletingAReferenceRenumbersTheTableAndEveryPupilRecor
         select(c.grid, c.row);
         DialogScript script;
         script->answerYes();
-        (handlers().*c.remove)();
+        shell::ProjectSaved = 1;
+        users().find<QAbstractButton>(QString::fromLatin1(c.remove))->click();
         const int columns = QByteArray(c.grid) == "GridCursos"   ? 2
                             : QByteArray(c.grid) == "GridProfes" ? 4
                                                                  : 7;
@@ -109,8 +111,10 @@ TEST_F(UsuariosEditorTest, DeletingAReferenceRenumbersTheTableAndEveryPupilRecor
     select("GridCursos", 1);
     DialogScript script;
     script->answerNo();
-    handlers().SpeedButton12Click();
+    shell::ProjectSaved = 1;
+    users().find<QAbstractButton>(QStringLiteral("SpeedButton12"))->click();
     EXPECT_EQ(rows("GridCursos", 2), (QStringList{"1|2B", "2|3C"}));
+    EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_EQ(script->texts(Ask::Confirm),
               QStringList{shell::UiText(QStringLiteral("MBorraT")) + QStringLiteral(" 2B?")});
 }

@@ -5,39 +5,15 @@
 // widget addresses are routed to stand-ins that record what the activity's document loads.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, freezeClock } from '../harness.mjs';
+import { assertNoPageErrors, freezeClock, fakeSpeech, routeOutsideServices } from '../harness.mjs';
 import { openPackage, activityFrame } from './paquete_common.mjs';
-
-// Speech is recorded instead of spoken; `speaking` follows speak, cancel and the end.
-const speech = () => {
-    window.spoken = [];
-    window.cancelled = 0;
-    const synthesis = {
-        speaking: false,
-        speak(u) { window.spoken.push({ text: u.text, lang: u.lang }); this.speaking = true; window.utterance = u; },
-        cancel() { window.cancelled += 1; this.speaking = false; },
-    };
-    Object.defineProperty(window, 'speechSynthesis', { value: synthesis });
-};
-
-// The translation widget's stand-in: it builds the widget the activity's callback asks for.
-const translateWidget = `
-window.google = { translate: { TranslateElement: function (options, element) {
-    window.translateWidgets = (window.translateWidgets || []).concat([[options, element]]);
-} } };
-google.translate.TranslateElement.InlineLayout = { SIMPLE: 'simple' };
-googleTranslateElementInit();
-`;
 
 async function openBar(t) {
     const page = await openPackage(t, 'acceso', {
         clock: 'flowing',
         before: async (p) => {
-            await p.addInitScript(speech);
-            await p.route(/fonts\.(googleapis|cdnfonts)\.com/, (route) =>
-                route.fulfill({ contentType: 'text/css', body: '' }));
-            await p.route(/translate_a\/element\.js/, (route) =>
-                route.fulfill({ contentType: 'text/javascript', body: translateWidget }));
+            await fakeSpeech(p);
+            await routeOutsideServices(p);
         },
     });
     // The hangman: text in paragraphs of its area.

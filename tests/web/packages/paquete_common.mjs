@@ -132,14 +132,3 @@ export async function seekMedia(page, time) {
     await page.evaluate((t) => { document.getElementById('video').currentTime = t; }, time);
     await page.waitForFunction(() => { const m = document.getElementById('video'); return !m.seeking && m.readyState > 2; });
 }
-
-// The accessibility bar's outside services answered by stand-ins: empty font sheets and a
-// translation widget that builds nothing.
-export async function routeOutsideServices(page) {
-    await page.route(/fonts\.(googleapis|cdnfonts)\.com/, (route) => route.fulfill({ contentType: 'text/css', body: '' }));
-    await page.route(/translate_a\/element\.js/, (route) => route.fulfill({
-        contentType: 'text/javascript',
-        body: 'window.google = { translate: { TranslateElement: function () {} } };'
-            + 'google.translate.TranslateElement.InlineLayout = { SIMPLE: "simple" }; googleTranslateElementInit();',
-    }));
-}

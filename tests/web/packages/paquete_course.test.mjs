@@ -8,12 +8,13 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { openPage, installFakeClock, freezeClock, runClockUntil, assertNoPageErrors } from '../harness.mjs';
+import { openPage, installFakeClock, freezeClock, runClockUntil, assertNoPageErrors, routeOutsideServices }
+    from '../harness.mjs';
 import { startPhpServer } from '../php.mjs';
 import { submitLogin } from '../server/common.mjs';
 import { boardLetters, findOnBoard, drag } from '../wordgames/sopa_board.mjs';
 import { wrongKey } from '../wordgames/aforcado_play.mjs';
-import { pagesRoot, activityFrame, routeMedia, routeOutsideServices, fileStrip, seekMedia } from './paquete_common.mjs';
+import { pagesRoot, activityFrame, routeMedia, fileStrip, seekMedia } from './paquete_common.mjs';
 
 async function serve(folder) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-course-'));

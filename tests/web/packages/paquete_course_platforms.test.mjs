@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { openPage, openScormHost, assertNoPageErrors } from '../harness.mjs';
-import { server, pagesRoot, routeMedia, routeOutsideServices } from './paquete_common.mjs';
+import { openPage, openScormHost, assertNoPageErrors, routeOutsideServices } from '../harness.mjs';
+import { server, pagesRoot, routeMedia } from './paquete_common.mjs';
 
 const shows = (frame, name) => frame.waitForFunction((n) => {
     const o = document.querySelector('object.plxobject');

@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds } from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, assertViewerBox } from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'dashboard');
 const server = await serveFolder(root);
@@ -238,24 +238,12 @@ test('three shared columns give every cell a third of the table', async (t) => {
 
 // Checks the white box of a viewer with content of width x height, and the content element
 // standing on it, inside the window.
+// The sound player stands on its box (the paragraph's margin below it may not); the folder's
+// frame, as large as the box and set 10 pixels in, is left out.
 async function assertBox(page, id, width, height) {
-    const box = await page.evaluate(([w, h, element]) => {
-        const c = document.getElementById('plexonActCanvas');
-        const x = Math.round((c.width - w) / 2), y = Math.round((c.height - h) / 2);
-        const canvas = c.getBoundingClientRect();
-        const r = document.getElementById(element).getBoundingClientRect();
-        return { x: canvas.left + x, y: canvas.top + y, size: [c.width, c.height], canvasX: x, canvasY: y,
-                 element: [r.left, r.top, r.right, r.bottom], z: getComputedStyle(document.getElementById(element)).zIndex };
-    }, [width, height, id]);
-    assert.deepEqual(box.size, [1000, 700]);
-    assert.deepEqual(await pixel(page, box.canvasX - 3, box.canvasY + Math.round(height / 2)), [255, 255, 255, 255]);
-    const outline = await pixel(page, box.canvasX - 6, box.canvasY + Math.round(height / 2));
-    assert.ok(outline[0] === 0 && outline[3] > 100, `a black outline: ${outline}`);
-    assert.deepEqual(await pixel(page, 3, 3), [0, 0, 0, 51]);
-    assert.equal(box.z, '999');
-    const [left, top, right, bottom] = box.element;
-    assert.ok(left >= box.x && top >= box.y && right <= 1000 && bottom <= 700,
-              `${id} stands on its box: ${box.element} / ${box.x},${box.y}`);
+    assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight]), [1000, 700]);
+    const content = { audioPlayer: '#audioPlayer audio', folderDIV: null };
+    await assertViewerBox(page, id, width, height, { content: id in content ? content[id] : `#${id}` });
 }
 
 async function closeByBackdrop(page, id) {

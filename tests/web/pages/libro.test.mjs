@@ -7,19 +7,14 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
-         freezeClock } from '../harness.mjs';
+         freezeClock, fakeSpeech } from '../harness.mjs';
 
 const server = await serveFolder(path.join(webPagesDir, 'libro'));
 
 // Speech, pop-ups and pauses are recorded instead of happening.
 async function stubs(page) {
+    await fakeSpeech(page);
     await page.addInitScript(() => {
-        window.spoken = [];
-        window.cancelled = 0;
-        Object.defineProperty(window, 'speechSynthesis', {
-            value: { speak: (u) => window.spoken.push({ text: u.text, lang: u.lang }),
-                     cancel: () => { window.cancelled += 1; } },
-        });
         window.opened = [];
         window.open = (...args) => { window.opened.push(args); return null; };
         window.paused = [];

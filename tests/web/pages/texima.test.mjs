@@ -9,7 +9,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds } from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, fakeSpeech, routeOutsideServices,
+         assertViewerBox, assertInside } from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'texima');
 const server = await serveFolder(root);
@@ -20,19 +21,9 @@ async function open(t, n = 1, options = {}) {
     page.on('request', (r) => page.requests.push(r.url()));
     page.statuses = {};
     page.on('response', (r) => { page.statuses[r.url()] = r.status(); });
-    await page.addInitScript(() => {
-        // A voice that records what it is asked to say.
-        window.spoken = [];
-        window.speechSynthesis.speak = (u) => window.spoken.push([u.text, u.lang]);
-        window.speechSynthesis.cancel = () => window.spoken.push(['cancel']);
-    });
+    await fakeSpeech(page);
     await recordSounds(page);
-    // The hosted fonts and the translator are outside: answered empty here.
-    page.outside = [];
-    await page.route((url) => !url.href.startsWith(server.origin), (route) => {
-        page.outside.push(route.request().url());
-        return route.fulfill({ status: 200, body: '' });
-    });
+    await routeOutsideServices(page);
     await page.goto(server.url(`/texima/texima${n}.htm`));
     await page.waitForFunction(() => typeof $ !== 'undefined' && typeof bookPage !== 'undefined');
     t.after(() => assertNoPageErrors(page));
@@ -80,8 +71,8 @@ test('the first page shows its picture, link, tooltip word, play button and colu
 
     await page.click('.audioPlay');
     assert.deepEqual(await page.evaluate(() => window.played), ['s1']);
-    // Without reading aids the page asks nothing of outside services.
-    assert.deepEqual(page.outside, []);
+    // Without reading aids the page asks nothing of any other address.
+    assert.deepEqual(page.requests.filter((u) => !u.startsWith(server.origin)), []);
 });
 
 test('a picture opens enlarged with its information text and closes by a second press', async (t) => {
@@ -167,7 +158,7 @@ test('page 2 reads itself aloud and offers its reading aids once the button show
     await page.focus('#listenBut');
     await page.keyboard.press('Enter');
     const spoken = await page.evaluate(() => window.spoken);
-    assert.ok(spoken.some((s) => /Second page, read aloud\./.test(s[0])), JSON.stringify(spoken));
+    assert.ok(spoken.some((s) => /Second page, read aloud\./.test(s.text)), JSON.stringify(spoken));
     const size = () => page.evaluate(() => parseFloat(getComputedStyle(document.querySelector('#plexonBody span')).fontSize));
     const before = await size();
     await page.click('#aumentarFuente');
@@ -218,48 +209,71 @@ test('the menu opens its web links in a new window and in a pop-up of its size',
          'toolbar=no,directories=no,status=no,menubar=no,scrollbars=no,resizable=no,height=300,width=400']]);
 });
 
-test('the sound, video, embed, folder and file entries open what they name in the page and close again', async (t) => {
+test('the sound, video, embed, folder and file entries open in a white box on the dimmed page and close again', async (t) => {
     const page = await open(t, 2);
+    const menu = 'texima_resources/media/menuFiles/';
+    // Button, viewer, the entry's size as the box takes it, what the pupil uses in it.
     const entries = [
-        ['#audBut3', 'Song', (box) => box.sources, ['texima_resources/media/menuFiles/2_3song.mp3']],
-        ['#vidBut4', 'Film', (box) => box.sources, ['texima_resources/media/menuFiles/2_4film.mp4']],
-        ['#embBut5', 'Map', (box) => box.embedded, 'A map here'],
-        ['#folBut6', '', (box) => box.frame, 'texima_resources/media/menuFiles/site/index.htm'],
-        ['#filBut7', '', (box) => box.frame, 'texima_resources/media/menuFiles/2_7sheet.txt'],
+        ['#audBut3', 'audioPlayer', 300, 120, '#audioPlayer audio',
+         { caption: 'Song', sources: [`${menu}2_3song.mp3`] }],
+        ['#vidBut4', 'videoPlayer', 340, 220, '#videoPlayer video',
+         { caption: '', sources: [`${menu}2_4film.mp4`], size: [320, 180] }],
+        ['#embBut5', 'embedDIV', 320, 160, '#embedded', { caption: 'Map', sources: [] }],
+        ['#folBut6', 'folderDIV', 420, 240, '#folderDIV iframe',
+         { caption: '', sources: [], frame: `${menu}site/index.htm`, size: [420, 240] }],
+        ['#filBut7', 'folderDIV', 320, 190, '#folderDIV iframe',
+         { caption: '', sources: [], frame: `${menu}2_7sheet.txt`, size: [320, 190] }],
     ];
-    for (const [id, title, pick, expected] of entries) {
-        assert.ok(await hitAtItsPlace(page, id), id);
-        await page.focus(id);
+    for (const [button, id, width, height, player, expected] of entries) {
+        assert.ok(await hitAtItsPlace(page, button), button);
+        await page.focus(button);
         await page.keyboard.press('Enter');
-        const box = await page.evaluate(() => {
-            const div = document.getElementById('folderDIV');
-            const r = div.getBoundingClientRect();
-            return { title: $('#folderDIV .divheader').text(),
-                     inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
-                     sources: [...div.querySelectorAll('source')].map((s) => s.getAttribute('src')),
-                     embedded: $('#embedded').text(), frame: $('#folderDIV iframe').attr('src') };
-        });
-        assert.equal(box.title, title, id);
-        assert.ok(box.inside, id);
-        assert.deepEqual(pick(box), expected, id);
-        if (box.frame) {
-            // The folder's start page, or the file, shown in the frame.
-            await page.waitForFunction(() => {
-                const d = $('#folderDIV iframe')[0].contentDocument;
+        // A frame is as large as the box; what it shows must stand on the box.
+        const frame = player.endsWith('iframe');
+        const box = await assertViewerBox(page, id, width, height, { content: frame ? null : `#${id}` });
+        const shown = await page.evaluate(([viewer, inner]) => {
+            const div = document.getElementById(viewer);
+            const e = document.querySelector(inner);
+            const shown = { caption: div.querySelector('p')?.innerText.trim() ?? '',
+                            sources: [...div.querySelectorAll('source')].map((s) => s.getAttribute('src')) };
+            if (e.tagName === 'IFRAME') shown.frame = e.getAttribute('src');
+            const player = div.querySelector('iframe, video');
+            if (player) shown.size = [player.width, player.height].map(Number);
+            return shown;
+        }, [id, player]);
+        assert.deepEqual(shown, expected, button);
+        assert.ok(await hitAtItsPlace(page, player), `${player} is hit at its own place`);
+        if (frame) {
+            // The folder's start page, or the file, shown in the frame, its text on the box.
+            await page.waitForFunction((inner) => {
+                const d = document.querySelector(inner).contentDocument;
                 return d && d.body && /The folder site|A sheet to read/.test(d.body.innerText);
-            });
+            }, player);
+            const text = await page.evaluate((inner) => {
+                const f = document.querySelector(inner);
+                const d = f.contentDocument;
+                const walk = d.createTreeWalker(d.body, NodeFilter.SHOW_TEXT);
+                while (walk.nextNode() && !walk.currentNode.data.trim());
+                const range = d.createRange();
+                range.selectNodeContents(walk.currentNode);
+                const r = range.getBoundingClientRect(), at = f.getBoundingClientRect();
+                return [at.left + r.left, at.top + r.top, at.left + r.right, at.top + r.bottom];
+            }, player);
+            assertInside(text, box, `the text of ${player}`);
         }
-        for (const src of box.sources)
+        for (const src of expected.sources)
             assert.ok((page.statuses[server.url('/texima/' + src)] ?? 200) < 400, src);
+        if (button === '#embBut5') await page.screenshot({ path: path.join(root, 'texima2-embed.png') });
+        if (button === '#folBut6') await page.screenshot({ path: path.join(root, 'texima2-folder.png') });
         await page.keyboard.press('Escape');
-        assert.equal(await page.evaluate(() => !!document.getElementById('folderDIV')), false, id);
-        assert.equal(await page.evaluate(() => document.body.style.overflow), 'visible', id);
+        assert.equal(await page.evaluate((v) => !!document.getElementById(v), id), false, button);
+        assert.equal(await page.evaluate(() => document.body.style.overflow), 'visible', button);
     }
     // The dimmed page around a viewer closes it too.
     await page.click('#embBut5');
-    await page.screenshot({ path: path.join(root, 'texima2-embed.png') });
     await page.mouse.click(5, 5);
-    assert.equal(await page.evaluate(() => !!document.getElementById('folderDIV')), false);
+    assert.equal(await page.evaluate(() => !!document.getElementById('embedDIV')), false);
+    assert.equal(await page.evaluate(() => document.getElementById('plexonActCanvas').width), 2);
     // No request went to a missing file.
     assert.deepEqual(Object.entries(page.statuses).filter(([, s]) => s >= 400), []);
 });
@@ -294,6 +308,6 @@ test('a pupil without a pointer reads to the last page, opens the pages menu, a 
     await page.keyboard.press('Enter');
     assert.equal(await page.evaluate(() => $('#embedded').text()), 'A map here');
     await page.keyboard.press('Escape');
-    assert.equal(await page.evaluate(() => !!document.getElementById('folderDIV')), false);
+    assert.equal(await page.evaluate(() => !!document.getElementById('embedDIV')), false);
     assert.equal(await page.evaluate(() => window.moves), 0);
 });

@@ -10,9 +10,11 @@
 #include "shell/language.h"
 #include "support/main_window_fixture.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -78,10 +80,13 @@ protected:
                                 TAEncrucilladosW::GridOriginY + 24 * (row - 1) + 12));
     }
 
-    // The keys an author presses to type text: letters A-Z with their key
-    // codes, a blank as the space bar, anything else as a key that types it.
+    // The keys an author presses to type text, pressed and released on the
+    // grid's key catcher: letters A-Z with their key codes, a blank as the
+    // space bar, anything else as a key that types it. Returns once the
+    // events that follow them are over.
     static void typeKeys(TAEncrucilladosW &cw, const QString &text)
     {
+        auto *catcher = cw.find<QPlainTextEdit>(QStringLiteral("Memo2"));
         for (const QChar ch : text) {
             const QChar upper = ch.toUpper();
             int key = 0;
@@ -91,8 +96,20 @@ protected:
                 key = upper.unicode();
             else if (ch.isDigit())
                 key = ch.unicode();
-            cw.Memo2KeyDown(key, ch == QLatin1Char(' ') ? QStringLiteral(" ") : QString(ch));
+            QTest::sendKeyEvent(QTest::Click, catcher, Qt::Key(key), QString(ch), Qt::NoModifier);
         }
+        settle();
+    }
+    // A key without text (an arrow, Delete) on the grid's key catcher.
+    static void pressKey(TAEncrucilladosW &cw, Qt::Key key)
+    {
+        QTest::keyClick(cw.find<QPlainTextEdit>(QStringLiteral("Memo2")), key);
+        settle();
+    }
+    static void settle()
+    {
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
     }
 
     // Types text from (column, row) in the direction "H" or "V".

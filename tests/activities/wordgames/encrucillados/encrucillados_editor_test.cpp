@@ -5,6 +5,7 @@
 #include "crossword_fixture.h"
 #include "support/dialog_commands.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,13 +25,16 @@ protected:
                                            TAEncrucilladosW::GridOriginY + 24 * (row - 1) + 3);
     }
     // The dialog's window shown on screen the way the program shows it,
-    // without blocking, so that the keys reach whatever has the focus.
+    // without blocking, so that the keys reach whatever has the focus. A
+    // dialog counts as active as soon as the main window it belongs to is, so
+    // the wait is for the dialog itself to be the active window: its Page Up
+    // and Page Down work only then.
     static void showWindow(QDialog &window)
     {
         window.setWindowModality(Qt::NonModal);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
     }
     static bool arrow(const TDefinicionsW &dialog, const char *name)
     {
@@ -99,9 +103,10 @@ TEST_F(CrosswordEditorTest, KeysWriteCellsAndMoveTheSelectionInTheWritingDirecti
         EXPECT_EQ(rowText(cw, c.row1), c.expected);
         EXPECT_EQ(cw.selectedColumn(), c.endColumn);
         EXPECT_EQ(cw.selectedRow(), c.endRow);
-        // What is painted is mirrored into the saved grid.
+        // What is painted is mirrored into the saved grid, a change to save.
         for (int col = 0; col < cw.gridColumns(); ++col)
             EXPECT_EQ(grid(cw, "Chivata").cell(col, c.row1 - 1), cw.letters()[col][c.row1 - 1]);
+        EXPECT_EQ(shell::ProjectSaved, 0);
     }
     TAEncrucilladosW &cw = newCrossword();
     typeAt(cw, 3, 8, "abc", "V");
@@ -116,7 +121,7 @@ TEST_F(CrosswordEditorTest, BlackSquaresPaintBlackAndDeleteEmptiesACell)
     EXPECT_EQ(cellColour(cw, 2, 1), QColor(Qt::black));
     clickCell(cw, 2, 1);
     EXPECT_EQ(cellColour(cw, 2, 1), QColor(128, 0, 0)); // selected black square
-    cw.Memo2KeyDown(Qt::Key_Delete, QString());
+    pressKey(cw, Qt::Key_Delete);
     EXPECT_EQ(rowText(cw, 1), "A.B.......");
     clickCell(cw, 5, 5);
     EXPECT_EQ(cellColour(cw, 2, 1), QColor(Qt::white));
@@ -126,13 +131,13 @@ TEST_F(CrosswordEditorTest, ArrowsMoveTheSelectionAndStopAtTheEdges)
 {
     TAEncrucilladosW &cw = newCrossword();
     shell::ProjectSaved = 1;
-    cw.Memo2KeyDown(Qt::Key_Left, QString());
-    cw.Memo2KeyDown(Qt::Key_Up, QString());
+    pressKey(cw, Qt::Key_Left);
+    pressKey(cw, Qt::Key_Up);
     EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(1, 1));
     EXPECT_EQ(shell::ProjectSaved, 1) << "moving the selection changes nothing";
     for (int i = 0; i < 12; ++i) {
-        cw.Memo2KeyDown(Qt::Key_Right, QString());
-        cw.Memo2KeyDown(Qt::Key_Down, QString());
+        pressKey(cw, Qt::Key_Right);
+        pressKey(cw, Qt::Key_Down);
     }
     EXPECT_EQ(QPoint(cw.selectedColumn(), cw.selectedRow()), QPoint(10, 10));
     EXPECT_EQ(rowText(cw, 10), "..........");

@@ -1,0 +1,194 @@
+<?php
+// {{CREDIT}}
+// What the recorder's server scripts share: the one shared file of the page's recordings, its
+// entries, who may change one, the page's and the user's limits, the stored recordings' names
+// and the list as the page reads it. Only ever included: opened by its address it answers nothing.
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__) {
+    http_response_code(404);
+    exit;
+}
+require_once __DIR__ . '/plexonGuard.php';
+
+define('PLX_REC_BYTES', {{RECORDING_BYTES}});
+define('PLX_REC_TITLE_CHARS', {{TITLE_CHARS}});
+define('PLX_REC_COMMENT_CHARS', {{COMMENT_CHARS}});
+// Published with a private list in which each pupil sees only their own recordings.
+define('PLX_REC_OWN_LIST', {{OWN_LIST}});
+
+$plx_rec_fields = ['name', 'type', 'usr', 'ord', 'word', 'datetime', 'coment', 'tea_name', 'tea_coment', 'tea_type'];
+
+function plx_rec_folder()
+{
+    return __DIR__ . '/../' . xmlDir;
+}
+
+function plx_rec_path()
+{
+    return __DIR__ . '/../' . xmlFile;
+}
+
+function plx_rec_load()
+{
+    return plx_load_xml(plx_rec_path());
+}
+
+function plx_rec_document()
+{
+    $doc = plx_rec_load();
+    if ($doc !== null) return $doc;
+    $doc = new DOMDocument('1.0', 'UTF-8');
+    $doc->formatOutput = true;
+    $doc->appendChild($doc->createElement('files'));
+    return $doc;
+}
+
+function plx_rec_entries(DOMDocument $doc)
+{
+    $entries = [];
+    foreach ($doc->documentElement->childNodes as $child)
+        if ($child instanceof DOMElement && $child->tagName === 'file') $entries[] = $child;
+    return $entries;
+}
+
+function plx_rec_values(DOMElement $entry)
+{
+    global $plx_rec_fields;
+    $values = [];
+    foreach ($plx_rec_fields as $field) $values[$field] = plx_child_text($entry, $field);
+    return $values;
+}
+
+// A new entry element with the values in the file's order; the comments as character data.
+function plx_rec_element(DOMDocument $doc, $values)
+{
+    global $plx_rec_fields;
+    $entry = $doc->createElement('file');
+    foreach ($plx_rec_fields as $field)
+        plx_add_child($doc, $entry, $field, isset($values[$field]) ? (string) $values[$field] : '',
+                      $field === 'coment' || $field === 'tea_coment');
+    return $entry;
+}
+
+function plx_rec_replace(DOMDocument $doc, DOMElement $entry, $values)
+{
+    $doc->documentElement->replaceChild(plx_rec_element($doc, $values), $entry);
+}
+
+function plx_rec_teacher($user)
+{
+    return plx_wall_is_teacher($user);
+}
+
+// A pupil changes only their own recordings; teachers every one.
+function plx_rec_may_change($values, $me)
+{
+    return $me !== '' && ($values['usr'] === $me || plx_rec_teacher($me));
+}
+
+// Whether the reader sees the recording: all of them, except on a list published as each
+// pupil's own, where a pupil sees their own and a teacher all.
+function plx_rec_visible($values, $me)
+{
+    if (!PLX_REC_OWN_LIST) return true;
+    return $me !== '' && ($values['usr'] === $me || plx_rec_teacher($me));
+}
+
+function plx_rec_job($values)
+{
+    return ['name' => $values['name'], 'u' => $values['usr'], 'typefile' => $values['type'],
+            'ord' => $values['ord'], 'word' => $values['word'], 'coment' => $values['coment'],
+            'datetime' => $values['datetime'], 'tea_name' => $values['tea_name'],
+            'tea_coment' => $values['tea_coment'], 'tea_type' => $values['tea_type']];
+}
+
+function plx_rec_jobs($me)
+{
+    $lock = plx_lock(plx_rec_folder(), false);
+    $doc = plx_rec_load();
+    plx_unlock($lock);
+    $jobs = [];
+    if ($doc !== null)
+        foreach (plx_rec_entries($doc) as $entry) {
+            $values = plx_rec_values($entry);
+            if (plx_rec_visible($values, $me)) $jobs[] = plx_rec_job($values);
+        }
+    return $jobs;
+}
+
+// The public reader's answer (its field list is the walls' and not used here).
+function plx_rec_print_jobs($fields)
+{
+    plx_json(['jobs' => plx_rec_jobs(plx_wall_me())]);
+}
+
+// Whether the user may upload one more recording: the page's limit first, then the user's.
+// Called under the folder's lock.
+function plx_rec_room($me)
+{
+    $doc = plx_rec_load();
+    $entries = $doc === null ? [] : plx_rec_entries($doc);
+    if (count($entries) >= itemMaxUpload) return 'ItemMaxUpload';
+    $own = 0;
+    foreach ($entries as $entry)
+        if (plx_child_text($entry, 'usr') === $me) $own++;
+    return $own >= userMaxUpload ? 'UpMaxUpload' : 'Ok';
+}
+
+function plx_rec_kind($type)
+{
+    return in_array($type, ['audio', 'video', 'screen'], true) ? $type : '';
+}
+
+// A stored text as sent, or null when it is longer than $max characters.
+function plx_rec_text($sent, $max)
+{
+    $text = plx_clean_text($sent, true);
+    return plx_length($text) > $max ? null : $text;
+}
+
+// An upload too large for PHP itself leaves no fields and no file behind, only its length.
+function plx_rec_oversized()
+{
+    return ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST' && empty($_POST) && empty($_FILES)
+        && (int) ($_SERVER['CONTENT_LENGTH'] ?? 0) > 0;
+}
+
+function plx_rec_refuse($error)
+{
+    http_response_code($error === 'size' ? 413 : 400);
+    plx_json(['status' => 'Error', 'error' => $error]);
+}
+
+// The recording of the field "file" moved into the work folder under prefix + the time of the
+// upload (year, month, day, hours, minutes, seconds, without leading zeros) + the suffix, with
+// "_2", "_3" ... before the suffix when that name is taken. Returns the file's name, or
+// ['error' => ...]. Called under the folder's lock.
+function plx_rec_store_upload($prefix)
+{
+    $suffix = plx_post('name');
+    if ($suffix !== '.ogg' && $suffix !== '.webm') return ['error' => 'type'];
+    $upload = plx_check_upload('file', PLX_REC_BYTES, []);
+    if (isset($upload['error'])) return $upload;
+    $stem = $prefix . date('Y') . date('n') . date('j') . date('G') . (int) date('i') . (int) date('s');
+    $name = $stem . $suffix;
+    for ($n = 2; file_exists(plx_rec_folder() . $name); $n++) $name = $stem . '_' . $n . $suffix;
+    if (plx_forbidden_name($name) || !@move_uploaded_file($upload['tmp'], plx_rec_folder() . $name))
+        return ['error' => 'upload'];
+    return $name;
+}
+
+// The work folder's file a stored path names ("../" + xmlDir + file), confined to that folder.
+function plx_rec_media($stored)
+{
+    $prefix = '../' . xmlDir;
+    if ($stored === '' || strpos($stored, $prefix) !== 0) return null;
+    return plx_confined_path(substr($stored, strlen($prefix)), [plx_rec_folder()]);
+}
+
+function plx_rec_delete_media($stored)
+{
+    $path = plx_rec_media($stored);
+    if ($path !== null && is_file($path) && substr($path, -4) !== '.xml' && substr($path, -4) !== '.php')
+        @unlink($path);
+}
+?>
