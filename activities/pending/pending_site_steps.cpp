@@ -137,8 +137,6 @@ std::vector<Step> desktopSteps()
 std::vector<CodeSteps> SiteSteps()
 {
     return {
-        {"POSTER",
-         {edits({"FondoPaxina", "editFileThumb", "backImage"}, "imaPoster"), UsersSiteFolder()}},
         {"PAQUETE", packageSteps()},
         {"EWMENU", webSpaceSteps()},
         {"DESKTOP", desktopSteps()},

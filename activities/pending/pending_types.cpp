@@ -86,7 +86,6 @@ constexpr Row rows[] = {
     {"MSVG", "TMSvgW", "mSVG", F::Multimedia, P::None, true, true, 30, false, "arSVG svgAr svgAu svgFondo svgIma svgSon svgVi", "<!--PlexonMSvg-->"},
     {"MBLOCKLY", "TMBlocklyW", "Blockly", F::Multimedia, P::None, true, true, 30, false, "", "<!--PlexonMBlockly-->"},
     {"MCALCU", "TMCalcuW", "_01Calculadora", F::Multimedia, P::None, false, true, 30, false, "MCalcuSon", "<!--PlexonMCalcu-->"},
-    {"POSTER", "TSPosterW", "Poster", F::Server, P::None, true, false, 12, false, "imaPoster", "<!--PlexonPoster-->"},
     {"PAQUETE", "TAPaqueteW", "PaquetePlexon", F::Site, P::Both, true, false, 30, true, "datMenuFiles filMultimedia", nullptr},
     {"EWMENU", "TEWmenuW", "ConWeb", F::Site, P::MoodleOnly, false, false, 30, true, "datMGraFiles datMGraPic datMenuFiles oFondoFiles oIniFiles", nullptr},
     {"DESKTOP", "TDesktopW", "mDesktop", F::Site, P::None, false, true, 30, false, "oBackFiles", nullptr},

@@ -368,12 +368,12 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
 
 QString PageFolder::path() const
 {
-    return base + QLatin1Char('/') + name + QLatin1Char('/');
+    return atBase ? base + QLatin1Char('/') : base + QLatin1Char('/') + name + QLatin1Char('/');
 }
 
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName,
-                                              const QString &keptFolder)
+                                              const QString &keptFolder, bool previewAtBase)
 {
     shell::ShowProgress(form, 0);
     pagekit::ShowProgressPanel(form, true);
@@ -433,9 +433,12 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
     bringBack();
     if (!replaced)
         return std::nullopt;
-    const PageFolder page{target->outputFolder, target->pageName};
+    const PageFolder page{target->outputFolder, target->pageName,
+                          previewAtBase && asked == shell::PublishMode::Preview};
     shell::ShowProgress(form, 20);
     QDir().mkpath(page.base);
+    if (page.atBase)
+        return page;
     if (!QDir().mkpath(page.base + QLatin1Char('/') + page.name)) {
         pagekit::ShowProgressPanel(form, false);
         throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') +
@@ -448,8 +451,9 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
 {
     if (mode == shell::PublishMode::Preview) {
         shell::OpenInBrowser(QStringLiteral("http://") + shell::ServerHost + QLatin1Char('/') +
-                             QStringLiteral("TempPlexon/") + page.name +
-                             QStringLiteral("/index.php"));
+                             QStringLiteral("TempPlexon/") +
+                             (page.atBase ? QString() : page.name + QLatin1Char('/')) +
+                             QStringLiteral("index.php"));
     } else {
         formkit::dialogs().information(shell::UiText(QStringLiteral("MCreado01")) +
                                        QLatin1Char(' ') + page.base + QLatin1Char('/') + page.name);
@@ -558,6 +562,51 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker, const QS
 QString DataFolderName(const QString &pageName)
 {
     return pageName + QLatin1Char('_') + RandomToken();
+}
+
+QString ColourNotation(int colour)
+{
+    const int red = colour & 0xFF;
+    const int green = (colour >> 8) & 0xFF;
+    const int blue = (colour >> 16) & 0xFF;
+    return QStringLiteral("$00%1%2%3")
+        .arg(blue, 2, 16, QLatin1Char('0'))
+        .arg(green, 2, 16, QLatin1Char('0'))
+        .arg(red, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+int ColourOfNotation(const QString &text)
+{
+    QString digits = text.trimmed();
+    if (digits.startsWith(QLatin1Char('$')))
+        digits.remove(0, 1);
+    bool ok = false;
+    const int value = digits.toInt(&ok, 16);
+    return ok ? (value & 0xFFFFFF) : 0xFFFFFF;
+}
+
+void AddColourCarriers(formkit::Form &form, QWidget *parent)
+{
+    const char *names[] = {"FondoR", "FondoG", "FondoB", "SeleccionR", "SeleccionG", "SeleccionB",
+                           "BotonR", "BotonG", "BotonB", "FonteR",     "FonteG",     "FonteB"};
+    QStringList values = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"),
+                          QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("64"),
+                          QStringLiteral("204"), QStringLiteral("204"), QStringLiteral("255"),
+                          QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0")};
+    QFile settings(shell::ProgramFolder + QStringLiteral("plexon.cfg"));
+    if (settings.open(QIODevice::ReadOnly)) {
+        const QStringList lines = pagekit::TextLines(QString::fromUtf8(settings.readAll()));
+        if (lines.size() > 5)
+            for (int i = 0; i < 12 && 4 + i < lines.size(); ++i)
+                values[i] = lines[4 + i].mid(i >= 3 && i <= 5 ? 11 : 7, 3).trimmed();
+    }
+    for (int i = 0; i < 12; ++i) {
+        auto *field = form.add<QLineEdit>(QString::fromLatin1(names[i]), formkit::Kind::Edit,
+                                          parent, values[i]);
+        field->setReadOnly(true);
+        field->hide();
+    }
 }
 
 void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)

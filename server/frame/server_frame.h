@@ -104,7 +104,10 @@ struct PageFolder
 {
     QString base;
     QString name;
-    // base + "/" + name + "/".
+    // A preview written into the preview folder base itself (name is then
+    // the page's name inside it, not a folder).
+    bool atBase = false;
+    // base + "/" + name + "/", or base + "/" for a preview at base.
     QString path() const;
 };
 
@@ -119,9 +122,12 @@ struct PageFolder
 // progress panel is then hidden.
 // A keptFolder of the page folder (the users' data of a site) stays when a publication
 // replaces the page.
+// With previewAtBase a preview is written into TempPlexon itself, whose
+// sub-folders are emptied first but for the users site.
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName,
-                                              const QString &keptFolder = {});
+                                              const QString &keptFolder = {},
+                                              bool previewAtBase = false);
 // The last steps: the preview opens in the browser, a publication is
 // announced with "MCreado01"; the progress panel is hidden.
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page);
@@ -162,6 +168,17 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker,
                                                        QStringLiteral("db")});
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
+
+// A colour in the component library's notation "$00BBGGRR" (white is
+// "$00FFFFFF"), and back; a text that names no colour gives white.
+QString ColourNotation(int colour);
+int ColourOfNotation(const QString &text);
+
+// The twelve hidden colour edits of a server editor (FondoR ... FonteB), made
+// in parent: the design values, or lines 4 to 15 of the settings file when it
+// has more than five lines (three characters from position 8, from 12 for the
+// three Seleccion lines).
+void AddColourCarriers(formkit::Form &form, QWidget *parent);
 
 // Copies the background picture (FondoPaxina) into pageFolder + "img/".
 void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder);

@@ -663,6 +663,13 @@ void siblingsApart(QWidget *root, QWidget *parent, QStringList &faults)
                           .arg(parent->width())
                           .arg(parent->height());
         for (qsizetype k = i + 1; k < children.size(); ++k) {
+            // An outline shape drawn around a field marks it on purpose.
+            const auto outlines = [](const QWidget *shape, const QWidget *field) {
+                return qobject_cast<const formkit::Shape *>(shape) &&
+                       shape->geometry().contains(field->geometry());
+            };
+            if (outlines(children[i], children[k]) || outlines(children[k], children[i]))
+                continue;
             const QRect both = r.intersected(children[k]->geometry());
             if (both.width() > 1 && both.height() > 1)
                 faults << QStringLiteral("%1 and %2 overlap")

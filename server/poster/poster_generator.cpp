@@ -1,0 +1,283 @@
+// The poster site's layout, boards, constants and pages.
+
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "poster_editor.h"
+#include "poster_site.h"
+#include "server/frame/server_frame.h"
+#include "shell/colors.h"
+#include "shell/escaping.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace server::poster {
+
+namespace {
+
+QString editText(const formkit::Form &form, const char *name)
+{
+    auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
+    return edit ? edit->text() : QString();
+}
+
+bool checked(const formkit::Form &form, const char *name)
+{
+    auto *box = form.find<QCheckBox>(QString::fromLatin1(name));
+    return box && box->isChecked();
+}
+
+int posterTypeOf(const formkit::Form &form)
+{
+    auto *mode = form.find<formkit::RadioGroup>(QStringLiteral("tipoGrupo"));
+    return mode ? std::clamp(mode->itemIndex(), 0, 2) : 1;
+}
+
+QString theme(const formkit::Form &form)
+{
+    auto *combo = form.find<QComboBox>(QStringLiteral("ListaTemas"));
+    const QString name = combo ? combo->currentText() : QString();
+    return shell::SanitizeFileName(name) == name ? name : QString();
+}
+
+// A title attribute of a button: the editor's text, escaped.
+QString title(const formkit::Form &form, const char *name)
+{
+    return (editText(form, name).toHtmlEscaped());
+}
+
+void writeGuard(const QString &folder)
+{
+    WriteDataFolderGuard(folder, QStringLiteral("POSTER"));
+}
+
+// One board folder: its sub-folders with their guards, the background picture and objects.xml.
+void makeBoard(const formkit::Form &form, const QString &work, const QString &posterName,
+               int posterType, const QString &board, const QString &picture)
+{
+    const QString folder = work + board + QLatin1Char('/');
+    for (const char *sub : {"", "back", "img", "img/original", "img/thumbs", "media", "thumb"}) {
+        QDir().mkpath(folder + QString::fromLatin1(sub));
+        writeGuard(folder + QString::fromLatin1(sub));
+    }
+    QString name;
+    if (!picture.isEmpty()) {
+        name = shell::SanitizeFileName(QFileInfo(picture).fileName());
+        if (!shell::CopyFileReplacing(picture, folder + QStringLiteral("back/") + name))
+            name.clear();
+    }
+    pagekit::WriteLines(folder + QStringLiteral("objects.xml"),
+                        ObjectListLines(BackgroundCss(form, posterType, posterName, board, name)));
+}
+
+// The background picture every board starts with, reduced when the author asked.
+QString boardPicture(const formkit::Form &form)
+{
+    const QString picture = editText(form, "backImage");
+    if (picture.isEmpty() || !checked(form, "reduceBack"))
+        return picture;
+    auto *width = form.find<QSpinBox>(QStringLiteral("anchoBack"));
+    auto *height = form.find<QSpinBox>(QStringLiteral("altoBack"));
+    const QString reduced = shell::ScaleImageToTemp(picture, width ? width->value() : 400,
+                                                    height ? height->value() : 230);
+    return shell::ProgramFolder + QStringLiteral("Temp/") + reduced;
+}
+
+} // namespace
+
+QStringList ShowPageLines(const formkit::Form &form, int posterType)
+{
+    const QStringList comments = PhpCommentLines();
+    QStringList lines{QStringLiteral("<?php"), comments.value(0), QStringLiteral("//POSTER-Index"),
+                      comments.value(1), comments.value(2)};
+    lines << QStringLiteral("session_cache_limiter(\"nocache,private\");")
+          << QStringLiteral("session_start();") << QStringLiteral("error_reporting(E_ALL^E_NOTICE);")
+          << QStringLiteral("include_once (\"php/para.php\");include_once (\"php/cfg2.php\");")
+          << QStringLiteral("?>") << QStringLiteral("<!DOCTYPE html>") << pagekit::HtmlLangLine()
+          << QStringLiteral("<head><meta charset=\"utf-8\"/><title>") +
+                 (editText(form, "Tit_paxinas").trimmed().toHtmlEscaped()) +
+                 QStringLiteral("</title>")
+          << QStringLiteral("<!--CSS--><link type=\"text/css\" href=\"plexonFiles/ui-themes/") +
+                 theme(form) + QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
+          << QStringLiteral("<link type=\"text/css\" href=\"css/plexonPoster.css\" "
+                            "rel=\"stylesheet\"  media=\"screen\"/>");
+    for (const char *script : {"plexonFiles/js/jquery.js", "plexonFiles/js/jquery-ui.min.js",
+                               "js/plexonPosterShow.js"})
+        lines << QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"") +
+                     QString::fromLatin1(script) + QStringLiteral("\"></script>");
+    lines << QStringLiteral("</head>") << QStringLiteral("<body>")
+          << QStringLiteral("<div id=\"cabeceira\">")
+          << QStringLiteral("<h1>") + shell::HtmlEntities(editText(form, "Tit").trimmed().toHtmlEscaped()) +
+                 QStringLiteral("</h1>")
+          << QStringLiteral("<p>") + pagekit::StatementHtml(form) + QStringLiteral("</p>")
+          << QStringLiteral("</div>");
+    if (posterType != 0) {
+        lines << QStringLiteral("<div>");
+        if (checked(form, "checkBoxOcultaThumb") && checked(form, "haiMiniaturas"))
+            lines << QStringLiteral("<button id=\"bShowSC\" class=\"butfont_p\" title=\"Hide\">B</button>");
+        if (checked(form, "haiMiniaturas") && checked(form, "checkBoxEsqueDere")) {
+            lines << QStringLiteral("<button id=\"bMoveSC_R\" class=\"butfont_p\" title=\"") +
+                         title(form, "editDere") + QStringLiteral("\">C</button>");
+            lines << QStringLiteral("<button id=\"bMoveSC_L\" class=\"butfont_p\" title=\"") +
+                         title(form, "editEsque") + QStringLiteral("\">A</button>");
+        }
+        lines << QStringLiteral("<div class=\"clear\"></div>") << QStringLiteral("</div>");
+    }
+    lines << QStringLiteral("<div id=\"main\">")
+          << QStringLiteral("<img id=\"preLoadImg\" class=\"hiddenpic\" />")
+          << QStringLiteral("<div id=\"scScroll\">")
+          << QStringLiteral("<div id=\"scMenu\" class=\"sc_menu\">")
+          << QStringLiteral("<ul class=\"sc_menu\">");
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/poster/show_menu.php")));
+    lines << QStringLiteral("</ul></div></div>")
+          << QStringLiteral("<div id=\"posterShow\"><div id=\"pizarraShow\">")
+          << QStringLiteral("<div id=\"addTextNew\"  title=\"http://\"></div>")
+          << QStringLiteral("<div id=\"addEmbedNew\" title=\"http://\"></div>")
+          << QStringLiteral("<div id=\"addImageNew\" title=\"http://\"><span style=\"display:"
+                            "inline-block;height:0;width:1px;visibility:hidden\"></span></div>")
+          << QStringLiteral("<div id=\"addMediaNew\" title=\"\"></div>")
+          << QStringLiteral("<div id=\"addImgShow\"></div></div>");
+    QString bar = QStringLiteral("<div id=\"botBarShow\"><button id=\"bNewText\" class=\"butfont\" "
+                                 "title=\"") +
+                  title(form, "editEditar") + QStringLiteral("\">P</button>");
+    if (checked(form, "chkPantaComple"))
+        bar += QStringLiteral("<button id=\"bFullW\" class=\"butfont\" title=\"") +
+               title(form, "editPantaComple") + QStringLiteral("\">H</button>");
+    if (checked(form, "haiRecargaShow"))
+        bar += QStringLiteral("<button id=\"bRefresh\" class=\"butfont\" title=\"\" "
+                              "onclick=\"javascript:doRefresh()\">Z</button>");
+    lines << bar << QStringLiteral("<div id=\"buserDataText\" class=\"jobuser\"></div>")
+          << QStringLiteral("<div id=\"jobTitle\" class=\"jobname\">TS</div>")
+          << QStringLiteral("</div></div></div></body></html>");
+    return lines;
+}
+
+QStringList RefusalPageLines(const formkit::Form &form)
+{
+    return {QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                           "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"),
+            QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">"),
+            QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"),
+            QStringLiteral("<head>"),
+            QStringLiteral("<title>") + (editText(form, "Tit_paxinas").trimmed().toHtmlEscaped()) +
+                QStringLiteral("</title>"),
+            QStringLiteral("<script>function openIndex(){window.open(\"../index.php\",\"_self\")}"
+                           "</script><link type=\"text/css\" href=\"../css/plexonPoster.css\" "
+                           "rel=\"stylesheet\"  media=\"screen\"/>"),
+            QStringLiteral("</head><body><div id=\"erroOpenU\"><p>\u26A0  ") +
+                (editText(form, "Edit14").toHtmlEscaped()) +
+                QStringLiteral("</p><button id=\"goBackUser\" onclick=\"openIndex()\">") +
+                (editText(form, "Edit15").toHtmlEscaped()) +
+                QStringLiteral("</button></div></body></html>")};
+}
+
+void GenerateSite(formkit::Form &form, shell::PublishMode mode)
+{
+    const int posterType = posterTypeOf(form);
+    auto *users = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    QList<FolderEntry> entries;
+    if (users && !users->text().trimmed().isEmpty()) {
+        // The pupils come from the users site itself, whether or not the audience tab was opened.
+        entries = FolderEntries(posterType, UsersSitePupils(form), GroupLines(form));
+        if (entries.isEmpty()) {
+            formkit::dialogs().error(shell::RemoveAmpersands(shell::UiText(QStringLiteral("EscribaDatos"))));
+            if (auto *tabs = form.find<QTabWidget>(QStringLiteral("PageControl1")))
+                if (auto *audience = form.find<QWidget>(QStringLiteral("XUser")))
+                    tabs->setCurrentWidget(audience);
+            return;
+        }
+    }
+    const std::optional<PageFolder> page =
+        BeginPageGeneration(form, mode, QStringLiteral("poster"), {}, true);
+    if (!page)
+        return;
+    const QString site = page->path();
+    const QString posterName = page->name;
+    const QString work = site + QStringLiteral("plexonWorkFiles/") + posterName + QLatin1Char('/');
+    const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
+    QDir().mkpath(work);
+    writeGuard(site + QStringLiteral("plexonWorkFiles"));
+    writeGuard(work);
+
+    const QString picture = boardPicture(form);
+    const QStringList boards = BoardFolders(entries);
+    for (const QString &board : boards)
+        makeBoard(form, work, posterName, posterType, board, picture);
+    if (posterType == 1 && !boards.isEmpty()) {
+        // New pupils of a class desktop get a copy of this template board.
+        makeBoard(form, work, posterName, posterType, QStringLiteral("dummy"), {});
+        shell::CopyFileReplacing(work + boards.first() + QStringLiteral("/objects.xml"),
+                                 work + QStringLiteral("dummy/objects.xml"));
+        const QString back = work + boards.first() + QStringLiteral("/back/");
+        for (const QString &file : QDir(back).entryList(QDir::Files))
+            shell::CopyFileReplacing(back + file, work + QStringLiteral("dummy/back/") + file);
+    }
+    pagekit::WriteLines(work + QStringLiteral("foldersWork.xml"), FolderListLines(entries, posterName));
+    shell::ShowProgress(form, 30);
+
+    for (const char *sub : {"php", "js", "css", "img", "plexonFiles/ui-themes", "plexonFiles/js",
+                            "plexonFiles/ui"}) {
+        QDir().mkpath(site + QString::fromLatin1(sub));
+        if (!QString::fromLatin1(sub).startsWith(QLatin1String("plexonFiles")))
+            writeGuard(site + QString::fromLatin1(sub));
+    }
+    pagekit::CopyArrowFont(site + QStringLiteral("css/"));
+    pagekit::CopyWebFonts(site + QStringLiteral("css/"),
+                          {editText(form, "TitFont"), pagekit::StatementFont(form)});
+    CopyBackgroundPicture(form, site);
+    if (!theme(form).isEmpty())
+        shell::CopyFolderContents(arquivos + QStringLiteral("ui-themes/") + theme(form),
+                                  site + QStringLiteral("plexonFiles/ui-themes"));
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery_3/jquery-3.6.1.min.js"),
+                             site + QStringLiteral("plexonFiles/js/jquery.js"));
+    LoginHandOff(form, site, LoginLink::PhpFolder);
+    shell::ShowProgress(form, 50);
+
+    pagekit::WriteLines(site + QStringLiteral("index.php"), ShowPageLines(form, posterType));
+    WriteSiteConstantsFile(site + QStringLiteral("php/para.php"), UsersSiteName(form),
+                           QStringLiteral("plexonPoster - para.php"),
+                           {QStringLiteral("define(\"prof2\",\"\");")});
+    pagekit::WriteLines(site + QStringLiteral("php/cfg.php"),
+                        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+                         QStringLiteral("//plexonPoster - cfg.php"),
+                         QStringLiteral("define (\"xmlDir\", \"\");"), QStringLiteral("?>")});
+    pagekit::WriteLines(site + QStringLiteral("php/cfg2.php"),
+                        SiteSettingsLines(form, posterName, posterType,
+                                          boards.isEmpty() ? QString() : boards.first()));
+    pagekit::WriteLines(site + QStringLiteral("php/errorFolder.php"), RefusalPageLines(form));
+    shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Imaxes/loading.gif"),
+                             site + QStringLiteral("img/loading.gif"));
+    if (checked(form, "haiMiniaturas")) {
+        const QString own = editText(form, "editFileThumb").trimmed();
+        const QString source = own.isEmpty()
+                                   ? shell::ProgramFolder + QStringLiteral("images/thumb_posterShow.png")
+                                   : shell::ProgramFolder + QStringLiteral("Temp/") +
+                                         shell::ScaleImageToTemp(own, 5000, 75);
+        shell::CopyFileReplacing(source, work + QStringLiteral("thumb_posterShow.png"));
+    }
+    pagekit::WriteLines(site + QStringLiteral("css/plexonPoster.css"),
+                        StylesheetLines(form, posterType, shell::ThemeDefaultColor(theme(form), 1)));
+    shell::ShowProgress(form, 200);
+    FinishPageGeneration(form, mode, *page);
+}
+
+} // namespace server::poster

@@ -1,0 +1,238 @@
+#include "poster_site.h"
+
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_text.h"
+#include "server/frame/server_frame.h"
+#include "shell/colors.h"
+#include "shell/product.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace server::poster {
+
+namespace {
+
+QString comboText(const formkit::Form &form, const char *name)
+{
+    auto *combo = form.find<QComboBox>(QString::fromLatin1(name));
+    return combo ? combo->currentText() : QString();
+}
+
+int spinValue(const formkit::Form &form, const char *name)
+{
+    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
+    return spin ? spin->value() : 0;
+}
+
+bool checked(const formkit::Form &form, const char *name)
+{
+    auto *box = form.find<QCheckBox>(QString::fromLatin1(name));
+    return box && box->isChecked();
+}
+
+QString colour(const formkit::Form &form, const char *name)
+{
+    auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
+    return shell::ColorToHtml(button ? button->buttonColor() : 0);
+}
+
+QString editText(const formkit::Form &form, const char *name)
+{
+    auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
+    return edit ? edit->text() : QString();
+}
+
+// The places of the object tools beside a selected object: top, left.
+struct ToolCell
+{
+    const char *id;
+    int top, left;
+    bool hidden;
+};
+const ToolCell ToolCells[] = {
+    {"Agrande", 0, 0, false},   {"Apeque", 0, 25, false},    {"bold", 25, 0, false},
+    {"italic", 25, 25, false},  {"text_l", 25, 55, true},    {"text_c", 50, 55, true},
+    {"text_r", 25, 80, true},   {"text_j", 50, 80, true},    {"opaMais", 0, 110, true},
+    {"opaMenos", 0, 135, true}, {"border0", 25, 110, true},  {"border1", 25, 135, true},
+    {"backColor", 50, 110, true}, {"backTrans", 50, 135, true}, {"fontColor", 50, 0, false},
+};
+
+QString commentLine()
+{
+    return QStringLiteral("<!-- POSTER - ") + shell::CreditLine + QStringLiteral(" -->");
+}
+
+} // namespace
+
+QStringList FolderListLines(const QList<FolderEntry> &entries, const QString &posterName)
+{
+    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), commentLine(),
+                      QStringLiteral("<foldersWork>")};
+    for (const FolderEntry &entry : entries) {
+        lines << QStringLiteral("   <folder>")
+              << QStringLiteral("      <id>%1</id>").arg(entry.id)
+              << QStringLiteral("      <title>") + pagekit::XmlText(entry.title) +
+                     QStringLiteral("</title>")
+              << QStringLiteral("      <thumb></thumb>")
+              << QStringLiteral("      <folderName>../plexonWorkFiles/") +
+                     pagekit::XmlText(posterName + QLatin1Char('/') + entry.folder) +
+                     QStringLiteral("</folderName>")
+              << QStringLiteral("      <folderUsu>") + pagekit::XmlText(entry.login) +
+                     QStringLiteral("</folderUsu>")
+              << QStringLiteral("   </folder>");
+    }
+    lines << QStringLiteral("</foldersWork>");
+    return lines;
+}
+
+QString BackgroundCss(const formkit::Form &form, int posterType, const QString &posterName,
+                      const QString &boardFolder, const QString &pictureName)
+{
+    auto *colour = form.find<formkit::ColorButton>(QStringLiteral("cBack"));
+    QString css = pictureName.isEmpty()
+                      ? QStringLiteral("background-image:none") +
+                            (posterType == 0 ? QStringLiteral(" |") : QStringLiteral("|"))
+                      : QStringLiteral("background-image:url(../plexonWorkFiles/") + posterName +
+                            QLatin1Char('/') + boardFolder + QStringLiteral("/back/") +
+                            pictureName + QStringLiteral(")|");
+    css += QStringLiteral("background-color:") +
+           shell::ColorToHtml(colour ? colour->buttonColor() : 0xFFFFFF) +
+           QStringLiteral("|background-position:") + comboText(form, "backCoPos") +
+           QStringLiteral("|background-repeat:") + comboText(form, "backCoRe") + QLatin1Char('|');
+    return css;
+}
+
+QStringList ObjectListLines(const QString &backgroundCss)
+{
+    return {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+            commentLine(),
+            QStringLiteral("<objects>"),
+            QStringLiteral("  <obj>"),
+            QStringLiteral("    <id>0</id>"),
+            QStringLiteral("    <type>back</type>"),
+            QStringLiteral("    <isOpen>N</isOpen>"),
+            QStringLiteral("    <dtOpen> </dtOpen>"),
+            QStringLiteral("    <usrOpen> </usrOpen>"),
+            QStringLiteral("    <usr> </usr>"),
+            QStringLiteral("    <coment>-</coment>"),
+            QStringLiteral("    <alt>-</alt>"),
+            QStringLiteral("    <innerHtml>-</innerHtml>"),
+            QStringLiteral("    <link>-</link>"),
+            QStringLiteral("<css>") + pagekit::XmlText(backgroundCss) + QStringLiteral("</css>"),
+            QStringLiteral("    <dt>01-01-2001 01:00:00</dt>"),
+            QStringLiteral("  </obj>"),
+            QStringLiteral("</objects>")};
+}
+
+QStringList SiteSettingsLines(const formkit::Form &form, const QString &posterName,
+                              int posterType, const QString &sharedFolder)
+{
+    const auto define = [](const char *name, const QString &value) {
+        return QStringLiteral("define (\"%1\", \"").arg(QLatin1String(name)) + PhpString(value) +
+               QStringLiteral("\");");
+    };
+    return {QStringLiteral("<?php"),
+            QStringLiteral("//") + shell::CreditLine,
+            QStringLiteral("//plexonPoster - cfg2.php"),
+            define("sizeMaxMedia", QString::number(qint64(spinValue(form, "UDSizeMaxMedia")) * 1048576)),
+            define("sizeMaxBack", QString::number(qint64(spinValue(form, "UDSizeMaxBack")) * 1048576)),
+            define("folderWork", QStringLiteral("plexonWorkFiles/") + posterName + QLatin1Char('/')),
+            define("postertype", QString::number(posterType)),
+            define("posterfolder", posterType == 0 ? sharedFolder : QString()),
+            QStringLiteral("?>")};
+}
+
+QStringList StylesheetLines(const formkit::Form &form, int posterType, const QString &themeColour)
+{
+    const QString titleFont = editText(form, "TitFont");
+    const QString statementFont = pagekit::StatementFont(form);
+    const QString title = pagekit::FontFamily(titleFont, QStringLiteral("fontTit"));
+    const QString statement = pagekit::FontFamily(statementFont, QStringLiteral("fontEnun"));
+    const int width = spinValue(form, "anchoPizarra");
+    const QString widthText = QString::number(width);
+    const QString heightText = QString::number(spinValue(form, "UpDown3"));
+    QStringList lines{QStringLiteral("/*"), shell::CreditLine, QStringLiteral("*/")};
+    lines += pagekit::FontFaceRules({{titleFont, QStringLiteral("fontTit")},
+                                     {statementFont, QStringLiteral("fontEnun")}});
+    lines += pagekit::ArrowFontFace();
+    lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/poster/poster_fixed.css")));
+    for (const ToolCell &cell : ToolCells)
+        lines << QStringLiteral("#%1{top:%2px;left:%3px;width:25px;height:25px;%4}")
+                     .arg(QLatin1String(cell.id))
+                     .arg(cell.top)
+                     .arg(cell.left)
+                     .arg(cell.hidden ? QStringLiteral("visibility:hidden;") : QString());
+    lines << QStringLiteral("#fontColor, #backColor{width:26px;height:26px;}");
+    lines << QStringLiteral("body{");
+    lines << QStringLiteral("   text-align:justify;font-family:") + statement +
+                 QStringLiteral(";background-color:") + colour(form, "ColorPaxina") +
+                 QLatin1Char(';') +
+                 (checked(form, "Scroll") ? QString() : QStringLiteral("overflow: hidden;"));
+    const QString picture = editText(form, "FondoPaxina");
+    if (!picture.isEmpty()) {
+        lines << QStringLiteral("   background-image:") +
+                     pagekit::MediaUrl(QStringLiteral("../img/"), picture) + QLatin1Char(';');
+        lines << QStringLiteral("   background-position:") + comboText(form, "backPositionPaxina") +
+                     QStringLiteral("; background-repeat:") + comboText(form, "backRepeatPaxina") +
+                     QLatin1Char(';');
+    }
+    lines << QStringLiteral("}");
+    lines << QStringLiteral("#cabeceira h1{font-family:") + title + QStringLiteral(";font-size:") +
+                 QString::number(spinValue(form, "titTama")) +
+                 QStringLiteral("px;margin:0px;font-weight:normal;color:") + colour(form, "TitColor") +
+                 QLatin1Char(';') +
+                 (checked(form, "TitSombra")
+                      ? QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);")
+                      : QString()) +
+                 (checked(form, "TitLinea")
+                      ? QStringLiteral("border-bottom-style: solid; border-bottom-width: 1px; "
+                                       "border-bottom-color: black;")
+                      : QString()) +
+                 QLatin1Char('}');
+    lines << QStringLiteral("#cabeceira p{font-family:") + statement + QStringLiteral(";font-size:") +
+                 pagekit::StatementSize(form) +
+                 QStringLiteral("px;margin:0px;padding-bottom:5px;text-align:justify;}");
+    lines << QStringLiteral("ul.sc_menu { display: block;width: 4500px; padding: 5px 0 0 15px; "
+                            "margin: 0;list-style: none;}");
+    lines << QStringLiteral(".sc_menu img { border:3px ") + themeColour +
+                 QStringLiteral(" solid; border-radius:3px;}");
+    if (!checked(form, "haiMiniaturas"))
+        lines << QStringLiteral("#scScroll{ visibility:hidden;height: 0px;}");
+    lines << QStringLiteral("#pizarra{width:") + widthText +
+                 QStringLiteral("px; border:1px dotted black; background-position:center; "
+                                "background-repeat:repeat;background-color:#FFFFFF; "
+                                "background-image:none; height: ") +
+                 heightText + QStringLiteral("px;margin-left: -8px;margin-top: -8px;}");
+    lines << QStringLiteral(".sc_menu span {display: none; margin-top: 3px; text-align: center;");
+    lines << QStringLiteral("font-size: ") + QString::number(spinValue(form, "tamaFontMiniatura")) +
+                 QStringLiteral("px;");
+    lines << (checked(form, "Nminiatura") ? QStringLiteral("font-weight:bolder;")
+                                          : QStringLiteral("font-weight:normal;"));
+    lines << (checked(form, "iMiniatura") ? QStringLiteral("font-style:italic;")
+                                          : QStringLiteral("font-style:normal;"));
+    lines << QStringLiteral("   font-family:") + statement + QStringLiteral("; color:") +
+                 colour(form, "cMiniatura") + QStringLiteral(";}");
+    auto *style = form.find<QComboBox>(QStringLiteral("borderSeleEnu"));
+    lines << QStringLiteral("#pizarraShow{ position:relative; width:") + widthText +
+                 QStringLiteral("px;border:1px solid black; background-position:center;"
+                                "margin-left: calc(50% - ") +
+                 QString::number(width / 2) + QStringLiteral("px);");
+    lines << QStringLiteral("background-repeat:repeat; background-color:#FFFFFF; "
+                            "background-image:none; height:") +
+                 heightText + QStringLiteral("px;border-color:") + colour(form, "colorBordeEnu") +
+                 QStringLiteral(";border-style:") + (style ? style->currentText() : QString()) +
+                 QStringLiteral(";border-width:") +
+                 QString::number(spinValue(form, "anchoLineaEnu")) + QStringLiteral("px;}");
+    if (posterType == 0)
+        lines << QStringLiteral("#scScroll{visibility: hidden; height: 0px}");
+    return lines;
+}
+
+} // namespace server::poster

@@ -1,0 +1,56 @@
+#pragma once
+
+// The published poster site: its data folder plexonWorkFiles/<poster name>/
+// with the folder list foldersWork.xml (who may work on which board) and one
+// folder per board holding objects.xml, whose first object (id 0, type
+// "back") is the board's background.
+
+#include "poster_audience.h"
+
+#include "shell/publish_mode.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace formkit {
+class Form;
+}
+
+namespace server::poster {
+
+// foldersWork.xml: one folder element per entry; folderName is the board
+// folder as seen from the site's php folder.
+QStringList FolderListLines(const QList<FolderEntry> &entries, const QString &posterName);
+
+// The css of a board's background object: the picture (its file name in the
+// board's back folder, none when empty), then colour, position and repeat
+// of the editor (cBack, backCoPos, backCoRe), each declaration ended by "|".
+QString BackgroundCss(const formkit::Form &form, int posterType, const QString &posterName,
+                      const QString &boardFolder, const QString &pictureName);
+
+// objects.xml of a new board: the background object alone.
+QStringList ObjectListLines(const QString &backgroundCss);
+
+// php/cfg2.php: upload limits in bytes, the data folder, the poster type and,
+// for type 0, the one board's folder.
+QStringList SiteSettingsLines(const formkit::Form &form, const QString &posterName,
+                              int posterType, const QString &sharedFolder);
+
+// css/plexonPoster.css: web-font faces, the icon font, the fixed rules the
+// pages and scripts rely on and the rules that take the editor's values;
+// themeColour frames the pictures of the menu of boards.
+QStringList StylesheetLines(const formkit::Form &form, int posterType, const QString &themeColour);
+
+// index.php, the show page anybody may open: the heading, the menu of boards
+// read from foldersWork.xml, the board and its bar.
+QStringList ShowPageLines(const formkit::Form &form, int posterType);
+// php/errorFolder.php, shown to a user who opens a board not theirs.
+QStringList RefusalPageLines(const formkit::Form &form);
+
+// The site: checks (users folder; no pupil or no group is refused with
+// "EscribaDatos"), the layout with its libraries, the boards with their data
+// files, the constants, pages and stylesheet. A preview is the local
+// server's TempPlexon itself, poster name "poster".
+void GenerateSite(formkit::Form &form, shell::PublishMode mode);
+
+} // namespace server::poster
