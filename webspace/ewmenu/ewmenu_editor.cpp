@@ -63,33 +63,34 @@ const shell::ControlRow contentRows[] = {
     {"BPublicar", Kind::GroupBox, "DestinoPestana", "", Shared, 0, {}, shell::inColumn()},
     {"ContidoInicialBox", Kind::GroupBox, "DestinoPestana", "", NoFlag, 0, {}, shell::inColumn()},
     {"AmosaContidoInicial", Kind::CheckBox, "ContidoInicialBox", "ContidoInicial", NoFlag, 0, {}, cell(0, 0, 1, 3)},
-    {"TipoContidoIni", Kind::RadioGroup, "ContidoInicialBox", "|URL|<embed>|Imagen|Archivo|Carpeta|Servidor", NoFlag, 0, {}, cell(1, 0, 1, 3)},
-    {"URLInicio", Kind::GroupBox, "ContidoInicialBox", "URL", NoFlag, 0, {}, cell(2, 0, 1, 3)},
+    {"ContidoInicialBoxBody", Kind::Panel, "ContidoInicialBox", "", Holder, 0, {}, cell(1, 0, 1, 6)},
+    {"TipoContidoIni", Kind::RadioGroup, "ContidoInicialBoxBody", "|URL|<embed>|Imagen|Archivo|Carpeta|Servidor", NoFlag, 0, {}, cell(1, 0, 1, 3)},
+    {"URLInicio", Kind::GroupBox, "ContidoInicialBoxBody", "URL", NoFlag, 0, {}, cell(2, 0, 1, 3)},
     {"EditURLInicio", Kind::Edit, "URLInicio", "", NoFlag, 0, {}, shell::inColumn()},
-    {"EmbedInicio", Kind::GroupBox, "ContidoInicialBox", "<embed>", Hidden, 0, {}, cell(3, 0, 1, 3)},
+    {"EmbedInicio", Kind::GroupBox, "ContidoInicialBoxBody", "<embed>", Hidden, 0, {}, cell(3, 0, 1, 3)},
     {"MemoEmbed", Kind::Memo, "EmbedInicio", "", NoFlag, 0, {}, shell::inRow(1)},
     {"BorraEdi4", Kind::SpeedButton, "EmbedInicio", "✖", NoFlag, 0, {}, shell::inRow()},
-    {"AbreImaInicio", Kind::GroupBox, "ContidoInicialBox", "Imagen", Hidden, 0, {}, cell(4, 0, 1, 3)},
+    {"AbreImaInicio", Kind::GroupBox, "ContidoInicialBoxBody", "Imagen", Hidden, 0, {}, cell(4, 0, 1, 3)},
     {"EditImaInicio", Kind::Edit, "AbreImaInicio", "", ReadOnly, 0, {}, shell::inRow(1)},
     {"Alter1Escolle", Kind::SpeedButton, "AbreImaInicio", "…", NoFlag, 0, {}, shell::inRow()},
     {"BorraEdi3", Kind::SpeedButton, "AbreImaInicio", "✖", NoFlag, 0, {}, shell::inRow()},
-    {"medidasInicio", Kind::GroupBox, "ContidoInicialBox", "Tamano", Hidden, 0, {}, cell(5, 0, 1, 3)},
+    {"medidasInicio", Kind::GroupBox, "ContidoInicialBoxBody", "Tamano", Hidden, 0, {}, cell(5, 0, 1, 3)},
     {"anchoInicio", Kind::SpinEdit, "medidasInicio", "", CaptionAsHint, 600, {50, 2000}, shell::inRow(), "ancho"},
     {"altoInicio", Kind::SpinEdit, "medidasInicio", "", CaptionAsHint, 400, {50, 2000}, shell::inRow(), "alto"},
-    {"Label32", Kind::Label, "ContidoInicialBox", "Alt", Hidden, 0, {}, cell(6, 0)},
-    {"AltInicio", Kind::Memo, "ContidoInicialBox", "", Hidden, 0, {}, cell(6, 1, 1, 2)},
-    {"AbreArInicio", Kind::GroupBox, "ContidoInicialBox", "Archivo", Hidden, 0, {}, cell(7, 0, 1, 3)},
+    {"Label32", Kind::Label, "ContidoInicialBoxBody", "Alt", Hidden, 0, {}, cell(6, 0)},
+    {"AltInicio", Kind::Memo, "ContidoInicialBoxBody", "", Hidden, 0, {}, cell(6, 1, 1, 2)},
+    {"AbreArInicio", Kind::GroupBox, "ContidoInicialBoxBody", "Archivo", Hidden, 0, {}, cell(7, 0, 1, 3)},
     {"EditArquivoInicio", Kind::Edit, "AbreArInicio", "", ReadOnly, 0, {}, shell::inRow(1)},
     {"PalabraBorrar3", Kind::SpeedButton, "AbreArInicio", "…", NoFlag, 0, {}, shell::inRow()},
     {"BorraEdi1", Kind::SpeedButton, "AbreArInicio", "✖", NoFlag, 0, {}, shell::inRow()},
-    {"CarpetaNomeInicio", Kind::GroupBox, "ContidoInicialBox", "Carpeta", Hidden, 0, {}, cell(8, 0, 1, 3)},
+    {"CarpetaNomeInicio", Kind::GroupBox, "ContidoInicialBoxBody", "Carpeta", Hidden, 0, {}, cell(8, 0, 1, 3)},
     {"EditCarpetaInicio", Kind::Edit, "CarpetaNomeInicio", "", ReadOnly, 0, {}, shell::inRow(1)},
     {"PalabraBorrar2", Kind::SpeedButton, "CarpetaNomeInicio", "…", NoFlag, 0, {}, shell::inRow()},
     {"BorraEdi2", Kind::SpeedButton, "CarpetaNomeInicio", "✖", NoFlag, 0, {}, shell::inRow()},
-    {"AbreServidorIni", Kind::GroupBox, "ContidoInicialBox", "Servidor", Hidden, 0, {}, cell(9, 0, 1, 3)},
+    {"AbreServidorIni", Kind::GroupBox, "ContidoInicialBoxBody", "Servidor", Hidden, 0, {}, cell(9, 0, 1, 3)},
     {"EditServidorIni", Kind::DirectoryEdit, "AbreServidorIni", "", NoFlag, 0, {}, shell::inRow(1)},
     {"PalabraBorrar11", Kind::SpeedButton, "AbreServidorIni", "✖", NoFlag, 0, {}, shell::inRow()},
-    {"serIniChivato", Kind::Edit, "ContidoInicialBox", "", Hidden | Free},
+    {"serIniChivato", Kind::Edit, "ContidoInicialBoxBody", "", Hidden | Free},
     {"Usuarios", Kind::GroupBox, "DestinoPestana", "Usuarios", NoFlag, 0, {}, shell::inColumn()},
     {"DirectorioUsuarios", Kind::DirectoryEdit, "Usuarios", "", CaptionAsHint, 0, {}, cell(0, 0, 1, 3), "ServCartafolUsuarios"},
     {"ChivataDirectorioUsuarios", Kind::Edit, "Usuarios", "", Hidden | Free},
@@ -116,7 +117,7 @@ const shell::ControlRow contentRows[] = {
     {"Plantilla", Kind::Label, "GrupoPlantilla", "Plantilla", NoFlag, 0, {}, cell(1, 0)},
     {"mostraImaxe", Kind::Image, "GrupoPlantilla", "", NoFlag, 0, {}, cell(1, 1, 1, 2)},
     {"SpeedButton22", Kind::SpeedButton, "GrupoPlantilla", "✔", NoFlag, 0, {}, cell(2, 1)},
-    {"PalabraCancelar", Kind::SpeedButton, "GrupoPlantilla", "Cancelar", NoFlag, 0, {}, cell(2, 2)},
+    {"PalabraCancelar", Kind::SpeedButton, "GrupoPlantilla", "✖", NoFlag, 0, {}, cell(2, 2)},
     {"GrupoPaxina2", Kind::GroupBox, "Estructura", "Páxina"},
     {"EditTitulo", Kind::Edit, "GrupoPaxina2", "", NoFlag, 0, {}, cell(0, 1, 1, 4), "PanelTitulo"},
     {"GroupBox5", Kind::GroupBox, "GrupoPaxina2", "Fondo", NoFlag, 0, {}, cell(1, 0, 1, 5)},
@@ -146,40 +147,41 @@ const shell::ControlRow contentRows[] = {
     {"cPrincipal", Kind::ColorButton, "Fondo", "", CaptionAsHint, White, {}, inRow(), "Fondo"},
     {"Cabeceira2", Kind::GroupBox, "Estructura", ""},
     {"AmosaCabeceira", Kind::CheckBox, "Cabeceira2", "Cabeceira", NoFlag, 0, {}, cell(0, 0, 1, 6)},
-    {"Tit", Kind::Edit, "Cabeceira2", "", NoFlag, 0, {}, cell(1, 1, 1, 5), "Titulo"},
-    {"Subtit", Kind::Edit, "Cabeceira2", "", NoFlag, 0, {}, cell(2, 1, 1, 5), "Subtitulo"},
-    {"FonteCabeceira", Kind::Edit, "Cabeceira2", DefaultFont, ReadOnly, 0, {}, cell(3, 1, 1, 4), "Fonte"},
-    {"SpeedButton24", Kind::SpeedButton, "Cabeceira2", "A", NoFlag, 0, {}, cell(3, 5)},
-    {"tamaFontTitulo", Kind::SpinEdit, "Cabeceira2", "", NoFlag, 28, {4, 2000}, cell(4, 1), "Tamano"},
-    {"cTitulo", Kind::ColorButton, "Cabeceira2", "", CaptionAsHint, Black, {}, cell(4, 2), "CorLetra"},
-    {"negritaTitulo", Kind::CheckBox, "Cabeceira2", "B", NoFlag, 0, {}, cell(4, 3)},
-    {"cursivaTitulo", Kind::CheckBox, "Cabeceira2", "I", NoFlag, 0, {}, cell(4, 4)},
-    {"SombraTitulo", Kind::CheckBox, "Cabeceira2", "Sombra", Checked, 0, {}, cell(4, 5)},
-    {"tamaFontSubTitulo", Kind::SpinEdit, "Cabeceira2", "", NoFlag, 12, {4, 2000}, cell(5, 1), "Subtitulo"},
-    {"cSubTitulo", Kind::ColorButton, "Cabeceira2", "", CaptionAsHint, Black, {}, cell(5, 2), "CorLetra"},
-    {"negritaSubtitulo", Kind::CheckBox, "Cabeceira2", "B", NoFlag, 0, {}, cell(5, 3)},
-    {"cursivaSubtitulo", Kind::CheckBox, "Cabeceira2", "I", NoFlag, 0, {}, cell(5, 4)},
-    {"SombraSubTitulo", Kind::CheckBox, "Cabeceira2", "Sombra", NoFlag, 0, {}, cell(5, 5)},
-    {"altoTitulo", Kind::SpinEdit, "Cabeceira2", "", NoFlag, 50, {2, 500}, cell(6, 1), "alto"},
-    {"autoaxustar", Kind::CheckBox, "Cabeceira2", "Axustar", NoFlag, 0, {}, cell(6, 2, 1, 2)},
-    {"RadioButton1", Kind::RadioButton, "Cabeceira2", "▢", NoFlag, 0, {}, cell(6, 4)},
-    {"RedondoCabeceira", Kind::RadioButton, "Cabeceira2", "▢̃", Checked, 0, {}, cell(6, 5)},
-    {"AmosaFondoTitulo", Kind::CheckBox, "Cabeceira2", "Fondo", Checked, 0, {}, cell(7, 0)},
-    {"GroupBox4", Kind::GroupBox, "Cabeceira2", "Fondo", NoFlag, 0, {}, cell(8, 0, 1, 6)},
+    {"Cabeceira2Body", Kind::Panel, "Cabeceira2", "", Holder, 0, {}, cell(1, 0, 1, 6)},
+    {"Tit", Kind::Edit, "Cabeceira2Body", "", NoFlag, 0, {}, cell(1, 1, 1, 5), "Titulo"},
+    {"Subtit", Kind::Edit, "Cabeceira2Body", "", NoFlag, 0, {}, cell(2, 1, 1, 5), "Subtitulo"},
+    {"FonteCabeceira", Kind::Edit, "Cabeceira2Body", DefaultFont, ReadOnly, 0, {}, cell(3, 1, 1, 4), "Fonte"},
+    {"SpeedButton24", Kind::SpeedButton, "Cabeceira2Body", "A", NoFlag, 0, {}, cell(3, 5)},
+    {"tamaFontTitulo", Kind::SpinEdit, "Cabeceira2Body", "", NoFlag, 28, {4, 2000}, cell(4, 1), "Tamano"},
+    {"cTitulo", Kind::ColorButton, "Cabeceira2Body", "", CaptionAsHint, Black, {}, cell(4, 2), "CorLetra"},
+    {"negritaTitulo", Kind::CheckBox, "Cabeceira2Body", "B", NoFlag, 0, {}, cell(4, 3)},
+    {"cursivaTitulo", Kind::CheckBox, "Cabeceira2Body", "I", NoFlag, 0, {}, cell(4, 4)},
+    {"SombraTitulo", Kind::CheckBox, "Cabeceira2Body", "Sombra", Checked, 0, {}, cell(4, 5)},
+    {"tamaFontSubTitulo", Kind::SpinEdit, "Cabeceira2Body", "", NoFlag, 12, {4, 2000}, cell(5, 1), "Subtitulo"},
+    {"cSubTitulo", Kind::ColorButton, "Cabeceira2Body", "", CaptionAsHint, Black, {}, cell(5, 2), "CorLetra"},
+    {"negritaSubtitulo", Kind::CheckBox, "Cabeceira2Body", "B", NoFlag, 0, {}, cell(5, 3)},
+    {"cursivaSubtitulo", Kind::CheckBox, "Cabeceira2Body", "I", NoFlag, 0, {}, cell(5, 4)},
+    {"SombraSubTitulo", Kind::CheckBox, "Cabeceira2Body", "Sombra", NoFlag, 0, {}, cell(5, 5)},
+    {"altoTitulo", Kind::SpinEdit, "Cabeceira2Body", "", NoFlag, 50, {2, 500}, cell(6, 1), "alto"},
+    {"autoaxustar", Kind::CheckBox, "Cabeceira2Body", "Axustar", NoFlag, 0, {}, cell(6, 2, 1, 2)},
+    {"RadioButton1", Kind::RadioButton, "Cabeceira2Body", "▢", NoFlag, 0, {}, cell(6, 4)},
+    {"RedondoCabeceira", Kind::RadioButton, "Cabeceira2Body", "▢̃", Checked, 0, {}, cell(6, 5)},
+    {"AmosaFondoTitulo", Kind::CheckBox, "Cabeceira2Body", "Fondo", Checked, 0, {}, cell(7, 0)},
+    {"GroupBox4", Kind::GroupBox, "Cabeceira2Body", "Fondo", NoFlag, 0, {}, cell(8, 0, 1, 6)},
     {"EditFondoCabe", Kind::Edit, "GroupBox4", "", ReadOnly | CaptionAsHint, 0, {}, inRow(1), "ServImaxeFondo"},
     {"SpeedButton7", Kind::SpeedButton, "GroupBox4", "…", NoFlag, 0, {}, inRow()},
     {"borraFondoCabe", Kind::SpeedButton, "GroupBox4", "✖", NoFlag, 0, {}, inRow()},
     {"backPositionCabe", Kind::ComboBox, "GroupBox4", Positions, CaptionAsHint, 1, {}, inRow(), "ServPosicionFondo"},
     {"backRepeatCabe", Kind::ComboBox, "GroupBox4", Repeats, CaptionAsHint, 2, {}, inRow(), "ServRepeticionFondo"},
     {"cFondoCabe", Kind::ColorButton, "GroupBox4", "", CaptionAsHint, White, {}, inRow(), "Fondo"},
-    {"AmosaBordeTitulo", Kind::CheckBox, "Cabeceira2", "Borde", Checked, 0, {}, cell(9, 0)},
-    {"BorderWidthTitulo", Kind::ComboBox, "Cabeceira2", Widths, CaptionAsHint, 0, {}, cell(9, 1), "haiBorde"},
-    {"BorderStyleTitulo", Kind::ComboBox, "Cabeceira2", Styles, CaptionAsHint, 10, {}, cell(9, 2, 1, 2), "haiBorde"},
-    {"cBordeTitulo", Kind::ColorButton, "Cabeceira2", "", CaptionAsHint, Black, {}, cell(9, 4), "haiBorde"},
-    {"haiCabeAli", Kind::CheckBox, "Cabeceira2", "Aliñar", NoFlag, 0, {}, cell(10, 0)},
-    {"aliActLeft_C", Kind::SpeedButton, "Cabeceira2", "⇤", Disabled, 0, {}, cell(10, 1)},
-    {"aliActCenter_C", Kind::SpeedButton, "Cabeceira2", "↔", Disabled, 0, {}, cell(10, 2)},
-    {"aliActRight_C", Kind::SpeedButton, "Cabeceira2", "⇥", Disabled | Flat, 0, {}, cell(10, 3)},
+    {"AmosaBordeTitulo", Kind::CheckBox, "Cabeceira2Body", "Borde", Checked, 0, {}, cell(9, 0)},
+    {"BorderWidthTitulo", Kind::ComboBox, "Cabeceira2Body", Widths, CaptionAsHint, 0, {}, cell(9, 1), "haiBorde"},
+    {"BorderStyleTitulo", Kind::ComboBox, "Cabeceira2Body", Styles, CaptionAsHint, 10, {}, cell(9, 2, 1, 2), "haiBorde"},
+    {"cBordeTitulo", Kind::ColorButton, "Cabeceira2Body", "", CaptionAsHint, Black, {}, cell(9, 4), "haiBorde"},
+    {"haiCabeAli", Kind::CheckBox, "Cabeceira2Body", "Aliñar", NoFlag, 0, {}, cell(10, 0)},
+    {"aliActLeft_C", Kind::SpeedButton, "Cabeceira2Body", "⇤", Disabled, 0, {}, cell(10, 1)},
+    {"aliActCenter_C", Kind::SpeedButton, "Cabeceira2Body", "↔", Disabled, 0, {}, cell(10, 2)},
+    {"aliActRight_C", Kind::SpeedButton, "Cabeceira2Body", "⇥", Disabled | Flat, 0, {}, cell(10, 3)},
     {"EspazoCentral2", Kind::GroupBox, "Estructura", "EspazoCentral"},
     {"altoCentro", Kind::SpinEdit, "EspazoCentral2", "", NoFlag, 450, {100, 2000, 10}, cell(0, 1), "alto"},
     {"scrollFrame", Kind::CheckBox, "EspazoCentral2", "Scroll", NoFlag, 0, {}, cell(0, 2)},
@@ -199,42 +201,43 @@ const shell::ControlRow contentRows[] = {
     {"cFondoCentro", Kind::ColorButton, "GroupBox6", "", CaptionAsHint, White, {}, inRow(), "Fondo"},
     {"PaquetePe2", Kind::GroupBox, "Estructura", ""},
     {"AmosaPe", Kind::CheckBox, "PaquetePe2", "PePaxina", NoFlag, 0, {}, cell(0, 0, 1, 6)},
-    {"Edit7", Kind::Edit, "PaquetePe2", "", NoFlag, 100, {}, cell(1, 1, 1, 5), "Texto"},
-    {"FontePe", Kind::Edit, "PaquetePe2", DefaultFont, ReadOnly, 0, {}, cell(2, 1, 1, 4), "Fonte"},
-    {"SpeedButton25", Kind::SpeedButton, "PaquetePe2", "A", NoFlag, 0, {}, cell(2, 5)},
-    {"tamaFontPe", Kind::SpinEdit, "PaquetePe2", "", NoFlag, 12, {4, 2000}, cell(3, 1), "Tamano"},
-    {"cPe", Kind::ColorButton, "PaquetePe2", "", CaptionAsHint, Black, {}, cell(3, 2), "CorLetra"},
-    {"negritaPe", Kind::CheckBox, "PaquetePe2", "B", NoFlag, 0, {}, cell(3, 3)},
-    {"cursivaPe", Kind::CheckBox, "PaquetePe2", "I", NoFlag, 0, {}, cell(3, 4)},
-    {"SombraText", Kind::CheckBox, "PaquetePe2", "Sombra", NoFlag, 0, {}, cell(3, 5)},
-    {"aliActLeft", Kind::SpeedButton, "PaquetePe2", "⇤", NoFlag, 0, {}, cell(4, 1)},
-    {"aliActCenter", Kind::SpeedButton, "PaquetePe2", "↔", NoFlag, 0, {}, cell(4, 2)},
-    {"aliActRight", Kind::SpeedButton, "PaquetePe2", "⇥", Flat, 0, {}, cell(4, 3)},
-    {"altoPe", Kind::SpinEdit, "PaquetePe2", "", NoFlag, 30, {5, 2000, 5}, cell(5, 1), "alto"},
-    {"RadioButton4", Kind::RadioButton, "PaquetePe2", "▢", NoFlag, 0, {}, cell(5, 4)},
-    {"redondoPe", Kind::RadioButton, "PaquetePe2", "▢̃", Checked, 0, {}, cell(5, 5)},
-    {"AmosaFondoPe", Kind::CheckBox, "PaquetePe2", "Fondo", Checked, 0, {}, cell(6, 0)},
-    {"GroupBox7", Kind::GroupBox, "PaquetePe2", "Fondo", NoFlag, 0, {}, cell(7, 0, 1, 6)},
+    {"PaquetePe2Body", Kind::Panel, "PaquetePe2", "", Holder, 0, {}, cell(1, 0, 1, 6)},
+    {"Edit7", Kind::Edit, "PaquetePe2Body", "", NoFlag, 100, {}, cell(1, 1, 1, 5), "Texto"},
+    {"FontePe", Kind::Edit, "PaquetePe2Body", DefaultFont, ReadOnly, 0, {}, cell(2, 1, 1, 4), "Fonte"},
+    {"SpeedButton25", Kind::SpeedButton, "PaquetePe2Body", "A", NoFlag, 0, {}, cell(2, 5)},
+    {"tamaFontPe", Kind::SpinEdit, "PaquetePe2Body", "", NoFlag, 12, {4, 2000}, cell(3, 1), "Tamano"},
+    {"cPe", Kind::ColorButton, "PaquetePe2Body", "", CaptionAsHint, Black, {}, cell(3, 2), "CorLetra"},
+    {"negritaPe", Kind::CheckBox, "PaquetePe2Body", "B", NoFlag, 0, {}, cell(3, 3)},
+    {"cursivaPe", Kind::CheckBox, "PaquetePe2Body", "I", NoFlag, 0, {}, cell(3, 4)},
+    {"SombraText", Kind::CheckBox, "PaquetePe2Body", "Sombra", NoFlag, 0, {}, cell(3, 5)},
+    {"aliActLeft", Kind::SpeedButton, "PaquetePe2Body", "⇤", NoFlag, 0, {}, cell(4, 1)},
+    {"aliActCenter", Kind::SpeedButton, "PaquetePe2Body", "↔", NoFlag, 0, {}, cell(4, 2)},
+    {"aliActRight", Kind::SpeedButton, "PaquetePe2Body", "⇥", Flat, 0, {}, cell(4, 3)},
+    {"altoPe", Kind::SpinEdit, "PaquetePe2Body", "", NoFlag, 30, {5, 2000, 5}, cell(5, 1), "alto"},
+    {"RadioButton4", Kind::RadioButton, "PaquetePe2Body", "▢", NoFlag, 0, {}, cell(5, 4)},
+    {"redondoPe", Kind::RadioButton, "PaquetePe2Body", "▢̃", Checked, 0, {}, cell(5, 5)},
+    {"AmosaFondoPe", Kind::CheckBox, "PaquetePe2Body", "Fondo", Checked, 0, {}, cell(6, 0)},
+    {"GroupBox7", Kind::GroupBox, "PaquetePe2Body", "Fondo", NoFlag, 0, {}, cell(7, 0, 1, 6)},
     {"EFondoPe", Kind::Edit, "GroupBox7", "", ReadOnly | CaptionAsHint, 0, {}, inRow(1), "ServImaxeFondo"},
     {"SpeedButton11", Kind::SpeedButton, "GroupBox7", "…", NoFlag, 0, {}, inRow()},
     {"borraFondoPe", Kind::SpeedButton, "GroupBox7", "✖", NoFlag, 0, {}, inRow()},
     {"backPositionPe", Kind::ComboBox, "GroupBox7", Positions, CaptionAsHint, 1, {}, inRow(), "ServPosicionFondo"},
     {"backRepeatPe", Kind::ComboBox, "GroupBox7", Repeats, CaptionAsHint, 2, {}, inRow(), "ServRepeticionFondo"},
     {"cFondoPe", Kind::ColorButton, "GroupBox7", "", CaptionAsHint, White, {}, inRow(), "Fondo"},
-    {"amosaBordePe", Kind::CheckBox, "PaquetePe2", "Borde", Checked, 0, {}, cell(8, 0)},
-    {"BorderWidthPe", Kind::ComboBox, "PaquetePe2", Widths, CaptionAsHint, 0, {}, cell(8, 1), "haiBorde"},
-    {"BorderStylePe", Kind::ComboBox, "PaquetePe2", Styles, CaptionAsHint, 10, {}, cell(8, 2, 1, 2), "haiBorde"},
-    {"cBordePe", Kind::ColorButton, "PaquetePe2", "", CaptionAsHint, Black, {}, cell(8, 4), "haiBorde"},
-    {"HaiFull", Kind::CheckBox, "PaquetePe2", "⛶", NoFlag, 0, {}, cell(9, 0)},
-    {"Image9", Kind::Label, "PaquetePe2", "⛶", Disabled, 0, {}, cell(9, 1)},
-    {"txtFull", Kind::Edit, "PaquetePe2", "", Disabled, 0, {}, cell(9, 2, 1, 4), "Texto"},
-    {"HaiLupa", Kind::CheckBox, "PaquetePe2", "🔍", NoFlag, 0, {}, cell(10, 0)},
-    {"Image11", Kind::Label, "PaquetePe2", "−", Disabled, 0, {}, cell(10, 1)},
-    {"txtMinus", Kind::Edit, "PaquetePe2", "", Disabled, 0, {}, cell(10, 2, 1, 4), "Texto"},
-    {"Image12", Kind::Label, "PaquetePe2", "=", Disabled, 0, {}, cell(11, 1)},
-    {"txtEqual", Kind::Edit, "PaquetePe2", "", Disabled, 0, {}, cell(11, 2, 1, 4), "Texto"},
-    {"Image13", Kind::Label, "PaquetePe2", "+", Disabled, 0, {}, cell(12, 1)},
-    {"txtPlus", Kind::Edit, "PaquetePe2", "", Disabled, 0, {}, cell(12, 2, 1, 4), "Texto"},
+    {"amosaBordePe", Kind::CheckBox, "PaquetePe2Body", "Borde", Checked, 0, {}, cell(8, 0)},
+    {"BorderWidthPe", Kind::ComboBox, "PaquetePe2Body", Widths, CaptionAsHint, 0, {}, cell(8, 1), "haiBorde"},
+    {"BorderStylePe", Kind::ComboBox, "PaquetePe2Body", Styles, CaptionAsHint, 10, {}, cell(8, 2, 1, 2), "haiBorde"},
+    {"cBordePe", Kind::ColorButton, "PaquetePe2Body", "", CaptionAsHint, Black, {}, cell(8, 4), "haiBorde"},
+    {"HaiFull", Kind::CheckBox, "PaquetePe2Body", "⛶", NoFlag, 0, {}, cell(9, 0)},
+    {"Image9", Kind::Label, "PaquetePe2Body", "⛶", Disabled, 0, {}, cell(9, 1)},
+    {"txtFull", Kind::Edit, "PaquetePe2Body", "", Disabled, 0, {}, cell(9, 2, 1, 4), "Texto"},
+    {"HaiLupa", Kind::CheckBox, "PaquetePe2Body", "🔍", NoFlag, 0, {}, cell(10, 0)},
+    {"Image11", Kind::Label, "PaquetePe2Body", "−", Disabled, 0, {}, cell(10, 1)},
+    {"txtMinus", Kind::Edit, "PaquetePe2Body", "", Disabled, 0, {}, cell(10, 2, 1, 4), "Texto"},
+    {"Image12", Kind::Label, "PaquetePe2Body", "=", Disabled, 0, {}, cell(11, 1)},
+    {"txtEqual", Kind::Edit, "PaquetePe2Body", "", Disabled, 0, {}, cell(11, 2, 1, 4), "Texto"},
+    {"Image13", Kind::Label, "PaquetePe2Body", "+", Disabled, 0, {}, cell(12, 1)},
+    {"txtPlus", Kind::Edit, "PaquetePe2Body", "", Disabled, 0, {}, cell(12, 2, 1, 4), "Texto"},
     {"GrupoPaxina3", Kind::GroupBox, "Estructura", "Responsive"},
     {"LabelV", Kind::Label, "GrupoPaxina3", "▯", NoFlag, 0, {}, cell(0, 1)},
     {"LabelH", Kind::Label, "GrupoPaxina3", "▭", NoFlag, 0, {}, cell(0, 2)},
@@ -254,22 +257,23 @@ const shell::ControlRow contentRows[] = {
     {"MenuV", Kind::TabSheet, "PageControl1", "Menu", Scrolled},
     {"GroupBox1", Kind::GroupBox, "MenuV", ""},
     {"AmosaMenu", Kind::CheckBox, "GroupBox1", "Menu", NoFlag, 0, {}, cell(0, 0, 1, 4)},
-    {"MenuTexto", Kind::Edit, "GroupBox1", "", NoFlag, 40, {}, cell(1, 1, 1, 2), "Etiqueta"},
-    {"SpeedButton2", Kind::SpeedButton, "GroupBox1", "+", NoFlag, 0, {}, cell(1, 3)},
-    {"LabelEscollido", Kind::Label, "GroupBox1", "", Hidden, 0, {}, cell(2, 0)},
-    {"Shape1", Kind::Shape, "GroupBox1", "", Hidden | Free},
-    {"Shape2", Kind::Shape, "GroupBox1", "", Hidden | Free},
-    {"SubMenuTexto", Kind::Edit, "GroupBox1", "", Hidden, 40, {}, cell(2, 1, 1, 2)},
-    {"SpeedButton1", Kind::SpeedButton, "GroupBox1", "↳+", Hidden, 0, {}, cell(2, 3)},
-    {"SpeedButton26", Kind::SpeedButton, "GroupBox1", "▲", NoFlag, 0, {}, cell(3, 3)},
-    {"SpeedButton27", Kind::SpeedButton, "GroupBox1", "▼", NoFlag, 0, {}, cell(4, 3)},
-    {"IndiceTree", Kind::StringGrid, "GroupBox1", "", Hidden | Free},
-    {"datos", Kind::StringGrid, "GroupBox1", "", Hidden | Free},
-    {"GrupoDatos", Kind::GroupBox, "GroupBox1", "EscribaDatos", Hidden, 0, {}, cell(5, 0, 1, 4)},
+    {"GroupBox1Body", Kind::Panel, "GroupBox1", "", Holder, 0, {}, cell(1, 0, 1, 6)},
+    {"MenuTexto", Kind::Edit, "GroupBox1Body", "", NoFlag, 40, {}, cell(1, 1, 1, 2), "Etiqueta"},
+    {"SpeedButton2", Kind::SpeedButton, "GroupBox1Body", "+", NoFlag, 0, {}, cell(1, 3)},
+    {"LabelEscollido", Kind::Label, "GroupBox1Body", "", Hidden, 0, {}, cell(2, 0)},
+    {"Shape1", Kind::Shape, "GroupBox1Body", "", Hidden | Free},
+    {"Shape2", Kind::Shape, "GroupBox1Body", "", Hidden | Free},
+    {"SubMenuTexto", Kind::Edit, "GroupBox1Body", "", Hidden, 40, {}, cell(2, 1, 1, 2)},
+    {"SpeedButton1", Kind::SpeedButton, "GroupBox1Body", "↳+", Hidden, 0, {}, cell(2, 3)},
+    {"SpeedButton26", Kind::SpeedButton, "GroupBox1Body", "▲", NoFlag, 0, {}, cell(3, 3)},
+    {"SpeedButton27", Kind::SpeedButton, "GroupBox1Body", "▼", NoFlag, 0, {}, cell(4, 3)},
+    {"IndiceTree", Kind::StringGrid, "GroupBox1Body", "", Hidden | Free},
+    {"datos", Kind::StringGrid, "GroupBox1Body", "", Hidden | Free},
+    {"GrupoDatos", Kind::GroupBox, "GroupBox1Body", "EscribaDatos", Hidden, 0, {}, cell(5, 0, 1, 4)},
     {"Etiqueta", Kind::Label, "GrupoDatos", "Etiqueta", NoFlag, 0, {}, cell(0, 0)},
     {"DatosTexto", Kind::Edit, "GrupoDatos", "", NoFlag, 300, {}, cell(0, 1, 1, 2)},
-    {"PalabraAceptar", Kind::SpeedButton, "GrupoDatos", "Aceptar", Hidden, 0, {}, cell(0, 3)},
-    {"PalabraBorrar", Kind::SpeedButton, "GrupoDatos", "Borrar", NoFlag, 0, {}, cell(1, 3)},
+    {"PalabraAceptar", Kind::SpeedButton, "GrupoDatos", "✔", Hidden, 0, {}, cell(0, 3)},
+    {"PalabraBorrar", Kind::SpeedButton, "GrupoDatos", "✖", NoFlag, 0, {}, cell(1, 3)},
     {"GrupoDestino", Kind::GroupBox, "GrupoDatos", "", NoFlag, 0, {}, cell(2, 0, 1, 4)},
     {"FacerClicDesplegable", Kind::RadioGroup, "GrupoDestino", "|URL|<embed>|Imagen|Archivo|Carpeta|Servidor", NoFlag, 0, {}, cell(0, 0)},
     {"DestinoIframe", Kind::RadioGroup, "GrupoDestino", "Destino|_blank|window|iframe|dialog", NoFlag, 0, {}, cell(0, 1)},
@@ -306,7 +310,7 @@ const shell::ControlRow contentRows[] = {
     {"DirectorioServidor", Kind::DirectoryEdit, "AbreServidor", "", NoFlag, 0, {}, inRow(1)},
     {"bordeSERVIDOR", Kind::Shape, "AbreServidor", "", Free},
     {"PalabraBorrar9", Kind::SpeedButton, "AbreServidor", "✖", NoFlag, 0, {}, inRow()},
-    {"PAceptar1", Kind::SpeedButton, "GrupoDestino", "Aceptar", NoFlag, 0, {}, cell(9, 1)},
+    {"PAceptar1", Kind::SpeedButton, "GrupoDestino", "✔", NoFlag, 0, {}, cell(9, 1)},
     {"GroupBox8", Kind::GroupBox, "MenuV", "Tema"},
     {"ListaTemas", Kind::ComboBox, "GroupBox8", "", NoFlag, -1, {}, cell(0, 1), "Tema"},
     {"Button1", Kind::SpeedButton, "GroupBox8", "jQuery ui", NoFlag, 0, {}, cell(0, 2)},
@@ -318,11 +322,12 @@ const shell::ControlRow contentRows[] = {
     {"MenuGrafico", Kind::TabSheet, "PageControl1", "MenuGrafico", Scrolled},
     {"GroupBox9", Kind::GroupBox, "MenuGrafico", ""},
     {"AmosaMenuG", Kind::CheckBox, "GroupBox9", "MenuGrafico", NoFlag, 0, {}, cell(0, 0, 1, 4)},
-    {"DatosMenuG", Kind::StringGrid, "GroupBox9", "", NoFlag, 0, {}, cell(1, 0, 3, 3)},
-    {"SpeedButton19", Kind::SpeedButton, "GroupBox9", "▲", NoFlag, 0, {}, cell(1, 3)},
-    {"SpeedButton20", Kind::SpeedButton, "GroupBox9", "▼", NoFlag, 0, {}, cell(2, 3)},
-    {"SpeedButton21", Kind::SpeedButton, "GroupBox9", "✖", NoFlag, 0, {}, cell(3, 3)},
-    {"GroupBox10", Kind::GroupBox, "GroupBox9", "EscribaDatos", NoFlag, 0, {}, cell(4, 0, 1, 4)},
+    {"GroupBox9Body", Kind::Panel, "GroupBox9", "", Holder, 0, {}, cell(1, 0, 1, 6)},
+    {"DatosMenuG", Kind::StringGrid, "GroupBox9Body", "", NoFlag, 0, {}, cell(1, 0, 3, 3)},
+    {"SpeedButton19", Kind::SpeedButton, "GroupBox9Body", "▲", NoFlag, 0, {}, cell(1, 3)},
+    {"SpeedButton20", Kind::SpeedButton, "GroupBox9Body", "▼", NoFlag, 0, {}, cell(2, 3)},
+    {"SpeedButton21", Kind::SpeedButton, "GroupBox9Body", "✖", NoFlag, 0, {}, cell(3, 3)},
+    {"GroupBox10", Kind::GroupBox, "GroupBox9Body", "EscribaDatos", NoFlag, 0, {}, cell(4, 0, 1, 4)},
     {"GroupBox11", Kind::GroupBox, "GroupBox10", "", NoFlag, 0, {}, cell(0, 0)},
     {"Label17", Kind::Label, "GroupBox11", "Etiqueta", NoFlag, 0, {}, cell(0, 0)},
     {"DatosTextoMenuG", Kind::Edit, "GroupBox11", "", NoFlag, 300, {}, cell(0, 1, 1, 2)},
@@ -361,7 +366,7 @@ const shell::ControlRow contentRows[] = {
     {"DirectorioServidorMenuG", Kind::DirectoryEdit, "AbreServidorMenuG", "", NoFlag, 0, {}, inRow(1)},
     {"bordeSERVIDORMenuG", Kind::Shape, "AbreServidorMenuG", "", Free},
     {"PalabraBorrar10", Kind::SpeedButton, "AbreServidorMenuG", "✖", NoFlag, 0, {}, inRow()},
-    {"SpeedButton15", Kind::SpeedButton, "GroupBox11", "Aceptar", NoFlag, 0, {}, cell(10, 2)},
+    {"SpeedButton15", Kind::SpeedButton, "GroupBox11", "✔", NoFlag, 0, {}, cell(10, 2)},
     {"GroupBox13", Kind::GroupBox, "MenuGrafico", "MenuGrafico"},
     {"anchoThumb", Kind::SpinEdit, "GroupBox13", "", NoFlag, 50, {10, 2000}, cell(0, 1), "ancho"},
     {"altoThumb", Kind::SpinEdit, "GroupBox13", "", NoFlag, 50, {10, 2000}, cell(1, 1), "alto"},
@@ -523,7 +528,7 @@ void TEWmenuW::buildContent()
     setUpGrid(m_graphic, GraphicColumns, GraphicRows);
     m_graphic->setMinimumSize(560, 200);
     // The trees are not stored: both are rebuilt from the two grids.
-    auto *menuBox = shell::ControlNamed<QGroupBox>(*this, "GroupBox1");
+    QWidget *menuBox = shell::ControlNamed<QWidget>(*this, "MenuTexto")->parentWidget();
     m_tree = add<QTreeWidget>(QStringLiteral("Arbol"), Kind::Other, menuBox);
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumSize(260, 160);
@@ -599,6 +604,9 @@ void TEWmenuW::applyTextKeys()
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, name), QStringLiteral("Fondo"));
     for (const char *name : {"SombraPrincipal", "SombraTitulo", "SombraSubTitulo"})
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, name), QStringLiteral("haiSombra"));
+    // The language files name three targets; the dialog inside the site has a text of its own.
+    shell::SetTextKey(shell::ControlNamed<formkit::RadioGroup>(*this, "DestinoIframe")->button(3),
+                      QStringLiteral("EWDialogo"));
     auto *kinds = shell::ControlNamed<formkit::RadioGroup>(*this, "TipoMenuGrafico");
     shell::SetTextKey(kinds, QStringLiteral("EWTipoMenuGrafico"), 0);
     for (int item = 0; item < kinds->count(); ++item)
@@ -652,6 +660,19 @@ void TEWmenuW::FormShow()
     haiCabeAliClick();
     HaiFullClick();
     HaiLupaClick();
+}
+
+void TEWmenuW::ApplyRestoredState()
+{
+    // Restored values run no handler: what follows a switch follows it now.
+    for (const Section &section : Sections)
+        SectionClick(section);
+    TipoContidoIniClick();
+    TipoMenuGraficoClick();
+    haiCabeAliClick();
+    HaiFullClick();
+    HaiLupaClick();
+    DatosMenuGSelectCell(0);
 }
 
 void TEWmenuW::bindHandlers()
@@ -830,21 +851,9 @@ void TEWmenuW::bindHandlers()
 
 void TEWmenuW::SectionClick(const Section &section)
 {
-    const bool open = shell::ControlNamed<QCheckBox>(*this, section.check)->isChecked();
-    auto *group = shell::ControlNamed<QGroupBox>(*this, section.group);
     // The switch stays; what it opens shows only while it is ticked.
-    const QString check = latin(section.check);
-    for (QWidget *child : group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (child->objectName() != check && !child->isWindow()) {
-            if (!open)
-                child->setProperty("sectionHidden", !child->isHidden());
-            if (open && child->property("sectionHidden").toBool()) {
-                child->show();
-                child->setProperty("sectionHidden", false);
-            } else if (!open && !child->isHidden()) {
-                child->hide();
-            }
-        }
+    const bool open = shell::ControlNamed<QCheckBox>(*this, section.check)->isChecked();
+    shell::ControlNamed<QWidget>(*this, section.member)->parentWidget()->setVisible(open);
 }
 
 void TEWmenuW::AlignClick(const char *suffix, int chosen)
@@ -897,16 +906,6 @@ void TEWmenuW::TipoContidoIniClick()
         kinds->setItemIndex(0);
     const int kind = kinds->itemIndex();
     shell::ControlNamed<QGroupBox>(*this, "AbreServidorIni")->setTitle(kinds->itemCaption(kind));
-    if (!shell::ControlNamed<QCheckBox>(*this, "AmosaContidoInicial")->isChecked()) {
-        // The section is closed: what the kind shows appears when it opens.
-        const char *shownByKind[6][4] = {{"URLInicio"}, {"EmbedInicio"},
-                                         {"medidasInicio", "AbreImaInicio", "Label32", "AltInicio"},
-                                         {"AbreArInicio"}, {"CarpetaNomeInicio"}, {"AbreServidorIni"}};
-        for (const char *name : shownByKind[kind])
-            if (name)
-                shell::ControlNamed<QWidget>(*this, name)->setProperty("sectionHidden", true);
-        return;
-    }
     switch (kind) {
     case KindUrl: shell::ControlNamed<QWidget>(*this, "URLInicio")->show(); break;
     case KindEmbed: shell::ControlNamed<QWidget>(*this, "EmbedInicio")->show(); break;

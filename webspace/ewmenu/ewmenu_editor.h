@@ -59,17 +59,18 @@ enum GraphicColumn {
 enum ItemKind { KindUrl = 0, KindEmbed, KindImage, KindFile, KindFolder, KindServer };
 
 // The section switches and their heights when ticked and when clear.
+// The section switches: a section shows what it holds (with member) only
+// while its switch is ticked.
 struct Section
 {
     const char *group;
     const char *check;
-    int open;
-    int closed;
+    const char *member;
 };
 inline constexpr Section Sections[] = {
-    {"Cabeceira2", "AmosaCabeceira", 536, 32},  {"PaquetePe2", "AmosaPe", 313, 32},
-    {"GroupBox1", "AmosaMenu", 435, 32},        {"GroupBox9", "AmosaMenuG", 530, 32},
-    {"ContidoInicialBox", "AmosaContidoInicial", 315, 30},
+    {"Cabeceira2", "AmosaCabeceira", "Tit"},   {"PaquetePe2", "AmosaPe", "Edit7"},
+    {"GroupBox1", "AmosaMenu", "MenuTexto"},   {"GroupBox9", "AmosaMenuG", "DatosMenuG"},
+    {"ContidoInicialBox", "AmosaContidoInicial", "TipoContidoIni"},
 };
 } // namespace ewmenu
 
@@ -98,6 +99,9 @@ public:
     // After project opening restored the grids: both trees, the next key and
     // the first node shown.
     void RebuildMenuTree();
+    // After project opening restored the components: every control that
+    // follows a switch or a choice.
+    void ApplyRestoredState();
     // The value after key (with its ":") in the chosen template's key file.
     // Throws formkit::Error for a missing file or key.
     QString ReadTemplateValue(const QString &key) const;

@@ -24,6 +24,10 @@ shell::TypeDescriptor describe()
         {QStringLiteral("Actividade"), QStringLiteral("DestinoPestana"), QStringLiteral("Destino")},
     };
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TEWmenuW); };
+    type.operations.refresh = [](formkit::Form &form) {
+        if (auto *space = qobject_cast<TEWmenuW *>(&form))
+            space->ApplyRestoredState();
+    };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
     };

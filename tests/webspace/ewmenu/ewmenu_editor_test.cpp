@@ -88,6 +88,12 @@ protected:
         return -1;
     }
     bool visible(const char *name) { return !part<QWidget>(name)->isHidden(); }
+    // Shown with the part of its section that holds it.
+    bool shown(const char *name)
+    {
+        QWidget *widget = part<QWidget>(name);
+        return !widget->isHidden() && !widget->parentWidget()->isHidden();
+    }
     QStringList errors() { return scriptedDialogs().texts(testsupport::Ask::Error); }
     void writeTemplate(const QString &name, const QByteArray &keys)
     {
@@ -466,14 +472,24 @@ TEST_F(EwmenuEditorTest, SaveAndReopenGiveTheSameTree)
     for (const QString &name : names)
         EXPECT_FALSE(name.contains("plexonWorkFiles")) << qPrintable(name);
 
-    // Reopening shows the first entry in the entry editor.
+    check("AmosaMenu", true);
+    check("HaiLupa", true);
+    choose("TipoMenuGrafico", 1);
+    // Reopening shows the first entry and the first graphic row in the entry editors.
     select("Top");
+    editor().DatosMenuGSelectCell(0);
     const QString path = m_outside.path() + "/space.plx";
     scriptedDialogs().answerFile(path, "Gravar");
     SaveProjectMedia(*m_editor, QString());
     ASSERT_TRUE(QFileInfo(path).isFile());
-    ASSERT_TRUE(reopenWithSameValues(path, {"datos", "DatosMenuG"}));
+    ASSERT_TRUE(reopenWithSameValues(path, {"datos", "DatosMenuG", "editImagenMenuG"}));
     EXPECT_EQ(shapeOf(tree()), "Top(Game),Chat,Last");
+    // What follows a switch or a choice follows the restored value.
+    EXPECT_TRUE(shown("MenuTexto"));
+    EXPECT_TRUE(part<QWidget>("txtPlus")->isEnabled());
+    EXPECT_TRUE(shown("posicion2"));
+    EXPECT_FALSE(shown("posicion"));
+    EXPECT_FALSE(shown("Tit")); // its section stays closed
     EXPECT_EQ(editor().NextNodeKey, 4);
     EXPECT_EQ(tree().currentItem()->text(0), "Top");
     EXPECT_EQ(shell::ProjectSaved, 1);
