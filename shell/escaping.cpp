@@ -132,4 +132,40 @@ int AsciiName(const QString &text)
     return formkit::byteLength(formkit::trimControl(folded));
 }
 
+QString StripReservedChars(const QString &text)
+{
+    QString stripped = text.trimmed();
+    for (QChar &c : stripped)
+        if (c == QLatin1Char('#') || c == QLatin1Char('@') || c == QLatin1Char('}') ||
+            c == QLatin1Char('{'))
+            c = QLatin1Char('_');
+    return stripped;
+}
+
+QString EncodeReservedChars(const QString &text)
+{
+    QString encoded;
+    encoded.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('#'))
+            encoded += QStringLiteral("%23");
+        else if (c == QLatin1Char('@'))
+            encoded += QStringLiteral("%40");
+        else if (c == QLatin1Char('}'))
+            encoded += QStringLiteral("%7D");
+        else
+            encoded += c;
+    }
+    return encoded;
+}
+
+QString DecodeReservedChars(const QString &text)
+{
+    QString decoded = text;
+    decoded.replace(QStringLiteral("%23"), QStringLiteral("#"));
+    decoded.replace(QStringLiteral("%40"), QStringLiteral("@"));
+    decoded.replace(QStringLiteral("%7D"), QStringLiteral("}"));
+    return decoded;
+}
+
 } // namespace shell

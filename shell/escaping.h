@@ -43,5 +43,12 @@ QString EncodeBase64Text(const QString &text);
 // accented letters and currency signs ("ñ", "ç", "¿", "á", "€", "ş", ...,
 // either letter case) counted as one byte.
 int AsciiName(const QString &text);
+// The characters a menu's stored rows use as separators: a label is
+// trimmed and has each "#", "@", "}" and "{" replaced by "_"; an address or
+// embed code has each "#", "@" and "}" written as "%23", "%40" and "%7D",
+// which DecodeReservedChars turns back.
+QString StripReservedChars(const QString &text);
+QString EncodeReservedChars(const QString &text);
+QString DecodeReservedChars(const QString &text);
 
 } // namespace shell

@@ -159,7 +159,7 @@ TEST(SharedControls, FollowTheFamilyAndTheTypesOwnExceptions)
          {"BPublicar", "DirectorioGardar"},
          {"Contorno", "EditTitulo", "ID_Curso"}},
         {"TIMELINE", {"Actividade"}, 12, {"Iniciais"}, {"FondoMostra"}},
-        {"EWMENU", {"Actividade"}, 30, {"Panel5"}, {"GroupEnunciado"}},
+        {"EWMENU", {"DestinoPestana"}, 30, {"Panel5", "BPublicar"}, {"GroupEnunciado", "Actividade"}},
     };
     for (const Case &c : cases) {
         const auto form = built(c.code);

@@ -100,3 +100,20 @@ TEST(Escaping, AsciiNameCountsListedCharactersAsOneByte)
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(AsciiName(text), expected) << text.toStdString();
 }
+
+// Menu rows are stored with these characters as separators: labels lose
+// them, addresses keep them encoded and get them back.
+TEST(Escaping, ReservedCharactersOfMenuRows)
+{
+    EXPECT_EQ(StripReservedChars("  Maths #1 {x} a@b }  "), "Maths _1 _x_ a_b _");
+    const std::pair<QString, QString> cases[] = {
+        {"page.htm#part", "page.htm%23part"},
+        {"mail@x}{", "mail%40x%7D{"},
+        {"100% #", "100% %23"},
+        {"ñ#", "ñ%23"},
+    };
+    for (const auto &[text, encoded] : cases) {
+        EXPECT_EQ(EncodeReservedChars(text), encoded) << text.toStdString();
+        EXPECT_EQ(DecodeReservedChars(encoded), text) << text.toStdString();
+    }
+}

@@ -1,0 +1,506 @@
+// The web-space editor: the tree menu's four stores kept in step by adding,
+// moving, accepting and deleting entries, the graphic menu's rows, the
+// design templates, the login-folder check, and a web space saved and opened
+// again with its tree, labels and next key.
+
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "shell/blinking_outline.h"
+#include "shell/language.h"
+#include "support/editor_fixture.h"
+#include "webspace/ewmenu/ewmenu_editor.h"
+#include "webspace/ewmenu/ewmenu_save.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace webspace::ewmenu;
+using testsupport::scriptedDialogs;
+using webspace::TEWmenuW;
+
+class EwmenuEditorTest : public testsupport::EditorFixture
+{
+protected:
+    EwmenuEditorTest()
+        : EditorFixture(QStringLiteral("EWMENU"))
+    {}
+
+    TEWmenuW &editor() { return editorAs<TEWmenuW>(); }
+    QTreeWidget &tree() { return *editor().Arbol(); }
+    formkit::StringGrid &data() { return *editor().datos(); }
+    formkit::StringGrid &index() { return *editor().IndiceTree(); }
+    formkit::StringGrid &graphic() { return *editor().DatosMenuG(); }
+
+    void add(const QString &label)
+    {
+        setText("MenuTexto", label);
+        editor().SpeedButton2Click();
+    }
+    void addChild(const QString &label)
+    {
+        setText("SubMenuTexto", label);
+        editor().SpeedButton1Click();
+    }
+    void select(const QString &label)
+    {
+        const auto found = tree().findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << qPrintable(label);
+        tree().setCurrentItem(found.first());
+        editor().ArbolClick();
+    }
+    // The tree as "label(children)" in depth-first order.
+    static QString shape(QTreeWidgetItem *item)
+    {
+        QString text = item->text(0);
+        if (item->childCount() > 0) {
+            QStringList children;
+            for (int i = 0; i < item->childCount(); ++i)
+                children << shape(item->child(i));
+            text += "(" + children.join(",") + ")";
+        }
+        return text;
+    }
+    static QString shapeOf(const QTreeWidget &tree)
+    {
+        QStringList top;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            top << shape(tree.topLevelItem(i));
+        return top.join(",");
+    }
+    QStringList indexRows()
+    {
+        QStringList rows;
+        for (int row = 0; row < MenuRows && !index().cell(1, row).isEmpty(); ++row)
+            rows << index().cell(0, row) + ":" + index().cell(1, row);
+        return rows;
+    }
+    int dataRowOf(const QString &label)
+    {
+        for (int row = 0; row < MenuRows; ++row)
+            if (data().cell(LabelColumn, row) == label)
+                return row;
+        return -1;
+    }
+    bool visible(const char *name) { return !part<QWidget>(name)->isHidden(); }
+    // Shown with the part of its section that holds it.
+    bool shown(const char *name)
+    {
+        QWidget *widget = part<QWidget>(name);
+        return !widget->isHidden() && !widget->parentWidget()->isHidden();
+    }
+    QStringList errors() { return scriptedDialogs().texts(testsupport::Ask::Error); }
+    void writeTemplate(const QString &name, const QByteArray &keys)
+    {
+        ASSERT_TRUE(testsupport::writeFile(m_program.file("Plantillas/" + name + "/EspazoWeb.txt"), keys));
+        auto *combo = part<QComboBox>("ComboTema");
+        if (combo->findText(name) < 0)
+            combo->addItem(name);
+        combo->setCurrentText(name);
+    }
+};
+
+// Keys are numbered from 0 in adding order; the index grid describes the
+// tree node by node in depth-first order; moves stay among siblings.
+TEST_F(EwmenuEditorTest, AddingAndMovingKeepTheFourStoresInStep)
+{
+    EXPECT_FALSE(visible("SubMenuTexto"));
+    EXPECT_FALSE(visible("GrupoDatos"));
+    add("Maths #1 {x}");
+    EXPECT_TRUE(visible("SubMenuTexto"));
+    EXPECT_TRUE(visible("GrupoDatos"));
+    add("Science");
+    select("Maths _1 _x_");
+    addChild("Numbers");
+    select("Numbers");
+    addChild("Fractions");
+    // The parent stays selected after a sub-entry is added.
+    EXPECT_EQ(tree().currentItem()->text(0), "Numbers");
+    select("Science");
+    add("Languages");
+    EXPECT_EQ(shapeOf(tree()), "Maths _1 _x_(Numbers(Fractions)),Science,Languages");
+    EXPECT_EQ(indexRows(), (QStringList{"-1:0", "0:2", "1:3", "-1:1", "-1:4"}));
+    EXPECT_EQ(editor().NextNodeKey, 5);
+    const int first = dataRowOf("Maths _1 _x_");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(data().cell(KeyColumn, first), "0");
+    EXPECT_EQ((QStringList{data().cell(2, first), data().cell(3, first), data().cell(4, first),
+                           data().cell(5, first), data().cell(6, first)}),
+              (QStringList{"0", "0", "800", "600", ""}));
+
+    struct Move
+    {
+        const char *entry;
+        bool up;
+        const char *shape;
+    };
+    const Move moves[] = {
+        {"Maths _1 _x_", true, "Maths _1 _x_(Numbers(Fractions)),Science,Languages"},
+        {"Languages", false, "Maths _1 _x_(Numbers(Fractions)),Science,Languages"},
+        {"Maths _1 _x_", false, "Science,Maths _1 _x_(Numbers(Fractions)),Languages"},
+        {"Maths _1 _x_", false, "Science,Languages,Maths _1 _x_(Numbers(Fractions))"},
+        {"Numbers", true, "Science,Languages,Maths _1 _x_(Numbers(Fractions))"},
+    };
+    for (const Move &move : moves) {
+        select(move.entry);
+        move.up ? editor().SpeedButton26Click() : editor().SpeedButton27Click();
+        EXPECT_EQ(shapeOf(tree()), move.shape) << move.entry;
+        EXPECT_EQ(tree().currentItem()->text(0), move.entry);
+    }
+    // The hidden tree follows, and the index grid is rewritten from both.
+    EXPECT_EQ(indexRows(), (QStringList{"-1:1", "-1:4", "-1:0", "2:2", "3:3"}));
+}
+
+// A label-only entry (with sub-entries) shows its label and the accept
+// button; a leaf its target, value and the delete button.
+TEST_F(EwmenuEditorTest, AcceptingStoresTheValueOfTheChosenKind)
+{
+    add("Links");
+    select("Links");
+    addChild("Search");
+    select("Search");
+    EXPECT_TRUE(visible("GrupoDestino"));
+    EXPECT_TRUE(visible("PalabraBorrar"));
+    EXPECT_FALSE(visible("PalabraAceptar"));
+
+    // Nothing typed for the chosen kind: refused, outlined, nothing stored.
+    {
+        testsupport::DialogScript script;
+        editor().PalabraAceptarClick();
+        EXPECT_EQ(errors(), QStringList{shell::UiText("EscribaDatos")});
+    }
+    EXPECT_TRUE(visible("BordeURL"));
+    EXPECT_EQ(part<formkit::Shape>("BordeURL")->penColor(), shell::OutlineOrange);
+    EXPECT_TRUE(part<QTimer>("Timer2")->isActive());
+    EXPECT_EQ(data().cell(ContentColumn, dataRowOf("Search")), "");
+
+    setText("EditURL", "https://example.org/page#part@x}");
+    EXPECT_FALSE(part<QTimer>("Timer2")->isActive());
+    setText("DatosTexto", "Find #it");
+    choose("DestinoIframe", 3);
+    editor().PalabraAceptarClick();
+    const int row = dataRowOf("Find _it");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(data().cell(ContentColumn, row), "https://example.org/page%23part%40x%7D");
+    EXPECT_EQ(data().cell(TargetColumn, row), "3");
+    EXPECT_EQ(tree().currentItem()->text(0), "Find _it");
+
+    // Multi-line embed code is stored as one line.
+    add("Video");
+    select("Video");
+    choose("FacerClicDesplegable", KindEmbed);
+    part<QPlainTextEdit>("EditEmbed")->setPlainText("<iframe\nsrc=\"v#1\">\r\n</iframe>  ");
+    editor().PalabraAceptarClick();
+    EXPECT_EQ(data().cell(ContentColumn, dataRowOf("Video")), "<iframe src=\"v%231\"> </iframe>");
+
+    // Selected again, the address is shown decoded; the parent shows its label only.
+    select("Find _it");
+    EXPECT_EQ(text("EditURL"), "https://example.org/page#part@x}");
+    EXPECT_TRUE(visible("GroupBox3"));
+    select("Links");
+    EXPECT_FALSE(visible("GrupoDestino"));
+    EXPECT_FALSE(visible("PalabraBorrar"));
+    EXPECT_TRUE(visible("PalabraAceptar"));
+    choose("FacerClicDesplegable", KindFile);
+    setText("DatosTexto", "All links");
+    editor().PalabraAceptarClick();
+    EXPECT_EQ(data().cell(KindColumn, dataRowOf("All links")), "0");
+}
+
+TEST_F(EwmenuEditorTest, DeletingTheOnlyEntryEmptiesEveryStore)
+{
+    add("One");
+    add("Two");
+    select("One");
+    {
+        testsupport::DialogScript script;
+        script->answerNo();
+        editor().PalabraBorrarClick();
+    }
+    EXPECT_EQ(tree().topLevelItemCount(), 2);
+    {
+        testsupport::DialogScript script;
+        script->answerYes();
+        editor().PalabraBorrarClick();
+    }
+    EXPECT_EQ(shapeOf(tree()), "Two");
+    EXPECT_EQ(indexRows(), QStringList{"-1:1"});
+    EXPECT_EQ(data().cell(KeyColumn, 0), "1"); // the gap is closed
+    select("Two");
+    {
+        testsupport::DialogScript script;
+        script->answerYes();
+        editor().PalabraBorrarClick();
+    }
+    EXPECT_EQ(tree().topLevelItemCount(), 0);
+    EXPECT_EQ(editor().ArbolCopia()->topLevelItemCount(), 0);
+    EXPECT_TRUE(indexRows().isEmpty());
+    EXPECT_EQ(data().cell(KeyColumn, 0), "");
+    EXPECT_FALSE(visible("GrupoDatos"));
+    EXPECT_FALSE(visible("SubMenuTexto"));
+    // Keys are not given again while the editor is open.
+    add("Three");
+    EXPECT_EQ(data().cell(KeyColumn, 0), "2");
+}
+
+// The grids hold 500 entries: the 501st is refused and no row is overwritten.
+TEST_F(EwmenuEditorTest, TheFiveHundredAndFirstEntryIsRefused)
+{
+    for (int i = 0; i < MenuRows; ++i)
+        add("E" + QString::number(i));
+    EXPECT_EQ(data().cell(LabelColumn, MenuRows - 1), "E499");
+    {
+        testsupport::DialogScript script;
+        add("Too many");
+        EXPECT_EQ(errors().size(), 1);
+    }
+    EXPECT_EQ(data().cell(LabelColumn, MenuRows - 1), "E499");
+    EXPECT_EQ(TEWmenuW::ItemCount(tree()), MenuRows);
+    EXPECT_EQ(editor().NextNodeKey, MenuRows);
+}
+
+// The tree is rebuilt from the two grids alone, at any depth.
+TEST_F(EwmenuEditorTest, RebuildingFromTheGridsGivesTreeLabelsAndNextKey)
+{
+    const char *rows[][2] = {{"-1", "7"}, {"0", "3"}, {"1", "12"}, {"-1", "5"}, {"", "9"}};
+    for (int row = 0; row < 5; ++row) {
+        index().setCell(0, row, rows[row][0]);
+        index().setCell(1, row, rows[row][1]);
+    }
+    const char *entries[][2] = {{"12", "Deep"}, {"3", "Child"}, {"5", "Second"}, {"7", "Top"}};
+    for (int row = 0; row < 4; ++row) {
+        data().setCell(KeyColumn, row, entries[row][0]);
+        data().setCell(LabelColumn, row, entries[row][1]);
+        for (int column : {KindColumn, TargetColumn})
+            data().setCell(column, row, "0");
+        data().setCell(WidthColumn, row, "800");
+        data().setCell(HeightColumn, row, "600");
+    }
+    editor().RebuildMenuTree();
+    EXPECT_EQ(shapeOf(tree()), "Top(Child(Deep)),Second");
+    EXPECT_EQ(editor().NextNodeKey, 13);
+    EXPECT_EQ(tree().currentItem()->text(0), "Top");
+    EXPECT_EQ(editor().CurrentMenuRow, 3);
+    EXPECT_EQ(index().cell(1, 4), ""); // a row missing its parent is tidied away
+    EXPECT_EQ(part<QLabel>("LabelEscollido")->text(), "Top");
+}
+
+TEST_F(EwmenuEditorTest, GraphicRowsAreAcceptedMovedAndDeleted)
+{
+    const auto accept = [&](const QString &label, const QString &url) {
+        setText("DatosTextoMenuG", label);
+        setText("EditURLMenuG", url);
+        editor().SpeedButton15Click();
+    };
+    editor().DatosMenuGSelectCell(0);
+    accept("A", "a.htm#x");
+    accept("B", "b.htm");
+    accept("C", "c.htm");
+    EXPECT_EQ(editor().SelectedGraphicRow(), 3);
+    EXPECT_EQ(graphic().cell(GContent, 0), "a.htm%23x");
+    EXPECT_EQ((QStringList{graphic().cell(2, 1), graphic().cell(3, 1), graphic().cell(4, 1),
+                           graphic().cell(5, 1), graphic().cell(7, 1)}),
+              (QStringList{"0", "0", "600", "400", "0"}));
+    // A missing value: refused with the outline of its kind.
+    editor().DatosMenuGSelectCell(3);
+    choose("FacerClicMenuG", KindFile);
+    editor().ShowGraphicItemPanel();
+    {
+        testsupport::DialogScript script;
+        setText("DatosTextoMenuG", "D");
+        editor().SpeedButton15Click();
+        EXPECT_EQ(errors().size(), 1);
+    }
+    EXPECT_TRUE(part<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(graphic().cell(GLabel, 3), "");
+
+    editor().DatosMenuGSelectCell(0);
+    EXPECT_EQ(text("EditURLMenuG"), "a.htm#x");
+    EXPECT_FALSE(part<QTimer>("Timer1")->isActive());
+    editor().SpeedButton19Click(); // row 0 up: nothing
+    EXPECT_EQ(graphic().cell(GLabel, 0), "A");
+    editor().SpeedButton20Click();
+    EXPECT_EQ((QStringList{graphic().cell(0, 0), graphic().cell(0, 1)}), (QStringList{"B", "A"}));
+    EXPECT_EQ(editor().SelectedGraphicRow(), 1);
+    editor().DatosMenuGSelectCell(0);
+    editor().SpeedButton21Click();
+    EXPECT_EQ((QStringList{graphic().cell(0, 0), graphic().cell(0, 1), graphic().cell(0, 2)}),
+              (QStringList{"A", "C", ""}));
+    EXPECT_EQ(text("DatosTextoMenuG"), "A");
+
+    // The last row stays selected after it is accepted.
+    editor().DatosMenuGSelectCell(GraphicRows - 1);
+    accept("O", "o.htm");
+    EXPECT_EQ(editor().SelectedGraphicRow(), GraphicRows - 1);
+    editor().SpeedButton20Click();
+    EXPECT_EQ(graphic().cell(GLabel, GraphicRows - 1), "O");
+    // A picture shows the size box for every target; a URL only for the sized ones.
+    for (int target = 0; target < 4; ++target) {
+        choose("DestinoMenuG", target);
+        choose("FacerClicMenuG", KindImage);
+        editor().ShowGraphicItemPanel();
+        EXPECT_TRUE(visible("GroupBox3MenuG")) << target;
+        choose("FacerClicMenuG", KindUrl);
+        editor().ShowGraphicItemPanel();
+        EXPECT_EQ(visible("GroupBox3MenuG"), target == 1 || target == 3) << target;
+    }
+}
+
+TEST_F(EwmenuEditorTest, ATemplateAppliesItsValuesInOrderAndStopsAtABadOne)
+{
+    writeTemplate("Proba",
+                  "FondoPaxina:\nFondoPaxinaBackPos:3\nFondoPaxinaBackRep:1\n"
+                  "FondoPaxinaBackColor:$00336699\nEditFondoCabeFontTitTama:10\n"
+                  "EditFondoCabeFontTitTama:3\nEditFondoCabeFontTitNegrita:S\n"
+                  "EditFondoCabeFontTitCursiva:s\nEditFondoCabeFontTitColor:clRed\n"
+                  "EditFondoCabeFontSubTama:0\nEditFondoCabeFontSubNegrita:N\n"
+                  "EditFondoCabeFontSubCursiva:N\nEditFondoCabeFontSubColor:255\n"
+                  "EditFondoAlto:wide\n");
+    setText("Tit", "Kept");
+    part<QGroupBox>("GrupoPlantilla")->show();
+    {
+        testsupport::DialogScript script;
+        EXPECT_THROW(editor().SpeedButton22Click(), formkit::Error);
+    }
+    EXPECT_EQ(part<QComboBox>("backPositionPaxina")->currentText(), "left");
+    EXPECT_EQ(part<QComboBox>("backRepeatPaxina")->currentText(), "no-repeat");
+    EXPECT_EQ(part<formkit::ColorButton>("cPaxina")->buttonColor(), 0x336699);
+    EXPECT_EQ(value("tamaFontTitulo"), 28); // the first of two lines wins
+    EXPECT_TRUE(checked("negritaTitulo"));
+    EXPECT_FALSE(checked("cursivaTitulo"));
+    EXPECT_EQ(part<formkit::ColorButton>("cTitulo")->buttonColor(), 0x0000FF);
+    EXPECT_EQ(value("tamaFontSubTitulo"), 8);
+    EXPECT_EQ(part<formkit::ColorButton>("cSubTitulo")->buttonColor(), 255);
+    EXPECT_EQ(value("altoTitulo"), 50); // the bad value stopped the apply there
+    EXPECT_EQ(text("Tit"), "Kept");
+    EXPECT_TRUE(visible("GrupoPlantilla"));
+}
+
+// Every template the installation ships applies all its keys and names an
+// installed theme and pictures that exist.
+TEST_F(EwmenuEditorTest, EveryShippedTemplateApplies)
+{
+    auto *combo = part<QComboBox>("ComboTema");
+    auto *themes = part<QComboBox>("ListaTemas");
+    ASSERT_GT(themes->count(), 1);
+    EXPECT_EQ(combo->itemText(0), "Aula");
+    EXPECT_EQ(themes->itemText(0), "base");
+    int applied = 0;
+    for (int item = 0; item < combo->count(); ++item) {
+        combo->setCurrentIndex(item);
+        const QString folder = m_program.file("Plantillas/" + combo->currentText() + "/");
+        if (!QFileInfo::exists(folder + "EspazoWeb.txt"))
+            continue;
+        ++applied;
+        themes->setCurrentIndex(0);
+        const QString theme = editor().ReadTemplateValue("TemaUI:");
+        ASSERT_GE(themes->findText(theme), 1) << qPrintable(combo->currentText());
+        editor().SpeedButton22Click();
+        EXPECT_EQ(themes->currentText(), theme);
+        for (const char *picture : {"FondoPaxina", "fondoPrincipal", "EditFondoCabe", "EFondoCentro", "EFondoPe"})
+            if (!text(picture).isEmpty()) {
+                EXPECT_TRUE(QFileInfo(text(picture)).isFile()) << picture;
+            }
+    }
+    EXPECT_GE(applied, 2);
+}
+
+TEST_F(EwmenuEditorTest, OnlyAUsersSiteIsTakenAsLoginFolder)
+{
+    const QString site = outside("aula");
+    for (const char *file : {"index.php", "aula.php", "aula_lib.php", "aula_para.php"})
+        ASSERT_TRUE(testsupport::writeFile(site + "/" + file, "<?php"));
+    auto *folder = part<formkit::DirectoryEdit>("DirectorioUsuarios");
+    folder->setText(site);
+    EXPECT_EQ(folder->text(), "");
+    EXPECT_TRUE(visible("bordeUsuarios"));
+    EXPECT_TRUE(part<QTimer>("Timer3")->isActive());
+    EXPECT_TRUE(part<QWidget>("textoTitulo")->isEnabled());
+    EXPECT_FALSE(part<QWidget>("userGoTo")->isEnabled());
+    ASSERT_TRUE(testsupport::writeFile(site + "/aula_slogin.php", "<?php"));
+    folder->setText(site);
+    EXPECT_EQ(folder->text(), site);
+    EXPECT_EQ(text("ChivataDirectorioUsuarios"), site);
+    EXPECT_FALSE(visible("bordeUsuarios"));
+    EXPECT_FALSE(part<QTimer>("Timer3")->isActive());
+    EXPECT_TRUE(part<QWidget>("userGoTo")->isEnabled());
+    EXPECT_TRUE(part<QWidget>("MensaUserGoTo")->isEnabled());
+}
+
+// Saved and opened again: the same values, the tree with its labels and
+// shape, the next key after the largest, and every linked file under the
+// name opening re-points from.
+TEST_F(EwmenuEditorTest, SaveAndReopenGiveTheSameTree)
+{
+    const QString page = file("my site/word search/sopa.htm", "<html>");
+    file("my site/word search/js/game.js", "game");
+    const QString server = outside("chat1");
+    file("chat1/index.php", "<?php");
+    file("chat1/js/chat.js", "js");
+    file("chat1/plexonWorkFiles/talk.xml", "secret");
+    const QString icon = picture("icons/dock one.png", 8, 8);
+    add("Top");
+    select("Top");
+    addChild("Game");
+    select("Game");
+    choose("FacerClicDesplegable", KindFolder);
+    setText("EditCarpeta", page);
+    editor().PalabraAceptarClick();
+    select("Top");
+    add("Chat");
+    select("Chat");
+    choose("FacerClicDesplegable", KindServer);
+    part<formkit::DirectoryEdit>("DirectorioServidor")->setText(server);
+    editor().PalabraAceptarClick();
+    add("Last");
+    editor().DatosMenuGSelectCell(0);
+    setText("DatosTextoMenuG", "Dock");
+    setText("editImagenMenuG", icon);
+    setText("EditURLMenuG", "https://example.org");
+    editor().SpeedButton15Click();
+
+    QStringList sources, names;
+    ListProjectMedia(editor(), sources, names);
+    for (const char *name : {"MenuFol/word_search/sopa.htm", "MenuFol/word_search/js/game.js",
+                                "MenuFol/chat1/index.php", "MenuFol/chat1/js/chat.js", "#datMGraPic#dock one.png"})
+        EXPECT_TRUE(names.contains(name)) << qPrintable(name);
+    for (const QString &name : names)
+        EXPECT_FALSE(name.contains("plexonWorkFiles")) << qPrintable(name);
+
+    check("AmosaMenu", true);
+    check("HaiLupa", true);
+    choose("TipoMenuGrafico", 1);
+    // Reopening shows the first entry and the first graphic row in the entry editors.
+    select("Top");
+    editor().DatosMenuGSelectCell(0);
+    const QString path = m_outside.path() + "/space.plx";
+    scriptedDialogs().answerFile(path, "Gravar");
+    SaveProjectMedia(*m_editor, QString());
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    ASSERT_TRUE(reopenWithSameValues(path, {"datos", "DatosMenuG", "editImagenMenuG"}));
+    EXPECT_EQ(shapeOf(tree()), "Top(Game),Chat,Last");
+    // What follows a switch or a choice follows the restored value.
+    EXPECT_TRUE(shown("MenuTexto"));
+    EXPECT_TRUE(part<QWidget>("txtPlus")->isEnabled());
+    EXPECT_TRUE(shown("posicion2"));
+    EXPECT_FALSE(shown("posicion"));
+    EXPECT_FALSE(shown("Tit")); // its section stays closed
+    EXPECT_EQ(editor().NextNodeKey, 4);
+    EXPECT_EQ(tree().currentItem()->text(0), "Top");
+    EXPECT_EQ(shell::ProjectSaved, 1);
+    const QString reopenedPage = data().cell(ContentColumn, dataRowOf("Game"));
+    EXPECT_TRUE(reopenedPage.endsWith("MenuFol/word_search/sopa.htm")) << qPrintable(reopenedPage);
+    EXPECT_TRUE(QFileInfo(reopenedPage).isFile());
+    const QString reopenedServer = data().cell(ContentColumn, dataRowOf("Chat"));
+    EXPECT_TRUE(QFileInfo(reopenedServer + "/js/chat.js").isFile()) << qPrintable(reopenedServer);
+    EXPECT_TRUE(QFileInfo(graphic().cell(GIcon, 0)).isFile());
+    add("Next");
+    EXPECT_EQ(data().cell(KeyColumn, dataRowOf("Next")), "4");
+}
+
+} // namespace
