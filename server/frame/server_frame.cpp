@@ -1,5 +1,6 @@
 #include "server_frame.h"
 
+#include "editor_fields.h"
 #include "editor_rows.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -48,16 +49,6 @@ namespace server {
 namespace {
 
 constexpr int OutlineColor = 33023; // red 255, green 128, blue 0
-
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-QString fieldText(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, latin(name));
-}
 
 void placeAround(formkit::Shape *shape, QWidget *field)
 {
@@ -224,7 +215,7 @@ void BlinkUsersFolder(formkit::Form &form)
 
 QString UsersSiteName(const formkit::Form &form)
 {
-    return shell::FileNamePart(fieldText(form, "DirectorioUsuarios"));
+    return shell::FileNamePart(fields::text(form, "DirectorioUsuarios"));
 }
 
 void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions &options)
@@ -396,7 +387,7 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
         if (auto *copy = form.find<QLineEdit>(QStringLiteral("chivataFontEnunciado")))
             copy->setText(frame->FonteEnunciado->text());
 
-    if (fieldText(form, "DirectorioUsuarios").isEmpty()) {
+    if (fields::text(form, "DirectorioUsuarios").isEmpty()) {
         formkit::dialogs().error(
             shell::EmptyFieldMessage(form.find<QWidget>(QStringLiteral("DirectorioUsuarios"))));
         CheckUsersFolder(form);
@@ -415,7 +406,7 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
     options.previewName = previewName;
     options.previewPlace = pagekit::PreviewPlace::LocalServer;
     // A users site previewed there stays, since this page copies it.
-    options.keepInPreviews = QFileInfo(fieldText(form, "DirectorioUsuarios")).absoluteFilePath();
+    options.keepInPreviews = QFileInfo(fields::text(form, "DirectorioUsuarios")).absoluteFilePath();
     options.inputTab.clear();
     options.writeInPlace = true;
     const auto target = pagekit::ResolveTarget(form, asked, options);
@@ -473,7 +464,7 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
 
 void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLink link)
 {
-    const QString users = fieldText(form, "DirectorioUsuarios");
+    const QString users = fields::text(form, "DirectorioUsuarios");
     const QString name = shell::FileNamePart(users);
     shell::CopyFolderContents(users, pageFolder.endsWith(QLatin1Char('/')) ? pageFolder.chopped(1)
                                                                            : pageFolder);
@@ -576,7 +567,7 @@ QString DataFolderName(const QString &pageName)
 
 void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
 {
-    const QString picture = fieldText(form, "FondoPaxina");
+    const QString picture = fields::text(form, "FondoPaxina");
     if (picture.isEmpty())
         return;
     QDir().mkpath(pageFolder + QStringLiteral("img"));
