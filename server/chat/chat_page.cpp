@@ -8,6 +8,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "project/project_writer.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/editor_rows.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
@@ -40,12 +41,9 @@ namespace server {
 
 namespace {
 
-using formkit::Kind;
+using server::fields::text;
 
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, QString::fromLatin1(name));
-}
+using formkit::Kind;
 
 int number(const formkit::Form &form, const char *name)
 {

@@ -6,6 +6,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/folders.h"
@@ -28,21 +29,7 @@ namespace server::comentarios {
 
 namespace {
 
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, QString::fromLatin1(name));
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, QString::fromLatin1(name));
-}
-
-QString number(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return QString::number(spin ? spin->value() : 0);
-}
+using namespace server::fields;
 
 // The statement frame's font and size.
 QString statementFont(const formkit::Form &form)
@@ -303,7 +290,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         QStringLiteral("overflow: hidden; height: 100%; width: 100%; box-sizing: border-box; }"));
 
     QString heading = QStringLiteral("#cabeceira h1 { font-family: ") + family(form, "fontTit") +
-                      QStringLiteral("; font-size: ") + number(form, "titTama") +
+                      QStringLiteral("; font-size: ") + num(form, "titTama") +
                       QStringLiteral("px; margin: 0; color: ") +
                       pagekit::ButtonColor(form, "TitColor") + QLatin1Char(';');
     if (checked(form, "TitSombra"))
@@ -319,10 +306,10 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         (checked(form, "negritaComentario") ? QStringLiteral("bolder") : QStringLiteral("normal")) +
         QStringLiteral("; font-family: ") + family(form, "fontItems1") +
         QStringLiteral("; padding: 5px; color: ") + pagekit::ButtonColor(form, "DatosCor1") +
-        QStringLiteral("; font-size: ") + number(form, "DatosFonteTama") +
+        QStringLiteral("; font-size: ") + num(form, "DatosFonteTama") +
         QStringLiteral("px; margin-left: 0; text-align: justify; }"));
     QString box = QStringLiteral(".comment { margin: 5px 10px; padding: 8px 10px; border: ") +
-                  number(form, "bordeSize") + QStringLiteral("px ") + text(form, "bordeStile") +
+                  num(form, "bordeSize") + QStringLiteral("px ") + text(form, "bordeStile") +
                   QLatin1Char(' ') + pagekit::ButtonColor(form, "bordeC") +
                   QStringLiteral("; background-color: ") +
                   pagekit::ButtonColor(form, "fondoComentario") + QStringLiteral("; ");
@@ -336,7 +323,7 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
         (checked(form, "negritaUser") ? QStringLiteral("bolder") : QStringLiteral("normal")) +
         QStringLiteral("; font-family: ") + family(form, "fontForm") +
         QStringLiteral(" !important; color: ") + pagekit::ButtonColor(form, "corForm") +
-        QStringLiteral("; font-size: ") + number(form, "tamaForm") +
+        QStringLiteral("; font-size: ") + num(form, "tamaForm") +
         QStringLiteral("px; float: right; margin: 2px; }"));
     lines.append(QStringLiteral("#texto_form p { font-family: ") + family(form, "fontIntroCom") +
                  QStringLiteral("; margin: 0; padding-bottom: 5px; text-align: justify; }"));
@@ -348,11 +335,11 @@ void WritePageCss(const formkit::Form &form, const QString &pageFolder)
                  QStringLiteral("px !important; }"));
     QString wave = QStringLiteral("#wave { width: 100%; ");
     if (checked(form, "haiBottom"))
-        wave += QStringLiteral("border-bottom: ") + number(form, "anchoLineaEnu") +
+        wave += QStringLiteral("border-bottom: ") + num(form, "anchoLineaEnu") +
                 QStringLiteral("px ") + text(form, "borderSeleEnu") + QLatin1Char(' ') +
                 pagekit::ButtonColor(form, "colorBordeEnu") + QStringLiteral("; ");
     if (checked(form, "haiTop"))
-        wave += QStringLiteral("border-top: ") + number(form, "anchoLineaTit") +
+        wave += QStringLiteral("border-top: ") + num(form, "anchoLineaTit") +
                 QStringLiteral("px ") + text(form, "borderSeleTit") + QLatin1Char(' ') +
                 pagekit::ButtonColor(form, "colorBordeTit") + QStringLiteral("; ");
     wave += QStringLiteral("flex-grow: 1; overflow: auto; min-height: 2em; ");

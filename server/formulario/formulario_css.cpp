@@ -9,6 +9,7 @@
 #include "pagekit/font_face.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_fields.h"
 #include "shell/colors.h"
 #include "shell/paths.h"
 #include "shell/product.h"
@@ -21,36 +22,7 @@ namespace server::formulario {
 
 namespace {
 
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, QString::fromLatin1(name));
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, QString::fromLatin1(name));
-}
-
-int number(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-QString num(const formkit::Form &form, const char *name)
-{
-    return QString::number(number(form, name));
-}
-
-QString hex(const formkit::Form &form, const char *name)
-{
-    return pagekit::ButtonColor(form, QString::fromLatin1(name));
-}
-
-QString rgb(const formkit::Form &form, const char *name)
-{
-    return pagekit::RgbText(hex(form, name));
-}
+using namespace server::fields;
 
 // Alpha from tenths: "1" from 10 on, else "0." and the tenths.
 QString alpha(int tenths)
@@ -272,7 +244,7 @@ QStringList barRules(const formkit::Form &form)
         menuShadow + QStringLiteral("border-radius: 4px;") + background + QLatin1Char('}'),
         QStringLiteral(".nav li ul ul {position: absolute;left:100%;") + QLatin1String(side.place) +
             QStringLiteral(": 0;}"),
-        QStringLiteral("ul.nav li a {display:block;text-decoration:none;color:") + hex(form, "cor_Frecha") +
+        QStringLiteral("ul.nav li a {display:block;text-decoration:none;color:") + colour(form, "cor_Frecha") +
             QStringLiteral(";text-align:left;"),
         QStringLiteral("font-family:") + activity + QStringLiteral(";font-size:") +
             num(form, "tamaFonteDesplegable") + QStringLiteral("px;padding: 3px 3px 3px 5px;"),
@@ -285,13 +257,13 @@ QStringList barRules(const formkit::Form &form)
                        "li:hover li:hover li:hover li:hover a:hover, .nav li.over li.over li.over "
                        "li.over a:hover {") +
             menuShadow,
-        QStringLiteral("color:") + hex(form, "fondoColorForm") + QStringLiteral("; background-color:") +
-            hex(form, "cor_Frecha") + QStringLiteral(";}"),
+        QStringLiteral("color:") + colour(form, "fondoColorForm") + QStringLiteral("; background-color:") +
+            colour(form, "cor_Frecha") + QStringLiteral(";}"),
         QStringLiteral(".nav li:hover li a, .nav li.over li a, .nav li:hover li:hover li a, .nav "
                        "li.over li.over li a, .nav li:hover li:hover li:hover li a, .nav li.over "
                        "li.over li.over li a {box-shadow: 0px 0px 0px rgba(50,50,50,0.5);"),
-        QStringLiteral("background-color:") + hex(form, "fondoColorForm") + QStringLiteral(";color:") +
-            hex(form, "cor_Frecha") + QStringLiteral(";}"),
+        QStringLiteral("background-color:") + colour(form, "fondoColorForm") + QStringLiteral(";color:") +
+            colour(form, "cor_Frecha") + QStringLiteral(";}"),
         QStringLiteral("ul.nav li:hover ul ul, ul.nav li:hover ul ul ul, ul.nav li.over ul ul, ul.nav "
                        "li.over ul ul ul {") +
             QLatin1String(side.hidden) + QLatin1Char('}'),
@@ -299,18 +271,18 @@ QStringList barRules(const formkit::Form &form)
                        "li.over ul, ul.nav li li.over ul, ul.nav li li li.over ul {") +
             QLatin1String(side.shown) + QLatin1Char('}'),
         QStringLiteral("#buttonUp{height:40px !important;position:relative;float:left;color:") +
-            hex(form, "cor_menu") + QStringLiteral(";}"),
+            colour(form, "cor_menu") + QStringLiteral(";}"),
         QStringLiteral("#men{bottom:-10px;position: absolute; left:45%; height:25px;font-family:") +
             statement +
             QStringLiteral("; font-weight: bold; font-size: 20px; border-style:none;color:") +
-            hex(form, "cor_gardar") + QStringLiteral(";}"),
+            colour(form, "cor_gardar") + QStringLiteral(";}"),
     };
-    const auto buttonColours = [&](const char *id, const char *colour) {
-        lines.append(QStringLiteral("#") + QLatin1String(id) + QStringLiteral("{color:") + hex(form, colour) +
-                     QStringLiteral(";background-color:") + hex(form, "fondoColorForm") +
+    const auto buttonColours = [&](const char *id, const char *ink) {
+        lines.append(QStringLiteral("#") + QLatin1String(id) + QStringLiteral("{color:") + colour(form, ink) +
+                     QStringLiteral(";background-color:") + colour(form, "fondoColorForm") +
                      QStringLiteral(";}"));
         lines.append(QStringLiteral("#") + QLatin1String(id) + QStringLiteral(":hover{background-color:") +
-                     hex(form, colour) + QStringLiteral(";color:") + hex(form, "fondoColorForm") +
+                     colour(form, ink) + QStringLiteral(";color:") + colour(form, "fondoColorForm") +
                      QStringLiteral(";}"));
     };
     buttonColours("goLeftBut", "cor_Frecha");
@@ -326,8 +298,8 @@ QStringList barRules(const formkit::Form &form)
     else if (bar == Bar::Right)
         lines.append(QStringLiteral("#b_user{transform:rotate(90deg);float:right; position: absolute; "
                                     "bottom:20px;right:0px;width: 38px;}"));
-    lines.append(QStringLiteral("#b_user p{color:") + hex(form, "cor_Frecha") +
-                 QStringLiteral(";background-color:") + hex(form, "fondoColorForm") +
+    lines.append(QStringLiteral("#b_user p{color:") + colour(form, "cor_Frecha") +
+                 QStringLiteral(";background-color:") + colour(form, "fondoColorForm") +
                  QStringLiteral(";width:auto;border-style:solid;border-width:1px;border-color:black;"
                                 "box-shadow: inset 2px 2px 2px rgba(50, 50, 50, 0.5);border-radius: "
                                 "4px;padding: 2px 8px 2px 8px;}"));
@@ -405,7 +377,7 @@ QStringList FormStylesheetLines(const formkit::Form &form)
     if (number(form, "anchoLineaForm") > 0)
         box += QStringLiteral("border-style:") + text(form, "borderSeleForm") +
                QStringLiteral(";border-width:") + num(form, "anchoLineaForm") +
-               QStringLiteral("px;border-color:") + hex(form, "colorBordeForm") + QLatin1Char(';');
+               QStringLiteral("px;border-color:") + colour(form, "colorBordeForm") + QLatin1Char(';');
     const QString inside = text(form, "EditFondoForm");
     if (!inside.isEmpty())
         box += QStringLiteral("background-image:") +
@@ -439,7 +411,7 @@ QStringList FormStylesheetLines(const formkit::Form &form)
     lines.append(QStringLiteral("#cabeceira h1{font-family:") +
                  pagekit::FontFamily(text(form, "TitFont"), QStringLiteral("fontTit")) +
                  QStringLiteral(";font-size:") + num(form, "titTama") +
-                 QStringLiteral("px;margin:0px;color:") + hex(form, "TitColor") + QLatin1Char(';') +
+                 QStringLiteral("px;margin:0px;color:") + colour(form, "TitColor") + QLatin1Char(';') +
                  (checked(form, "TitSombra")
                       ? QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);")
                       : QString()) +

@@ -10,6 +10,7 @@
 #include "pagekit/scorm_script.h"
 #include "pagekit/tab_script.h"
 #include "server/frame/cfg_ckeditor.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/folders.h"
@@ -37,22 +38,9 @@ namespace server::formulario {
 
 namespace {
 
+using namespace server::fields;
+
 const QString Marker = QStringLiteral("PlexonFormularios");
-
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, QString::fromLatin1(name));
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, QString::fromLatin1(name));
-}
-
-QString attribute(const formkit::Form &form, const char *name)
-{
-    return pagekit::XmlText(text(form, name));
-}
 
 QString cell(const formkit::Form &form, ControlKind kind, int column, int row)
 {
@@ -318,15 +306,15 @@ void writeEntryPage(const formkit::Form &form, const QString &site, const QStrin
                                         "?></p>");
     const QString close = privateForm ? QString()
                                       : button(QStringLiteral("b_close"), QStringLiteral("butfont butLe"),
-                                               attribute(form, "e_cancelar"), "E");
+                                               html(form, "e_cancelar"), "E");
     const QString fullButton = button(QStringLiteral("b_fullscreen"), QStringLiteral("butfont butLe"),
-                                      attribute(form, "e_pantalla"), "H");
+                                      html(form, "e_pantalla"), "H");
     const QString deleteMenu =
-        QStringLiteral("<ul class=\"nav\" title=\"") + attribute(form, "e_borrar") +
+        QStringLiteral("<ul class=\"nav\" title=\"") + html(form, "e_borrar") +
         QStringLiteral("\"><li id=\"") +
         (admin ? QStringLiteral("buttonUpDele") : QStringLiteral("buttonUp")) + QStringLiteral("\">") +
         button(QStringLiteral("b_dele"), QStringLiteral("butfont butRi"), QString(), "b") +
-        QStringLiteral("<ul><li><b>") + attribute(form, "m_borrar") +
+        QStringLiteral("<ul><li><b>") + html(form, "m_borrar") +
         QStringLiteral("</b><br/><br/></li><li class=\"submenu\"><a id=\"okDelete\" href=\"#\">") +
         pagekit::XmlText(shell::UiText(QStringLiteral("PalabraAceptar"))) +
         QStringLiteral("</a></li><li class=\"submenu\"><a href=\"\">") +
@@ -335,19 +323,19 @@ void writeEntryPage(const formkit::Form &form, const QString &site, const QStrin
     QString bar = QStringLiteral("<div id=\"bottomBar\">");
     if (admin)
         bar += button(QStringLiteral("goLeftBut"), QStringLiteral("butfont butLe"),
-                      attribute(form, "e_esquerda"), "A") +
+                      html(form, "e_esquerda"), "A") +
                close + fullButton +
                button(QStringLiteral("goRightBut"), QStringLiteral("butfont butRi"),
-                      attribute(form, "e_dereita"), "C") +
-               user + QStringLiteral("<ul class=\"nav\" title=\"") + attribute(form, "e_menu") +
+                      html(form, "e_dereita"), "C") +
+               user + QStringLiteral("<ul class=\"nav\" title=\"") + html(form, "e_menu") +
                QStringLiteral("\"><li id=\"buttonUp\"></li></ul>") + deleteMenu +
                button(QStringLiteral("b_save"), QStringLiteral("butfont butLe"),
-                      attribute(form, "e_aceptar"), "g") +
+                      html(form, "e_aceptar"), "g") +
                QStringLiteral("<p id=\"d_userName\"></p>");
     else
         bar += close + fullButton +
                button(QStringLiteral("b_save"), QStringLiteral("butfont butRi"),
-                      attribute(form, "e_aceptar"), "g") +
+                      html(form, "e_aceptar"), "g") +
                user + deleteMenu;
     lines.append(bar + QStringLiteral("</div>"));
     lines.append(QStringLiteral("<p id=\"men\"></p>"));
@@ -542,15 +530,15 @@ void WriteIndexPage(const formkit::Form &form, const QString &site, const QStrin
         lines.append(
             QStringLiteral("<div id=\"bottomBar\">") +
             button(QStringLiteral("goLeftBut"), QStringLiteral("butfont butLe"),
-                   attribute(form, "e_esquerda"), "A") +
-            QStringLiteral("<ul class=\"nav\" title=\"") + attribute(form, "e_menu") +
+                   html(form, "e_esquerda"), "A") +
+            QStringLiteral("<ul class=\"nav\" title=\"") + html(form, "e_menu") +
             QStringLiteral("\"><li id=\"buttonUp\"></li></ul>") +
             button(QStringLiteral("b_edit"), QStringLiteral("butfont butLe"),
-                   attribute(form, "e_editar"), "P") +
+                   html(form, "e_editar"), "P") +
             button(QStringLiteral("b_fullscreen"), QStringLiteral("butfont butLe"),
-                   attribute(form, "e_pantalla"), "H") +
+                   html(form, "e_pantalla"), "H") +
             button(QStringLiteral("goRightBut"), QStringLiteral("butfont butRi"),
-                   attribute(form, "e_dereita"), "C") +
+                   html(form, "e_dereita"), "C") +
             QStringLiteral("</div>"));
         if (full)
             lines.append(QStringLiteral("</div>"));

@@ -1,5 +1,6 @@
 #include "server_frame.h"
 
+#include "editor_fields.h"
 #include "editor_rows.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -49,17 +50,6 @@ namespace server {
 namespace {
 
 constexpr int OutlineColor = shell::OutlineOrange;
-
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-QString fieldText(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, latin(name));
-}
-
 
 QHBoxLayout *row(QFormLayout *layout, QWidget *group, const QString &key, const QString &design)
 {
@@ -210,7 +200,7 @@ void BlinkUsersFolder(formkit::Form &form)
 
 QString UsersSiteName(const formkit::Form &form)
 {
-    return shell::FileNamePart(fieldText(form, "DirectorioUsuarios"));
+    return shell::FileNamePart(fields::text(form, "DirectorioUsuarios"));
 }
 
 void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions &options)
@@ -382,7 +372,7 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
         if (auto *copy = form.find<QLineEdit>(QStringLiteral("chivataFontEnunciado")))
             copy->setText(frame->FonteEnunciado->text());
 
-    if (fieldText(form, "DirectorioUsuarios").isEmpty()) {
+    if (fields::text(form, "DirectorioUsuarios").isEmpty()) {
         formkit::dialogs().error(
             shell::EmptyFieldMessage(form.find<QWidget>(QStringLiteral("DirectorioUsuarios"))));
         CheckUsersFolder(form);
@@ -401,7 +391,7 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
     options.previewName = previewName;
     options.previewPlace = pagekit::PreviewPlace::LocalServer;
     // A users site previewed there stays, since this page copies it.
-    options.keepInPreviews = QFileInfo(fieldText(form, "DirectorioUsuarios")).absoluteFilePath();
+    options.keepInPreviews = QFileInfo(fields::text(form, "DirectorioUsuarios")).absoluteFilePath();
     options.inputTab.clear();
     options.writeInPlace = true;
     const auto target = pagekit::ResolveTarget(form, asked, options);
@@ -463,7 +453,7 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
 
 void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLink link)
 {
-    const QString users = fieldText(form, "DirectorioUsuarios");
+    const QString users = fields::text(form, "DirectorioUsuarios");
     const QString name = shell::FileNamePart(users);
     shell::CopyFolderContents(users, pageFolder.endsWith(QLatin1Char('/')) ? pageFolder.chopped(1)
                                                                            : pageFolder);
@@ -611,7 +601,7 @@ void AddColourCarriers(formkit::Form &form, QWidget *parent)
 
 void CopyBackgroundPicture(const formkit::Form &form, const QString &pageFolder)
 {
-    const QString picture = fieldText(form, "FondoPaxina");
+    const QString picture = fields::text(form, "FondoPaxina");
     if (picture.isEmpty())
         return;
     QDir().mkpath(pageFolder + QStringLiteral("img"));

@@ -6,6 +6,7 @@
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "server/comentarios/comentarios_page.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/folders.h"
@@ -23,10 +24,7 @@ namespace server::messenger {
 
 namespace {
 
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, QString::fromLatin1(name));
-}
+using server::fields::text;
 
 int number(const formkit::Form &form, const char *name, int fallback)
 {

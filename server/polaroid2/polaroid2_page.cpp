@@ -6,6 +6,7 @@
 #include "pagekit/page_text.h"
 #include "polaroid2_editor.h"
 #include "server/frame/cfg_ckeditor.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "server/wall/wall_css.h"
 #include "server/wall/wall_publish.h"
@@ -24,27 +25,14 @@ namespace server::polaroid2 {
 
 namespace {
 
+using namespace server::fields;
+
 using server::wall::ColourOf;
 using server::wall::FamilyOf;
 
 QString latin(const char *text)
 {
     return QString::fromLatin1(text);
-}
-
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, latin(name));
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, latin(name));
-}
-
-QString px(const formkit::Form &form, const char *name)
-{
-    return text(form, name) + QStringLiteral("px");
 }
 
 QString when(bool on, const QString &declaration)
@@ -188,21 +176,6 @@ QString commentLine()
     return QStringLiteral("// ") + shell::CreditLine;
 }
 
-QString quoted(const formkit::Form &form, const char *name)
-{
-    return pagekit::Quoted(text(form, name));
-}
-
-QString number(const formkit::Form &form, const char *name)
-{
-    return QString::number(pagekit::SpinValue(form, name));
-}
-
-QString flag(const formkit::Form &form, const char *name)
-{
-    return pagekit::BoolText(checked(form, name));
-}
-
 
 } // namespace
 
@@ -300,8 +273,8 @@ QString EntrySettings(const formkit::Form &form)
                                 {"noFile", quoted(form, "erroText2")},
                                 {"userFull", quoted(form, "MensaMaxUsuario")},
                                 {"wallFull", quoted(form, "MensaMaxPalabras")},
-                                {"scale", number(form, "MaxPalabras1")},
-                                {"editWidth", number(form, "MaxPalabras2")}});
+                                {"scale", num(form, "MaxPalabras1")},
+                                {"editWidth", num(form, "MaxPalabras2")}});
 }
 
 QStringList NavBarScript(const formkit::Form &form)
@@ -319,11 +292,11 @@ QStringList PageScript(const formkit::Form &form)
     QStringList lines{commentLine()};
     lines << server::wall::JsSettings(QStringLiteral("plxPolaroid"),
                                  {{"publicWall", flag(form, "LPublic")},
-                                  {"refreshSeconds", checked(form, "haiRefresco") ? number(form, "segundos")
+                                  {"refreshSeconds", checked(form, "haiRefresco") ? num(form, "segundos")
                                                                                   : QStringLiteral("0")},
                                   {"author", flag(form, "PanelAutor")},
                                   {"date", flag(form, "Fecha")},
-                                  {"viewerHeight", number(form, "UpDown7")},
+                                  {"viewerHeight", num(form, "UpDown7")},
                                   {"deleteTitle", quoted(form, "BorraCabe")},
                                   {"deleteText", quoted(form, "BorraTxt")}});
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/server/polaroid2/plexonPolaroid.js")));

@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "server/wall/wall_css.h"
 #include "server/wall/wall_publish.h"
@@ -17,27 +18,14 @@ namespace server::sticky {
 
 namespace {
 
+using namespace server::fields;
+
 using server::wall::ColourOf;
 using server::wall::FamilyOf;
 
 QString latin(const char *text)
 {
     return QString::fromLatin1(text);
-}
-
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, latin(name));
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, latin(name));
-}
-
-QString px(const formkit::Form &form, const char *name)
-{
-    return text(form, name) + QStringLiteral("px");
 }
 
 const QString TextShadow = QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
@@ -265,21 +253,6 @@ QStringList PageCss(const formkit::Form &form)
 
 namespace {
 
-QString quoted(const formkit::Form &form, const char *name)
-{
-    return pagekit::Quoted(text(form, name));
-}
-
-QString number(const formkit::Form &form, const char *name)
-{
-    return QString::number(pagekit::SpinValue(form, name));
-}
-
-QString flag(const formkit::Form &form, const char *name)
-{
-    return pagekit::BoolText(checked(form, name));
-}
-
 
 QString commentLine()
 {
@@ -295,7 +268,7 @@ QString EntrySettings(const formkit::Form &form)
                        {"intro", quoted(form, "IntroEdit")},
                        {"word", quoted(form, "WordEdit")},
                        {"wordHolder", quoted(form, "WordPlaceHolder")},
-                       {"maxLen", number(form, "MaxLen")},
+                       {"maxLen", num(form, "MaxLen")},
                        {"descri", quoted(form, "DescriEdit")},
                        {"descriHolder", quoted(form, "DescriPlaceHolder")},
                        {"descriMax", QString::number(DescriptionChars)},
@@ -311,7 +284,7 @@ QString EntrySettings(const formkit::Form &form)
                        {"cancel", quoted(form, "e_cancelar")},
                        {"userFull", quoted(form, "MensaMaxUsuario")},
                        {"wallFull", quoted(form, "MensaMaxPalabras")},
-                       {"itemMax", number(form, "MaxPalabras")}});
+                       {"itemMax", num(form, "MaxPalabras")}});
 }
 
 QStringList NavBarScript(const formkit::Form &form)
@@ -333,7 +306,7 @@ QStringList PageScript(const formkit::Form &form)
                         {{"tabs", pagekit::BoolText(pagekit::FieldIndex(form, QStringLiteral("RGTipos")) == 1)},
                          {"order", pagekit::QuotedAsIs(latin(orders[order]))},
                          {"publicWall", flag(form, "LPublic")},
-                         {"refreshSeconds", checked(form, "haiRefresco") ? number(form, "segundos")
+                         {"refreshSeconds", checked(form, "haiRefresco") ? num(form, "segundos")
                                                                          : QStringLiteral("0")},
                          {"date", flag(form, "Fecha")},
                          {"author", flag(form, "_01PanelAutor")},
@@ -354,7 +327,7 @@ void WriteServerScripts(const formkit::Form &form, const QString &siteFolder)
             QStringLiteral(":/server/sticky/plexonXML.php"),
             {{QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().value(0)},
              {QStringLiteral("TIME_ZONE"), server::wall::TimeZoneLiteral()},
-             {QStringLiteral("TITLE_CHARS"), number(form, "MaxLen")},
+             {QStringLiteral("TITLE_CHARS"), num(form, "MaxLen")},
              {QStringLiteral("DESCRIPTION_CHARS"), QString::number(DescriptionChars)},
              {QStringLiteral("BACK_COLOUR"), QLatin1Char('\'') + ColourOf(form, "InputBackColor") + QLatin1Char('\'')},
              {QStringLiteral("BORDER_COLOUR"),

@@ -5,6 +5,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -26,41 +27,7 @@ namespace server::timeline {
 
 namespace {
 
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, QString::fromLatin1(name));
-}
-
-bool on(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, QString::fromLatin1(name));
-}
-
-int number(const formkit::Form &form, const char *name)
-{
-    return pagekit::SpinValue(form, name);
-}
-
-QString num(const formkit::Form &form, const char *name)
-{
-    return QString::number(number(form, name));
-}
-
-QString colour(const formkit::Form &form, const char *name)
-{
-    return pagekit::ButtonColor(form, QString::fromLatin1(name));
-}
-
-// Attribute- and content-safe text of an editor field.
-QString html(const formkit::Form &form, const char *name)
-{
-    return pagekit::XmlText(text(form, name));
-}
-
-QString script(const formkit::Form &form, const char *name)
-{
-    return pagekit::Quoted(text(form, name));
-}
+using namespace server::fields;
 
 bool bandChosen(const formkit::Form &form, const char *combo)
 {
@@ -172,19 +139,19 @@ QStringList DisplayScript(const formkit::Form &form)
 {
     QStringList lines{PhpCommentLines().value(0), QStringLiteral("//plexonTimeLine.js"),
                       QStringLiteral("var tl;var isFull=false;"), QStringLiteral("function onLoad() {")};
-    if (on(form, "chkPantaComple"))
+    if (checked(form, "chkPantaComple"))
         lines.append(
             QStringLiteral("$(\"#ButFull\").click(function (){toggleFullScreen()})"));
     const QString locale = TimelineLocale(shell::CurrentLanguageLetter());
     if (!locale.isEmpty())
         lines.append(QStringLiteral("Timeline.strings[\"") + locale +
-                     QStringLiteral("\"] = {wikiLinkLabel:  ") + script(form, "Edit34") +
+                     QStringLiteral("\"] = {wikiLinkLabel:  ") + quoted(form, "Edit34") +
                      QStringLiteral("};"));
     lines += {QStringLiteral("   var eventSource = new Timeline.DefaultEventSource();"),
               QStringLiteral("   var themeC = Timeline.ClassicTheme.create();"),
               QStringLiteral("   themeC.event.bubble.width = ") + num(form, "UpDown21") +
                   QLatin1Char(';')};
-    if (on(form, "PosiIni")) {
+    if (checked(form, "PosiIni")) {
         const int year = number(form, "UpDown18");
         const QString yearText = year < 0 ? QLatin1Char('-') + QStringLiteral("%1").arg(-year, 4, 10, QLatin1Char('0'))
                                           : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
@@ -208,7 +175,7 @@ QStringList DisplayScript(const formkit::Form &form)
                       QStringLiteral("%\","),
                   QStringLiteral("         layout:         \"") + text(form, layout) +
                       QStringLiteral("\",")};
-        if (on(form, high))
+        if (checked(form, high))
             lines.append(QStringLiteral("         highlight:      true,"));
         lines += {QStringLiteral("         intervalUnit:   Timeline.DateTime.") + text(form, unit) +
                       QLatin1Char(','),
@@ -234,12 +201,12 @@ QStringList DisplayScript(const formkit::Form &form)
                   QStringLiteral("   bandInfos[2].highlight = true;")};
     lines.append(
         QStringLiteral("   tl = Timeline.create(document.getElementById(\"tl\"), bandInfos);"));
-    if (on(form, "Iniciar"))
+    if (checked(form, "Iniciar"))
         lines.append(QStringLiteral("   tl.timeline_start = new Date(Date.UTC(") +
                      num(form, "UpDown6") + QLatin1Char(',') +
                      QString::number(number(form, "UpDown7") - 1) + QLatin1Char(',') +
                      num(form, "UpDown8") + QStringLiteral("));"));
-    if (on(form, "Iniciar") && on(form, "PanelIntentosRematar"))
+    if (checked(form, "Iniciar") && checked(form, "PanelIntentosRematar"))
         lines.append(QStringLiteral("   tl.timeline_stop = new Date(Date.UTC(") +
                      num(form, "UpDown12") + QLatin1Char(',') +
                      QString::number(number(form, "UpDown13") - 1) + QLatin1Char(',') +
@@ -254,7 +221,7 @@ QStringList DisplayScript(const formkit::Form &form)
               QStringLiteral("         resizeTimerID = null;"),
               QStringLiteral("         tl.layout();"), QStringLiteral("      }, 500);"),
               QStringLiteral("   }"), QStringLiteral("}")};
-    if (on(form, "chkPantaComple"))
+    if (checked(form, "chkPantaComple"))
         lines += {
             QStringLiteral("function toggleFullScreen() {"),
             QStringLiteral("   var e = document.documentElement;"),
@@ -277,7 +244,7 @@ QStringList DisplayScript(const formkit::Form &form)
 
 void WriteIndexPage(const formkit::Form &form, const QString &site)
 {
-    const bool full = on(form, "chkPantaComple");
+    const bool full = checked(form, "chkPantaComple");
     QString box = QStringLiteral("height: ") + num(form, "upDown2") + QStringLiteral("px; ");
     if (pagekit::FieldIndex(form, QStringLiteral("RadioGroup1")) == 0)
         box += QStringLiteral("width:") + num(form, "upDown3") + QStringLiteral("px; ");
@@ -286,7 +253,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &site)
         QStringLiteral(":/server/timeline/index.php"), site + QStringLiteral("index.php"),
         {{QStringLiteral("CREATOR"), PhpCommentLines().value(0)},
          {QStringLiteral("LOGIN"),
-          on(form, "LPublic")
+          checked(form, "LPublic")
               ? QString()
               : QStringLiteral("require_once __DIR__ . \"/php/plexonGuard.php\";plx_start_session();"
                                "$slogin_noauthpage = 0;$slogin_pagetitle = \"\";"
@@ -299,7 +266,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &site)
          {QStringLiteral("Tit"), pagekit::XmlText(text(form, "Tit").trimmed())},
          {QStringLiteral("STATEMENT"), pagekit::StatementHtml(form)},
          {QStringLiteral("STRIP"),
-          on(form, "PorLinea")
+          checked(form, "PorLinea")
               ? QStringLiteral("<div class=\"fg-toolbar ui-widget-header ui-corner-all "
                                "ui-helper-clearfix\"></div>\n")
               : QString()},
@@ -330,7 +297,7 @@ void WriteTeacherTablePage(const formkit::Form &form, const QString &site)
 void WriteTeacherScript(const formkit::Form &form, const QString &site)
 {
     QHash<QString, QString> values{{QStringLiteral("COMMENT_LINES"), commentLines()},
-                                   {QStringLiteral("textoProfe"), script(form, "textoProfe")}};
+                                   {QStringLiteral("textoProfe"), quoted(form, "textoProfe")}};
     for (const char *key : {"PanelAlumnos", "NomeUsu", "Cursos", "Grupos", "PanelPuntos", "Texto"})
         values.insert(QString::fromLatin1(key),
                       pagekit::Quoted(shell::UiText(QString::fromLatin1(key))));
@@ -352,9 +319,9 @@ void WriteEntryPage(const formkit::Form &form, const QString &site)
 {
     const int size = number(form, "DatosFonteTama");
     QString limits;
-    if (on(form, "Iniciar"))
+    if (checked(form, "Iniciar"))
         limits += QStringLiteral(" min=\"") + num(form, "UpDown6") + QLatin1Char('"');
-    if (on(form, "Iniciar") && on(form, "PanelIntentosRematar"))
+    if (checked(form, "Iniciar") && checked(form, "PanelIntentosRematar"))
         limits += QStringLiteral(" max=\"") + num(form, "UpDown12") + QLatin1Char('"');
     QHash<QString, QString> values{
         {QStringLiteral("COMMENT_LINES"), commentLines()},
@@ -382,7 +349,7 @@ void WriteEntryPage(const formkit::Form &form, const QString &site)
 void WriteEntryScript(const formkit::Form &form, const QString &site)
 {
     QString hide;
-    if (!on(form, "haiHora"))
+    if (!checked(form, "haiHora"))
         for (const char *field : {"horaI", "minutoI", "segundoI", "horaF", "minutoF", "segundoF"})
             hide += QStringLiteral("    $('label[for=\"%1\"], #%1').hide();\n")
                         .arg(QString::fromLatin1(field));
@@ -390,10 +357,10 @@ void WriteEntryScript(const formkit::Form &form, const QString &site)
                   site + QStringLiteral("js/plexonIntroDatos.js"),
                   {{QStringLiteral("COMMENT_LINES"), commentLines()},
                    {QStringLiteral("HIDE_TIME"), hide},
-                   {QStringLiteral("SiText"), script(form, "SiText")},
-                   {QStringLiteral("NonText"), script(form, "NonText")},
-                   {QStringLiteral("textAlert"), script(form, "textAlert")},
-                   {QStringLiteral("Edit1"), script(form, "Edit1")}});
+                   {QStringLiteral("SiText"), quoted(form, "SiText")},
+                   {QStringLiteral("NonText"), quoted(form, "NonText")},
+                   {QStringLiteral("textAlert"), quoted(form, "textAlert")},
+                   {QStringLiteral("Edit1"), quoted(form, "Edit1")}});
 }
 
 void WriteStylesheet(const formkit::Form &form, const QString &site)
@@ -418,7 +385,7 @@ void WriteStylesheet(const formkit::Form &form, const QString &site)
     };
     const QString shadow = QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
     const QString background = text(form, "FondoPaxina");
-    const bool fieldShadow = on(form, "TitSombra2");
+    const bool fieldShadow = checked(form, "TitSombra2");
     QHash<QString, QString> values{
         {QStringLiteral("F_TitFont"), family(text(form, "TitFont"), "fontTit")},
         {QStringLiteral("F_Enun"), family(statementFont, "fontEnun")},
@@ -439,9 +406,9 @@ void WriteStylesheet(const formkit::Form &form, const QString &site)
                    QLatin1Char(';')},
         {QStringLiteral("titTama"), num(form, "titTama")},
         {QStringLiteral("TitColor"), colour(form, "TitColor")},
-        {QStringLiteral("TitSombra"), on(form, "TitSombra") ? shadow : QString()},
+        {QStringLiteral("TitSombra"), checked(form, "TitSombra") ? shadow : QString()},
         {QStringLiteral("TitLinea"),
-         on(form, "TitLinea") ? QStringLiteral("border-bottom-style: solid; border-bottom-width: "
+         checked(form, "TitLinea") ? QStringLiteral("border-bottom-style: solid; border-bottom-width: "
                                                "1px; border-bottom-color: black;")
                               : QString()},
         {QStringLiteral("tamaEnunciado"), pagekit::StatementSize(form)},
@@ -449,7 +416,7 @@ void WriteStylesheet(const formkit::Form &form, const QString &site)
         {QStringLiteral("LABEL_SIZE"), QString::number(number(form, "DatosFonteTama") - 2)},
         {QStringLiteral("introTitTama"), num(form, "introTitTama")},
         {QStringLiteral("introTitColor"), colour(form, "introTitColor")},
-        {QStringLiteral("introTitSombra"), on(form, "introTitSombra") ? shadow : QString()},
+        {QStringLiteral("introTitSombra"), checked(form, "introTitSombra") ? shadow : QString()},
         {QStringLiteral("DatosFonteTama"), num(form, "DatosFonteTama")},
         {QStringLiteral("BOX_SHADOW"),
          fieldShadow ? QStringLiteral("box-shadow:2px 2px 10px 0px rgba(50, 50, 50, 0.75);")
@@ -460,30 +427,30 @@ void WriteStylesheet(const formkit::Form &form, const QString &site)
         {QStringLiteral("DatosCor2"), colour(form, "DatosCor2")},
         {QStringLiteral("DatosFondoCor"), colour(form, "DatosFondoCor")},
         {QStringLiteral("R"), QString::number(radius(form))},
-        {QStringLiteral("CheckBox5"), weight(on(form, "CheckBox5"))},
-        {QStringLiteral("CheckBox6"), style(on(form, "CheckBox6"))},
+        {QStringLiteral("CheckBox5"), weight(checked(form, "CheckBox5"))},
+        {QStringLiteral("CheckBox6"), style(checked(form, "CheckBox6"))},
         {QStringLiteral("tamaItems"), num(form, "tamaItems")},
         {QStringLiteral("corTit"), colour(form, "corTit")},
         {QStringLiteral("corTit_a"), colour(form, "corTit_a")},
-        {QStringLiteral("NegritaCorpo"), weight(on(form, "NegritaCorpo"))},
-        {QStringLiteral("ItalicaCorpo"), style(on(form, "ItalicaCorpo"))},
+        {QStringLiteral("NegritaCorpo"), weight(checked(form, "NegritaCorpo"))},
+        {QStringLiteral("ItalicaCorpo"), style(checked(form, "ItalicaCorpo"))},
         {QStringLiteral("tamaForm"), num(form, "tamaForm")},
         {QStringLiteral("corForm"), colour(form, "corForm")},
         {QStringLiteral("corForm2"), colour(form, "corForm2")},
         {QStringLiteral("F_fonteAutor"), family(text(form, "fonteAutor"), "fontAutor")},
         {QStringLiteral("WIKI"),
-         on(form, "ponDiscute")
+         checked(form, "ponDiscute")
              ? QStringLiteral("font-family:") + family(text(form, "fonteAutor"), "fontAutor") +
                    QStringLiteral(";margin:0.5em;text-align:right;") +
-                   weight(on(form, "CheckBox9")) + QStringLiteral("font-size:") +
-                   num(form, "tamaForm2") + QStringLiteral("px;") + style(on(form, "CheckBox10")) +
+                   weight(checked(form, "CheckBox9")) + QStringLiteral("font-size:") +
+                   num(form, "tamaForm2") + QStringLiteral("px;") + style(checked(form, "CheckBox10")) +
                    QStringLiteral("color:") + colour(form, "corForm2") + QLatin1Char(';')
              : QStringLiteral("visibility:hidden;")},
         {QStringLiteral("TIME"),
-         on(form, "ponData")
+         checked(form, "ponData")
              ? QStringLiteral("font-family:") + family(text(form, "fonteAutor"), "fontAutor") +
-                   QLatin1Char(';') + weight(on(form, "CheckBox7")) + QStringLiteral("font-size:") +
-                   num(form, "tamaForm1") + QStringLiteral("px;") + style(on(form, "CheckBox8")) +
+                   QLatin1Char(';') + weight(checked(form, "CheckBox7")) + QStringLiteral("font-size:") +
+                   num(form, "tamaForm1") + QStringLiteral("px;") + style(checked(form, "CheckBox8")) +
                    QStringLiteral("color:") + colour(form, "corForm1") + QLatin1Char(';')
              : QStringLiteral("visibility:hidden;")},
         {QStringLiteral("IMAGE_TOP"), QString::number(number(form, "tamaItems") + 15)}};
@@ -555,7 +522,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
                QStringLiteral("var B=this._wikiURL+this._wikiSection.replace(/\\s/g,\"_\")+\"/\"+C;"),
                QStringLiteral("var B=") + pagekit::Quoted(text(form, "Edit35")) + QLatin1Char(';'),
                false);
-    if (on(form, "PanelAutor"))
+    if (checked(form, "PanelAutor"))
         patchLines(bundle,
                    QStringLiteral("},fillDescription:function(A){A.innerHTML=this._description;"),
                    QStringLiteral("},fillDescription:function(A){A.innerHTML=this._description+"

@@ -9,6 +9,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "project/project_writer.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
@@ -39,26 +40,15 @@ namespace server {
 
 namespace {
 
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, QString::fromLatin1(name));
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, QString::fromLatin1(name));
-}
+using server::fields::text;
+using server::fields::checked;
+using server::fields::rgb;
 
 int number(const formkit::Form &form, const char *name)
 {
     if (auto *spin = form.find<QSpinBox>(QString::fromLatin1(name)))
         return spin->value();
     return text(form, name).toInt();
-}
-
-QString rgb(const formkit::Form &form, const char *name)
-{
-    return pagekit::RgbText(pagekit::ButtonColor(form, QString::fromLatin1(name)));
 }
 
 formkit::StringGrid *grid(const formkit::Form &form, const char *name)

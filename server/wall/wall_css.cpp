@@ -5,6 +5,7 @@
 #include "pagekit/font_face.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_fields.h"
 #include "shell/colors.h"
 #include "shell/paths.h"
 #include "shell/product.h"
@@ -20,19 +21,11 @@ namespace server::wall {
 
 namespace {
 
+using namespace server::fields;
+
 QString latin(const char *text)
 {
     return QString::fromLatin1(text);
-}
-
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, latin(name));
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, latin(name));
 }
 
 // The dialog picture's background declarations; quoted in the body rule.
@@ -233,11 +226,6 @@ void WriteNavBarCss(const formkit::Form &form, const WallShellOptions &options,
 
 
 namespace {
-
-QString px(const formkit::Form &form, const char *name)
-{
-    return text(form, name) + QStringLiteral("px");
-}
 
 QString when(bool on, const QString &declaration)
 {

@@ -4,6 +4,7 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/escaping.h"
 #include "shell/folders.h"
@@ -22,14 +23,11 @@ namespace server::wall {
 
 namespace {
 
+using namespace server::fields;
+
 QString latin(const char *text)
 {
     return QString::fromLatin1(text);
-}
-
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, latin(name));
 }
 
 const QString WorkFiles = QStringLiteral("plexonWorkFiles");

@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
@@ -30,6 +31,8 @@
 namespace server::wall {
 
 namespace {
+
+using namespace server::fields;
 
 using formkit::Kind;
 
@@ -62,12 +65,6 @@ void setEnabled(formkit::Form &form, std::initializer_list<const char *> names, 
     for (const char *name : names)
         if (auto *widget = form.find<QWidget>(latin(name)))
             widget->setEnabled(enabled);
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    auto *box = form.find<QCheckBox>(latin(name));
-    return box && box->isChecked();
 }
 
 // A picture field with its pick and clear buttons: the pick copies the

@@ -7,6 +7,7 @@
 #include "pagekit/font_face.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -26,37 +27,7 @@ namespace server::xarquivos {
 
 namespace {
 
-QString text(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldText(form, QString::fromLatin1(name));
-}
-
-bool on(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, QString::fromLatin1(name));
-}
-
-QString num(const formkit::Form &form, const char *name)
-{
-    return QString::number(pagekit::SpinValue(form, name));
-}
-
-QString colour(const formkit::Form &form, const char *name)
-{
-    return pagekit::ButtonColor(form, QString::fromLatin1(name));
-}
-
-// An editor text for HTML content or an attribute.
-QString html(const formkit::Form &form, const char *name)
-{
-    return pagekit::XmlText(text(form, name));
-}
-
-// An editor text as a script string literal.
-QString script(const formkit::Form &form, const char *name)
-{
-    return pagekit::Quoted(text(form, name));
-}
+using namespace server::fields;
 
 QString ui(const char *key)
 {
@@ -95,7 +66,7 @@ const struct
 bool anyOfficeBox(const formkit::Form &form)
 {
     for (const char *box : {"CheckODT", "CheckODS", "CheckODP", "CheckSXW", "CheckSXC", "CheckSXI"})
-        if (on(form, box))
+        if (checked(form, box))
             return true;
     return false;
 }
@@ -135,7 +106,7 @@ QStringList AllowedExtensions(formkit::Form &form)
 {
     QStringList allowed;
     for (const auto &box : ExtensionBoxes)
-        if (on(form, box.box))
+        if (checked(form, box.box))
             allowed.append(QString::fromLatin1(box.extension));
     allowed.append(QStringLiteral("text"));
     auto *extra = form.find<QLineEdit>(QStringLiteral("Edit6"));
@@ -229,7 +200,7 @@ QStringList IndexPageLines(const formkit::Form &form)
                QString::fromLatin1(classes) + QStringLiteral("\" title=\"") + title +
                QStringLiteral("\">") + glyph + QStringLiteral("</p>");
     };
-    if (on(form, "mostraCabeceira"))
+    if (checked(form, "mostraCabeceira"))
         lines.append(QStringLiteral("<div id=\"header\"><p id=\"hTit\">") + html(form, "Tit") +
                      QStringLiteral("</p>") +
                      button("bCloseSesion", "butfont butRi but", html(form, "textLogout"),
@@ -269,7 +240,7 @@ QStringList IndexPageLines(const formkit::Form &form)
         "estado_personal",
         {"bNewFolderPersonal", "bDelFolderPersonal", "bUpLoadPersonal", "bRefreshPersonal"},
         QString());
-    if (on(form, "HaiGravadora"))
+    if (checked(form, "HaiGravadora"))
         lines.append(button("bRecorderPersonal", "butfont butRi but", html(form, "txtGravadora"),
                             QStringLiteral("K")));
     lines.append(QStringLiteral("</div></div></div></div>"));
@@ -277,19 +248,19 @@ QStringList IndexPageLines(const formkit::Form &form)
                                 "id=\"sidebar-toggle\"></a></div><div class=\"content\"><div "
                                 "id=\"visor\"></div><div id=\"infoFile\"></div>"));
     QString bar = QStringLiteral("<div class=\"butBarVisor\">");
-    if (on(form, "CheckDescargar"))
+    if (checked(form, "CheckDescargar"))
         bar += button("bDownFile", "butfont butLe but", html(form, "labelDownload"), QStringLiteral("J"));
-    if (on(form, "CheckInfo"))
+    if (checked(form, "CheckInfo"))
         bar += button("bInfoFile", "butfont butLe but", html(form, "editInfo"), QStringLiteral("k"));
-    if (on(form, "CheckInfo1"))
+    if (checked(form, "CheckInfo1"))
         bar += button("bSeeFile", "butfont butLe but", html(form, "editInfo1"), QStringLiteral("H"));
-    if (on(form, "rotar")) {
+    if (checked(form, "rotar")) {
         bar += button("bRotateRight", "butfont butLe but", html(form, "editInfo2"),
                       QStringLiteral("\u21bb"));
         bar += button("bRotateLeft", "butfont butLe but", html(form, "editInfo2"),
                       QStringLiteral("\u21ba"));
     }
-    if (on(form, "ChecRename"))
+    if (checked(form, "ChecRename"))
         bar += button("bRenameFile", "butnf butLe but", html(form, "editRename"),
                       QStringLiteral("A\u279cB"));
     bar += QStringLiteral("<p id=\"eFileName\"></p>") +
@@ -318,7 +289,7 @@ QStringList PageStylesheetLines(const formkit::Form &form)
                                       std::pair{"modalFont", "fontModal"}})
         lines += pagekit::FontFaceRule(text(form, field), QString::fromLatin1(face),
                                        QStringLiteral("fontTit+"));
-    const bool header = on(form, "mostraCabeceira");
+    const bool header = checked(form, "mostraCabeceira");
     const int size = headerSize(form);
     const int layer = pagekit::SpinValue(form, "Transparencia");
     const QString tabs1 = colour(form, "PesCor1");
@@ -389,7 +360,7 @@ QStringList PageStylesheetLines(const formkit::Form &form)
             num(form, "modalFontSize") + QStringLiteral("px);background:linear-gradient(to top,") +
             colour(form, "modalBack2") + QLatin1Char(',') + colour(form, "modalBack1") +
             QStringLiteral(");") +
-            (on(form, "modalSombra") ? QStringLiteral("text-shadow: 2px 2px #FFFFFF;") : QString()) +
+            (checked(form, "modalSombra") ? QStringLiteral("text-shadow: 2px 2px #FFFFFF;") : QString()) +
             QStringLiteral("font-weight:bold;border-radius:5px 5px 0 0;border-bottom:1px solid #5B5B5B;"
                            "padding:5px;margin:0;cursor: move;}"),
         QStringLiteral("#modalBody{") +
@@ -427,9 +398,9 @@ QStringList PageStylesheetLines(const formkit::Form &form)
         QStringLiteral("#header{") + backgroundImage(form, "FondoPaxina", "backPositionPaxina", "backRepeatPaxina") +
             QStringLiteral("background-color:") + colour(form, "colorPax") + QStringLiteral(";color:") +
             colour(form, "TitColor") + QLatin1Char(';') +
-            (on(form, "TitSombra") ? QStringLiteral("text-shadow: 4px 4px 2px rgba(150, 150, 150, 1);")
+            (checked(form, "TitSombra") ? QStringLiteral("text-shadow: 4px 4px 2px rgba(150, 150, 150, 1);")
                                    : QString()) +
-            (on(form, "CheckBox1") ? QStringLiteral("font-weight: bold;") : QString()) +
+            (checked(form, "CheckBox1") ? QStringLiteral("font-weight: bold;") : QString()) +
             QStringLiteral("font-family:") + family(form, "TitFont", "fontTit") +
             QStringLiteral(";font-size:") + QString::number(size) +
             QStringLiteral("px;border-bottom:1px solid;width:100%;overflow:hidden;height:") + QString::number(size + 20) +
@@ -454,7 +425,7 @@ QStringList PageStylesheetLines(const formkit::Form &form)
         QStringLiteral(".context-menu:after{content:'';position:absolute;left:-6px;top:9px;border:3px solid transparent;border-right-color:white;}"),
         QStringLiteral("#sel, #ty{display:none;width:0;height:0;}"),
     };
-    if (on(form, "HaiGravadora"))
+    if (checked(form, "HaiGravadora"))
         lines += {QStringLiteral("#ul{max-height:450px;overflow:auto;}"),
                   QStringLiteral("#videoShow{width:430px;display:none;}"),
                   QStringLiteral(".inputMedia{display:inline-block;margin:2px;}"),
@@ -519,9 +490,9 @@ QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
         {QStringLiteral("PAGE_NAME"), pageName},
         {QStringLiteral("PesCor1"), pagekit::QuotedAsIs(colour(form, "PesCor1"))},
         {QStringLiteral("PesCor2"), pagekit::QuotedAsIs(colour(form, "PesCor2"))},
-        {QStringLiteral("HEADER"), pagekit::BoolText(on(form, "mostraCabeceira"))},
-        {QStringLiteral("RECORDER"), pagekit::BoolText(on(form, "HaiGravadora"))},
-        {QStringLiteral("ROTATE"), pagekit::BoolText(on(form, "rotar"))},
+        {QStringLiteral("HEADER"), pagekit::BoolText(checked(form, "mostraCabeceira"))},
+        {QStringLiteral("RECORDER"), pagekit::BoolText(checked(form, "HaiGravadora"))},
+        {QStringLiteral("ROTATE"), pagekit::BoolText(checked(form, "rotar"))},
         {QStringLiteral("MAX_BYTES"),
          QString::number(static_cast<qint64>(pagekit::SpinValue(form, "UpDown5")) * 1048576)},
         {QStringLiteral("MAX_FILES"), num(form, "nMaxFiles")},
@@ -534,7 +505,7 @@ QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
         {QStringLiteral("Gravado"), pagekit::Quoted(ui("Gravado"))},
         {QStringLiteral("PalabraCancelar"), pagekit::Quoted(ui("PalabraCancelar"))},
         {QStringLiteral("RECORDER_SCRIPT"),
-         on(form, "HaiGravadora")
+         checked(form, "HaiGravadora")
              ? pagekit::CaptureMixScript() +
                    pagekit::AssetText(QStringLiteral(":/server/xarquivos/recorder.js"))
              : QString()},
@@ -545,7 +516,7 @@ QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
           "Archivo", "Edit34", "editRename", "newName", "newNameM", "mover_ti", "mover_na", "mover_to",
           "t_copy", "mover_na1", "borrarText1", "borrarPregunta", "txtGravadora", "txtEscoller",
           "txtVideo", "txtAudio", "txtScreen", "txtEscoller1", "txtEscoller2", "txtConect"})
-        values.insert(QString::fromLatin1(name), script(form, name));
+        values.insert(QString::fromLatin1(name), quoted(form, name));
     return pagekit::TextLines(
         pagekit::FillTemplate(QStringLiteral(":/server/xarquivos/plexonFileManager.js"), values));
 }
@@ -583,7 +554,7 @@ void WriteServerScripts(const formkit::Form &form, const QString &site, const QS
                   php + QStringLiteral("plexonFileManager.php"),
                   {{QStringLiteral("COMMENT_LINES"), commentLines()},
                    {QStringLiteral("CREDIT"), shell::CreditLine}});
-    if (on(form, "HaiGravadora"))
+    if (checked(form, "HaiGravadora"))
         writeTemplate(QStringLiteral(":/server/xarquivos/plexonWRCTupload.php"),
                       php + QStringLiteral("plexonWRCTupload.php"), common);
 }
