@@ -218,3 +218,27 @@ test('The teacher reorders the table, comments and records an answer that a visi
     assert.ok(await visitor.locator('#mediaplayer').evaluate((box) => box.getBoundingClientRect().top >= 0));
     assertNoPageErrors(visitor);
 });
+
+test('The list follows the teacher\'s numbers, and a dialog deletes the recording it was opened on', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    for (const word of ['dez', 'dous', 'tamén dous']) await upload(ana, recording(word));
+    // The teacher's numbers as the shared file holds them: 10, 2, 2.
+    let order = 0;
+    fs.writeFileSync(data.shared, data.text().replace(/<ord>0<\/ord>/g, () => `<ord>${['10', '2', '2'][order++]}</ord>`));
+    const page = await recorderPage(t, php, 'Ana', 'an4pass');
+    await page.waitForFunction(() => $('#plexonAct .pic').length === 3);
+    assert.deepEqual(await page.evaluate(() => allJobs.map((j) => j.word)), ['dous', 'tamén dous', 'dez']);
+    await clickAtItsPlace(page, '#del0');
+    await page.waitForSelector('#modal-content.active #okButD');
+    // A new recording sorts first while the dialog is open; the dialog keeps its own.
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    await upload(berto, recording('nova'));
+    await page.evaluate(() => getJob());
+    await page.waitForFunction(() => allJobs.length === 4 && allJobs[0].word === 'nova');
+    await clickAtItsPlace(page, '#okButD');
+    await page.waitForFunction(() => allJobs.length === 3);
+    assert.deepEqual((await jobs(berto)).map((j) => j.word).sort(), ['dez', 'nova', 'tamén dous']);
+    assertNoPageErrors(page);
+});
