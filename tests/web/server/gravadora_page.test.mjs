@@ -228,7 +228,8 @@ test('The list follows the teacher\'s numbers, and a dialog deletes the recordin
     let order = 0;
     fs.writeFileSync(data.shared, data.text().replace(/<ord>0<\/ord>/g, () => `<ord>${['10', '2', '2'][order++]}</ord>`));
     const page = await recorderPage(t, php, 'Ana', 'an4pass');
-    await page.waitForFunction(() => $('#plexonAct .pic').length === 3);
+    // The list drawn after the login, with Ana's buttons, not the visitor's list of the first load.
+    await page.waitForFunction(() => $('#plexonAct .pic').length === 3 && document.getElementById('del0'));
     assert.deepEqual(await page.evaluate(() => allJobs.map((j) => j.word)), ['dous', 'tamén dous', 'dez']);
     await clickAtItsPlace(page, '#del0');
     await page.waitForSelector('#modal-content.active #okButD');
