@@ -23,6 +23,9 @@ namespace {
 
 using server::wall::ColourOf;
 using server::wall::FamilyOf;
+using server::wall::NoRepeatWithout;
+using server::wall::PictureCss;
+using server::wall::When;
 
 QString latin(const char *text)
 {
@@ -44,10 +47,6 @@ QString px(const formkit::Form &form, const char *name)
     return text(form, name) + QStringLiteral("px");
 }
 
-QString when(bool on, const QString &declaration)
-{
-    return on ? declaration : QString();
-}
 
 QString rgbOf(const formkit::Form &form, const char *name)
 {
@@ -55,20 +54,7 @@ QString rgbOf(const formkit::Form &form, const char *name)
     return shell::ColorToRgbText(button ? button->buttonColor() : 0);
 }
 
-// A picture's declarations (its file in the site's img folder), or nothing without one.
-QString picture(const formkit::Form &form, const char *field, const char *position, const char *repeat)
-{
-    const QString path = text(form, field);
-    if (path.isEmpty())
-        return {};
-    return QStringLiteral("background-image:url(../img/%1);background-position:%2;background-repeat:%3;")
-        .arg(shell::FileNamePart(path), text(form, position), text(form, repeat));
-}
 
-QString noRepeatWithout(const formkit::Form &form, const char *field)
-{
-    return when(text(form, field).isEmpty(), QStringLiteral("background-repeat:no-repeat;"));
-}
 
 QString pageBackground(const formkit::Form &form)
 {
@@ -108,11 +94,11 @@ QStringList pageRules(const formkit::Form &form)
         QStringLiteral("html{padding:5px;") + pageBackground(form) +
             (checked(form, "Scroll") ? QStringLiteral("overflow-y:auto;overflow-x:hidden;")
                                      : QStringLiteral("overflow:hidden;")) +
-            noRepeatWithout(form, "EditFondoNote") +
+            NoRepeatWithout(form, "EditFondoNote") +
             QStringLiteral("margin:0;height:100%;width:100%;background-attachment:fixed;}"),
         QStringLiteral("body{overflow: hidden;height:100%;width:100%;") +
-            picture(form, "EditFondoNote", "backPositionCabeNote", "backRepeatCabeNote") + pageBackground(form) +
-            noRepeatWithout(form, "EditFondoNote") + QLatin1Char('}'),
+            PictureCss(form, "EditFondoNote", "backPositionCabeNote", "backRepeatCabeNote") + pageBackground(form) +
+            NoRepeatWithout(form, "EditFondoNote") + QLatin1Char('}'),
     };
 }
 
@@ -132,11 +118,11 @@ QStringList listRules(const formkit::Form &form)
         QStringLiteral(".pic, .pic a{width:320px;height:240px;overflow:hidden;position:relative;}"),
         QStringLiteral(".pic{border:%1 %2 %3;%4float: left;margin:5px;cursor: pointer;border-radius:%5;")
                 .arg(px(form, "grosorItems"), text(form, "borderItems"), ColourOf(form, "colorItems"),
-                     when(shadows, QStringLiteral("box-shadow:2px 2px 3px #333333;")), px(form, "radiusItems")) +
-            picture(form, "EditFondoNote1", "backPositionCabeNote1", "backRepeatCabeNote1") +
+                     When(shadows, QStringLiteral("box-shadow:2px 2px 3px #333333;")), px(form, "radiusItems")) +
+            PictureCss(form, "EditFondoNote1", "backPositionCabeNote1", "backRepeatCabeNote1") +
             server::wall::BackgroundGroup(form, {"Ima_degradadoNon1", "Ima_degradadoLineal1", "Ima_degradadoRadial1"},
                                           "cFondoPrincipal1", "cFondoSecundario1") +
-            noRepeatWithout(form, "EditFondoNote1") + QLatin1Char('}'),
+            NoRepeatWithout(form, "EditFondoNote1") + QLatin1Char('}'),
         QStringLiteral(".pic a{text-indent:-999px;display:block;}"),
         QStringLiteral("a img{border:none;}"),
         QStringLiteral("a, a:visited {color:#00BBFF;text-decoration:none;outline:none;}"),
@@ -146,9 +132,9 @@ QStringList listRules(const formkit::Form &form)
                 .arg(px(form, "tamaCorpo"), FamilyOf(form, "fonteItems", QStringLiteral("fontItems")),
                      ColourOf(form, "letraLetreiro"), rgbOf(form, "fondoLetreiro"),
                      opacity >= 10 ? QStringLiteral("1") : QStringLiteral("0.") + QString::number(opacity),
-                     captionAlignment(form), when(checked(form, "NegritaCorpo"), QStringLiteral("font-weight:bold;")),
-                     when(checked(form, "ItalicaCorpo"), QStringLiteral("font-style:italic;")),
-                     when(shadows, QStringLiteral("box-shadow:2px 2px 10px 0px rgba(50, 50, 50, 0.75);"))) +
+                     captionAlignment(form), When(checked(form, "NegritaCorpo"), QStringLiteral("font-weight:bold;")),
+                     When(checked(form, "ItalicaCorpo"), QStringLiteral("font-style:italic;")),
+                     When(shadows, QStringLiteral("box-shadow:2px 2px 10px 0px rgba(50, 50, 50, 0.75);"))) +
             QStringLiteral("padding:%1px 0 %1px 5px;}").arg(half),
         QStringLiteral(".onbottom{bottom:0;position:absolute;width:100%;z-index:100;}"),
         QStringLiteral(".divNoteBut{display: inline-grid;}"),

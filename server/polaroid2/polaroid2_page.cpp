@@ -29,16 +29,15 @@ using namespace server::fields;
 
 using server::wall::ColourOf;
 using server::wall::FamilyOf;
+using server::wall::NoRepeatWithout;
+using server::wall::PictureCss;
+using server::wall::When;
 
 QString latin(const char *text)
 {
     return QString::fromLatin1(text);
 }
 
-QString when(bool on, const QString &declaration)
-{
-    return on ? declaration : QString();
-}
 
 QString weight(const formkit::Form &form, const char *box)
 {
@@ -58,20 +57,7 @@ QString rgbOf(const formkit::Form &form, const char *name)
 
 const QString Shadow = QStringLiteral("box-shadow: 4px 4px 4px 0px rgba(50, 50, 50, 0.75);");
 
-// The picture of a background and where it stands, or nothing without one.
-QString picture(const formkit::Form &form, const char *field, const char *position, const char *repeat)
-{
-    const QString path = text(form, field);
-    if (path.isEmpty())
-        return {};
-    return QStringLiteral("background-image:url(../img/%1);background-position:%2;background-repeat:%3;")
-        .arg(shell::FileNamePart(path), text(form, position), text(form, repeat));
-}
 
-QString noRepeatWithout(const formkit::Form &form, const char *field)
-{
-    return when(text(form, field).isEmpty(), QStringLiteral("background-repeat:no-repeat;"));
-}
 
 QStringList page(const formkit::Form &form)
 {
@@ -82,7 +68,7 @@ QStringList page(const formkit::Form &form)
         QStringLiteral("html{padding:5px;") + group +
             (checked(form, "Scroll") ? QStringLiteral("overflow-y:auto;overflow-x:hidden;")
                                      : QStringLiteral("overflow:hidden;")) +
-            noRepeatWithout(form, "EditFondoNote") +
+            NoRepeatWithout(form, "EditFondoNote") +
             QStringLiteral("margin:0;height:100%;width:100%;background-attachment:fixed;}"),
         QStringLiteral("body{overflow: hidden;height:100%;width:100%;}"),
     };
@@ -91,10 +77,10 @@ QStringList page(const formkit::Form &form)
 QString mainLine(const formkit::Form &form)
 {
     return QStringLiteral("#plexonMain{padding:5px;") +
-           picture(form, "EditFondoNote", "backPositionCabeNote", "backRepeatCabeNote") +
+           PictureCss(form, "EditFondoNote", "backPositionCabeNote", "backRepeatCabeNote") +
            server::wall::BackgroundGroup(form, {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"},
                                          "cFondoPrincipal", "cFondoSecundario") +
-           noRepeatWithout(form, "EditFondoNote") + QLatin1Char('}');
+           NoRepeatWithout(form, "EditFondoNote") + QLatin1Char('}');
 }
 
 QString captionAlignment(const formkit::Form &form)
@@ -118,7 +104,7 @@ QStringList photos(const formkit::Form &form)
         QStringLiteral(".pic, .pic a{width:%1;height:%2;overflow:hidden;}").arg(px(form, "picW"), px(form, "picH")),
         QStringLiteral(".pic{border:%1 %2 %3;%4float:left;margin:5px;cursor:pointer;border-radius:%5;position:relative;}")
             .arg(px(form, "grosorItems"), text(form, "borderItems"), ColourOf(form, "colorItems"),
-                 when(shadows, QStringLiteral("box-shadow: 2px 2px 3px #333333;")), px(form, "radiusItems")),
+                 When(shadows, QStringLiteral("box-shadow: 2px 2px 3px #333333;")), px(form, "radiusItems")),
         QStringLiteral(".pic a{text-indent:-999px;display:block;}"),
         QStringLiteral("a img{border:none;}"),
         QStringLiteral("a, a:visited {color:#00BBFF;text-decoration:none;outline:none;}"),
@@ -129,9 +115,9 @@ QStringList photos(const formkit::Form &form)
                  ColourOf(form, "letraLetreiro"),
                  rgbOf(form, "fondoLetreiro"),
                  opacity >= 10 ? QStringLiteral("1") : QStringLiteral("0.") + QString::number(opacity),
-                 captionAlignment(form), when(checked(form, "NegritaCorpo"), QStringLiteral("font-weight:bold;")),
-                 when(checked(form, "ItalicaCorpo"), QStringLiteral("font-style:italic;")),
-                 when(shadows, QStringLiteral("box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, 0.75);"))),
+                 captionAlignment(form), When(checked(form, "NegritaCorpo"), QStringLiteral("font-weight:bold;")),
+                 When(checked(form, "ItalicaCorpo"), QStringLiteral("font-style:italic;")),
+                 When(shadows, QStringLiteral("box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, 0.75);"))),
     };
 }
 
@@ -145,25 +131,25 @@ QStringList viewer(const formkit::Form &form)
                        "background-color:%3;color:%4;border:solid 1px %4;%5%6%7%8}")
             .arg(FamilyOf(form, "fontePe", QStringLiteral("fontPe")), px(form, "tamaPe"),
                  ColourOf(form, "corFondoPe"), ColourOf(form, "corLetraPe"),
-                 when(checked(form, "sombraPe"), Shadow),
-                 when(pagekit::ButtonDown(form, "esquinaCurva"), QStringLiteral("border-radius:10px;")),
+                 When(checked(form, "sombraPe"), Shadow),
+                 When(pagekit::ButtonDown(form, "esquinaCurva"), QStringLiteral("border-radius:10px;")),
                  weight(form, "nPe"), style(form, "iPe")),
         QStringLiteral("#titleContenDiv{margin-bottom:5px;font-family:%1;font-size:%2;color:%3;float:right;"
                        "width:100%;%4%5%6%7}")
             .arg(FamilyOf(form, "fonteJob", QStringLiteral("fontJob")), px(form, "tamaJob"), ColourOf(form, "corJob"),
                  server::wall::UnderlineCss(form, "lineaJob", "BorderStyleTitulo", "tamaLine", "cBordeLinea"),
                  weight(form, "nJob"), style(form, "iJob"),
-                 when(checked(form, "sombraJob"),
+                 When(checked(form, "sombraJob"),
                       QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);"))),
         QStringLiteral("#contenDiv{width:%1px;float:left;min-height:%2;margin-top:10px;padding:10px;") .arg(width).arg(px(form, "UpDown7")) +
-            picture(form, "FondoContent", "backPositionCabeNote1", "backRepeatCabeNote1") +
+            PictureCss(form, "FondoContent", "backPositionCabeNote1", "backRepeatCabeNote1") +
             server::wall::BackgroundGroup(form, {"Ima_degradadoNon1", "Ima_degradadoLineal1", "Ima_degradadoRadial1"},
                                           "cFondoPrincipal1", "cFondoSecundario1") +
-            noRepeatWithout(form, "FondoContent") +
+            NoRepeatWithout(form, "FondoContent") +
             QStringLiteral("margin-left:calc(50% - %1px);border-style:%2;border-color:%3;border-width:%4;%5"
                            "border-radius:0 %6 %6 %6;}")
                 .arg(half, text(form, "contentDivBorde"), ColourOf(form, "contentDivBColor"),
-                     px(form, "contentDivAncho"), when(checked(form, "sombraJob1"), Shadow), radius),
+                     px(form, "contentDivAncho"), When(checked(form, "sombraJob1"), Shadow), radius),
         QStringLiteral("#foot{float:right;font-family:%1;font-size:%2;color:%3;%4%5}")
             .arg(FamilyOf(form, "fonteAutor", QStringLiteral("fontAutor")), px(form, "tamaForm1"),
                  ColourOf(form, "corForm1"), weight(form, "nAutor"), style(form, "iAutor")),

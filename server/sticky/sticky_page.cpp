@@ -22,6 +22,7 @@ using namespace server::fields;
 
 using server::wall::ColourOf;
 using server::wall::FamilyOf;
+using server::wall::When;
 
 QString latin(const char *text)
 {
@@ -31,10 +32,6 @@ QString latin(const char *text)
 const QString TextShadow = QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
 const QString NoteShadow = QStringLiteral("box-shadow: 4px 4px 5px 0px rgba(50, 50, 50, 0.5);");
 
-QString when(bool on, const QString &declaration)
-{
-    return on ? declaration : QString();
-}
 
 
 // The alignment of a note's text by the checked one of prefix + Justify, Center, Left, Right.
@@ -84,17 +81,17 @@ QStringList freeNotes(const formkit::Form &form)
         QStringLiteral("\
 .note{height:%1;padding:5px;width:%2;position:relative;overflow:hidden;cursor:move;%3%4")
                 .arg(px(form, "PantaY"), px(form, "PantaX"),
-                     when(pagekit::ButtonDown(form, "esquinaCurvaNote"),
+                     When(pagekit::ButtonDown(form, "esquinaCurvaNote"),
                           QStringLiteral("border-radius:%1;").arg(px(form, "radiusNote"))),
-                     when(checked(form, "HaiSombraNote"), NoteShadow)) +
+                     When(checked(form, "HaiSombraNote"), NoteShadow)) +
             noteColours(form),
         QStringLiteral("span.data{display:none; }"),
         QStringLiteral(".palabra{width:100%;position:relative !important;font-family:%1;"
                        "font-size:%2;font-style:normal;float:left;clear:both;color:%3;padding:0px;"
                        "margin:0px;%4%5text-align:%6;}")
             .arg(titleFont, px(form, "tamaItems"), ColourOf(form, "colorItems"),
-                 when(checked(form, "haiSombraItems"), TextShadow),
-                 when(checked(form, "NegritaItem"), QStringLiteral("font-weight:bold;")),
+                 When(checked(form, "haiSombraItems"), TextShadow),
+                 When(checked(form, "NegritaItem"), QStringLiteral("font-weight:bold;")),
                  noteAlignment(form, "palAlign")),
         QStringLiteral(".descri{margin-top:2px;position:relative !important;font-family:%1;"
                        "font-size:%2;color:%3;font-weight:normal;font-style:normal;"
@@ -108,7 +105,7 @@ QStringList freeNotes(const formkit::Form &form)
                        "text-align:%5;}")
             .arg(ColourOf(form, "colorAutor"),
                  FamilyOf(form, "fonteAutor", QStringLiteral("fontAutor")), px(form, "tamaAutor"),
-                 when(checked(form, "ItalicaPe"), QStringLiteral("font-style:italic;")),
+                 When(checked(form, "ItalicaPe"), QStringLiteral("font-style:italic;")),
                  noteAlignment(form, "autAlign")),
     };
 }
@@ -121,9 +118,9 @@ QStringList tabbedNotes(const formkit::Form &form)
     return {
         QStringLiteral(".note{display:block;height:auto;padding:5px;width:calc( 100% - 20px);"
                        "overflow:hidden;font-family:%1;font-size:%2;color:%3;%4%5%6")
-                .arg(font, size, colour, when(checked(form, "HaiSombraTab"), NoteShadow),
-                     when(checked(form, "haiSombraItems2"), TextShadow),
-                     when(checked(form, "NegritaItem2"), QStringLiteral("font-weight:bold;"))) +
+                .arg(font, size, colour, When(checked(form, "HaiSombraTab"), NoteShadow),
+                     When(checked(form, "haiSombraItems2"), TextShadow),
+                     When(checked(form, "NegritaItem2"), QStringLiteral("font-weight:bold;"))) +
             noteColours(form),
         QStringLiteral("span.data{display:none; }"),
         QStringLiteral(".palabra{text-align:justify;margin:0 0 2px 0;font-family:%1;font-size:%2;"
@@ -137,7 +134,7 @@ QStringList tabbedNotes(const formkit::Form &form)
                        "float:right;%4}")
             .arg(ColourOf(form, "colorAutor2"),
                  FamilyOf(form, "fonteAutor2", QStringLiteral("fontAutor2")), px(form, "tamaAutor2"),
-                 when(checked(form, "ItalicaPe2"), QStringLiteral("font-style:italic;"))),
+                 When(checked(form, "ItalicaPe2"), QStringLiteral("font-style:italic;"))),
     };
 }
 
@@ -149,7 +146,7 @@ QStringList tabs(const formkit::Form &form)
     return {
         QStringLiteral("#tabs{overflow:hidden;width:100%;margin:0;padding:0;list-style:none;"
                        "border-bottom:1px solid;%1}")
-            .arg(when(checked(form, "haiFondoTab"),
+            .arg(When(checked(form, "haiFondoTab"),
                       QStringLiteral("background:linear-gradient(to top, %1, #fff);")
                           .arg(ColourOf(form, "PesFondo")))),
         QStringLiteral("#tabs li{float:left;margin: 0 .1em 0 0;}"),
@@ -159,8 +156,8 @@ QStringList tabs(const formkit::Form &form)
                        "rgba(255,255,255,.8);border-radius:5px 0 0 0;}")
             .arg(ColourOf(form, "palBColor1"), FamilyOf(form, "fonteTabs", QStringLiteral("fontTab")),
                  px(form, "tamaItems3"),
-                 when(checked(form, "NegritaItem3"), QStringLiteral("font-weight:bold;")),
-                 when(checked(form, "haiSombraItems3"),
+                 When(checked(form, "NegritaItem3"), QStringLiteral("font-weight:bold;")),
+                 When(checked(form, "haiSombraItems3"),
                       QStringLiteral("box-shadow:0 2px 2px rgba(0,0,0,.4);")),
                  dark, light),
         QStringLiteral("#tabs a:hover,#tabs a:hover::after,#tabs a:focus,#tabs a:focus::after{"

@@ -217,6 +217,26 @@ QStringList NavBarCss(const formkit::Form &form, const WallShellOptions &options
     return lines;
 }
 
+QString When(bool on, const QString &declaration)
+{
+    return on ? declaration : QString();
+}
+
+QString PictureCss(const formkit::Form &form, const char *field, const char *position,
+                   const char *repeat)
+{
+    const QString path = fields::text(form, field);
+    if (path.isEmpty())
+        return {};
+    return QStringLiteral("background-image:url(../img/%1);background-position:%2;background-repeat:%3;")
+        .arg(shell::FileNamePart(path), fields::text(form, position), fields::text(form, repeat));
+}
+
+QString NoRepeatWithout(const formkit::Form &form, const char *field)
+{
+    return When(fields::text(form, field).isEmpty(), QStringLiteral("background-repeat:no-repeat;"));
+}
+
 void WriteNavBarCss(const formkit::Form &form, const WallShellOptions &options,
                     const QString &siteFolder)
 {
@@ -227,10 +247,6 @@ void WriteNavBarCss(const formkit::Form &form, const WallShellOptions &options,
 
 namespace {
 
-QString when(bool on, const QString &declaration)
-{
-    return on ? declaration : QString();
-}
 
 const QString TextShadow = QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
 
@@ -265,7 +281,7 @@ QStringList HeadingCss(const formkit::Form &form)
                        "font-weight:normal;color:%4;%5%6}")
             .arg(headingAlignment(form, "AliEsquerdaTit", "AliDereitaTit", "AliCentroTit"),
                  FamilyOf(form, "TitFont", QStringLiteral("fontTit")), px(form, "titTama"),
-                 ColourOf(form, "TitColor"), when(checked(form, "TitSombra"), TextShadow),
+                 ColourOf(form, "TitColor"), When(checked(form, "TitSombra"), TextShadow),
                  UnderlineCss(form, "haiLineaTit", "borderSeleTit", "anchoLineaTit", "colorBordeTit")),
         QStringLiteral("#header p{text-align:%1;font-family:%2;margin:0px;padding-bottom:5px;%3"
                        "line-height:%4;}")
@@ -288,8 +304,8 @@ QStringList FormCss(const formkit::Form &form)
     lines << QStringLiteral("#datos_form{font-size:%1;font-family:%2;}").arg(size, inputFont);
     lines << QStringLiteral("#datos_form label{font-size:%1;font-family:%2;%3%4}")
                  .arg(px(form, "TamaLabel"), textFont,
-                      when(checked(form, "LabelItalica"), QStringLiteral("font-style:italic;")),
-                      when(checked(form, "LabelNegrilla"), QStringLiteral("font-weight:bold;")));
+                      When(checked(form, "LabelItalica"), QStringLiteral("font-style:italic;")),
+                      When(checked(form, "LabelNegrilla"), QStringLiteral("font-weight:bold;")));
     lines << QStringLiteral(".formLogin{padding:10px;position:relative;font-family:%1;float:left;"
                             "font-size:%2;}")
                  .arg(inputFont, size);
@@ -299,14 +315,14 @@ QStringList FormCss(const formkit::Form &form)
                             "border:1px solid %1;border-radius:4px;%2color:%1;font-size:%3;"
                             "background-color:%4;float:left;}")
                  .arg(quiet,
-                      when(shadows, QStringLiteral("box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, "
+                      When(shadows, QStringLiteral("box-shadow: 2px 2px 10px 0px rgba(50, 50, 50, "
                                                    "0.75);")),
                       size, ColourOf(form, "DatosFondoCor"));
     for (const char *placeholder : {"::-webkit-input-placeholder", "::-moz-placeholder",
                                     ":-moz-placeholder", ":-ms-input-placeholder"})
         lines << QStringLiteral(".formLogin input%1{color:%2;%3}")
                      .arg(latin(placeholder), quiet,
-                          when(shadows, QStringLiteral("text-shadow: 0 1px 0 rgba(255,255,255,0.15);")));
+                          When(shadows, QStringLiteral("text-shadow: 0 1px 0 rgba(255,255,255,0.15);")));
     lines << QStringLiteral(".formLogin input[type=text]:hover,.formLogin "
                             "input[type=password]:hover{border-color:%1;}")
                  .arg(strong);

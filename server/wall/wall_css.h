@@ -17,6 +17,14 @@ namespace server::wall {
 
 struct WallShellOptions;
 
+// declaration while on, else nothing.
+QString When(bool on, const QString &declaration);
+// A background picture's declarations (its file in the site's img folder,
+// its position and repeat fields), or nothing without a picture.
+QString PictureCss(const formkit::Form &form, const char *field, const char *position,
+                   const char *repeat);
+// "background-repeat:no-repeat;" while the picture field is empty.
+QString NoRepeatWithout(const formkit::Form &form, const char *field);
 // "#RRGGBB" of a colour button.
 QString ColourOf(const formkit::Form &form, const char *name);
 // The family a rule names for a font field: webFamily when the field holds a
