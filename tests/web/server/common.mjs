@@ -1,6 +1,7 @@
 // What the server page tests share: a fresh copy of published sites served by PHP's built-in
 // server, or by Apache with mod_php when PLEXON_WEB_SERVER=apache, an HTTP client with its own
 // cookie jar (one per user), and a browser page that logs in through a users site's form.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -136,4 +137,19 @@ export async function backgroundPicture(page, selector) {
         const status = (await fetch(a, { cache: 'no-store' })).status;
         return { name: decodeURIComponent(new URL(a).pathname.split('/').pop()), status, size };
     }, address);
+}
+
+// Clicks the middle of the element `selector` with the mouse, once it is shown there and
+// nothing covers it (scrolled to the middle of the window first with scroll).
+export async function clickAtItsPlace(page, selector, { scroll = false } = {}) {
+    const box = await page.$eval(selector, (element, scroll) => {
+        if (scroll) element.scrollIntoView({ block: 'center' });
+        const r = element.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const hit = document.elementFromPoint(x, y);
+        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
+    }, scroll);
+    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
+    await page.mouse.click(box.x, box.y);
 }

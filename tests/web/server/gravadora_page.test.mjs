@@ -7,20 +7,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors, takeCaptureContext } from '../harness.mjs';
-import { submitLogin } from './common.mjs';
+import { clickAtItsPlace, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, upload, recording, jobs, dataFolder } from './gravadora_site.mjs';
-
-async function clickAtItsPlace(page, selector) {
-    const box = await page.$eval(selector, (element) => {
-        const r = element.getBoundingClientRect();
-        const x = r.left + r.width / 2;
-        const y = r.top + r.height / 2;
-        const hit = document.elementFromPoint(x, y);
-        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
-    });
-    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
-    await page.mouse.click(box.x, box.y);
-}
 
 async function unfold(page) {
     await clickAtItsPlace(page, '#startBut');

@@ -6,23 +6,10 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { assertNoPageErrors, buildDir } from '../harness.mjs';
-import { openSitePage, submitLogin } from './common.mjs';
+import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, dataFolder, picture } from './timeline_site.mjs';
 
 // Clicks what a pupil would: the element must be the one at its own centre, text inside its box.
-async function clickAtItsPlace(page, selector) {
-    const box = await page.$eval(selector, (element) => {
-        element.scrollIntoView({ block: 'center' });
-        const r = element.getBoundingClientRect();
-        const x = r.left + r.width / 2;
-        const y = r.top + r.height / 2;
-        const hit = document.elementFromPoint(x, y);
-        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
-    });
-    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
-    await page.mouse.click(box.x, box.y);
-}
-
 async function timelinePage(t, php, user, password) {
     const page = await openSitePage(t, php.url(`${site()}/index.php`));
     await submitLogin(page, user, password);
@@ -31,12 +18,12 @@ async function timelinePage(t, php, user, password) {
 }
 
 async function addEvent(page, { title, year, comment, file }) {
-    await Promise.all([page.waitForURL(/introDatos\.php/), clickAtItsPlace(page, '#b_engade')]);
+    await Promise.all([page.waitForURL(/introDatos\.php/), clickAtItsPlace(page, '#b_engade', { scroll: true })]);
     await page.fill('#titulo', title);
     await page.fill('#anoI', year);
     await page.fill('#comenta', comment);
     if (file) await page.setInputFiles('#imaxen', file);
-    await clickAtItsPlace(page, '#b_garda');
+    await clickAtItsPlace(page, '#b_garda', { scroll: true });
     const ok = page.locator('.ui-dialog:visible .ui-dialog-buttonpane button').first();
     await ok.waitFor();
     await Promise.all([page.waitForURL(/index\.php$/), ok.click()]);
@@ -80,18 +67,18 @@ test('pupils add events that everybody sees as text, and the teacher deletes one
     // The teacher opens the grid of the pupils' events from the entry page, in a window of its
     // own, and deleting a row deletes that event and closes the window.
     const teacher = await timelinePage(t, php, 'luis', 'lu1s');
-    await Promise.all([teacher.waitForURL(/introDatos\.php/), clickAtItsPlace(teacher, '#b_engade')]);
+    await Promise.all([teacher.waitForURL(/introDatos\.php/), clickAtItsPlace(teacher, '#b_engade', { scroll: true })]);
     const [luis] = await Promise.all([teacher.context().waitForEvent('page'),
-                                      clickAtItsPlace(teacher, '#b_profe')]);
+                                      clickAtItsPlace(teacher, '#b_profe', { scroll: true })]);
     const row = luis.locator('#list47 tr.jqgrow', { hasText: 'Olimpíadas' });
     await row.waitFor();
     assert.equal(await luis.locator('#list47 tr.jqgrow').count(), 3);
     assert.equal(await luis.locator('#list47 b').count(), 0);
     await luis.screenshot({ path: shot.replace('timeline.png', 'grid.png') });
     await row.click();
-    await clickAtItsPlace(luis, '#del_list47');
+    await clickAtItsPlace(luis, '#del_list47', { scroll: true });
     const closed = luis.waitForEvent('close');
-    await clickAtItsPlace(luis, '#dData');
+    await clickAtItsPlace(luis, '#dData', { scroll: true });
     await closed;
     assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_2.txt']);
     assertNoPageErrors(ana);

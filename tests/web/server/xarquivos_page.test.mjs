@@ -7,22 +7,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { assertNoPageErrors, buildDir } from '../harness.mjs';
-import { openSitePage, submitLogin } from './common.mjs';
+import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload } from './xarquivos_site.mjs';
 
 // Clicks what a user would: the element must be the one at its own centre.
-async function clickAtItsPlace(page, selector) {
-    const box = await page.$eval(selector, (element) => {
-        const r = element.getBoundingClientRect();
-        const x = r.left + r.width / 2;
-        const y = r.top + r.height / 2;
-        const hit = document.elementFromPoint(x, y);
-        return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
-    });
-    assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
-    await page.mouse.click(box.x, box.y);
-}
-
 async function exchangePage(t, php, user, password) {
     const page = await openSitePage(t, php.url(`${site}/index.php`));
     await page.setViewportSize({ width: 1280, height: 800 });
