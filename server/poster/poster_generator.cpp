@@ -264,6 +264,15 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
                         SiteSettingsLines(form, posterName, posterType,
                                           boards.isEmpty() ? QString() : boards.first()));
     pagekit::WriteLines(site + QStringLiteral("php/errorFolder.php"), RefusalPageLines(form));
+    WriteGuardScript(site + QStringLiteral("php/"));
+    WriteLoginEndpoint(site + QStringLiteral("php/"));
+    for (const char *script : {"plexonPosterLib.php", "openPoster.php", "giveXMLBack.php",
+                               "openEditXML.php", "saveXMLBack.php", "giveXMLShow.php",
+                               "plexonPosterXML.php"})
+        pagekit::WriteLines(site + QStringLiteral("php/") + QString::fromLatin1(script),
+                            pagekit::TextLines(pagekit::FillTemplate(
+                                QStringLiteral(":/server/poster/") + QString::fromLatin1(script),
+                                {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))}})));
     shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Imaxes/loading.gif"),
                              site + QStringLiteral("img/loading.gif"));
     if (checked(form, "haiMiniaturas")) {
