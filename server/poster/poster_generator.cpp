@@ -268,7 +268,7 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     WriteLoginEndpoint(site + QStringLiteral("php/"));
     for (const char *script : {"plexonPosterLib.php", "openPoster.php", "giveXMLBack.php",
                                "openEditXML.php", "saveXMLBack.php", "giveXMLShow.php",
-                               "plexonPosterXML.php"})
+                               "plexonPosterXML.php", "plexonPosterBack.php"})
         pagekit::WriteLines(site + QStringLiteral("php/") + QString::fromLatin1(script),
                             pagekit::TextLines(pagekit::FillTemplate(
                                 QStringLiteral(":/server/poster/") + QString::fromLatin1(script),

@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import os from 'node:os';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
@@ -43,6 +44,30 @@ async function change(client, site, script, form, { origin = client.origin } = {
 async function read(client, site, script, query) {
     const answer = await client.request(`${php(site, script)}?${new URLSearchParams(query)}`);
     return answer.text ? JSON.parse(answer.text) : null;
+}
+
+// A picture made by PHP's GD, as a file's bytes.
+async function picture(width, height, format = 'png') {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-poster-')), `p.${format}`);
+    await promisify(execFile)(phpPath, ['-r', `$i = imagecreatetruecolor(${width}, ${height}); image${format}($i, ${JSON.stringify(file)});`]);
+    return fs.readFileSync(file);
+}
+
+async function pictureSize(file) {
+    const { stdout } = await promisify(execFile)(phpPath, ['-r', `echo implode("x", array_slice(getimagesize(${JSON.stringify(file)}), 0, 2));`]);
+    return stdout;
+}
+
+// An upload as the board page sends it: multipart, the action in the query, the session's token.
+async function upload(client, site, query, fields, file, { token = true } = {}) {
+    const data = new FormData();
+    if (token) data.append('slogin_token', JSON.parse((await client.request(`/poster/${site}/php/plexonAjaxLogin.php?action=login`)).text).tok);
+    for (const [key, value] of Object.entries(fields)) data.append(key, value);
+    if (file) data.append(file.field, new Blob([file.bytes], { type: file.type }), file.name);
+    const answer = await fetch(`${client.origin}${php(site, 'plexonPosterBack.php')}?${new URLSearchParams(query)}`, {
+        method: 'POST', body: data, redirect: 'manual', headers: { Cookie: client.cookieHeader() } });
+    const text = await answer.text();
+    return { status: answer.status, text, json: answer.status === 200 && text.startsWith('{') ? JSON.parse(text) : null };
 }
 
 async function wellFormed(file) {
@@ -180,23 +205,81 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     assert.deepEqual(server.problems().filter((p) => !/POST Content-Length of \d+ bytes exceeds the limit/.test(p)), []);
 });
 
-test('thirty pupils posting at once on one board get sixty objects with distinct ids', { skip }, async () => {
+test('thirty pupils posting a text and a picture at once on one board get sixty objects and thirty pictures', { skip }, async () => {
     const { root, php: server } = await serveSites();
     const b = board(root, 'comun');
     const name = b.entries[0].board;
+    const png = await picture(60, 40);
     const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) => {
         const n = String(i + 1).padStart(2, '0');
         return loggedIn(server, 'comun', `alu${n}`, `clave${n}`);
     }));
     const answers = await Promise.all(pupils.flatMap((pupil, i) => [
         change(pupil, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: `texto ${i}` }),
-        change(pupil, 'comun', 'saveXMLBack.php', { typeSave: 'pngFile', folderG: name, css: '', imageData: PNG })]));
+        upload(pupil, 'comun', { action: 'saveImage' }, { folderG: name, anchoOriginal: '200', anchoThumb: '100' },
+               { field: 'imaxen', name: 'foto.png', bytes: png, type: 'image/png' })]));
     assert.deepEqual(answers.map((a) => a.status), Array(60).fill(200));
     const xml = b.objects(name);
     const ids = [...xml.matchAll(/<id>(\d+)<\/id>/g)].map((m) => m[1]);
     assert.equal(ids.length, 61);
     assert.equal(new Set(ids).size, 61);
     for (let i = 0; i < 30; i++) assert.ok(xml.includes(`texto ${i}<`), `texto ${i}`);
+    assert.equal(fs.readdirSync(b.file(name, 'img/thumbs')).filter((f) => f.endsWith('.png')).length, 30);
     assert.ok(await wellFormed(b.file(name, 'objects.xml')));
+    assert.deepEqual(server.problems(), []);
+});
+
+test('uploads are taken by their content into the folders of the board under names the server makes', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const b = board(root, 'mural');
+    const ana = await loggedIn(server, 'mural', 'Ana', 'an4pass');
+    const png = await picture(400, 200);
+    const image = (name, bytes, type = 'image/png') => upload(ana, 'mural', { action: 'saveImage' },
+        { folderG: 'Ana', anchoOriginal: '300', anchoThumb: '100', comentaImaxen: 'c', altImaxen: 'a',
+          fontAliImg: 'left', xiroImg: '0', transparenciaImg: '1', bordeImg: '0', cBorde: '000000',
+          cFondo: 'ffffff', iTransparente: 'Y', iSombra: 'N', urlImaxen: '' }, { field: 'imaxen', name, bytes, type });
+    const before = b.objects('Ana');
+    const refused = [
+        ['x.php', png, 'image/png'], ['x.phtml', png, 'image/png'], ['x.php.png', png, 'image/png'],
+        ['texto.png', Buffer.from('<?php echo 1; ?>'), 'image/png'],
+        ['debuxo.png', Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>'), 'image/png']];
+    for (const [name, bytes, type] of refused) {
+        const answer = await image(name, bytes, type);
+        assert.match(answer.json.error, /File type not allowed/, name);
+    }
+    const media = await upload(ana, 'mural', { action: 'saveMedia' }, { folderG: 'Ana' },
+                               { field: 'media', name: 'x.html', bytes: Buffer.from('<script>alert(1)</script>'), type: 'audio/mpeg' });
+    assert.match(media.json.error, /File type not allowed/);
+    const disguised = await upload(ana, 'mural', { action: 'saveMedia' }, { folderG: 'Ana' },
+                                   { field: 'media', name: 'son.mp3', bytes: Buffer.from('<html>x</html>'), type: 'audio/mpeg' });
+    assert.match(disguised.json.error, /File type not allowed/);
+    // Without the token or an Origin of this site an upload is refused.
+    assert.equal((await upload(ana, 'mural', { action: 'saveImage' }, { folderG: 'Ana' },
+                               { field: 'imaxen', name: 'p.png', bytes: png, type: 'image/png' }, { token: false })).status, 403);
+    assert.equal(b.objects('Ana'), before);
+    for (const sub of ['img/thumbs', 'img/original', 'media'])
+        assert.deepEqual(fs.readdirSync(b.file('Ana', sub)).filter((f) => f !== 'index.php' && !f.startsWith('.')), [], sub);
+
+    // A picture named with a folder is stored under the server's name; a second one in the same
+    // second does not replace it.
+    assert.equal((await image('../../php/Proba.PNG', png)).json.error, 'OK');
+    assert.equal((await image('Proba.png', png)).json.error, 'OK');
+    const thumbs = fs.readdirSync(b.file('Ana', 'img/thumbs')).filter((f) => f !== 'index.php' && !f.startsWith('.')).sort();
+    assert.equal(thumbs.length, 2);
+    for (const name of thumbs) assert.match(name, /^Ana_\d{14}(_2)?\.png$/);
+    assert.equal(await pictureSize(b.file('Ana', `img/thumbs/${thumbs[0]}`)), '100x50');
+    assert.equal(await pictureSize(b.file('Ana', `img/original/${thumbs[0]}`)), '300x150');
+    assert.match(b.objects('Ana'), new RegExp(`<innerHtml>../plexonWorkFiles/mural/Ana/img/thumbs/${thumbs[0]}</innerHtml>`));
+
+    // The background keeps a safe form of its name; its colour and places only from their lists.
+    const back = await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'x)|a:b',
+                                              color: '12ab3"', ischk: 'Y' }, {},
+                              { field: 'imaxenBack', name: "fondo (1) #x'.png", bytes: png, type: 'image/png' });
+    assert.equal(back.json.error, 'OK');
+    const css = (await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'back', folderG: 'Ana' })).cssStyle;
+    assert.equal(css, 'background-image:url(../plexonWorkFiles/mural/Ana/back/fondo__1___x_.png_back.png)|' +
+                      'background-color:#000000|background-position:top|background-repeat:repeat|');
+    assert.ok(fs.existsSync(b.file('Ana', 'back/fondo__1___x_.png_back.png')));
+    assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
     assert.deepEqual(server.problems(), []);
 });
