@@ -86,6 +86,14 @@ test('the board opener and every script serve a board only to its owner and the 
     assert.equal(await open(luis, b.idOf('Ana')), 'introDatos.php?folderGroup=Ana');
     assert.equal(await open(berto, b.idOf('Ana')), 'errorFolder.php');
     assert.equal(await open(ana, 9999), 'errorFolder.php');
+    // The board page, for the board's owner only; a hostile name never reaches the page.
+    const page = await ana.request(php('mural', 'introDatos.php?folderGroup=Ana'));
+    assert.equal(page.status, 200);
+    assert.match(page.text, /<div id="path">Ana<\/div>/);
+    assert.match(page.text, /<meta name="plexon-token" content="[0-9a-f]{64}">/);
+    for (const folderGroup of ['Ana', '<b>x', '../mural/Ana'])
+        assert.equal((await berto.request(php('mural', `introDatos.php?folderGroup=${encodeURIComponent(folderGroup)}`))).headers.get('location'),
+                     'errorFolder.php', folderGroup);
     // Without a login the opener shows the login form and goes nowhere.
     const visitor = await new Client(server.origin).request(php('mural', `openPoster.php?num=${b.idOf('Ana')}`));
     assert.equal(visitor.headers.get('location'), null);
