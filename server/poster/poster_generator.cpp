@@ -104,6 +104,121 @@ QString boardPicture(const formkit::Form &form)
 
 } // namespace
 
+QStringList BoardPageLines(const formkit::Form &form)
+{
+    const auto title = [&](const char *name) {
+        return shell::HtmlEntities(editText(form, name).toHtmlEscaped());
+    };
+    const auto glyph = [](const QString &id, const QString &classes, const QString &text,
+                          const QString &titleText = {}, const QString &extra = {}) {
+        return QStringLiteral("<p id=\"") + id + QStringLiteral("\" class=\"") + classes +
+               QStringLiteral("\" title=\"") + titleText + QLatin1Char('"') + extra +
+               QStringLiteral("><b>") + text + QStringLiteral("</b></p>");
+    };
+    QStringList lines{QStringLiteral("<?php")};
+    lines += PhpCommentLines();
+    lines << QStringLiteral("require_once __DIR__ . '/plexonPosterLib.php';")
+          << QStringLiteral("$folderGroup = plx_get('folderGroup');")
+          << QStringLiteral("if (poster_board($folderGroup) === null) { header('Location: errorFolder.php'); exit; }")
+          << QStringLiteral("$poster_user = poster_user();")
+          << QStringLiteral("?>") << QStringLiteral("<!DOCTYPE html>") << pagekit::HtmlLangLine()
+          << QStringLiteral("<head><meta charset=\"utf-8\"/><title>") +
+                 editText(form, "Tit_paxinas").trimmed().toHtmlEscaped() + QStringLiteral("</title>")
+          << QStringLiteral("<meta name=\"plexon-token\" content=\"<?php echo htmlspecialchars(fslogin_token(), ENT_QUOTES, 'UTF-8'); ?>\">")
+          << QStringLiteral("<!--CSS--><link type=\"text/css\" href=\"../plexonFiles/ui-themes/") +
+                 theme(form) + QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
+          << QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"../css/plexonPoster.css\" media=\"all\" />")
+          << QStringLiteral("<link rel=\"stylesheet\" href=\"../plexonFiles/jspanel/jspanel.min.css\">");
+    for (const char *script : {"../plexonFiles/js/jquery.js", "../plexonFiles/js/jquery-ui.min.js",
+                               "../plexonFiles/js/jquery.ui.touch-punch.js", "../js/plexonPoster.js",
+                               "../js/plexonPosterCtrl.js", "../js/plexonPosterCanvas.js"})
+        lines << QStringLiteral("<script type=\"text/javascript\" src=\"") + QString::fromLatin1(script) +
+                     QStringLiteral("\"></script>");
+    lines << QStringLiteral("</head>") << QStringLiteral("<body>")
+          << QStringLiteral("<div id=\"path\"><?php echo htmlspecialchars($folderGroup, ENT_QUOTES, 'UTF-8'); ?></div>")
+          << QStringLiteral("<div id=\"errorOpen\" class=\"ui-state-error ui-corner-all\"><p><span class=\"ui-icon ui-icon-alert\"></span></p></div>")
+          << QStringLiteral("<div id=\"editProperties\" title=\"") + title("etPropiedades") + QStringLiteral("\">")
+          << QStringLiteral("<div id=\"drawBar\" class=\"drawBarClassR\">");
+    const QString draw = QStringLiteral("buttonTopSep buttonDraw butfont butfontImaDraw");
+    const struct { const char *id, *text, *handler; } tools[] = {
+        {"bDrawSave", "g", "crearNuevoCanvas()"}, {"drawPen", "P", "selectPen()"},
+        {"drawRectangle", "\u25A2", "selectRectangle()"}, {"drawLine", "|", "selectLine()"},
+        {"drawCircle", "\u25EF", "selectCircle()"}, {"drawPoly", "\u25B3", "selectPoly()"},
+        {"drawPoint", "\u2190", "selectPoint()"}, {"drawColor", nullptr, nullptr},
+        {"setHeight", "1", nullptr}, {"drawFill", "\u25CE", "selectFill()"},
+        {"drawDel", "b", "drawDel()"}, {"bDrawCancel", "\U0001F5D9", "cancelaNuevoCanvas()"}};
+    for (const auto &tool : tools) {
+        if (!tool.text) {
+            lines << QStringLiteral("<input type=\"color\" id=\"drawColor\" name=\"drawColor\" value=\"#000000\" class=\"") +
+                         draw + QStringLiteral("\">");
+            continue;
+        }
+        lines << glyph(QString::fromLatin1(tool.id), draw, QString::fromUtf8(tool.text), {},
+                       tool.handler ? QStringLiteral(" onclick=\"") + QString::fromLatin1(tool.handler) + QLatin1Char('"')
+                                    : QString());
+    }
+    lines << QStringLiteral("</div></div>")
+          << QStringLiteral("<input dir=\"rtl\" id=\"amount\" type=\"number\" min=\"1\" max=\"100\" value=\"1\">")
+          << QStringLiteral("<input dir=\"rtl\" id=\"numSides\" type=\"number\" min=\"3\" max=\"100\" value=\"3\">")
+          << QStringLiteral("<div id=\"buttonTopBar\">");
+    const struct { const char *id, *text, *shown, *titleFrom; } buttons[] = {
+        {"bNewBackGround", "F", "haiBack", "backEdit"}, {"bNewText", "t", "haiText", "Edit2"},
+        {"bNewImage", "G", "haiImaxe", "Edit3"},        {"bNewSound", "K", "haiSon", "Edit4"},
+        {"bNewMovie", "M", "haiVideo", "Edit5"},         {"bNewEmbed", "W", "haiEmbed", "Edit6"},
+        {"bNewCanvas", "P", "haiPaint", "Edit7"}};
+    for (const auto &button : buttons)
+        if (checked(form, button.shown))
+            lines << glyph(QString::fromLatin1(button.id), QStringLiteral("butfont"),
+                           QString::fromLatin1(button.text), title(button.titleFrom));
+    lines << QStringLiteral("<div id=\"jobTitle\" class=\"jobname\">TS</div>")
+          << QStringLiteral("<div id=\"buserDataText\" class=\"jobuser\"><?php echo htmlspecialchars(trim(dameValor($poster_user, 'NOM') . ' ' . dameValor($poster_user, 'CUR') . ' ' . dameValor($poster_user, 'GRU')), ENT_QUOTES, 'UTF-8'); ?></div>");
+    if (checked(form, "haiRefresh"))
+        lines << glyph(QStringLiteral("bRefresh"), QStringLiteral("butfont"), QStringLiteral("Z"), {},
+                       QStringLiteral(" onclick=\"doRefresh()\""));
+    lines << glyph(QStringLiteral("bGoBack"), QStringLiteral("butfont butright"), QStringLiteral("d"),
+                   title("Inicio"), QStringLiteral(" onclick=\"GoBack()\""));
+    if (checked(form, "haiProp"))
+        lines << glyph(QStringLiteral("bProperties"), QStringLiteral("butfont butright"),
+                       QStringLiteral("\u26ED"), title("etPropiedades"));
+    lines << QStringLiteral("</div>")
+          << QStringLiteral("<div id=\"pizarra\" class=\"ui-widget-content ui-corner-all\"><canvas id=\"canvas01\" width=\"0px\" height=\"0px\"></canvas>");
+    const QString tool = QStringLiteral("buttonIma butfont butfontIma");
+    const QString small = QStringLiteral("buttonIma butfont butfontImaSmall");
+    const std::pair<const char *, const char *> corners[] = {
+        {"lefttop", "\u2196"}, {"righttop", "\u2197"}, {"leftbottom", "\u2199"}, {"rightbottom", "\u2198"},
+        {"xira", "Z"}, {"borrar", "b"}, {"cancela", "d"}, {"edita", "\u26ED"}, {"grava", "g"},
+        {"opaMenos", "-"}, {"opaMais", "+"}};
+    for (const auto &[id, text] : corners)
+        lines << glyph(QString::fromLatin1(id), tool, QString::fromUtf8(text));
+    lines << glyph(QStringLiteral("Agrande"), small, QStringLiteral("A"))
+          << glyph(QStringLiteral("Apeque"), small + QStringLiteral(" smallfont"), QStringLiteral("A"))
+          << glyph(QStringLiteral("bold"), small, QStringLiteral("B"))
+          << glyph(QStringLiteral("italic"), small, QStringLiteral("i"))
+          << QStringLiteral("<input type=\"color\" id=\"fontColor\" class=\"buttonIma bcolor butfont butfontImaSmall\" value=\"#000000\" name=\"border_color\">")
+          << glyph(QStringLiteral("border0"), small, QStringLiteral("\u231C"))
+          << glyph(QStringLiteral("border1"), small, QStringLiteral("\u231C"))
+          << QStringLiteral("<input type=\"color\" id=\"backColor\" class=\"buttonIma bcolor butfont butfontImaSmall\" value=\"#ffffff\" name=\"border_color\">")
+          << glyph(QStringLiteral("backTrans"), small, QStringLiteral("X"));
+    const std::pair<const char *, const char *> aligns[] = {
+        {"text_l", "M0 1h16M0 6h10M0 11h16"}, {"text_r", "M0 1h16M6 6h10M0 11h16"},
+        {"text_c", "M0 1h16M3 6h10M0 11h16"}, {"text_j", "M0 1h16M0 6h16M0 11h16"}};
+    for (const auto &[id, strokes] : aligns)
+        lines << QStringLiteral("<p id=\"") + QString::fromLatin1(id) + QStringLiteral("\" class=\"") + small +
+                     QStringLiteral("\" title=\"\"><svg class=\"al_l\" width=\"15\" height=\"11\" viewBox=\"0 0 16.11 12.019\"><path d=\"") +
+                     QString::fromLatin1(strokes) + QStringLiteral("\" stroke=\"currentColor\" stroke-width=\"2\" fill=\"none\"/></svg></p>");
+    lines << QStringLiteral("</div>")
+          << QStringLiteral("<div id=\"addTextNew\" class=\"newTextDrag\" title=\"\"></div>")
+          << QStringLiteral("<div id=\"addEmbedNew\" class=\"newEmbedDrag\" title=\"\"></div>")
+          << QStringLiteral("<div id=\"addImageNew\" class=\"newImageDrag\" title=\"\"><span style=\"display:inline-block;height:0;width:1px\"></span></div>")
+          << QStringLiteral("<div id=\"addMediaNew\" class=\"newMediaDrag\" title=\"\"><span style=\"display:inline-block;height:0;width:1px\"></span></div>")
+          << QStringLiteral("<script type=\"text/javascript\" src=\"../plexonFiles/jspanel/jspanel.min.js\"></script>");
+    for (const char *extension : {"contextmenu", "hint", "modal", "tooltip", "dock"})
+        lines << QStringLiteral("<script type=\"text/javascript\" src=\"../plexonFiles/jspanel/extensions/%1/jspanel.%1.min.js\"></script>")
+                     .arg(QString::fromLatin1(extension));
+    lines << QStringLiteral("</body></html>");
+    return lines;
+}
+
 QStringList ShowPageLines(const formkit::Form &form, int posterType)
 {
     const QStringList comments = PhpCommentLines();
@@ -264,6 +379,16 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
                         SiteSettingsLines(form, posterName, posterType,
                                           boards.isEmpty() ? QString() : boards.first()));
     pagekit::WriteLines(site + QStringLiteral("php/errorFolder.php"), RefusalPageLines(form));
+    pagekit::WriteLines(site + QStringLiteral("php/introDatos.php"), BoardPageLines(form));
+    WriteGuardScript(site + QStringLiteral("php/"));
+    WriteLoginEndpoint(site + QStringLiteral("php/"));
+    for (const char *script : {"plexonPosterLib.php", "openPoster.php", "giveXMLBack.php",
+                               "openEditXML.php", "saveXMLBack.php", "giveXMLShow.php",
+                               "plexonPosterXML.php", "plexonPosterBack.php"})
+        pagekit::WriteLines(site + QStringLiteral("php/") + QString::fromLatin1(script),
+                            pagekit::TextLines(pagekit::FillTemplate(
+                                QStringLiteral(":/server/poster/") + QString::fromLatin1(script),
+                                {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))}})));
     shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Imaxes/loading.gif"),
                              site + QStringLiteral("img/loading.gif"));
     if (checked(form, "haiMiniaturas")) {

@@ -46,6 +46,8 @@ QStringList StylesheetLines(const formkit::Form &form, int posterType, const QSt
 QStringList ShowPageLines(const formkit::Form &form, int posterType);
 // php/errorFolder.php, shown to a user who opens a board not theirs.
 QStringList RefusalPageLines(const formkit::Form &form);
+// php/introDatos.php: the board page, opened only for a board the user may open.
+QStringList BoardPageLines(const formkit::Form &form);
 
 // The site: checks (users folder; no pupil or no group is refused with
 // "EscribaDatos"), the layout with its libraries, the boards with their data

@@ -2,6 +2,7 @@
 
 #include "formkit/form.h"
 #include "poster_editor.h"
+#include "poster_site.h"
 #include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
@@ -25,6 +26,9 @@ shell::TypeDescriptor describe()
     type.operations.createEditor = [] { return CreateEditor(); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        GenerateSite(form, mode);
     };
     type.operations.refresh = [](formkit::Form &form) { ShowForm(form); };
     return type;

@@ -1067,12 +1067,7 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     });
     QObject::connect(clear, &QToolButton::clicked, &form, [picture] { picture->clear(); });
 
-    for (const char *name : {"FondoR", "FondoG", "FondoB", "SeleccionR", "SeleccionG", "SeleccionB",
-                             "BotonR", "BotonG", "BotonB", "FonteR", "FonteG", "FonteB"}) {
-        auto *hidden = makeEdit(form, name, content);
-        hidden->setReadOnly(true);
-        hidden->hide();
-    }
+    AddColourCarriers(form, content);
     auto *letter = makeEdit(form, "comodinLetra", content, 0, QStringLiteral("$00000000"));
     letter->hide();
     auto *pageWildcard = makeEdit(form, "ComodinPaxina", content, 0, QStringLiteral("$00FFFFFF"));
@@ -1090,32 +1085,6 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     }
     columns.left->addStretch(1);
     columns.right->addStretch(1);
-}
-
-// The twelve colour carriers: the defaults, or lines 4 to 15 of the
-// settings file when it has more than 5 lines.
-void fillColourCarriers(formkit::Form &form)
-{
-    const char *names[] = {"FondoR", "FondoG", "FondoB", "SeleccionR", "SeleccionG", "SeleccionB",
-                           "BotonR", "BotonG", "BotonB", "FonteR",     "FonteG",     "FonteB"};
-    QStringList values = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"),
-                          QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("64"),
-                          QStringLiteral("204"), QStringLiteral("204"), QStringLiteral("255"),
-                          QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0")};
-    QFile settings(shell::ProgramFolder + QStringLiteral("plexon.cfg"));
-    if (settings.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(settings.readAll()).split(QLatin1Char('\n'));
-        if (lines.size() > 5) {
-            for (int i = 0; i < 12 && 4 + i < lines.size(); ++i) {
-                const int line = 4 + i;
-                const int start = (line >= 7 && line <= 9) ? 12 : 8;
-                values[i] = lines[line].mid(start, 3).trimmed();
-            }
-        }
-    }
-    for (int i = 0; i < 12; ++i)
-        if (auto *field = edit(form, names[i]))
-            field->setText(values[i]);
 }
 
 } // namespace
@@ -1142,7 +1111,6 @@ formkit::Form *CreateUsuariosEditor()
     shell::SetUpEditorForm(*form, false);
     if (auto *frame = form->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame")))
         frame->RichEnunciado->setPageColor(shell::RgbToColor(0xF9, 0xFF, 0xE1));
-    fillColourCarriers(*form);
     setGridHeadings(*form);
     edit(*form, "Edit9")->setText(ui("UsuarioIncorrecto"));
     edit(*form, "Edit6")->setText(ui("NomeUsu"));

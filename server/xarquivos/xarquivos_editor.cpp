@@ -375,34 +375,6 @@ void buildLabels(formkit::Form &form, QWidget *tab)
     columns.right->addStretch(1);
 }
 
-// Hidden colour edits that the form fills when it is made, from the program's settings file
-// when it holds them.
-void hiddenColours(formkit::Form &form, QWidget *parent)
-{
-    const struct
-    {
-        const char *name;
-        const char *value;
-        int line;
-    } edits[] = {{"FondoR", "255", 5},     {"FondoG", "255", 6},     {"FondoB", "255", 7},
-                 {"SeleccionR", "255", 8}, {"SeleccionG", "128", 9}, {"SeleccionB", "64", 10},
-                 {"BotonR", "204", 11},    {"BotonG", "204", 12},    {"BotonB", "255", 13},
-                 {"FonteR", "0", 14},      {"FonteG", "0", 15},      {"FonteB", "0", 16}};
-    QStringList settings;
-    QFile file(shell::ProgramFolder + QStringLiteral("plexon.cfg"));
-    if (file.open(QIODevice::ReadOnly))
-        settings = pagekit::TextLines(QString::fromUtf8(file.readAll()));
-    for (const auto &edit : edits) {
-        auto *field = form.add<QLineEdit>(latin(edit.name), Kind::Edit, parent, latin(edit.value));
-        field->setReadOnly(true);
-        field->hide();
-        const QString prefix = latin(edit.name) + QLatin1Char('=');
-        const QString line = settings.value(edit.line - 1);
-        if (settings.size() > 5 && line.startsWith(prefix))
-            field->setText(line.mid(prefix.size(), 3).trimmed());
-    }
-}
-
 void setText(formkit::Form &form, const char *name, const QString &text)
 {
     if (auto *edit = form.find<QLineEdit>(latin(name)); edit && !text.isEmpty())
@@ -455,7 +427,7 @@ formkit::Form *CreateEditor()
                           uiText("Etiqueta") + QStringLiteral(" \\ ") + uiText("Mensaxe"));
     buildContent(*form, content);
     buildLabels(*form, labels);
-    hiddenColours(*form, content);
+    AddColourCarriers(*form, content);
     shell::SetUpEditorForm(*form, false);
     TakeViewCommandWithoutServer(*form);
     // A new file exchange starts with these in the interface language; a project keeps its own.

@@ -6,8 +6,11 @@
 #include "../usuarios/users_fixture.h"
 #include "server/chat/chat_page.h"
 #include "server/frame/server_frame.h"
+#include "server/poster/poster_editor.h"
+#include "server/xarquivos/xarquivos_editor.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 
 using testsupport::Ask;
@@ -257,3 +260,33 @@ TEST_F(ServerFrameTest, APreviewReplacesEarlierPreviewsOnTheServerAndOpensTheBro
 }
 
 } // namespace
+
+// Every server editor reads the hidden colours from the settings file at the
+// value after "Name=", three-digit values included (the users site once read
+// "FondoR=240" as "40").
+TEST_F(ServerFrameTest, EveryServerEditorReadsTheSettingsColoursAfterTheirNames)
+{
+    testsupport::writeFile(shell::ProgramFolder + QStringLiteral("plexon.cfg"),
+                           "PLEXON CONFIGURACION\n=======x==x=========\nIdioma=I\n"
+                           "=====CORES======\nFondoR=240\nFondoG=7\nFondoB=30\n"
+                           "SeleccionR=255\nSeleccionG=204\nSeleccionB=1\nBotonR=0\n"
+                           "BotonG=0\nBotonB=255\nFonteR=1\nFonteG=2\nFonteB=123\n");
+    const struct
+    {
+        const char *type;
+        formkit::Form *(*create)();
+    } editors[] = {{"usuarios", server::CreateUsuariosEditor},
+                   {"xarquivos", server::xarquivos::CreateEditor},
+                   {"poster", server::poster::CreateEditor}};
+    for (const auto &editor : editors) {
+        std::unique_ptr<formkit::Form> form(editor.create());
+        auto value = [&](const char *name) {
+            auto *field = form->find<QLineEdit>(QString::fromLatin1(name));
+            return field ? field->text() : QStringLiteral("<missing>");
+        };
+        EXPECT_EQ(value("FondoR"), QStringLiteral("240")) << editor.type;
+        EXPECT_EQ(value("FondoG"), QStringLiteral("7")) << editor.type;
+        EXPECT_EQ(value("SeleccionG"), QStringLiteral("204")) << editor.type;
+        EXPECT_EQ(value("FonteB"), QStringLiteral("123")) << editor.type;
+    }
+}

@@ -1,0 +1,257 @@
+<?php
+{{COMMENT_LINES}}
+// Uploads to a board (background, pictures, sounds and videos), new embeds, the board's
+// properties and the background lock. Files are accepted by their content, stored under names
+// the server makes, inside the board's own folders.
+ini_set('memory_limit', '80M');
+require_once __DIR__ . '/plexonPosterLib.php';
+$reading = ($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && plx_get('typeObj') === 'isOpenBack';
+if (!$reading) plx_require_same_origin();
+$field = function ($name) { return plx_post($name) !== '' ? plx_post($name) : plx_get($name); };
+$folderG = $field('folderG');
+$board = poster_board($folderG);
+if ($board === null) exit;
+
+if ($reading) {
+    $doc = poster_objects($board);
+    $back = $doc ? (poster_all($doc)[0] ?? null) : null;
+    if ($back !== null)
+        plx_json(['isOpen' => poster_field($back, 'isOpen'), 'usrOpen' => poster_field($back, 'usrOpen'),
+                  'dtOpen' => poster_field($back, 'dtOpen')]);
+    exit;
+}
+
+// The upload's own name: its last path component only.
+function poster_upload_name($name)
+{
+    $name = str_replace('\\', '/', (string) $name);
+    return basename($name);
+}
+
+function poster_extension($name)
+{
+    $at = strrpos($name, '.');
+    return $at === false ? '' : strtolower(substr($name, $at + 1));
+}
+
+// user + "_" + the time as 14 digits; a second file of the same second gets "_2", "_3", ...
+function poster_stored_name($folders, $extension)
+{
+    $stem = poster_user() . '_' . date('dmYHis');
+    $name = $stem . '.' . $extension;
+    for ($n = 2; ; ++$n) {
+        $taken = false;
+        foreach ($folders as $folder) if (file_exists($folder . '/' . $name)) $taken = true;
+        if (!$taken) return $name;
+        $name = $stem . '_' . $n . '.' . $extension;
+    }
+}
+
+function poster_too_large($name, $size, $max)
+{
+    return ['error' => 'File too large ' . htmlspecialchars($name, ENT_QUOTES, 'UTF-8') . ' bytes - ' . $size . ' (Max.: ' . $max . ')'];
+}
+
+function poster_decode($file, $type)
+{
+    if ($type === IMAGETYPE_JPEG) return @imagecreatefromjpeg($file);
+    if ($type === IMAGETYPE_GIF) return @imagecreatefromgif($file);
+    if ($type === IMAGETYPE_PNG) return @imagecreatefrompng($file);
+    return false;
+}
+
+function poster_write_picture($image, $type, $width, $height, $target)
+{
+    $copy = imagecreatetruecolor($width, $height);
+    imagealphablending($copy, false);
+    imagesavealpha($copy, true);
+    imagecopyresized($copy, $image, 0, 0, 0, 0, $width, $height, imagesx($image), imagesy($image));
+    $ok = $type === IMAGETYPE_JPEG ? imagejpeg($copy, $target)
+        : ($type === IMAGETYPE_GIF ? imagegif($copy, $target) : imagepng($copy, $target));
+    imagedestroy($copy);
+    return $ok;
+}
+
+function poster_type_extension($type)
+{
+    return $type === IMAGETYPE_JPEG ? 'jpg' : ($type === IMAGETYPE_GIF ? 'gif' : 'png');
+}
+
+// A sound or video by its first bytes.
+function poster_is_media($file, $extension)
+{
+    $head = (string) @file_get_contents($file, false, null, 0, 16);
+    if ($extension === 'mp3') return substr($head, 0, 3) === 'ID3' || (strlen($head) > 1 && ord($head[0]) === 0xFF && (ord($head[1]) & 0xE0) === 0xE0);
+    if (in_array($extension, ['ogg', 'ogv', 'oga'], true)) return substr($head, 0, 4) === 'OggS';
+    if ($extension === 'mp4') return substr($head, 4, 4) === 'ftyp';
+    if ($extension === 'webm') return substr($head, 0, 4) === "\x1A\x45\xDF\xA3";
+    return false;
+}
+
+function poster_hex($colour)
+{
+    return preg_match('/^[0-9a-fA-F]{6}$/', $colour) ? $colour : '000000';
+}
+
+function poster_number($value, $min, $max, $default)
+{
+    if (!preg_match('/^-?\d+(\.\d+)?$/', trim($value))) return $default;
+    return max($min, min($max, 0 + $value));
+}
+
+$pictureTypes = [IMAGETYPE_JPEG, IMAGETYPE_GIF, IMAGETYPE_PNG];
+$action = plx_get('action') !== '' ? plx_get('action') : plx_post('action');
+$reply = null;
+
+if (plx_post('typeObj') === '0' || plx_post('typeSave') === 'escSaveBack') {
+    [$doc, $lock] = poster_begin_change($board) ?? [null, null];
+    if ($doc !== null && ($back = poster_all($doc)[0] ?? null) !== null) {
+        poster_lock_fields($back, plx_post('typeObj') === '0');
+        poster_save($doc, $board);
+    }
+    plx_unlock($lock);
+    exit;
+}
+
+if ($action === 'saveBack') {
+    $css = '';
+    if (plx_get('ischk') === 'Y') {
+        $upload = plx_check_upload('imaxenBack', (int) sizeMaxBack, $pictureTypes);
+        $name = poster_upload_name($_FILES['imaxenBack']['name'] ?? '');
+        $extension = poster_extension($name);
+        if (!in_array($extension, ['jpg', 'jpeg', 'gif', 'png'], true) || plx_forbidden_name($name)) {
+            plx_json(['error' => htmlspecialchars($extension, ENT_QUOTES, 'UTF-8') . ': File type not allowed']);
+            exit;
+        }
+        if (isset($upload['error'])) {
+            plx_json($upload['error'] === 'size' ? poster_too_large($name, (int) ($_FILES['imaxenBack']['size'] ?? 0), sizeMaxBack)
+                                                 : ['error' => $upload['error'] === 'type' || $upload['error'] === 'pixels'
+                                                        ? $extension . ': File type not allowed'
+                                                        : 'There was an error uploading the file. It could not be saved.']);
+            exit;
+        }
+        // A name safe in a css address and on every server.
+        $stored = preg_replace('/[^A-Za-z0-9_.-]/', '_', $name) . '_back.' . $extension;
+        if (!move_uploaded_file($upload['tmp'], $board . '/back/' . $stored)) {
+            plx_json(['error' => 'There was an error uploading the file. It could not be saved.']);
+            exit;
+        }
+        $css = 'background-image:url(../' . folderWork . $folderG . '/back/' . $stored . ')|';
+    }
+    $position = in_array(plx_get('position'), ['bottom', 'center', 'inherit', 'left', 'right', 'top'], true) ? plx_get('position') : 'center';
+    $repeat = in_array(plx_get('repeat'), ['inherit', 'no-repeat', 'repeat', 'repeat-x', 'repeat-y'], true) ? plx_get('repeat') : 'repeat';
+    $css .= 'background-color:#' . poster_hex(plx_get('color')) . '|background-position:' . $position . '|background-repeat:' . $repeat . '|';
+    [$doc, $lock] = poster_begin_change($board) ?? [null, null];
+    if ($doc !== null && ($back = poster_all($doc)[0] ?? null) !== null) {
+        poster_lock_fields($back, false);
+        poster_set($back, 'usr', poster_user());
+        foreach (['coment', 'alt', 'innerHtml', 'link'] as $name) poster_set($back, $name, '-');
+        poster_set($back, 'css', $css);
+        poster_set($back, 'dt', poster_now());
+        poster_save($doc, $board);
+    }
+    plx_unlock($lock);
+    plx_json(['error' => 'OK']);
+    exit;
+}
+
+if ($action === 'saveImage' || $action === 'saveMedia') {
+    $picture = $action === 'saveImage';
+    $input = $picture ? 'imaxen' : 'media';
+    $max = (int) ($picture ? sizeMaxBack : sizeMaxMedia);
+    $name = poster_upload_name($_FILES[$input]['name'] ?? '');
+    $extension = poster_extension($name);
+    $allowed = $picture ? ['jpg', 'jpeg', 'gif', 'png'] : ['mp3', 'ogg', 'ogv', 'oga', 'mp4', 'webm'];
+    if (!in_array($extension, $allowed, true) || plx_forbidden_name($name)) {
+        plx_json(['error' => htmlspecialchars($extension, ENT_QUOTES, 'UTF-8') . ': File type not allowed']);
+        exit;
+    }
+    $upload = plx_check_upload($input, $max, $picture ? $pictureTypes : []);
+    if (isset($upload['error'])) {
+        plx_json($upload['error'] === 'size' ? poster_too_large($name, (int) ($_FILES[$input]['size'] ?? 0), $max)
+                                             : ['error' => $upload['error'] === 'type' || $upload['error'] === 'pixels'
+                                                    ? $extension . ': File type not allowed' : 'File upload error']);
+        exit;
+    }
+    if (!$picture && !poster_is_media($upload['tmp'], $extension)) {
+        plx_json(['error' => $extension . ': File type not allowed']);
+        exit;
+    }
+    $lockFiles = plx_lock($board, true);
+    if ($picture) {
+        $image = poster_decode($upload['tmp'], $upload['image']);
+        if ($image === false) {
+            plx_unlock($lockFiles);
+            plx_json(['error' => $extension . ': File type not allowed']);
+            exit;
+        }
+        $type = $upload['image'];
+        $stored = poster_stored_name([$board . '/img/original', $board . '/img/thumbs'], poster_type_extension($type));
+        $ratio = imagesy($image) / imagesx($image);
+        $large = (int) poster_number(plx_post('anchoOriginal'), 50, 2000, 600);
+        $small = (int) poster_number(plx_post('anchoThumb'), 25, 2000, 200);
+        $ok = poster_write_picture($image, $type, $large, max(1, (int) round($large * $ratio)), $board . '/img/original/' . $stored)
+            && poster_write_picture($image, $type, $small, max(1, (int) round($small * $ratio)), $board . '/img/thumbs/' . $stored);
+        imagedestroy($image);
+        @unlink($upload['tmp']);
+        $css = 'text-align:' . (in_array(plx_post('fontAliImg'), ['left', 'right', 'center', 'justify'], true) ? plx_post('fontAliImg') : 'left')
+             . '|transform:rotate(' . poster_number(plx_post('xiroImg'), -360, 360, 0) . 'deg)|opacity:' . poster_number(plx_post('transparenciaImg'), 0, 1, 1)
+             . '|border-style:solid|border-width:' . (int) poster_number(plx_post('bordeImg'), 0, 50, 0) . 'px|padding:0px|border-color:#' . poster_hex(plx_post('cBorde')) . '|';
+        if (plx_post('iTransparente') === 'N') $css .= 'background-color:#' . poster_hex(plx_post('cFondo')) . '|';
+        if (plx_post('iSombra') === 'Y') $css .= 'box-shadow:rgb(136, 136, 136) 0px 0px 5px 0px|';
+        $object = ['Image', poster_clean_plain(plx_post('comentaImaxen')), poster_clean_plain(plx_post('altImaxen')),
+                   '../' . folderWork . $folderG . '/img/thumbs/' . $stored, poster_clean_link(plx_post('urlImaxen')), $css];
+    } else {
+        $stored = poster_stored_name([$board . '/media'], $extension);
+        $ok = move_uploaded_file($upload['tmp'], $board . '/media/' . $stored);
+        $object = [in_array($extension, ['mp4', 'webm', 'ogv'], true) ? 'Video' : 'Audio', '-', '-',
+                   '../' . folderWork . $folderG . '/media/' . $stored, '-', 'background-image:none|'];
+    }
+    $doc = $ok ? poster_objects($board) : null;
+    $added = $doc !== null ? poster_append($doc, ...$object) : null;
+    if ($added !== null) poster_save($doc, $board);
+    plx_unlock($lockFiles);
+    plx_json(['error' => $added !== null ? 'OK' : ($picture ? 'There was an error uploading the file. It could not be saved.' : 'File upload error')]);
+    exit;
+}
+
+if ($action === 'saveEmbed') {
+    $code = poster_code_embed(plx_post('codigoEmbed'));
+    [$doc, $lock] = poster_begin_change($board) ?? [null, null];
+    $added = $doc !== null && $code !== null && $code !== '' ? poster_append($doc, 'Embed', '-', '-', $code, '-', 'text-align:center|') : null;
+    if ($added !== null) poster_save($doc, $board);
+    plx_unlock($lock);
+    if ($added !== null) plx_json(['error' => 'OK']);
+    exit;
+}
+
+if ($action === 'saveProp') {
+    $thumb = null;
+    $upload = plx_check_upload('imaxenProper', (int) sizeMaxBack, $pictureTypes);
+    if (!isset($upload['error']) || $upload['error'] !== 'none') {
+        $image = isset($upload['error']) ? false : poster_decode($upload['tmp'], $upload['image']);
+        if ($image === false) {
+            plx_text('File type not allowed');
+            exit;
+        }
+        $name = 'prop_' . poster_user() . '.' . poster_type_extension($upload['image']);
+        $width = max(1, (int) round(75 * imagesx($image) / imagesy($image)));
+        if (poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name))
+            $thumb = '../' . folderWork . $folderG . '/thumb/' . $name;
+        imagedestroy($image);
+    }
+    $work = poster_work_folder();
+    $lock = plx_lock($work, true);
+    $list = poster_folder_list();
+    if ($list !== null) {
+        foreach ($list->getElementsByTagName('folder') as $folder)
+            if (trim(plx_child_text($folder, 'folderName')) === '../' . folderWork . $folderG) {
+                poster_set($folder, 'title', poster_clean_plain(plx_post('comentaProper')));
+                if ($thumb !== null) poster_set($folder, 'thumb', $thumb);
+            }
+        plx_save_xml($list, $work . 'foldersWork.xml');
+    }
+    plx_unlock($lock);
+    plx_json(['error' => 'OK']);
+}
+?>

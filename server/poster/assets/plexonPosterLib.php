@@ -1,0 +1,329 @@
+<?php
+{{COMMENT_LINES}}
+// What every page and script of the poster site shares: the login, the one rule that says who
+// may open which board, the board folder check, the stored texts through an allow-list and one
+// lock per change of a board.
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FILENAME']) === __FILE__) {
+    http_response_code(404);
+    exit;
+}
+require_once __DIR__ . '/plexonGuard.php';
+plx_start_session();
+// The show page's script asks without a login; every other script makes the user log in.
+$slogin_noauthpage = defined('POSTER_PUBLIC') ? 1 : 0;
+$slogin_pagetitle = '';
+require_once __DIR__ . '/para.php';
+require_once __DIR__ . '/cfg2.php';
+// The users site's copy lies in the site folder.
+require_once __DIR__ . '/../' . prof2 . profUname . uName . '/' . uName . '_lib.php';
+// Lock times, change times and the server clock in one zone.
+date_default_timezone_set('Europe/Madrid');
+
+// The pages read object ids from three digits.
+define('POSTER_MAX_ID', 999);
+// The largest drawing, as the data URL the page sends.
+define('POSTER_MAX_DRAWING', 4 * 1048576);
+define('POSTER_MAX_TEXT', 100000);
+
+function poster_user()
+{
+    return isset($GLOBALS['slogin_Username']) && is_string($GLOBALS['slogin_Username'])
+        ? trim($GLOBALS['slogin_Username']) : '';
+}
+
+function poster_is_teacher()
+{
+    $user = poster_user();
+    if ($user === '') return false;
+    $type = plx_user_type($user);
+    return $type === 'profe' || $type === 'admin';
+}
+
+function poster_now()
+{
+    return date('d-m-Y H:i:s');
+}
+
+function poster_work_folder()
+{
+    return __DIR__ . '/../' . folderWork;
+}
+
+function poster_folder_list()
+{
+    return plx_load_xml(poster_work_folder() . 'foldersWork.xml');
+}
+
+// The board access rule: a teacher opens every listed board, a pupil the boards listed with his
+// or her name; in a class desktop the one board of a shared poster is everybody's.
+function poster_may_open($folderName, $doc = null)
+{
+    $user = poster_user();
+    if ($user === '') return false;
+    $doc = $doc ?? poster_folder_list();
+    if ($doc === null) return false;
+    $listed = false;
+    $own = false;
+    foreach ($doc->getElementsByTagName('folder') as $folder) {
+        if (trim(plx_child_text($folder, 'folderName')) !== $folderName) continue;
+        $listed = true;
+        if (trim(plx_child_text($folder, 'folderUsu')) === $user) $own = true;
+    }
+    if (!$listed) return false;
+    if ($own || poster_is_teacher()) return true;
+    return prof2 === '../' && postertype === '0' && $folderName === '../' . folderWork . posterfolder;
+}
+
+// A board folder's last name component as the pages send it.
+function poster_valid_board_name($name)
+{
+    return is_string($name) && $name !== '.' && $name !== '..'
+        && preg_match('/^[A-Za-z0-9_.@-]{1,64}$/', $name) === 1;
+}
+
+// The board folder that folderG names, when the user may open it; else null.
+function poster_board($folderG)
+{
+    if (!poster_valid_board_name($folderG)) return null;
+    if (!poster_may_open('../' . folderWork . $folderG)) return null;
+    $real = realpath(poster_work_folder() . $folderG);
+    return $real !== false && is_dir($real) ? $real : null;
+}
+
+// The board folder that a "path" names: exactly a listed folderName, open to everyone (the show
+// page is public).
+function poster_board_of_path($path)
+{
+    if (!is_string($path) || strpos($path, '../' . folderWork) !== 0) return null;
+    $name = substr($path, strlen('../' . folderWork));
+    if (!poster_valid_board_name($name)) return null;
+    $doc = poster_folder_list();
+    if ($doc === null) return null;
+    foreach ($doc->getElementsByTagName('folder') as $folder)
+        if (trim(plx_child_text($folder, 'folderName')) === $path) {
+            $real = realpath(poster_work_folder() . $name);
+            return $real !== false && is_dir($real) ? $real : null;
+        }
+    return null;
+}
+
+// ---- board objects ----
+
+function poster_objects($board)
+{
+    return plx_load_xml($board . '/objects.xml');
+}
+
+function poster_save($doc, $board)
+{
+    return plx_save_xml($doc, $board . '/objects.xml');
+}
+
+function poster_all($doc)
+{
+    $all = [];
+    foreach ($doc->getElementsByTagName('obj') as $obj) $all[] = $obj;
+    return $all;
+}
+
+function poster_field(DOMElement $obj, $name)
+{
+    return plx_child_text($obj, $name);
+}
+
+function poster_set(DOMElement $obj, $name, $value)
+{
+    foreach ($obj->childNodes as $child)
+        if ($child instanceof DOMElement && $child->tagName === $name) {
+            while ($child->firstChild !== null) $child->removeChild($child->firstChild);
+            $child->appendChild($obj->ownerDocument->createTextNode($value));
+            return;
+        }
+    plx_add_child($obj->ownerDocument, $obj, $name, $value);
+}
+
+// The object whose id equals numId as text, or, with $leading, the whole number of numId's
+// leading digits (the pages also send whole element ids such as "012_Text").
+function poster_find($doc, $numId, $leading = false)
+{
+    if (!is_string($numId)) return null;
+    if ($leading) {
+        if (!preg_match('/^(\d+)/', $numId, $m)) return null;
+        $numId = (string) (int) $m[1];
+    }
+    $found = null;
+    foreach (poster_all($doc) as $obj)
+        if (trim(poster_field($obj, 'id')) === $numId) $found = $obj;
+    return $found;
+}
+
+function poster_lock_fields(DOMElement $obj, $open)
+{
+    poster_set($obj, 'isOpen', $open ? 'Y' : 'N');
+    poster_set($obj, 'dtOpen', $open ? poster_now() : '-');
+    poster_set($obj, 'usrOpen', $open ? poster_user() : '-');
+}
+
+// Appends an object with the next id; null when the board holds id 999 already.
+function poster_append($doc, $type, $coment, $alt, $innerHtml, $link, $css)
+{
+    $max = 0;
+    foreach (poster_all($doc) as $obj) $max = max($max, (int) poster_field($obj, 'id'));
+    if ($max + 1 > POSTER_MAX_ID) return null;
+    $obj = $doc->createElement('obj');
+    $doc->documentElement->appendChild($obj);
+    $values = ['id' => (string) ($max + 1), 'type' => $type, 'isOpen' => 'N', 'dtOpen' => '-',
+               'usrOpen' => '-', 'usr' => poster_user(), 'coment' => $coment, 'alt' => $alt,
+               'innerHtml' => $innerHtml, 'link' => $link, 'css' => $css, 'dt' => poster_now()];
+    foreach ($values as $name => $value) plx_add_child($doc, $obj, $name, $value);
+    return $obj;
+}
+
+// ---- a change of a board: a POST of a page of this site, one lock for read, change, write ----
+
+function poster_begin_change($board)
+{
+    plx_require_same_origin();
+    $lock = plx_lock($board, true);
+    $doc = poster_objects($board);
+    if ($doc === null) {
+        plx_unlock($lock);
+        return null;
+    }
+    return [$doc, $lock];
+}
+
+// ---- stored texts ----
+
+// "~" and "|" separate the values of the replies: inside a value they are character references.
+function poster_inert_separators($text)
+{
+    return str_replace(['~', '|'], ['&#126;', '&#124;'], $text);
+}
+
+function poster_text_rules()
+{
+    $style = 'style';
+    $common = ['style' => $style, 'class' => 'class'];
+    $tags = [];
+    foreach (['p', 'div', 'span', 'b', 'i', 'u', 's', 'em', 'strong', 'br', 'ul', 'ol', 'li',
+              'h1', 'h2', 'h3', 'h4', 'sub', 'sup', 'blockquote'] as $tag) $tags[$tag] = $common;
+    $tags['font'] = ['color' => 'text', 'size' => 'number', 'face' => 'text', 'style' => $style];
+    $tags['a'] = ['href' => 'url', 'target' => 'target', 'style' => $style];
+    return ['tags' => $tags, 'drop' => ['script', 'style', 'iframe', 'object', 'embed', 'svg', 'math', 'template'],
+            'styles' => ['color', 'background-color', 'font-size', 'font-weight', 'font-style',
+                         'font-family', 'text-align', 'text-decoration'],
+            'schemes' => ['http', 'https', 'mailto'], 'relative' => true, 'frames' => [],
+            'classes' => []];
+}
+
+function poster_embed_rules()
+{
+    $media = ['src' => 'url', 'width' => 'number', 'height' => 'number', 'controls' => 'text',
+              'style' => 'style'];
+    return ['tags' => ['iframe' => ['src' => 'frame', 'width' => 'number', 'height' => 'number',
+                                    'frameborder' => 'number', 'allowfullscreen' => 'text',
+                                    'title' => 'text', 'style' => 'style'],
+                       'video' => $media, 'audio' => $media,
+                       'source' => ['src' => 'url', 'type' => 'text']],
+            'drop' => ['script', 'style', 'object', 'embed', 'svg', 'math', 'template'],
+            'styles' => ['width', 'height', 'border'],
+            'schemes' => ['http', 'https'], 'relative' => false,
+            'frames' => ['#^https?://[^\s"\'<>]+$#i'], 'classes' => []];
+}
+
+function poster_clean_html($html)
+{
+    $html = plx_clean_text($html, true);
+    if (plx_length($html) > POSTER_MAX_TEXT) return null;
+    return poster_inert_separators(plx_filter_html($html, poster_text_rules()));
+}
+
+// An embed as it is stored: allowed code with "<", ">" and backslash-quote coded.
+function poster_code_embed($code)
+{
+    $code = plx_clean_text($code, true);
+    if (plx_length($code) > POSTER_MAX_TEXT) return null;
+    $clean = poster_inert_separators(plx_filter_html($code, poster_embed_rules()));
+    return str_replace(['<', '>', '\\"'], ['*;', ';*', '||'], $clean);
+}
+
+function poster_decode_embed($stored)
+{
+    return str_replace(['*;', ';*', '||'], ['<', '>', '\\"'], $stored);
+}
+
+// A link: http, https, mailto or relative, else "-".
+function poster_clean_link($url)
+{
+    $url = trim(plx_clean_text($url));
+    if ($url === '' || $url === '-' || plx_length($url) > 2000 || !plx_url_allowed($url, ['http', 'https', 'mailto'], true))
+        return '-';
+    return str_replace(['"', '<', '>', '~', '|'], ['%22', '%3C', '%3E', '%7E', '%7C'], $url);
+}
+
+// A plain text (a comment, an alternative text) as inert text.
+function poster_clean_plain($text)
+{
+    $text = trim(plx_clean_text($text));
+    if (plx_length($text) > 2000) $text = mb_substr($text, 0, 2000, 'UTF-8');
+    return poster_inert_separators(htmlspecialchars($text, ENT_QUOTES, 'UTF-8'));
+}
+
+// An object's css: entries "name:value|" whose values hold no markup, no separator and no
+// address; the background's picture only from this board's back folder.
+function poster_clean_css($css, $board = null, $folderG = '')
+{
+    if (!is_string($css) || strlen($css) > 4000) return '';
+    $kept = '';
+    foreach (explode('|', $css) as $entry) {
+        $pair = explode(':', $entry, 2);
+        if (count($pair) !== 2) continue;
+        $name = strtolower(trim($pair[0]));
+        $value = trim($pair[1]);
+        if (!preg_match('/^-?[a-z][a-z-]{0,40}$/', $name) || $value === '') continue;
+        if ($name === 'background-image' && $board !== null
+            && preg_match('#^url\(\.\./' . preg_quote(folderWork . $folderG, '#') . '/back/([^/\\\\()\'"\s]+)\)$#', $value, $m)) {
+            if (plx_confined_path($m[1], [$board . '/back']) !== null) $kept .= $name . ':' . $value . '|';
+            continue;
+        }
+        if (!preg_match('/^[#a-zA-Z0-9 ,.%()\-]{1,200}$/', $value)) continue;
+        if (preg_match_all('/([a-z\-]+)\s*\(/i', $value, $all))
+            foreach ($all[1] as $function)
+                if (!preg_match('/^(rgb|rgba|rotate|translate|scale)$/i', $function)) continue 2;
+        $kept .= $name . ':' . $value . '|';
+    }
+    return $kept;
+}
+
+// A drawing: only a PNG data URL under the cap, whose bytes are a PNG.
+function poster_clean_drawing($data)
+{
+    if (!is_string($data) || strlen($data) > POSTER_MAX_DRAWING) return null;
+    if (!preg_match('#^data:image/png;base64,([A-Za-z0-9+/]+={0,2})$#', $data, $m)) return null;
+    $bytes = base64_decode($m[1], true);
+    if ($bytes === false || substr($bytes, 0, 8) !== "\x89PNG\r\n\x1a\n") return null;
+    return $data;
+}
+
+// The address of a stored file of this board: "../" + folderWork + board + "/" + sub + "/" + name,
+// the file existing there.
+function poster_board_file($address, $board, $folderG, $sub)
+{
+    $prefix = '../' . folderWork . $folderG . '/' . $sub . '/';
+    if (!is_string($address) || strpos($address, $prefix) !== 0) return null;
+    $name = substr($address, strlen($prefix));
+    return plx_confined_path($name, [$board . '/' . $sub]) === null ? null : $address;
+}
+
+// What a reply shows of a stored object: its texts filtered again on the way out.
+function poster_shown_inner($type, $inner)
+{
+    if ($type === 'Text') return poster_inert_separators(plx_filter_html($inner, poster_text_rules()));
+    if ($type === 'Embed')
+        return str_replace(['<', '>', '\\"'], ['*;', ';*', '||'],
+                           poster_inert_separators(plx_filter_html(poster_decode_embed($inner), poster_embed_rules())));
+    if ($type === 'Image' && strpos($inner, 'data:') === 0) return poster_clean_drawing($inner) ?? '';
+    return poster_inert_separators($inner);
+}
+?>

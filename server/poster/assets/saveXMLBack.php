@@ -1,0 +1,103 @@
+<?php
+{{COMMENT_LINES}}
+// New texts, drawings, pictures, media and embeds on a board; saving and releasing an edited
+// object or the background. Every value is checked before it is stored.
+require_once __DIR__ . '/plexonPosterLib.php';
+plx_require_same_origin();
+$folderG = plx_post('folderG');
+$board = poster_board($folderG);
+if ($board === null) exit;
+$change = poster_begin_change($board);
+if ($change === null) exit;
+[$doc, $lock] = $change;
+$typeSave = plx_post('typeSave');
+$css = poster_clean_css(plx_post('css'));
+$reply = null;
+$changed = false;
+$all = poster_all($doc);
+$appended = function ($obj, $extra = []) use (&$changed, &$reply, $all) {
+    if ($obj === null) return;
+    $changed = true;
+    $reply = ['numero' => count($all), 'id' => poster_field($obj, 'id'), 'vDate' => poster_field($obj, 'dt')] + $extra;
+};
+if ($typeSave === 'saveNewText') {
+    $text = poster_clean_html(plx_post('txt'));
+    if ($text !== null)
+        $appended(poster_append($doc, 'Text', '-', '-', $text, poster_clean_link(plx_post('url')), $css));
+} elseif ($typeSave === 'pngFile') {
+    $drawing = poster_clean_drawing(plx_post('imageData'));
+    if ($drawing !== null) $appended(poster_append($doc, 'Image', '-', '-', $drawing, '-', $css));
+} elseif ($typeSave === 'saveNewImage') {
+    $picture = poster_board_file(plx_post('imgSRC'), $board, $folderG, 'img/thumbs');
+    if ($picture !== null)
+        $appended(poster_append($doc, 'Image', poster_clean_plain(plx_post('com')), poster_clean_plain(plx_post('alt')),
+                                $picture, poster_clean_link(plx_post('url')), $css));
+} elseif ($typeSave === 'saveNewMedia') {
+    $media = poster_board_file(plx_post('iH'), $board, $folderG, 'media');
+    $type = plx_post('typeM');
+    if ($media !== null && ($type === 'Audio' || $type === 'Video'))
+        $appended(poster_append($doc, $type, '-', '-', $media, '-', $css));
+} elseif ($typeSave === 'saveNewEmbed') {
+    $code = poster_code_embed(plx_post('txt'));
+    if ($code !== null && $code !== '') {
+        $obj = poster_append($doc, 'Embed', '-', '-', $code, '-', $css);
+        $appended($obj, ['codigo' => $code]);
+    }
+} elseif ($typeSave === 'actNewText' || $typeSave === 'actNewEmbed') {
+    $obj = null;
+    foreach (array_slice($all, 1) as $candidate)
+        if (trim(poster_field($candidate, 'id')) === plx_post('numId')) $obj = $candidate;
+    $embed = $obj !== null && poster_field($obj, 'type') === 'Embed';
+    if ($obj !== null && $embed === ($typeSave === 'actNewEmbed')) {
+        $ok = true;
+        if (!$embed) {
+            $type = poster_field($obj, 'type');
+            $inner = poster_field($obj, 'innerHtml');
+            // A text gets its new text; a picture, drawing or media keeps the file it shows.
+            if ($type === 'Text') {
+                $inner = poster_clean_html(plx_post('txt'));
+                $ok = $inner !== null;
+            }
+            if ($ok) {
+                poster_set($obj, 'coment', poster_clean_plain(plx_post('comen')));
+                poster_set($obj, 'alt', poster_clean_plain(plx_post('alter')));
+                poster_set($obj, 'innerHtml', $inner);
+                poster_set($obj, 'link', poster_clean_link(plx_post('url')));
+            }
+        }
+        if ($ok) {
+            poster_lock_fields($obj, false);
+            poster_set($obj, 'usr', poster_user());
+            poster_set($obj, 'css', $css);
+            poster_set($obj, 'dt', poster_now());
+            $changed = true;
+        }
+    }
+} elseif ($typeSave === 'escActNewText') {
+    $obj = poster_find($doc, plx_post('numId'), true);
+    if ($obj !== null) {
+        poster_lock_fields($obj, false);
+        $changed = true;
+    }
+} elseif ($typeSave === 'escSaveBack') {
+    if (isset($all[0])) {
+        poster_lock_fields($all[0], false);
+        $changed = true;
+    }
+} elseif ($typeSave === 'saveBack') {
+    if (isset($all[0])) {
+        $back = $all[0];
+        poster_set($back, 'id', '0');
+        poster_set($back, 'type', 'back');
+        poster_lock_fields($back, false);
+        poster_set($back, 'usr', poster_user());
+        foreach (['coment', 'alt', 'innerHtml', 'link'] as $name) poster_set($back, $name, '-');
+        poster_set($back, 'css', poster_clean_css(plx_post('css'), $board, $folderG));
+        poster_set($back, 'dt', poster_now());
+        $changed = true;
+    }
+}
+if ($changed) poster_save($doc, $board);
+plx_unlock($lock);
+if ($reply !== null) plx_json($reply);
+?>

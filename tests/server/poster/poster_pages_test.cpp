@@ -1,0 +1,50 @@
+// Publishes the poster sites that the HTTP and browser tests play, into the web pages folder,
+// each with a copy of its class's users site (coord/c00rd admin, luis/lu1s and marta/m4rta
+// teachers, Ana/an4pass, berto/b3rto, carla/c4rla and alu01/clave01 ... alu30/clave30 pupils):
+//   server/poster/mural    one board per pupil
+//   server/poster/comun    one board for the whole class
+
+#include "../usuarios/users_fixture.h"
+#include "server/poster/poster_editor.h"
+#include "server/poster/poster_site.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class PosterPagesTest : public servertest::ServerFixture
+{
+public:
+    QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/poster"); }
+
+    QString publishPoster(const QString &usersSite, const QString &name, int mode)
+    {
+        std::unique_ptr<formkit::Form> page(server::poster::CreateEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
+        page->find<formkit::RadioGroup>(QStringLiteral("tipoGrupo"))->setItemIndex(mode);
+        setText(*page, "Iniciais", name);
+        setText(*page, "Tit_paxinas", QStringLiteral("Mural da clase"));
+        setText(*page, "Tit", QStringLiteral("O noso mural"));
+        testsupport::DialogScript script;
+        server::poster::GenerateSite(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return root() + QLatin1Char('/') + name;
+    }
+};
+
+TEST_F(PosterPagesTest, PublishesTheSitesTheBrowserTestsUse)
+{
+    QDir(root()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(root()));
+    fillClass();
+    addClassOfThirty();
+    const QString aula = publishUsers(QStringLiteral("aula"), root());
+    for (const auto &[name, mode] : {std::pair{QStringLiteral("mural"), 1}, {QStringLiteral("comun"), 0}}) {
+        const QString site = publishPoster(aula, name, mode);
+        EXPECT_TRUE(QFileInfo(site + QStringLiteral("/php/openPoster.php")).isFile()) << name.toStdString();
+        EXPECT_EQ(servertest::phpLintFailures(site), QStringList()) << name.toStdString();
+    }
+}
+
+} // namespace

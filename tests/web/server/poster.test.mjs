@@ -1,0 +1,293 @@
+// The poster's server scripts over HTTP: who opens which board, what a change must carry, what
+// is stored of hostile texts, drawings and file names, the limits, and thirty pupils at once.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import os from 'node:os';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+import { phpPath } from '../php.mjs';
+import { Client, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+
+const skip = skipUnless('poster', 'mural/php/openPoster.php',
+                        'the poster has not been published (server_poster_pages_test)');
+const serveSites = () => serveTypeSites('poster', { at: 'poster' });
+const php = (site, script) => `/poster/${site}/php/${script}`;
+const PNG = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
+
+function board(root, site) {
+    const work = path.join(root, 'poster', site, 'plexonWorkFiles', site);
+    const list = fs.readFileSync(path.join(work, 'foldersWork.xml'), 'utf8');
+    const entries = [...list.matchAll(/<id>(\d+)<\/id>[\s\S]*?<folderName>([^<]*)<\/folderName>\s*<folderUsu>([^<]*)<\/folderUsu>/g)]
+        .map(([, id, name, user]) => ({ id, board: name.split('/').pop(), user }));
+    return {
+        work, entries,
+        idOf: (user) => entries.find((e) => e.user === user).id,
+        objects: (name) => fs.readFileSync(path.join(work, name, 'objects.xml'), 'utf8'),
+        file: (name, relative) => path.join(work, name, relative),
+    };
+}
+
+async function loggedIn(server, site, user, password) {
+    const client = new Client(server.origin);
+    await client.login(php(site, 'plexonPosterXML.php?typeFunc=giveMeDate'), user, password);
+    return client;
+}
+
+// A change as the board page sends it: a POST naming this site as its origin.
+async function change(client, site, script, form, { origin = client.origin } = {}) {
+    const answer = await client.request(php(site, script), { form, headers: origin ? { Origin: origin } : {} });
+    return { status: answer.status, text: answer.text, json: answer.status === 200 && answer.text ? JSON.parse(answer.text) : null };
+}
+
+async function read(client, site, script, query) {
+    const answer = await client.request(`${php(site, script)}?${new URLSearchParams(query)}`);
+    return answer.text ? JSON.parse(answer.text) : null;
+}
+
+// A picture made by PHP's GD, as a file's bytes.
+async function picture(width, height, format = 'png') {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-poster-')), `p.${format}`);
+    await promisify(execFile)(phpPath, ['-r', `$i = imagecreatetruecolor(${width}, ${height}); image${format}($i, ${JSON.stringify(file)});`]);
+    return fs.readFileSync(file);
+}
+
+async function pictureSize(file) {
+    const { stdout } = await promisify(execFile)(phpPath, ['-r', `echo implode("x", array_slice(getimagesize(${JSON.stringify(file)}), 0, 2));`]);
+    return stdout;
+}
+
+// An upload as the board page sends it: multipart, the action in the query, the session's token.
+async function upload(client, site, query, fields, file, { token = true } = {}) {
+    const data = new FormData();
+    if (token) data.append('slogin_token', JSON.parse((await client.request(`/poster/${site}/php/plexonAjaxLogin.php?action=login`)).text).tok);
+    for (const [key, value] of Object.entries(fields)) data.append(key, value);
+    if (file) data.append(file.field, new Blob([file.bytes], { type: file.type }), file.name);
+    const answer = await fetch(`${client.origin}${php(site, 'plexonPosterBack.php')}?${new URLSearchParams(query)}`, {
+        method: 'POST', body: data, redirect: 'manual', headers: { Cookie: client.cookieHeader() } });
+    const text = await answer.text();
+    return { status: answer.status, text, json: answer.status === 200 && text.startsWith('{') ? JSON.parse(text) : null };
+}
+
+async function wellFormed(file) {
+    const { stdout } = await promisify(execFile)(phpPath, ['-r', `libxml_use_internal_errors(true); echo simplexml_load_file(${JSON.stringify(file)}) === false ? "broken" : "ok";`]);
+    return stdout === 'ok';
+}
+
+test('the board opener and every script serve a board only to its owner and the teachers', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const b = board(root, 'mural');
+    const ana = await loggedIn(server, 'mural', 'Ana', 'an4pass');
+    const berto = await loggedIn(server, 'mural', 'berto', 'b3rto');
+    const luis = await loggedIn(server, 'mural', 'luis', 'lu1s');
+    const open = async (client, num) => (await client.request(php('mural', `openPoster.php?num=${num}`))).headers.get('location');
+    assert.equal(await open(ana, b.idOf('Ana')), 'introDatos.php?folderGroup=Ana');
+    assert.equal(await open(luis, b.idOf('Ana')), 'introDatos.php?folderGroup=Ana');
+    assert.equal(await open(berto, b.idOf('Ana')), 'errorFolder.php');
+    assert.equal(await open(ana, 9999), 'errorFolder.php');
+    // The board page, for the board's owner only; a hostile name never reaches the page.
+    const page = await ana.request(php('mural', 'introDatos.php?folderGroup=Ana'));
+    assert.equal(page.status, 200);
+    assert.match(page.text, /<div id="path">Ana<\/div>/);
+    assert.match(page.text, /<meta name="plexon-token" content="[0-9a-f]{64}">/);
+    for (const folderGroup of ['Ana', '<b>x', '../mural/Ana'])
+        assert.equal((await berto.request(php('mural', `introDatos.php?folderGroup=${encodeURIComponent(folderGroup)}`))).headers.get('location'),
+                     'errorFolder.php', folderGroup);
+    // Without a login the opener shows the login form and goes nowhere.
+    const visitor = await new Client(server.origin).request(php('mural', `openPoster.php?num=${b.idOf('Ana')}`));
+    assert.equal(visitor.headers.get('location'), null);
+
+    const first = await change(ana, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'Ana', css: 'left:10px|top:20px|', url: '', txt: 'Ola' });
+    assert.equal(first.json.id, '1');
+    assert.match(b.objects('Ana'), /<usr>Ana<\/usr>/);
+    const teacher = await change(luis, 'mural', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'Ana', css: '', url: '', txt: 'Ben' });
+    assert.equal(teacher.json.id, '2');
+    await change(ana, 'mural', 'openEditXML.php', { typeObj: 'obj', folderG: 'Ana', numId: '1' });
+    const locked = await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'isOpen', folderG: 'Ana', numId: '1' });
+    assert.equal(locked.isOpen, 'Y');
+    assert.equal(locked.usrOpen, 'Ana', 'the holder is the session user');
+    const before = b.objects('Ana');
+
+    // berto, on Ana's board, by every name of it: nothing read, nothing changed.
+    for (const folderG of ['Ana', '../mural/Ana', 'Ana/', '..', '']) {
+        assert.equal(await read(berto, 'mural', 'giveXMLBack.php', { typeObj: 'objects', folderG }), null, folderG);
+        for (const [script, form] of [
+            ['saveXMLBack.php', { typeSave: 'saveNewText', folderG, css: '', url: '', txt: 'x' }],
+            ['saveXMLBack.php', { typeSave: 'actNewText', folderG, numId: '1', css: '', url: '', txt: 'x', comen: '', alter: '' }],
+            ['saveXMLBack.php', { typeSave: 'saveBack', folderG, css: 'background-color:#000000|' }],
+            ['openEditXML.php', { typeObj: 'deleteOBJ', folderG, numId: '1' }],
+            ['openEditXML.php', { typeObj: 'obj', folderG, numId: '2' }]]) {
+            const answer = await change(berto, 'mural', script, form);
+            assert.equal(answer.text, '', `${script} ${form.typeSave ?? form.typeObj} ${folderG}`);
+        }
+    }
+    assert.equal(b.objects('Ana'), before);
+    // The show page reads any listed board without a login, and only listed ones.
+    const anyone = new Client(server.origin);
+    const shown = await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../plexonWorkFiles/mural/Ana' });
+    assert.equal(shown.num, 3);
+    assert.equal(shown.us, 'x');
+    assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../plexonWorkFiles/mural/../mural/Ana' }), null);
+    assert.equal(await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'objects', path: '../php' }), null);
+    assert.equal((await read(anyone, 'mural', 'giveXMLShow.php', { typeObj: 'getPathShow', num: b.idOf('Ana') })).fN,
+                 '../plexonWorkFiles/mural/Ana');
+    assert.deepEqual(server.problems(), []);
+});
+
+test('a change is a POST of this site: links and foreign pages change nothing', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const b = board(root, 'mural');
+    const ana = await loggedIn(server, 'mural', 'Ana', 'an4pass');
+    const before = b.objects('Ana');
+    const form = { typeSave: 'saveNewText', folderG: 'Ana', css: '', url: '', txt: 'x' };
+    const link = await ana.request(`${php('mural', 'saveXMLBack.php')}?${new URLSearchParams(form)}`);
+    assert.equal(link.status, 403);
+    for (const origin of [null, 'http://elsewhere.example']) {
+        for (const [script, fields] of [['saveXMLBack.php', form], ['openEditXML.php', { typeObj: '0', folderG: 'Ana' }]]) {
+            const answer = await change(ana, 'mural', script, fields, { origin });
+            assert.equal(answer.status, 403, `${script} from ${origin}`);
+        }
+    }
+    assert.equal(b.objects('Ana'), before);
+    // The session's token stands in for the Origin.
+    const token = JSON.parse((await ana.request('/poster/mural/php/plexonAjaxLogin.php?action=login')).text).tok;
+    assert.equal((await change(ana, 'mural', 'saveXMLBack.php', { ...form, slogin_token: token }, { origin: null })).json.id, '1');
+});
+
+test('texts, links, css, drawings and file names are stored only in their safe form', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const b = board(root, 'mural');
+    const ana = await loggedIn(server, 'mural', 'Ana', 'an4pass');
+    const save = (fields) => change(ana, 'mural', 'saveXMLBack.php', { folderG: 'Ana', css: '', url: '', ...fields });
+
+    await save({ typeSave: 'saveNewText', txt: '<b>Ola</b><img src=x onerror=alert(1)><script>alert(2)</script> a~b|c',
+                 url: 'javascript:alert(3)', css: 'left:5px|color:red;background:url(x)|top:1px~|width:40px|' });
+    await save({ typeSave: 'saveNewEmbed', txt: '<iframe src="https://example.org/v" width="300"></iframe><script>alert(4)</script>' });
+    await save({ typeSave: 'saveNewText', txt: '<a href="mailto:a@b.c">m</a><a href="javascript:x()">j</a>', url: 'https://example.org/a' });
+    const list = await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'objects', folderG: 'Ana' });
+    const split = (key) => list[key].split('~').slice(0, -1);
+    assert.deepEqual(split('listId'), ['1', '2', '3'], 'separators inside values are inert');
+    const [text, embed, links] = split('listInnerHtml');
+    assert.equal(text, '<b>Ola</b> a&#126;b&#124;c');
+    assert.equal(embed, '*;iframe src=||https://example.org/v|| width=||300||;**;/iframe;*'.replace(/\|\|/g, '"'));
+    assert.match(links, /href="mailto:a@b.c"/);
+    assert.doesNotMatch(links, /javascript/);
+    assert.deepEqual(split('listLink'), ['-', '-', 'https://example.org/a']);
+    assert.equal(split('listCss')[0], 'left:5px|width:40px|');
+    assert.doesNotMatch(b.objects('Ana'), /onerror|<script|javascript/);
+
+    // Drawings: a PNG data URL under the cap only.
+    assert.equal((await save({ typeSave: 'pngFile', imageData: PNG })).json.id, '4');
+    const before = b.objects('Ana');
+    // Over the cap: a PNG's first bytes and 5 MB more, and 20 MB, which PHP itself refuses.
+    for (const imageData of ['data:image/svg+xml;base64,PHN2Zz48L3N2Zz4=', 'data:image/png;base64,SGVsbG8=',
+                             'data:image/png;base64,iVBORw0KGgo' + 'A'.repeat(5 * 1048576 + 1),
+                             'data:image/png;base64,' + 'A'.repeat(20 * 1048576)])
+        assert.equal((await save({ typeSave: 'pngFile', imageData })).text, '', imageData.slice(0, 30));
+    // Pictures and media only from this board's own folders.
+    for (const [typeSave, field] of [['saveNewImage', 'imgSRC'], ['saveNewMedia', 'iH']])
+        for (const address of ['../../php/cfg2.php', '../php/cfg2.php', '../plexonWorkFiles/mural/berto/img/thumbs/index.php',
+                               '../plexonWorkFiles/mural/Ana/img/thumbs/../../../../php/cfg2.php'])
+            assert.equal((await save({ typeSave, [field]: address, typeM: 'Audio' })).text, '', `${typeSave} ${address}`);
+    assert.equal((await save({ typeSave: 'saveNewText', txt: 'x'.repeat(100001) })).text, '');
+    assert.equal(b.objects('Ana'), before);
+
+    // A picture of the board is deleted with its large copy; a forged delete removes no other file.
+    fs.writeFileSync(b.file('Ana', 'img/thumbs/Ana_1.png'), 'p');
+    fs.writeFileSync(b.file('Ana', 'img/original/Ana_1.png'), 'p');
+    const picture = await save({ typeSave: 'saveNewImage', imgSRC: '../plexonWorkFiles/mural/Ana/img/thumbs/Ana_1.png', com: '<i>c</i>', alt: 'a' });
+    assert.equal(picture.json.id, '5');
+    await change(ana, 'mural', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: 'Ana', numId: '5' });
+    assert.ok(!fs.existsSync(b.file('Ana', 'img/thumbs/Ana_1.png')));
+    assert.ok(!fs.existsSync(b.file('Ana', 'img/original/Ana_1.png')));
+    await change(ana, 'mural', 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: 'Ana', numId: '4' });
+    assert.ok(fs.existsSync(path.join(root, 'poster', 'mural', 'php', 'cfg2.php')));
+    assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
+
+    // At most 999 objects.
+    const xml = b.objects('Ana').replace(/<id>3<\/id>/, '<id>999</id>');
+    fs.writeFileSync(b.file('Ana', 'objects.xml'), xml);
+    assert.equal((await save({ typeSave: 'saveNewText', txt: 'mil' })).text, '');
+    assert.equal(b.objects('Ana'), xml);
+    assert.deepEqual(server.problems().filter((p) => !/POST Content-Length of \d+ bytes exceeds the limit/.test(p)), []);
+});
+
+test('thirty pupils posting a text and a picture at once on one board get sixty objects and thirty pictures', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const b = board(root, 'comun');
+    const name = b.entries[0].board;
+    const png = await picture(60, 40);
+    const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) => {
+        const n = String(i + 1).padStart(2, '0');
+        return loggedIn(server, 'comun', `alu${n}`, `clave${n}`);
+    }));
+    const answers = await Promise.all(pupils.flatMap((pupil, i) => [
+        change(pupil, 'comun', 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: name, css: '', url: '', txt: `texto ${i}` }),
+        upload(pupil, 'comun', { action: 'saveImage' }, { folderG: name, anchoOriginal: '200', anchoThumb: '100' },
+               { field: 'imaxen', name: 'foto.png', bytes: png, type: 'image/png' })]));
+    assert.deepEqual(answers.map((a) => a.status), Array(60).fill(200));
+    const xml = b.objects(name);
+    const ids = [...xml.matchAll(/<id>(\d+)<\/id>/g)].map((m) => m[1]);
+    assert.equal(ids.length, 61);
+    assert.equal(new Set(ids).size, 61);
+    for (let i = 0; i < 30; i++) assert.ok(xml.includes(`texto ${i}<`), `texto ${i}`);
+    assert.equal(fs.readdirSync(b.file(name, 'img/thumbs')).filter((f) => f.endsWith('.png')).length, 30);
+    assert.ok(await wellFormed(b.file(name, 'objects.xml')));
+    assert.deepEqual(server.problems(), []);
+});
+
+test('uploads are taken by their content into the folders of the board under names the server makes', { skip }, async () => {
+    const { root, php: server } = await serveSites();
+    const b = board(root, 'mural');
+    const ana = await loggedIn(server, 'mural', 'Ana', 'an4pass');
+    const png = await picture(400, 200);
+    const image = (name, bytes, type = 'image/png') => upload(ana, 'mural', { action: 'saveImage' },
+        { folderG: 'Ana', anchoOriginal: '300', anchoThumb: '100', comentaImaxen: 'c', altImaxen: 'a',
+          fontAliImg: 'left', xiroImg: '0', transparenciaImg: '1', bordeImg: '0', cBorde: '000000',
+          cFondo: 'ffffff', iTransparente: 'Y', iSombra: 'N', urlImaxen: '' }, { field: 'imaxen', name, bytes, type });
+    const before = b.objects('Ana');
+    const refused = [
+        ['x.php', png, 'image/png'], ['x.phtml', png, 'image/png'], ['x.php.png', png, 'image/png'],
+        ['texto.png', Buffer.from('<?php echo 1; ?>'), 'image/png'],
+        ['debuxo.png', Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>'), 'image/png']];
+    for (const [name, bytes, type] of refused) {
+        const answer = await image(name, bytes, type);
+        assert.match(answer.json.error, /File type not allowed/, name);
+    }
+    const media = await upload(ana, 'mural', { action: 'saveMedia' }, { folderG: 'Ana' },
+                               { field: 'media', name: 'x.html', bytes: Buffer.from('<script>alert(1)</script>'), type: 'audio/mpeg' });
+    assert.match(media.json.error, /File type not allowed/);
+    const disguised = await upload(ana, 'mural', { action: 'saveMedia' }, { folderG: 'Ana' },
+                                   { field: 'media', name: 'son.mp3', bytes: Buffer.from('<html>x</html>'), type: 'audio/mpeg' });
+    assert.match(disguised.json.error, /File type not allowed/);
+    // Without the token or an Origin of this site an upload is refused.
+    assert.equal((await upload(ana, 'mural', { action: 'saveImage' }, { folderG: 'Ana' },
+                               { field: 'imaxen', name: 'p.png', bytes: png, type: 'image/png' }, { token: false })).status, 403);
+    assert.equal(b.objects('Ana'), before);
+    for (const sub of ['img/thumbs', 'img/original', 'media'])
+        assert.deepEqual(fs.readdirSync(b.file('Ana', sub)).filter((f) => f !== 'index.php' && !f.startsWith('.')), [], sub);
+
+    // A picture named with a folder is stored under the server's name; a second one in the same
+    // second does not replace it.
+    assert.equal((await image('../../php/Proba.PNG', png)).json.error, 'OK');
+    assert.equal((await image('Proba.png', png)).json.error, 'OK');
+    const thumbs = fs.readdirSync(b.file('Ana', 'img/thumbs')).filter((f) => f !== 'index.php' && !f.startsWith('.')).sort();
+    assert.equal(thumbs.length, 2);
+    for (const name of thumbs) assert.match(name, /^Ana_\d{14}(_2)?\.png$/);
+    assert.equal(await pictureSize(b.file('Ana', `img/thumbs/${thumbs[0]}`)), '100x50');
+    assert.equal(await pictureSize(b.file('Ana', `img/original/${thumbs[0]}`)), '300x150');
+    assert.match(b.objects('Ana'), new RegExp(`<innerHtml>../plexonWorkFiles/mural/Ana/img/thumbs/${thumbs[0]}</innerHtml>`));
+
+    // The background keeps a safe form of its name; its colour and places only from their lists.
+    const back = await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'x)|a:b',
+                                              color: '12ab3"', ischk: 'Y' }, {},
+                              { field: 'imaxenBack', name: "fondo (1) #x'.png", bytes: png, type: 'image/png' });
+    assert.equal(back.json.error, 'OK');
+    const css = (await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'back', folderG: 'Ana' })).cssStyle;
+    assert.equal(css, 'background-image:url(../plexonWorkFiles/mural/Ana/back/fondo__1___x_.png_back.png)|' +
+                      'background-color:#000000|background-position:top|background-repeat:repeat|');
+    assert.ok(fs.existsSync(b.file('Ana', 'back/fondo__1___x_.png_back.png')));
+    assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
+    assert.deepEqual(server.problems(), []);
+});
