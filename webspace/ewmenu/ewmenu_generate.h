@@ -1,0 +1,46 @@
+#pragma once
+// The site writers of the web space that depend only on the editor's
+// components: where a generation goes and the page's menu script.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace webspace {
+
+class TEWmenuW;
+
+namespace ewmenu {
+
+// Where one generation writes. An empty folder means the generation cannot
+// go on (the site name was refused).
+struct SiteTarget
+{
+    QString name;
+    QString folder;
+    QString pageFile;
+    bool serverPreview = false;
+};
+
+// The site name of a published web space: the trimmed initials with
+// apostrophes as entities, "menus" when they are empty. A name that would
+// leave the publish folder ("." or "..") is refused (empty result); path
+// separators become "_".
+QString PublishedSiteName(const QString &initials);
+
+// The site of one generation by mode ("index", "moodle", anything else is a
+// publication). zipPath is the chosen archive in the Moodle mode.
+SiteTarget SettleSite(const TEWmenuW &editor, const QString &mode, const QString &zipPath,
+                      const QDateTime &now);
+
+// The lines of js/plexonEWMenu.js. dropDownIconHeight is the height of the
+// stack's shrunk drop-down icon (0 when none).
+QStringList MenuScriptLines(const TEWmenuW &editor, const QString &mode, int dropDownIconHeight);
+
+// Saves the menu script into siteFolder/js, replacing an earlier one.
+// Throws formkit::Error when the file cannot be written.
+void WriteMenuScript(const TEWmenuW &editor, const QString &siteFolder, const QString &mode,
+                     int dropDownIconHeight);
+
+} // namespace ewmenu
+} // namespace webspace
