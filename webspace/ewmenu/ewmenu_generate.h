@@ -44,3 +44,24 @@ void WriteMenuScript(const TEWmenuW &editor, const QString &siteFolder, const QS
 
 } // namespace ewmenu
 } // namespace webspace
+
+namespace webspace::ewmenu {
+
+// The name a linked folder (an activity, a package, a server page, the start
+// folder) is copied under in the site. The copy, the addresses, the tracking
+// and the save all name it through here, so they agree.
+QString CopiedFolderName(const QString &folder);
+
+// The address of a published activity or package's page file inside the
+// site. With a login folder a package (line 2 "<!--PlexonPaquete-->") is
+// reached through the PHP page that replaces it.
+QString ActivityAddress(const QString &pageFile, bool loginFolder);
+
+// The address of a server page folder: its index.php when it is one page,
+// else the last sub-folder whose index.php has more than 20 lines.
+QString ServerPageAddress(const QString &folder);
+
+// The lines of the site's index page.
+QStringList IndexPageLines(const TEWmenuW &editor, const QString &mode);
+
+} // namespace webspace::ewmenu
