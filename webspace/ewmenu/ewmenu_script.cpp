@@ -215,7 +215,7 @@ const QString PortraitFit = QStringLiteral(
 const QString LandscapeFit = QStringLiteral(
     R"js($("#contedorTotal").ready(function() {$("#areaMenuV").hide();$("#areaMenu").show();while(($("#contedorTotal").width()*n>$(window).width()-20 || $("#contedorTotal").height()*n> $(window).height()-20) && n>0.01){n=n-0.001;};$("#contedorTotal").css("margin-left","-"+$("#contedorTotal").width()*n/2+"px");$("#contedorTotal").css("transform-origin", "0 0");$("#contedorTotal").css("transform", "scale("+n.toString()+")");});)js");
 const QString EnlargeFit = QStringLiteral(
-    R"js($("#contedorTotal").ready(function() {$("#areaMenu").show();while($("#contedorTotal").width()*n < $(window).width() - 20 && $("#contedorTotal").height()*n < $(window).height()-20 && n<100){n=n+0.001;};$("#contedorTotal").css("margin-left","-"+$("#contedorTotal").width()*n/2+"px");$("#contedorTotal").css("transform-origin", "0 0");$("#contedorTotal").css("transform", "scale("+n.toString()+")");});}})js");
+    R"js($("#contedorTotal").ready(function() {$("#areaMenu").show();while($("#contedorTotal").width()*n < $(window).width() - 20 && $("#contedorTotal").height()*n < $(window).height()-20 && n<100){n=n+0.001;};$("#contedorTotal").css("margin-left","-"+$("#contedorTotal").width()*n/2+"px");$("#contedorTotal").css("transform-origin", "0 0");$("#contedorTotal").css("transform", "scale("+n.toString()+")");});}}))js");
 
 void appendResponsive(const TEWmenuW &editor, QStringList &lines)
 {

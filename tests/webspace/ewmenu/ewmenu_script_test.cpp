@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "shell/globals.h"
 #include "support/editor_fixture.h"
+#include "support/node_run.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_generate.h"
 
@@ -238,6 +239,30 @@ TEST_F(EwmenuScriptTest, ResponsiveFitsOnlyForTheTickedDevices)
     EXPECT_TRUE(pc.contains("n=n+0.001"));
     check("ResTablet_in", true);
     EXPECT_TRUE(script().contains("if (deviceType==\"Tablet\"){do_responsiveMobile()}"));
+}
+
+TEST_F(EwmenuScriptTest, EveryFormOfTheScriptParses)
+{
+    for (const char *name : {"ResPC_in", "ResPC_out", "ResTablet_in", "ResTablet_out", "ResMobile_in",
+                             "ResMobile_out", "AmosaMenu", "AmosaMenuG"})
+        check(name, true);
+    radio("PLT");
+    editor().datos()->setCell(TargetColumn, 3, "3");
+    editor().datos()->setCell(WidthColumn, 3, "300");
+    editor().datos()->setCell(HeightColumn, 3, "200");
+    editor().DatosMenuG()->setCell(GLabel, 0, "Uno");
+    const struct
+    {
+        int form;
+        const char *side;
+    } forms[] = {{1, "PosicionAbaixoD"}, {0, "PosicionEsquerda"}, {0, "PosicionArriba"}};
+    for (const auto &form : forms) {
+        choose("TipoMenuGrafico", form.form);
+        radio(form.side);
+        const testsupport::NodeRun run =
+            testsupport::RunNode({QStringLiteral("--check")}, script("moodle", 120).toUtf8());
+        EXPECT_EQ(run.exitCode, 0) << form.side << qPrintable(run.errors);
+    }
 }
 
 TEST_F(EwmenuScriptTest, TheScriptIsSavedInTheSiteAndReplacesAnEarlierOne)
