@@ -65,3 +65,14 @@ QString ServerPageAddress(const QString &folder);
 QStringList IndexPageLines(const TEWmenuW &editor, const QString &mode);
 
 } // namespace webspace::ewmenu
+
+namespace webspace::ewmenu {
+
+// The lines of css/plexonEW.css.
+QStringList SiteStylesheetLines(const TEWmenuW &editor, const QString &mode);
+
+// Saves the stylesheet into siteFolder/css, replacing an earlier one; the
+// file ends with a line feed. Throws formkit::Error when it cannot be written.
+void WriteSiteStylesheet(const TEWmenuW &editor, const QString &siteFolder, const QString &mode);
+
+} // namespace webspace::ewmenu
