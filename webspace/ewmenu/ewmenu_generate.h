@@ -76,3 +76,16 @@ QStringList SiteStylesheetLines(const TEWmenuW &editor, const QString &mode);
 void WriteSiteStylesheet(const TEWmenuW &editor, const QString &siteFolder, const QString &mode);
 
 } // namespace webspace::ewmenu
+
+namespace webspace::ewmenu {
+
+// A new site is built in a hidden folder beside the old one (same parent, so
+// putting it in place is a rename) and swapped in only once it is whole; a
+// generation that stops half-way leaves the old site as it was.
+QString StagingFolder(const QString &site);
+// Moves the old site aside, renames the staged one into its place and
+// deletes the old one. False, with the old site back in place, when a
+// rename fails.
+bool SwapInSite(const QString &staged, const QString &site);
+
+} // namespace webspace::ewmenu

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -67,6 +68,32 @@ TEST(EwmenuSiteName, InitialsBecomeASiteNameThatStaysInThePublishFolder)
     };
     for (const auto &c : cases)
         EXPECT_EQ(PublishedSiteName(QString::fromUtf8(c.initials)), QString::fromUtf8(c.name)) << c.initials;
+}
+
+TEST(EwmenuSiteSwap, ANewSiteReplacesTheOldOneWhole)
+{
+    QTemporaryDir parent;
+    const QString site = parent.path() + "/Aula";
+    const auto write = [](const QString &path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    write(site + "/old.htm");
+    write(site + "/resources/old/page.htm");
+    const QString staged = StagingFolder(site);
+    EXPECT_EQ(QFileInfo(staged).path(), parent.path());
+    write(staged + "/Aula.htm");
+    ASSERT_TRUE(SwapInSite(staged, site));
+    EXPECT_TRUE(QFileInfo::exists(site + "/Aula.htm"));
+    EXPECT_FALSE(QFileInfo::exists(site + "/old.htm"));
+    EXPECT_FALSE(QFileInfo::exists(site + "/resources"));
+    // Nothing is left beside the site.
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Aula"});
+    // A staged site that is missing leaves the old one where it was.
+    EXPECT_FALSE(SwapInSite(parent.path() + "/.missing", site));
+    EXPECT_TRUE(QFileInfo::exists(site + "/Aula.htm"));
 }
 
 TEST_F(EwmenuScriptTest, EachModeSettlesItsFolderAndPageFile)
