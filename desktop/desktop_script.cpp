@@ -89,6 +89,15 @@ QString DesktopScript(const formkit::Form &form)
         QStringLiteral("files: ") + pagekit::Quoted(files),
         QStringLiteral("messenger: ") + pagekit::Quoted(messenger),
     };
+    // The user administration's texts, and the minimum password length.
+    for (const char *name : {"txtPersonalData", "txtBPD", "Alumnado", "tnewUsu", "NomeCompleto", "_01Contrasinal",
+                             "tuser", "tfullname", "tcur", "tgru", "ph_nomecompleto", "ph_01contrasinal",
+                             "datosClose", "datosAceptar", "deleusu", "alertUsuPregunta", "alertUsu", "alertUsu1",
+                             "alertUsu2", "erAlldata", "pwd_inicio", "okUsu", "okUsu1", "txtCoordinador"})
+        settings << latin(name) + QStringLiteral(": ") + quoted(name);
+    for (const char *key : {"profes", "Profes", "Engadir", "Cursos", "Grupos"})
+        settings << latin(key) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
+    settings << QStringLiteral("minPassword: ") + value("SpinEdit1");
     if (calc)
         settings << QStringLiteral("calcW: ") + value("calcW") << QStringLiteral("calcH: ") + value("calcH")
                  << QStringLiteral("calcLabel: ") + quoted("calcLabel")
@@ -150,6 +159,8 @@ QString DesktopScript(const formkit::Form &form)
          {QStringLiteral("FULL"), on(form, "ckbFullScreen") ? fragment("ready_full.js") : QString()},
          {QStringLiteral("LINKS"), on(form, "haiLink") ? fragment("ready_links.js") : QString()}});
 
+    script += fragment("teachers.js");
+
     // The bar's inner border, its shadow when open and the size the start button animates.
     const char *border = bottom ? "borderTopWidth"
                          : top  ? "borderBottomWidth"
@@ -189,6 +200,7 @@ QString DesktopScript(const formkit::Form &form)
          {QStringLiteral("NO_OWN_DATA"),
           on(form, "haiUsu") ? QString() : QStringLiteral("                $('#buttonUsu').remove();\n")},
          {QStringLiteral("PLACE"), place}});
+    script += fragment("admin.js");
     if (notes)
         script += fragment("notes.js");
     if (mese)

@@ -85,15 +85,16 @@ function logoutDialog() {
 function logout() {
     ask('logout', {}, function (d) { if (d && d.status == 'logout') window.open('index.php', '_self'); });
 }
-function hint(text, theme, title) {
+// A hint; html is already safe markup, text is shown as text.
+function hint(html, theme, title) {
     jsPanel.hint.create({ position: 'center-top 0 15 down', contentSize: '330 auto', theme: theme, headerTitle: plxHtml(title),
-        content: '<br>&nbsp;  ' + plxHtml(text) + '<br><br>' });
+        content: '<br>&nbsp;  ' + html + '<br><br>' });
 }
 function showalert(text) {
-    hint(text, 'danger filledlight', 'Error');
+    hint(plxHtml(text), 'danger filledlight', 'Error');
 }
-function showok(text) {
-    hint(text, 'success filled', plxSet.okUsu2);
+function showok(text, isHtml) {
+    hint(isHtml ? text : plxHtml(text), 'success filled', plxSet.okUsu2);
 }
 function getuserlist(teacher) {
     ask('getStudents', { teacher: teacher }, ajaxsetlist);
