@@ -2,6 +2,7 @@
 
 #include "desktop_rows.h"
 #include "formkit/guard.h"
+#include "shell/blinking_outline.h"
 #include "formkit/widgets.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
@@ -70,13 +71,8 @@ void showOutline(formkit::Shape *shape, QWidget *field)
 {
     if (!shape || !field)
         return;
-    if (shape->parentWidget() != field->parentWidget())
-        shape->setParent(field->parentWidget());
-    shape->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
     shape->setBrushColor(-1);
-    shape->setPenColor(OutlineColor);
-    shape->show();
-    shape->raise();
+    shell::StartBlinkingOutline(*shape, *field, nullptr);
 }
 
 struct Margins
@@ -348,11 +344,7 @@ void TDesktopW::blink(const char *fieldName, const char *outlineName)
         text = folder->text();
     else
         text = ControlNamed<QLineEdit>(*this, fieldName)->text();
-    auto *shape = ControlNamed<formkit::Shape>(*this, outlineName);
-    if (!text.isEmpty())
-        return;
-    shape->setPenColor(shape->penColor() == OutlineColor ? 0 : OutlineColor);
-    shape->update();
+    shell::BlinkOutlineWhileEmpty(*ControlNamed<formkit::Shape>(*this, outlineName), text.isEmpty());
 }
 
 void TDesktopW::haiCarpetasClick()

@@ -18,8 +18,6 @@ inline constexpr const char *FileExchangeLine = "//XestorArquivos"; // line 2 of
 inline constexpr const char *MessengerLine = "//MESSENGER";         // line 3 of index.php
 inline constexpr const char *WhiteboardLine = "<!--PlexonMPizarra-->"; // line 3 of N.htm
 inline constexpr const char *CalculatorLine = "<!--PlexonMCalcu-->";   // line 3 of the page
-// The outline colour of a failed link (orange).
-inline constexpr int OutlineColor = 0x0080FF;
 
 class TDesktopW : public formkit::Form
 {

@@ -469,6 +469,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     shell::ShowProgress(form, 128);
     WriteUsersImport(form, root, dataFolder);
     WriteStylesheet(form, root);
+    WriteDesktopScript(form, root);
     shell::ShowProgress(form, 130);
     WriteServerScripts(form, root);
     shell::ShowProgress(form, 134);

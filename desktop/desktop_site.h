@@ -32,6 +32,9 @@ void WriteUsersImport(const formkit::Form &form, const QString &root, const QStr
 // css/plexonDesktop.css from the look settings.
 void WriteStylesheet(const formkit::Form &form, const QString &root);
 void AdaptLogin(const formkit::Form &form, const QString &root);
+// js/plexonDesktop.js from the editor's settings, and its text.
+QString DesktopScript(const formkit::Form &form);
+void WriteDesktopScript(const formkit::Form &form, const QString &root);
 void WriteServerScripts(const formkit::Form &form, const QString &root);
 void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QString &dataFolder,
                        const QString &key);

@@ -13,6 +13,8 @@
 #include "desktop/desktop_site.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
 
 namespace {
@@ -22,7 +24,7 @@ class DesktopPagesTest : public servertest::ServerFixture
 public:
     QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/desktop"); }
 
-    QString publishDesktop(const QString &usersSite, const QString &name)
+    QString publishDesktop(const QString &usersSite, const QString &name, bool everythingOff)
     {
         desktop::TDesktopW desk;
         desk.FormShow();
@@ -30,7 +32,23 @@ public:
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
         setText(desk, "Iniciais", name);
         setText(desk, "EditTitulo", QStringLiteral("Aula \"A\" <1>"));
-        desk.find<QRadioButton>(QStringLiteral("PosBarDereita"))->click();
+        if (everythingOff) {
+            desk.find<QRadioButton>(QStringLiteral("PosBarAbaixo"))->click();
+            for (const char *box : {"haiFerramentas", "HaiReloxo", "HaiCalc", "haiLibreria", "haiLink", "haiUsu",
+                                    "haiAxenda", "haiMensaxes", "haiCarpetas", "ckbFullScreen"})
+                desk.find<QCheckBox>(QString::fromLatin1(box))->setChecked(false);
+        } else {
+            desk.find<QRadioButton>(QStringLiteral("PosBarDereita"))->click();
+            const QString calculator = out(QStringLiteral("Calc ulo"));
+            QDir().mkpath(calculator);
+            QFile page(calculator + QStringLiteral("/calc1.htm"));
+            EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+            page.write("<!DOCTYPE html><html><body><p id=\"screen\">0</p></body></html>\n");
+            page.close();
+            desk.find<QCheckBox>(QStringLiteral("HaiCalc"))->setChecked(true);
+            setText(desk, "calctxt", calculator + QStringLiteral("/calc1.htm"));
+            setText(desk, "calcLabel", QStringLiteral("Calc <1>"));
+        }
         testsupport::DialogScript script;
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
@@ -46,7 +64,7 @@ TEST_F(DesktopPagesTest, PublishesTheDesktopsTheBrowserTestsUse)
     addClassOfThirty();
     const QString aula = publishUsers(QStringLiteral("aula"), root());
     for (const char *name : {"escritorio", "outro"}) {
-        const QString site = publishDesktop(aula, QString::fromLatin1(name));
+        const QString site = publishDesktop(aula, QString::fromLatin1(name), std::string_view(name) == "outro");
         EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile()) << name;
         EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
     }

@@ -170,6 +170,78 @@ TEST_F(DesktopSiteTest, TheBarHoldsTheButtonsOfTheToolsThatAreOn)
     EXPECT_FALSE(page.contains(QStringLiteral("meseBut")));
 }
 
+// The desktop script holds the pieces of the tools that are on, and only those.
+TEST_F(DesktopSiteTest, TheDesktopScriptHoldsThePiecesOfTheToolsThatAreOn)
+{
+    const auto box = [this](const char *name, bool value) {
+        desk().find<QCheckBox>(QString::fromLatin1(name))->setChecked(value);
+    };
+    const auto folder = [this](const char *name, const QString &path) {
+        desk().find<formkit::DirectoryEdit>(QString::fromLatin1(name))->setText(path);
+    };
+    const char *pieces[] = {"function update_time", "#mReloxo", "#mCalculator", "#mEditor", "#mPizarra",
+                            "function addNotes", "function addMese", "function addFold", "$('#linknav').on(",
+                            "$('#buttonUsu').remove()", "#fullBut", "var clock"};
+    const auto present = [&pieces](const QString &script) {
+        QStringList found;
+        for (const char *piece : pieces)
+            if (script.contains(QString::fromLatin1(piece)))
+                found << QString::fromLatin1(piece);
+        return found;
+    };
+    for (const char *name : {"haiFerramentas", "HaiReloxo", "HaiCalc", "HaiProcesador", "HaiPizarra", "haiAxenda",
+                             "haiMensaxes", "haiCarpetas", "haiLink", "haiUsu", "ckbFullScreen", "haiLibreria"})
+        box(name, false);
+    // Everything off: the shell alone, which still hides a pupil's own-data button.
+    EXPECT_EQ(present(desktop::DesktopScript(desk())), QStringList({"$('#buttonUsu').remove()"}));
+
+    const QString calc = out(QStringLiteral("Calc ulo/calc1.htm"));
+    for (const char *name : {"haiFerramentas", "HaiReloxo", "HaiCalc", "HaiProcesador", "HaiPizarra", "haiAxenda",
+                             "haiMensaxes", "haiLink", "haiUsu", "ckbFullScreen"})
+        box(name, true);
+    setText(desk(), "calctxt", calc);
+    folder("DirectorioMessenger", out(QStringLiteral("Mensaxería")));
+    // Without a file manager folder there is no text editor, whiteboard or file manager window.
+    EXPECT_EQ(present(desktop::DesktopScript(desk())),
+              QStringList({"function update_time", "#mReloxo", "#mCalculator", "function addNotes",
+                           "function addMese", "$('#linknav').on(", "#fullBut", "var clock"}));
+    box("haiCarpetas", true);
+    folder("DirectorioXestor", out(QStringLiteral("Meus ficheiros")));
+    folder("DirectorioPizarra", out(QStringLiteral("Pizarra 1")));
+    const QString script = desktop::DesktopScript(desk());
+    EXPECT_EQ(present(script).size(), 11) << present(script).join(QLatin1Char(' ')).toStdString();
+    // The copies are addressed by the safe names the generator gives them.
+    for (const char *name : {"calcFolder: \"Calc_ulo\"", "calcPage: \"calc1.htm\"", "messenger: \"Mensaxer__a\"",
+                             "files: \"Meus_ficheiros\"", "board: \"Pizarra_1\""})
+        EXPECT_TRUE(script.contains(QString::fromUtf8(name))) << name;
+    // Without the tools menu the clock still runs, but nothing opens it.
+    box("haiFerramentas", false);
+    EXPECT_EQ(present(desktop::DesktopScript(desk())).mid(0, 2), QStringList({"function update_time", "#mEditor"}));
+}
+
+TEST_F(DesktopSiteTest, TheBarsPlaceAndTheAuthorsTextsReachTheScriptSafely)
+{
+    setText(desk(), "sesionPregunta", QStringLiteral("Leave \"now\"?</script>\n'x'"));
+    desk().find<QRadioButton>(QStringLiteral("PosBarAbaixo"))->click();
+    QString script = desktop::DesktopScript(desk());
+    EXPECT_TRUE(script.contains(QStringLiteral("sesionPregunta: \"Leave \\\"now\\\"?<\\/script>\\n\\'x\\'\"")));
+    EXPECT_TRUE(script.contains(QStringLiteral("bar.style.borderTopWidth")));
+    EXPECT_TRUE(script.contains(QStringLiteral("animate({ width:")));
+    EXPECT_TRUE(script.contains(QStringLiteral("0px -4px 2px 0px rgba(50, 50, 50, 0.5)")));
+    EXPECT_FALSE(script.contains(QStringLiteral("function placeName")));
+    desk().find<QRadioButton>(QStringLiteral("PosBarDereita"))->click();
+    desk().find<QCheckBox>(QStringLiteral("SombraIma"))->setChecked(false);
+    script = desktop::DesktopScript(desk());
+    EXPECT_TRUE(script.contains(QStringLiteral("bar.style.borderLeftWidth")));
+    EXPECT_TRUE(script.contains(QStringLiteral("animate({ height:")));
+    EXPECT_TRUE(script.contains(QStringLiteral("'0px 0px 0px 0px rgba(50, 50, 50, 0.5)'")));
+    EXPECT_TRUE(script.contains(QStringLiteral("function placeName")) && script.contains(QStringLiteral(".css('right'")));
+    // The credit line first, every global on the second line.
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("//")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("var clock,")) && lines[1].contains(QStringLiteral("var plxSet")));
+}
+
 TEST_F(DesktopSiteTest, NothingIsWrittenWithoutAUsersSiteOrAnOutputFolder)
 {
     setText(desk(), "Iniciais", QStringLiteral("clase"));

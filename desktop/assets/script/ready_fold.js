@@ -1,0 +1,1 @@
+    $('#fodBut').on('touchstart click', function (e) { e.preventDefault(); addFold(); });

@@ -1,0 +1,1 @@
+    $('#fullBut').on('touchstart click', function (e) { e.preventDefault(); toggleFullScreen(); });

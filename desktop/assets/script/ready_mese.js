@@ -1,0 +1,1 @@
+    $('#meseBut').on('touchstart click', function (e) { e.preventDefault(); addMese(); });

@@ -1,0 +1,1 @@
+    $('#noteBut').on('touchstart click', function (e) { e.preventDefault(); addNotes(); });
