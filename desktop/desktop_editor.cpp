@@ -2,10 +2,10 @@
 
 #include "desktop_rows.h"
 #include "formkit/guard.h"
-#include "shell/blinking_outline.h"
 #include "formkit/widgets.h"
 #include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
+#include "shell/blinking_outline.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
