@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
@@ -70,10 +71,6 @@ struct PanelTable
     std::vector<FieldRow> fields;
 };
 
-const QStringList BorderWords = {QStringLiteral("dashed"), QStringLiteral("dotted"),
-                                 QStringLiteral("double"), QStringLiteral("groove"),
-                                 QStringLiteral("none"),   QStringLiteral("ridge"),
-                                 QStringLiteral("solid")};
 const QStringList SizeWords = {QStringLiteral("size"), QStringLiteral("auto"),
                                QStringLiteral("cover"), QStringLiteral("contain")};
 
@@ -488,8 +485,8 @@ void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const
         case Field::Words: {
             auto *words = form.add<QComboBox>(latin(row.name), Kind::ComboBox, panel);
             const bool size = kind == ControlKind::Image && row.column == imagecol::imageSize;
-            words->addItems(size ? SizeWords : BorderWords);
-            words->setCurrentIndex(size ? 0 : static_cast<int>(BorderWords.size()) - 1);
+            words->addItems(size ? SizeWords : server::BorderStyles());
+            words->setCurrentIndex(size ? 0 : static_cast<int>(server::BorderStyles().size()) - 1);
             captioned(words);
             break;
         }

@@ -265,16 +265,12 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
     backLine->addWidget(clear);
     auto *position =
         form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, page);
-    position->addItems({QStringLiteral("bottom"), QStringLiteral("center"),
-                        QStringLiteral("inherit"), QStringLiteral("left"), QStringLiteral("right"),
-                        QStringLiteral("top")});
+    position->addItems(BackgroundPositions());
     position->setCurrentIndex(1);
     shell::SetHintKey(position, QStringLiteral("ServPosicionFondo"));
     backLine->addWidget(position);
     auto *repeat = form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, page);
-    repeat->addItems({QStringLiteral("inherit"), QStringLiteral("no-repeat"),
-                      QStringLiteral("repeat"), QStringLiteral("repeat-x"),
-                      QStringLiteral("repeat-y")});
+    repeat->addItems(BackgroundRepeats());
     repeat->setCurrentIndex(2);
     shell::SetHintKey(repeat, QStringLiteral("ServRepeticionFondo"));
     backLine->addWidget(repeat);
@@ -643,6 +639,31 @@ void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
         names.append(QLatin1Char('#') + pictureKey + QLatin1Char('#') +
                      shell::FileNamePart(picture));
     }
+}
+
+const QStringList &BackgroundPositions()
+{
+    static const QStringList positions = {
+        QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
+        QStringLiteral("left"),   QStringLiteral("right"),  QStringLiteral("top")};
+    return positions;
+}
+
+const QStringList &BackgroundRepeats()
+{
+    static const QStringList repeats = {QStringLiteral("inherit"), QStringLiteral("no-repeat"),
+                                        QStringLiteral("repeat"), QStringLiteral("repeat-x"),
+                                        QStringLiteral("repeat-y")};
+    return repeats;
+}
+
+const QStringList &BorderStyles()
+{
+    static const QStringList styles = {
+        QStringLiteral("dashed"), QStringLiteral("dotted"), QStringLiteral("double"),
+        QStringLiteral("groove"), QStringLiteral("none"),   QStringLiteral("ridge"),
+        QStringLiteral("solid")};
+    return styles;
 }
 
 } // namespace server

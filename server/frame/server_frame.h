@@ -202,4 +202,10 @@ void StatementProjectMedia(formkit::Form &form, const QString &pictureKey,
                            const QStringList &pictureFields, QStringList &sources,
                            QStringList &names);
 
+// The choices of the editors' CSS lists: background positions and repeats,
+// and border and line styles.
+const QStringList &BackgroundPositions();
+const QStringList &BackgroundRepeats();
+const QStringList &BorderStyles();
+
 } // namespace server

@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "server/frame/server_frame.h"
 #include "server/frame/editor_rows.h"
 #include "server/wall/wall_shell.h"
 #include "shell/colors.h"
@@ -32,14 +33,6 @@ QString latin(const char *text)
     return QString::fromLatin1(text);
 }
 
-const QStringList &borderStyles()
-{
-    static const QStringList styles = {QStringLiteral("dashed"), QStringLiteral("dotted"),
-                                       QStringLiteral("double"), QStringLiteral("groove"),
-                                       QStringLiteral("none"),   QStringLiteral("ridge"),
-                                       QStringLiteral("solid")};
-    return styles;
-}
 
 QCheckBox *box(formkit::Form &form, QWidget *group, const char *name, const char *design, bool on)
 {
@@ -102,7 +95,7 @@ void buildContour(formkit::Form &form, const PageColumns &columns)
                      QStringLiteral("GravaTraballos"));
     auto *frame = tiles.line(QStringLiteral("FotoBorde"), QStringLiteral("Borde"));
     tiles.number(frame, QStringLiteral("grosorItems"), 0, 30, 2, QStringLiteral("ServGrosor"));
-    tiles.list(frame, QStringLiteral("borderItems"), borderStyles(), QStringLiteral("solid"),
+    tiles.list(frame, QStringLiteral("borderItems"), server::BorderStyles(), QStringLiteral("solid"),
                QStringLiteral("ServEstiloLina"));
     tiles.colour(frame, QStringLiteral("colorItems"), 0, QStringLiteral("ServCorLina"));
     tiles.number(frame, QStringLiteral("radiusItems"), 1, 500, 4, QStringLiteral("MuroRaio"));
@@ -138,9 +131,9 @@ void buildContour(formkit::Form &form, const PageColumns &columns)
                   QStringLiteral("borraFondoCabe3"), QStringLiteral("ServEscolleImaxe"))
         ->setEnabled(false);
     auto *placing = tiles.line();
-    tiles.list(placing, QStringLiteral("backPositionCabeNote1"), server::wall::BackgroundPositions(),
+    tiles.list(placing, QStringLiteral("backPositionCabeNote1"), server::BackgroundPositions(),
                QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
-    tiles.list(placing, QStringLiteral("backRepeatCabeNote1"), server::wall::BackgroundRepeats(),
+    tiles.list(placing, QStringLiteral("backRepeatCabeNote1"), server::BackgroundRepeats(),
                QStringLiteral("repeat"), QStringLiteral("ServRepeticionFondo"));
     placing->addStretch(1);
     TextLookRows(tiles, "FotoLenda", QStringLiteral("T\u00edtulo"),

@@ -4,6 +4,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "server/frame/server_frame.h"
 #include "server/frame/cfg_ckeditor.h"
 #include "server/frame/editor_rows.h"
 #include "server/wall/wall_shell.h"
@@ -36,31 +37,14 @@ QString latin(const char *text)
     return QString::fromLatin1(text);
 }
 
-const QStringList &borderStyles()
-{
-    static const QStringList styles = {QStringLiteral("dashed"), QStringLiteral("dotted"),
-                                       QStringLiteral("double"), QStringLiteral("groove"),
-                                       QStringLiteral("none"),   QStringLiteral("ridge"),
-                                       QStringLiteral("solid")};
-    return styles;
-}
 
-const QStringList &lineStyles()
-{
-    static const QStringList styles = {
-        QStringLiteral("inherit"), QStringLiteral("dashed"), QStringLiteral("dotted"),
-        QStringLiteral("double"),  QStringLiteral("groove"), QStringLiteral("hidden"),
-        QStringLiteral("inset"),   QStringLiteral("none"),   QStringLiteral("outset"),
-        QStringLiteral("ridge"),   QStringLiteral("solid")};
-    return styles;
-}
 
 // A border's width, style and colour on one line.
 void borderLine(EditorRows &rows, const char *width, const char *style, const char *colour)
 {
     auto *line = rows.line(QStringLiteral("FotoBorde"), QStringLiteral("Borde"));
     rows.number(line, latin(width), 0, 30, 2, QStringLiteral("ServGrosor"));
-    rows.list(line, latin(style), borderStyles(), QStringLiteral("solid"),
+    rows.list(line, latin(style), server::BorderStyles(), QStringLiteral("solid"),
               QStringLiteral("ServEstiloLina"));
     rows.colour(line, latin(colour), 0, QStringLiteral("ServCorLina"));
     line->addStretch(1);
@@ -201,9 +185,9 @@ void buildOpenedPhoto(formkit::Form &form, const PageColumns &columns)
     opened.picture(pictureLine, QStringLiteral("FondoContent"), QStringLiteral("SpeedButton12"),
                    QStringLiteral("borraFondoCabe3"), QStringLiteral("ServEscolleImaxe"))
         ->setEnabled(false);
-    opened.list(placing, QStringLiteral("backPositionCabeNote1"), server::wall::BackgroundPositions(),
+    opened.list(placing, QStringLiteral("backPositionCabeNote1"), server::BackgroundPositions(),
                 QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
-    opened.list(placing, QStringLiteral("backRepeatCabeNote1"), server::wall::BackgroundRepeats(),
+    opened.list(placing, QStringLiteral("backRepeatCabeNote1"), server::BackgroundRepeats(),
                 QStringLiteral("repeat"), QStringLiteral("ServRepeticionFondo"));
     placing->addStretch(1);
     TextLookRows(opened, "FotoTitulo", QStringLiteral("T\u00edtulo"),
@@ -211,7 +195,7 @@ void buildOpenedPhoto(formkit::Form &form, const PageColumns &columns)
                   "sombraJob", true});
     auto *separator = opened.line();
     opened.check(separator, QStringLiteral("lineaJob"), QStringLiteral("Li\u00f1a"), false);
-    opened.list(separator, QStringLiteral("BorderStyleTitulo"), lineStyles(), QStringLiteral("solid"),
+    opened.list(separator, QStringLiteral("BorderStyleTitulo"), server::BorderStyles(), QStringLiteral("solid"),
                 QStringLiteral("ServEstiloLina"));
     opened.number(separator, QStringLiteral("tamaLine"), 0, 20, 1, QStringLiteral("ServGrosor"));
     opened.colour(separator, QStringLiteral("cBordeLinea"), 0, QStringLiteral("ServCorLina"));

@@ -44,16 +44,6 @@ using formkit::Kind;
 
 const QString DefaultFontList = QStringLiteral("Verdana, Geneva, sans-serif");
 const QString NoGroup = QStringLiteral("--------");
-const QStringList Positions = {QStringLiteral("bottom"), QStringLiteral("center"),
-                               QStringLiteral("inherit"), QStringLiteral("left"),
-                               QStringLiteral("right"),  QStringLiteral("top")};
-const QStringList Repeats = {QStringLiteral("inherit"), QStringLiteral("no-repeat"),
-                             QStringLiteral("repeat"), QStringLiteral("repeat-x"),
-                             QStringLiteral("repeat-y")};
-const QStringList BorderStyles = {QStringLiteral("dashed"), QStringLiteral("dotted"),
-                                  QStringLiteral("double"), QStringLiteral("groove"),
-                                  QStringLiteral("none"),   QStringLiteral("ridge"),
-                                  QStringLiteral("solid")};
 
 QString latin(const char *text)
 {
@@ -288,7 +278,7 @@ void buildContent(formkit::Form &form, QWidget *tab)
     size->addStretch(1);
     auto *border = board.line(QStringLiteral("PoBorde"), QStringLiteral("Borde"));
     board.colour(border, QStringLiteral("colorBordeEnu"), 0, QStringLiteral("ServCorLina"));
-    board.list(border, QStringLiteral("borderSeleEnu"), BorderStyles, QStringLiteral("solid"),
+    board.list(border, QStringLiteral("borderSeleEnu"), server::BorderStyles(), QStringLiteral("solid"),
                QStringLiteral("ServEstiloLina"));
     board.number(border, QStringLiteral("anchoLineaEnu"), 0, 30, 1, QStringLiteral("ServGrosor"));
     border->addStretch(1);
@@ -409,9 +399,9 @@ void buildBackground(formkit::Form &form, QBoxLayout *column)
                      [&form] { formkit::guarded([&] { BackImageChange(form); }); });
     auto *look = back.line();
     back.colour(look, QStringLiteral("cBack"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
-    back.list(look, QStringLiteral("backCoPos"), Positions, QStringLiteral("center"),
+    back.list(look, QStringLiteral("backCoPos"), server::BackgroundPositions(), QStringLiteral("center"),
               QStringLiteral("ServPosicionFondo"));
-    back.list(look, QStringLiteral("backCoRe"), Repeats, QStringLiteral("repeat"),
+    back.list(look, QStringLiteral("backCoRe"), server::BackgroundRepeats(), QStringLiteral("repeat"),
               QStringLiteral("ServRepeticionFondo"));
     look->addStretch(1);
     auto *reduce = back.line();

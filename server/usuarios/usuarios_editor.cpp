@@ -117,16 +117,6 @@ QComboBox *makeList(formkit::Form &form, const char *name, QWidget *parent)
     return list;
 }
 
-// "$00BBGGRR" in the component library's colour notation.
-int colourOfNotation(const QString &text)
-{
-    QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1Char('$')))
-        digits.remove(0, 1);
-    bool ok = false;
-    const int value = digits.toInt(&ok, 16);
-    return ok ? (value & 0xFFFFFF) : 0xFFFFFF;
-}
 
 void sanitiseOnExit(formkit::Form &form, QLineEdit *field)
 {
@@ -1051,13 +1041,10 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     auto *clear = background.button(pictureLine, QStringLiteral("SpeedButton19"), ClearCaption,
                                     QStringLiteral("ServQuitaImaxe"));
     background.list(pictureLine, QStringLiteral("backRepeatPaxina"),
-                    {QStringLiteral("inherit"), QStringLiteral("no-repeat"),
-                     QStringLiteral("repeat"), QStringLiteral("repeat-x"),
-                     QStringLiteral("repeat-y")},
+                    server::BackgroundRepeats(),
                     QStringLiteral("repeat"), QStringLiteral("ServRepeticionFondo"));
     background.list(pictureLine, QStringLiteral("backPositionPaxina"),
-                    {QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
-                     QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top")},
+                    server::BackgroundPositions(),
                     QStringLiteral("center"), QStringLiteral("ServPosicionFondo"));
     QObject::connect(pick, &QToolButton::clicked, &form, [picture] {
         formkit::guarded([&] {
@@ -1074,7 +1061,7 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     pageWildcard->hide();
     QObject::connect(
         pageWildcard, &QLineEdit::textChanged, pageColour,
-        [pageColour](const QString &text) { pageColour->setButtonColor(colourOfNotation(text)); });
+        [pageColour](const QString &text) { pageColour->setButtonColor(server::ColourOfNotation(text)); });
     // The credits of the login page's script and icons.
     const std::pair<const char *, const char *> credits[] = {{"Label20", "UsuCreditoLogin"},
                                                              {"Label28", "UsuCreditoIconas"}};

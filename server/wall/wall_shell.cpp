@@ -43,14 +43,6 @@ QString latin(const char *text)
     return QString::fromLatin1(text);
 }
 
-const QStringList &lineStyles()
-{
-    static const QStringList styles = {
-        QStringLiteral("dashed"), QStringLiteral("dotted"), QStringLiteral("double"),
-        QStringLiteral("groove"), QStringLiteral("none"),   QStringLiteral("ridge"),
-        QStringLiteral("solid")};
-    return styles;
-}
 
 formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const char *name)
 {
@@ -94,7 +86,7 @@ void underline(EditorRows &rows, const char *box, const char *width, const char 
     auto *on = rows.check(line, latin(box), QStringLiteral("Li\u00f1a"), false);
     shell::SetTextKey(on, QStringLiteral("MuroLina"));
     rows.number(line, latin(width), 0, 30, 3, QStringLiteral("ServGrosor"));
-    rows.list(line, latin(style), lineStyles(), QStringLiteral("solid"),
+    rows.list(line, latin(style), BorderStyles(), QStringLiteral("solid"),
               QStringLiteral("ServEstiloLina"));
     rows.colour(line, latin(colour), 0, QStringLiteral("ServCorLina"));
     line->addStretch(1);
@@ -363,21 +355,7 @@ void SetCaptionKeys(formkit::Form &form,
             shell::SetTextKey(widget, latin(key));
 }
 
-const QStringList &BackgroundPositions()
-{
-    static const QStringList positions = {
-        QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("inherit"),
-        QStringLiteral("left"),   QStringLiteral("right"),  QStringLiteral("top")};
-    return positions;
-}
 
-const QStringList &BackgroundRepeats()
-{
-    static const QStringList repeats = {QStringLiteral("inherit"), QStringLiteral("no-repeat"),
-                                        QStringLiteral("repeat"), QStringLiteral("repeat-x"),
-                                        QStringLiteral("repeat-y")};
-    return repeats;
-}
 
 QLineEdit *WallFont(EditorRows &rows, QHBoxLayout *line, const char *field, const char *button)
 {

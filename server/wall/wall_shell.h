@@ -86,8 +86,6 @@ void SetCaptionKeys(formkit::Form &form,
                     std::initializer_list<std::pair<const char *, const char *>> captions);
 
 // The CSS lists of the background and line fields.
-const QStringList &BackgroundPositions();
-const QStringList &BackgroundRepeats();
 
 // A text's look: font, size, colour and the style switches, each optional.
 struct TextLook

@@ -44,16 +44,6 @@ QString uiText(const char *key)
     return shell::RemoveAmpersands(shell::UiText(latin(key)));
 }
 
-const QStringList Positions = {QStringLiteral("bottom"), QStringLiteral("center"),
-                               QStringLiteral("inherit"), QStringLiteral("left"),
-                               QStringLiteral("right"),  QStringLiteral("top")};
-const QStringList Repeats = {QStringLiteral("inherit"), QStringLiteral("no-repeat"),
-                             QStringLiteral("repeat"), QStringLiteral("repeat-x"),
-                             QStringLiteral("repeat-y")};
-const QStringList BorderStyles = {QStringLiteral("dashed"), QStringLiteral("dotted"),
-                                  QStringLiteral("double"), QStringLiteral("groove"),
-                                  QStringLiteral("none"),   QStringLiteral("ridge"),
-                                  QStringLiteral("solid")};
 
 // The extension groups: the button that switches them and their boxes, the first one deciding.
 struct ExtensionGroup
@@ -112,9 +102,9 @@ QHBoxLayout *pictureLine(EditorRows &rows, const char *name, const char *choose,
 {
     auto *line = rows.line(QStringLiteral("Fondo"), QStringLiteral("Fondo"));
     rows.picture(line, latin(name), latin(choose), latin(clear), QStringLiteral("ServImaxeFondo"));
-    rows.list(line, latin(position), Positions, QStringLiteral("center"),
+    rows.list(line, latin(position), server::BackgroundPositions(), QStringLiteral("center"),
               QStringLiteral("ServPosicionFondo"));
-    rows.list(line, latin(repeat), Repeats, QStringLiteral("repeat"),
+    rows.list(line, latin(repeat), server::BackgroundRepeats(), QStringLiteral("repeat"),
               QStringLiteral("ServRepeticionFondo"));
     rows.colour(line, latin(colour), 0xFFFFFF, QStringLiteral("ServCorFondo"));
     return line;
@@ -267,7 +257,7 @@ void buildFolders(formkit::Form &form, QBoxLayout *column)
     look->addStretch(1);
     auto *lines = folders.line(QStringLiteral("XaLinas"), QString());
     folders.number(lines, QStringLiteral("anchoLinea"), 0, 30, 1, QStringLiteral("ServGrosor"));
-    folders.list(lines, QStringLiteral("borderSele"), BorderStyles, QStringLiteral("dashed"),
+    folders.list(lines, QStringLiteral("borderSele"), server::BorderStyles(), QStringLiteral("dashed"),
                  QStringLiteral("ServEstiloLina"));
     folders.colour(lines, QStringLiteral("colorBorde"), shell::RgbToColor(0xff, 0x80, 0x00),
                    QStringLiteral("ServCorLina"));
