@@ -237,30 +237,8 @@ void buildDialogs(formkit::Form &form, const PageColumns &columns)
     text("MuroAviso", "erroText", "The field must have a value", 100);
     text("FotoAvisoTipo", "erroText1", "Wrong type of file", 100);
     text("ServAvisoSenArquivo", "erroText2", "You must choose an image", 100);
-    server::wall::WallFont(entry, entry.line(QStringLiteral("Fonte"), QStringLiteral("Fonte")),
-                           "FonteItems1", "SpeedButton36");
-    auto *fields = entry.line();
-    entry.number(fields, QStringLiteral("DatosFonteTama"), 4, 2000, 14, QStringLiteral("ServTama"));
-    entry.number(fields, QStringLiteral("TamaLabel"), 4, INT_MAX, 14, QStringLiteral("ServTama"));
-    shell::SetTextKey(entry.check(fields, QStringLiteral("LabelNegrilla"), QStringLiteral("B"), true),
-                      QStringLiteral("TlNegrita"));
-    shell::SetTextKey(entry.check(fields, QStringLiteral("LabelItalica"), QStringLiteral("I"), false),
-                      QStringLiteral("TlCursiva"));
-    fields->addStretch(1);
-    auto *fieldColours = entry.line(QStringLiteral("Cor"), QStringLiteral("Cores"));
-    entry.colour(fieldColours, QStringLiteral("DatosCor1"), 0, QStringLiteral("ServCorTexto"));
-    entry.colour(fieldColours, QStringLiteral("DatosCor2"), 0x808080, QStringLiteral("ServCorLina"));
-    entry.colour(fieldColours, QStringLiteral("DatosFondoCor"), 0xFFFFFF,
-                 QStringLiteral("ServCorFondo"));
-    entry.check(fieldColours, QStringLiteral("TitSombra2"), QStringLiteral("Sombra"), true);
-    entry.number(fieldColours, QStringLiteral("MaxPalabras2"), 1, 1000, 600, QStringLiteral("Ancho"));
-    fieldColours->addStretch(1);
-
-    EditorRows remove(form, columns.left, QStringLiteral("GroupBox5"), QStringLiteral("Borrar"),
-                      QStringLiteral("TlDialogoBorrar"));
-    remove.edit(remove.line(QStringLiteral("Cabeceira"), QString()), QStringLiteral("BorraCabe"),
-                QString(), 100);
-    remove.edit(remove.line(QStringLiteral("Texto"), QString()), QStringLiteral("BorraTxt"));
+    server::wall::EntryLookRows(entry);
+    server::wall::DeleteDialogRows(form, columns.left);
 }
 
 } // namespace

@@ -182,28 +182,8 @@ QStringList PageCss(const formkit::Form &form)
     lines += page(form);
     lines += server::wall::HeadingCss(form);
     lines << QStringLiteral("span.data{display:none; }") << mainLine(form);
-    lines << QStringLiteral("#main{margin:0 auto;position:relative;z-index:10;padding:5px; height: "
-                            "calc(100% - 170px);overflow-y: visible;}")
-          << QStringLiteral("#entraDatos{width:calc(100% - 30px)}")
-          << QStringLiteral("#traballos{text-align: justify; padding: 0 0 0 10px;}")
-          << QStringLiteral("#traballos p{font-size:%1;font-family:%2;color:%3;}")
-                 .arg(px(form, "PesTama2"), FamilyOf(form, "modalFontText", QStringLiteral("fontModal2")),
-                      ColourOf(form, "PesFontCor2"));
-    lines << QStringLiteral("#cabe_form{float:right;width:25%;padding-left:5px;padding-right:5px;"
-                            "padding-bottom:5px;text-align:right;}")
-          << QStringLiteral("#cabe_form p{margin-top:5px;margin-bottom:5px;}")
-          << QStringLiteral("#datos_form{padding-left: 30px;}") << QStringLiteral("#clear{clear:both;}")
-          << QStringLiteral("fieldset{border:none;padding:0px;margin:0px;height:250px;}")
-          << QStringLiteral("#procesador{width:calc(100% - 440px);}")
-          << QStringLiteral("#datos_esquerda{float:left;}") << QStringLiteral("#divFull{height: 100%;}");
-    lines += server::wall::FormCss(form);
-    lines << QStringLiteral(".no-boxshadow .formLogin input[type=text]:focus,.no-boxshadow "
-                            ".formLogin input[type=password]:focus {outline: 1px solid white;}")
-          << QStringLiteral(".no-placeholder .formLogin label {display: block;}")
-          << QStringLiteral("#border_color, #back_color{width:35px; height: 30px; padding: 2px;}")
-          << QStringLiteral("input, label {display:block;}")
-          << QStringLiteral(".ui-widget{font-size: 14px; border-radius: 4px;}")
-          << QStringLiteral("#plexonMain, #plexonAct{height: 100%; width: 100%;}")
+    lines += server::wall::EntryPageCss(form);
+    lines << QStringLiteral("#plexonMain, #plexonAct{height: 100%; width: 100%;}")
           << QStringLiteral(".butNote{font-family: \"Plexon_arrows\", Sans-Serif;font-size:16px;"
                             "cursor:pointer;border:1px solid #666;color:#000000;background-color:"
                             "#FFFFFF;opacity:1;box-shadow: 2px 2px 2px rgba(50, 50, 50, 0.5);"

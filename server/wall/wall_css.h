@@ -48,6 +48,9 @@ void WriteNavBarCss(const formkit::Form &form, const WallShellOptions &options,
 // the entry and login forms (#datos_form, .formLogin and their inputs).
 QStringList HeadingCss(const formkit::Form &form);
 QStringList FormCss(const formkit::Form &form);
+// The rules of the page around the walls' entries: the main area, the work list, the entry
+// form with its fields and FormCss, the login form and the dialogs' widgets.
+QStringList EntryPageCss(const formkit::Form &form);
 // "border-<side>: style width colour;" while box is checked, else nothing.
 QString UnderlineCss(const formkit::Form &form, const char *box, const char *style, const char *width,
                      const char *colour, const char *side = "bottom");

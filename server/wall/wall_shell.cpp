@@ -506,4 +506,35 @@ void EntryTitleRows(EditorRows &entry)
                       QStringLiteral("MuroMarcador"));
 }
 
+void EntryLookRows(EditorRows &entry)
+{
+    WallFont(entry, entry.line(QStringLiteral("Fonte"), QStringLiteral("Fonte")), "FonteItems1",
+             "SpeedButton36");
+    auto *fields = entry.line();
+    entry.number(fields, QStringLiteral("DatosFonteTama"), 4, 2000, 14, QStringLiteral("ServTama"));
+    entry.number(fields, QStringLiteral("TamaLabel"), 4, INT_MAX, 14, QStringLiteral("ServTama"));
+    shell::SetTextKey(entry.check(fields, QStringLiteral("LabelNegrilla"), QStringLiteral("B"), true),
+                      QStringLiteral("TlNegrita"));
+    shell::SetTextKey(entry.check(fields, QStringLiteral("LabelItalica"), QStringLiteral("I"), false),
+                      QStringLiteral("TlCursiva"));
+    fields->addStretch(1);
+    auto *fieldColours = entry.line(QStringLiteral("Cor"), QStringLiteral("Cores"));
+    entry.colour(fieldColours, QStringLiteral("DatosCor1"), 0, QStringLiteral("ServCorTexto"));
+    entry.colour(fieldColours, QStringLiteral("DatosCor2"), 0x808080, QStringLiteral("ServCorLina"));
+    entry.colour(fieldColours, QStringLiteral("DatosFondoCor"), 0xFFFFFF,
+                 QStringLiteral("ServCorFondo"));
+    entry.check(fieldColours, QStringLiteral("TitSombra2"), QStringLiteral("Sombra"), true);
+    entry.number(fieldColours, QStringLiteral("MaxPalabras2"), 1, 1000, 600, QStringLiteral("Ancho"));
+    fieldColours->addStretch(1);
+}
+
+void DeleteDialogRows(formkit::Form &form, QBoxLayout *column)
+{
+    EditorRows remove(form, column, QStringLiteral("GroupBox5"), QStringLiteral("Borrar"),
+                      QStringLiteral("TlDialogoBorrar"));
+    remove.edit(remove.line(QStringLiteral("Cabeceira"), QString()), QStringLiteral("BorraCabe"),
+                QString(), 100);
+    remove.edit(remove.line(QStringLiteral("Texto"), QString()), QStringLiteral("BorraTxt"));
+}
+
 } // namespace server::wall

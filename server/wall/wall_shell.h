@@ -105,6 +105,11 @@ struct TextLook
 // The entry dialog's title line (its caption, placeholder and length) and its
 // description line, as every wall's entry dialog has them.
 void EntryTitleRows(EditorRows &entry);
+// The entry dialog's look: the font, the size, bold and italic of its fields
+// and labels, its colours, shadow and width.
+void EntryLookRows(EditorRows &entry);
+// The delete dialog's group with its heading and text.
+void DeleteDialogRows(formkit::Form &form, QBoxLayout *column);
 
 // A caption line with the font field and its button, then a line with the
 // size, the colour and the switches the look names.
