@@ -87,6 +87,20 @@ constexpr Margins marginsByBar[] = {
     {"PosBarEsquerda", 45, 10, 10, 10},
 };
 
+// The web libraries the published desktop is built on, with the home pages
+// their acknowledgement labels open.
+struct Credit
+{
+    const char *label;
+    const char *key;
+    const char *site;
+};
+constexpr Credit credits[] = {
+    {"Label36", "DeskCreditoJquery", "https://jquery.com/"},
+    {"Label37", "DeskCreditoJspanel", "https://jspanel.de/"},
+    {"Label2", "DeskCreditoSummernote", "https://summernote.org/"},
+};
+
 } // namespace
 
 TDesktopW::TDesktopW(QWidget *parent)
@@ -109,6 +123,9 @@ TDesktopW::TDesktopW(QWidget *parent)
     };
     for (const auto &[control, key] : hints)
         shell::SetHintKey(ControlNamed<QWidget>(*this, control), latin(key));
+    for (const Credit &credit : credits)
+        shell::SetLinkKey(ControlNamed<QLabel>(*this, credit.label), latin(credit.key),
+                          latin(credit.site));
     shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
     if (auto *tabs = find<QTabWidget>(QStringLiteral("PageControl1")))
         tabs->setCurrentWidget(ControlNamed<QWidget>(*this, "PanelProp"));

@@ -106,7 +106,10 @@ const ControlRow propRows[] = {
     group("gxEsquinas", "", "Radio"),
     button("esquinaCurva", "gxEsquinas", "("),
     button("esquinaRecta", "gxEsquinas", "[", Flat),
-
+    // The libraries the desktop is built on; their labels open the libraries' home pages.
+    group("gxCreditos", "", "XaCreditos"),
+    {"Label36", Kind::Label, "gxCreditos", "jQuery"},
+    {"Label37", Kind::Label, "gxCreditos", "jsPanel"},
 };
 
 const ControlRow rows[] = {
@@ -198,6 +201,7 @@ const ControlRow rows[] = {
     {"_01Proctext", Kind::GroupBox, "_01Herra", ""},
     check("HaiProcesador", "_01Proctext"),
     text("procesadorLabel", "_01Proctext", "", 0, "Texto"),
+    {"Label2", Kind::Label, "_01Proctext", "summernote"},
     number("anchoProcesador", "_01Proctext", 800, {200, 2000}, "Ancho"),
     text("txtUp4", "_01Proctext", "Unsaved file", 0, "DeskAviso"),
     text("txtUp5", "_01Proctext", "Select folder", 0, "PaqueteTitulo"),

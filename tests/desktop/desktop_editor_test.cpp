@@ -8,10 +8,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTest>
 
 namespace {
 
@@ -284,6 +286,35 @@ TEST_F(DesktopEditorTest, TogglesAndEnablingRulesFollowTheirButtons)
     field<QCheckBox>("HaiFondoNotes")->click();
     EXPECT_TRUE(field<QWidget>("EditFondoNote")->isEnabled());
     EXPECT_TRUE(field<QWidget>("Ima_degradadoRadial1")->isEnabled());
+}
+
+TEST_F(DesktopEditorTest, AnAcknowledgementLabelClickedOpensItsLibrarysHomePage)
+{
+    newDesktop(true);
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    field<QCheckBox>("haiCarpetas")->click(); // the text-editor group is enabled with the folders
+    const struct
+    {
+        const char *label;
+        const char *tab;
+        const char *site;
+    } links[] = {
+        {"Label36", "PanelProp", "https://jquery.com/"},
+        {"Label37", "PanelProp", "https://jspanel.de/"},
+        {"Label2", "_01Herra", "https://summernote.org/"},
+    };
+    for (const auto &link : links) {
+        field<QTabWidget>("PageControl1")->setCurrentWidget(field<QWidget>(link.tab));
+        auto *label = field<QLabel>(link.label);
+        ASSERT_TRUE(label->isVisible()) << link.label;
+        EXPECT_FALSE(label->text().isEmpty()) << link.label;
+        const qsizetype before = testsupport::recordingBrowser().opened().size();
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, label->height() / 2));
+        const QList<QUrl> &opened = testsupport::recordingBrowser().opened();
+        ASSERT_EQ(opened.size(), before + 1) << link.label;
+        EXPECT_EQ(opened.last().toString(), QString::fromLatin1(link.site)) << link.label;
+    }
 }
 
 TEST_F(DesktopEditorTest, TheSaveListsBothPicturesAndEveryFileOfTheLinkedFolders)
