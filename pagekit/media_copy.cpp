@@ -1,5 +1,6 @@
 #include "media_copy.h"
 
+#include "shell/folders.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 
@@ -39,7 +40,7 @@ static void CopyFields(const formkit::Form &form, const QString &mediaFolder,
         if (!QFile::exists(source))
             continue;
         QFile::remove(target);
-        QFile::copy(source, target);
+        shell::CopyFile(source, target);
     }
 }
 

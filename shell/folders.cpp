@@ -8,7 +8,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace shell {
+
+bool CopyFile(const QString &from, const QString &to)
+{
+    // Resources live only in the program, where the file system cannot see them.
+    if (from.startsWith(QLatin1Char(':')))
+        return QFile::copy(from, to);
+    std::error_code error;
+    return std::filesystem::copy_file(std::filesystem::path(from.toStdU16String()),
+                                      std::filesystem::path(to.toStdU16String()), error) &&
+           !error;
+}
 
 namespace {
 
@@ -42,7 +56,7 @@ void copyReplacing(const QString &from, const QString &to)
     if (target.exists() && target.canonicalFilePath() == QFileInfo(from).canonicalFilePath())
         return;
     QFile::remove(to);
-    QFile::copy(from, to);
+    CopyFile(from, to);
 }
 
 void gatherFiles(const QString &folder, QStringList &files)

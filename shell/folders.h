@@ -39,4 +39,11 @@ void CopyFolder(const QString &source, const QString &destination);
 // Links to folders are not followed, so a link loop cannot make it run away.
 void CopyFolderContents(const QString &source, const QString &destination);
 
+// Copies one file as QFile::copy does (never over an existing file, the
+// source's permissions kept, resource files too) but without waiting for the
+// disk on each file: a copy of installed or project files is made again by the
+// next publication, and a sync per file made copying a library folder of a
+// thousand files take seconds. False when the file could not be copied.
+bool CopyFile(const QString &from, const QString &to);
+
 } // namespace shell

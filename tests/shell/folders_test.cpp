@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -117,4 +118,31 @@ TEST_F(FoldersTest, CopyFolderContentsCopiesTheTreeWithoutFollowingFolderLinks)
     ASSERT_TRUE(writeFile(src + "/azul/fondo 1.png", "new"));
     CopyFolderContents(src, root + "/b");
     EXPECT_EQ(readFile(top + "/azul/fondo 1.png"), "new");
+}
+
+TEST_F(FoldersTest, CopyFileKeepsBytesAndPermissionsAndNeverReplaces)
+{
+    const QString from = src + QStringLiteral("/azul/fondo 1.png");
+    ASSERT_TRUE(QFile::setPermissions(from, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString to = root + QStringLiteral("/copia ñ.png");
+    ASSERT_TRUE(CopyFile(from, to));
+    EXPECT_EQ(readFile(to), readFile(from));
+    EXPECT_TRUE(QFileInfo(to).permissions() & QFile::ExeOwner);
+
+    ASSERT_TRUE(writeFile(to, "mine"));
+    EXPECT_FALSE(CopyFile(from, to)) << "an existing file is never replaced";
+    EXPECT_EQ(readFile(to), QByteArray("mine"));
+    EXPECT_FALSE(CopyFile(root + QStringLiteral("/nowhere"), root + QStringLiteral("/x")));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/x")));
+}
+
+TEST_F(FoldersTest, CopyFileCopiesAResourceOfTheProgram)
+{
+    QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(it.hasNext()) << "the program carries resources";
+    QFile resource(it.next());
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QString to = root + QStringLiteral("/resource.bin");
+    ASSERT_TRUE(CopyFile(resource.fileName(), to));
+    EXPECT_EQ(readFile(to), resource.readAll());
 }

@@ -1,5 +1,7 @@
 #include "test_media.h"
 
+#include "shell/folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +74,7 @@ QString MakeMedia(const QString &path, const MediaShape &shape)
     }
     QDir().mkpath(QFileInfo(path).path());
     QFile::remove(path);
-    if (!QFile::copy(source, path))
+    if (!shell::CopyFile(source, path))
         return QStringLiteral("cannot copy test media to ") + path;
     return {};
 }

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "shell/activity_types.h"
+#include "shell/folders.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -72,7 +73,7 @@ ProgramFolderCopy::ProgramFolderCopy(Contents contents)
             continue;
         const QString to = path() + relative;
         QDir().mkpath(QFileInfo(to).path());
-        QFile::copy(from, to);
+        shell::CopyFile(from, to);
     }
 }
 
