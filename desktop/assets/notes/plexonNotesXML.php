@@ -158,7 +158,7 @@ case 'deleteNote':
     if ($note === null) break;
     if (desk_write('DELETE FROM notes WHERE id = ?', [$note['id']]) < 1) break;
     desk_write('DELETE FROM jobnotes WHERE idnote = ?', [$note['id']]);
-    desk_ok();
+    plx_json(['ok' => true]);
     break;
 
 case 'listNote':
@@ -194,7 +194,7 @@ case 'editNote':
                     $old['id']]) < 1) break;
     desk_write('DELETE FROM jobnotes WHERE idnote = ?', [$old['id']]);
     notes_set_recipients($old['id'], $note['to']);
-    desk_ok();
+    plx_json(['ok' => true]);
     break;
 }
 
