@@ -59,6 +59,11 @@ const calendar = (frame) => frame.evaluate(() => {
     }
     return { rows, month: $('#monthName').text(), year: $('#yearName').text() };
 });
+// The day's cards once the list has come back from the server (a new card is there before).
+const listedCards = (frame, count) => frame.waitForFunction((count) => {
+    const cards = [...document.querySelectorAll('#notesDay .note')];
+    return cards.length === count && cards.every((c) => /^nI_\d+$/.test(c.id));
+}, count);
 const cardTitles = (frame) => frame.$$eval('#notesDay .note .ctitle', (ps) => ps.map((p) => p.textContent));
 
 test('a teacher posts for his class and for one pupil; each pupil sees his notes, the calendar walks', { skip }, async (t) => {
@@ -75,7 +80,7 @@ test('a teacher posts for his class and for one pupil; each pupil sees his notes
     await notes.fill('#coment', '<b>ola</b><img src=x onerror="parent.__x=1">');
     await notes.check('#type');
     await press(notes, '#okBut');
-    await notes.waitForFunction(() => [...document.querySelectorAll('#notesDay .ctitle')].some((p) => p.textContent === 'Exame'));
+    await listedCards(notes, 1);
 
     // A note for carla alone, chosen in the recipients window among his pupils by class.
     await press(notes, '#addNote');
@@ -90,14 +95,21 @@ test('a teacher posts for his class and for one pupil; each pupil sees his notes
     await notes.waitForFunction(() => !document.querySelector('.jsPanel-modal-backdrop, #b_oknote'));
     assert.equal(await notes.textContent('#n_list'), ' carla,');
     await press(notes, '#okBut');
-    await notes.waitForFunction(() => document.querySelectorAll('#notesDay .note').length === 2
-        && !document.getElementById('newItem'));
+    await listedCards(notes, 2);
     assert.deepEqual(await cardTitles(notes), ['Exame', 'Para Carla']);
     assert.deepEqual(rows(root, 'SELECT txt, type FROM notes ORDER BY id').map((r) => [r[0], String(r[1])]),
                      [['Exame', '1'], ['Para Carla', '2']]);
     const second = await notes.$eval('#notesDay .note:nth-child(2)', (n) => n.id.substring(3));
     assert.equal(await notes.textContent(`#n_list_${second}`), ' carla, ');
     assert.ok(await notes.isChecked(`#notesDay .note:first-child input[type=checkbox]`));
+    // Each recipients button opens one window, for its own note.
+    await press(notes, `#n_users_${second}`);
+    await notes.waitForSelector('#b_oknote');
+    assert.equal(await notes.$$eval('.jsPanel', (ps) => ps.length), 1);
+    assert.deepEqual(await notes.evaluate(() => ['chk_carla', 'chk_Ana'].map((id) => document.getElementById(id).checked)),
+                     [true, false]);
+    await press(notes, '#b_closen');
+    await notes.waitForFunction(() => !document.querySelector('.jsPanel-modal-backdrop, #b_oknote'));
     await screenshot(luis, 'notes-teacher');
     assert.equal(await luis.evaluate(() => window.__x), undefined);
 
@@ -170,7 +182,7 @@ test('a pupil keeps, edits and deletes his own notes in the calendar', { skip },
     await notes.fill('#coment', 'Ler o tema 3');
     await notes.fill('#colorNote', '#80ff80');
     await press(notes, '#okBut');
-    await notes.waitForFunction(() => document.querySelectorAll('#notesDay .note').length === 1 && !document.getElementById('newItem'));
+    await listedCards(notes, 1);
     const id = await notes.$eval('#notesDay .note', (n) => n.id.substring(3));
     assert.equal(await notes.$eval(`#nI_${id}`, (n) => getComputedStyle(n).backgroundColor), 'rgb(128, 255, 128)');
     assert.equal(await notes.inputValue(`#dateNote_${id}`), '2027-02-10');
