@@ -96,6 +96,13 @@ test('a pupil cannot post for a class or for others, and forged requests change 
     const { root, php } = await serveSites();
     const [luis, ana, carla] = await Promise.all([loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'Ana', 'an4pass'),
                                                   loggedIn(php, 'carla', 'c4rla')]);
+    // The notes page makes the tables and is for users only.
+    const page = await ana.request(`${desk}/php/plexonNotes.php`);
+    assert.ok(page.text.includes('<div id="plexonMain"></div>') && page.text.includes(`content="${ana.token}"`));
+    assert.deepEqual(rows(root, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('notes', 'jobnotes')"), [[2]]);
+    const stranger = await loggedIn(php, 'nobody', 'x');
+    assert.equal((await stranger.request(`${desk}/php/plexonNotes.php`)).text, '');
+
     // A pupil's class or recipient note is stored as his own.
     for (const type of ['1', '2']) await saved(ana, { text: `Kind ${type}`, type, to: ' carla, luis,' });
     assert.deepEqual(rows(root, 'SELECT type FROM notes').map((r) => String(r[0])), ['0', '0']);
@@ -144,8 +151,7 @@ test('a pupil cannot post for a class or for others, and forged requests change 
     const viaGet = await luis.request(`${desk}/php/plexonNotesXML.php?action=deleteNote&id=${row[0]}`);
     assert.equal(viaGet.text, '');
     // A visitor gets nothing, not even the list.
-    const visitor = await loggedIn(php, 'nobody', 'x');
-    assert.equal(await note(visitor, { action: 'listNote', actdate: 'x' }, { token: '' }), null);
+    assert.equal(await note(stranger, { action: 'listNote', actdate: 'x' }, { token: '' }), null);
     assert.deepEqual(notes(root), before);
 });
 
