@@ -4,7 +4,9 @@ function addNotes() {
     if (panel) setTimeout(function () { var f = document.getElementById('if_notes'); if (f && f.contentDocument && f.contentDocument.body) f.contentDocument.body.style.backgroundImage = 'none'; }, 1000);
 }
 {{FILTER}}
-// The day's notes in a window of their own when the desktop starts.
+// The day's notes in a window of their own when the desktop starts. Its arrows and reload
+// button are glyphs of the button font: the symbols of the same meaning are in no font every
+// browser has.
 var currentDay, currentMonth, currentYear, activeDay, activeMonth, activeYear;
 function loadInitialNotes() {
     var now = new Date();
@@ -31,14 +33,14 @@ function showInitialNotes(d) {
         } else {
             comment = comment.split('<div>').join('<br>').split('</div>').join('');
             box.append($('<p class="pnote_300">').attr('id', 'pnote300' + i).html(plxNoteHtml(comment.substring(0, 300)) + '...')
-                           .append($('<span class="spnFull">').attr('id', 'spnFull' + i).text('\ud83e\udc0b')))
+                           .append($('<span class="spnFull plexonArr">').attr('id', 'spnFull' + i).text('B')))
                .append($('<p class="pnote_full">').attr('id', 'pnoteFull' + i).html(plxNoteHtml(comment))
-                           .append($('<span class="spn300">').attr('id', 'spn300' + i).text('\ud83e\udc09')));
+                           .append($('<span class="spn300 plexonArr">').attr('id', 'spn300' + i).text('D')));
         }
     }
     jsPanel.create({ id: 'panelInitialNote', theme: 'mdb-elegant', position: 'right-top 0 80', headerControls: 'closeonly xs',
         headerTitle: plxHtml(plxSet.axendaLabel), contentSize: { width: Math.round(window.innerWidth / 7), height: 'auto' },
-        content: content[0], footerToolbar: '<span id="b_recharge" class="basic_but butLe b_cancel">\ud83d\uddd8</span>',
+        content: content[0], footerToolbar: '<span id="b_recharge" class="basic_but butLe b_cancel plexonArr">Z</span>',
         callback: function (panel) {
             $(panel.content).find('.pnote_full').hide();
             $(panel.content).find('.spnFull').on('click', function () {

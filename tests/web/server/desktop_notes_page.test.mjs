@@ -189,7 +189,10 @@ test('a pupil keeps, edits and deletes his own notes in the calendar', { skip },
 
     // Edit: a new title, and no last day, so the note shows on every later day.
     await press(notes, `#editBut_${id}`);
-    await notes.evaluate((id) => { document.getElementById(`title_${id}`).textContent = 'Miña nova'; }, id);
+    await notes.evaluate((id) => {
+        document.getElementById(`title_${id}`).textContent = 'Miña nova';
+        document.getElementById(`coment_${id}`).textContent = 'Ler o tema 3. ' + 'palabra '.repeat(40);
+    }, id);
     await notes.fill(`#dateNote_${id}`, '');
     const edited = ana.waitForResponse((r) => r.url().includes('plexonNotesXML.php') && r.request().postData().includes('editNote'));
     await press(notes, '#okButEdit');
@@ -200,12 +203,24 @@ test('a pupil keeps, edits and deletes his own notes in the calendar', { skip },
     await notes.waitForFunction(() => [...document.querySelectorAll('#notesDay .ctitle')].some((p) => p.textContent === 'Miña nova'));
     assert.equal(await notes.textContent('#headerDayDate'), 'Saturday, 13 Feb 2027');
 
+    // At start a note without a last day shows its first day, and a long comment its first 300 characters.
+    await ana.reload();
+    await ana.waitForSelector('#panelInitialNote .initialNote');
+    assert.equal(await ana.textContent('#panelInitialNote .initialStartNote'), '10/2/2027');
+    const short = await ana.textContent('#pnote3000');
+    assert.equal(short, ('Ler o tema 3. ' + 'palabra '.repeat(40)).substring(0, 300) + '...B');
+    assert.ok(await ana.isHidden('#pnoteFull0'));
+    await press(ana, '#spnFull0');
+    assert.ok(await ana.isVisible('#pnoteFull0') && await ana.isHidden('#pnote3000'));
+    await press(ana, '#panelInitialNote .jsPanel-btn-close');
+
     // Delete, after the question.
-    await press(notes, `#delBut_${id}`);
-    await notes.waitForSelector('#b_okn');
-    assert.match(await notes.textContent('.jsPanel-content'), /Delete note Miña nova\?/);
-    await press(notes, '#b_okn');
-    await notes.waitForFunction(() => document.querySelectorAll('#notesDay .note').length === 0);
+    const again = await notesOf(ana);
+    await press(again, `#delBut_${id}`);
+    await again.waitForSelector('#b_okn');
+    assert.match(await again.textContent('.jsPanel-content'), /Delete note Miña nova\?/);
+    await press(again, '#b_okn');
+    await again.waitForFunction(() => document.querySelectorAll('#notesDay .note').length === 0);
     assert.deepEqual(rows(root, 'SELECT COUNT(*) FROM notes'), [[0]]);
     assert.deepEqual(ana.errors, []);
 });
