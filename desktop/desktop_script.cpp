@@ -2,6 +2,7 @@
 // fragments under assets/script by the editor's switches. The author's texts
 // and the tool folders' names go in as script string literals.
 
+#include "desktop_notes.h"
 #include "desktop_site.h"
 
 #include "formkit/form.h"
@@ -202,7 +203,7 @@ QString DesktopScript(const formkit::Form &form)
          {QStringLiteral("PLACE"), place}});
     script += fragment("admin.js");
     if (notes)
-        script += fragment("notes.js");
+        script += fragment("notes.js", {{QStringLiteral("FILTER"), NoteFilterScript()}});
     if (mese)
         script += fragment("mese.js");
     if (fileManager)

@@ -1,6 +1,7 @@
 #include "desktop_site.h"
 
 #include "desktop_editor.h"
+#include "desktop_notes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -468,12 +469,15 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     WriteIndexPage(form, root);
     shell::ShowProgress(form, 128);
     WriteUsersImport(form, root, dataFolder);
+    if (on(form, "haiAxenda"))
+        WriteNotesPage(form, root);
     WriteStylesheet(form, root);
     WriteDesktopScript(form, root);
     shell::ShowProgress(form, 130);
     WriteServerScripts(form, root);
     shell::ShowProgress(form, 134);
     WriteUsersKeyFile(form, root, dataFolder, DrawSiteKey());
+    WriteNotesTool(form, root);
     shell::ShowProgress(form, 200);
     server::FinishPageGeneration(form, mode, *page);
 }

@@ -36,8 +36,8 @@ function desk_db()
             exit('Unable to open database');
         }
         $db->setAttribute(PDO::ATTR_ERRMODE, PDO::ERRMODE_EXCEPTION);
-        $db->setAttribute(PDO::ATTR_TIMEOUT, 2);
-        $db->exec('PRAGMA busy_timeout = 2000');
+        $db->setAttribute(PDO::ATTR_TIMEOUT, 10);
+        $db->exec('PRAGMA busy_timeout = 10000');
         try {
             // Scrambled values are text: a numeric column would turn "0123" into 123.
             $db->exec('CREATE TABLE IF NOT EXISTS users (username TEXT PRIMARY KEY,password TEXT,fullsusername TEXT,cur TEXT,gru TEXT,usertype TEXT)');

@@ -4,7 +4,8 @@
 //                               coordinator, luis/lu1s and marta/m4rta teachers,
 //                               Ana/an4pass, berto/b3rto, carla/c4rla and
 //                               alu01/clave01 to alu30/clave30 pupils), a bar on
-//                               the right, the clock, a file manager folder
+//                               the right, the clock, the notes, a file manager
+//                               folder
 //   server/desktop/outro        a second desktop of the same users site
 //   server/desktop/aula         the users site itself
 
@@ -46,6 +47,7 @@ public:
             page.write("<!DOCTYPE html><html><body><p id=\"screen\">0</p></body></html>\n");
             page.close();
             desk.find<QCheckBox>(QStringLiteral("HaiCalc"))->setChecked(true);
+            desk.find<QCheckBox>(QStringLiteral("haiAxenda"))->setChecked(true);
             setText(desk, "calctxt", calculator + QStringLiteral("/calc1.htm"));
             setText(desk, "calcLabel", QStringLiteral("Calc <1>"));
         }

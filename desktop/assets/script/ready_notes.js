@@ -1,1 +1,2 @@
     $('#noteBut').on('touchstart click', function (e) { e.preventDefault(); addNotes(); });
+    loadInitialNotes();

@@ -1,0 +1,325 @@
+// The notes tool of the class desktop: its page, its back end, and the
+// calendar's stylesheet and script built from the editor's notes tab.
+
+#include "desktop_notes.h"
+
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "pagekit/font_face.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "server/frame/server_frame.h"
+#include "shell/colors.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace desktop {
+
+namespace {
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString text(const formkit::Form &form, const char *name)
+{
+    if (auto *folder = form.find<formkit::DirectoryEdit>(latin(name)))
+        return folder->text();
+    auto *edit = form.find<QLineEdit>(latin(name));
+    return edit ? edit->text() : QString();
+}
+
+int colourOf(const formkit::Form &form, const char *name)
+{
+    auto *button = form.find<formkit::ColorButton>(latin(name));
+    return button ? button->buttonColor() : 0;
+}
+
+QString hex(const formkit::Form &form, const char *name)
+{
+    return shell::ColorToHtml(colourOf(form, name));
+}
+
+QString rgb(const formkit::Form &form, const char *name)
+{
+    return shell::ColorToRgbText(colourOf(form, name));
+}
+
+QString px(const formkit::Form &form, const char *name)
+{
+    return QString::number(pagekit::SpinValue(form, name)) + QStringLiteral("px");
+}
+
+QString comboText(const formkit::Form &form, const char *name)
+{
+    auto *combo = form.find<QComboBox>(latin(name));
+    return combo ? combo->currentText() : QString();
+}
+
+bool checked(const formkit::Form &form, const char *name)
+{
+    return pagekit::FieldChecked(form, latin(name));
+}
+
+// The two statements every notes script runs first; scrambled and free texts are
+// declared TEXT, so that a scrambled value made of digits keeps its leading zeros.
+QString tableStatements()
+{
+    return QStringLiteral(
+        "    $db->exec('CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT,color TEXT,"
+        "start TEXT,finish TEXT,type STRING,txt TEXT, coment TEXT)');\n"
+        "    $db->exec('CREATE TABLE IF NOT EXISTS jobnotes (idnote INTEGER, user TEXT)');");
+}
+
+const char *const defaultMonths[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
+                                     "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+const char *const defaultDays[] = {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
+const char *const englishDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+struct LanguageNames
+{
+    const char *menuItems[2];
+    const char *months[12];
+    const char *const *days; // null: the list below
+    const char *ownDays[7];
+};
+
+const LanguageNames languageNames[] = {
+    {{"English1", nullptr},
+     {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+     englishDays,
+     {}},
+    {{"Galego1", nullptr},
+     {"Xan", "Feb", "Mar", "Abr", "Mai", "Xuñ", "Xul", "Ago", "Set", "Out", "Nov", "Dec"},
+     nullptr,
+     {"Domingo", "Luns", "Martes", "Mércores", "Xoves", "Venres", "Sábado"}},
+    {{"Catal1", nullptr},
+     {"Gen", "Feb", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Oct", "Nov", "Des"},
+     nullptr,
+     {"Diumenge", "Diluns", "Dimarts", "Dimecres", "Dijous", "Divendres", "Dissabte"}},
+    {{"Euskera1", nullptr},
+     {"Urt", "Ots", "Mar", "Api", "Mai", "Eka", "Uzt", "Abu", "Ira", "Urr", "Aza", "Abe"},
+     nullptr,
+     {"Igandea", "Astelehena", "Asteartea", "Asteazkena", "Osteguna", "Ostirala", "Larunbata"}},
+    {{"Portugus1", "PortugusBR1"},
+     {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"},
+     nullptr,
+     {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira", "Sexta-feira", "Sábado"}},
+    {{"Russian1", nullptr},
+     {"Янв", "Фев", "Мар", "Апр", "Май", "Июн", "Июл", "Авг", "Сен", "Окт", "Ноя", "Дек"},
+     englishDays,
+     {}},
+    {{"Rumano", nullptr},
+     {"Ian", "Feb", "Mar", "Apr", "Poa", "Iun", "Iul", "Aug", "Sep", "Oct", "Noi", "Dec"},
+     nullptr,
+     {"Duminica", "Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sâmbata"}},
+    {{"Frances1", nullptr},
+     {"jan", "fev", "mar", "avr", "mai", "jui", "jui", "aou", "sep", "oct", "nov", "dec"},
+     nullptr,
+     {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"}},
+};
+
+QString scriptArray(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << pagekit::Quoted(name);
+    return QLatin1Char('[') + quoted.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// The background of the notes area: nothing unless the option is on.
+QString notesBackground(const formkit::Form &form)
+{
+    if (!checked(form, "HaiFondoNotes"))
+        return {};
+    const QString c2 = hex(form, "cFondoCabe2");
+    const QString c3 = hex(form, "cFondoCabe3");
+    QString rule;
+    if (pagekit::ButtonDown(form, "Ima_degradadoLineal1"))
+        rule = QStringLiteral("background:linear-gradient(to bottom,%1,%2);").arg(c2, c3);
+    else if (pagekit::ButtonDown(form, "Ima_degradadoRadial1"))
+        rule = QStringLiteral("background:radial-gradient(ellipse at center,%1,%2);").arg(c2, c3);
+    else
+        rule = QStringLiteral("background-color:") + c2 + QLatin1Char(';');
+    const QString picture = shell::FileNamePart(text(form, "EditFondoNote"));
+    if (!picture.isEmpty())
+        rule += QStringLiteral("background-image:url(\"../media/") + pagekit::ScriptString(picture) +
+                QStringLiteral("\");background-position:") + comboText(form, "backPositionCabeNote") +
+                QStringLiteral(";background-repeat:") + comboText(form, "backRepeatCabeNote") + QLatin1Char(';');
+    return rule;
+}
+
+// The configured time zone as a PHP string literal.
+QString timeZone()
+{
+    const QString zone = shell::TimeZone.trimmed();
+    return QLatin1Char('"') + server::PhpString(zone.isEmpty() ? QStringLiteral("Europe/Madrid") : zone) +
+           QLatin1Char('"');
+}
+
+} // namespace
+
+NoteNames NoteNamesOfLanguage()
+{
+    NoteNames names;
+    const shell::Language *language = shell::CurrentLanguage();
+    const LanguageNames *found = nullptr;
+    for (const LanguageNames &entry : languageNames)
+        for (const char *item : entry.menuItems)
+            if (language && item && qstrcmp(language->menuItem, item) == 0)
+                found = &entry;
+    for (int i = 0; i < 12; ++i)
+        names.months << QString::fromUtf8(found ? found->months[i] : defaultMonths[i]);
+    for (int i = 0; i < 7; ++i)
+        names.days << QString::fromUtf8(!found ? defaultDays[i] : found->days ? found->days[i] : found->ownDays[i]);
+    return names;
+}
+
+QString NoteFilterScript()
+{
+    return pagekit::AssetText(QStringLiteral(":/desktop/notes/note_filter.js"));
+}
+
+void WriteNotesPage(const formkit::Form &form, const QString &root)
+{
+    const QString lang = pagekit::HtmlLangLine();
+    pagekit::WriteLines(
+        root + QStringLiteral("php/plexonNotes.php"),
+        pagekit::TextLines(pagekit::FillTemplate(
+            QStringLiteral(":/desktop/notes/plexonNotes.php"),
+            {{QStringLiteral("CREDIT"), shell::CreditLine},
+             {QStringLiteral("TABLES"), tableStatements()},
+             {QStringLiteral("HTML_LANG"), lang.isEmpty() ? QStringLiteral("<html>") : lang},
+             {QStringLiteral("TITLE"), text(form, "EditTitulo").toHtmlEscaped()}})));
+}
+
+QString NotesStylesheet(const formkit::Form &form)
+{
+    const int m1 = pagekit::SpinValue(form, "marLef") + pagekit::SpinValue(form, "marDe");
+    const int m2 = pagekit::SpinValue(form, "MarIn") + pagekit::SpinValue(form, "marSu");
+    const QString calendar = hex(form, "colorCalendar");
+    const QString calendarRgb = rgb(form, "colorCalendar");
+    const QString dateFont = text(form, "FonteData");
+    const QString noteFont = text(form, "FonteNota");
+    const QString width = QStringLiteral("width:calc(100% - %1px);").arg(m1 + 10);
+    QStringList css{QStringLiteral("/*") + shell::CreditLine + QStringLiteral("*/")};
+    css << pagekit::FontFaceRule(dateFont, QStringLiteral("fData"), QStringLiteral("fontActi+"))
+        << pagekit::FontFaceRule(noteFont, QStringLiteral("fNota"), QStringLiteral("fontActi+"));
+    css << QStringLiteral("html, body{overflow:hidden;}")
+        << QStringLiteral("#calendarClick{width:250px;height:auto;font-family:'Arial, Helvetica, sans-serif';margin:6px;"
+                          "position:fixed;top:%1px;z-index:50000;border-radius:4px;background-color:white;}")
+               .arg(pagekit::SpinValue(form, "marSu") + 48)
+        << QStringLiteral("#tableN{width:100%;height:100%;table-layout:fixed;text-align:center;border:none;"
+                          "background-color:rgba(%1,0.5);}")
+               .arg(calendarRgb)
+        << QStringLiteral("#tableN td{border:none;padding:0;cursor:pointer;}")
+        << QStringLiteral("#tableN td p{padding:0;margin:0;font-weight:bold;font-size:12px;}")
+        << QStringLiteral("#tableN tr{height:35px;}")
+        << QStringLiteral("#bdownMonth, #monthName, #bupMonth, #bdownYear, #yearName, #bupYear{border:none;"
+                          "border-collapse:collapse;border-spacing:0;}")
+        << QStringLiteral("#monthName p, #yearName p{font-size:18px;}")
+        << QStringLiteral("#bdownMonth, #monthName, #bupMonth{border-bottom:2px solid black !important;}")
+        << QStringLiteral("#bdownYear, #yearName, #bupYear{border-top:2px solid black !important;}")
+        << QStringLiteral("#addNote{margin-top:23px;}")
+        << QStringLiteral(".monthDay{color:black;}") << QStringLiteral(".sunDay{color:red;}")
+        << QStringLiteral(".otherMonth{color:gray;}")
+        << QStringLiteral(".activeDay:hover{background-color:%1;color:white;}").arg(calendar)
+        << QStringLiteral(".currentDay{border-color:orange;background-color:rgba(220, 90, 21, 0.3);}")
+        << QStringLiteral(".butArrow{border:none;}")
+        << QStringLiteral("#lineDays{font-weight:bold;font-size:10px;}")
+        << QStringLiteral("#tableN #lineDays{border-top:1px solid black;border-bottom:1px solid black;}")
+        << QStringLiteral(".butfontN{font-family:\"Plexon_arrows\", Sans-Serif;font-size:22px;cursor:pointer;color:black;"
+                          "margin:0 5px 5px 0;padding:3px 3px 0 3px;}")
+        << QStringLiteral(".butfontN:hover{color:white;}")
+        << QStringLiteral("#tableN .selectDay{border:solid 2px rgb(%1);border-radius:20px;background-color:white;}")
+               .arg(calendarRgb)
+        << QStringLiteral("#notesDay{") + notesBackground(form) +
+               QStringLiteral("margin:2px 5px 4px 5px;") + width +
+               QStringLiteral("height:calc(100% - %1px);top:50px;position:absolute;border-radius:4px;overflow:auto;"
+                              "border-style:%2;border-width:%3;border-color:%4;}")
+                   .arg(QString::number(m2 + 100), comboText(form, "borderSele"), px(form, "anchoLinea"),
+                        hex(form, "colorBorde"))
+        << QStringLiteral("#headerDay{") + width + QStringLiteral("margin:2px 5px 4px 5px;height:60px;position:absolute;top:0;}")
+        << QStringLiteral("#butShowCalendar{font-size:20px !important;width:25px !important;top:10px;}")
+        << QStringLiteral("#headerDayDate{") +
+               (checked(form, "boldFonteData") ? QStringLiteral("font-weight:bold;") : QString()) +
+               QStringLiteral("font-family:") + pagekit::FontFamily(dateFont, QStringLiteral("fData")) +
+               QStringLiteral(";font-size:") + px(form, "tamaFonteData") + QStringLiteral(" !important;color:") +
+               hex(form, "corFonteData") + QStringLiteral(";}")
+        << QStringLiteral("#headerDay p{line-height:40px;margin:0 10px 0 0;padding-left:5px;}")
+        << QStringLiteral(".note{") +
+               (checked(form, "SombraNote") ? QStringLiteral("box-shadow:6px 10px 4px -2px rgba(92,92,92,0.47);")
+                                            : QString()) +
+               QStringLiteral("font-family:") + pagekit::FontFamily(noteFont, QStringLiteral("fNota")) +
+               QStringLiteral(";width:calc(100% - 25px);margin:10px;padding:5px;background-color:") +
+               hex(form, "colorNotes") + QStringLiteral(";overflow:hidden;border-radius:4px;}")
+        << QStringLiteral(".note p{margin:5px;text-align:justify;}") << QStringLiteral(".clear{clear:both;}")
+        << QStringLiteral(".butNote{font-family:\"Plexon_arrows\", Sans-Serif;font-size:22px;cursor:pointer;"
+                          "border:1px solid #666;color:black;background-color:white;"
+                          "box-shadow:2px 2px 2px rgba(50, 50, 50, 0.5);border-radius:4px;margin:23px 5px 5px 0;"
+                          "padding:3px 3px 0 3px;}")
+        << QStringLiteral(".butNote:hover{box-shadow:none;color:white;background-color:black;}")
+        << QStringLiteral(".bLeft{float:left;}") << QStringLiteral(".bRight{float:right;}")
+        << QStringLiteral(".noteDate{padding:2px;font-size:%1;border-radius:4px;color:%2;}")
+               .arg(px(form, "tamaItem4"), hex(form, "corI4"))
+        << QStringLiteral("#footerNotes{position:absolute;top:calc(100% - %1px);").arg(m2 + 65) + width +
+               QStringLiteral("margin:5px;}")
+        << QStringLiteral(".cNote{width:25px;padding:0;cursor:pointer;float:left;clear:both;}")
+        << QStringLiteral("#bdownMonth, #monthName, #bupMonth{background:linear-gradient(to top, %1, #FFFFFF);}")
+               .arg(calendar)
+        << QStringLiteral("#bdownMonth p, #bdownYear p{margin-left:5px !important;}")
+        << QStringLiteral("#bdownYear, #yearName, #bupYear{background:linear-gradient(to bottom, %1, #FFFFFF);}")
+               .arg(calendar)
+        << QStringLiteral(".ctitle{font-size:%1;color:%2;clear:both;}").arg(px(form, "tamaI1"), hex(form, "corI1"))
+        << QStringLiteral(".ccoment{font-size:%1;color:%2;float:left;padding:5px;}")
+               .arg(px(form, "tamaI2"), hex(form, "corI2"))
+        << QStringLiteral(".ctype{font-size:%1;color:%2;clear:both;}").arg(px(form, "tamaI3"), hex(form, "corI3"))
+        << QStringLiteral(".bEditNote{float:right;}")
+        << QStringLiteral("#f_head{display:ruby-text-container;height:15px;}")
+        << QStringLiteral("#f_head label{float:left;}") << QStringLiteral("#type{float:right;}")
+        << QStringLiteral("#p_type{text-align:right;}") << QStringLiteral("#p_type input{margin-left:5px;}")
+        << QStringLiteral(".ctitle{border:none;background-clip:border-box;}")
+        << QStringLiteral(".ccoment{box-sizing:border-box;width:100%;margin-bottom:5px;border:1px dashed;}")
+        << QStringLiteral(".ptit{margin:5px 5px 0 5px;}");
+    return css.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString NotesScript(const formkit::Form &form)
+{
+    const NoteNames names = NoteNamesOfLanguage();
+    QStringList settings;
+    for (const char *name : {"diaAntes", "diaDespois", "engadirNota", "mostraCalendario", "itemNota3", "ItemAta",
+                             "borrarText", "borrarText1", "borrarText2", "sesionClose2", "sesionAceptar2", "Edit23",
+                             "Edit27", "sesionClose1", "sesionAceptar1"})
+        settings << latin(name) + QStringLiteral(": ") + pagekit::Quoted(text(form, name));
+    return pagekit::FillTemplate(
+        QStringLiteral(":/desktop/notes/plexonnotes.js"),
+        {{QStringLiteral("CREDIT"), shell::CreditLine},
+         {QStringLiteral("NAMES"), QStringLiteral("var nameMonths=") + scriptArray(names.months) +
+                                       QStringLiteral(";var nameDays=") + scriptArray(names.days) +
+                                       QLatin1Char(';')},
+         {QStringLiteral("SETTINGS"), QStringLiteral("var nSet = { ") + settings.join(QStringLiteral(", ")) +
+                                          QStringLiteral(" };")},
+         {QStringLiteral("FILTER"), NoteFilterScript()}});
+}
+
+void WriteNotesTool(const formkit::Form &form, const QString &root)
+{
+    pagekit::WriteLines(root + QStringLiteral("php/plexonNotesXML.php"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/desktop/notes/plexonNotesXML.php"),
+                            {{QStringLiteral("CREDIT"), shell::CreditLine},
+                             {QStringLiteral("TIME_ZONE"), timeZone()},
+                             {QStringLiteral("TABLES"), tableStatements()}})));
+    pagekit::WriteLines(root + QStringLiteral("css/plexonnotes.css"), pagekit::TextLines(NotesStylesheet(form)));
+    pagekit::WriteLines(root + QStringLiteral("js/plexonnotes.js"), pagekit::TextLines(NotesScript(form)));
+}
+
+} // namespace desktop
