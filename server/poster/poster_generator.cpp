@@ -102,6 +102,21 @@ QString boardPicture(const formkit::Form &form)
     return shell::ProgramFolder + QStringLiteral("Temp/") + reduced;
 }
 
+// The show page's script with the editor's reload and log-out settings, and the jQuery UI it loads.
+void WriteShowScript(const formkit::Form &form, const QString &site)
+{
+    shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Arquivos/jquery-ui-1.13.1/jquery-ui.min.js"),
+                             site + QStringLiteral("plexonFiles/js/jquery-ui.min.js"));
+    auto *seconds = form.find<QSpinBox>(QStringLiteral("tempoRecargaShow"));
+    pagekit::WriteLines(site + QStringLiteral("js/plexonPosterShow.js"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/server/poster/plexonPosterShow.js"),
+                            {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))},
+                             {QStringLiteral("RELOAD"), pagekit::BoolText(checked(form, "haiRecargaShow"))},
+                             {QStringLiteral("RELOAD_SECONDS"), QString::number(seconds ? seconds->value() : 20)},
+                             {QStringLiteral("LOGOUT_TITLE"), pagekit::Quoted(editText(form, "txtLogout"))}})));
+}
+
 } // namespace
 
 QStringList BoardPageLines(const formkit::Form &form)
@@ -401,6 +416,8 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     }
     pagekit::WriteLines(site + QStringLiteral("css/plexonPoster.css"),
                         StylesheetLines(form, posterType, shell::ThemeDefaultColor(theme(form), 1)));
+    WriteShowScript(form, site);
+    shell::ShowProgress(form, 120);
     shell::ShowProgress(form, 200);
     FinishPageGeneration(form, mode, *page);
 }

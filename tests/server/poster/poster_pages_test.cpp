@@ -3,12 +3,16 @@
 // teachers, Ana/an4pass, berto/b3rto, carla/c4rla and alu01/clave01 ... alu30/clave30 pupils):
 //   server/poster/mural    one board per pupil
 //   server/poster/comun    one board for the whole class
+//   server/poster/grupos   one board per group (#01 Ana, berto, alu01; #02 alu02, alu03, alu04),
+//                          sound, video and embeds on, the show page reloading every 20 s
 
 #include "../usuarios/users_fixture.h"
 #include "server/poster/poster_editor.h"
 #include "server/poster/poster_site.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QListWidget>
 
 namespace {
 
@@ -17,9 +21,14 @@ class PosterPagesTest : public servertest::ServerFixture
 public:
     QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/poster"); }
 
-    QString publishPoster(const QString &usersSite, const QString &name, int mode)
+    QString publishPoster(const QString &usersSite, const QString &name, int mode,
+                          const QStringList &groups = {})
     {
         std::unique_ptr<formkit::Form> page(server::poster::CreateEditor());
+        page->find<QListWidget>(QStringLiteral("ListaGrupos"))->addItems(groups);
+        if (!groups.isEmpty())
+            for (const char *box : {"haiSon", "haiVideo", "haiEmbed", "haiRecargaShow"})
+                page->find<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
         page->find<formkit::RadioGroup>(QStringLiteral("tipoGrupo"))->setItemIndex(mode);
@@ -45,6 +54,13 @@ TEST_F(PosterPagesTest, PublishesTheSitesTheBrowserTestsUse)
         EXPECT_TRUE(QFileInfo(site + QStringLiteral("/php/openPoster.php")).isFile()) << name.toStdString();
         EXPECT_EQ(servertest::phpLintFailures(site), QStringList()) << name.toStdString();
     }
+    const QString groups = publishPoster(
+        aula, QStringLiteral("grupos"), 2,
+        {QStringLiteral("#01"), QStringLiteral("Ana - Ana D\u00EDaz"), QStringLiteral("berto - Berto Gil"),
+         QStringLiteral("alu01 - Alumno 01"), QStringLiteral("#02"), QStringLiteral("alu02 - Alumno 02"),
+         QStringLiteral("alu03 - Alumno 03"), QStringLiteral("alu04 - Alumno 04")});
+    EXPECT_TRUE(QFileInfo(groups + QStringLiteral("/js/plexonPosterShow.js")).isFile());
+    EXPECT_TRUE(QFileInfo(groups + QStringLiteral("/plexonWorkFiles/grupos/alu02/objects.xml")).isFile());
 }
 
 } // namespace
