@@ -3,8 +3,6 @@
 // teachers, Ana/an4pass, berto/b3rto, carla/c4rla and alu01/clave01 ... alu30/clave30 pupils):
 //   server/poster/mural    one board per pupil
 //   server/poster/comun    one board for the whole class
-//   server/poster/grupos   one board per group (#01 Ana, berto, alu01; #02 alu02, alu03, alu04),
-//                          sound, video and embeds on, the show page reloading every 20 s
 
 #include "../usuarios/users_fixture.h"
 #include "server/poster/poster_editor.h"
@@ -21,14 +19,11 @@ class PosterPagesTest : public servertest::ServerFixture
 public:
     QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/poster"); }
 
+    // groups: the lines of the group list, for a poster of groups.
     QString publishPoster(const QString &usersSite, const QString &name, int mode,
                           const QStringList &groups = {})
     {
         std::unique_ptr<formkit::Form> page(server::poster::CreateEditor());
-        page->find<QListWidget>(QStringLiteral("ListaGrupos"))->addItems(groups);
-        if (!groups.isEmpty())
-            for (const char *box : {"haiSon", "haiVideo", "haiEmbed", "haiRecargaShow"})
-                page->find<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
         page->find<formkit::RadioGroup>(QStringLiteral("tipoGrupo"))->setItemIndex(mode);
@@ -36,6 +31,11 @@ public:
         setText(*page, "Tit_paxinas", QStringLiteral("Mural da clase"));
         setText(*page, "Tit", QStringLiteral("O noso mural"));
         testsupport::DialogScript script;
+        // The group poster offers sound, video and embeds, and its show page reloads.
+        page->find<QListWidget>(QStringLiteral("ListaGrupos"))->addItems(groups);
+        if (!groups.isEmpty())
+            for (const char *box : {"haiSon", "haiVideo", "haiEmbed", "haiRecargaShow"})
+                page->find<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
         server::poster::GenerateSite(*page, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
         return root() + QLatin1Char('/') + name;
@@ -54,6 +54,7 @@ TEST_F(PosterPagesTest, PublishesTheSitesTheBrowserTestsUse)
         EXPECT_TRUE(QFileInfo(site + QStringLiteral("/php/openPoster.php")).isFile()) << name.toStdString();
         EXPECT_EQ(servertest::phpLintFailures(site), QStringList()) << name.toStdString();
     }
+    // server/poster/grupos: one board per group, #01 Ana, berto and alu01, #02 alu02 to alu04.
     const QString groups = publishPoster(
         aula, QStringLiteral("grupos"), 2,
         {QStringLiteral("#01"), QStringLiteral("Ana - Ana D\u00EDaz"), QStringLiteral("berto - Berto Gil"),
