@@ -16,6 +16,15 @@ function encod($s, $k) { return base64_encode($k . "|" . $s); }
 function decod($s, $k) { return substr((string) base64_decode($s), strlen($k) + 1); }
 `;
 
+// Gives the tree the owner of the served folder (on Apache under root, its workers' user).
+function ownLike(root, dir) {
+    const { uid, gid } = fs.statSync(root);
+    fs.chownSync(dir, uid, gid);
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true }))
+        if (entry.isDirectory()) ownLike(root, path.join(dir, entry.name));
+        else fs.lchownSync(path.join(dir, entry.name), uid, gid);
+}
+
 async function writeDatabase(desk, users) {
     const file = path.join(desk, 'db_aula', 'aula.db');
     fs.rmSync(file, { force: true });
@@ -43,6 +52,7 @@ test('opening a board in a class desktop follows its pupils, and an unreadable d
     fs.mkdirSync(path.join(desk, 'php'));
     fs.mkdirSync(path.join(desk, 'db_aula'));
     fs.writeFileSync(path.join(desk, 'php', 'paraUsu.php'), keyFile);
+    ownLike(root, desk);
     const work = path.join(site, 'plexonWorkFiles', 'mural');
     const list = () => fs.readFileSync(path.join(work, 'foldersWork.xml'), 'utf8');
     const anaId = list().match(/<id>(\d+)<\/id>\s*<title>Ana<\/title>/)[1];
