@@ -45,7 +45,7 @@ async function fillBoards(server) {
     await change(ana, site, 'saveXMLBack.php', { typeSave: 'pngFile', folderG: 'Ana',
         css: 'left:560px|top:60px|z-index:16|', imageData: `data:image/png;base64,${drawing}` });
     const alu = await loggedIn(server, site, 'alu02', 'clave02');
-    await change(alu, site, 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'alu02', url: '',
+    await change(alu, site, 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'alu02', url: 'javascript:window.__z=1',
         css: 'left:100px|top:100px|width:200px|height:40px|z-index:11|', txt: 'Grupo dous' });
     return { ana, drawing: `data:image/png;base64,${drawing}` };
 }
@@ -122,7 +122,10 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     await clickAtItsPlace(page, '#openJ6', { scroll: true });
     await page.waitForSelector('[id="001_Text"]:has-text("Grupo dous")');
     assert.equal(await page.textContent('#jobTitle'), 'alu02');
-    assert.deepEqual((await shownObjects(page)).map((o) => [o.id, o.left, o.top]), [['001_Text', 100, 100]]);
+    assert.deepEqual((await shownObjects(page)).map((o) => [o.id, o.left, o.top, o.title]), [['001_Text', 100, 100, '']]);
+    // Its "javascript:" link was not kept: a click runs and opens nothing.
+    await clickAtItsPlace(page, '[id="001_Text"]');
+    assert.deepEqual([await page.evaluate(() => window.__z), page.context().pages().length], [undefined, 1]);
     await clickAtItsPlace(page, '#openJ2', { scroll: true });
     await page.waitForSelector('[id="006_Image"]');
 
@@ -149,6 +152,11 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     const anyone = new Client(server.origin);
     assert.equal(await read(anyone, site, 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${site}/zeta` }), null);
     assert.equal(await read(anyone, site, 'giveXMLShow.php', { typeObj: 'getPathShow', num: '99' }), null);
+    // A board's properties only for those who may open it.
+    const properties = { typeObj: 'giveMeProperties', folderG: 'Ana' };
+    assert.deepEqual(await read(ana, site, 'giveXMLShow.php', properties), { th: '', tit: 'Ana', fol: `../plexonWorkFiles/${site}/` });
+    assert.equal(await read(anyone, site, 'giveXMLShow.php', properties), null);
+    assert.equal(await read(await loggedIn(server, site, 'alu02', 'clave02'), site, 'giveXMLShow.php', properties), null);
     await page.evaluate(() => jobShow('99'));
     assert.deepEqual([await page.textContent('#jobTitle'), (await shownObjects(page)).length], ['', 0]);
     assert.deepEqual(page.errors, []);
