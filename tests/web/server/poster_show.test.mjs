@@ -152,6 +152,11 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     const anyone = new Client(server.origin);
     assert.equal(await read(anyone, site, 'giveXMLShow.php', { typeObj: 'objects', path: `../plexonWorkFiles/${site}/zeta` }), null);
     assert.equal(await read(anyone, site, 'giveXMLShow.php', { typeObj: 'getPathShow', num: '99' }), null);
+    // berto opens the board of his group; carla, in no group, does not.
+    const opener = async (user, password) => (await (await loggedIn(server, site, user, password))
+        .request(`/poster/${site}/php/openPoster.php?num=2`)).headers.get('location');
+    assert.equal(await opener('berto', 'b3rto'), 'introDatos.php?folderGroup=Ana');
+    assert.equal(await opener('carla', 'c4rla'), 'errorFolder.php');
     // A board's properties only for those who may open it.
     const properties = { typeObj: 'giveMeProperties', folderG: 'Ana' };
     assert.deepEqual(await read(ana, site, 'giveXMLShow.php', properties), { th: '', tit: 'Ana', fol: `../plexonWorkFiles/${site}/` });
@@ -176,6 +181,7 @@ test('a pupil who logged in on a board sees the name and logs out on the show pa
     await page.waitForSelector('#closeS');
     assert.equal((await page.textContent('#buserDataText')).trim(), 'U Berto Gil z');
     assert.equal(await page.getAttribute('#closeS', 'title'), 'Logout');
+    await page.screenshot({ path: path.join(buildDir, 'test-shots', 'poster-show-user.png') });
     await clickAtItsPlace(page, '#closeS');
     await page.waitForFunction(() => document.getElementById('buserDataText').textContent === '');
     const again = await page.request.get(server.url(`/poster/${site}/php/giveXMLShow.php?typeObj=objects&path=../plexonWorkFiles/${site}/Ana`));
