@@ -72,6 +72,11 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     await page.waitForSelector('#pizarraShow [id="006_Image"]');
     assert.equal(await page.textContent('#jobTitle'), 'Ana');
     assert.equal(await page.textContent('#buserDataText'), '', 'a visitor has no name shown');
+    // The menu: a picture for each board, the default one of the installation.
+    await page.waitForFunction(() => [...document.querySelectorAll('#scMenu img')].every((i) => i.complete));
+    assert.deepEqual(await page.$$eval('#scMenu a', (links) => links.map((a) => [a.id, a.querySelector('img').naturalWidth,
+                                                                                 a.querySelector('img').naturalHeight, a.textContent])),
+                     [['openJ2', 100, 75, 'Ana'], ['openJ6', 100, 75, 'alu02']]);
     const objects = await shownObjects(page);
     assert.deepEqual(objects.map((o) => [o.id, o.left, o.top, o.parent]), [
         ['001_Text', 40, 30, 'pizarraShow'], ['002_Image', 320, 40, 'pizarraShow'], ['003_Audio', 40, 150, 'pizarraShow'],
