@@ -101,7 +101,7 @@ async function placeText(page, text) {
     await page.fill('#texto', text);
     const before = await page.evaluate(() => aObjects.length);
     await dialogOk(page);
-    await page.waitForFunction((n) => aObjects.length > n && !document.getElementById('texto'), before);
+    await page.waitForFunction((n) => aObjects.length > n && $.active === 0, before);
     return page.evaluate(() => aObjects[aObjects.length - 2]);
 }
 
@@ -120,6 +120,17 @@ test('Ana places a text, a picture and an embed, moves, resizes and rotates them
     assert.equal(await ana.textContent('[id="001_Text"]'), 'Ola, mundo');
     assert.equal(b.object(1).innerHtml, 'Ola, mundo');
     assert.equal(stored(b.object(1).css, 'left'), '100px');
+    // What is typed shows as the server keeps it: no markup of its own runs.
+    await dragBy(ana, '[id="001_Text"]', 0, 200);
+    await answered(ana, 'saveXMLBack.php', () => clickAtItsPlace(ana, '#grava'));
+    assert.equal(await placeText(ana, '<img src=x onerror="window.__typed=1">Ola <b>ben</b>'), '2');
+    assert.equal(await ana.$eval('[id="002_Text"]', (e) => e.innerHTML), 'Ola <b>ben</b>');
+    assert.equal(await ana.evaluate(() => window.__typed), undefined);
+    await clickAtItsPlace(ana, '[id="002_Text"]');
+    await clickAtItsPlace(ana, '#borrar');
+    await dialogShown(ana, 'b_ok');
+    await answered(ana, 'openEditXML.php', () => clickAtItsPlace(ana, '#b_ok'));
+    await dialogGone(ana);
 
     await clickAtItsPlace(ana, '#bNewImage');
     await ana.waitForSelector('#imaxen');

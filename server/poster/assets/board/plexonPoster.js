@@ -216,9 +216,16 @@ function storable(style) {
     return style;
 }
 
+// What the server keeps of a text: a new or edited text shows only once the server has passed
+// it through its allow-list, so nothing typed runs on the page.
+function showStoredText(element) {
+    $.ajax({ url: "giveXMLBack.php", dataType: "json", data: { folderG: folderGroup, typeObj: "getParaText", numId: $(element).attr("id") },
+        success: function (data) { if (data) $(element).html(data.IH); } });
+}
+
 function newText(textAdd, isNew) {
     var element = newElement("addTextNew", "cloneNewText");
-    element.html(textAdd);
+    if (!isNew) element.html(textAdd);
     if ($("#texto").length) {
         element.css(textStyle(true));
         element.attr("title", $("#url").val());
@@ -232,6 +239,7 @@ function newText(textAdd, isNew) {
         success: function (data) { answer = data; } });
     if (answer && answer.id) {
         element.attr("id", three(answer.id) + "_Text");
+        showStoredText(element);
         aObjects.splice(aObjects.length - 1, 0, String(answer.id));
         aDate.splice(aDate.length - 1, 0, answer.vDate);
         aType.splice(aType.length - 1, 0, "Text");
@@ -256,7 +264,7 @@ function createEmbed(vecId, codigo, vecCss) {
 function createImage(vecId, vecAlt, vecCom, vecIH, vecLink, vecCss) {
     var element = newElement("addImageNew", "cloneNewImage").empty();
     element.attr("title", vecLink);
-    $("<img>").attr({ id: "IMG_drag" + counter, alt: vecAlt, longdesc: vecCom, src: vecIH, draggable: "false" })
+    $("<img>").attr({ id: "IMG_drag" + counter, alt: plain(vecAlt), longdesc: plain(vecCom), src: vecIH, draggable: "false" })
         .css({ display: "table-cell", "vertical-align": "middle", width: "100%", height: "100%" }).appendTo(element);
     element.attr("id", three(vecId) + "_Image");
     element.attr("title", vecLink);
@@ -414,7 +422,11 @@ function showAgain() { if (selected && objectKind(selected) == "Text") showButto
 
 // ---- saving, cancelling, deleting ----
 
-function saveSelected() {
+// A stored plain text (a comment, an alternative text) as typed: the server keeps it escaped.
+function plain(text) { return $("<textarea>").html(text || "").val(); }
+
+// Stores the selected object; newHtml, when given, is a text's new content.
+function saveSelected(newHtml) {
     if (!selected || selected.tagName == "CANVAS") return;
     var el = selected, cs = window.getComputedStyle(el);
     var angle = angleOf(el);
@@ -438,10 +450,10 @@ function saveSelected() {
         if (kind == "Image") {
             var img = $(el).find("img");
             data.comen = img.attr("longdesc") || ""; data.alter = img.attr("alt") || ""; data.txt = img.attr("src");
-        } else if (kind == "Text") { data.comen = "-"; data.alter = "-"; data.txt = $(el).html(); }
+        } else if (kind == "Text") { data.comen = "-"; data.alter = "-"; data.txt = newHtml !== undefined ? newHtml : $(el).html(); }
         else { data.comen = "-"; data.alter = "-"; data.txt = $(el).find("h6").text(); }
     }
-    $.post("saveXMLBack.php", data);
+    $.post("saveXMLBack.php", data, function () { if (kind == "Text" && newHtml !== undefined) showStoredText(el); });
     hideButtons();
     selected = null;
 }
@@ -480,6 +492,9 @@ function deleteSelected() {
                     hideButtons();
                     $.post("openEditXML.php", { folderG: folderGroup, typeObj: "deleteOBJ", numId: objectNumber(element) });
                     $(element).remove();
+                    // Gone from the listing too: its id may come back as another object.
+                    var at = aObjects.indexOf(String(objectNumber(element)), 1);
+                    if (at > 0) { aObjects.splice(at, 1); aDate.splice(at, 1); aType.splice(at, 1); }
                     selected = null;
                     panel.close();
                 });
@@ -511,9 +526,10 @@ function editTextDialog(element) {
         $("#texto").val($.trim($("#texto").val()));
         var style = textStyle(false);
         delete style.position; delete style["-moz-box-shadow"]; delete style["-webkit-box-shadow"];
-        $(element).css(style).attr("title", $("#url").val()).html($("#texto").val());
+        $(element).css(style).attr("title", $("#url").val());
+        var text = $("#texto").val();
         panel.close();
-        saveSelected();
+        saveSelected(text);
     }, function () {
         var el = $(element), cs = window.getComputedStyle(element);
         $("#texto").val(el.html()).css({ "font-family": cs.fontFamily, "font-size": cs.fontSize, "font-weight": cs.fontWeight,
@@ -555,8 +571,8 @@ function editImageDialog(element) {
     }, function () {
         $("#aImaxen, #imaxen, #lImaxen, #estadoUpLoad, #anchoOriginal, #anchoThumb, #lOriginal, #lThumb").remove();
         var el = $(element), cs = window.getComputedStyle(element), img = el.find("img");
-        $("#comentaImaxen").val($("<textarea>").html(img.attr("longdesc") || "").val());
-        $("#altImaxen").val($("<textarea>").html(img.attr("alt") || "").val());
+        $("#comentaImaxen").val(img.attr("longdesc") || "");
+        $("#altImaxen").val(img.attr("alt") || "");
         $("#fontAliImg").val(cs.textAlign);
         $("#bordeImg").val(parseInt(cs.borderBottomWidth, 10));
         $("#transparenciaImg").val(parseFloat(cs.opacity));

@@ -50,23 +50,26 @@ function cargaElementos() {
     // A failed listing leaves the board as it is.
     if (!iniArrayObjects()) return;
     if (aDate[0] != aDateOld[0]) applyBack();
+    // An object is its id and type together: an id that comes back with another type (the
+    // highest was deleted and another made) is a new object, and the old one goes.
     for (var i = 1; i < aObjects.length; i++) {
         if (aObjects[i] === "") continue;
-        var found = false;
-        for (var z = 1; z < aObjectsOld.length; z++) {
-            if (aObjectsOld[z] !== aObjects[i]) continue;
-            found = true;
-            if (aDateOld[z] != aDate[i]) {
-                updateObject(aObjects[i], aType[i]);
-                aDateOld[z] = aDate[i];
-            }
+        var z = listedAt(aObjectsOld, aTypeOld, aObjects[i], aType[i]);
+        if (z > 0 && aDateOld[z] != aDate[i]) {
+            updateObject(aObjects[i], aType[i]);
+            aDateOld[z] = aDate[i];
         }
-        if (!found && !document.getElementById(three(aObjects[i]) + "_" + aType[i])) fetchObject(aObjects[i]);
+        if (z < 0 && !document.getElementById(three(aObjects[i]) + "_" + aType[i])) fetchObject(aObjects[i]);
     }
-    for (var z = 1; z < aObjectsOld.length; z++) {
-        if (aObjectsOld[z] === "" || aObjects.indexOf(aObjectsOld[z], 1) > 0) continue;
-        $("#" + three(aObjectsOld[z]) + "_" + aTypeOld[z]).remove();
+    for (var k = 1; k < aObjectsOld.length; k++) {
+        if (aObjectsOld[k] === "" || listedAt(aObjects, aType, aObjectsOld[k], aTypeOld[k]) > 0) continue;
+        $("#" + three(aObjectsOld[k]) + "_" + aTypeOld[k]).remove();
     }
+}
+
+function listedAt(ids, types, id, type) {
+    for (var k = 1; k < ids.length; k++) if (ids[k] === id && types[k] === type) return k;
+    return -1;
 }
 
 function updateObject(id, type) {
@@ -77,7 +80,7 @@ function updateObject(id, type) {
     if (!stored || !element.length || element[0] === selected) return;
     if (type == "Text") element.html(stored.IH).attr("title", stored.linkValue);
     else if (type == "Image") {
-        element.find("img").attr({ src: stored.IH, alt: stored.altValue, longdesc: stored.comentValue });
+        element.find("img").attr({ src: stored.IH, alt: plain(stored.altValue), longdesc: plain(stored.comentValue) });
         element.attr("title", stored.linkValue);
     }
     element[0].removeAttribute("style");
@@ -266,8 +269,7 @@ function crearNuevoBack() {
         $.ajax({ url: query, type: "POST", data: data, processData: false, contentType: false, dataType: "json",
             success: function (answer) {
                 if (!answer || answer.error != "OK") { refusal("#errorFileNABack", answer ? answer.error : ""); return; }
-                aDate[0] = "";
-                applyBack();
+                cargaElementos();
                 panel.close();
             } });
     }, function () {
