@@ -18,6 +18,8 @@ const skip = skipUnless('poster', 'comun/js/plexonPosterCanvas.js',
                         'the poster has not been published (server_poster_pages_test)');
 const serveSites = () => serveTypeSites('poster', { at: 'poster' });
 
+const xmlText = (v) => v.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+
 // The class's board: the folder list's ids per user, the board folder and its objects.xml.
 function classBoard(root) {
     const work = path.join(root, 'poster', 'comun', 'plexonWorkFiles', 'comun');
@@ -31,7 +33,7 @@ function classBoard(root) {
         write: (text) => fs.writeFileSync(objects, text),
         object: (id) => {
             const found = [...fs.readFileSync(objects, 'utf8').matchAll(/<obj>([\s\S]*?)<\/obj>/g)]
-                .map(([, body]) => Object.fromEntries([...body.matchAll(/<(\w+)>([^<]*)<\/\1>/g)].map(([, k, v]) => [k, v])))
+                .map(([, body]) => Object.fromEntries([...body.matchAll(/<(\w+)>([^<]*)<\/\1>/g)].map(([, k, v]) => [k, xmlText(v)])))
                 .find((o) => o.id === String(id));
             return found;
         },
@@ -293,5 +295,51 @@ test('on the class board berto meets Ana\'s lock, takes over a lapsed one and se
     await berto.evaluate(() => true);
     assert.deepEqual(asked, ['list'], 'an unchanged board asks only for the list');
     assert.deepEqual([...ana.errors, ...berto.errors], []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the quick buttons stop at their limits, the edit dialog stores at once, the save button stays in the window', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const b = classBoard(root);
+    const ana = await boardPage(t, php, b.idOf('Ana'), 'Ana', 'an4pass');
+    await placeText(ana, 'Limites');
+    await dragBy(ana, '[id="001_Text"]', 250, 50);
+    const look = () => ana.$eval('[id="001_Text"]', (e) => {
+        const cs = getComputedStyle(e);
+        return { opacity: cs.opacity, size: cs.fontSize, border: cs.borderBottomWidth, weight: cs.fontWeight, style: cs.fontStyle };
+    });
+    for (const [button, presses, property, expected] of [
+        ['opaMais', 2, 'opacity', '1'], ['opaMenos', 12, 'opacity', '0.2'], ['Apeque', 16, 'size', '5px'],
+        ['border0', 2, 'border', '0px'], ['border1', 2, 'border', '2px'], ['bold', 1, 'weight', '700'],
+        ['bold', 1, 'weight', '400'], ['italic', 1, 'style', 'italic']]) {
+        for (let i = 0; i < presses; i++) await clickAtItsPlace(ana, `#${button}`);
+        assert.equal((await look())[property], expected, `${button} × ${presses}`);
+    }
+
+    await clickAtItsPlace(ana, '#edita');
+    await dialogShown(ana);
+    assert.equal(await ana.inputValue('#texto'), 'Limites');
+    assert.equal(await ana.inputValue('#tamano'), '5');
+    await ana.fill('#texto', '  Editado <b>xa</b> ');
+    await ana.fill('#tamano', '30');
+    await answered(ana, 'saveXMLBack.php', () => dialogOk(ana));
+    const saved = b.object(1);
+    assert.deepEqual([saved.innerHtml, stored(saved.css, 'font-size'), stored(saved.css, 'opacity'), saved.isOpen],
+                     ['Editado <b>xa</b>', '30px', '0.2', 'N'], 'accepting stores the text and frees its lock');
+    await ana.waitForFunction(() => $.active === 0 && selected === null);
+    assert.equal(await ana.$eval('[id="001_Text"]', (e) => e.innerHTML), 'Editado <b>xa</b>');
+
+    // Near the window's right edge the save button moves to the object's left, clear of the
+    // buttons there.
+    const width = await ana.evaluate(() => window.innerWidth);
+    const at = await box(ana, '[id="001_Text"]');
+    await dragBy(ana, '[id="001_Text"]', width - 120 - at.x, 0);
+    const x = await ana.$eval('[id="001_Text"]', (e) => findPosX(e));
+    const y = await ana.$eval('[id="001_Text"]', (e) => findPosY(e));
+    assert.deepEqual(await ana.$eval('#grava', (e) => [parseFloat(e.style.left), parseFloat(e.style.top)]), [x - 58, y - 54]);
+    const { left } = await geometry(ana, '001_Text');
+    await answered(ana, 'saveXMLBack.php', () => clickAtItsPlace(ana, '#grava'));
+    assert.equal(stored(b.object(1).css, 'left'), `${left}px`);
+    assert.deepEqual(ana.errors, []);
     assert.deepEqual(php.problems(), []);
 });

@@ -357,11 +357,14 @@ var allButtons = ["xira", "lefttop", "leftbottom", "righttop", "rightbottom", "c
 function placeButtons(element, names) {
     var x = findPosX(element), y = findPosY(element), w = $(element).outerWidth(), h = $(element).outerHeight();
     var z = giveZindex() + 1;
-    var g = x + 134 + w > window.innerWidth ? x - 58 : x + 94 + w;
+    // Near the window's right edge the save button goes to the left, above the opacity and
+    // font buttons that share its row there.
+    var onLeft = x + 134 + w > window.innerWidth;
+    var g = onLeft ? x - 58 : x + 94 + w, gy = onLeft ? y - 54 : y - 22;
     var at = {
         xira: [x + w / 2 - 10, y - 42], lefttop: [x - 18, y - 20], leftbottom: [x - 18, y + h + 12],
         righttop: [x + 12 + w, y - 20], rightbottom: [x + 12 + w, y + h + 12], cancela: [x + w + 52, y - 42],
-        borrar: [x + w + 52, y], edita: [x + w + 52, y + 42], grava: [g, y - 22], opaMais: [x - 52, y - 20],
+        borrar: [x + w + 52, y], edita: [x + w + 52, y + 42], grava: [g, gy], opaMais: [x - 52, y - 20],
         opaMenos: [x - 52, y + 12], border1: [x, y + h + 72], border0: [x, y + h + 104], backColor: [x + 32, y + h + 72],
         backTrans: [x + 32, y + h + 104], Agrande: [x - 100, y - 20], Apeque: [x - 100, y + 12], bold: [x - 132, y - 20],
         italic: [x - 132, y + 12], fontColor: [x - 162, y], text_l: [x - 100, y + 50], text_r: [x - 100, y + 82],
