@@ -228,7 +228,7 @@ QStringList BoardPageLines(const formkit::Form &form)
           << QStringLiteral("<div id=\"addMediaNew\" class=\"newMediaDrag\" title=\"\"><span style=\"display:inline-block;height:0;width:1px\"></span></div>")
           << QStringLiteral("<script type=\"text/javascript\" src=\"../plexonFiles/jspanel/jspanel.min.js\"></script>");
     for (const char *extension : {"contextmenu", "hint", "modal", "tooltip", "dock"})
-        lines << QStringLiteral("<script type=\"text/javascript\" src=\"../plexonFiles/jspanel/extensions/%1/jspanel.%1.min.js\"></script>")
+        lines << QStringLiteral("<script type=\"text/javascript\" src=\"../plexonFiles/jspanel/jspanel.%1.min.js\"></script>")
                      .arg(QString::fromLatin1(extension));
     lines << QStringLiteral("</body></html>");
     return lines;
@@ -395,6 +395,7 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
                                           boards.isEmpty() ? QString() : boards.first()));
     pagekit::WriteLines(site + QStringLiteral("php/errorFolder.php"), RefusalPageLines(form));
     pagekit::WriteLines(site + QStringLiteral("php/introDatos.php"), BoardPageLines(form));
+    WriteBoardScripts(form, site);
     WriteGuardScript(site + QStringLiteral("php/"));
     WriteLoginEndpoint(site + QStringLiteral("php/"));
     for (const char *script : {"plexonPosterLib.php", "openPoster.php", "giveXMLBack.php",

@@ -2,7 +2,7 @@
 // each with a copy of its class's users site (coord/c00rd admin, luis/lu1s and marta/m4rta
 // teachers, Ana/an4pass, berto/b3rto, carla/c4rla and alu01/clave01 ... alu30/clave30 pupils):
 //   server/poster/mural    one board per pupil
-//   server/poster/comun    one board for the whole class
+//   server/poster/comun    one board for the whole class, with every tool
 
 #include "../usuarios/users_fixture.h"
 #include "server/poster/poster_editor.h"
@@ -30,6 +30,9 @@ public:
         setText(*page, "Iniciais", name);
         setText(*page, "Tit_paxinas", QStringLiteral("Mural da clase"));
         setText(*page, "Tit", QStringLiteral("O noso mural"));
+        // The class's board offers every tool, embeds and media too.
+        for (const char *tool : {"haiSon", "haiVideo", "haiEmbed"})
+            page->find<QCheckBox>(QString::fromLatin1(tool))->setChecked(mode == 0);
         testsupport::DialogScript script;
         // The group poster offers sound, video and embeds, and its show page reloads.
         page->find<QListWidget>(QStringLiteral("ListaGrupos"))->addItems(groups);
