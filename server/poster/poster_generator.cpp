@@ -102,11 +102,9 @@ QString boardPicture(const formkit::Form &form)
     return shell::ProgramFolder + QStringLiteral("Temp/") + reduced;
 }
 
-// The show page's script with the editor's reload and log-out settings, and the jQuery UI it loads.
+// The show page's script with the editor's reload and log-out settings.
 void WriteShowScript(const formkit::Form &form, const QString &site)
 {
-    shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Arquivos/jquery-ui-1.13.1/jquery-ui.min.js"),
-                             site + QStringLiteral("plexonFiles/js/jquery-ui.min.js"));
     auto *seconds = form.find<QSpinBox>(QStringLiteral("tempoRecargaShow"));
     pagekit::WriteLines(site + QStringLiteral("js/plexonPosterShow.js"),
                         pagekit::TextLines(pagekit::FillTemplate(
