@@ -223,7 +223,10 @@ function makeObject(lists, i, number) {
 
 function showBackground(path) {
     $.getJSON("php/giveXMLShow.php", { typeObj: "back", path: path }, function (answer) {
-        if (path === pathFolder && answer) doStyle("pizarraShow", pagePath(answer.cssStyle), "back");
+        if (path !== pathFolder || !answer) return;
+        // A background without a picture names none: the last board's must not stay.
+        $("#pizarraShow").attr("style", "");
+        doStyle("pizarraShow", pagePath(answer.cssStyle), "back");
     });
 }
 

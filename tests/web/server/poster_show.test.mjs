@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { buildDir, harnessDir } from '../harness.mjs';
-import { Client, clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
+import { Client, backgroundPicture, clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skipWithout, work, loggedIn, change, read, upload, newestId, picture } from './poster_site.mjs';
 
 const site = 'grupos';
@@ -44,7 +44,13 @@ async function fillBoards(server) {
     const drawing = (await picture(40, 30)).toString('base64');
     await change(ana, site, 'saveXMLBack.php', { typeSave: 'pngFile', folderG: 'Ana',
         css: 'left:560px|top:60px|z-index:16|', imageData: `data:image/png;base64,${drawing}` });
+    // Ana's background a plain colour, alu02's a picture.
+    assert.deepEqual(await upload(ana, site, { action: 'saveBack', folderG: 'Ana', position: 'center', repeat: 'repeat',
+                                               color: 'ffffee', ischk: 'N' }, {}), { error: 'OK' });
     const alu = await loggedIn(server, site, 'alu02', 'clave02');
+    assert.deepEqual(await upload(alu, site, { action: 'saveBack', folderG: 'alu02', position: 'center', repeat: 'no-repeat',
+                                               color: 'ffeecc', ischk: 'Y' }, {},
+                                  { field: 'imaxenBack', bytes: await picture(200, 100), type: 'image/png', name: 'fondo.png' }), { error: 'OK' });
     await change(alu, site, 'saveXMLBack.php', { typeSave: 'saveNewText', folderG: 'alu02', url: 'javascript:window.__z=1',
         css: 'left:100px|top:100px|width:200px|height:40px|z-index:11|', txt: 'Grupo dous' });
     return { ana, drawing: `data:image/png;base64,${drawing}` };
@@ -131,8 +137,11 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // Its "javascript:" link was not kept: a click runs and opens nothing.
     await clickAtItsPlace(page, '[id="001_Text"]');
     assert.deepEqual([await page.evaluate(() => window.__z), page.context().pages().length], [undefined, 1]);
+    assert.deepEqual(await backgroundPicture(page, '#pizarraShow'), { name: 'fondo.png_back.png', status: 200, size: [200, 100] });
     await clickAtItsPlace(page, '#openJ2', { scroll: true });
     await page.waitForSelector('[id="006_Image"]');
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('pizarraShow')).backgroundColor === 'rgb(255, 255, 238)');
+    assert.equal(await page.$eval('#pizarraShow', (b) => getComputedStyle(b).backgroundImage), 'none');
 
     // Ana changes her text, deletes the sound and adds a text: the reload shows it after 20 s.
     await change(ana, site, 'saveXMLBack.php', { typeSave: 'actNewText', folderG: 'Ana', numId: '1', url: '', comen: '', alter: '',
