@@ -5,6 +5,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/canvas_shapes.h"
 #include "pagekit/capture_mix.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
@@ -181,7 +182,7 @@ QStringList PageScriptLines(const formkit::Form &form)
     if (on(form, "FullScreen"))
         script += fragment("fullscreen.js");
     if (drawing)
-        script += fragment("drawing_funcs.js");
+        script += pagekit::CanvasShapesScript() + fragment("drawing_funcs.js");
     script += fragment("panels.js", {{QStringLiteral("CLOSED"), closedMargins(form, side)}});
     if (on(form, "HaiBack"))
         script += fragment("background_funcs.js");

@@ -102,6 +102,19 @@ QString boardPicture(const formkit::Form &form)
     return shell::ProgramFolder + QStringLiteral("Temp/") + reduced;
 }
 
+// The show page's script with the editor's reload and log-out settings.
+void WriteShowScript(const formkit::Form &form, const QString &site)
+{
+    auto *seconds = form.find<QSpinBox>(QStringLiteral("tempoRecargaShow"));
+    pagekit::WriteLines(site + QStringLiteral("js/plexonPosterShow.js"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/server/poster/plexonPosterShow.js"),
+                            {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))},
+                             {QStringLiteral("RELOAD"), pagekit::BoolText(checked(form, "haiRecargaShow"))},
+                             {QStringLiteral("RELOAD_SECONDS"), QString::number(seconds ? seconds->value() : 20)},
+                             {QStringLiteral("LOGOUT_TITLE"), pagekit::Quoted(editText(form, "txtLogout"))}})));
+}
+
 } // namespace
 
 QStringList BoardPageLines(const formkit::Form &form)
@@ -213,7 +226,7 @@ QStringList BoardPageLines(const formkit::Form &form)
           << QStringLiteral("<div id=\"addMediaNew\" class=\"newMediaDrag\" title=\"\"><span style=\"display:inline-block;height:0;width:1px\"></span></div>")
           << QStringLiteral("<script type=\"text/javascript\" src=\"../plexonFiles/jspanel/jspanel.min.js\"></script>");
     for (const char *extension : {"contextmenu", "hint", "modal", "tooltip", "dock"})
-        lines << QStringLiteral("<script type=\"text/javascript\" src=\"../plexonFiles/jspanel/extensions/%1/jspanel.%1.min.js\"></script>")
+        lines << QStringLiteral("<script type=\"text/javascript\" src=\"../plexonFiles/jspanel/jspanel.%1.min.js\"></script>")
                      .arg(QString::fromLatin1(extension));
     lines << QStringLiteral("</body></html>");
     return lines;
@@ -380,6 +393,7 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
                                           boards.isEmpty() ? QString() : boards.first()));
     pagekit::WriteLines(site + QStringLiteral("php/errorFolder.php"), RefusalPageLines(form));
     pagekit::WriteLines(site + QStringLiteral("php/introDatos.php"), BoardPageLines(form));
+    WriteBoardScripts(form, site);
     WriteGuardScript(site + QStringLiteral("php/"));
     WriteLoginEndpoint(site + QStringLiteral("php/"));
     for (const char *script : {"plexonPosterLib.php", "openPoster.php", "giveXMLBack.php",
@@ -401,6 +415,8 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     }
     pagekit::WriteLines(site + QStringLiteral("css/plexonPoster.css"),
                         StylesheetLines(form, posterType, shell::ThemeDefaultColor(theme(form), 1)));
+    WriteShowScript(form, site);
+    shell::ShowProgress(form, 120);
     shell::ShowProgress(form, 200);
     FinishPageGeneration(form, mode, *page);
 }

@@ -48,6 +48,10 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType);
 QStringList RefusalPageLines(const formkit::Form &form);
 // php/introDatos.php: the board page, opened only for a board the user may open.
 QStringList BoardPageLines(const formkit::Form &form);
+// The board page's three scripts into jsFolder (ending in "/"): plexonPoster.js with the
+// editor's texts, sizes and times, plexonPosterCtrl.js and plexonPosterCanvas.js; and the
+// libraries they run on (jQuery UI, Touch Punch, jsPanel) into the site's plexonFiles.
+void WriteBoardScripts(const formkit::Form &form, const QString &site);
 
 // The site: checks (users folder; no pupil or no group is refused with
 // "EscribaDatos"), the layout with its libraries, the boards with their data

@@ -134,6 +134,20 @@ TEST(InstalledAvatars, DefaultPersonAndGroupAreDistinct40PixelPictures)
     EXPECT_NE(pictures[0], pictures[1]);
 }
 
+TEST(InstalledSpinner, LoadingIsAnAnimatedPicture)
+{
+    QImageReader reader(Installed(QStringLiteral("Imaxes/loading.gif")));
+    EXPECT_EQ(reader.format(), QByteArray("gif"));
+    EXPECT_TRUE(reader.supportsAnimation());
+    QList<QImage> frames;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+        frames << frame.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(frames.size(), 8) << reader.errorString().toStdString();
+    EXPECT_EQ(frames[0].size(), QSize(26, 26));
+    EXPECT_EQ(qAlpha(frames[0].pixel(0, 0)), 0) << "a transparent ground";
+    EXPECT_NE(frames[0], frames[1]) << "the bright dot goes round";
+}
+
 TEST(InstalledLicence, UsersSiteLicenceIsThere)
 {
     const QString text = ReadText(Installed(QStringLiteral("Arquivos/sitefilo/license.txt")));
@@ -144,16 +158,17 @@ TEST(InstalledLicence, UsersSiteLicenceIsThere)
 // The characters of the button font: those the comments, messenger and users-site pages show
 // first, then those of the other pages' buttons.
 const QString ButtonGlyphs = QStringLiteral("ABCEHPUZabcfgsz+") +
-                             QStringLiteral("DFGIJKMNOQVWXdikmnt-hjY") + QChar(0x29BF) + QChar(0x25CE);
+                             QStringLiteral("DFGIJKMNOQVWXdikmnt-hjY") + QChar(0x29BF) + QChar(0x25CE) +
+                             QChar(0x26ED) + QChar(0x25C9) + QStringLiteral("\U0001F5D9");
 const QString FontFolder = QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
 
 // The outline of each character in a loaded font, empty when the font lacks it.
 QList<QPainterPath> Outlines(const QRawFont &font)
 {
     QList<QPainterPath> outlines;
-    for (const QChar c : ButtonGlyphs) {
-        const QList<quint32> glyphs = font.glyphIndexesForString(QString(c));
-        outlines.append(font.supportsCharacter(c) && glyphs.size() == 1
+    for (const char32_t c : ButtonGlyphs.toUcs4()) {
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&c, 1));
+        outlines.append(font.supportsCharacter(uint(c)) && glyphs.size() == 1
                             ? font.pathForGlyph(glyphs.first())
                             : QPainterPath());
     }
@@ -170,7 +185,8 @@ void ExpectDrawnButtons(const QByteArray &fontFile, const char *what)
     const QList<QPainterPath> outlines = Outlines(font);
     QSet<QByteArray> distinct;
     for (qsizetype i = 0; i < outlines.size(); ++i) {
-        SCOPED_TRACE(ButtonGlyphs.mid(i, 1).toStdString());
+        const char32_t code = ButtonGlyphs.toUcs4()[i];
+        SCOPED_TRACE(QString::fromUcs4(&code, 1).toStdString());
         const QRectF box = outlines[i].boundingRect();
         // A glyph of its own, drawn inside the line like a capital letter.
         EXPECT_GT(box.width(), 10);
@@ -235,6 +251,6 @@ TEST(InstalledButtonFont, SvgFontHoldsEveryButtonGlyph)
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     // The pages address the font as "Plexon_arrows.svg#Plexon_arrows".
     EXPECT_EQ(fontId, QStringLiteral("Plexon_arrows"));
-    for (const QChar c : ButtonGlyphs)
-        EXPECT_TRUE(drawn.contains(QString(c))) << QString(c).toStdString();
+    for (const char32_t c : ButtonGlyphs.toUcs4())
+        EXPECT_TRUE(drawn.contains(QString::fromUcs4(&c, 1))) << QString::fromUcs4(&c, 1).toStdString();
 }

@@ -17,6 +17,8 @@ $lists = function ($obj, &$out) {
 $empty = ['listType' => '', 'listAlt' => '', 'listComent' => '', 'listInnerHtml' => '',
           'listLink' => '', 'listCss' => '', 'listDt' => ''];
 if ($typeObj === 'getPathShow' || $typeObj === 'giveMeProperties') {
+    // The properties are the board page's: for the users who may open that board.
+    if ($typeObj === 'giveMeProperties' && poster_board(plx_get('folderG')) === null) exit;
     $doc = poster_folder_list();
     if ($doc === null) exit;
     $wanted = $typeObj === 'getPathShow' ? null : '../' . folderWork . plx_get('folderG');

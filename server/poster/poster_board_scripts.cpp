@@ -1,0 +1,97 @@
+// The board page's scripts, filled with the editor's texts, sizes and times, and the libraries
+// they run on.
+
+#include "formkit/form.h"
+#include "pagekit/canvas_shapes.h"
+#include "pagekit/page_frame.h"
+#include "pagekit/page_text.h"
+#include "poster_site.h"
+#include "shell/escaping.h"
+#include "shell/globals.h"
+#include "shell/media.h"
+#include "shell/product.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace server::poster {
+
+namespace {
+
+int number(const formkit::Form &form, const char *name, int fallback)
+{
+    auto *box = form.find<QSpinBox>(QString::fromLatin1(name));
+    return box ? box->value() : fallback;
+}
+
+// The dialog texts the scripts put into their HTML: each escaped, as a script object.
+QString textsObject(const formkit::Form &form)
+{
+    static const char *const names[] = {
+        "Edit1", "Edit8", "Edit17", "Tamano", "autoaxustar", "Fonte", "textXiro", "posicion", "sombra",
+        "transparencia", "borde", "backCor", "transparente", "ligazon", "SImaV", "original", "thumb",
+        "Comentario", "alt", "backPos", "multimediaFile", "Codigo", "PanelPropI", "backCancel", "backOk",
+        "titDeleteObj", "MBorraT", "No", "Yes", "PanelProp", "backWin", "backIma", "Edit22", "multimedia",
+        "embedCode", "etPropiedades"};
+    QStringList entries;
+    for (const char *name : names) {
+        auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
+        const QString text = edit ? edit->text() : QString();
+        entries << QString::fromLatin1(name) + QLatin1Char(':') +
+                       pagekit::Quoted(shell::HtmlEntities(text.toHtmlEscaped()));
+    }
+    return QLatin1Char('{') + entries.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString scriptFile(const char *asset, const QHash<QString, QString> &values = {})
+{
+    QHash<QString, QString> all = values;
+    all.insert(QStringLiteral("CREDIT"), shell::CreditLine);
+    return pagekit::FillTemplate(QStringLiteral(":/server/poster/board/") + QString::fromLatin1(asset), all);
+}
+
+} // namespace
+
+void WriteBoardScripts(const formkit::Form &form, const QString &site)
+{
+    const QString js = site + QStringLiteral("js/");
+    auto *refresh = form.find<QCheckBox>(QStringLiteral("haiRefresh"));
+    const bool refreshing = refresh && refresh->isChecked();
+    const QString sizes =
+        QStringLiteral("{textW:%1,imageW:%2,mediaW:%3,embedW:%4,deleteW:%5,deleteH:%6,refresh:%7}")
+            .arg(number(form, "udEDW", 430))
+            .arg(number(form, "udImaW", 400))
+            .arg(number(form, "udMediaW", 400))
+            .arg(number(form, "udEmbW", 400))
+            .arg(number(form, "udBorW", 300))
+            .arg(number(form, "udBorH", 220))
+            .arg(number(form, "upRefresh", 10));
+    pagekit::WriteLines(js + QStringLiteral("plexonPoster.js"),
+                        pagekit::TextLines(scriptFile(
+                            "plexonPoster.js",
+                            {{QStringLiteral("TEXTS"), textsObject(form)},
+                             {QStringLiteral("SIZES"), sizes},
+                             {QStringLiteral("MAXTMPEDIT"), QString::number(number(form, "UpDown1", 300))},
+                             {QStringLiteral("ISREFRESH"), refreshing ? QStringLiteral("true") : QStringLiteral("false")}})));
+    pagekit::WriteLines(js + QStringLiteral("plexonPosterCtrl.js"),
+                        pagekit::TextLines(scriptFile("plexonPosterCtrl.js")));
+    pagekit::WriteLines(js + QStringLiteral("plexonPosterCanvas.js"),
+                        pagekit::TextLines(scriptFile("plexonPosterCanvas.js",
+                                                      {{QStringLiteral("SHAPES"), pagekit::CanvasShapesScript()}})));
+
+    const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
+    const QString libraries = site + QStringLiteral("plexonFiles/js/");
+    QDir().mkpath(libraries);
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.13.1/jquery-ui.min.js"),
+                             libraries + QStringLiteral("jquery-ui.min.js"));
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),
+                             libraries + QStringLiteral("jquery.ui.touch-punch.js"));
+    const QString panels = site + QStringLiteral("plexonFiles/jspanel/");
+    QDir().mkpath(panels);
+    for (const QString &file : QDir(arquivos + QStringLiteral("jspanel")).entryList(QDir::Files))
+        shell::CopyFileReplacing(arquivos + QStringLiteral("jspanel/") + file, panels + file);
+}
+
+} // namespace server::poster
