@@ -296,6 +296,10 @@ function buttonsOf(element) {
         : kind == "Embed" ? showButtonsEmbed : kind ? showButtonsMedia : null;
 }
 
+// The lock request of the last selection: what frees or deletes the object goes after it, so
+// that a quick save cannot arrive first and leave the lock held.
+var lockTaken = $.Deferred().resolve();
+
 function pressObject(element) {
     var show = buttonsOf(element);
     if (!show) return;
@@ -317,7 +321,7 @@ function pressObject(element) {
             }
         }
         if (adiante) {
-            $.post("openEditXML.php", { folderG: folderGroup, typeObj: "obj", numId: numId });
+            lockTaken = $.post("openEditXML.php", { folderG: folderGroup, typeObj: "obj", numId: numId });
             $(element).css("z-index", giveZindex() + 1);
             hideButtons();
             selected = element;
@@ -456,7 +460,9 @@ function saveSelected(newHtml) {
         } else if (kind == "Text") { data.comen = "-"; data.alter = "-"; data.txt = newHtml !== undefined ? newHtml : $(el).html(); }
         else { data.comen = "-"; data.alter = "-"; data.txt = $(el).find("h6").text(); }
     }
-    $.post("saveXMLBack.php", data, function () { if (kind == "Text" && newHtml !== undefined) showStoredText(el); });
+    lockTaken.always(function () {
+        $.post("saveXMLBack.php", data, function () { if (kind == "Text" && newHtml !== undefined) showStoredText(el); });
+    });
     hideButtons();
     selected = null;
 }
@@ -473,7 +479,9 @@ function cancelSelected() {
         selected.removeAttribute("style");
         aplyStyle(id, stored.cssStyle);
     }
-    $.ajax({ url: "saveXMLBack.php", type: "POST", async: false, data: { folderG: folderGroup, typeSave: "escActNewText", numId: id } });
+    lockTaken.always(function () {
+        $.ajax({ url: "saveXMLBack.php", type: "POST", async: false, data: { folderG: folderGroup, typeSave: "escActNewText", numId: id } });
+    });
     hideButtons();
     selected = null;
 }
@@ -493,7 +501,8 @@ function deleteSelected() {
                 panel.footer.querySelector("#b_close").addEventListener(name, function () { panel.close(); });
                 panel.footer.querySelector("#b_ok").addEventListener(name, function () {
                     hideButtons();
-                    $.post("openEditXML.php", { folderG: folderGroup, typeObj: "deleteOBJ", numId: objectNumber(element) });
+                    var numId = objectNumber(element);
+                    lockTaken.always(function () { $.post("openEditXML.php", { folderG: folderGroup, typeObj: "deleteOBJ", numId: numId }); });
                     $(element).remove();
                     // Gone from the listing too: its id may come back as another object.
                     var at = aObjects.indexOf(String(objectNumber(element)), 1);
