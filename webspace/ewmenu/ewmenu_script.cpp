@@ -2,6 +2,7 @@
 
 #include "ewmenu_editor.h"
 #include "ewmenu_generate.h"
+#include "pagekit/publish_target.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "shell/control_table.h"
@@ -266,13 +267,12 @@ void appendResponsive(const TEWmenuW &editor, QStringList &lines)
 
 QString PublishedSiteName(const QString &initials)
 {
-    QString name = shell::HtmlEntities(initials.trimmed());
-    if (name.isEmpty())
+    const QString trimmed = initials.trimmed();
+    if (trimmed.isEmpty())
         return QStringLiteral("menus");
-    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    return name;
+    // A plain name, as the users site's: its address needs no escaping.
+    const QString name = shell::SanitizeFileName(trimmed);
+    return pagekit::IsSafePageName(name) ? name : QString();
 }
 
 SiteTarget SettleSite(const TEWmenuW &editor, const QString &mode, const QString &zipPath,

@@ -387,6 +387,16 @@ SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QStri
     return t;
 }
 
+void AddServerTracking(TEWmenuW &editor, const Generation &generation)
+{
+    AddServerTracking(TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId));
+}
+
+bool AddMoodleTracking(TEWmenuW &editor, const Generation &generation)
+{
+    return AddMoodleTracking(TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId));
+}
+
 bool AddSiteTracking(const TEWmenuW &editor, const QString &site, const QString &mode, const QString &moodleId)
 {
     const SiteTracking tracking = TrackingOf(editor, site, mode, moodleId);

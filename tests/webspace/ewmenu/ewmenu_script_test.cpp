@@ -62,9 +62,9 @@ TEST(EwmenuSiteName, InitialsBecomeASiteNameThatStaysInThePublishFolder)
         const char *initials;
         const char *name;
     } cases[] = {
-        {"", "menus"},           {"   ", "menus"},       {" Aula 3 ", "Aula 3"},
-        {"O'Neil", "O&#39;Neil"}, {"..", ""},             {" . ", ""},
-        {"../up", ".._up"},       {"a\\b/c", "a_b_c"},
+        {"", "menus"},          {"   ", "menus"},  {" Aula 3 ", "Aula_3"},
+        {"O'Neil", "O_Neil"},   {"Español", "Espa__ol"}, {"..", ""},
+        {" . ", ""},            {"../up", ""},     {"a\\b/c", "a_b_c"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(PublishedSiteName(QString::fromUtf8(c.initials)), QString::fromUtf8(c.name)) << c.initials;

@@ -9,6 +9,7 @@
 #include "shell/folders.h"
 #include "support/editor_fixture.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
+#include "webspace/ewmenu/ewmenu_generate.h"
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
 #include <QDirIterator>
@@ -158,6 +159,43 @@ TEST_F(TrackingTest, APackageBehindTheLoginFolderSavesEachJobThroughItsStore)
     EXPECT_TRUE(summary.contains("var numActFol=[2];"));
     EXPECT_TRUE(read(site + "resources/informe/informe.php").contains("<title>Report &lt;b&gt;</title>"));
     EXPECT_TRUE(syntaxErrors(site + "resources/informe/informe.js").isEmpty());
+}
+
+// From the editor's own publication: a tree entry linking the package, a login folder.
+TEST_F(TrackingTest, PublishingTheWebSpaceTracksTheLinkedPackage)
+{
+    const QString package = publishRepaso(false);
+    shell::ProjectSaved = 1;
+    choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+    auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+    ASSERT_TRUE(ew);
+    ew->find<QCheckBox>(QStringLiteral("AmosaMenu"))->setChecked(true);
+    ew->find<QLineEdit>(QStringLiteral("MenuTexto"))->setText(QStringLiteral("Repaso"));
+    ew->SpeedButton2Click();
+    formkit::StringGrid &data = *ew->datos();
+    int row = -1;
+    for (int r = 0; r < data.rowCount(); ++r)
+        if (data.cell(LabelColumn, r) == QLatin1String("Repaso") && !data.cell(KeyColumn, r).isEmpty())
+            row = r;
+    ASSERT_GE(row, 0);
+    data.setCell(KindColumn, row, QStringLiteral("4"));
+    data.setCell(TargetColumn, row, QStringLiteral("2"));
+    data.setCell(ContentColumn, row, package + QStringLiteral("repaso.htm"));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
+        ->setText(fakeUsersSite(outside(QStringLiteral("users")), QStringLiteral("clase")));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(QStringLiteral("pub")));
+    ew->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("espazo"));
+    DialogScript script;
+    EXPECT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")));
+    EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    const QString site = outside(QStringLiteral("pub/espazo/"));
+    EXPECT_TRUE(QFile::exists(site + "resources/repaso/repaso.php"));
+    EXPECT_FALSE(QFile::exists(site + "resources/repaso/repaso.htm"));
+    EXPECT_TRUE(read(site + "espazo.htm").contains("resources/repaso/repaso.php")) << qPrintable(read(site + "espazo.htm"));
+    EXPECT_TRUE(read(site + "resources/informe/informe.js").contains("var folNames=[\"repaso\"];"));
+    EXPECT_TRUE(QFile::exists(site + "clase/clase_lib.php"));
+    // The author's package is left as it was.
+    EXPECT_TRUE(QFile::exists(package + "repaso.htm"));
 }
 
 TEST_F(TrackingTest, MoodleTrackingSendsTheJobsUnderTheSiteOrRefusesAPackageWithoutReport)
