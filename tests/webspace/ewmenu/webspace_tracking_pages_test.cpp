@@ -9,6 +9,10 @@
 //                    menu under "Temas", tracked behind the login folder
 //                    clase, the pupils resuming at the first activity not
 //                    done, without a question
+//   lms/x/course/espazo, lms/x/pluginfile/7/espazo
+//                    the same package, with its report, tracked for Moodle
+//                    (site identity "espazo20261220", menu row 1) where a
+//                    platform serves it
 
 #include "../../packages/paquete/paquete_publish_fixture.h"
 #include "../../server/usuarios/users_fixture.h"
@@ -65,6 +69,35 @@ TEST_F(TrackedSite, PublishesTheSite)
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
     EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
+}
+
+TEST_F(TrackedSite, PublishesTheMoodleSite)
+{
+    const QString acts = outside(QStringLiteral("acts"));
+    const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
+    const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
+    newPackage();
+    activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
+    activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
+    setChecked("Autoavaliacion", true);
+    {
+        testsupport::DialogScript script;
+        ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
+    }
+    const QString site = Pages + QStringLiteral("lms/x/course/espazo/");
+    QDir().mkpath(site + QStringLiteral("resources"));
+    shell::CopyFolderContents(packageFolder(QStringLiteral("repaso")).chopped(1), site + QStringLiteral("resources"));
+    webspace::ewmenu::SiteTracking t;
+    t.site = site;
+    t.moodle = true;
+    t.moodleId = QStringLiteral("espazo20261220");
+    t.reportTitle = QStringLiteral("Informe");
+    t.items = {{QStringLiteral("repaso"), QStringLiteral("repaso.htm"), QStringLiteral("Repaso"),
+                QStringLiteral("Temas - Repaso"), 1, true}};
+    ASSERT_TRUE(webspace::ewmenu::AddMoodleTracking(t));
+    QDir().mkpath(Pages + QStringLiteral("lms/x/pluginfile/7"));
+    shell::CopyFolderContents(site.chopped(1), Pages + QStringLiteral("lms/x/pluginfile/7"));
+    EXPECT_TRUE(QFile::exists(Pages + QStringLiteral("lms/x/pluginfile/7/espazo/resources/informe/informe.htm")));
 }
 
 } // namespace
