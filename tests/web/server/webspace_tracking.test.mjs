@@ -83,6 +83,12 @@ test('a pupil plays the package after the login; her teacher\'s summary and repo
                  '../repaso/avalia/informe.php');
     assert.deepEqual(summary.errors, []);
 
+    // The comments page copied into the site logs in through the site's users site: the pupil
+    // who logged in on the package is known there.
+    const debate = await ana.request('/espazo/debate/php/plexonAjax.php?action=login');
+    assert.equal(debate.text.trim(), '2');
+    assert.ok(isLoginForm((await new Client(php.origin).request('/espazo/debate/php/plexonAjax.php?action=login')).text));
+
     // The package's report, as the teacher opens it from the summary.
     const report = await openSitePage(t, php.url(`${pkg}/avalia/informe.php`));
     await submitLogin(report, 'luis', 'lu1s');

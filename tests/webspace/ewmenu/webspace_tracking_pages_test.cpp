@@ -8,7 +8,8 @@
 //                    generator without its report) linked from the tree
 //                    menu under "Temas", tracked behind the login folder
 //                    clase, the pupils resuming at the first activity not
-//                    done, without a question
+//                    done, without a question, and a comments page "debate"
+//                    published with its own copy of clase
 //   lms/x/course/espazo, lms/x/pluginfile/7/espazo
 //                    the same package, with its report, tracked for Moodle
 //                    (site identity "espazo20261220", menu row 1) where a
@@ -16,6 +17,8 @@
 
 #include "../../packages/paquete/paquete_publish_fixture.h"
 #include "../../server/usuarios/users_fixture.h"
+#include "server/comentarios/comentarios_editor.h"
+#include "server/comentarios/comentarios_page.h"
 #include "shell/folders.h"
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
@@ -32,8 +35,22 @@ TEST_F(TrackedUsersSite, PublishesTheClass)
     ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
     fillClass();
     addClassOfThirty();
-    publishUsers(QStringLiteral("clase"), Pages.chopped(1));
+    const QString users = publishUsers(QStringLiteral("clase"), Pages.chopped(1));
     ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("clase/clase_lib.php")));
+    // A comments page, as the web space's copier brings it into the site.
+    std::unique_ptr<formkit::Form> page(server::comentarios::CreateEditor());
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(users);
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out());
+    setText(*page, "Iniciais", QStringLiteral("debate"));
+    setText(*page, "Tit", QStringLiteral("Debate"));
+    {
+        testsupport::DialogScript script;
+        server::comentarios::GeneratePages(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    }
+    QDir().mkpath(Pages + QStringLiteral("espazo"));
+    shell::CopyFolderContents(out(QStringLiteral("debate")), Pages + QStringLiteral("espazo"));
+    ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("espazo/debate/php/para.php")));
 }
 
 class TrackedSite : public paquetetest::PackageFixture
