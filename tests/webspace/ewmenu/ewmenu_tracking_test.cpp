@@ -302,6 +302,19 @@ TEST_F(TrackingMenuTest, AnItemIsNamedByItsThreeNearestAncestors)
     EXPECT_EQ(paths, (QStringList{QStringLiteral("A - B - F|My_pack|My pack.htm"),
                                   QStringLiteral("B - C - D - E|My_pack|My pack.htm")}));
     EXPECT_EQ(t.site, "/s/");
+
+    // A dock item counts only while the dock is shown (its folder is copied only then).
+    formkit::StringGrid &dock = *editor().DatosMenuG();
+    dock.setCell(GLabel, 0, QStringLiteral("Dock"));
+    dock.setCell(GKind, 0, QStringLiteral("4"));
+    dock.setCell(GContent, 0, QStringLiteral("/x/Other/Other.htm"));
+    EXPECT_EQ(TrackingOf(editor(), QStringLiteral("/s"), QStringLiteral("publica"), {}).items.size(), 2);
+    editor().find<QCheckBox>(QStringLiteral("AmosaMenuG"))->setChecked(true);
+    const QList<TrackedItem> items = TrackingOf(editor(), QStringLiteral("/s"), QStringLiteral("moodle"), {}).items;
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.last().folder, "Other");
+    EXPECT_FALSE(items.last().treeMenu);
+    EXPECT_EQ(items.last().menuPath, QString());
 }
 
 // Server pages copied into the site, by the marker of their index.php.
