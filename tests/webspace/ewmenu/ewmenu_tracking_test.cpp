@@ -164,6 +164,8 @@ TEST_F(TrackingTest, APackageBehindTheLoginFolderSavesEachJobThroughItsStore)
 // From the editor's own publication: a tree entry linking the package, a login folder.
 TEST_F(TrackingTest, PublishingTheWebSpaceTracksTheLinkedPackage)
 {
+    // Both published before the web space's editor opens (a package's editor would replace it).
+    const QString reported = publishRepaso(true);
     const QString package = publishRepaso(false);
     shell::ProjectSaved = 1;
     choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
@@ -196,6 +198,32 @@ TEST_F(TrackingTest, PublishingTheWebSpaceTracksTheLinkedPackage)
     EXPECT_TRUE(QFile::exists(site + "clase/clase_lib.php"));
     // The author's package is left as it was.
     EXPECT_TRUE(QFile::exists(package + "repaso.htm"));
+
+    // As a Moodle package (the login folder left aside): refused while the package has no
+    // report, then its script posts as the site's.
+    const QString zip = outside(QStringLiteral("out/curso.zip"));
+    QDir().mkpath(outside(QStringLiteral("out")));
+    DialogScript moodle;
+    moodle->answerFile(zip, "GardaZIP");
+    EXPECT_FALSE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("moodle")));
+    ASSERT_EQ(moodle->texts(Ask::Error).size(), 1);
+    EXPECT_TRUE(moodle->texts(Ask::Error).first().contains("repaso"));
+    EXPECT_FALSE(QFile::exists(zip));
+    data.setCell(ContentColumn, row, reported + QStringLiteral("repaso.htm"));
+    moodle->answerFile(zip, "GardaZIP");
+    ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("moodle"))) << moodle->texts(Ask::Error).join('|').toStdString();
+    const QStringList entries = testsupport::zipEntries(zip);
+    EXPECT_TRUE(entries.contains("resources/repaso/repaso.htm"));
+    EXPECT_TRUE(entries.contains("resources/repaso/avalia/avalia.js"));
+    EXPECT_TRUE(entries.contains("resources/informe/informe.htm"));
+    EXPECT_FALSE(entries.contains("clase/clase_lib.php"));
+    const QString moodleSite = shell::ProgramFolder + QStringLiteral("Temp/curso/");
+    const QString id = read(moodleSite + "menuFiles/parameters.txt").split('\n').value(1);
+    EXPECT_TRUE(read(moodleSite + "resources/repaso/js/plexonPaquete.js")
+                    .contains(QStringLiteral("var type=\"EW\", father=\"none\", paq_name=\"repaso_%1\", plexon_id=\"%2\"")
+                                  .arg(row)
+                                  .arg(id)))
+        << qPrintable(id);
 }
 
 TEST_F(TrackingTest, MoodleTrackingSendsTheJobsUnderTheSiteOrRefusesAPackageWithoutReport)
