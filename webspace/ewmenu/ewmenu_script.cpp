@@ -131,7 +131,7 @@ void appendStack(const TEWmenuW &editor, int dropDownIconHeight, QStringList &li
     const QString m = left ? QStringLiteral("marginLeft") : QStringLiteral("marginRight");
     lines << QStringLiteral("var menuState=false;")
           << QStringLiteral(
-                 R"js($(document).ready(function() {document.addEventListener("touchstart", touchHandler, true);document.addEventListener("touchmove", touchHandler, true);document.addEventListener("touchend", touchHandler, true);document.addEventListener("touchcancel", touchHandler, true);)js")
+                 R"js($(document).ready(function() {var touchOpts = {capture: true, passive: true};document.addEventListener("touchstart", touchHandler, touchOpts);document.addEventListener("touchmove", touchHandler, touchOpts);document.addEventListener("touchend", touchHandler, true);document.addEventListener("touchcancel", touchHandler, true);)js")
           << QStringLiteral("var openspeed = 300;var closespeed = 300;")
           << QStringLiteral(R"js($("#bStart").on("touchstart click", function(event, ui){if (!menuState){)js")
           << QStringLiteral("var vertical = %1;var horizontal = 0;").arg(dropDownIconHeight - height)
@@ -161,7 +161,10 @@ void appendStack(const TEWmenuW &editor, int dropDownIconHeight, QStringList &li
                  R"js(function touchHandler(event) {var touch = event.changedTouches[0];var simulatedEvent = document.createEvent("MouseEvent");)js")
           << QStringLiteral(
                  R"js(simulatedEvent.initMouseEvent({touchstart: "mousedown",touchmove: "mousemove",touchend: "mouseup"}[event.type], true, true, window, 1,touch.screenX, touch.screenY, touch.clientX, touch.clientY, false, false, false, false, 0, null);)js")
-          << QStringLiteral("touch.target.dispatchEvent(simulatedEvent);event.preventDefault();};");
+          // A browser lets no listener on the document cancel the start or a
+          // move of a touch (it says so in the console); ending the touch is
+          // cancelled, so that a tap is not taken once more as a click.
+          << QStringLiteral(R"js(touch.target.dispatchEvent(simulatedEvent);if (event.type == "touchend" || event.type == "touchcancel") {event.preventDefault();}};)js");
 }
 
 void appendDock(const TEWmenuW &editor, QStringList &lines)

@@ -7,8 +7,8 @@
  *
  * A click on the button opens its menu below it inside a ".positionHelper"
  * wrapper (the page's zoom scales the wrappers) and closes it again; a click
- * the page triggers on an open menu puts it back under its button, so that
- * it follows a zoom. Sub-menus fly out to the side while the pointer is on
+ * the page triggers on an open menu puts it back under its button and keeps
+ * it open, so that it follows a zoom; any other click outside closes it. Sub-menus fly out to the side while the pointer is on
  * their entry. Arrow keys, Enter and Escape work the menus from the keyboard.
  */
 (function ($) {
@@ -141,6 +141,7 @@ function Menu($button, options) {
             .animate({opacity: 1}, self.options.showSpeed);
         self.$button.addClass("ui-state-active").attr("aria-expanded", "true");
         self.open = true;
+        self.kept = false;
         if (focusFirst) {
             visibleLinks(self.$helper.find("ul.fg-menu").first()).first().trigger("focus");
         }
@@ -162,6 +163,7 @@ function Menu($button, options) {
             // The page asks an open menu to follow its button (after a zoom).
             if (self.open) {
                 self.place();
+                self.kept = true;
             }
             return;
         }
@@ -180,13 +182,31 @@ function Menu($button, options) {
     });
 }
 
-$(document).on("mousedown touchstart", function (event) {
+// A click elsewhere closes the open menus, but for those the page has just
+// asked to follow their buttons (its zoom buttons do so as they scale the site).
+$(document).on("click", function (event) {
+    if (event.isTrigger) {
+        return;
+    }
     $.each(menus, function (i, menu) {
-        if (menu.open && !menu.$button[0].contains(event.target) &&
-                !menu.$helper[0].contains(event.target)) {
+        if (!menu.open || menu.$button[0].contains(event.target) || menu.$helper[0].contains(event.target)) {
+            return;
+        }
+        if (menu.kept) {
+            menu.kept = false;
+        } else {
             menu.close();
         }
     });
+});
+
+// Escape closes every open menu, wherever the focus is.
+$(document).on("keydown", function (event) {
+    if (event.key === "Escape") {
+        $.each(menus, function (i, menu) {
+            menu.close();
+        });
+    }
 });
 
 $.fn.menu = function (options) {
