@@ -46,6 +46,8 @@ const jobFile = (root, user) => {
 
 test('a pupil plays the package after the login; her teacher\'s summary and report list her jobs', { skip }, async (t) => {
     const { root, php } = await serveSites('webspace');
+    // The site's menu leads to the package's page behind the login.
+    assert.match((await new Client(php.origin).request('/espazo/espazo.htm')).text, /resources\/repaso\/repaso\.php/);
     const page = await openSitePage(t, php.url(`${pkg}/repaso.php`));
     assert.ok(isLoginForm(await page.content()), 'the package asks for the login first');
     // The first activity reports its start to the package page, which saves the job at once.
