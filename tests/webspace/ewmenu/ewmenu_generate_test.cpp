@@ -299,11 +299,14 @@ TEST_F(EwmenuGenerateTest, PreviewsOpenWhereTheyCanBeServed)
     shell::ServerFolder = outside("www");
     shell::ServerHost = "localhost:8765";
     testsupport::writeFile(shell::ServerFolder + "/TempPlexon/inMenusOld/index.htm", "old");
+    // A server page previewed there itself is linked work, which stays to be copied.
+    entry("Foro", KindServer, 2, serverPage("www/TempPlexon/foro"));
     ASSERT_TRUE(GeneratePages(editor(), "index"));
     EXPECT_EQ(browsed().last(), "http://localhost:8765/TempPlexon/inMenus" + stamp + "/index.htm");
     EXPECT_EQ(QDir(shell::ServerFolder + "/TempPlexon").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"inMenus" + stamp});
+              (QStringList{"foro", "inMenus" + stamp}));
     EXPECT_TRUE(QFile::exists(shell::ServerFolder + "/TempPlexon/inMenus" + stamp + "/taboleiro/index.php"));
+    EXPECT_TRUE(QFile::exists(shell::ServerFolder + "/TempPlexon/inMenus" + stamp + "/foro/index.php"));
     shell::ServerFolder.clear();
 }
 
