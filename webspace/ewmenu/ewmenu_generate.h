@@ -114,6 +114,11 @@ struct Generation
 // formkit::Error when a picture cannot be read.
 void CopySiteResources(TEWmenuW &editor, Generation &generation);
 
+// Whether some row opens in a dialog (the page then loads jQuery UI): a row of
+// the tree menu, or of the graphic menu while it is shown, since a hidden
+// graphic menu's rows are neither copied nor shown.
+bool AnyDialogRow(const TEWmenuW &editor);
+
 // The page wrapped around an embed code, and the two picture pages.
 QString EmbedPage(const QString &code);
 QString FramedPicturePage(const QString &title, const QString &alt, const QString &file);

@@ -260,15 +260,18 @@ void copyRowContent(formkit::StringGrid &grid, int row, bool graphic, bool freeF
     }
 }
 
-bool anyDialogRow(const formkit::StringGrid &grid, int targetColumn)
-{
-    for (int row = 0; row < grid.rowCount(); ++row)
-        if (grid.cell(targetColumn, row) == QLatin1String("3"))
-            return true;
-    return false;
-}
-
 } // namespace
+
+bool AnyDialogRow(const TEWmenuW &editor)
+{
+    const auto any = [](const formkit::StringGrid &grid) {
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (grid.cell(TargetColumn, row) == QLatin1String("3"))
+                return true;
+        return false;
+    };
+    return any(*editor.datos()) || (FieldChecked(editor, QStringLiteral("AmosaMenuG")) && any(*editor.DatosMenuG()));
+}
 
 QString EmbedPage(const QString &code)
 {
@@ -378,7 +381,7 @@ void CopySiteResources(TEWmenuW &editor, Generation &generation)
                 copyShrunk(picture, thumbWidth, thumbHeight, site + QStringLiteral("/menuFiles/") + shell::FileNamePart(picture));
         }
     }
-    if (anyDialogRow(tree, TargetColumn) || anyDialogRow(graphic, GTarget))
+    if (AnyDialogRow(editor))
         copyFile(installed(QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js")), site + QStringLiteral("/js/jquery-ui.min.js"));
     shell::ShowProgress(editor, 84);
 }

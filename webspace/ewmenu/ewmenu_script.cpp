@@ -56,14 +56,6 @@ bool anyServerRow(const formkit::StringGrid &grid)
     return false;
 }
 
-bool anyDialogRow(const formkit::StringGrid &grid, int targetColumn)
-{
-    for (int row = 0; row < grid.rowCount(); ++row)
-        if (grid.cell(targetColumn, row) == QLatin1String("3"))
-            return true;
-    return false;
-}
-
 // The zoom handlers reopen every open drop-down menu so that it follows the
 // new scale, as do the drop-down position helpers.
 const QString ReopenMenus = QStringLiteral(
@@ -323,9 +315,10 @@ QStringList MenuScriptLines(const TEWmenuW &editor, const QString &mode, int dro
     lines << QStringLiteral("});");
     const formkit::StringGrid &tree = *editor.datos();
     const formkit::StringGrid &graphic = *editor.DatosMenuG();
-    if (anyDialogRow(tree, TargetColumn) || anyDialogRow(graphic, GTarget)) {
+    if (AnyDialogRow(editor)) {
         appendDialogs(tree, QStringLiteral("dialog"), lines);
-        appendDialogs(graphic, QStringLiteral("dialogG"), lines);
+        if (checked(editor, "AmosaMenuG"))
+            appendDialogs(graphic, QStringLiteral("dialogG"), lines);
         lines << QStringLiteral("function abreDialog(ide){") << QStringLiteral("   var $dialogA = $(ide).dialog();")
               << QStringLiteral(R"js(   $dialogA.dialog("open");)js") << QStringLiteral("}");
     }

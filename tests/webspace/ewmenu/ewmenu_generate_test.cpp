@@ -173,6 +173,27 @@ TEST_F(EwmenuGenerateTest, EveryAddressOfThePublishedSiteFindsItsFile)
     EXPECT_EQ(shell::ProjectSaved, 1);
 }
 
+// A hidden graphic menu keeps its rows in the editor, but the site neither
+// copies nor shows them: no dialog of it, and no jQuery UI for it alone.
+TEST_F(EwmenuGenerateTest, AHiddenGraphicMenuLeavesNoTraceInTheSite)
+{
+    DialogScript script;
+    publishTo(outside("pub"), "Aula");
+    formkit::StringGrid &graphic = *editor().DatosMenuG();
+    graphic.setCell(GLabel, 0, "Codigo");
+    graphic.setCell(GKind, 0, "1");
+    graphic.setCell(GTarget, 0, "3");
+    graphic.setCell(GContent, 0, "<p>a</p>");
+    check("AmosaMenuG", false);
+    ASSERT_TRUE(GeneratePages(editor(), "publica"));
+    const QString site = outside("pub/Aula/");
+    const QString page = read(site + "Aula.htm") + read(site + "js/plexonEWMenu.js");
+    EXPECT_FALSE(page.contains("dialogG")) << qPrintable(page);
+    EXPECT_FALSE(page.contains("jquery-ui"));
+    EXPECT_FALSE(QFile::exists(site + "js/jquery-ui.min.js"));
+    EXPECT_FALSE(QFile::exists(site + "resources/menuFiles/embedG0.htm"));
+}
+
 TEST_F(EwmenuGenerateTest, APublicationReplacesTheOldSiteWholeOrNotAtAll)
 {
     DialogScript script;
@@ -278,11 +299,14 @@ TEST_F(EwmenuGenerateTest, PreviewsOpenWhereTheyCanBeServed)
     shell::ServerFolder = outside("www");
     shell::ServerHost = "localhost:8765";
     testsupport::writeFile(shell::ServerFolder + "/TempPlexon/inMenusOld/index.htm", "old");
+    // A server page previewed there itself is linked work, which stays to be copied.
+    entry("Foro", KindServer, 2, serverPage("www/TempPlexon/foro"));
     ASSERT_TRUE(GeneratePages(editor(), "index"));
     EXPECT_EQ(browsed().last(), "http://localhost:8765/TempPlexon/inMenus" + stamp + "/index.htm");
     EXPECT_EQ(QDir(shell::ServerFolder + "/TempPlexon").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"inMenus" + stamp});
+              (QStringList{"foro", "inMenus" + stamp}));
     EXPECT_TRUE(QFile::exists(shell::ServerFolder + "/TempPlexon/inMenus" + stamp + "/taboleiro/index.php"));
+    EXPECT_TRUE(QFile::exists(shell::ServerFolder + "/TempPlexon/inMenus" + stamp + "/foro/index.php"));
     shell::ServerFolder.clear();
 }
 

@@ -171,7 +171,7 @@ TEST_F(EwmenuScriptTest, OnlyEntriesWithChildrenBecomeDropDownMenus)
     EXPECT_TRUE(bare.contains("function toggleFullScreen() {"));
 }
 
-TEST_F(EwmenuScriptTest, DialogBlocksFollowTheDialogTargetOfEitherGrid)
+TEST_F(EwmenuScriptTest, DialogBlocksFollowTheDialogTargetOfEitherShownGrid)
 {
     EXPECT_FALSE(script().contains("abreDialog"));
     formkit::StringGrid &tree = *editor().datos();
@@ -181,6 +181,10 @@ TEST_F(EwmenuScriptTest, DialogBlocksFollowTheDialogTargetOfEitherGrid)
     editor().DatosMenuG()->setCell(GTarget, 2, "3");
     editor().DatosMenuG()->setCell(GWidth, 2, "300");
     editor().DatosMenuG()->setCell(GHeight, 2, "200");
+    // A hidden graphic menu's rows make no dialog.
+    check("AmosaMenuG", false);
+    EXPECT_FALSE(script().contains("dialogG2"));
+    check("AmosaMenuG", true);
     const QString text = script();
     EXPECT_TRUE(text.contains("  var dialog12=$(\"#dialog12\").dialog({\n     autoOpen: false,\n"
                               "     width: 600,\n     height: 400\n  });\n});"));
