@@ -117,7 +117,9 @@ void WriteEvaluationReport(const QString &reportFolder, const QString &packageNa
 {
     writeReport(reportFolder, packageName, moodleActivityId,
                 {package.server ? QStringLiteral("informe") : QStringLiteral("avalia"),
-                 package.server ? QStringLiteral("SERVER") : QStringLiteral("PAQ"), package.title,
+                 package.server ? QStringLiteral("SERVER")
+                                 : (package.type.isEmpty() ? QStringLiteral("PAQ") : package.type),
+                 package.title,
                  package.activityNames, package.libraries, 510, package.server ? package.phpHead : QStringList()});
 }
 

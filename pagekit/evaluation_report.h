@@ -26,6 +26,9 @@ struct PackageReport
     // headed by phpHead; else the platform's ("avalia.htm").
     bool server = false;
     QStringList phpHead;
+    // The platform's records type of the package: "PAQ" when empty (a web
+    // space asks for its packages' records as "EW").
+    QString type;
 };
 void WriteEvaluationReport(const QString &reportFolder, const QString &packageName,
                            const QString &moodleActivityId, const PackageReport &package);

@@ -84,6 +84,34 @@ QStringList WriteIndexPage(const TAPaqueteW &editor, const QString &packageName)
 QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode,
                                const MenuTexts &texts);
 
+// The package's own results service in its script ("php/plexonXML.php" beside
+// the page): the learner's declarations, and the functions that ask who the
+// learner is and save the visit's job (getIdNum, saveJob) and, to resume,
+// where to start (showInitial, asking first when ask is on). A package
+// converted after publication (the web space) inserts the same text.
+struct ServerScriptOptions
+{
+    bool hideReportForPupils = false;
+    bool resume = false;
+    bool ask = false;
+    QString question;
+};
+QString ServerScriptDeclarations();
+QString ServerScriptFunctions(const ServerScriptOptions &options, int count);
+// The Moodle module's side of a package script: the identity declarations
+// (records type, package name, module id), the run stamp set once the page
+// is ready, the "get_job" request that finds where to start and shows it
+// (in place of the first display), and the "add_job" request that the job
+// record's constructor sends.
+QString MoodleDeclarations(const QString &type, const QString &packageName, const QString &moodleId);
+QString MoodleReadyLine();
+QString MoodleStartScript(int count);
+QString MoodleAddJobScript(bool byActivities);
+// The results service "php/plexonXML.php"; top is the path from its folder to
+// the folder that holds the users site and the folder named by folderWork
+// ("/../" in a package, with a leading and a trailing "/").
+QStringList ResultsStoreLines(const QString &top);
+
 // The media strip of the package script: the segments of the activities
 // as three arrays, and the functions that play them.
 QString MediaStripArrays(const TAPaqueteW &editor);

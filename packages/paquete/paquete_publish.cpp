@@ -254,12 +254,7 @@ void writeResultsService(const TAPaqueteW &editor, const QString &folder, const 
     pagekit::WriteLines(php + QStringLiteral("para.php"), para);
     pagekit::WriteLines(php + QStringLiteral("index.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine, QStringLiteral("?>")});
-    pagekit::WriteLines(php + QStringLiteral("plexonXML.php"),
-                        pagekit::TextLines(pagekit::FillTemplate(
-                            QStringLiteral(":/paquete/plexonXML.php"),
-                            {{QStringLiteral("CREATOR"), QStringLiteral("//") + shell::CreditLine},
-                             {QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().join(QLatin1Char('\n'))},
-                             {QStringLiteral("SESSION_START"), server::SessionStartPhp()}})));
+    pagekit::WriteLines(php + QStringLiteral("plexonXML.php"), ResultsStoreLines(QStringLiteral("/../")));
 }
 
 void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, const QString &folder)
@@ -374,6 +369,16 @@ void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &targe
 }
 
 } // namespace
+
+QStringList ResultsStoreLines(const QString &top)
+{
+    return pagekit::TextLines(pagekit::FillTemplate(
+        QStringLiteral(":/paquete/plexonXML.php"),
+        {{QStringLiteral("CREATOR"), QStringLiteral("//") + shell::CreditLine},
+         {QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().join(QLatin1Char('\n'))},
+         {QStringLiteral("SESSION_START"), server::SessionStartPhp()},
+         {QStringLiteral("TOP"), top}}));
+}
 
 bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
 {

@@ -139,7 +139,7 @@ QString serverSection(const TAPaqueteW &editor, const char *which)
         return {};
     const QLatin1String part(which);
     if (part == QLatin1String("declarations"))
-        return QStringLiteral("var userName, userGru, userCur, userType, idNum=null, trabajoPendente=false;\n");
+        return ServerScriptDeclarations();
     if (part == QLatin1String("start"))
         return QStringLiteral("getIdNum();\n");
     if (part == QLatin1String("save"))
@@ -164,22 +164,10 @@ QString serverFunctions(const TAPaqueteW &editor, int count)
 {
     if (!serverMode(editor))
         return {};
-    QString out;
-    if (asksWhereToStart(editor))
-        out += fragment("server_start_question.js",
-                        {{QStringLiteral("ASK"), FieldChecked(editor, QStringLiteral("Mensaxe"))
-                                                     ? QString()
-                                                     : QStringLiteral("actualiza();return;\n")},
-                         {QStringLiteral("QUESTION"), quoted(FieldText(editor, QStringLiteral("MensaUserGoTo")))},
-                         {QStringLiteral("CANCEL"), quoted(shell::UiText(QStringLiteral("PalabraCancelar")))},
-                         {QStringLiteral("OK"), quoted(shell::UiText(QStringLiteral("PalabraAceptar")))}});
-    out += fragment("server_script.js",
-                    {{QStringLiteral("HIDE_REPORT"), FieldChecked(editor, QStringLiteral("Autoavaliacion"))
-                                                         ? QString()
-                                                         : QStringLiteral("if(userType==\"alu\"){$(\"#suggestPost\").hide();}\n")},
-                     // The question names the learner, so it waits for who they are.
-                     {QStringLiteral("AFTER_ID"), asksWhereToStart(editor) ? progressRequest(count) : QString()}});
-    return out;
+    return ServerScriptFunctions({!FieldChecked(editor, QStringLiteral("Autoavaliacion")), asksWhereToStart(editor),
+                                  FieldChecked(editor, QStringLiteral("Mensaxe")),
+                                  FieldText(editor, QStringLiteral("MensaUserGoTo"))},
+                                 count);
 }
 
 QString firstDisplay(const TAPaqueteW &editor, shell::PublishMode mode)
@@ -193,9 +181,7 @@ QString featureDeclarations(const TAPaqueteW &editor, shell::PublishMode mode, c
 {
     const QString bar = pagekit::AccessibilityDeclarations(accessibility(editor));
     if (moodle(mode))
-        return bar + QStringLiteral("var serverdate, ti_serverdate=false, numact;\n"
-                              "var type=\"PAQ\", father=\"none\", paq_name=%1, plexon_id=%2, urlMoodle=\"\";\n")
-            .arg(quoted(texts.packageStem), quoted(texts.moodleId));
+        return bar + MoodleDeclarations(QStringLiteral("PAQ"), texts.packageStem, texts.moodleId);
     if (scorm(mode))
         return bar + QStringLiteral("var startDate;\n");
     return bar;
@@ -204,7 +190,7 @@ QString featureDeclarations(const TAPaqueteW &editor, shell::PublishMode mode, c
 QString platformStartSection(const TAPaqueteW &editor, shell::PublishMode mode, int count)
 {
     if (moodle(mode))
-        return pagekit::FillTemplate(QStringLiteral(":/paquete/moodle_start.js"), {{QStringLiteral("COUNT"), QString::number(count)}});
+        return MoodleStartScript(count);
     if (!scorm(mode))
         return {};
     QString block = QStringLiteral(
@@ -227,9 +213,7 @@ QString platformStartSection(const TAPaqueteW &editor, shell::PublishMode mode, 
 QString readySection(const TAPaqueteW &editor, shell::PublishMode mode, bool before)
 {
     if (before && moodle(mode))
-        return QStringLiteral("if(!ti_serverdate){var agora=new Date();"
-                              "serverdate=agora.getDate()+\"/\"+dosDixitos(agora.getMonth()+1)+\"/\"+agora.getFullYear()+\" \"+"
-                              "agora.getHours()+\":\"+dosDixitos(agora.getMinutes());}\n");
+        return MoodleReadyLine();
     return before ? QString() : pagekit::AccessibilitySetup(accessibility(editor));
 }
 
@@ -333,6 +317,54 @@ QString platformFunctions(const TAPaqueteW &editor, shell::PublishMode mode, int
 
 } // namespace
 
+QString MoodleDeclarations(const QString &type, const QString &packageName, const QString &moodleId)
+{
+    return QStringLiteral("var serverdate, ti_serverdate=false, numact;\n"
+                          "var type=%1, father=\"none\", paq_name=%2, plexon_id=%3, urlMoodle=\"\";\n")
+        .arg(quoted(type), quoted(packageName), quoted(moodleId));
+}
+
+QString MoodleReadyLine()
+{
+    return QStringLiteral("if(!ti_serverdate){var agora=new Date();"
+                          "serverdate=agora.getDate()+\"/\"+dosDixitos(agora.getMonth()+1)+\"/\"+agora.getFullYear()+\" \"+"
+                          "agora.getHours()+\":\"+dosDixitos(agora.getMinutes());}\n");
+}
+
+QString MoodleStartScript(int count)
+{
+    return fragment("moodle_start.js", {{QStringLiteral("COUNT"), QString::number(count)}});
+}
+
+QString MoodleAddJobScript(bool byActivities)
+{
+    return fragment("moodle_add_job.js",
+                    {{QStringLiteral("TYPE_GRADE"), byActivities ? QStringLiteral("\"acts\"") : QStringLiteral("\"points\"")}});
+}
+
+QString ServerScriptDeclarations()
+{
+    return QStringLiteral("var userName, userGru, userCur, userType, idNum=null, trabajoPendente=false;\n");
+}
+
+QString ServerScriptFunctions(const ServerScriptOptions &options, int count)
+{
+    QString out;
+    if (options.resume)
+        out += fragment("server_start_question.js",
+                        {{QStringLiteral("ASK"), options.ask ? QString() : QStringLiteral("actualiza();return;\n")},
+                         {QStringLiteral("QUESTION"), quoted(options.question)},
+                         {QStringLiteral("CANCEL"), quoted(shell::UiText(QStringLiteral("PalabraCancelar")))},
+                         {QStringLiteral("OK"), quoted(shell::UiText(QStringLiteral("PalabraAceptar")))}});
+    out += fragment("server_script.js",
+                    {{QStringLiteral("HIDE_REPORT"), options.hideReportForPupils
+                                                         ? QStringLiteral("if(userType==\"alu\"){$(\"#suggestPost\").hide();}\n")
+                                                         : QString()},
+                     // The question names the learner, so it waits for who they are.
+                     {QStringLiteral("AFTER_ID"), options.resume ? progressRequest(count) : QString()}});
+    return out;
+}
+
 QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode, const MenuTexts &texts)
 {
     const int count = static_cast<int>(editor.TitledActivities().size());
@@ -364,11 +396,7 @@ QStringList WritePackageScript(const TAPaqueteW &editor, shell::PublishMode mode
                                               mediaStrip(editor) ? QStringLiteral("mediaNavigate();\n") : QString()}});
     script += fragment("script_attempts.js", {{QStringLiteral("SAVE_JOB"), serverSection(editor, "save")},
                                               {QStringLiteral("MOODLE_ADD_JOB"),
-                                               moodle(mode) ? fragment("moodle_add_job.js",
-                                                                     {{QStringLiteral("TYPE_GRADE"),
-                                                                       FieldChecked(editor, QStringLiteral("ActiM"))
-                                                                           ? QStringLiteral("\"acts\"")
-                                                                           : QStringLiteral("\"points\"")}})
+                                               moodle(mode) ? MoodleAddJobScript(FieldChecked(editor, QStringLiteral("ActiM")))
                                                             : QString()}});
     script += pagekit::AssetText(QStringLiteral(":/paquete/script_messages.js"));
     script += pagekit::AssetText(QStringLiteral(":/paquete/script_window.js"));

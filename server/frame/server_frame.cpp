@@ -449,7 +449,11 @@ void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const Pa
 
 void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLink link)
 {
-    const QString users = fields::text(form, "DirectorioUsuarios");
+    LoginHandOff(fields::text(form, "DirectorioUsuarios"), pageFolder, link);
+}
+
+void LoginHandOff(const QString &users, const QString &pageFolder, LoginLink link)
+{
     const QString name = shell::FileNamePart(users);
     shell::CopyFolderContents(users, pageFolder.endsWith(QLatin1Char('/')) ? pageFolder.chopped(1)
                                                                            : pageFolder);
@@ -462,7 +466,9 @@ void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLin
     file.close();
     const QString wanted =
         QStringLiteral("<link type=\"text/css\" href=\"css/plexonLogin.css\" rel=\"stylesheet\"/>");
-    const QString prefix = link == LoginLink::PhpFolder ? QStringLiteral("../") : QString();
+    const QString prefix = link == LoginLink::PhpFolder        ? QStringLiteral("../")
+                           : link == LoginLink::TwoFoldersDown ? QStringLiteral("../../")
+                                                               : QString();
     for (QString &line : lines) {
         if (line.trimmed() == wanted) {
             line = QStringLiteral("<link type=\"text/css\" href=\"") + prefix + name +

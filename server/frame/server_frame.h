@@ -133,11 +133,14 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page);
 
 // Where the copied login page finds its stylesheet: the chat and messenger
-// show it from the page folder, the comments page from its php folder.
-enum class LoginLink { PageFolder, PhpFolder };
+// show it from the page folder, the comments page from its php folder, the
+// pages of a web space two folders below its top.
+enum class LoginLink { PageFolder, PhpFolder, TwoFoldersDown };
 // Copies the users site into pageFolder (ending in "/") and re-points the
 // copied login page's stylesheet link.
 void LoginHandOff(const formkit::Form &form, const QString &pageFolder, LoginLink link);
+// The same for the users site at usersFolder.
+void LoginHandOff(const QString &usersFolder, const QString &pageFolder, LoginLink link);
 
 // php/para.php (withProf2) or php/paraUsu.php: the constants that name the
 // users site.

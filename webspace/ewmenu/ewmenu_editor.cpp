@@ -19,6 +19,7 @@
 #include "shell/media.h"
 #include "shell/globals.h"
 #include "shell/paths.h"
+#include "shell/web_addresses.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -782,7 +783,7 @@ void TEWmenuW::bindHandlers()
     button("SpeedButton22", [this] { SpeedButton22Click(); });
     button("PalabraCancelar", [this] { PalabraCancelarClick(); });
     button("Button1", [] {
-        formkit::browser().open(QStringLiteral("https://jqueryui.com/themeroller/"));
+        formkit::browser().open(shell::ThemeDesignerAddress);
     });
 
     // Tree menu.

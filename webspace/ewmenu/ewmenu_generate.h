@@ -22,10 +22,10 @@ struct SiteTarget
     bool serverPreview = false;
 };
 
-// The site name of a published web space: the trimmed initials with
-// apostrophes as entities, "menus" when they are empty. A name that would
-// leave the publish folder ("." or "..") is refused (empty result); path
-// separators become "_".
+// The site name of a published web space: the trimmed initials made a plain
+// file name (every byte but ASCII letters, digits, "." and "-" becomes "_"),
+// "menus" when they are empty. A name starting with "." is refused (empty
+// result), so no site replaces its publish folder or a hidden folder.
 QString PublishedSiteName(const QString &initials);
 
 // The site of one generation by mode ("index", "moodle", anything else is a
@@ -87,5 +87,57 @@ QString StagingFolder(const QString &site);
 // deletes the old one. False, with the old site back in place, when a
 // rename fails.
 bool SwapInSite(const QString &staged, const QString &site);
+
+} // namespace webspace::ewmenu
+
+namespace webspace::ewmenu {
+
+// What one generation settles and hands from writer to writer.
+struct Generation
+{
+    // "index", "moodle" or "publica" (every other mode publishes).
+    QString mode;
+    // The folder the site is built in (beside its final place until it is
+    // swapped in), without a trailing "/".
+    QString siteFolder;
+    QString siteName;
+    // Moodle only: the site name and the generation's time stamp.
+    QString moodleSiteId;
+    // The height of the stack's shrunk drop-down icon, 0 when none.
+    int dropDownIconHeight = 0;
+};
+
+// Fills the site folder with everything the index page, the stylesheet and
+// the menu script refer to: libraries, theme, fonts, the author's pictures,
+// wrapper pages, the linked files, activities, packages and server pages.
+// Writes the shrunk pictures' sizes back into the editor. Throws
+// formkit::Error when a picture cannot be read.
+void CopySiteResources(TEWmenuW &editor, Generation &generation);
+
+// Whether some row opens in a dialog (the page then loads jQuery UI): a row of
+// the tree menu, or of the graphic menu while it is shown, since a hidden
+// graphic menu's rows are neither copied nor shown.
+bool AnyDialogRow(const TEWmenuW &editor);
+
+// The page wrapped around an embed code, and the two picture pages.
+QString EmbedPage(const QString &code);
+QString FramedPicturePage(const QString &title, const QString &alt, const QString &file);
+QString PlainPicturePage(const QString &file);
+
+// The lines of fg.menu.js with the menu width put in.
+QStringList MenuWidthLines(const QStringList &lines, int width);
+
+// Publishes the web space in the mode; false when it was refused, cancelled
+// or failed (the author has then been told why, and an older site is left as
+// it was).
+bool GeneratePages(TEWmenuW &editor, const QString &mode);
+
+// The tracking of linked packages, run once the pages are written. With a
+// login folder, and not in the Moodle mode (where the platform logs pupils
+// in): the users site and each pupil's jobs on the server.
+void AddServerTracking(TEWmenuW &editor, const Generation &generation);
+// In the Moodle mode: the platform's tracking. False when the site must not
+// be packed (a linked package lacks its report; the author has been told).
+bool AddMoodleTracking(TEWmenuW &editor, const Generation &generation);
 
 } // namespace webspace::ewmenu

@@ -77,14 +77,6 @@ QString AttributeText(const QString &value)
     return out.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
 }
 
-bool anyDialogRow(const formkit::StringGrid &grid)
-{
-    for (int row = 0; row < grid.rowCount(); ++row)
-        if (grid.cell(TargetColumn, row) == QLatin1String("3"))
-            return true;
-    return false;
-}
-
 struct Row
 {
     QString kind, target, width, height, content, scroll;
@@ -401,7 +393,7 @@ QString ServerPageAddress(const QString &folder)
 QStringList IndexPageLines(const TEWmenuW &editor, const QString &mode)
 {
     const bool login = !folderText(editor, "DirectorioUsuarios").isEmpty();
-    const bool dialogs = anyDialogRow(*editor.datos()) || anyDialogRow(*editor.DatosMenuG());
+    const bool dialogs = AnyDialogRow(editor);
     QStringList lines;
     appendHead(editor, dialogs, lines);
     lines << bodyLine(editor) << QString();
@@ -419,7 +411,8 @@ QStringList IndexPageLines(const TEWmenuW &editor, const QString &mode)
         appendTree(editor, login, tab, lines);
     if (dialogs) {
         appendDialogs(*editor.datos(), false, login, lines);
-        appendDialogs(*editor.DatosMenuG(), true, login, lines);
+        if (checked(editor, "AmosaMenuG"))
+            appendDialogs(*editor.DatosMenuG(), true, login, lines);
     }
     lines << QString() << QStringLiteral("<main id=\"PlexonIframe\">")
           << QStringLiteral("<iframe title=\"central\" id=\"showIframe\"%1 tabindex=\"0\"></iframe>")

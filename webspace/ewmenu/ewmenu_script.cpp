@@ -2,6 +2,7 @@
 
 #include "ewmenu_editor.h"
 #include "ewmenu_generate.h"
+#include "pagekit/publish_target.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "shell/control_table.h"
@@ -51,14 +52,6 @@ bool anyServerRow(const formkit::StringGrid &grid)
 {
     for (int row = 0; row < grid.rowCount(); ++row)
         if (grid.cell(KindColumn, row) == QLatin1String("5"))
-            return true;
-    return false;
-}
-
-bool anyDialogRow(const formkit::StringGrid &grid, int targetColumn)
-{
-    for (int row = 0; row < grid.rowCount(); ++row)
-        if (grid.cell(targetColumn, row) == QLatin1String("3"))
             return true;
     return false;
 }
@@ -130,7 +123,7 @@ void appendStack(const TEWmenuW &editor, int dropDownIconHeight, QStringList &li
     const QString m = left ? QStringLiteral("marginLeft") : QStringLiteral("marginRight");
     lines << QStringLiteral("var menuState=false;")
           << QStringLiteral(
-                 R"js($(document).ready(function() {document.addEventListener("touchstart", touchHandler, true);document.addEventListener("touchmove", touchHandler, true);document.addEventListener("touchend", touchHandler, true);document.addEventListener("touchcancel", touchHandler, true);)js")
+                 R"js($(document).ready(function() {var touchOpts = {capture: true, passive: true};document.addEventListener("touchstart", touchHandler, touchOpts);document.addEventListener("touchmove", touchHandler, touchOpts);document.addEventListener("touchend", touchHandler, true);document.addEventListener("touchcancel", touchHandler, true);)js")
           << QStringLiteral("var openspeed = 300;var closespeed = 300;")
           << QStringLiteral(R"js($("#bStart").on("touchstart click", function(event, ui){if (!menuState){)js")
           << QStringLiteral("var vertical = %1;var horizontal = 0;").arg(dropDownIconHeight - height)
@@ -160,7 +153,10 @@ void appendStack(const TEWmenuW &editor, int dropDownIconHeight, QStringList &li
                  R"js(function touchHandler(event) {var touch = event.changedTouches[0];var simulatedEvent = document.createEvent("MouseEvent");)js")
           << QStringLiteral(
                  R"js(simulatedEvent.initMouseEvent({touchstart: "mousedown",touchmove: "mousemove",touchend: "mouseup"}[event.type], true, true, window, 1,touch.screenX, touch.screenY, touch.clientX, touch.clientY, false, false, false, false, 0, null);)js")
-          << QStringLiteral("touch.target.dispatchEvent(simulatedEvent);event.preventDefault();};");
+          // A browser lets no listener on the document cancel the start or a
+          // move of a touch (it says so in the console); ending the touch is
+          // cancelled, so that a tap is not taken once more as a click.
+          << QStringLiteral(R"js(touch.target.dispatchEvent(simulatedEvent);if (event.type == "touchend" || event.type == "touchcancel") {event.preventDefault();}};)js");
 }
 
 void appendDock(const TEWmenuW &editor, QStringList &lines)
@@ -266,13 +262,12 @@ void appendResponsive(const TEWmenuW &editor, QStringList &lines)
 
 QString PublishedSiteName(const QString &initials)
 {
-    QString name = shell::HtmlEntities(initials.trimmed());
-    if (name.isEmpty())
+    const QString trimmed = initials.trimmed();
+    if (trimmed.isEmpty())
         return QStringLiteral("menus");
-    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    return name;
+    // A plain name, as the users site's: its address needs no escaping.
+    const QString name = shell::SanitizeFileName(trimmed);
+    return pagekit::IsSafePageName(name) ? name : QString();
 }
 
 SiteTarget SettleSite(const TEWmenuW &editor, const QString &mode, const QString &zipPath,
@@ -320,9 +315,10 @@ QStringList MenuScriptLines(const TEWmenuW &editor, const QString &mode, int dro
     lines << QStringLiteral("});");
     const formkit::StringGrid &tree = *editor.datos();
     const formkit::StringGrid &graphic = *editor.DatosMenuG();
-    if (anyDialogRow(tree, TargetColumn) || anyDialogRow(graphic, GTarget)) {
+    if (AnyDialogRow(editor)) {
         appendDialogs(tree, QStringLiteral("dialog"), lines);
-        appendDialogs(graphic, QStringLiteral("dialogG"), lines);
+        if (checked(editor, "AmosaMenuG"))
+            appendDialogs(graphic, QStringLiteral("dialogG"), lines);
         lines << QStringLiteral("function abreDialog(ide){") << QStringLiteral("   var $dialogA = $(ide).dialog();")
               << QStringLiteral(R"js(   $dialogA.dialog("open");)js") << QStringLiteral("}");
     }

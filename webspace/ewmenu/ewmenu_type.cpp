@@ -1,6 +1,7 @@
 // The web space among the types.
 
 #include "ewmenu_editor.h"
+#include "ewmenu_generate.h"
 #include "ewmenu_save.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
@@ -27,6 +28,11 @@ shell::TypeDescriptor describe()
     type.operations.refresh = [](formkit::Form &form) {
         if (auto *space = qobject_cast<TEWmenuW *>(&form))
             space->ApplyRestoredState();
+    };
+    type.operations.generatePages = [](formkit::Form &form, shell::PublishMode mode, bool) {
+        static const char *const modes[] = {"index", "publica", "scorm", "moodle"};
+        if (auto *space = qobject_cast<TEWmenuW *>(&form))
+            GeneratePages(*space, QLatin1String(modes[int(mode)]));
     };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

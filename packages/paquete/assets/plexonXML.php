@@ -2,12 +2,12 @@
 {{CREATOR}}
 //PlexonPaquete-plexonXML
 {{COMMENT_LINES}}
-{{SESSION_START}}include(__DIR__ . "/para.php"); include(__DIR__ . "/../" . uName . "/" . uName . "_lib.php");
+{{SESSION_START}}include(__DIR__ . "/para.php"); include(__DIR__ . "{{TOP}}" . uName . "/" . uName . "_lib.php");
 // The results of the package's learners: one XML file per learner in the
 // store, reached only through this script and only for the users the
 // session user may see.
 header("Content-Type: application/json; charset=utf-8");
-$store = __DIR__ . "/../" . folderWork;
+$store = __DIR__ . "{{TOP}}" . folderWork;
 $me = $slogin_Username;
 
 function plexon_role($user)

@@ -62,9 +62,9 @@ TEST(EwmenuSiteName, InitialsBecomeASiteNameThatStaysInThePublishFolder)
         const char *initials;
         const char *name;
     } cases[] = {
-        {"", "menus"},           {"   ", "menus"},       {" Aula 3 ", "Aula 3"},
-        {"O'Neil", "O&#39;Neil"}, {"..", ""},             {" . ", ""},
-        {"../up", ".._up"},       {"a\\b/c", "a_b_c"},
+        {"", "menus"},          {"   ", "menus"},  {" Aula 3 ", "Aula_3"},
+        {"O'Neil", "O_Neil"},   {"Español", "Espa__ol"}, {"..", ""},
+        {" . ", ""},            {"../up", ""},     {"a\\b/c", "a_b_c"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(PublishedSiteName(QString::fromUtf8(c.initials)), QString::fromUtf8(c.name)) << c.initials;
@@ -171,7 +171,7 @@ TEST_F(EwmenuScriptTest, OnlyEntriesWithChildrenBecomeDropDownMenus)
     EXPECT_TRUE(bare.contains("function toggleFullScreen() {"));
 }
 
-TEST_F(EwmenuScriptTest, DialogBlocksFollowTheDialogTargetOfEitherGrid)
+TEST_F(EwmenuScriptTest, DialogBlocksFollowTheDialogTargetOfEitherShownGrid)
 {
     EXPECT_FALSE(script().contains("abreDialog"));
     formkit::StringGrid &tree = *editor().datos();
@@ -181,6 +181,10 @@ TEST_F(EwmenuScriptTest, DialogBlocksFollowTheDialogTargetOfEitherGrid)
     editor().DatosMenuG()->setCell(GTarget, 2, "3");
     editor().DatosMenuG()->setCell(GWidth, 2, "300");
     editor().DatosMenuG()->setCell(GHeight, 2, "200");
+    // A hidden graphic menu's rows make no dialog.
+    check("AmosaMenuG", false);
+    EXPECT_FALSE(script().contains("dialogG2"));
+    check("AmosaMenuG", true);
     const QString text = script();
     EXPECT_TRUE(text.contains("  var dialog12=$(\"#dialog12\").dialog({\n     autoOpen: false,\n"
                               "     width: 600,\n     height: 400\n  });\n});"));

@@ -1,0 +1,181 @@
+// A package tracked inside a web space behind its login folder: a pupil who plays it has her
+// jobs stored, her teacher's summary and the package's report list them; the requests that
+// must change nothing (forged, foreign, of another pupil, with hostile values or paths); and
+// thirty pupils saving at once.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Client, clickAtItsPlace, isLoginForm, onApache, openSitePage, serveSites, skipUnless, submitLogin } from './common.mjs';
+
+const skip = skipUnless('webspace', 'espazo/resources/repaso/repaso.php',
+                        'the web space has not been published (webspace_webspace_tracking_pages_test)');
+const pkg = '/espazo/resources/repaso';
+
+async function loggedIn(php, user, password) {
+    const client = new Client(php.origin);
+    const answer = await client.login(`${pkg}/repaso.php`, user, password);
+    assert.equal(isLoginForm(answer.text), false, `${user} logs in`);
+    return client;
+}
+
+// A POST to the package's store as its script sends it; records in jQuery's nested form.
+const ask = (client, form, { origin = client.origin } = {}) =>
+    client.request(`${pkg}/php/plexonXML.php`, { form, headers: origin ? { Origin: origin } : {} });
+const record = (n, r) => Object.fromEntries(Object.entries(r).map(([k, v]) => [`taboaIntentos[${n}][${k}]`, v]));
+const run = (ind, estado = 'ok', puntos = '7') =>
+    ({ ind: String(ind), hinicio: '10:00:00 h', intentos: '1', estado, hfin: '10:01:00 h', puntos });
+const info = async (client) => JSON.parse((await ask(client, { action: 'getInfo' })).text);
+
+// Runs action and waits until the page's first job save has been answered.
+async function saveAnswered(page, action) {
+    const answered = page.waitForResponse((r) => r.url().endsWith('/php/plexonXML.php') &&
+                                                 /(^|&)action=new(&|$)/.test(r.request().postData() || ''));
+    await action();
+    assert.equal((await answered).status(), 200);
+}
+
+function store(root) {
+    const folder = path.join(root, 'espazo', 'avalia');
+    return path.join(folder, fs.readdirSync(folder).find((f) => /^repaso_[0-9a-f]{32}$/.test(f)));
+}
+const jobFile = (root, user) => {
+    const file = path.join(store(root), `${user}.xml`);
+    return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : null;
+};
+
+test('a pupil plays the package after the login; her teacher\'s summary and report list her jobs', { skip }, async (t) => {
+    const { root, php } = await serveSites('webspace');
+    // The site's menu leads to the package's page behind the login.
+    assert.match((await new Client(php.origin).request('/espazo/espazo.htm')).text, /resources\/repaso\/repaso\.php/);
+    const page = await openSitePage(t, php.url(`${pkg}/repaso.php`));
+    assert.ok(isLoginForm(await page.content()), 'the package asks for the login first');
+    // The first activity reports its start to the package page, which saves the job at once.
+    await saveAnswered(page, () => submitLogin(page, 'Ana', 'an4pass'));
+    assert.equal(await page.evaluate(() => idNum), 1);
+    const xml = jobFile(root, 'Ana');
+    assert.ok(xml, 'Ana\'s job file');
+    assert.match(xml, /<job>\s*<id>1<\/id>[\s\S]*<indice>0<\/indice>[\s\S]*<estado>exec<\/estado>/);
+    // The learner sees no report button; the page knows who she is.
+    assert.equal(await page.evaluate(() => [userName, userType, $('#suggestPost').is(':visible')].join('|')), 'Ana Díaz|alu|false');
+    assert.deepEqual(page.errors, []);
+
+    // A finished first activity: the next visit starts at the second.
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '9')) })).status, 200);
+    const again = await openSitePage(t, php.url(`${pkg}/repaso.php`));
+    await saveAnswered(again, () => submitLogin(again, 'Ana', 'an4pass'));
+    await again.waitForFunction(() => typeof indice !== 'undefined' && indice === 1 &&
+                                      document.querySelector('object.plxobject')?.getAttribute('data').startsWith('forca/'));
+
+    // Her teacher's summary: his pupils only, the package by its menu path with Ana's figures.
+    const summary = await openSitePage(t, php.url('/espazo/resources/informe/informe.php'));
+    await submitLogin(summary, 'luis', 'lu1s');
+    await summary.waitForSelector('#infoTable tr.tr_user');
+    const users = await summary.$$eval('tr.tr_user td:first-child', (cells) => cells.map((c) => c.textContent));
+    assert.ok(users.includes('\u25A0 Ana Díaz (Ana)'), users.join());
+    assert.ok(users.includes('\u25A0 Alumno 01 (alu01)'));
+    assert.ok(!users.some((u) => u.includes('carla')), 'not another teacher\'s pupil');
+    await clickAtItsPlace(summary, 'tr.tr_user:has-text("Ana Díaz")', { scroll: true });
+    const row = await summary.$eval('tr.info_user:not([style*="none"])', (r) =>
+        [...r.cells].map((c) => c.textContent));
+    assert.deepEqual(row.slice(0, 4), ['1.- Temas - Repaso', '2', '9', '1 / 2 ']);
+    assert.match(row[4], /^\d\d\/\d\d\/\d{4} \u279a$/);
+    assert.equal(await summary.$eval('tr.info_user:not([style*="none"]) a', (a) => a.getAttribute('href')),
+                 '../repaso/avalia/informe.php');
+    assert.deepEqual(summary.errors, []);
+
+    // The comments page copied into the site logs in through the site's users site: the pupil
+    // who logged in on the package is known there.
+    const debate = await ana.request('/espazo/debate/php/plexonAjax.php?action=login');
+    assert.equal(debate.text.trim(), '2');
+    assert.ok(isLoginForm((await new Client(php.origin).request('/espazo/debate/php/plexonAjax.php?action=login')).text));
+
+    // The package's report, as the teacher opens it from the summary.
+    const report = await openSitePage(t, php.url(`${pkg}/avalia/informe.php`));
+    await submitLogin(report, 'luis', 'lu1s');
+    await report.waitForSelector('#infoTable tr.tr_user');
+    assert.ok((await report.textContent('#infoTable')).includes('Ana Díaz'));
+    assert.deepEqual(report.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('forged, foreign and hostile requests change nothing; each user sees whom he may', { skip }, async () => {
+    const { root, php } = await serveSites('webspace');
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const carla = await loggedIn(php, 'carla', 'c4rla');
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const marta = await loggedIn(php, 'marta', 'm4rta');
+    for (const pupil of [ana, carla]) assert.equal((await ask(pupil, { action: 'new', idNum: '1', ...record(0, run(0)) })).status, 200);
+
+    // Who sees whom: a pupil herself, a teacher his pupils, nobody a teacher.
+    assert.deepEqual((await info(ana)).users, ['Ana']);
+    assert.deepEqual((await info(marta)).users, ['carla']);
+    const luisSees = (await info(luis)).users;
+    assert.ok(luisSees.includes('Ana') && luisSees.includes('alu30') && !luisSees.includes('carla'));
+
+    // Values a report would show: markup, non-numbers, unknown states and odd times are refused.
+    const hostile = [
+        { estado: '<img src=x onerror=alert(1)>' }, { puntos: '7<b>' }, { puntos: '1e3' }, { ind: '-1' },
+        { ind: '31' }, { hinicio: '<b>10</b>' }, { intentos: 'x' },
+    ];
+    for (const change of hostile) {
+        const answer = await ask(ana, { action: 'new', idNum: '2', ...record(0, { ...run(1), ...change }) });
+        assert.equal(answer.status, 400, JSON.stringify(change));
+    }
+    // Forged requests: a GET with the fields, a POST from another site.
+    await ana.request(`${pkg}/php/plexonXML.php?action=new&idNum=3&taboaIntentos[0][ind]=0`);
+    assert.equal((await ask(ana, { action: 'new', idNum: '4', ...record(0, run(0)) }, { origin: 'http://evil.example' })).status, 403);
+    assert.equal((await ask(luis, { action: 'delItem', user: 'Ana', id: '1' }, { origin: 'http://evil.example' })).status, 403);
+    assert.equal((await ask(luis, { action: 'delItem', user: 'Ana', id: '1' }, { origin: null })).status, 403);
+    const anaXml = jobFile(root, 'Ana');
+    assert.equal((anaXml.match(/<job>/g) || []).length, 1);
+    assert.doesNotMatch(anaXml, /onerror|<b>|<id>[234]<\/id>/);
+
+    // Another pupil's data: a pupil deletes nothing, a teacher only his own pupils' jobs.
+    assert.equal((await ask(ana, { action: 'delItem', user: 'Ana', id: '1' })).status, 403);
+    assert.equal((await ask(ana, { action: 'delItem', user: 'carla', id: '1' })).status, 403);
+    assert.equal((await ask(luis, { action: 'delItem', user: 'carla', id: '1' })).status, 403);
+    for (const user of ['../../clase/clase', '../Ana', 'Ana/../carla', '']) 
+        assert.equal((await ask(luis, { action: 'delItem', user, id: '1' })).status, 403, user);
+    assert.match(jobFile(root, 'carla'), /<id>1<\/id>/);
+    assert.equal((await ask(luis, { action: 'delItem', user: 'Ana', id: '1' })).status, 200);
+    assert.doesNotMatch(jobFile(root, 'Ana'), /<job>/);
+
+    // Without a login every page and request gets the login form; job files are not served.
+    const visitor = new Client(php.origin);
+    for (const address of [`${pkg}/repaso.php`, `${pkg}/php/plexonXML.php`, `${pkg}/avalia/informe.php`,
+                           '/espazo/resources/informe/informe.php'])
+        assert.ok(isLoginForm((await visitor.request(address, { form: { action: 'getInfo' } })).text), address);
+    const token = path.basename(store(root));
+    if (onApache) {
+        const direct = await visitor.request(`/espazo/avalia/${token}/carla.xml`);
+        assert.notEqual(direct.status, 200);
+        assert.doesNotMatch(direct.text, /<job>/);
+    }
+    const listing = await visitor.request('/espazo/avalia/' + token + '/');
+    assert.doesNotMatch(listing.text, /carla/);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('thirty pupils saving at once leave thirty whole job files', { skip }, async () => {
+    const { root, php } = await serveSites('webspace');
+    const names = Array.from({ length: 30 }, (_, i) => `alu${String(i + 1).padStart(2, '0')}`);
+    const clients = await Promise.all(names.map((n, i) => loggedIn(php, n, `clave${String(i + 1).padStart(2, '0')}`)));
+    const answers = await Promise.all(clients.map((c, i) =>
+        ask(c, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', String(i))), ...record(1, run(1, 'erro', '1')) })));
+    assert.deepEqual(answers.map((a) => a.status), names.map(() => 200));
+    names.forEach((name, i) => {
+        const xml = jobFile(root, name);
+        assert.ok(xml, name);
+        assert.equal((xml.match(/<job>/g) || []).length, 1, name);
+        assert.equal((xml.match(/<attemp>/g) || []).length, 2, name);
+        assert.match(xml, new RegExp(`<puntos>${i}</puntos>`), name);
+        assert.match(xml.trim(), /^<\?xml[\s\S]*<\/[A-Za-z_]+>$/, name);
+    });
+    // The teacher's view holds all of them.
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const jobs = (await info(luis)).jobs.filter((j) => names.includes(j.name));
+    assert.equal(jobs.length, 60);
+    assert.deepEqual(php.problems(), []);
+});

@@ -1,0 +1,411 @@
+// The tracking of a web space's packages on packages published by their own
+// generator: the conversion behind the login folder (page, script, store,
+// data folder, report, summary; a package linked twice converted once), the
+// Moodle variant and its refusal, the menu paths of the summary, and the
+// server pages re-pointed to the site's users site.
+
+#include "../../packages/paquete/paquete_publish_fixture.h"
+#include "formkit/guard.h"
+#include "shell/folders.h"
+#include "support/editor_fixture.h"
+#include "webspace/ewmenu/ewmenu_editor.h"
+#include "webspace/ewmenu/ewmenu_generate.h"
+#include "webspace/ewmenu/ewmenu_tracking.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace webspace::ewmenu;
+using paquetetest::Ask;
+using paquetetest::DialogScript;
+
+void writeFile(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+// What node says of the script's syntax; empty when it parses.
+QString syntaxErrors(const QString &path)
+{
+    if (!testsupport::HasNode())
+        return {};
+    const testsupport::NodeRun run = testsupport::RunNode({QStringLiteral("--check"), path});
+    return run.exitCode == 0 ? QString() : run.errors + QStringLiteral(" ") + path;
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing>");
+    return QString::fromUtf8(file.readAll());
+}
+
+// A users site as the login folder check accepts it.
+QString fakeUsersSite(const QString &parent, const QString &name)
+{
+    const QString folder = parent + QLatin1Char('/') + name;
+    for (const QString &file : {QStringLiteral("index.php"), name + QStringLiteral(".php"), name + QStringLiteral("_lib.php"),
+                                name + QStringLiteral("_para.php")})
+        writeFile(folder + QLatin1Char('/') + file, QStringLiteral("<?php ?>\n"));
+    writeFile(folder + QLatin1Char('/') + name + QStringLiteral("_slogin.php"),
+              QStringLiteral("<html><head>\n  <link type=\"text/css\" href=\"css/plexonLogin.css\" rel=\"stylesheet\"/>\n</head></html>\n"));
+    return folder;
+}
+
+class TrackingTest : public paquetetest::PackageFixture
+{
+protected:
+    // The package "repaso" of a word search and a hangman, with or without its report.
+    QString publishRepaso(bool report)
+    {
+        const QString acts = outside(QStringLiteral("acts"));
+        if (m_pages.isEmpty())
+            m_pages = {publishActivity("SOPA", QStringLiteral("sopa"), acts),
+                       publishActivity("AFORCADO", QStringLiteral("forca"), acts)};
+        newPackage();
+        activityRow(1, QStringLiteral("Sopa \"de\" letras"), m_pages[0], {"sequence"});
+        activityRow(2, QStringLiteral("A forca"), m_pages[1], {"sequence"});
+        setChecked("Autoavaliacion", report);
+        const QString out = outside(report ? QStringLiteral("withReport") : QStringLiteral("bare"));
+        DialogScript script;
+        EXPECT_TRUE(publishPackage(QStringLiteral("repaso"), out));
+        return out + QStringLiteral("/repaso/");
+    }
+    QStringList m_pages;
+
+    // A site whose resources hold a copy of the package.
+    QString siteWith(const QString &package, const QString &name)
+    {
+        const QString site = outside(name) + QLatin1Char('/');
+        QDir().mkpath(site + QStringLiteral("resources"));
+        shell::CopyFolderContents(package.chopped(1), site + QStringLiteral("resources"));
+        return site;
+    }
+};
+
+TEST_F(TrackingTest, APackageBehindTheLoginFolderSavesEachJobThroughItsStore)
+{
+    const QString package = publishRepaso(false);
+    const QString site = siteWith(package, QStringLiteral("web"));
+    SiteTracking t;
+    t.site = site;
+    t.usersFolder = fakeUsersSite(outside(QStringLiteral("users")), QStringLiteral("clase"));
+    t.resume = true;
+    t.ask = true;
+    t.question = QStringLiteral("Start at");
+    t.reportTitle = QStringLiteral("Report <b>");
+    // Linked from the tree menu and again from the dock: converted once.
+    t.items = {{QStringLiteral("repaso"), QStringLiteral("repaso.htm"), QStringLiteral("Repaso"),
+                QStringLiteral("Temas - Repaso"), 3, true},
+               {QStringLiteral("repaso"), QStringLiteral("repaso.htm"), QStringLiteral("Repaso"), QString(), 0, false}};
+    AddServerTracking(t);
+
+    const QString p = site + QStringLiteral("resources/repaso/");
+    EXPECT_FALSE(QFile::exists(p + "repaso.htm"));
+    const QStringList page = fileLines(p + "repaso.php");
+    ASSERT_GE(page.size(), 5);
+    EXPECT_EQ(page[0], "<?php");
+    EXPECT_EQ(page[1], "//PlexonPaquete");
+    EXPECT_TRUE(page[3].contains("include(__DIR__ . \"/php/para.php\")")) << qPrintable(page[3]);
+    EXPECT_TRUE(page[3].contains("\"/../../\" . uName")) << qPrintable(page[3]);
+    EXPECT_FALSE(page.contains("<!--PlexonPaquete-->"));
+
+    const QString script = read(p + "js/plexonPaquete.js");
+    EXPECT_EQ(script.count("saveJob();\n"), 3);
+    EXPECT_EQ(script.count("getIdNum();\n"), 1);
+    EXPECT_TRUE(script.contains("avalia/informe.php"));
+    EXPECT_TRUE(script.contains("function showInitial(state)"));
+    EXPECT_TRUE(script.contains("\"Start at\""));
+    EXPECT_TRUE(script.contains("if(userType==\"alu\"){$(\"#suggestPost\").hide();}"));
+    EXPECT_TRUE(script.contains("getPersonalInfo"));
+    // The first display waits for the pupil's progress: no bare display after the start-up.
+    EXPECT_FALSE(script.contains("//2\nactualiza();")) << "the package shows its first activity before the resume";
+    EXPECT_TRUE(syntaxErrors(p + "js/plexonPaquete.js").isEmpty());
+
+    // The store: its settings name the site's users site and a data folder with a token.
+    const QString para = read(p + "php/para.php");
+    const QRegularExpression folderWork(QStringLiteral("define\\(\"folderWork\",\"avalia/(repaso_[0-9a-f]{32})/\"\\); define\\(\"uName\",\"clase\"\\);"));
+    const auto match = folderWork.match(para);
+    ASSERT_TRUE(match.hasMatch()) << qPrintable(para);
+    EXPECT_TRUE(QFile::exists(site + "avalia/" + match.captured(1) + "/index.php"));
+    const QString store = read(p + "php/plexonXML.php");
+    EXPECT_TRUE(store.contains("$store = __DIR__ . \"/../../../\" . folderWork;"));
+    EXPECT_TRUE(store.contains("include(__DIR__ . \"/../../../\" . uName . \"/\" . uName . \"_lib.php\")"));
+    EXPECT_TRUE(read(site + "php/paraUsu.php").contains("define (\"uName\",\"clase\");?>"));
+
+    // The users site's copy names its stylesheet from two folders down.
+    EXPECT_TRUE(read(site + "clase/clase_slogin.php").contains("href=\"../../clase/css/plexonLogin.css\""));
+    // The report reads the store; its names come from the package script, quotes kept.
+    EXPECT_TRUE(read(p + "avalia/informe.php").contains("\"/../../../\" . uName"));
+    EXPECT_TRUE(read(p + "avalia/informe.js").contains("\"Sopa \\\"de\\\" letras\", \"A forca\""));
+    EXPECT_TRUE(QFile::exists(p + "images/bAvaliaSD.png") || !QFile::exists(shell::ProgramFolder + "Arquivos/icons/bAvaliaSD.png"));
+    EXPECT_TRUE(read(p + "repaso.css").contains("#okbut{padding: 2px 8px 5px 8px;background-color: green;float:right;}"));
+    // Each activity reports to the package page.
+    const QStringList settings = QDir(p + "sopa/sopa_resources/js").entryList({QStringLiteral("*CFG.js")}, QDir::Files);
+    ASSERT_EQ(settings.size(), 1);
+    EXPECT_TRUE(read(p + "sopa/sopa_resources/js/" + settings.first()).trimmed().endsWith("tiAval=true;"));
+
+    // The summary lists the tree menu's package once, by its menu path, escaped title.
+    const QString summary = read(site + "resources/informe/informe.js");
+    EXPECT_TRUE(summary.contains("var actNames=[\"Temas - Repaso\"];\nvar folNames=[\"repaso\"];")) << qPrintable(summary.left(600));
+    EXPECT_TRUE(summary.contains("var numActFol=[2];"));
+    EXPECT_TRUE(read(site + "resources/informe/informe.php").contains("<title>Report &lt;b&gt;</title>"));
+    EXPECT_TRUE(syntaxErrors(site + "resources/informe/informe.js").isEmpty());
+}
+
+// From the editor's own publication: a tree entry linking the package, a login folder.
+TEST_F(TrackingTest, PublishingTheWebSpaceTracksTheLinkedPackage)
+{
+    // Both published before the web space's editor opens (a package's editor would replace it).
+    const QString reported = publishRepaso(true);
+    const QString package = publishRepaso(false);
+    shell::ProjectSaved = 1;
+    choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+    auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+    ASSERT_TRUE(ew);
+    ew->find<QCheckBox>(QStringLiteral("AmosaMenu"))->setChecked(true);
+    ew->find<QLineEdit>(QStringLiteral("MenuTexto"))->setText(QStringLiteral("Repaso"));
+    ew->SpeedButton2Click();
+    formkit::StringGrid &data = *ew->datos();
+    int row = -1;
+    for (int r = 0; r < data.rowCount(); ++r)
+        if (data.cell(LabelColumn, r) == QLatin1String("Repaso") && !data.cell(KeyColumn, r).isEmpty())
+            row = r;
+    ASSERT_GE(row, 0);
+    data.setCell(KindColumn, row, QStringLiteral("4"));
+    data.setCell(TargetColumn, row, QStringLiteral("2"));
+    data.setCell(ContentColumn, row, package + QStringLiteral("repaso.htm"));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
+        ->setText(fakeUsersSite(outside(QStringLiteral("users")), QStringLiteral("clase")));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(QStringLiteral("pub")));
+    ew->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("espazo"));
+    DialogScript script;
+    EXPECT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")));
+    EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    const QString site = outside(QStringLiteral("pub/espazo/"));
+    EXPECT_TRUE(QFile::exists(site + "resources/repaso/repaso.php"));
+    EXPECT_FALSE(QFile::exists(site + "resources/repaso/repaso.htm"));
+    EXPECT_TRUE(read(site + "espazo.htm").contains("resources/repaso/repaso.php")) << qPrintable(read(site + "espazo.htm"));
+    EXPECT_TRUE(read(site + "resources/informe/informe.js").contains("var folNames=[\"repaso\"];"));
+    EXPECT_TRUE(QFile::exists(site + "clase/clase_lib.php"));
+    // The author's package is left as it was.
+    EXPECT_TRUE(QFile::exists(package + "repaso.htm"));
+
+    // As a Moodle package (the login folder left aside): refused while the package has no
+    // report, then its script posts as the site's.
+    const QString zip = outside(QStringLiteral("out/curso.zip"));
+    QDir().mkpath(outside(QStringLiteral("out")));
+    DialogScript moodle;
+    moodle->answerFile(zip, "GardaZIP");
+    EXPECT_FALSE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("moodle")));
+    ASSERT_EQ(moodle->texts(Ask::Error).size(), 1);
+    EXPECT_TRUE(moodle->texts(Ask::Error).first().contains("repaso"));
+    EXPECT_FALSE(QFile::exists(zip));
+    data.setCell(ContentColumn, row, reported + QStringLiteral("repaso.htm"));
+    moodle->answerFile(zip, "GardaZIP");
+    ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("moodle"))) << moodle->texts(Ask::Error).join('|').toStdString();
+    const QStringList entries = testsupport::zipEntries(zip);
+    EXPECT_TRUE(entries.contains("resources/repaso/repaso.htm"));
+    EXPECT_TRUE(entries.contains("resources/repaso/avalia/avalia.js"));
+    EXPECT_TRUE(entries.contains("resources/informe/informe.htm"));
+    EXPECT_FALSE(entries.contains("clase/clase_lib.php"));
+    const QString moodleSite = shell::ProgramFolder + QStringLiteral("Temp/curso/");
+    const QString id = read(moodleSite + "menuFiles/parameters.txt").split('\n').value(1);
+    EXPECT_TRUE(read(moodleSite + "resources/repaso/js/plexonPaquete.js")
+                    .contains(QStringLiteral("var type=\"EW\", father=\"none\", paq_name=\"repaso_%1\", plexon_id=\"%2\"")
+                                  .arg(row)
+                                  .arg(id)))
+        << qPrintable(id);
+}
+
+TEST_F(TrackingTest, MoodleTrackingSendsTheJobsUnderTheSiteOrRefusesAPackageWithoutReport)
+{
+    const QString withReport = publishRepaso(true);
+    const QString site = siteWith(withReport, QStringLiteral("moodle"));
+    SiteTracking t;
+    t.site = site;
+    t.moodle = true;
+    t.moodleId = QStringLiteral("menus20261220");
+    // A login folder changes nothing in the Moodle mode: the platform logs users in.
+    t.usersFolder = fakeUsersSite(outside(QStringLiteral("users")), QStringLiteral("clase"));
+    t.items = {{QStringLiteral("repaso"), QStringLiteral("repaso.htm"), QStringLiteral("Repaso"), QStringLiteral("Repaso"), 4, true}};
+    EXPECT_TRUE(AddMoodleTracking(t));
+    const QString p = site + QStringLiteral("resources/repaso/");
+    EXPECT_TRUE(QFile::exists(p + "repaso.htm"));
+    EXPECT_FALSE(QFile::exists(site + "clase"));
+    const QString script = read(p + "js/plexonPaquete.js");
+    EXPECT_TRUE(script.contains("var type=\"EW\", father=\"none\", paq_name=\"repaso_4\", plexon_id=\"menus20261220\""));
+    EXPECT_EQ(script.count("action:\"add_job\""), 1);
+    EXPECT_EQ(script.count("action:\"get_job\""), 1);
+    EXPECT_TRUE(syntaxErrors(p + "js/plexonPaquete.js").isEmpty());
+    const QString report = read(p + "avalia/avalia.js");
+    EXPECT_TRUE(report.contains("var reportType = \"EW\";"));
+    EXPECT_TRUE(report.contains("var paqName = \"repaso_4\";"));
+    EXPECT_TRUE(read(site + "resources/informe/informe.js").contains("var paqNames=[\"repaso_4\"];"));
+    EXPECT_TRUE(QFile::exists(site + "resources/informe/informe.htm"));
+
+    // Without its report the package is refused by name, and nothing is written.
+    const QString bare = siteWith(publishRepaso(false), QStringLiteral("bare"));
+    t.site = bare;
+    const QString before = read(bare + "resources/repaso/js/plexonPaquete.js");
+    DialogScript script2;
+    EXPECT_FALSE(AddMoodleTracking(t));
+    const QStringList errors = script2->texts(Ask::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("repaso")) << qPrintable(errors.first());
+    EXPECT_EQ(read(bare + "resources/repaso/js/plexonPaquete.js"), before);
+    EXPECT_FALSE(QFile::exists(bare + "resources/informe"));
+}
+
+TEST_F(TrackingTest, AScriptWithoutTheLinesTheConversionNeedsStopsIt)
+{
+    const QString site = siteWith(publishRepaso(false), QStringLiteral("broken"));
+    const QString path = site + QStringLiteral("resources/repaso/js/plexonPaquete.js");
+    writeFile(path, read(path).replace(QStringLiteral("   taboaIntentos[x]"), QStringLiteral("taboaIntentos[x]")));
+    SiteTracking t;
+    t.site = site;
+    t.usersFolder = fakeUsersSite(outside(QStringLiteral("users")), QStringLiteral("clase"));
+    t.items = {{QStringLiteral("repaso"), QStringLiteral("repaso.htm"), QStringLiteral("Repaso"), QString(), 0, true}};
+    EXPECT_THROW(AddServerTracking(t), formkit::Error);
+}
+
+// The summary's menu path: at most three ancestors, outermost first.
+class TrackingMenuTest : public testsupport::EditorFixture
+{
+protected:
+    TrackingMenuTest()
+        : EditorFixture(QStringLiteral("EWMENU"))
+    {}
+    webspace::TEWmenuW &editor() { return editorAs<webspace::TEWmenuW>(); }
+    void add(const QString &parent, const QString &label)
+    {
+        if (parent.isEmpty()) {
+            setText("MenuTexto", label);
+            editor().SpeedButton2Click();
+            return;
+        }
+        const auto found = editor().Arbol()->findItems(parent, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        editor().Arbol()->setCurrentItem(found.first());
+        editor().ArbolClick();
+        setText("SubMenuTexto", label);
+        editor().SpeedButton1Click();
+    }
+};
+
+TEST_F(TrackingMenuTest, AnItemIsNamedByItsThreeNearestAncestors)
+{
+    add({}, QStringLiteral("A"));
+    add(QStringLiteral("A"), QStringLiteral("B"));
+    add(QStringLiteral("B"), QStringLiteral("C"));
+    add(QStringLiteral("C"), QStringLiteral("D"));
+    add(QStringLiteral("D"), QStringLiteral("E"));
+    add(QStringLiteral("B"), QStringLiteral("F"));
+    formkit::StringGrid &data = *editor().datos();
+    int linked = 0;
+    for (int row = 0; row < data.rowCount(); ++row) {
+        const QString label = data.cell(LabelColumn, row);
+        if (label == QLatin1String("E") || label == QLatin1String("F")) {
+            data.setCell(KindColumn, row, QStringLiteral("4"));
+            data.setCell(ContentColumn, row, QStringLiteral("/x/My pack/My pack.htm"));
+            ++linked;
+        }
+    }
+    ASSERT_EQ(linked, 2);
+    editor().find<QCheckBox>(QStringLiteral("AmosaMenu"))->setChecked(true);
+    editor().find<QCheckBox>(QStringLiteral("AmosaMenuG"))->setChecked(false);
+    const SiteTracking t = TrackingOf(editor(), QStringLiteral("/s"), QStringLiteral("publica"), {});
+    QStringList paths;
+    for (const TrackedItem &item : t.items)
+        paths << item.menuPath + QLatin1Char('|') + item.folder + QLatin1Char('|') + item.page;
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{QStringLiteral("A - B - F|My_pack|My pack.htm"),
+                                  QStringLiteral("B - C - D - E|My_pack|My pack.htm")}));
+    EXPECT_EQ(t.site, "/s/");
+
+    // A dock item counts only while the dock is shown (its folder is copied only then).
+    formkit::StringGrid &dock = *editor().DatosMenuG();
+    dock.setCell(GLabel, 0, QStringLiteral("Dock"));
+    dock.setCell(GKind, 0, QStringLiteral("4"));
+    dock.setCell(GContent, 0, QStringLiteral("/x/Other/Other.htm"));
+    EXPECT_EQ(TrackingOf(editor(), QStringLiteral("/s"), QStringLiteral("publica"), {}).items.size(), 2);
+    editor().find<QCheckBox>(QStringLiteral("AmosaMenuG"))->setChecked(true);
+    const QList<TrackedItem> items = TrackingOf(editor(), QStringLiteral("/s"), QStringLiteral("moodle"), {}).items;
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.last().folder, "Other");
+    EXPECT_FALSE(items.last().treeMenu);
+    EXPECT_EQ(items.last().menuPath, QString());
+}
+
+// Server pages copied into the site, by the marker of their index.php.
+TEST(ServerPageStubs, EachKindLogsInThroughTheSiteUsersSiteAndKeepsItsSettings)
+{
+    QTemporaryDir dir;
+    const QString site = dir.path() + QLatin1Char('/');
+    const QString para = QStringLiteral("<?php\n//x\ndefine(\"profUname\",\"\");\ndefine(\"prof2\",\"\");\ndefine (\"uName\",\"old\");\n?>\n");
+    const QString cfg = QStringLiteral("<?php\n//c\ndefine(\"xmlDir\",\"plexonWorkFiles/enq_0123abcd/\");\n?>\n");
+    struct Case
+    {
+        const char *folder;
+        const char *line2;
+        const char *line3;
+        const char *settings;
+        bool stub;
+    };
+    const Case cases[] = {
+        {"enquisa", "<!--x-->", "<!--PlexonFormularios-->", "php/para.php", true},
+        {"notas", "/*", "   PlexonSticky  ", "php/para.php", true},
+        {"gravar", "/*", "PlexonGravadora", "php/para.php", true},
+        {"muro", "/*", "PlexonPolaroid", "php/para.php", true},
+        {"poster", "<?php", "//POSTER-Index", "php/para.php", true},
+        {"liña", "<?php", "//TIMELINE", "php/para.php", true},
+        {"coment", "<?php", " //COMENTARIOS-index.php", "php/para.php", false},
+        {"arquivos", "//XestorArquivos", "<?php", "php/paraUsu.php", false},
+        // Not recognised: a trailing blank after an exact marker, and the site's own folders.
+        {"poster2", "<?php", "//POSTER-Index ", "php/para.php", false},
+        {"css", "<?php", "//TIMELINE", "php/para.php", false},
+    };
+    for (const Case &c : cases) {
+        const QString page = site + QString::fromUtf8(c.folder) + QLatin1Char('/');
+        writeFile(page + "index.php", QStringLiteral("<?php\n%1\n%2\n?>\n").arg(QString::fromUtf8(c.line2), QString::fromUtf8(c.line3)));
+        writeFile(page + QString::fromLatin1(c.settings), para);
+        writeFile(page + "php/cfg.php", cfg);
+    }
+    writeFile(site + "clase/clase_slogin.php",
+              QStringLiteral("<head>\n<link type=\"text/css\" href=\"../../clase/css/plexonLogin.css\" rel=\"stylesheet\"/>\n</head>\n"));
+    WriteServerPageStubs(site, QStringLiteral("clase"));
+
+    for (const Case &c : cases) {
+        const QString page = site + QString::fromUtf8(c.folder) + QLatin1Char('/');
+        const QString settings = readFile(page + QString::fromLatin1(c.settings));
+        const bool recognised = c.stub || QByteArray(c.folder) == "coment" || QByteArray(c.folder) == "arquivos";
+        SCOPED_TRACE(c.folder);
+        if (!recognised) {
+            EXPECT_EQ(settings, para);
+            EXPECT_EQ(readFile(page + "php/cfg.php"), cfg);
+            continue;
+        }
+        EXPECT_EQ(settings, QStringLiteral("<?php\n//x\ndefine(\"profUname\",\"../\");\ndefine(\"prof2\",\"\");\n"
+                                           "define (\"uName\",\"clase\");\n?>\n"));
+        const QString stub = readFile(page + "php/cfg.php");
+        if (c.stub)
+            EXPECT_EQ(stub, QStringLiteral("<?php\n//Plexon-cfg\n//c\ndefine(\"xmlDir\",\"plexonWorkFiles/enq_0123abcd/\");\n"
+                                           "include_once (__DIR__ . \"/../../clase/clase_lib.php\");\n?>\n"));
+        else
+            EXPECT_EQ(stub, cfg);
+    }
+    // The file exchange's login page finds the stylesheet from the page's folder too.
+    EXPECT_EQ(readFile(site + "clase/clase_slogin.php"),
+              QStringLiteral("<head>\n<link type=\"text/css\" href=\"../../clase/css/plexonLogin.css\" rel=\"stylesheet\"/>"
+                             "<link type=\"text/css\" href=\"../clase/css/plexonLogin.css\" rel=\"stylesheet\"/>\n</head>\n"));
+}
+
+} // namespace

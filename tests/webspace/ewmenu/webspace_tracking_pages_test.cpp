@@ -1,0 +1,153 @@
+// Publishes the web space whose tracked package the server tests play, into
+// server/webspace of the web pages folder:
+//   clase            a users site: admin "coord", teachers luis and marta,
+//                    pupils Ana (luis), berto (none), carla (marta) and
+//                    alu01 to alu30 (luis)
+//   sources/debate   a comments page published with its own copy of clase
+//   espazo           the web space as its editor publishes it with the login
+//                    folder clase: a tree menu "Temas" holding "Repaso", the
+//                    package "repaso" (a word search and a hangman, published
+//                    by the package generator without its report), and
+//                    "Debate", the comments page; the pupils resume at the
+//                    first activity not done, without a question
+//   lms/x/course/espazo, lms/x/pluginfile/7/espazo
+//                    the same package, with its report, tracked for Moodle
+//                    (site identity "espazo20261220", menu row 1) where a
+//                    platform serves it
+
+#include "../../packages/paquete/paquete_publish_fixture.h"
+#include "../../server/usuarios/users_fixture.h"
+#include "server/comentarios/comentarios_editor.h"
+#include "server/comentarios/comentarios_page.h"
+#include "shell/folders.h"
+#include "webspace/ewmenu/ewmenu_editor.h"
+#include "webspace/ewmenu/ewmenu_generate.h"
+#include "webspace/ewmenu/ewmenu_tracking.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+const QString Pages = testsupport::webPagesFolder() + QStringLiteral("server/webspace/");
+
+class TrackedUsersSite : public servertest::ServerFixture
+{
+};
+
+TEST_F(TrackedUsersSite, PublishesTheClass)
+{
+    ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+    fillClass();
+    addClassOfThirty();
+    const QString users = publishUsers(QStringLiteral("clase"), Pages.chopped(1));
+    ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("clase/clase_lib.php")));
+    // A comments page the web space links.
+    std::unique_ptr<formkit::Form> page(server::comentarios::CreateEditor());
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(users);
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(Pages + QStringLiteral("sources"));
+    setText(*page, "Iniciais", QStringLiteral("debate"));
+    setText(*page, "Tit", QStringLiteral("Debate"));
+    QDir().mkpath(Pages + QStringLiteral("sources"));
+    testsupport::DialogScript script;
+    server::comentarios::GeneratePages(*page, shell::PublishMode::Folder);
+    EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("sources/debate/php/para.php")));
+}
+
+class TrackedSite : public paquetetest::PackageFixture
+{
+};
+
+TEST_F(TrackedSite, PublishesTheSite)
+{
+    ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("clase/clase_lib.php")));
+    const QString acts = outside(QStringLiteral("acts"));
+    const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
+    const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
+    newPackage();
+    activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
+    activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
+    setChecked("Autoavaliacion", false);
+    {
+        testsupport::DialogScript script;
+        ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
+    }
+    shell::ProjectSaved = 1;
+    choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+    auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+    ASSERT_TRUE(ew);
+    const auto edit = [ew](const char *name, const QString &value) {
+        ew->find<QLineEdit>(QLatin1String(name))->setText(value);
+    };
+    ew->find<QCheckBox>(QStringLiteral("AmosaMenu"))->setChecked(true);
+    edit("MenuTexto", QStringLiteral("Temas"));
+    ew->SpeedButton2Click();
+    edit("MenuTexto", QStringLiteral("Debate"));
+    ew->SpeedButton2Click();
+    ew->Arbol()->setCurrentItem(ew->Arbol()->topLevelItem(0));
+    ew->ArbolClick();
+    edit("SubMenuTexto", QStringLiteral("Repaso"));
+    ew->SpeedButton1Click();
+    formkit::StringGrid &data = *ew->datos();
+    for (int row = 0; row < data.rowCount(); ++row) {
+        const QString label = data.cell(webspace::ewmenu::LabelColumn, row);
+        if (data.cell(webspace::ewmenu::KeyColumn, row).isEmpty())
+            continue;
+        if (label == QLatin1String("Repaso")) {
+            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
+            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
+            data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"));
+        } else if (label == QLatin1String("Debate")) {
+            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("5"));
+            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("0"));
+            data.setCell(webspace::ewmenu::ContentColumn, row, Pages + QStringLiteral("sources/debate"));
+        }
+    }
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(Pages + QStringLiteral("clase"));
+    ew->find<QCheckBox>(QStringLiteral("userGoTo"))->setChecked(true);
+    ew->find<QCheckBox>(QStringLiteral("Mensaxe"))->setChecked(false);
+    edit("textoTitulo", QStringLiteral("Informe"));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(Pages.chopped(1));
+    edit("Iniciais", QStringLiteral("espazo"));
+    {
+        testsupport::DialogScript script;
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
+            << script->texts(testsupport::Ask::Error).join('|').toStdString();
+    }
+    const QString site = Pages + QStringLiteral("espazo/");
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
+    EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
+}
+
+TEST_F(TrackedSite, PublishesTheMoodleSite)
+{
+    const QString acts = outside(QStringLiteral("acts"));
+    const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
+    const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
+    newPackage();
+    activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
+    activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
+    setChecked("Autoavaliacion", true);
+    {
+        testsupport::DialogScript script;
+        ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
+    }
+    const QString site = Pages + QStringLiteral("lms/x/course/espazo/");
+    QDir().mkpath(site + QStringLiteral("resources"));
+    shell::CopyFolderContents(packageFolder(QStringLiteral("repaso")).chopped(1), site + QStringLiteral("resources"));
+    webspace::ewmenu::SiteTracking t;
+    t.site = site;
+    t.moodle = true;
+    t.moodleId = QStringLiteral("espazo20261220");
+    t.reportTitle = QStringLiteral("Informe");
+    t.items = {{QStringLiteral("repaso"), QStringLiteral("repaso.htm"), QStringLiteral("Repaso"),
+                QStringLiteral("Temas - Repaso"), 1, true}};
+    ASSERT_TRUE(webspace::ewmenu::AddMoodleTracking(t));
+    QDir().mkpath(Pages + QStringLiteral("lms/x/pluginfile/7"));
+    shell::CopyFolderContents(site.chopped(1), Pages + QStringLiteral("lms/x/pluginfile/7"));
+    EXPECT_TRUE(QFile::exists(Pages + QStringLiteral("lms/x/pluginfile/7/espazo/resources/informe/informe.htm")));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// One generation of a web space: the checks and the question before anything
+// is written, the writers in their order, the Moodle package and what the
+// browser opens at the end. The site is built beside its old one and swapped
+// in only when it is whole.
+
+#include "ewmenu_editor.h"
+#include "ewmenu_generate.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_text.h"
+#include "pagekit/publish.h"
+#include "pagekit/publish_target.h"
+#include "shell/file_dialogs.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/long_operation.h"
+#include "shell/main_window.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace webspace::ewmenu {
+
+namespace {
+
+using pagekit::FieldChecked;
+using pagekit::FieldText;
+
+constexpr const char *Tab = "DestinoPestana";
+
+// The folders of the editor's linked work, which a preview must not delete
+// before it copies them (a users site previewed in TempPlexon).
+QStringList linkedFolders(const TEWmenuW &editor)
+{
+    QStringList folders{FieldText(editor, QStringLiteral("DirectorioUsuarios")),
+                        FieldText(editor, QStringLiteral("EditServidorIni")),
+                        FieldText(editor, QStringLiteral("EditCarpetaInicio"))};
+    const formkit::StringGrid &tree = *editor.datos();
+    for (int row = 0; row < tree.rowCount(); ++row)
+        if (tree.cell(KindColumn, row).toInt() >= KindFolder)
+            folders << tree.cell(ContentColumn, row);
+    const formkit::StringGrid &graphic = *editor.DatosMenuG();
+    for (int row = 0; row < graphic.rowCount(); ++row)
+        if (graphic.cell(GKind, row).toInt() >= KindFolder)
+            folders << graphic.cell(GContent, row);
+    return folders;
+}
+
+// Only the latest web-space preview stays on the local server.
+void emptyServerPreviews(const TEWmenuW &editor)
+{
+    if (shell::ServerFolder.isEmpty())
+        return;
+    const QString previews = QDir::cleanPath(shell::ServerFolder + QStringLiteral("/TempPlexon"));
+    const QStringList linked = linkedFolders(editor);
+    for (const QFileInfo &entry : QDir(previews).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString path = entry.absoluteFilePath();
+        bool kept = false;
+        for (const QString &folder : linked)
+            kept = kept || (!folder.isEmpty() && (QDir::cleanPath(folder) + QLatin1Char('/')).startsWith(path + QLatin1Char('/')));
+        if (kept)
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            shell::DeleteFolderTree(path);
+        else
+            QFile::remove(path);
+    }
+    QDir().mkpath(previews);
+}
+
+// Every activity or package the site links must be there before anything is
+// replaced; its page is read for its address.
+void checkLinkedPages(const TEWmenuW &editor)
+{
+    const auto check = [](const QString &page) {
+        if (!page.isEmpty() && !QFileInfo(page).isFile())
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + page);
+    };
+    const formkit::StringGrid &tree = *editor.datos();
+    for (int row = 0; row < tree.rowCount(); ++row)
+        if (!tree.cell(KeyColumn, row).isEmpty() && tree.cell(KindColumn, row).toInt() == KindFolder)
+            check(tree.cell(ContentColumn, row));
+    if (FieldChecked(editor, QStringLiteral("AmosaMenuG"))) {
+        const formkit::StringGrid &graphic = *editor.DatosMenuG();
+        for (int row = 0; row < graphic.rowCount(); ++row)
+            if (!graphic.cell(GLabel, row).isEmpty() && graphic.cell(GKind, row).toInt() == KindFolder)
+                check(graphic.cell(GContent, row));
+    }
+    if (FieldChecked(editor, QStringLiteral("AmosaContidoInicial"))
+        && pagekit::FieldIndex(editor, QStringLiteral("TipoContidoIni")) == KindFolder)
+        check(FieldText(editor, QStringLiteral("EditCarpetaInicio")));
+}
+
+void writePages(TEWmenuW &editor, Generation &generation, const QString &pageFile)
+{
+    CopySiteResources(editor, generation);
+    const QString site = generation.siteFolder;
+    if (FieldChecked(editor, QStringLiteral("AmosaPe"))
+        && (FieldChecked(editor, QStringLiteral("HaiFull")) || FieldChecked(editor, QStringLiteral("HaiLupa")))) {
+        QDir().mkpath(site + QStringLiteral("/css/fonts"));
+        shell::CopyFolder(shell::ProgramFolder + QStringLiteral("Arquivos/plexonFonts/plexonArrows"),
+                          site + QStringLiteral("/css/fonts"));
+    }
+    shell::ShowProgress(editor, 86);
+    WriteMenuScript(editor, site, generation.mode, generation.dropDownIconHeight);
+    shell::ShowProgress(editor, 90);
+    const QStringList page = IndexPageLines(editor, generation.mode);
+    shell::ShowProgress(editor, 110);
+    pagekit::WriteLines(site + QLatin1Char('/') + pageFile, page);
+    shell::ShowProgress(editor, 120);
+    WriteSiteStylesheet(editor, site, generation.mode);
+    shell::ShowProgress(editor, 140);
+    if (!FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty() && generation.mode != QLatin1String("moodle"))
+        AddServerTracking(editor, generation);
+    shell::ShowProgress(editor, 190);
+}
+
+QString modeName(const QString &mode)
+{
+    if (mode == QLatin1String("index") || mode == QLatin1String("moodle"))
+        return mode;
+    return QStringLiteral("publica");
+}
+
+} // namespace
+
+bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
+{
+    shell::LongOperation operation;
+    Generation generation;
+    generation.mode = modeName(requestedMode);
+    const bool moodle = generation.mode == QLatin1String("moodle");
+    const bool publish = generation.mode == QLatin1String("publica");
+
+    QString zip;
+    if (moodle) {
+        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
+            pagekit::ShowProgressPanel(editor, false);
+            return false;
+        }
+        zip = shell::MainFileDialog(QStringLiteral("GardaZIP")).fileName;
+    }
+    if (publish && FieldText(editor, QStringLiteral("DirectorioGardar")).isEmpty()) {
+        pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("MDirectorio")), QStringLiteral("DirectorioGardar"),
+                             QLatin1String(Tab));
+        return false;
+    }
+    const SiteTarget site = SettleSite(editor, generation.mode, zip, formkit::clock().now());
+    if (site.folder.isEmpty()) {
+        if (moodle)
+            pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("EscribaDatos")), {}, {});
+        else
+            pagekit::RefuseEmptyField(editor, QStringLiteral("Iniciais"), QLatin1String(Tab));
+        return false;
+    }
+    try {
+        checkLinkedPages(editor);
+    } catch (const formkit::Error &error) {
+        pagekit::RefuseInput(editor, error.message(), {}, {});
+        return false;
+    }
+    if (publish && QFileInfo::exists(site.folder)
+        && !formkit::dialogs().confirm(shell::UiText(QStringLiteral("Reemplazar")) + QLatin1Char(' ') + site.folder)) {
+        pagekit::ShowProgressPanel(editor, false);
+        return false;
+    }
+
+    generation.siteName = site.name;
+    generation.siteFolder = StagingFolder(site.folder);
+    try {
+        emptyServerPreviews(editor);
+        QDir().mkpath(QFileInfo(site.folder).path());
+        shell::DeleteFolderTree(generation.siteFolder);
+        writePages(editor, generation, site.pageFile);
+        if (moodle && !AddMoodleTracking(editor, generation)) {
+            shell::DeleteFolderTree(generation.siteFolder);
+            pagekit::ShowProgressPanel(editor, false);
+            return false;
+        }
+        if (!SwapInSite(generation.siteFolder, site.folder))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + site.folder);
+        generation.siteFolder = site.folder;
+        if (moodle) {
+            QString error;
+            if (!pagekit::ZipFolder(site.folder + QLatin1Char('/'), zip, &error))
+                throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + zip + QLatin1Char('\n')
+                                     + error);
+            shell::ShowProgress(editor, 196);
+            formkit::dialogs().information(
+                shell::UiText(QStringLiteral("ArquivoMoodle")).replace(QStringLiteral("xxx"), zip, Qt::CaseInsensitive));
+        } else if (generation.mode == QLatin1String("index") && site.serverPreview) {
+            if (shell::ServerFolder.isEmpty())
+                formkit::dialogs().error(shell::UiText(QStringLiteral("nonServidorWeb")));
+            else
+                shell::OpenInBrowser(QStringLiteral("http://") + shell::ServerHost + QStringLiteral("/TempPlexon/") + site.name
+                                     + QStringLiteral("/index.htm"));
+        } else {
+            const QString page = site.folder + QLatin1Char('/') + site.pageFile;
+            if (publish)
+                shell::NotePublishedPage(page);
+            shell::OpenInBrowser(page);
+        }
+    } catch (const std::exception &e) {
+        shell::DeleteFolderTree(StagingFolder(site.folder));
+        pagekit::ShowProgressPanel(editor, false);
+        const auto *error = dynamic_cast<const formkit::Error *>(&e);
+        formkit::dialogs().error(error ? error->message() : QString::fromUtf8(e.what()));
+        return false;
+    }
+    pagekit::ShowProgressPanel(editor, false);
+    return true;
+}
+
+} // namespace webspace::ewmenu

@@ -1,0 +1,91 @@
+#pragma once
+// The tracking of the activity packages a web space links. The generator
+// calls it once the linked content is copied into the site: with a login
+// folder every package keeps each pupil's jobs on the server behind the
+// site's copy of the users site, with a report per package and one summary
+// over the tree menu's packages, and the embedded server pages log in there;
+// in the Moodle mode (where the platform logs users in, so the login folder
+// is left aside) every package sends its jobs to the Moodle module under the
+// site's identity (records type "EW").
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace webspace {
+
+class TEWmenuW;
+
+namespace ewmenu {
+
+// A menu item of kind "4" (a published activity or package) as copied into
+// the site.
+struct TrackedItem
+{
+    QString folder;   // the copied folder's name below "resources/"
+    QString page;     // the page file's name inside it ("N.htm")
+    QString label;    // the item's label
+    // Tree menu: the labels of at most three ancestors, outermost first, and
+    // its own, joined by " - "; empty for the graphic menu.
+    QString menuPath;
+    int row = 0;      // the item's row in its menu grid
+    bool treeMenu = true;
+};
+
+struct SiteTracking
+{
+    QString site;              // the site folder being built, ending in "/"
+    QList<TrackedItem> items;  // tree menu first, then the graphic menu, in row order
+    QString usersFolder;       // the login folder (a users site); empty for none
+    bool moodle = false;
+    QString moodleId;          // the site's identity for the Moodle module
+    QString reportTitle;       // title of the site summary
+    bool resume = false;       // a pupil starts at the first activity not done
+    bool ask = false;          // ... after a question
+    QString question;
+};
+
+// The kind-"4" items of the menus shown (the graphic menu's only while it is
+// shown, as the copier copies them), with their copied folder names.
+SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QString &mode,
+                        const QString &moodleId);
+
+// What the generator calls after the copies: the users-site tracking when a
+// login folder is set outside the Moodle mode, the Moodle tracking in the
+// Moodle mode. False when the Moodle tracking refused (no archive then).
+bool AddSiteTracking(const TEWmenuW &editor, const QString &site, const QString &mode,
+                     const QString &moodleId);
+
+// The users-site variant: copies the users site into the site, converts each
+// linked static package (line 2 "<!--PlexonPaquete-->") into a PHP page
+// whose script saves the pupil's jobs through the package's store, gives it
+// its store, data folder and report, writes the summary and the server-page
+// settings. A package linked twice is converted once. Throws formkit::Error
+// when a file cannot be read or written, or a package script lacks a line
+// the conversion needs.
+void AddServerTracking(const SiteTracking &tracking);
+
+// resources/informe: the summary over the tree menu's packages of the list
+// (the package folder names and their menu paths).
+void WriteServerSummaryReport(const SiteTracking &tracking, const QList<TrackedItem> &packages);
+
+// The summary's page, script and stylesheet in resources/informe of either
+// variant (behind the login, or asking the Moodle module).
+void WriteSummaryFiles(const SiteTracking &tracking, const QList<TrackedItem> &packages);
+
+// Re-points every server page copied into the site (a sub-folder with an
+// index.php, except the site's own folders) to the site's users site.
+void WriteServerPageStubs(const QString &site, const QString &usersSiteName);
+
+// The Moodle variant. Shows an error box for each static package without its
+// report and returns false then, before writing anything.
+bool AddMoodleTracking(const SiteTracking &tracking);
+
+// The number of activities a package script holds ("maxIndice=" + 1; 0
+// without that line).
+int PackageActivityCount(const QStringList &script);
+// The activity titles of a package script, in its order.
+QStringList PackageActivityNames(const QStringList &script);
+
+} // namespace ewmenu
+} // namespace webspace
