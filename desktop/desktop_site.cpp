@@ -1,6 +1,7 @@
 #include "desktop_site.h"
 
 #include "desktop_editor.h"
+#include "desktop_library.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -472,6 +473,8 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     WriteDesktopScript(form, root);
     shell::ShowProgress(form, 130);
     WriteServerScripts(form, root);
+    WriteLibraryScript(form, root);
+    WriteLibraryTemplates(form, root);
     shell::ShowProgress(form, 134);
     WriteUsersKeyFile(form, root, dataFolder, DrawSiteKey());
     shell::ShowProgress(form, 200);
