@@ -14,7 +14,6 @@
 #include "pagekit/publish_target.h"
 #include "paquete_editor.h"
 #include "paquete_pages.h"
-#include "paquete_results.h"
 #include "shell/folders.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
@@ -260,8 +259,7 @@ void writeResultsService(const TAPaqueteW &editor, const QString &folder, const 
                             QStringLiteral(":/paquete/plexonXML.php"),
                             {{QStringLiteral("CREATOR"), QStringLiteral("//") + shell::CreditLine},
                              {QStringLiteral("COMMENT_LINES"), server::PhpCommentLines().join(QLatin1Char('\n'))},
-                             {QStringLiteral("SESSION_START"), server::SessionStartPhp()},
-                             {QStringLiteral("RESULTS_BODY"), ResultsServiceBody()}})));
+                             {QStringLiteral("SESSION_START"), server::SessionStartPhp()}})));
 }
 
 void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, const QString &folder)

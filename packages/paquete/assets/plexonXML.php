@@ -9,12 +9,6 @@
 header("Content-Type: application/json; charset=utf-8");
 $store = __DIR__ . "/../" . folderWork;
 $me = $slogin_Username;
-$plexon_root = "plexon";
-
-function plexon_same_origin()
-{
-    return fslogin_same_origin();
-}
 
 function plexon_role($user)
 {
@@ -29,6 +23,13 @@ function plexon_file($store, $user)
     $user = (string)$user;
     $plain = preg_match('/^[A-Za-z0-9_-][A-Za-z0-9._-]{0,63}$/', $user) === 1;
     return $store . ($plain ? $user : "u_" . sha1($user)) . ".xml";
+}
+
+$plexon_root = "plexon";
+
+function plexon_same_origin()
+{
+    return fslogin_same_origin();
 }
 
 // The learners the session user may see: a teacher's pupils, or a pupil
@@ -59,4 +60,203 @@ function plexon_visible($me)
     return $seen;
 }
 
-{{RESULTS_BODY}}
+// ---- What every results store of a package answers, whoever its users are
+// (the class desktop's library puts its own prologue before it): the
+// prologue names the session user $me, the store folder $store, the root of
+// a new file $plexon_root and the rules plexon_role, plexon_visible,
+// plexon_file and plexon_same_origin.
+function plexon_load($file)
+{
+    $doc = new DOMDocument("1.0", "UTF-8");
+    $doc->preserveWhiteSpace = false;
+    if (is_file($file) && @$doc->load($file, LIBXML_NONET) && $doc->documentElement !== null) {
+        return $doc;
+    }
+    return null;
+}
+
+function plexon_int($value, $min, $max)
+{
+    if (!is_string($value) || preg_match('/^-?[0-9]{1,9}$/', $value) !== 1) {
+        return null;
+    }
+    $n = (int)$value;
+    return $n >= $min && $n <= $max ? $n : null;
+}
+
+// One run at a time reads, changes and writes a learner's file, so runs
+// saved at once are all kept.
+function plexon_lock($store)
+{
+    $lock = @fopen($store . "plexon.lock", "c");
+    if ($lock !== false) {
+        flock($lock, LOCK_EX);
+    }
+    return $lock;
+}
+
+function plexon_refuse($status)
+{
+    http_response_code($status);
+    echo json_encode(["error" => $status]);
+    exit;
+}
+
+$action = isset($_POST["action"]) && is_string($_POST["action"]) ? $_POST["action"] : "";
+
+if ($action === "new") {
+    if (!plexon_same_origin()) {
+        plexon_refuse(403);
+    }
+    $id = plexon_int($_POST["idNum"] ?? null, 1, 999999999);
+    $records = $_POST["taboaIntentos"] ?? [];
+    if ($id === null || !is_array($records) || count($records) > 1000) {
+        plexon_refuse(400);
+    }
+    $clean = [];
+    foreach ($records as $r) {
+        if (!is_array($r)) {
+            plexon_refuse(400);
+        }
+        $time = function ($t) {
+            return is_string($t) && ($t === "xx:xx" || preg_match('/^[0-9]{2}:[0-9]{2}:[0-9]{2} h$/', $t) === 1);
+        };
+        $row = [
+            "indice" => plexon_int($r["ind"] ?? null, 0, 29),
+            "hinicio" => $r["hinicio"] ?? null,
+            "intentos" => plexon_int($r["intentos"] ?? null, 0, 999999),
+            "estado" => $r["estado"] ?? null,
+            "hfin" => $r["hfin"] ?? null,
+            "puntos" => plexon_int($r["puntos"] ?? null, -999999, 999999),
+        ];
+        if ($row["indice"] === null || $row["intentos"] === null || $row["puntos"] === null
+            || !$time($row["hinicio"]) || !$time($row["hfin"])
+            || !is_string($row["estado"]) || preg_match('/^([a-z]{1,8}|--)$/', $row["estado"]) !== 1) {
+            plexon_refuse(400);
+        }
+        $clean[] = $row;
+    }
+    $file = plexon_file($store, $me);
+    $lock = plexon_lock($store);
+    $doc = plexon_load($file);
+    if ($doc === null) {
+        $doc = new DOMDocument("1.0", "UTF-8");
+        $root = $doc->createElement($plexon_root);
+        $root->setAttribute("user", $me);
+        $doc->appendChild($root);
+    }
+    $root = $doc->documentElement;
+    foreach ($root->getElementsByTagName("job") as $old) {
+        if ($old->getElementsByTagName("id")->item(0)?->textContent === (string)$id) {
+            $root->removeChild($old);
+            break;
+        }
+    }
+    $job = $doc->createElement("job");
+    $job->appendChild($doc->createElement("id"))->appendChild($doc->createTextNode((string)$id));
+    $job->appendChild($doc->createElement("date"))->appendChild($doc->createTextNode(date("d/m/Y")));
+    foreach ($clean as $row) {
+        $attemp = $doc->createElement("attemp");
+        foreach ($row as $name => $value) {
+            $attemp->appendChild($doc->createElement($name))->appendChild($doc->createTextNode((string)$value));
+        }
+        $job->appendChild($attemp);
+    }
+    $root->appendChild($job);
+    $doc->formatOutput = true;
+    @file_put_contents($file, $doc->saveXML(), LOCK_EX);
+    echo "{}";
+    exit;
+}
+
+if ($action === "getIdNum") {
+    $id = 0;
+    $doc = plexon_load(plexon_file($store, $me));
+    if ($doc !== null) {
+        foreach ($doc->getElementsByTagName("job") as $job) {
+            $id = max($id, (int)($job->getElementsByTagName("id")->item(0)?->textContent ?? 0));
+        }
+    }
+    $role = plexon_role($me);
+    echo json_encode(["id" => $id, "userType" => $role === "alu" ? (string)dameValor($me, "TIP") : $role,
+                      "userName" => (string)dameValor($me, "NOM"), "userCur" => (string)dameValor($me, "CUR"),
+                      "userGru" => (string)dameValor($me, "GRU")]);
+    exit;
+}
+
+if ($action === "getInfo") {
+    $reply = ["users" => [], "user_n" => [], "user_c" => [], "user_g" => [], "jobs" => [], "userType" => plexon_role($me)];
+    foreach (plexon_visible($me) as $user) {
+        $reply["users"][] = $user;
+        $reply["user_n"][] = (string)dameValor($user, "NOM");
+        $reply["user_c"][] = (string)dameValor($user, "CUR");
+        $reply["user_g"][] = (string)dameValor($user, "GRU");
+        $doc = plexon_load(plexon_file($store, $user));
+        if ($doc === null) {
+            continue;
+        }
+        foreach ($doc->getElementsByTagName("job") as $job) {
+            $text = function ($parent, $name) {
+                $node = $parent->getElementsByTagName($name)->item(0);
+                return $node === null ? "" : $node->textContent;
+            };
+            foreach ($job->getElementsByTagName("attemp") as $a) {
+                $reply["jobs"][] = ["name" => $user, "jobid" => $text($job, "id"), "jobdate" => $text($job, "date"),
+                                    "attin" => $text($a, "indice"), "atthi" => $text($a, "hinicio"),
+                                    "attemps" => $text($a, "intentos"), "attes" => $text($a, "estado"),
+                                    "atthf" => $text($a, "hfin"), "attpo" => $text($a, "puntos")];
+            }
+        }
+    }
+    echo json_encode($reply);
+    exit;
+}
+
+if ($action === "delItem") {
+    if (!plexon_same_origin()) {
+        plexon_refuse(403);
+    }
+    $user = isset($_POST["user"]) && is_string($_POST["user"]) ? $_POST["user"] : "";
+    $id = isset($_POST["id"]) && is_string($_POST["id"]) ? $_POST["id"] : "";
+    // Only a teacher or the administrator, only for a learner they see.
+    if (plexon_role($me) === "alu" || !in_array($user, plexon_visible($me), true)) {
+        plexon_refuse(403);
+    }
+    $file = plexon_file($store, $user);
+    $lock = plexon_lock($store);
+    $doc = plexon_load($file);
+    if ($doc !== null) {
+        $gone = [];
+        foreach ($doc->getElementsByTagName("job") as $job) {
+            if ($job->getElementsByTagName("id")->item(0)?->textContent === $id) {
+                $gone[] = $job;
+            }
+        }
+        foreach ($gone as $job) {
+            $job->parentNode->removeChild($job);
+        }
+        @file_put_contents($file, $doc->saveXML(), LOCK_EX);
+    }
+    echo "{}";
+    exit;
+}
+
+if ($action === "getPersonalInfo") {
+    $size = plexon_int($_POST["size"] ?? "0", 0, 30) ?? 0;
+    $state = array_fill(0, $size, "0");
+    if (plexon_role($me) === "alu") {
+        $doc = plexon_load(plexon_file($store, $me));
+        if ($doc !== null) {
+            foreach ($doc->getElementsByTagName("attemp") as $a) {
+                $n = (int)($a->getElementsByTagName("indice")->item(0)?->textContent ?? -1);
+                if ($n >= 0 && $n < $size && ($a->getElementsByTagName("estado")->item(0)?->textContent ?? "") === "ok") {
+                    $state[$n] = "ok";
+                }
+            }
+        }
+    }
+    echo json_encode(["state" => $state]);
+    exit;
+}
+plexon_refuse(400);
+?>
