@@ -1,7 +1,6 @@
 #include "desktop_site.h"
 
 #include "desktop_editor.h"
-#include "desktop_library.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -17,6 +16,7 @@
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
+#include "desktop_library.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -463,6 +463,8 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     copyFile(installed(QStringLiteral("jqueryUI/jquery-ui.min.js")),
              root + QStringLiteral("plexonFiles/js/jquery-ui.min.js"));
     pagekit::WriteLines(root + QStringLiteral("php/index.php"), {QStringLiteral("<?php"), QStringLiteral("?>")});
+    WriteLibraryScript(form, root);
+    WriteLibraryTemplates(form, root);
     copyFilesOf(installed(QStringLiteral("plexonFonts/plexonArrows")),
                 root + QStringLiteral("css/fonts/plexonArrows"));
     shell::ShowProgress(form, 126);
@@ -473,8 +475,6 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     WriteDesktopScript(form, root);
     shell::ShowProgress(form, 130);
     WriteServerScripts(form, root);
-    WriteLibraryScript(form, root);
-    WriteLibraryTemplates(form, root);
     shell::ShowProgress(form, 134);
     WriteUsersKeyFile(form, root, dataFolder, DrawSiteKey());
     shell::ShowProgress(form, 200);
