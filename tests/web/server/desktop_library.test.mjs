@@ -157,6 +157,8 @@ test('a teacher uploads, captions, groups and assigns a word search and links; o
     assert.ok((await luis.$$eval(`#t_studentlibrary input`, (b) => b.map((e) => e.checked))).every((c) => c));
     await luis.click(`#ball_${id}`);
     await luis.locator('#t_studentlibrary tr', { hasText: 'Ana Díaz' }).locator('input').check();
+    if (process.env.PLEXON_SCREENSHOTS)
+        await luis.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'desktop-library-settings.png') });
     await luis.click('#b_okCFG');
     await luis.waitForSelector(`#a_d_0`);
     assert.equal(await luis.isVisible('#buttonCFG'), true);
