@@ -117,6 +117,19 @@ QString DesktopScript(const formkit::Form &form)
                         pagekit::Quoted(shell::SanitizeFileName(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1)));
     }
 
+    // The library's and the links' texts and the size of a new link.
+    const bool links = on(form, "haiLink");
+    if (library || links) {
+        for (const char *name : {"txtCarpeta", "txtTexto", "txtComentario", "txturl", "txtMiniatura", "txtActivar", "txtAncho",
+                                 "txtalto", "txtad", "txtmenu", "txtConfig", "libreriaLabel", "linkSetUp", "txtUpload", "libClose",
+                                 "libOk", "delelib", "alertlibPregunta", "txtMiniatura1", "txtMiniatura2", "txtMiniatura3",
+                                 "txtMiniatura4", "txtup1", "txtArquivo", "txtUp2", "txtUp3", "txtInvalidURL"})
+            settings << latin(name) + QStringLiteral(": ") + quoted(name);
+        for (const char *key : {"Subindo", "Configurando"})
+            settings << latin(key) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
+        settings << QStringLiteral("valAncho: ") + value("valAncho") << QStringLiteral("valalto: ") + value("valalto");
+    }
+
     QString globals;
     if (clock)
         globals += QStringLiteral("var clock, digit_to_name, digits, positions, digit_holder, st; ");
@@ -134,6 +147,12 @@ QString DesktopScript(const formkit::Form &form)
         openers += fragment("ready_mese.js");
     if (fileManager)
         openers += fragment("ready_fold.js");
+    if (library || links)
+        openers += fragment("ready_library.js",
+                            {{QStringLiteral("LINKS_OPENER"),
+                              links ? QStringLiteral("    $('#buttonLnk').on('touchstart click', function (e) { e.preventDefault(); "
+                                                     "getLinks(); });\n")
+                                    : QString()}});
     QString toolOpeners;
     if (tools && clock)
         toolOpeners += fragment("ready_tools_clock.js");
@@ -202,6 +221,10 @@ QString DesktopScript(const formkit::Form &form)
           on(form, "haiUsu") ? QString() : QStringLiteral("                $('#buttonUsu').remove();\n")},
          {QStringLiteral("PLACE"), place}});
     script += fragment("admin.js");
+    if (library || links)
+        script += fragment("library.js");
+    if (links)
+        script += fragment("links.js");
     if (notes)
         script += fragment("notes.js", {{QStringLiteral("FILTER"), NoteFilterScript()}});
     if (mese)

@@ -17,6 +17,7 @@
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
+#include "desktop_library.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -463,6 +464,8 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     copyFile(installed(QStringLiteral("jqueryUI/jquery-ui.min.js")),
              root + QStringLiteral("plexonFiles/js/jquery-ui.min.js"));
     pagekit::WriteLines(root + QStringLiteral("php/index.php"), {QStringLiteral("<?php"), QStringLiteral("?>")});
+    WriteLibraryScript(form, root);
+    WriteLibraryTemplates(form, root);
     copyFilesOf(installed(QStringLiteral("plexonFonts/plexonArrows")),
                 root + QStringLiteral("css/fonts/plexonArrows"));
     shell::ShowProgress(form, 126);

@@ -1,9 +1,10 @@
 // The shell's own dialogs that no main-window command opens directly (the
-// Moodle module export, the web-font picker, the image edit dialog and the
+// Moodle module export, the web-font picker, the image edit dialog, the class desktop's item dialog and the
 // statement frame's dialogs), as a teacher sees them: in every interface
 // language every caption is that language's text, and in English, Galician
 // and Russian nothing is cut, drawn over something else or left unnamed.
 
+#include "desktop/desktop_item_dialog.h"
 #include "shell/font_picker.h"
 #include "shell/image_edit_dialog.h"
 #include "shell/language.h"
@@ -76,6 +77,13 @@ const DialogCase dialogCases[] = {
     {"hyperlink", [](QWidget *owner) { return madeDialog<shell::HyperlinkDialog>(owner); }},
     {"image block", [](QWidget *owner) { return madeDialog<shell::ImageBlockDialog>(owner); }},
     {"text box", [](QWidget *owner) { return madeDialog<shell::TextBoxDialog>(owner); }},
+    // No command opens the desktop item dialog, so it is walked here.
+    {"desktop item",
+     [](QWidget *owner) {
+         MadeDialog made = madeForm<desktop::TponDesktopW>(owner);
+         static_cast<desktop::TponDesktopW *>(made.form)->FormShow();
+         return made;
+     }},
 };
 
 class SharedDialogReadability : public testsupport::MainWindowFixture,

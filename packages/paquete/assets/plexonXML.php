@@ -25,14 +25,11 @@ function plexon_file($store, $user)
     return $store . ($plain ? $user : "u_" . sha1($user)) . ".xml";
 }
 
-function plexon_load($file)
+$plexon_root = "plexon";
+
+function plexon_same_origin()
 {
-    $doc = new DOMDocument("1.0", "UTF-8");
-    $doc->preserveWhiteSpace = false;
-    if (is_file($file) && @$doc->load($file, LIBXML_NONET) && $doc->documentElement !== null) {
-        return $doc;
-    }
-    return null;
+    return fslogin_same_origin();
 }
 
 // The learners the session user may see: a teacher's pupils, or a pupil
@@ -63,6 +60,21 @@ function plexon_visible($me)
     return $seen;
 }
 
+// ---- What every results store of a package answers, whoever its users are
+// (the class desktop's library puts its own prologue before it): the
+// prologue names the session user $me, the store folder $store, the root of
+// a new file $plexon_root and the rules plexon_role, plexon_visible,
+// plexon_file and plexon_same_origin.
+function plexon_load($file)
+{
+    $doc = new DOMDocument("1.0", "UTF-8");
+    $doc->preserveWhiteSpace = false;
+    if (is_file($file) && @$doc->load($file, LIBXML_NONET) && $doc->documentElement !== null) {
+        return $doc;
+    }
+    return null;
+}
+
 function plexon_int($value, $min, $max)
 {
     if (!is_string($value) || preg_match('/^-?[0-9]{1,9}$/', $value) !== 1) {
@@ -70,6 +82,17 @@ function plexon_int($value, $min, $max)
     }
     $n = (int)$value;
     return $n >= $min && $n <= $max ? $n : null;
+}
+
+// One run at a time reads, changes and writes a learner's file, so runs
+// saved at once are all kept.
+function plexon_lock($store)
+{
+    $lock = @fopen($store . "plexon.lock", "c");
+    if ($lock !== false) {
+        flock($lock, LOCK_EX);
+    }
+    return $lock;
 }
 
 function plexon_refuse($status)
@@ -82,7 +105,7 @@ function plexon_refuse($status)
 $action = isset($_POST["action"]) && is_string($_POST["action"]) ? $_POST["action"] : "";
 
 if ($action === "new") {
-    if (!fslogin_same_origin()) {
+    if (!plexon_same_origin()) {
         plexon_refuse(403);
     }
     $id = plexon_int($_POST["idNum"] ?? null, 1, 999999999);
@@ -114,10 +137,11 @@ if ($action === "new") {
         $clean[] = $row;
     }
     $file = plexon_file($store, $me);
+    $lock = plexon_lock($store);
     $doc = plexon_load($file);
     if ($doc === null) {
         $doc = new DOMDocument("1.0", "UTF-8");
-        $root = $doc->createElement("plexon");
+        $root = $doc->createElement($plexon_root);
         $root->setAttribute("user", $me);
         $doc->appendChild($root);
     }
@@ -189,7 +213,7 @@ if ($action === "getInfo") {
 }
 
 if ($action === "delItem") {
-    if (!fslogin_same_origin()) {
+    if (!plexon_same_origin()) {
         plexon_refuse(403);
     }
     $user = isset($_POST["user"]) && is_string($_POST["user"]) ? $_POST["user"] : "";
@@ -199,6 +223,7 @@ if ($action === "delItem") {
         plexon_refuse(403);
     }
     $file = plexon_file($store, $user);
+    $lock = plexon_lock($store);
     $doc = plexon_load($file);
     if ($doc !== null) {
         $gone = [];

@@ -1,0 +1,455 @@
+<?php
+// {{CREDIT}}
+// The class library and the links: the items in the folder "library" (scanned, and fitted to the
+// desktop's users when they are packages, web spaces or server pages), the web links, and which
+// pupil sees which. Teachers set them up; every user receives what is his. Every request is a
+// POST; one that changes data also carries the page's token (or comes from a page of this
+// server). A refused request gets an empty answer and changes nothing.
+require_once __DIR__ . '/plexonDesktop.php';
+$d_w = {{WIDTH}}; $d_h = {{HEIGHT}};
+$db = desk_db();
+try {
+    // Texts are declared TEXT: a numeric column would turn a scrambled "0123" into 123.
+    $db->exec('CREATE TABLE IF NOT EXISTS library (id INTEGER PRIMARY KEY AUTOINCREMENT, folder TEXT, txt TEXT, coment TEXT, url_to TEXT, thumb TEXT, active TEXT, width INTEGER, height INTEGER, n_order INTEGER, da TEXT, menu TEXT)');
+    $db->exec('CREATE TABLE IF NOT EXISTS joblibrary (iduser TEXT, idlibrary INTEGER)');
+    $db->exec('CREATE TABLE IF NOT EXISTS links (idlink INTEGER PRIMARY KEY AUTOINCREMENT, txt_link TEXT, u_link TEXT, thumb_link TEXT, w_link INTEGER, h_link INTEGER, n_olink INTEGER, ac_link TEXT, da_link TEXT, https_link TEXT, popup_link TEXT, menu TEXT)');
+    $db->exec('CREATE TABLE IF NOT EXISTS joblink (iduser TEXT, idlink INTEGER)');
+} catch (Exception $e) {
+    exit('Create db failed');
+}
+
+if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') exit;
+$upload = ['savethumb', 'savefile'];
+$action = in_array(plx_get('action'), $upload, true) ? plx_get('action') : plx_post('action');
+$changing = ['getLibrary', 'delLibrary', 'saveLibrary', 'savethumb', 'savefile', 'saveLinks', 'delLink'];
+if (in_array($action, $changing, true) && !plx_same_origin()) exit;
+$me = desk_user();
+if ($me === null) exit;
+$teacher = desk_type($me) === 'profe';
+$lib = desk_root() . '/library/';
+$thumbs = desk_root() . '/plexonWorkFiles/library/thumbs/';
+$templates = desk_root() . '/lib/';
+$serverScripts = ['js/plexonComentarios.js', 'js/plexonSticky.js', 'js/plexonPolaroid.js', 'js/plexonGravadora.js', 'js/plexonPoster.js'];
+
+function lib_rows($name)
+{
+    $rows = isset($_POST[$name]) && is_array($_POST[$name]) ? $_POST[$name] : [];
+    $out = [];
+    foreach ($rows as $row) {
+        if (!is_array($row)) continue;
+        $cells = [];
+        foreach (array_values($row) as $cell) $cells[] = is_string($cell) ? $cell : '';
+        $out[] = $cells;
+    }
+    return $out;
+}
+
+function lib_cell($row, $i, $max = 1000)
+{
+    $value = isset($row[$i]) ? $row[$i] : '';
+    return desk_fits($value, $max) ? $value : mb_substr((string) $value, 0, 0);
+}
+
+function lib_flag($value)
+{
+    return $value === 'Y' ? 'Y' : 'N';
+}
+
+// A window size: whole pixels, else the default.
+function lib_size($value, $default)
+{
+    return preg_match('/^\s*[0-9]{1,5}\s*$/', (string) $value) === 1 ? (int) trim($value) : (int) $default;
+}
+
+// A plain name of an entry: no folder part, no hidden name.
+function lib_plain($name)
+{
+    return is_string($name) && $name !== '' && $name[0] !== '.' && strpbrk($name, "/\\\0") === false
+        && mb_check_encoding($name, 'UTF-8') && strlen($name) <= 200;
+}
+
+function lib_copy($from, $to)
+{
+    if (is_file($from)) @copy($from, $to);
+}
+
+function lib_has_server_script($folder)
+{
+    global $serverScripts;
+    foreach ($serverScripts as $script) if (is_file($folder . '/' . $script)) return true;
+    return false;
+}
+
+// The sub-folders of an item that are its own users site: their login library is the desktop's now.
+function lib_own_users_sites($folder)
+{
+    $sites = [];
+    foreach (@scandir($folder) ?: [] as $s) {
+        if (!lib_plain($s) || strpos($s, '.') !== false || !is_dir($folder . '/' . $s)) continue;
+        if (is_file("$folder/$s/{$s}_lib.php") && is_file("$folder/$s/{$s}_slogin.php")) $sites[] = $s;
+    }
+    return $sites;
+}
+
+function deleteDirectory($dir)
+{
+    if (is_link($dir) || !is_dir($dir)) return;
+    $entries = @scandir($dir);
+    if ($entries === false) return;
+    foreach ($entries as $entry) {
+        if ($entry === '.' || $entry === '..') continue;
+        $path = $dir . '/' . $entry;
+        if (is_link($path) || !is_dir($path)) @unlink($path);
+        else deleteDirectory($path);
+    }
+    @rmdir($dir);
+}
+
+// The server pages of a web space: their settings and login information come from the desktop.
+function makeserverpages($item)
+{
+    global $templates;
+    foreach (@scandir($item) ?: [] as $t) {
+        if ($t === '.' || $t === '..' || !is_dir("$item/$t")) continue;
+        if (is_file("$item/$t/php/para.php")) lib_copy($templates . 'ew/para.php', "$item/$t/php/para.php");
+        if (lib_has_server_script("$item/$t")) lib_copy($templates . 'serv/plexonAjaxLogin.php', "$item/$t/php/plexonAjaxLogin.php");
+    }
+}
+
+// What an entry of the library opens, fitting the item to the desktop on the way.
+function lib_fit($e, $serverFixFirst)
+{
+    global $lib, $templates;
+    $item = $lib . $e;
+    if (!is_dir($item)) return $e;
+    $url = $e . '/';
+    $serverFix = function () use ($item, $templates) {
+        if (lib_has_server_script($item)) lib_copy($templates . 'serv/plexonAjaxLogin.php', "$item/php/plexonAjaxLogin.php");
+        if (is_dir("$item/plexonWorkFiles") && is_file("$item/php/para.php")) lib_copy($templates . 'ew/para_ps.php', "$item/php/para.php");
+    };
+    if ($serverFixFirst) $serverFix();
+    if (is_file("$item/index.php")) {
+        $url = $e . '/index.php';
+        if (is_file("$item/avalia/informe.php") && is_file("$item/avalia/informe.js") && is_file("$item/avalia/informe.css")) {
+            foreach (lib_own_users_sites($item) as $s) {
+                lib_copy($templates . 'dummy.php', "$item/$s/{$s}_lib.php");
+                lib_copy($templates . 'paq/plexonXML.php', "$item/php/plexonXML.php");
+            }
+        }
+        if (!$serverFixFirst) $serverFix();
+    } elseif (is_file("$item/$e.htm")) {
+        $url = "$e/$e.htm";
+        if (is_file("$item/css/plexonEW.css") && is_dir("$item/resources")) makeserverpages($item);
+        if (is_file("$item/css/plexonEW.css") && is_dir("$item/avalia") && is_dir("$item/resources")) {
+            foreach (lib_own_users_sites($item) as $s) lib_copy($templates . 'dummy.php', "$item/$s/{$s}_lib.php");
+            $resources = @scandir("$item/resources");
+            if ($resources !== false) {
+                foreach ($resources as $r) {
+                    if (!lib_plain($r) || strpos($r, '.') !== false) continue;
+                    if (is_file("$item/resources/$r/$r.php") && is_file("$item/resources/$r/avalia/informe.css"))
+                        lib_copy($templates . 'ew/plexonXML.php', "$item/resources/$r/php/plexonXML.php");
+                }
+                if (is_dir("$item/resources/informe")) lib_copy($templates . 'ew/informeXML.php', "$item/resources/informe/plexonXML.php");
+            }
+        }
+    } elseif (is_file("$item/index.htm")) {
+        $url = $e . '/index.htm';
+    } elseif (is_file("$item/index.html")) {
+        $url = $e . '/index.html';
+    }
+    return $url;
+}
+
+// Registers every entry of the library folder that has no row yet; one statement makes the row
+// only when none exists, so two scans at once make one. Answers the new rows.
+function lib_scan($uploading)
+{
+    global $lib, $d_w, $d_h;
+    $new = [];
+    $entries = @scandir($lib);
+    if ($entries === false) return $new;
+    foreach ($entries as $e) {
+        if (!lib_plain($e)) continue;
+        $url = lib_fit($e, !$uploading);
+        $added = desk_write('INSERT INTO library (folder, url_to, active, width, height, n_order, da) SELECT ?, ?, \'N\', ?, ?, (SELECT COALESCE(MAX(n_order), -1) + 1 FROM library), \'N\' WHERE NOT EXISTS (SELECT 1 FROM library WHERE folder = ?)',
+                            [$e, $url, (int) $d_w, (int) $d_h, $e]);
+        if ($added === 1) {
+            $find = desk_db()->prepare('SELECT id FROM library WHERE folder = ?');
+            $find->execute([$e]);
+            $new[] = ['id' => (int) $find->fetchColumn(), 'folder' => $e, 'n_url_to' => $url, 'width' => (int) $d_w, 'height' => (int) $d_h];
+        }
+    }
+    return $new;
+}
+
+function lib_arrays($rows, $links, $urlKey = 'n_url_to')
+{
+    $keys = $links
+        ? ['id' => 'idlink', 'text' => 'txt_link', $urlKey => 'u_link', 'thumb' => 'thumb_link', 'active' => 'ac_link', 'width' => 'w_link', 'height' => 'h_link', 'norder' => 'n_olink', 'da' => 'da_link', 'ht' => 'https_link', 'pu' => 'popup_link', 'menu' => 'menu']
+        : ['id' => 'id', 'folder' => 'folder', 'text' => 'txt', 'coment' => 'coment', 'n_url_to' => 'url_to', 'thumb' => 'thumb', 'active' => 'active', 'width' => 'width', 'height' => 'height', 'norder' => 'n_order', 'da' => 'da', 'menu' => 'menu'];
+    $out = [];
+    foreach ($keys as $key => $column) $out[$key] = [];
+    foreach ($rows as $row) foreach ($keys as $key => $column) $out[$key][] = $row[$column];
+    return $out;
+}
+
+// The teacher's pupils with their assignments: one object per pupil, by full name.
+function lib_jobs($teacher, $items, $jobs, $column)
+{
+    $db = desk_db();
+    $pupils = $db->prepare('SELECT DISTINCT u.username, u.fullsusername FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ?');
+    $pupils->execute([$teacher, desk_key('alu')]);
+    $has = $db->prepare("SELECT COUNT(*) FROM $jobs WHERE iduser = ? AND $column = ?");
+    $ids = array_map(function ($r) { return (string) $r[0]; }, $db->query($items)->fetchAll(PDO::FETCH_NUM));
+    $all = [];
+    foreach ($pupils->fetchAll(PDO::FETCH_ASSOC) as $p) {
+        $job = ['user' => $p['username'], 'fullname' => desk_plain($p['fullsusername'])];
+        foreach ($ids as $id) {
+            $has->execute([$p['username'], $id]);
+            $job[$id] = ((int) $has->fetchColumn()) > 0 ? 'Y' : 'N';
+        }
+        $all[] = $job;
+    }
+    usort($all, function ($a, $b) { return $a['fullname'] <=> $b['fullname']; });
+    return $all;
+}
+
+// Assignments a teacher sends: only for his own pupils.
+function lib_assign($rows, $jobs, $column)
+{
+    global $me;
+    $mine = [];
+    foreach (desk_pupils_of_teacher($me['username']) as $p) $mine[$p] = true;
+    foreach ($rows as $row) {
+        $user = lib_cell($row, 0, 200);
+        $id = lib_cell($row, 1, 20);
+        if (!isset($mine[$user]) || preg_match('/^[0-9]{1,9}$/', $id) !== 1) continue;
+        desk_write("DELETE FROM $jobs WHERE iduser = ? AND $column = ?", [$user, (int) $id]);
+        if (lib_cell($row, 2) === 'Y') desk_write("INSERT INTO $jobs (iduser, $column) VALUES (?, ?)", [$user, (int) $id]);
+    }
+}
+
+function desk_pupils_of_teacher($teacher)
+{
+    $find = desk_db()->prepare('SELECT DISTINCT u.username FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ?');
+    $find->execute([$teacher, desk_key('alu')]);
+    return $find->fetchAll(PDO::FETCH_COLUMN);
+}
+
+function lib_fail($message)
+{
+    http_response_code(500);
+    plx_text($message);
+    exit;
+}
+
+// A stored upload's name: its stem (dots made "_") with an extension of the type its content has.
+function lib_stored_name($name, $extensions)
+{
+    $dot = strrpos($name, '.');
+    $stem = $dot === false ? $name : substr($name, 0, $dot);
+    $ext = $dot === false ? '' : strtolower(substr($name, $dot + 1));
+    $stem = str_replace('.', '_', $stem);
+    if ($stem === '' || $stem[0] === '.') $stem = 'file';
+    return $stem . '.' . (in_array($ext, $extensions, true) ? $ext : $extensions[0]);
+}
+
+// A ZIP's entries into the library one by one: regular files and folders only, never a path that
+// is absolute, climbs with "..", holds a backslash or a drive letter.
+function lib_unzip($archive, $target)
+{
+    $zip = new ZipArchive();
+    if ($zip->open($archive) !== true) return false;
+    for ($i = 0; $i < $zip->numFiles; $i++) {
+        $name = $zip->getNameIndex($i);
+        if (!is_string($name) || $name === '' || $name[0] === '/' || strpos($name, '\\') !== false
+            || preg_match('/^[A-Za-z]:/', $name) === 1 || strpos($name, "\0") !== false) continue;
+        $parts = explode('/', rtrim($name, '/'));
+        $bad = false;
+        foreach ($parts as $part) if ($part === '' || $part === '.' || $part === '..') $bad = true;
+        if ($bad) continue;
+        $opsys = 0; $attr = 0;
+        if ($zip->getExternalAttributesIndex($i, $opsys, $attr) && $opsys === ZipArchive::OPSYS_UNIX) {
+            $mode = ($attr >> 16) & 0170000;
+            if ($mode !== 0 && $mode !== 0100000 && $mode !== 0040000) continue;
+        }
+        $path = $target . implode('/', $parts);
+        if (substr($name, -1) === '/') {
+            if (!is_dir($path)) @mkdir($path, 0775, true);
+            continue;
+        }
+        if (!is_dir(dirname($path))) @mkdir(dirname($path), 0775, true);
+        $real = realpath(dirname($path));
+        if ($real === false || strpos($real . '/', realpath($target) . '/') !== 0 || is_link($path)) continue;
+        $in = $zip->getStream($name);
+        $out = $in === false ? false : @fopen($path, 'wb');
+        if ($out !== false) {
+            stream_copy_to_stream($in, $out);
+            fclose($out);
+        }
+        if ($in !== false) fclose($in);
+    }
+    $zip->close();
+    return true;
+}
+
+switch ($action) {
+case 'getjoblibrary':
+    if (!$teacher) break;
+    plx_json(['alljob' => lib_jobs($me['username'], 'SELECT id FROM library ORDER BY n_order', 'joblibrary', 'idlibrary')]);
+    break;
+
+case 'getLibrary':
+    if (!$teacher) break;
+    lib_scan(false);
+    $present = [];
+    foreach (@scandir($lib) ?: [] as $e) if (lib_plain($e)) $present[$e] = true;
+    foreach ($db->query('SELECT id, folder FROM library')->fetchAll(PDO::FETCH_ASSOC) as $row)
+        if (!isset($present[(string) $row['folder']])) desk_write('DELETE FROM library WHERE id = ?', [$row['id']]);
+    plx_json(lib_arrays($db->query('SELECT * FROM library ORDER BY n_order')->fetchAll(PDO::FETCH_ASSOC), false));
+    break;
+
+case 'delLibrary':
+    if (!$teacher) break;
+    $nid = plx_post('nid');
+    $find = $db->prepare('SELECT folder FROM library WHERE id = ?');
+    $find->execute([$nid]);
+    $folder = $find->fetchColumn();
+    if (is_string($folder) && lib_plain($folder)) {
+        $path = $lib . $folder;
+        if (is_dir($path) && !is_link($path)) deleteDirectory($path);
+        elseif (is_file($path) || is_link($path)) @unlink($path);
+    }
+    desk_write('DELETE FROM library WHERE id = ?', [$nid]);
+    desk_write('DELETE FROM joblibrary WHERE idlibrary = ?', [$nid]);
+    plx_json(['id' => $nid]);
+    break;
+
+case 'saveLibrary':
+    if (!$teacher) break;
+    foreach (lib_rows('ndata') as $row) {
+        desk_write('UPDATE library SET da = ?, txt = ?, coment = ?, url_to = ?, thumb = ?, active = ?, width = ?, height = ?, n_order = ?, menu = ? WHERE folder = ?',
+                   [lib_flag(lib_cell($row, 9)), lib_cell($row, 1), lib_cell($row, 2), lib_cell($row, 3), lib_cell($row, 4, 200),
+                    lib_flag(lib_cell($row, 5)), lib_size(lib_cell($row, 6), $d_w), lib_size(lib_cell($row, 7), $d_h),
+                    lib_size(lib_cell($row, 8), 0), lib_cell($row, 10, 200), lib_cell($row, 0)]);
+    }
+    lib_assign(lib_rows('nstulib'), 'joblibrary', 'idlibrary');
+    break;
+
+case 'savethumb':
+    if (!$teacher) break;
+    $file = $_FILES['file'] ?? null;
+    if (!is_array($file) || !is_string($file['name'] ?? null) || $file['name'] === '' || (int) ($file['size'] ?? 0) === 0
+        || !is_uploaded_file((string) ($file['tmp_name'] ?? ''))) break;
+    $declared = (string) ($file['type'] ?? '');
+    $name = basename(str_replace('\\', '/', $file['name']));
+    $ext = strtolower((string) pathinfo($name, PATHINFO_EXTENSION));
+    $info = @getimagesize($file['tmp_name']);
+    $kind = is_array($info) ? $info[2] : 0;
+    // The declared type, the content and the name's extension must all say the same picture type.
+    $jpeg = in_array($declared, ['image/jpeg', 'image/pjpeg'], true) && $kind === IMAGETYPE_JPEG && in_array($ext, ['jpg', 'jpeg'], true);
+    $png = $declared === 'image/png' && $kind === IMAGETYPE_PNG && $ext === 'png';
+    if ((!$jpeg && !$png) || !lib_plain($name) || substr_count($name, '.') !== 1) {
+        plx_text('Foto non válida');
+        break;
+    }
+    $source = $jpeg ? @imagecreatefromjpeg($file['tmp_name']) : @imagecreatefrompng($file['tmp_name']);
+    if ($source === false || $info[1] <= 0) {
+        plx_text('Foto non válida');
+        break;
+    }
+    $height = 40;
+    $width = max(1, (int) round(40 * $info[0] / $info[1]));
+    $thumb = imagecreatetruecolor($width, $height);
+    imagealphablending($thumb, false);
+    imagesavealpha($thumb, true);
+    imagecopyresampled($thumb, $source, 0, 0, 0, 0, $width, $height, $info[0], $info[1]);
+    if ($jpeg) imagejpeg($thumb, $thumbs . $name);
+    else imagepng($thumb, $thumbs . $name);
+    @unlink($file['tmp_name']);
+    break;
+
+case 'savefile':
+    if (!$teacher) break;
+    $file = $_FILES['fileup'] ?? null;
+    if (!is_array($file) || !is_uploaded_file((string) ($file['tmp_name'] ?? ''))) lib_fail('Failed to move uploaded file.');
+    $types = ['jpg' => 'image/jpeg', 'jpeg' => 'image/jpeg', 'png' => 'image/png', 'zip' => 'application/zip',
+              'mp3' => 'audio/mpeg', 'ogg' => 'audio/ogg', 'mp4' => 'video/mp4', 'ogv' => 'video/ogg', 'webm' => 'video/webm',
+              'pdf' => 'application/pdf', 'odt' => 'application/vnd.oasis.opendocument.text',
+              'ods' => 'application/vnd.oasis.opendocument.spreadsheet', 'odp' => 'application/vnd.oasis.opendocument.presentation'];
+    $mime = (string) (new finfo(FILEINFO_MIME_TYPE))->file($file['tmp_name']);
+    $extensions = array_keys($types, $mime, true);
+    if (!$extensions) lib_fail('Invalid file format.');
+    $name = basename(str_replace('\\', '/', (string) ($file['name'] ?? '')));
+    if (!lib_plain($name)) lib_fail('Failed to move uploaded file.');
+    // Stored under an extension of the type its content has: "x.php" holding a JPEG is "x.jpg".
+    $name = lib_stored_name($name, $extensions);
+    $path = $lib . $name;
+    if (is_dir($path) || is_link($path) || !move_uploaded_file($file['tmp_name'], $path)) lib_fail('Failed to move uploaded file.');
+    if ($mime === 'application/zip') {
+        if (!lib_unzip($path, $lib)) lib_fail('Failed to extract file.');
+        @unlink($path);
+    }
+    $new = lib_scan(true);
+    // One answer: the first new item (others appear at the next scan of the settings window).
+    if ($new) plx_json($new[0]);
+    break;
+
+case 'getDa':
+case 'getDaLink':
+    $links = $action === 'getDaLink';
+    $table = $links ? 'links' : 'library';
+    $order = $links ? 'n_olink' : 'n_order';
+    if (desk_type($me) !== 'alu') {
+        $rows = $db->query("SELECT * FROM $table ORDER BY $order")->fetchAll(PDO::FETCH_ASSOC);
+    } else {
+        $find = $links
+            ? $db->prepare("SELECT * FROM links WHERE ac_link = 'Y' AND idlink IN (SELECT idlink FROM joblink WHERE iduser = ?) ORDER BY n_olink")
+            : $db->prepare("SELECT * FROM library WHERE active = 'Y' AND id IN (SELECT idlibrary FROM joblibrary WHERE iduser = ?) ORDER BY n_order");
+        $find->execute([$me['username']]);
+        $rows = $find->fetchAll(PDO::FETCH_ASSOC);
+    }
+    plx_json(lib_arrays($rows, $links));
+    break;
+
+case 'getLinks':
+    if (!$teacher) break;
+    plx_json(lib_arrays($db->query('SELECT * FROM links ORDER BY n_olink')->fetchAll(PDO::FETCH_ASSOC), true, 'n_u'));
+    break;
+
+case 'saveLinks':
+    if (!$teacher) break;
+    foreach (lib_rows('ndata') as $row) {
+        $id = lib_cell($row, 0, 20);
+        if (preg_match('/^[0-9]{1,9}$/', $id) !== 1) continue;
+        $values = [lib_flag(lib_cell($row, 8)), lib_cell($row, 1), lib_cell($row, 2), lib_cell($row, 3, 200), lib_flag(lib_cell($row, 4)),
+                   lib_size(lib_cell($row, 5), $d_w), lib_size(lib_cell($row, 6), $d_h), lib_size(lib_cell($row, 7), 0),
+                   lib_flag(lib_cell($row, 9)), lib_flag(lib_cell($row, 10)), lib_cell($row, 11, 200)];
+        $find = $db->prepare('SELECT COUNT(*) FROM links WHERE idlink = ?');
+        $find->execute([(int) $id]);
+        if ((int) $find->fetchColumn() === 0) {
+            // A new link keeps the number the window gave it, so the assignments sent with it match.
+            desk_write('INSERT INTO links (idlink, da_link, txt_link, u_link, thumb_link, ac_link, w_link, h_link, n_olink, https_link, popup_link, menu) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)',
+                       array_merge([(int) $id], $values));
+        } else {
+            desk_write('UPDATE links SET da_link = ?, txt_link = ?, u_link = ?, thumb_link = ?, ac_link = ?, w_link = ?, h_link = ?, n_olink = ?, https_link = ?, popup_link = ?, menu = ? WHERE idlink = ?',
+                       array_merge($values, [(int) $id]));
+        }
+    }
+    lib_assign(lib_rows('nstulib'), 'joblink', 'idlink');
+    break;
+
+case 'delLink':
+    if (!$teacher) break;
+    $nid = plx_post('nid');
+    desk_write('DELETE FROM links WHERE idlink = ?', [$nid]);
+    desk_write('DELETE FROM joblink WHERE idlink = ?', [$nid]);
+    plx_json(['id' => $nid]);
+    break;
+
+case 'getjoblink':
+    if (!$teacher) break;
+    plx_json(['alljob' => lib_jobs($me['username'], 'SELECT idlink FROM links ORDER BY n_olink', 'joblink', 'idlink')]);
+    break;
+}
+?>

@@ -1,0 +1,365 @@
+#include "desktop_item_dialog.h"
+
+#include "formkit/guard.h"
+#include "formkit/services.h"
+#include "formkit/widgets.h"
+#include "shell/colors.h"
+#include "shell/dialog_drag.h"
+#include "shell/file_dialogs.h"
+#include "shell/folder_page.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/media.h"
+#include "shell/paths.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace desktop {
+
+using formkit::Kind;
+
+namespace {
+
+constexpr int Orange = 33023; // #FF8000 as the component library stores it
+
+struct KindParts
+{
+    const char *group;
+    const char *field;
+    const char *outline;
+    const char *pick;
+    const char *clear;
+};
+const KindParts kinds[] = {
+    {"urlGB", "EditURL", "BordeURL", nullptr, nullptr},
+    {"AbreEmbed", "EditEmbed", "BordeEmbed", nullptr, "BorraEdi6"},
+    {"AbreIma", "EditIma", "BordeIma", "Alter1Escolle1", "BorraEdi5"},
+    {"AbreAr", "editArquivos", "BordeAr", "PalabraBorrar4", "PalabraBorrar1"},
+    {"AbreCarpeta", "EditCarpeta", "bordeSER", "PalabraBorrar5", "BorraEdi7"},
+    {"AbreServidor", "DirectorioServidor", "bordeSERVIDOR", nullptr, "PalabraBorrar9"},
+};
+constexpr int KindCount = 6;
+
+// The caption before the first "#" and the sixth kind after the last; a text
+// without "#" gives both in full.
+QString beforeHash(const QString &text)
+{
+    const int hash = text.indexOf(QLatin1Char('#'));
+    return hash < 0 ? text : text.left(hash);
+}
+
+QString afterLastHash(const QString &text)
+{
+    const int hash = text.lastIndexOf(QLatin1Char('#'));
+    return hash < 0 ? text : text.mid(hash + 1);
+}
+
+QString copyIntoWork(const QString &source, const QString &folder)
+{
+    try {
+        return shell::CopyToFolderUnder(source, shell::ProgramFolder + QStringLiteral("Temp/") + folder);
+    } catch (const formkit::Error &) {
+        return QString();
+    }
+}
+
+} // namespace
+
+TponDesktopW::TponDesktopW(QWidget *owner)
+    : shell::ModalForm(QStringLiteral("ponDesktopW"), owner)
+{
+    build();
+    shell::TranslateForms();
+}
+
+void TponDesktopW::build()
+{
+    if (window())
+        window()->setWindowFlag(Qt::FramelessWindowHint);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(shell::AddDragBanner(*this, QStringLiteral("Image2"), this, 518, parentWidget()));
+    auto *panel = add<QFrame>(QStringLiteral("Panel1"), Kind::Panel, this);
+    panel->setAutoFillBackground(true);
+    QPalette grey = panel->palette();
+    grey.setColor(QPalette::Window, QColor(0xF3, 0xF3, 0xF3));
+    panel->setPalette(grey);
+    outer->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    auto *grid = new QGridLayout;
+    column->addLayout(grid);
+    int row = 0;
+    const auto labelled = [&](const char *label, QWidget *edit) {
+        grid->addWidget(add<QLabel>(QString::fromLatin1(label), Kind::Label, panel), row, 0);
+        grid->addWidget(edit, row++, 1, 1, 3);
+    };
+    labelled("PaqueteTitulo", add<QLineEdit>(QStringLiteral("eTitulo"), panel));
+    labelled("Comentario", add<QLineEdit>(QStringLiteral("eComentario"), panel));
+    auto *picture = add<QLineEdit>(QStringLiteral("eImaxe"), panel);
+    picture->setReadOnly(true);
+    labelled("Imagen", picture);
+    auto *pickPicture = add<QToolButton>(QStringLiteral("Alter1Escolle2"), Kind::SpeedButton, panel);
+    pickPicture->setText(QStringLiteral("…"));
+    grid->addWidget(pickPicture, row - 1, 4);
+    auto *clearPicture = add<QToolButton>(QStringLiteral("BorraEdi8"), Kind::SpeedButton, panel);
+    clearPicture->setText(QStringLiteral("✖"));
+    grid->addWidget(clearPicture, row - 1, 5);
+    onClick(pickPicture, [this] { PickPicture(QStringLiteral("eImaxe")); });
+    onClick(clearPicture, [picture] { picture->clear(); });
+    // Dates that may stay empty: day/month/year or nothing.
+    static const QRegularExpression date(QStringLiteral("^$|^[0-3]?[0-9]/[01]?[0-9]/[0-9]{4}$"));
+    for (const auto &[label, name] : {std::pair{"Inicio", "eInicio"}, std::pair{"Fin", "eFin"}}) {
+        auto *edit = add<QLineEdit>(QString::fromLatin1(name), panel);
+        edit->setValidator(new QRegularExpressionValidator(date, edit));
+        edit->setPlaceholderText(QDate(2027, 12, 31).toString(QStringLiteral("dd/MM/yyyy")));
+        labelled(label, edit);
+    }
+    auto *size = new QHBoxLayout;
+    for (const auto &[name, value] : {std::pair{"taAncho", 800}, std::pair{"taAlto", 600}}) {
+        auto *spin = add<QSpinBox>(QString::fromLatin1(name), Kind::SpinEdit, panel);
+        spin->setRange(50, 2000);
+        spin->setSingleStep(10);
+        spin->setValue(value);
+        spin->setToolTip(shell::UiText(QString::fromLatin1(value == 800 ? "Ancho" : "alto")));
+        size->addWidget(spin);
+    }
+    grid->addWidget(add<QLabel>(QStringLiteral("Tamano"), Kind::Label, panel), row, 0);
+    grid->addLayout(size, row++, 1, 1, 3);
+
+    auto *kindChoice = add<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"), panel);
+    kindChoice->setColumns(2);
+    column->addWidget(kindChoice);
+    auto *targets = new QGridLayout;
+    column->addLayout(targets);
+    for (int k = 0; k < KindCount; ++k) {
+        const KindParts &parts = kinds[k];
+        auto *group = add<QGroupBox>(QString::fromLatin1(parts.group), Kind::GroupBox, panel);
+        targets->addWidget(group, 0, 0);
+        auto *line = new QGridLayout(group);
+        QWidget *edit = nullptr;
+        const QString name = QString::fromLatin1(parts.field);
+        if (k == 1) {
+            auto *memo = add<QPlainTextEdit>(name, group);
+            memo->setFixedHeight(90);
+            edit = memo;
+        } else if (k == 5) {
+            edit = add<formkit::DirectoryEdit>(name, group);
+        } else {
+            auto *text = add<QLineEdit>(name, group);
+            text->setReadOnly(k == 2 || k == 4);
+            edit = text;
+        }
+        edit->setMinimumWidth(380);
+        line->addWidget(edit, 0, 0);
+        auto *shape = add<formkit::Shape>(QString::fromLatin1(parts.outline), Kind::Shape, group);
+        shape->setPenColor(0);
+        shape->setPenWidth(1);
+        shape->setBrushColor(shell::clNone);
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shape->hide(); // drawn round the field only while it blinks
+        if (k == 0)
+            edit->setToolTip(QStringLiteral("URL"));
+        int at = 1;
+        if (parts.pick) {
+            auto *pick = add<QToolButton>(QString::fromLatin1(parts.pick), Kind::SpeedButton, group);
+            pick->setText(QStringLiteral("…"));
+            line->addWidget(pick, 0, at++);
+        }
+        if (parts.clear) {
+            auto *clear = add<QToolButton>(QString::fromLatin1(parts.clear), Kind::SpeedButton, group);
+            clear->setText(QStringLiteral("✖"));
+            line->addWidget(clear, 0, at);
+            onClick(clear, [edit] {
+                if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
+                    memo->clear();
+                else if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(edit))
+                    folder->setText(QString());
+                else
+                    static_cast<QLineEdit *>(edit)->clear();
+            });
+        }
+    }
+    auto *pictureSize = add<QGroupBox>(QStringLiteral("TamaImaxes"), Kind::GroupBox, panel);
+    auto *pictureRow = new QHBoxLayout(pictureSize);
+    for (const auto &[name, value] : {std::pair{"anchoIma", 800}, std::pair{"altoIma", 600}}) {
+        auto *spin = add<QSpinBox>(QString::fromLatin1(name), Kind::SpinEdit, pictureSize);
+        spin->setRange(50, 2000);
+        spin->setSingleStep(10);
+        spin->setValue(value);
+        spin->setToolTip(shell::UiText(QString::fromLatin1(value == 800 ? "Ancho" : "alto")));
+        pictureRow->addWidget(spin);
+    }
+    targets->addWidget(pictureSize, 1, 0);
+    onClick(find<QToolButton>(QStringLiteral("Alter1Escolle1")), [this] { PickPicture(QStringLiteral("EditIma")); });
+    onClick(find<QToolButton>(QStringLiteral("PalabraBorrar4")), &TponDesktopW::PalabraBorrar4Click);
+    onClick(find<QToolButton>(QStringLiteral("PalabraBorrar5")), &TponDesktopW::PalabraBorrar5Click);
+    connect(kindChoice, &formkit::RadioGroup::clicked, this,
+            [this] { formkit::guarded([this] { FacerClicDesplegableClick(); }); });
+    auto *copying = add<formkit::ImageView>(QStringLiteral("lCopia"), Kind::Image, panel);
+    copying->hide();
+
+    const FootButtons foot = addFootButtons(panel);
+    auto *check = add<QToolButton>(QStringLiteral("SpeedButton21"), Kind::SpeedButton, panel);
+    check->setText(QStringLiteral("✔"));
+    auto *checkFilled = add<QToolButton>(QStringLiteral("SpeedButton18"), Kind::SpeedButton, panel);
+    checkFilled->setText(QStringLiteral("✔?"));
+    foot.row->insertWidget(1, check);
+    foot.row->insertWidget(2, checkFilled);
+    column->addLayout(foot.row);
+    onClick(foot.accept, &TponDesktopW::ValidateItem);
+    onClick(check, &TponDesktopW::ValidateItem);
+    onClick(checkFilled, &TponDesktopW::SpeedButton18Click);
+    onClick(foot.cancel, &TponDesktopW::PalabraCancelarClick);
+
+    auto *blink = add<QTimer>(QStringLiteral("Timer2"), Kind::Timer, this);
+    blink->setInterval(1000);
+    connect(blink, &QTimer::timeout, this, [this] { formkit::guarded([this] { Timer2Timer(); }); });
+    blink->start();
+}
+
+QWidget *TponDesktopW::field(int kind) const
+{
+    return find<QWidget>(QString::fromLatin1(kinds[kind].field));
+}
+
+QString TponDesktopW::fieldText(int kind) const
+{
+    QWidget *edit = field(kind);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
+        return memo->toPlainText();
+    if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(edit))
+        return folder->text();
+    return static_cast<QLineEdit *>(edit)->text();
+}
+
+formkit::Shape *TponDesktopW::outline(int kind) const
+{
+    return find<formkit::Shape>(QString::fromLatin1(kinds[kind].outline));
+}
+
+void TponDesktopW::FormShow()
+{
+    const QString clickText = shell::UiText(QStringLiteral("FacerClic"));
+    auto *kindChoice = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"));
+    kindChoice->setTitle(beforeHash(clickText));
+    kindChoice->setItems({QStringLiteral("URL"), QStringLiteral("<embed>"), shell::UiText(QStringLiteral("Imagen")),
+                          shell::UiText(QStringLiteral("Archivo")), shell::UiText(QStringLiteral("Carpeta")),
+                          afterLastHash(clickText)});
+    kindChoice->setItemIndex(0);
+    FacerClicDesplegableClick();
+}
+
+void TponDesktopW::FacerClicDesplegableClick()
+{
+    for (int k = 0; k < KindCount - 1; ++k)
+        outline(k)->setPenColor(0);
+    auto *kindChoice = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"));
+    const int chosen = kindChoice->itemIndex();
+    for (int k = 0; k < KindCount; ++k)
+        find<QWidget>(QString::fromLatin1(kinds[k].group))->setVisible(k == chosen);
+    find<QWidget>(QStringLiteral("TamaImaxes"))->setVisible(chosen == 2);
+    find<QGroupBox>(QStringLiteral("AbreIma"))->setTitle(kindChoice->itemCaption(2));
+    find<QGroupBox>(QStringLiteral("AbreAr"))->setTitle(kindChoice->itemCaption(3));
+    if (chosen >= 0) {
+        find<QGroupBox>(QStringLiteral("AbreCarpeta"))->setTitle(kindChoice->itemCaption(chosen));
+        find<QGroupBox>(QStringLiteral("AbreServidor"))->setTitle(kindChoice->itemCaption(chosen));
+    }
+    find<QTimer>(QStringLiteral("Timer2"))->stop();
+}
+
+void TponDesktopW::ValidateItem()
+{
+    const QString enter = shell::UiText(QStringLiteral("EscribaDatos"));
+    auto *title = find<QLineEdit>(QStringLiteral("eTitulo"));
+    if (title->text().isEmpty()) {
+        formkit::dialogs().error(enter + QStringLiteral(": ") + shell::UiText(QStringLiteral("PaqueteTitulo")));
+        title->setFocus();
+        return;
+    }
+    const int kind = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->itemIndex();
+    if (kind < 0 || !fieldText(kind).isEmpty())
+        return;
+    const QString parts[] = {QStringLiteral("URL"), QStringLiteral("<embed>"), shell::UiText(QStringLiteral("Imagen")),
+                             shell::UiText(QStringLiteral("Archivo")), shell::UiText(QStringLiteral("Carpeta")),
+                             find<QGroupBox>(QStringLiteral("AbreServidor"))->title()};
+    formkit::dialogs().error(enter + QStringLiteral(": ") + parts[kind]);
+    field(kind)->setFocus();
+}
+
+void TponDesktopW::SpeedButton18Click()
+{
+    const int kind = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->itemIndex();
+    bool any = kind >= 0 && !fieldText(kind).isEmpty();
+    for (const char *name : {"eTitulo", "eImaxe", "eComentario", "eInicio", "eFin"})
+        any = any || !find<QLineEdit>(QString::fromLatin1(name))->text().isEmpty();
+    if (any)
+        ValidateItem();
+}
+
+void TponDesktopW::PalabraCancelarClick()
+{
+    closeForm(QDialog::Rejected);
+}
+
+void TponDesktopW::closeRequested()
+{
+    PalabraCancelarClick();
+}
+
+void TponDesktopW::Timer2Timer()
+{
+    const int chosen = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->itemIndex();
+    if (chosen >= 0 && chosen < KindCount - 1 && fieldText(chosen).isEmpty()) {
+        formkit::Shape *shape = outline(chosen);
+        shape->setGeometry(field(chosen)->geometry().adjusted(-1, -1, 1, 1));
+        shape->show();
+        shape->setPenColor(shape->penColor() == Orange ? 0 : Orange);
+    }
+    for (int k = 0; k < KindCount; ++k)
+        outline(k)->update();
+}
+
+void TponDesktopW::PickPicture(const QString &name)
+{
+    if (!shell::RunMainFileDialog(QStringLiteral("AbreJPG")))
+        return;
+    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
+    const QString copy = copyIntoWork(chosen, QStringLiteral("tmpFiM"));
+    if (!copy.isEmpty())
+        find<QLineEdit>(name)->setText(copy);
+}
+
+void TponDesktopW::PalabraBorrar4Click()
+{
+    if (!shell::RunMainFileDialog(QStringLiteral("AbreDeTodo")))
+        return;
+    const QString chosen = shell::MainFileDialog(QStringLiteral("AbreDeTodo")).fileName;
+    const QString copy = copyIntoWork(chosen, QStringLiteral("tmpFiC"));
+    if (copy.isEmpty())
+        return;
+    auto *edit = find<QLineEdit>(QStringLiteral("editArquivos"));
+    edit->setText(copy);
+    edit->setToolTip(shell::FileNamePart(chosen));
+}
+
+void TponDesktopW::PalabraBorrar5Click()
+{
+    auto *copying = find<QWidget>(QStringLiteral("lCopia"));
+    copying->show();
+    shell::PickFolderPage(find<QLineEdit>(QStringLiteral("EditCarpeta")));
+    copying->hide();
+}
+
+} // namespace desktop

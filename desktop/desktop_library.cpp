@@ -1,0 +1,83 @@
+#include "desktop_library.h"
+
+#include "formkit/form.h"
+#include "formkit/widgets.h"
+#include "packages/paquete/paquete_results.h"
+#include "pagekit/page_text.h"
+#include "server/frame/server_frame.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+namespace desktop {
+
+namespace {
+
+QString usersName(const formkit::Form &form)
+{
+    auto *folder = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    return folder ? shell::FileNamePart(folder->text()) : QString();
+}
+
+QStringList fill(const char *asset, QHash<QString, QString> values)
+{
+    values.insert(QStringLiteral("CREDIT"), shell::CreditLine);
+    return pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/desktop/") + QLatin1String(asset), values));
+}
+
+// The package's results store with the desktop's prologue; up leads from the
+// copy's folder to the site root, work to the package's folder.
+QStringList resultsStore(const QString &up, const QString &work)
+{
+    return fill("lib/results.php", {{QStringLiteral("UP"), up},
+                                    {QStringLiteral("WORK"), work},
+                                    {QStringLiteral("RESULTS_BODY"), packages::paquete::ResultsServiceBody()}});
+}
+
+QStringList paraFile(const QString &profUname, const QString &users)
+{
+    return {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+            QStringLiteral("define(\"profUname\",\"%1\");").arg(profUname),
+            QStringLiteral("define(\"prof2\",\"../\");"),
+            QStringLiteral("define(\"uName\",\"%1\");").arg(server::PhpString(users)), QStringLiteral("?>")};
+}
+
+} // namespace
+
+void WriteLibraryScript(const formkit::Form &form, const QString &root)
+{
+    const auto size = [&form](const char *name) {
+        return QLatin1Char('\'') + QString::number(pagekit::SpinValue(form, name)) + QLatin1Char('\'');
+    };
+    pagekit::WriteLines(root + QStringLiteral("php/plexonLibraryXML.php"),
+                        fill("plexonLibraryXML.php", {{QStringLiteral("WIDTH"), size("valAncho")},
+                                                      {QStringLiteral("HEIGHT"), size("valalto")}}));
+}
+
+void WriteLibraryTemplates(const formkit::Form &form, const QString &root)
+{
+    const QString lib = root + QStringLiteral("lib/");
+    for (const char *folder : {"paq", "ew", "serv"})
+        QDir().mkpath(lib + QLatin1String(folder));
+    pagekit::WriteLines(lib + QStringLiteral("dummy.php"), {QStringLiteral("<?php"), QStringLiteral("?>")});
+    pagekit::WriteLines(lib + QStringLiteral("paq/plexonXML.php"), resultsStore(QStringLiteral("../../../"), QStringLiteral("../")));
+    pagekit::WriteLines(lib + QStringLiteral("ew/plexonXML.php"),
+                        resultsStore(QStringLiteral("../../../../../"), QStringLiteral("../../../")));
+    const QString users = usersName(form);
+    pagekit::WriteLines(lib + QStringLiteral("ew/para.php"), paraFile(QStringLiteral("../../../"), users));
+    pagekit::WriteLines(lib + QStringLiteral("ew/para_ps.php"), paraFile(QStringLiteral("../../"), users));
+    pagekit::WriteLines(lib + QStringLiteral("serv/plexonAjaxLogin.php"), fill("lib/ajax_login.php", {}));
+    auto *library = form.find<QCheckBox>(QStringLiteral("haiLibreria"));
+    if (library && library->isChecked()) {
+        const QString folder = root + QStringLiteral("plexonWorkFiles/library/");
+        QDir().mkpath(folder);
+        pagekit::WriteLines(folder + QStringLiteral("library.xml"),
+                            {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"),
+                             QStringLiteral("<!-- ") + shell::CreditLine + QStringLiteral(" -->"),
+                             QStringLiteral("<library>"), QStringLiteral("</library>")});
+    }
+}
+
+} // namespace desktop
