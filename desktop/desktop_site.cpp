@@ -1,6 +1,7 @@
 #include "desktop_site.h"
 
 #include "desktop_editor.h"
+#include "desktop_mw.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
@@ -474,6 +475,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     WriteServerScripts(form, root);
     shell::ShowProgress(form, 134);
     WriteUsersKeyFile(form, root, dataFolder, DrawSiteKey());
+    WriteMessengerServer(form, root);
     shell::ShowProgress(form, 200);
     server::FinishPageGeneration(form, mode, *page);
 }
