@@ -502,6 +502,9 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     shell::ShowProgress(form, 134);
     WriteUsersKeyFile(form, root, dataFolder, DrawSiteKey());
     WriteMessengerServer(form, root);
+    // The whiteboard keeps its boards in the file manager's folders.
+    if (on(form, "haiCarpetas") && !fileManagerName(form).isEmpty())
+        AdaptWhiteboardPage(form, root);
     shell::ShowProgress(form, 200);
     server::FinishPageGeneration(form, mode, *page);
 }

@@ -6,7 +6,10 @@
 //                            alu01/clave01 to alu30/clave30 pupils) with the
 //                            messenger page "Mese 1" linked (published by the
 //                            messenger's own generator, then used: a post, an
-//                            avatar, an attachment)
+//                            avatar, an attachment), the file manager (the file
+//                            exchange page "troca" from its own generator) and
+//                            the whiteboard page "pizarra" (from its own
+//                            generator: saving, new texts and connectors on)
 //   server/desktop_mw/aula   the users site itself
 
 #include "../server/usuarios/users_fixture.h"
@@ -14,6 +17,9 @@
 #include "desktop/desktop_site.h"
 #include "server/messenger/messenger_editor.h"
 #include "server/messenger/messenger_page.h"
+#include "server/xarquivos/xarquivos_editor.h"
+#include "server/xarquivos/xarquivos_site.h"
+#include "shell/activity_types.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -54,6 +60,36 @@ public:
         return folder;
     }
 
+    QString publishExchange(const QString &usersSite)
+    {
+        std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
+        setText(*page, "Iniciais", QStringLiteral("troca"));
+        setText(*page, "Edit9", QStringLiteral("Compartidos"));
+        setText(*page, "Edit10", QStringLiteral("Persoais"));
+        setText(*page, "Edit11", QStringLiteral("Alumnado"));
+        testsupport::DialogScript script;
+        server::xarquivos::GeneratePages(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return out(QStringLiteral("pages/troca"));
+    }
+
+    QString publishWhiteboard()
+    {
+        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("MPIZARRA"));
+        EXPECT_TRUE(type);
+        std::unique_ptr<formkit::Form> page(shell::OperationsOf(*type).createEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
+        setText(*page, "Iniciais", QStringLiteral("pizarra"));
+        for (const char *box : {"HaiGardar", "ponTextoNuevo", "haiFlow"})
+            page->find<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
+        testsupport::DialogScript script;
+        shell::OperationsOf(*type).generatePages(*page, shell::PublishMode::Folder, false);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return out(QStringLiteral("pages/pizarra"));
+    }
+
     void writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
@@ -61,7 +97,8 @@ public:
         file.write(bytes);
     }
 
-    QString publishDesktop(const QString &usersSite, const QString &messenger)
+    QString publishDesktop(const QString &usersSite, const QString &messenger, const QString &exchange,
+                           const QString &board)
     {
         desktop::TDesktopW desk;
         desk.FormShow();
@@ -71,6 +108,11 @@ public:
         desk.find<QCheckBox>(QStringLiteral("haiMensaxes"))->setChecked(true);
         setText(desk, "Iniciais", QStringLiteral("mw"));
         setText(desk, "mensaxesLabel", QStringLiteral("Mensaxes"));
+        desk.find<QCheckBox>(QStringLiteral("haiCarpetas"))->setChecked(true);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->setText(exchange);
+        desk.find<QCheckBox>(QStringLiteral("haiFerramentas"))->setChecked(true);
+        desk.find<QCheckBox>(QStringLiteral("HaiPizarra"))->setChecked(true);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioPizarra"))->setText(board);
         testsupport::DialogScript script;
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
@@ -85,8 +127,9 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
     fillClass();
     addClassOfThirty();
     const QString aula = publishUsers(QStringLiteral("aula"), root());
-    const QString site = publishDesktop(aula, publishMessenger(aula));
+    const QString site = publishDesktop(aula, publishMessenger(aula), publishExchange(aula), publishWhiteboard());
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/Mese_1/index.php")).isFile());
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/pizarra/pizarra.htm")).isFile());
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
 }
 
