@@ -35,7 +35,9 @@ function boardTree(holder, root, onFile) {
                       collapseSpeed: 750, multiFolder: false }, onFile, openDir);
 }
 function boardButton(id, symbol, text, kind) {
-    return '<span id="' + id + '" class="basic_but ' + kind + '">' + symbol + " " + boardHtml(text) + "</span>";
+    // The page has no stylesheet of the desktop's buttons.
+    return '<span id="' + id + '" class="basic_but ' + kind + '" style="display:inline-block;margin:4px;padding:4px;cursor:pointer;' +
+        'background-color:white;border:1px solid black;border-radius:4px;">' + symbol + " " + boardHtml(text) + "</span>";
 }
 function boardCancel(id) {
     return boardButton(id, "\u2716", plxBoard.close, "butLe b_cancel");
@@ -51,9 +53,16 @@ function boardTabs() {
         '<div id="tab2" class="ctab" style="display:none"><div id="carpeta_personal"></div></div>' +
         '<div id="tab3" class="ctab" style="display:none"><div id="carpeta_alumnado"></div></div>' + boardPlace();
 }
+// Inside a dialog the chosen place follows the tree instead of standing over it.
+function boardLayout(panel) {
+    $(panel).find("#file_sa").css({ position: "static", width: "auto", padding: "4px 0" });
+    $(panel).find("#folderNameUser").css({ display: "inline", "margin-left": "6px" });
+    $(panel).find(".ctab").css({ height: "320px", overflow: "auto" });
+}
 // The tabs of the open and insert dialogs, with a tree each; a pupil has no pupils' tab.
 function boardTabbed(panel, user, onFile) {
     jsPanel.setStyles(panel.content, { fontSize: "1rem", padding: "4px" });
+    boardLayout(panel);
     actualFile = "";
     if (user.type != "admin") $(panel).find("#atab3").hide();
     $(panel).find(".atab").on("click", function () {
@@ -94,6 +103,7 @@ function savepiz(filename, text) {
         content: content, footerToolbar: boardCancel("b_c") + boardButton("b_g", "\ud83d\uddab", plxBoard.ok, "butRi b_ok"),
         callback: function (panel) {
             jsPanel.setStyles(panel.content, { fontSize: "1rem" });
+            boardLayout(panel);
             $(panel).find("#bNewFolderPersonal").on("touchstart click", function (e) { e.preventDefault(); addNewFolder(user.un, user.type); });
             $(panel).find("#bDelFolderPersonal").on("touchstart click", function (e) { e.preventDefault(); deleFolder(user.un, user.type); }).hide();
             actualFile = "";

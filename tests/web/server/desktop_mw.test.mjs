@@ -10,6 +10,7 @@ import { phpPath } from '../php.mjs';
 import { Client, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin, isLoginForm }
     from './common.mjs';
 import { loggedIn as deskLogin } from './desktop_site.mjs';
+import { picture } from './messenger_site.mjs';
 
 const serveSites = () => serveTypeSites('desktop_mw', { at: 'desktop' });
 const skip = skipUnless('desktop_mw', 'mw/index.php',
@@ -50,8 +51,10 @@ const openSettings = { action: 'saveCFG', is_o: 'Y', txt1: 'Pechado', txt2: '', 
 
 test('contacts by class, closing and opening, group and private posts reach the right users', { skip }, async () => {
     const { root, php } = await serveSites();
-    const [luis, ana, alu01, alu02, alu03, coord] = await Promise.all([
-        loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'alu01', 'clave01'),
+    // The first request imports the users; the others come after it.
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const [ana, alu01, alu02, alu03, coord] = await Promise.all([
+        loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'alu01', 'clave01'),
         loggedIn(php, 'alu02', 'clave02'), loggedIn(php, 'alu03', 'clave03'), loggedIn(php, 'coord', 'c00rd')]);
 
     assert.deepEqual(await json(alu01, { action: 'getIdUser' }),
@@ -104,7 +107,8 @@ test('contacts by class, closing and opening, group and private posts reach the 
 
 test('forged, foreign and anonymous requests change nothing; hostile posts stay inert', { skip }, async () => {
     const { root, php } = await serveSites();
-    const [luis, alu01] = await Promise.all([loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'alu01', 'clave01')]);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const alu01 = await loggedIn(php, 'alu01', 'clave01');
     await json(luis, openSettings);
     // Another site's form, a request without token or origin, and a link.
     for (const options of [{ token: '', origin: 'http://evil.example' }, { token: '' }])
@@ -173,4 +177,109 @@ test('the desktop shows the messenger in its window, open, without its close-ses
     const privately = await json(luis, { action: 'getPosts', to: 'alu01' });
     assert.deepEqual([privately.listtext, privately.listfrom], [['unha dúbida'], ['alu01']]);
     assert.deepEqual(page.errors, []);
+});
+
+// The whiteboard of the desktop, opened from the desktop's session.
+async function boardOf(t, php, user, password) {
+    const page = await openSitePage(t, php.url(`${site}/index.php`));
+    await submitLogin(page, user, password);
+    await page.waitForSelector('#bottomBar');
+    await page.goto(php.url(`${site}/pizarra/pizarra.htm`));
+    await page.waitForFunction(() => typeof openpiz === 'function' && $.isReady);
+    return page;
+}
+const work = (root) => {
+    const files = path.join(root, 'desktop', 'mw', 'troca', 'plexonWorkFiles');
+    const name = fs.readdirSync(files).find((entry) => entry.startsWith('troca_'));
+    return { folder: path.join(files, name), name };
+};
+const visibleTabs = (page) => page.evaluate(() => ['atab1', 'atab2', 'atab3']
+    .filter((id) => document.getElementById(id) && getComputedStyle(document.getElementById(id)).display !== 'none'));
+
+test('a pupil saves a board that his teacher reopens from the pupils\' tab; shared pictures on the board', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const { folder, name: w } = work(root);
+    const pupil = await boardOf(t, php, 'alu01', 'clave01');
+    await pupil.click('#ButPlu');
+    await pupil.fill('#textNew', 'Olá, mestre');
+    await pupil.click('#ButAdd');
+    await pupil.evaluate(() => $('#cloneNewText1').css({ left: '210px', top: '120px' }));
+    await pupil.click('#ButSave');
+    await pupil.fill('#fname', 'Mañá 1');
+    await pupil.click('#b_g');
+    const saved = path.join(folder, `${w}_Alumnado`, 'alu01', 'Mana_1.piz');
+    await pupil.waitForFunction(() => !document.getElementById('fname'));
+    assert.ok(fs.readFileSync(saved, 'utf8').startsWith('DIV|id=cloneNewText1|html=Olá, mestre|css='));
+    // A pupil opens from the shared and his own folder only.
+    await pupil.click('#ButOpen');
+    await pupil.waitForSelector('#carpeta_personal', { state: 'attached' });
+    assert.deepEqual(await visibleTabs(pupil), ['atab1', 'atab2']);
+
+    // A pupil's forged saves: a board with hostile markup in his own folder, a board in another
+    // pupil's folder and a server script are refused but the first.
+    const alu01 = await loggedIn(php, 'alu01', 'clave01');
+    const alu02 = await loggedIn(php, 'alu02', 'clave02');
+    const own = `../troca/plexonWorkFiles/${w}/${w}_Alumnado/`;
+    const hostile = 'DIV|id=clonediv5|html=<img src=x onerror="window.__x=1"><b onclick="window.__x=2">b</b>|css=left:10px;top:20px;|<->VAR|counter=5|<->';
+    const save = (client, fn) => client.request(`${site}/php/plexonXML.php`,
+        { form: { action: 'saveFileText', fn, ct: hostile }, headers: { 'X-Plexon-Token': client.token } });
+    assert.equal((await save(alu01, `${own}alu01/evil.piz`)).status, 200);
+    for (const fn of [`${own}alu01/other.piz`, `${own}alu01/x.php`, `${own}alu01/x.piz/../../x.php`])
+        assert.equal((await save(alu02, fn)).text, 'File error', fn);
+    assert.deepEqual(fs.readdirSync(path.join(folder, `${w}_Alumnado`, 'alu01')).sort(), ['Mana_1.piz', 'evil.piz', 'index.php']);
+
+    // The teacher: three tabs; the pupil's board opened from the pupils' tab comes back in place.
+    const teacher = await boardOf(t, php, 'luis', 'lu1s');
+    const openFromPupils = async (file) => {
+        await teacher.click('#ButOpen');
+        await teacher.waitForSelector('#carpeta_alumnado a[rel$="alu01/"]', { state: 'attached' });
+        await teacher.click('#atab3');
+        await teacher.click('#carpeta_alumnado a[rel$="alu01/"]');
+        await teacher.click(`#carpeta_alumnado a[rel$="${file}"]`);
+        await teacher.waitForSelector('#b_s', { state: 'visible' });
+        await teacher.click('#b_s');
+    };
+    await teacher.click('#ButOpen');
+    await teacher.waitForSelector('#carpeta_alumnado a[rel$="alu01/"]', { state: 'attached' });
+    assert.deepEqual(await visibleTabs(teacher), ['atab1', 'atab2', 'atab3']);
+    await teacher.click('#atab3');
+    await teacher.click('#carpeta_alumnado a[rel$="alu01/"]');
+    await teacher.click('#carpeta_alumnado a[rel$="Mana_1.piz"]');
+    await teacher.waitForFunction(() => !$(':animated').length);
+    assert.equal(await teacher.textContent('#folderNameUser'), 'alu01/Mana_1.piz');
+    if (process.env.PLEXON_SCREENSHOTS)
+        await teacher.screenshot({ path: `${process.env.PLEXON_SCREENSHOTS}/desktop-whiteboard-open.png` });
+    await teacher.keyboard.press('Escape');
+    await teacher.waitForFunction(() => !document.getElementById('carpeta_alumnado'));
+    await openFromPupils('Mana_1.piz');
+    await teacher.waitForSelector('#cloneNewText1');
+    assert.deepEqual(await teacher.$eval('#cloneNewText1', (e) => [e.textContent, e.style.left, e.style.top]),
+                     ['Olá, mestre', '210px', '120px']);
+    // The hostile board runs nothing in the teacher's page; its item stands where it says.
+    await openFromPupils('evil.piz');
+    await teacher.waitForSelector('#clonediv5');
+    assert.equal(await teacher.locator('#clonediv5 img[src], [onerror], [onclick]').count(), 0);
+    assert.deepEqual(await teacher.$eval('#clonediv5', (e) => [e.style.left, e.style.top]), ['10px', '20px']);
+    assert.equal(await teacher.evaluate(() => window.__x), undefined);
+
+    // A shared picture placed on the board and made its background; the board keeps its address.
+    fs.copyFileSync(await picture(120, 80, 'png'), path.join(folder, `${w}_Shared`, 'mapa.png'));
+    await teacher.click('#ButFolder');
+    await teacher.click('#carpeta_compartida a[rel$="mapa.png"]');
+    await teacher.waitForSelector('#b_f', { state: 'visible' });
+    await teacher.click('#b_f');
+    await teacher.waitForSelector('#ButFolder', { state: 'visible' });
+    const url = `../troca/plexonWorkFiles/${w}/${w}_Shared/mapa.png`;
+    assert.ok((await teacher.$eval('#pizarra', (e) => e.style.backgroundImage)).includes(url));
+    await teacher.click('#ButFolder');
+    await teacher.click('#carpeta_compartida a[rel$="mapa.png"]');
+    await teacher.click('#b_s');
+    await teacher.waitForSelector('#IMGdrag6');
+    assert.equal(await teacher.getAttribute('#IMGdrag6', 'src'), url);
+    assert.ok(await teacher.$eval('#IMGdrag6', (e) => e.complete && e.naturalWidth === 120));
+    assert.deepEqual(await teacher.evaluate((url) => [cleanBoardMarkup(`<img src="${url}">`),
+        cleanBoardMarkup(`<img src="${url.replace('mapa.png', '../../../php/x.png')}">`)], url),
+                     [`<img src="${url}">`, '<img>']);
+    assert.deepEqual(pupil.errors, []);
+    assert.deepEqual(teacher.errors, []);
 });
