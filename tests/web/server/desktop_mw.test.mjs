@@ -132,6 +132,16 @@ test('forged, foreign and anonymous requests change nothing; hostile posts stay 
     for (const text of [stored[0][1], (await json(luis, { action: 'getPosts', to: 'G' })).listtext[0]])
         assert.ok(!/onerror|onclick|javascript:|<img/i.test(text), text);
 
+    // An attachment is stored under a name the server makes, in the copy's media folder.
+    const data = new FormData();
+    data.append('action', 'saveFile');
+    data.append('file', new Blob([fs.readFileSync(await picture(60, 40, 'png'))], { type: 'image/png' }), 'x.php');
+    const attached = await fetch(`${php.origin}${mese}/php/plexonMessenger.php`, {
+        method: 'POST', body: data, headers: { Cookie: alu01.cookieHeader(), 'X-Plexon-Token': alu01.token } });
+    const name = JSON.parse(await attached.text()).namefile;
+    assert.match(name, /^plexonWorkFiles\/media\/alu01_\d{14}\.png$/);
+    assert.ok(fs.existsSync(path.join(root, 'desktop', 'mw', 'Mese_1', name)));
+
     // Thirty pupils post at once: thirty distinct ids, nothing lost.
     const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) =>
         loggedIn(php, `alu${String(i + 1).padStart(2, '0')}`, `clave${String(i + 1).padStart(2, '0')}`)));
@@ -209,7 +219,16 @@ test('a pupil saves a board that his teacher reopens from the pupils\' tab; shar
     await pupil.click('#b_g');
     const saved = path.join(folder, `${w}_Alumnado`, 'alu01', 'Mana_1.piz');
     await pupil.waitForFunction(() => !document.getElementById('fname'));
-    assert.ok(fs.readFileSync(saved, 'utf8').startsWith('DIV|id=cloneNewText1|html=Olá, mestre|css='));
+    const first = fs.readFileSync(saved, 'utf8');
+    assert.ok(first.startsWith('DIV|id=cloneNewText1|html=Olá, mestre|css='));
+    // The same name again asks first; cancelled, the file stays as it was.
+    await pupil.evaluate(() => $('#cloneNewText1').css({ left: '20px' }));
+    await pupil.click('#ButSave');
+    await pupil.fill('#fname', 'Mañá 1');
+    await pupil.click('#b_g');
+    await pupil.click('#b_c2');
+    await pupil.waitForFunction(() => !document.getElementById('b_c2'));
+    assert.equal(fs.readFileSync(saved, 'utf8'), first);
     // A pupil opens from the shared and his own folder only.
     await pupil.click('#ButOpen');
     await pupil.waitForSelector('#carpeta_personal', { state: 'attached' });
