@@ -299,6 +299,11 @@ test('a pupil saves a board that his teacher reopens from the pupils\' tab; shar
     assert.deepEqual(await teacher.evaluate((url) => [cleanBoardMarkup(`<img src="${url}">`),
         cleanBoardMarkup(`<img src="${url.replace('mapa.png', '../../../php/x.png')}">`)], url),
                      [`<img src="${url}">`, '<img>']);
+    // A saved background comes back from the file manager's folders only.
+    assert.deepEqual(await teacher.evaluate((url) => [url, url.replace('mapa.png', '../../x.png')].map((u) => {
+        openBoardText(`VAR|counter=0|<->PIZ|style=background-image: url("${u}");|<->`);
+        return document.getElementById('pizarra').style.backgroundImage;
+    }), url), [`url("${url}")`, '']);
     assert.deepEqual(pupil.errors, []);
     assert.deepEqual(teacher.errors, []);
 });
