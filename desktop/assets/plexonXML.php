@@ -7,6 +7,8 @@
 // that was made answers {"ok":true}.
 require_once __DIR__ . '/plexonDesktop.php';
 $xestorname = {{XESTOR}};
+// The file manager's work folder (its page names it; it is not the tool's folder name).
+$xestorwork = {{XESTOR_WORK}};
 $withBoard = {{PIZARRA}};
 
 if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') exit;
@@ -45,9 +47,10 @@ function desk_pupils_of($teacher)
 // The user's own folder in the file manager, or '' when it cannot be named.
 function desk_user_folder($login, $type, $xestor)
 {
-    if ($xestor === '' || !desk_valid_login($login)) return '';
+    global $xestorwork;
+    if ($xestor === '' || $xestorwork === '' || !desk_valid_login($login)) return '';
     $kind = ($type === 'profe' || $type === 'admin') ? '_Profesorado' : '_Alumnado';
-    return desk_root() . '/' . $xestor . '/plexonWorkFiles/' . $xestor . '/' . $xestor . $kind . '/' . $login;
+    return desk_root() . '/' . $xestor . '/plexonWorkFiles/' . $xestorwork . '/' . $xestorwork . $kind . '/' . $login;
 }
 
 function desk_ok()

@@ -117,12 +117,12 @@ QStringList AllowedExtensions(const formkit::Form &form)
     return extensions;
 }
 
-void WriteServerScript(const formkit::Form &form, const QString &phpFolder)
+QStringList ServerScriptLines(const QString &prologue, int pictureHeight,
+                              const std::function<bool(const char *checkBox)> &allowed)
 {
-    WriteGuardScript(phpFolder);
     QStringList entries;
     for (const AttachmentType &type : attachmentTypes()) {
-        if (!allowed(form, type))
+        if (!allowed(type.checkBox))
             continue;
         QStringList contents;
         for (const QString &content : type.contents)
@@ -132,20 +132,29 @@ void WriteServerScript(const formkit::Form &form, const QString &phpFolder)
                            QStringLiteral(", [") + contents.join(QStringLiteral(", ")) +
                            QStringLiteral("]]"));
     }
-    const int height = number(form, "botonSonsAncho2", 400);
+    return pagekit::TextLines(pagekit::FillTemplate(
+        QStringLiteral(":/server/messenger/plexonMessenger.php"),
+        {{QStringLiteral("CREDIT"), shell::CreditLine},
+         {QStringLiteral("PROLOGUE"), prologue.trimmed()},
+         {QStringLiteral("TIME_ZONE"),
+          PhpSingleQuoted(shell::TimeZone.isEmpty() ? QStringLiteral("Europe/Madrid")
+                                                    : shell::TimeZone)},
+         {QStringLiteral("ALTOMAX"), QString::number(pictureHeight)},
+         {QStringLiteral("POST_CHARS"), QString::number(PostChars)},
+         {QStringLiteral("SETTING_CHARS"), QString::number(SettingChars)},
+         {QStringLiteral("FILE_TYPES"),
+          QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']')}}));
+}
+
+void WriteServerScript(const formkit::Form &form, const QString &phpFolder)
+{
+    WriteGuardScript(phpFolder);
     pagekit::WriteLines(
         phpFolder + QStringLiteral("plexonMessenger.php"),
-        pagekit::TextLines(pagekit::FillTemplate(
-            QStringLiteral(":/server/messenger/plexonMessenger.php"),
-            {{QStringLiteral("CREDIT"), shell::CreditLine},
-             {QStringLiteral("TIME_ZONE"),
-              PhpSingleQuoted(shell::TimeZone.isEmpty() ? QStringLiteral("Europe/Madrid")
-                                                        : shell::TimeZone)},
-             {QStringLiteral("ALTOMAX"), QString::number(height)},
-             {QStringLiteral("POST_CHARS"), QString::number(PostChars)},
-             {QStringLiteral("SETTING_CHARS"), QString::number(SettingChars)},
-             {QStringLiteral("FILE_TYPES"),
-              QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']')}})));
+        ServerScriptLines(pagekit::AssetText(QStringLiteral(":/server/messenger/users_prologue.php")),
+                          number(form, "botonSonsAncho2", 400), [&form](const char *checkBox) {
+                              return pagekit::FieldChecked(form, QString::fromLatin1(checkBox));
+                          }));
 }
 
 void WriteSettingsFile(const QString &path, const QString &pageName, const QString &dataFolder)

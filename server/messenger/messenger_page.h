@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace formkit {
 class Form;
 }
@@ -25,6 +27,16 @@ void WriteIndexPage(const formkit::Form &form, const QString &pageFolder);
 void WritePageScript(const formkit::Form &form, const QString &pageFolder);
 // php/plexonMessenger.php (with the safeguards it includes) into phpFolder.
 void WriteServerScript(const formkit::Form &form, const QString &phpFolder);
+// The server script's text on a prologue (PHP statements without "<?php") that starts the
+// session, includes the safeguards and cfg.php and sets the acting user: $me (his id in posts
+// and lists), $myType ("profe", "admin", or a pupil's kind) and $mayManage (he may open, close
+// and purge), and defines messenger_user_info() (name, cur, gru), messenger_user_exists($id),
+// messenger_contacts() ([names, ids]) and messenger_logout(). The users site's prologue is
+// users_prologue.php; a site that keeps its users elsewhere brings its own. Attachments are
+// taken of the types whose check box (CheckBox1..CheckBox8) allowed() accepts, pictures
+// scaled to at most pictureHeight pixels high.
+QStringList ServerScriptLines(const QString &prologue, int pictureHeight,
+                              const std::function<bool(const char *checkBox)> &allowed);
 // php/cfg.php: the posts file's name and its data folder below plexonWorkFiles.
 void WriteSettingsFile(const QString &path, const QString &pageName, const QString &dataFolder);
 // The settings file of a new messenger: closed, with the editor's notice texts.

@@ -33,4 +33,12 @@ QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
 void WriteServerScripts(const formkit::Form &form, const QString &site, const QString &work,
                         const QStringList &allowed);
 
+// A request handler of the site's php folder ("upload.php", "plexonFileManager.php",
+// "plexonWRCTupload.php" or "jqueryFileTree.php") with the given lines that start the session,
+// name the acting user and include cfg.php and plexonFileManagerFunctions.php: the users site's
+// (UsersSiteUserLines), or those of a site that copies the page and keeps its folders for users
+// of its own.
+QStringList HandlerLines(const QString &file, const QStringList &users);
+QStringList UsersSiteUserLines();
+
 } // namespace server::xarquivos

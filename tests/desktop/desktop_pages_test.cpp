@@ -7,11 +7,16 @@
 //                               the right, the clock, the notes, a file manager
 //                               folder
 //   server/desktop/outro        a second desktop of the same users site
+//   server/desktop/ficheiros    the file manager (a file exchange page "troca"
+//                               from its own generator, linked) and the text
+//                               editor
 //   server/desktop/aula         the users site itself
 
 #include "../server/usuarios/users_fixture.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
+#include "server/xarquivos/xarquivos_editor.h"
+#include "server/xarquivos/xarquivos_site.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,7 +30,24 @@ class DesktopPagesTest : public servertest::ServerFixture
 public:
     QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/desktop"); }
 
-    QString publishDesktop(const QString &usersSite, const QString &name, bool everythingOff)
+    // The file exchange page "troca" of the users site, published by its own generator.
+    QString publishExchange(const QString &usersSite)
+    {
+        std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("peers")));
+        setText(*page, "Iniciais", QStringLiteral("troca"));
+        setText(*page, "Edit9", QStringLiteral("Compartidos"));
+        setText(*page, "Edit10", QStringLiteral("Persoais"));
+        setText(*page, "Edit11", QStringLiteral("Alumnado"));
+        testsupport::DialogScript script;
+        server::xarquivos::GeneratePages(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return out(QStringLiteral("peers/troca"));
+    }
+
+    QString publishDesktop(const QString &usersSite, const QString &name, bool everythingOff,
+                           const QString &exchange = {})
     {
         desktop::TDesktopW desk;
         desk.FormShow();
@@ -51,6 +73,13 @@ public:
             setText(desk, "calctxt", calculator + QStringLiteral("/calc1.htm"));
             setText(desk, "calcLabel", QStringLiteral("Calc <1>"));
         }
+        if (!exchange.isEmpty()) {
+            desk.find<QCheckBox>(QStringLiteral("haiCarpetas"))->setChecked(true);
+            desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->setText(exchange);
+            EXPECT_EQ(desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->text(), exchange);
+            desk.find<QCheckBox>(QStringLiteral("haiFerramentas"))->setChecked(true);
+            desk.find<QCheckBox>(QStringLiteral("HaiProcesador"))->setChecked(true);
+        }
         testsupport::DialogScript script;
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
@@ -70,6 +99,9 @@ TEST_F(DesktopPagesTest, PublishesTheDesktopsTheBrowserTestsUse)
         EXPECT_TRUE(QFileInfo(site + QStringLiteral("/index.php")).isFile()) << name;
         EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
     }
+    const QString files = publishDesktop(aula, QStringLiteral("ficheiros"), false, publishExchange(aula));
+    EXPECT_TRUE(QFileInfo(files + QStringLiteral("/troca/editor/index.htm")).isFile());
+    EXPECT_EQ(servertest::phpLintFailures(files), QStringList());
 }
 
 } // namespace

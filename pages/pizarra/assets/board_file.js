@@ -2,9 +2,16 @@
 // the attributes the board writes, its styles only the properties the board sets.
 var boardTags = {SPAN: 1, B: 1, I: 1, U: 1, BR: 1, DIV: 1, P: 1, IMG: 1, VIDEO: 1, AUDIO: 1, SOURCE: 1, STRONG: 1, EM: 1};
 var boardStyles = /^(position|left|top|right|bottom|width|height|z-index|opacity|filter|-ms-filter|transform|-webkit-transform|-moz-transform|-o-transform|color|background-color|background|font-size|font-weight|font-style|font-family|text-align|border|border-width|border-style|border-color|border-radius|padding|margin|display|cursor|line-height|box-sizing|border-top-width|border-right-width|border-bottom-width|border-left-width|border-top-style|border-right-style|border-bottom-style|border-left-style|border-top-color|border-right-color|border-bottom-color|border-left-color|padding-top|padding-right|padding-bottom|padding-left|border-top-left-radius|border-top-right-radius|border-bottom-left-radius|border-bottom-right-radius|background-image|background-position|background-repeat|background-size|background-attachment|background-origin|background-clip|inset)$/;
+// Folders outside the page whose media a board may show (a page that keeps its boards
+// elsewhere adds them), as addresses from the page.
+var boardMediaFolders = [];
 function safeMediaAddress(value, image) {
     var v = $.trim(value || "");
     if (image && /^data:image\/png;base64,[A-Za-z0-9+\/=]*$/.test(v)) return true;
+    for (var f = 0; f < boardMediaFolders.length; f++) {
+        var rest = v.substring(boardMediaFolders[f].length);
+        if (v.indexOf(boardMediaFolders[f]) == 0 && /^[A-Za-z0-9_.\-\/%]+$/.test(rest) && rest.indexOf("..") < 0) return true;
+    }
     return /^[A-Za-z0-9_.\-\/%]+$/.test(v) && v.indexOf("_resources/media/") >= 0 && v.indexOf("..") < 0;
 }
 function safeStyleValue(name, value) {
@@ -94,6 +101,11 @@ function openBoardText(text) {
             } else {
                 $("#pizarra").css({"background-image": "", height: "", display: "", "align-content": "", position: "",
                     "background-position": "", "background-repeat": "", "background-color": "", background: ""});
+                // A picture of the page's own media, or of a folder added above, as the background.
+                var picture = /background-image:\s*url\("?([^")]*)"?\)/.exec(fields[1]);
+                if (fields[1].indexOf("style=") == 0 && picture && picture[1] && safeMediaAddress(picture[1], true))
+                    $("#pizarra").css({"background-image": 'url("' + picture[1] + '")', "background-position": "center",
+                        "background-repeat": "no-repeat"});
             }
         }
     }

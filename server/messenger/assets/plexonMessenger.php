@@ -1,15 +1,8 @@
 <?php
 // {{CREDIT}}
 // Server script of the messenger: conversations, settings, avatars and attachments. The
-// writer, the reader and the rights come from the session of the users site, never from
-// request fields.
-require_once __DIR__ . '/plexonGuard.php';
-plx_start_session();
-include_once __DIR__ . '/cfg.php';
-include_once __DIR__ . '/paraUsu.php';
-$slogin_noauthpage = 0;
-$slogin_pagetitle = "";
-include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
+// writer, the reader and the rights come from the session, never from request fields.
+{{PROLOGUE}}
 if (!@date_default_timezone_set('{{TIME_ZONE}}')) date_default_timezone_set('Europe/Madrid');
 
 // Limits that keep one user from making the page too large for everyone: the characters of a
@@ -25,8 +18,6 @@ define('PLX_POSTS_SHOWN', 300);
 $folderN = __DIR__ . '/../' . xmlDir;
 $xmlPath = $folderN . xmlFile;
 $cfgPath = $folderN . 'messengercfg.xml';
-$me = $slogin_Username;
-$myType = plx_user_type($me);
 
 // Every action is a POST: a link can neither read nor change anything here.
 $action = plx_post('action');
@@ -160,20 +151,13 @@ if ($action === 'isOpen') {
 }
 
 if ($action === 'getIdUser') {
-    plx_json(['userType' => $myType, 'userName' => (string) dameValor($me, 'NOM'),
-              'userCur' => (string) dameValor($me, 'CUR'), 'userGru' => (string) dameValor($me, 'GRU'),
-              'iduser' => $me]);
+    $info = messenger_user_info();
+    plx_json(['userType' => $myType, 'userName' => $info['name'], 'userCur' => $info['cur'],
+              'userGru' => $info['gru'], 'iduser' => $me]);
 }
 
 if ($action === 'getuserlist') {
-    $names = [];
-    $ids = [];
-    foreach ($slogin_user as $n => $user) {
-        $user = trim((string) $user);
-        if ($user === '' || $user === $me || fslogin_role_of($n) === 'admin') continue;
-        $names[] = (string) ($slogin_name[$n] ?? '');
-        $ids[] = $user;
-    }
+    list($names, $ids) = messenger_contacts();
     list($to, $messageIds) = messages_to_me(load_posts(false));
     plx_json(['listusername' => $names, 'listuserid' => $ids, 'lasmessageto' => $to, 'lasmessageid' => $messageIds]);
 }
@@ -230,7 +214,7 @@ if ($action === 'savePost') {
     $start = date('d:m:Y');
     $hour = date('G:i');
     $text = clean_post(plx_clean_text(plx_post('text'), true));
-    $valid = (($type === 'G' && $to === 'G') || ($type === 'P' && $to !== $me && plx_user_exists($to)))
+    $valid = (($type === 'G' && $to === 'G') || ($type === 'P' && $to !== $me && messenger_user_exists($to)))
         && trim(strip_tags($text, '<img><svg>')) !== '';
     $fits = strlen($text) <= PLX_POST_BYTES
         && plx_length(html_entity_decode(strip_tags($text), ENT_QUOTES | ENT_HTML5, 'UTF-8')) <= PLX_POST_CHARS;
@@ -280,7 +264,7 @@ if ($action === 'delPosts') {
 }
 
 if ($action === 'saveCFG') {
-    if ($myType !== 'profe') {
+    if (!$mayManage) {
         plx_json(['profundidade' => -1]);
     } else {
         $open = plx_post('is_o') === 'Y' ? 'Y' : 'N';
@@ -389,13 +373,9 @@ if ($action === 'saveFile') {
 }
 
 if ($action === 'isLegal') {
-    plx_json(['ti_user' => plx_user_exists($me)]);
+    plx_json(['ti_user' => messenger_user_exists($me)]);
 }
 
-if ($action === 'logout') {
-    $_SESSION['Username'] = null;
-    session_destroy();
-    plx_json(['status' => 'logout']);
-}
+if ($action === 'logout') messenger_logout();
 plx_unlock($lock);
 ?>

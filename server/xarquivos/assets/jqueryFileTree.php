@@ -2,14 +2,7 @@
 {{COMMENT_LINES}}
 // jQuery File Tree connector of the file exchange, version 1.01: one level of a folder the
 // session user may read, folders first, names and paths written as text.
-require_once __DIR__ . '/plexonGuard.php';
-plx_start_session();
-$slogin_noauthpage = 0;
-$slogin_pagetitle = "";
-include_once __DIR__ . '/paraUsu.php';
-include_once __DIR__ . '/' . profUname . '../' . uName . '/' . uName . '_lib.php';
-include_once __DIR__ . '/cfg.php';
-include_once __DIR__ . '/plexonFileManagerFunctions.php';
+{{USERS}}
 header('Content-Type: text/html;charset=utf-8');
 
 plx_require_same_origin();

@@ -4,14 +4,7 @@
 // request names is resolved and accepted only inside the folders that user may use; every
 // action but the download is a POST of this site's pages, and every change of the index is
 // made under one lock.
-require_once __DIR__ . '/plexonGuard.php';
-plx_start_session();
-$slogin_noauthpage = 0;
-$slogin_pagetitle = "";
-include_once __DIR__ . '/paraUsu.php';
-include_once __DIR__ . '/' . profUname . '../' . uName . '/' . uName . '_lib.php';
-include_once __DIR__ . '/cfg.php';
-include_once __DIR__ . '/plexonFileManagerFunctions.php';
+{{USERS}}
 
 $action = plx_post('action');
 if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && plx_get('action') === 'download') {
@@ -74,26 +67,14 @@ switch ($action) {
 case 'getIdUser':
     $user = xa_user();
     $teacher = xa_is_teacher();
-    $name = dameValor($user, 'NOM');
-    $pupils = [];
-    if (is_array($slogin_user))
-        foreach ($slogin_user as $i => $login) {
-            $login = is_string($login) ? trim($login) : '';
-            if ($login === '' || !plx_valid_login($login)) continue;
-            $type = plx_user_type($login);
-            $role = dameValor($login, 'ROL');
-            if ($type === 'admin' || $type === 'profe' || $role === 'admin' || $role === 'profe') continue;
-            if ($type === $name) $pupils[$login] = dameValor($login, 'NOM');
-        }
+    $profile = xa_profile();
+    $pupils = xa_pupils();
     $personal = xa_site() . ($teacher ? profeFold : aluFold) . $user;
     if (!is_dir($personal) && @mkdir($personal, 0777))
         @file_put_contents($personal . '/index.php', '<?php' . "// {{CREDIT}}" . '//XARQUIVOS-dummy php' . '?>');
     $roots = xa_roots();
-    plx_json(['allUser' => $pupils ? $pupils : [], 'userN' => $user,
-              'userType' => $teacher ? (in_array(dameValor($user, 'ROL'), ['admin', 'profe'], true)
-                                        ? dameValor($user, 'ROL') : plx_user_type($user))
-                                     : plx_user_type($user),
-              'userName' => $name, 'userCur' => dameValor($user, 'CUR'), 'userGru' => dameValor($user, 'GRU'),
+    plx_json(['allUser' => $pupils ? $pupils : [], 'userN' => $user, 'userType' => $profile['type'],
+              'userName' => $profile['name'], 'userCur' => $profile['cur'], 'userGru' => $profile['gru'],
               'roots' => (object) ['0' => '../' . sharedFold, '1' => '../' . ($teacher ? profeFold : aluFold) . $user . '/',
                           '2' => $teacher ? '../' . aluFold : '']]);
     break;
@@ -261,8 +242,7 @@ case 'rotateImg':
     break;
 
 case 'logout':
-    fslogin_end_session();
-    unset($_SESSION['Username']);
+    xa_end_session();
     plx_json(['status' => 'logout']);
     break;
 }

@@ -22,19 +22,57 @@ define('XA_COMMENT_CHARS', 2000);
 // Entries the index may hold.
 define('XA_MAX_ENTRIES', 50000);
 
-function xa_user()
-{
-    return isset($_SESSION['Username']) && is_string($_SESSION['Username']) ? $_SESSION['Username'] : '';
-}
+// The acting user, from the users site's login library. A site that keeps these folders for
+// users of its own defines these five functions before it includes this file.
+if (!function_exists('xa_user')) {
+    function xa_user()
+    {
+        return isset($_SESSION['Username']) && is_string($_SESSION['Username']) ? $_SESSION['Username'] : '';
+    }
 
-// Teachers' rights come from the role the users site stores apart from the type.
-function xa_is_teacher()
-{
-    $user = xa_user();
-    if ($user === '' || !function_exists('dameValor')) return false;
-    $role = dameValor($user, 'ROL');
-    if (!is_string($role) || $role === '') $role = dameValor($user, 'TIP');
-    return $role === 'profe' || $role === 'admin';
+    // Teachers' rights come from the role the users site stores apart from the type.
+    function xa_is_teacher()
+    {
+        $user = xa_user();
+        if ($user === '' || !function_exists('dameValor')) return false;
+        $role = dameValor($user, 'ROL');
+        if (!is_string($role) || $role === '') $role = dameValor($user, 'TIP');
+        return $role === 'profe' || $role === 'admin';
+    }
+
+    // The user's full name, type ("profe" or "admin" for a teacher), course and group.
+    function xa_profile()
+    {
+        $user = xa_user();
+        $role = dameValor($user, 'ROL');
+        $type = xa_is_teacher() && in_array($role, ['admin', 'profe'], true) ? $role : plx_user_type($user);
+        return ['name' => dameValor($user, 'NOM'), 'type' => $type, 'cur' => dameValor($user, 'CUR'),
+                'gru' => dameValor($user, 'GRU')];
+    }
+
+    // A teacher's pupils, login => full name: those whose teacher is the teacher's full name.
+    function xa_pupils()
+    {
+        global $slogin_user;
+        $name = dameValor(xa_user(), 'NOM');
+        $pupils = [];
+        if (is_array($slogin_user))
+            foreach ($slogin_user as $login) {
+                $login = is_string($login) ? trim($login) : '';
+                if ($login === '' || !plx_valid_login($login)) continue;
+                $type = plx_user_type($login);
+                $role = dameValor($login, 'ROL');
+                if ($type === 'admin' || $type === 'profe' || $role === 'admin' || $role === 'profe') continue;
+                if ($type === $name) $pupils[$login] = dameValor($login, 'NOM');
+            }
+        return $pupils;
+    }
+
+    function xa_end_session()
+    {
+        fslogin_end_session();
+        unset($_SESSION['Username']);
+    }
 }
 
 function xa_site() { return dirname(__DIR__) . '/'; }

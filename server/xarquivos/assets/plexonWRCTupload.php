@@ -2,14 +2,7 @@
 {{COMMENT_LINES}}
 // Stores a recording of the recorder in the user's personal folder (the folder the page names
 // below it) and indexes it; a plain ".webm" or ".ogg" name, within the file size and the quota.
-require_once __DIR__ . '/plexonGuard.php';
-plx_start_session();
-$slogin_noauthpage = 0;
-$slogin_pagetitle = "";
-include_once __DIR__ . '/paraUsu.php';
-include_once __DIR__ . '/' . profUname . '../' . uName . '/' . uName . '_lib.php';
-include_once __DIR__ . '/cfg.php';
-include_once __DIR__ . '/plexonFileManagerFunctions.php';
+{{USERS}}
 
 plx_require_same_origin();
 $roots = xa_roots();

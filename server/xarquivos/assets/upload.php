@@ -3,14 +3,7 @@
 // Stores the files of the upload dialog in the folder it names, inside the user's folders only:
 // names of the allowed extensions that no server runs, pictures by content, SVG drawings
 // cleaned, no file past the site's size, count and quota.
-require_once __DIR__ . '/plexonGuard.php';
-plx_start_session();
-$slogin_noauthpage = 0;
-$slogin_pagetitle = "";
-include_once __DIR__ . '/paraUsu.php';
-include_once __DIR__ . '/' . profUname . '../' . uName . '/' . uName . '_lib.php';
-include_once __DIR__ . '/cfg.php';
-include_once __DIR__ . '/plexonFileManagerFunctions.php';
+{{USERS}}
 
 plx_require_same_origin();
 $reply = [];

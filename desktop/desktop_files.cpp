@@ -1,0 +1,285 @@
+#include "desktop_files.h"
+
+#include "desktop_rewrite.h"
+#include "formkit/form.h"
+#include "formkit/guard.h"
+#include "formkit/widgets.h"
+#include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
+#include "server/frame/server_frame.h"
+#include "server/xarquivos/xarquivos_site.h"
+#include "shell/folders.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/paths.h"
+#include "shell/product.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace desktop {
+
+namespace {
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString text(const formkit::Form &form, const char *name)
+{
+    if (auto *folder = form.find<formkit::DirectoryEdit>(latin(name)))
+        return folder->text();
+    auto *edit = form.find<QLineEdit>(latin(name));
+    return edit ? edit->text() : QString();
+}
+
+bool on(const formkit::Form &form, const char *name)
+{
+    auto *box = form.find<QCheckBox>(latin(name));
+    return box && box->isChecked();
+}
+
+QString linkedFolder(const formkit::Form &form)
+{
+    QString folder = text(form, "DirectorioXestor").trimmed();
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
+    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
+}
+
+// A folder name that can stand in paths, script and PHP literals as it is.
+bool plainName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,200}$"));
+    return plain.match(name).hasMatch();
+}
+
+// A copied users site, told from the tool's own folders by its login files.
+void deleteUsersCopy(const QString &tool, const QString &users)
+{
+    if (!plainName(users))
+        return;
+    const QString folder = tool + users + QLatin1Char('/');
+    if (QFileInfo(folder + users + QStringLiteral("_lib.php")).isFile() &&
+        QFileInfo(folder + users + QStringLiteral("_slogin.php")).isFile())
+        shell::DeleteFolderTree(folder);
+}
+
+// The copy keeps no run-time data of the linked page: its work folder is made
+// anew, empty, with the kinds' folders and their placeholders.
+void emptyWorkFolder(const QString &linked, const QString &tool, const QString &work)
+{
+    const QString base = tool + QStringLiteral("plexonWorkFiles/");
+    shell::DeleteFolderTree(base);
+    const QString marker = QStringLiteral("XARQUIVOS");
+    server::WriteDataFolderGuard(base, marker, {});
+    const QString rules = linked + QStringLiteral("/plexonWorkFiles/.htaccess");
+    if (QFileInfo(rules).isFile())
+        QFile::copy(rules, base + QStringLiteral(".htaccess"));
+    server::WriteDataFolderGuard(base + work, marker, {});
+    for (const char *kind : {"_Shared", "_Profesorado", "_Alumnado"})
+        server::WriteDataFolderGuard(base + work + QLatin1Char('/') + work + latin(kind), marker,
+                                     {});
+}
+
+// The tool's old users-site include gives way to the desktop's session: a visitor is sent to
+// the desktop's login.
+QString desktopPrologue()
+{
+    return QStringLiteral(
+        "require_once __DIR__ . \"/php/plexonDesktopFiles.php\"; if (xa_user() === '') { "
+        "header('Location: ../index.php'); exit; } error_reporting(E_ALL & ~E_NOTICE);");
+}
+
+void copyIfThere(const QString &source, const QString &target)
+{
+    if (!QFileInfo(source).isFile())
+        return;
+    QFile::remove(target);
+    QFile::copy(source, target);
+}
+
+void writeEditor(const QString &root, const QString &tool)
+{
+    const QString from = shell::ProgramFolder + QStringLiteral("Arquivos/summernote/");
+    const QString to = root + QStringLiteral("plexonFiles/summernote/");
+    QDir().mkpath(to + QStringLiteral("lang"));
+    QDir().mkpath(to + QStringLiteral("font"));
+    for (const QString &font : shell::ListFiles(from + QStringLiteral("font")))
+        copyIfThere(from + QStringLiteral("font/") + font, to + QStringLiteral("font/") + font);
+    for (const char *file : {"summernote-lite.min.css", "summernote-lite.min.js",
+                             "summernote-lite.min.js.LICENSE.txt", "summernote-lite.min.js.map"})
+        copyIfThere(from + latin(file), to + latin(file));
+    const QString locale = EditorLocale();
+    const QString lang = QStringLiteral("lang/summernote-") + locale + QStringLiteral(".min.js");
+    copyIfThere(from + lang, to + lang);
+    copyIfThere(from + lang + QStringLiteral(".LICENSE.txt"),
+                to + lang + QStringLiteral(".LICENSE.txt"));
+
+    const QString editor = tool + QStringLiteral("editor/");
+    QDir().mkpath(editor);
+    const auto script = [](const QString &source) {
+        return QStringLiteral("<script src=\"") + source.toHtmlEscaped() +
+               QStringLiteral("\"></script>");
+    };
+    const QString html = pagekit::HtmlLangLine();
+    pagekit::WriteLines(
+        editor + QStringLiteral("index.htm"),
+        {html.isEmpty() ? QStringLiteral("<html>") : html, QStringLiteral("<head>"),
+         QStringLiteral("<meta charset=\"UTF-8\">"), QStringLiteral("<title></title>"),
+         script(QStringLiteral("../../plexonFiles/js/jquery.js")),
+         QStringLiteral("<link href=\"../../plexonFiles/summernote/summernote-lite.min.css\" "
+                        "rel=\"stylesheet\">"),
+         script(QStringLiteral("../../plexonFiles/summernote/summernote-lite.min.js")),
+         script(QStringLiteral("../../plexonFiles/summernote/") + lang),
+         script(QStringLiteral("plexonEditor.js")), QStringLiteral("</head>"),
+         QStringLiteral("<body>"), QStringLiteral("<div id=\"summernote\"></div>"),
+         QStringLiteral("</body>"), QStringLiteral("</html>")});
+    pagekit::WriteLines(editor + QStringLiteral("plexonEditor.js"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/desktop/files/plexonEditor.js"),
+                            {{QStringLiteral("CREDIT"), shell::CreditLine},
+                             {QStringLiteral("LANG"), pagekit::Quoted(locale)}})));
+}
+
+} // namespace
+
+QString FileManagerFolder(const formkit::Form &form)
+{
+    const QString folder = linkedFolder(form);
+    return folder.isEmpty() ? QString() : shell::SanitizeFileName(shell::FileNamePart(folder));
+}
+
+QString FileManagerWork(const formkit::Form &form)
+{
+    const QString folder = linkedFolder(form);
+    if (folder.isEmpty())
+        return {};
+    QFile cfg(folder + QStringLiteral("/php/cfg.php"));
+    if (cfg.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression pupils(QStringLiteral(
+            "^define \\(\"aluFold\", \"plexonWorkFiles/([^/\"]+)/\\1_Alumnado/\"\\);"));
+        for (const QString &line : pagekit::TextLines(QString::fromUtf8(cfg.readAll())))
+            if (const auto match = pupils.match(line);
+                match.hasMatch() && plainName(match.captured(1)))
+                return match.captured(1);
+    }
+    return FileManagerFolder(form);
+}
+
+QString EditorLocale()
+{
+    const shell::Language *language = shell::CurrentLanguage();
+    if (!language)
+        return {};
+    static const std::pair<const char *, const char *> locales[] = {
+        {"Galego1", "gl-ES"},     {"Castellano1", "es-ES"}, {"Aragones", "es-ES"},
+        {"Asturianu", "es-ES"},   {"Catal1", "ca-ES"},      {"Portugus1", "pt-PT"},
+        {"PortugusBR1", "pt-BR"}, {"Russian1", "ru-RU"},    {"Rumano", "ro-RO"},
+        {"Frances1", "fr-FR"},    {"Italiano", "it-IT"},    {"English1", "en-US"},
+        {"Euskera1", "es-EU"}};
+    for (const auto &[item, locale] : locales)
+        if (std::string_view(language->menuItem) == item)
+            return latin(locale);
+    return {};
+}
+
+void WriteFileManager(const formkit::Form &form, const QString &root)
+{
+    const QString linked = linkedFolder(form);
+    if (!on(form, "haiCarpetas") || linked.isEmpty())
+        return;
+    const QString x = FileManagerFolder(form);
+    const QString work = FileManagerWork(form);
+    const QString tool = root + x + QLatin1Char('/');
+    shell::CopyFolderContents(linked, root.chopped(1));
+    if (plainName(work))
+        emptyWorkFolder(linked, tool, work);
+
+    // The users site's name; the copy of a users site the page carried goes.
+    const QString users = shell::FileNamePart(text(form, "DirectorioUsuarios"));
+    const QString paraPath = tool + QStringLiteral("php/paraUsu.php");
+    const QStringList para = readLines(paraPath);
+    const LineMatch nameLine = Prefix(QStringLiteral("define (\"uName\""));
+    static const QRegularExpression named(
+        QStringLiteral("^define \\(\"uName\", ?\"([^\"]*)\"\\);"));
+    QStringList carried;
+    for (int i = 1; i < para.size(); ++i)
+        if (const auto match = named.match(para.at(i)); match.hasMatch())
+            carried << match.captured(1);
+    const Rewritten newPara = RewriteLines(
+        para,
+        {LineRule(nameLine).replace(QStringLiteral("define (\"uName\",\"") +
+                                    server::PhpString(users) + QStringLiteral("\");"))},
+        1);
+    pagekit::WriteLines(paraPath, newPara.lines);
+    if (newPara.hits.value(0) > 0) {
+        carried << users;
+        for (const QString &site : carried)
+            deleteUsersCopy(tool, site);
+    }
+
+    // The desktop window has its own title and log-out button.
+    const QString indexPath = tool + QStringLiteral("index.php");
+    pagekit::WriteLines(
+        indexPath,
+        RewriteLines(readLines(indexPath),
+                     {LineRule(Contains(QStringLiteral("<div id=\"header\">"))).blank(),
+                      LineRule(Contains(QStringLiteral("_lib.php\";"))).replace(desktopPrologue())},
+                     1)
+            .lines);
+
+    const QStringList desktopUsers = {
+        QStringLiteral("require_once __DIR__ . '/plexonDesktopFiles.php';")};
+    const QString php = tool + QStringLiteral("php/");
+    for (const char *handler :
+         {"upload.php", "plexonFileManager.php", "plexonWRCTupload.php", "jqueryFileTree.php"})
+        pagekit::WriteLines(php + latin(handler),
+                            server::xarquivos::HandlerLines(latin(handler), desktopUsers));
+    pagekit::WriteLines(php + QStringLiteral("plexonDesktopFiles.php"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/desktop/files/plexonDesktopFiles.php"),
+                            {{QStringLiteral("CREDIT"), shell::CreditLine}})));
+
+    // The pupils' tree of a teacher keeps his own pupils' folders.
+    const QString scriptPath = tool + QStringLiteral("js/plexonFileManager.js");
+    const QStringList script = readLines(scriptPath);
+    if (!work.isEmpty() && FindLine(script, Prefix(QStringLiteral("//showAlumnado:")), 1) >= 0) {
+        QStringList lines =
+            RewriteLines(script,
+                         {LineRule(Prefix(QStringLiteral("//showAlumnado:"))).stop(),
+                          LineRule(Prefix(QStringLiteral("//showAlumnado_end"))).blank().resume()},
+                         1, Hidden::Blank)
+                .lines;
+        lines += pagekit::TextLines(pagekit::FillTemplate(
+            QStringLiteral(":/desktop/files/showAlumnado.js"),
+            {{QStringLiteral("ROOT"),
+              pagekit::Quoted(QStringLiteral("../plexonWorkFiles/") + work + QLatin1Char('/') +
+                              work + QStringLiteral("_Alumnado/"))}}));
+        pagekit::WriteLines(scriptPath, lines);
+    }
+
+    // A desktop window has no room below the viewer's and the tabs' button bars.
+    const QString stylePath = tool + QStringLiteral("css/plexonFileManager.css");
+    pagekit::WriteLines(stylePath, readLines(stylePath)
+                                       << QStringLiteral(".butBarVisor{bottom:0 !important}")
+                                       << QStringLiteral(".butBarFM{bottom:38px !important}"));
+
+    if (on(form, "HaiProcesador"))
+        writeEditor(root, tool);
+}
+
+} // namespace desktop

@@ -1,0 +1,136 @@
+// Publishes the class desktop whose messenger and whiteboard the HTTP and
+// browser tests play, into the web pages folder:
+//   server/desktop_mw/mw     class A of the users site "aula" (coord/c00rd
+//                            coordinator, luis/lu1s and marta/m4rta teachers,
+//                            Ana/an4pass, berto/b3rto, carla/c4rla and
+//                            alu01/clave01 to alu30/clave30 pupils) with the
+//                            messenger page "Mese 1" linked (published by the
+//                            messenger's own generator, then used: a post, an
+//                            avatar, an attachment), the file manager (the file
+//                            exchange page "troca" from its own generator) and
+//                            the whiteboard page "pizarra" (from its own
+//                            generator: saving, new texts and connectors on)
+//   server/desktop_mw/aula   the users site itself
+
+#include "../server/usuarios/users_fixture.h"
+#include "desktop/desktop_editor.h"
+#include "desktop/desktop_site.h"
+#include "server/messenger/messenger_editor.h"
+#include "server/messenger/messenger_page.h"
+#include "server/xarquivos/xarquivos_editor.h"
+#include "server/xarquivos/xarquivos_site.h"
+#include "shell/activity_types.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class DesktopMwPagesTest : public servertest::ServerFixture
+{
+public:
+    QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/desktop_mw"); }
+
+    // The messenger page, published by its own generator and then used.
+    QString publishMessenger(const QString &usersSite)
+    {
+        std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
+        QDir().mkpath(out(QStringLiteral("pages")));
+        setText(*page, "Iniciais", QStringLiteral("Mese 1"));
+        setText(*page, "txt1", QStringLiteral("Pechado"));
+        setText(*page, "txt2", QStringLiteral("Volve máis tarde"));
+        setText(*page, "txt3", QStringLiteral("O mestre abrirao"));
+        for (int i = 1; i <= 8; ++i)
+            page->find<QCheckBox>(QStringLiteral("CheckBox%1").arg(i))->setChecked(true);
+        testsupport::DialogScript script;
+        server::messenger::GeneratePages(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        const QString folder = out(QStringLiteral("pages/")) + shell::SanitizeFileName(QStringLiteral("Mese 1"));
+        const QString data = folder + QStringLiteral("/plexonWorkFiles/");
+        for (const QString &sub : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (sub.startsWith(QLatin1String("Mese")))
+                writeFile(data + sub + QStringLiteral("/Mese_1.xml"),
+                          "<?xml version=\"1.0\"?><mensa><item><id>0</id><start>01:01:2026</start><hour>9:00</hour>"
+                          "<text><![CDATA[old]]></text><type>G</type><from>Ana</from><to>G</to></item></mensa>");
+        writeFile(data + QStringLiteral("avatars/avatar_Ana.jpg"), "old");
+        writeFile(data + QStringLiteral("media/Ana_20260101090000.pdf"), "old");
+        return folder;
+    }
+
+    QString publishExchange(const QString &usersSite)
+    {
+        std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
+        setText(*page, "Iniciais", QStringLiteral("troca"));
+        setText(*page, "Edit9", QStringLiteral("Compartidos"));
+        setText(*page, "Edit10", QStringLiteral("Persoais"));
+        setText(*page, "Edit11", QStringLiteral("Alumnado"));
+        testsupport::DialogScript script;
+        server::xarquivos::GeneratePages(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return out(QStringLiteral("pages/troca"));
+    }
+
+    QString publishWhiteboard()
+    {
+        const shell::TypeDescriptor *type = shell::FindActivityType(QStringLiteral("MPIZARRA"));
+        EXPECT_TRUE(type);
+        std::unique_ptr<formkit::Form> page(shell::OperationsOf(*type).createEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
+        setText(*page, "Iniciais", QStringLiteral("pizarra"));
+        for (const char *box : {"HaiGardar", "ponTextoNuevo", "haiFlow"})
+            page->find<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
+        testsupport::DialogScript script;
+        shell::OperationsOf(*type).generatePages(*page, shell::PublishMode::Folder, false);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return out(QStringLiteral("pages/pizarra"));
+    }
+
+    void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+    }
+
+    QString publishDesktop(const QString &usersSite, const QString &messenger, const QString &exchange,
+                           const QString &board)
+    {
+        desktop::TDesktopW desk;
+        desk.FormShow();
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(root());
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioMessenger"))->setText(messenger);
+        desk.find<QCheckBox>(QStringLiteral("haiMensaxes"))->setChecked(true);
+        setText(desk, "Iniciais", QStringLiteral("mw"));
+        setText(desk, "mensaxesLabel", QStringLiteral("Mensaxes"));
+        desk.find<QCheckBox>(QStringLiteral("haiCarpetas"))->setChecked(true);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->setText(exchange);
+        desk.find<QCheckBox>(QStringLiteral("haiFerramentas"))->setChecked(true);
+        desk.find<QCheckBox>(QStringLiteral("HaiPizarra"))->setChecked(true);
+        desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioPizarra"))->setText(board);
+        testsupport::DialogScript script;
+        desktop::GeneratePages(desk, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return root() + QStringLiteral("/mw");
+    }
+};
+
+TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
+{
+    QDir(root()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(root()));
+    fillClass();
+    addClassOfThirty();
+    const QString aula = publishUsers(QStringLiteral("aula"), root());
+    const QString site = publishDesktop(aula, publishMessenger(aula), publishExchange(aula), publishWhiteboard());
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/Mese_1/index.php")).isFile());
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/pizarra/pizarra.htm")).isFile());
+    EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
+}
+
+} // namespace
