@@ -11,7 +11,7 @@ import path from 'node:path';
 import { webPagesDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
 import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip as noDesktop, desk, loggedIn, rows } from './desktop_site.mjs';
+import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows } from './desktop_site.mjs';
 
 const wordSearch = path.join(webPagesDir, 'sopa', 'list');
 const reportPackage = path.join(webPagesDir, 'paquete', 'aula');

@@ -44,6 +44,16 @@ export async function act(client, form, { site = desk, token = client.token, ori
 
 // The rows of a query of the served desktop's database, scrambled values decoded with its key
 // (the PHP key file of the site).
+// The rows of a query on the tables that keep their values in the clear (the library's, the
+// links'): decoding them as rows() does could, under some keys, turn a plain name into another
+// valid text.
+export function plainRows(root, sql, site = 'escritorio') {
+    const folder = path.join(root, 'desktop', site);
+    const code = `require 'php/paraUsu.php'; $d = new PDO('sqlite:' . dbFolder . '/' . uName . '.db'); ` +
+        `echo json_encode($d->query(${JSON.stringify(sql)})->fetchAll(PDO::FETCH_NUM));`;
+    return JSON.parse(String(execFileSync(phpPath, ['-r', code], { cwd: folder })));
+}
+
 export function rows(root, sql, site = 'escritorio') {
     const folder = path.join(root, 'desktop', site);
     const code = `require 'php/paraUsu.php'; $d = new PDO('sqlite:' . dbFolder . '/' . uName . '.db'); ` +
