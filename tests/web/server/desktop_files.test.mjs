@@ -171,6 +171,24 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
     assert.equal(page.status, 302);
 });
 
+test('thirty pupils uploading into the shared folder at once: thirty files, thirty records', { skip }, async () => {
+    const { root, php } = await serve();
+    const w = work(root);
+    const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) => {
+        const n = String(i + 1).padStart(2, '0');
+        return user(php, `alu${n}`, `clave${n}`);
+    }));
+    await Promise.all(pupils.map(async (pupil, i) => {
+        const name = `traballo ${i + 1}.txt`;
+        JSON.parse(await upload(pupil, name, { fType: '0' }));
+        await fm(pupil, { action: 'addXml', fName: '', fileName: name, coment: `n${i + 1}`, fType: '0' });
+    }));
+    assert.equal(fs.readdirSync(w.shared).filter((f) => f.startsWith('traballo')).length, 30);
+    const records = fs.readFileSync(w.index, 'utf8').match(/<file>/g) || [];
+    assert.equal(records.length, 30);
+    for (let i = 1; i <= 30; i++) assert.ok(fs.readFileSync(w.index, 'utf8').includes(`<![CDATA[n${i}]]>`), `record ${i}`);
+});
+
 async function desktop(t, php, name, password) {
     const page = await openSitePage(t, php.url(`${files}/index.php`));
     await submitLogin(page, name, password);
