@@ -156,13 +156,22 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
     assert.doesNotMatch(listing, /index\.php/);
 
     // The changing actions by GET, from another site, or without the page's token.
+    await fm(carla, { action: 'makeDir', fName: 'propio', fType: '1' });
+    assert.ok(fs.existsSync(path.join(w.pupils, 'carla', 'propio')), 'the page\'s own request is made');
     await carla.request(`${tool}/php/plexonFileManager.php?action=makeDir&fName=porGet&fType=1`);
     await fm(carla, { action: 'makeDir', fName: 'alleo', fType: '1' }, { token: false, origin: 'http://localhost:1' });
     await fm(carla, { action: 'makeDir', fName: 'sen', fType: '1' }, { token: false });
     await upload(carla, 'alleo.txt', { token: false });
     for (const name of ['porGet', 'alleo', 'sen', 'alleo.txt']) assert.ok(!fs.existsSync(path.join(w.pupils, 'carla', name)), name);
-    await fm(carla, { action: 'makeDir', fName: 'propio', fType: '1' });
-    assert.ok(fs.existsSync(path.join(w.pupils, 'carla', 'propio')), 'the page\'s own request is made');
+    const foreign = { token: false, origin: 'http://localhost:1' };
+    for (const form of [{ action: 'deleteFile', fName: `${own}a.txt` },
+                        { action: 'renameFile', fName: `${own}a.txt`, newname: `${own}b.txt` },
+                        { action: 'moveFile', m_file: `../${own}a.txt`, m_dir: `../${own}propio/`, n_file: 'a.txt' },
+                        { action: 'copyFile', m_file: `../${own}a.txt`, m_dir: `../${own}propio/`, n_file: 'c.txt', fType: '1' },
+                        { action: 'deleteDir', fName: 'propio', fType: '1' }])
+        await fm(carla, form, foreign);
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, 'carla')).sort(), ['a.txt', 'index.php', 'ligazon', 'propio']);
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, 'carla', 'propio')), ['index.php']);
 
     // A visitor gets nothing: no folder, no listing, the page sends him to the desktop's login.
     const nobody = new Client(php.origin);
