@@ -9,6 +9,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { Client, openSitePage, submitLogin, clickAtItsPlace } from './common.mjs';
 import { serveSites, skip as deskSkip, loggedIn } from './desktop_site.mjs';
+import { execFileSync } from 'node:child_process';
+import { phpPath } from '../php.mjs';
 
 const files = '/desktop/ficheiros';
 const tool = `${files}/troca`;
@@ -138,6 +140,12 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
         assert.ok(!/secret|define|SQLite|root:/.test(sent.text), `download ${fName}`);
     }
     assert.ok(fs.existsSync(path.join(w.pupils, 'berto', 'segredo.txt')), 'another pupil\'s file stays');
+    const picture = path.join(w.pupils, 'berto', 'foto.png');
+    execFileSync(phpPath, ['-r', `$i = imagecreatetruecolor(4, 2); imagepng($i, ${JSON.stringify(picture)});`]);
+    const before = fs.readFileSync(picture);
+    for (const file of [`../plexonWorkFiles/${w.name}/${w.name}_Alumnado/berto/foto.png`, `../${own}../berto/foto.png`])
+        await fm(carla, { action: 'rotateImg', file, rot: '-90', type: 'png' });
+    assert.ok(fs.readFileSync(picture).equals(before), 'another pupil\'s picture is not turned');
     for (const [fName, fType] of [['berto/x', '2'], ['x', '2'], ['../../x', '1'], ['../carla2', '1']]) {
         await fm(carla, { action: 'makeDir', fName, fType });
         await fm(carla, { action: 'deleteDir', fName: fName.replace('/x', ''), fType });
