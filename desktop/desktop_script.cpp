@@ -77,9 +77,7 @@ QString DesktopScript(const formkit::Form &form)
     const bool library = on(form, "haiLibreria");
 
     const auto quoted = [&form](const char *name) { return pagekit::Quoted(text(form, name)); };
-    const auto value = [&form](const char *name) {
-        return QString::number(pagekit::SpinValue(form, name));
-    };
+    const auto value = [&form](const char *name) { return QString::number(pagekit::SpinValue(form, name)); };
     QStringList settings = {
         QStringLiteral("sesionTitulo: ") + quoted("sesionTitulo"),
         QStringLiteral("sesionPregunta: ") + quoted("sesionPregunta"),
@@ -93,37 +91,16 @@ QString DesktopScript(const formkit::Form &form)
         QStringLiteral("messenger: ") + pagekit::Quoted(messenger),
     };
     // The user administration's texts, and the minimum password length.
-    for (const char *name : {"txtPersonalData",
-                             "txtBPD",
-                             "Alumnado",
-                             "tnewUsu",
-                             "NomeCompleto",
-                             "_01Contrasinal",
-                             "tuser",
-                             "tfullname",
-                             "tcur",
-                             "tgru",
-                             "ph_nomecompleto",
-                             "ph_01contrasinal",
-                             "datosClose",
-                             "datosAceptar",
-                             "deleusu",
-                             "alertUsuPregunta",
-                             "alertUsu",
-                             "alertUsu1",
-                             "alertUsu2",
-                             "erAlldata",
-                             "pwd_inicio",
-                             "okUsu",
-                             "okUsu1",
-                             "txtCoordinador"})
+    for (const char *name : {"txtPersonalData", "txtBPD", "Alumnado", "tnewUsu", "NomeCompleto", "_01Contrasinal",
+                             "tuser", "tfullname", "tcur", "tgru", "ph_nomecompleto", "ph_01contrasinal",
+                             "datosClose", "datosAceptar", "deleusu", "alertUsuPregunta", "alertUsu", "alertUsu1",
+                             "alertUsu2", "erAlldata", "pwd_inicio", "okUsu", "okUsu1", "txtCoordinador"})
         settings << latin(name) + QStringLiteral(": ") + quoted(name);
     for (const char *key : {"profes", "Profes", "Engadir", "Cursos", "Grupos"})
         settings << latin(key) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     settings << QStringLiteral("minPassword: ") + value("SpinEdit1");
     if (calc)
-        settings << QStringLiteral("calcW: ") + value("calcW")
-                 << QStringLiteral("calcH: ") + value("calcH")
+        settings << QStringLiteral("calcW: ") + value("calcW") << QStringLiteral("calcH: ") + value("calcH")
                  << QStringLiteral("calcLabel: ") + quoted("calcLabel")
                  << QStringLiteral("calcFolder: ") +
                         pagekit::Quoted(siteFolder(shell::FolderPart(calculator)))
@@ -133,25 +110,23 @@ QString DesktopScript(const formkit::Form &form)
                  << QStringLiteral("editorLabel: ") + quoted("procesadorLabel")
                  << QStringLiteral("noFile: ") + quoted("txtUp4")
                  << QStringLiteral("closeText: ") +
-                        pagekit::Quoted(shell::RemoveAmpersands(
-                            shell::UiText(QStringLiteral("BConfigPechar"))));
+                        pagekit::Quoted(shell::RemoveAmpersands(shell::UiText(QStringLiteral("BConfigPechar"))));
     if (editor) {
         settings << QStringLiteral("work: ") + pagekit::Quoted(FileManagerWork(form));
         for (const char *name : {"txtUp5", "txtUp6", "txtUp7", "txtUp8", "txtUp9"})
             settings << latin(name) + QStringLiteral(": ") + quoted(name);
         for (const auto &[name, key] :
-             {std::pair{"saveText", "Gardar"}, std::pair{"saveAsText", "Gardarcomo"},
-              std::pair{"openText", "Abrir1"}, std::pair{"errorText", "MError"},
-              std::pair{"cancelText", "PalabraCancelar"}, std::pair{"acceptText", "eAceptar"},
-              std::pair{"folderText", "Carpeta"}, std::pair{"deleteText", "Borrar"},
-              std::pair{"deleteQuestion", "MBorraT"}})
+             {std::pair{"saveText", "Gardar"}, std::pair{"saveAsText", "Gardarcomo"}, std::pair{"openText", "Abrir1"},
+              std::pair{"errorText", "MError"}, std::pair{"cancelText", "PalabraCancelar"},
+              std::pair{"acceptText", "eAceptar"}, std::pair{"folderText", "Carpeta"},
+              std::pair{"deleteText", "Borrar"}, std::pair{"deleteQuestion", "MBorraT"}})
             settings << latin(name) + QStringLiteral(": ") +
                             pagekit::Quoted(shell::RemoveAmpersands(shell::UiText(latin(key))));
     }
     if (board) {
         const QString folder = text(form, "DirectorioPizarra").trimmed();
-        settings << QStringLiteral("board: ") + pagekit::Quoted(shell::SanitizeFileName(folder.mid(
-                                                    folder.lastIndexOf(QLatin1Char('/')) + 1)));
+        settings << QStringLiteral("board: ") +
+                        pagekit::Quoted(shell::SanitizeFileName(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1)));
     }
 
     // The library's and the links' texts and the size of a new link.
@@ -169,11 +144,9 @@ QString DesktopScript(const formkit::Form &form)
 
     QString globals;
     if (clock)
-        globals +=
-            QStringLiteral("var clock, digit_to_name, digits, positions, digit_holder, st; ");
+        globals += QStringLiteral("var clock, digit_to_name, digits, positions, digit_holder, st; ");
     globals += QStringLiteral(
-        "var userType, actualuser, userName, userCur, userGru; var users = [], names = [], curs = "
-        "[], grus = []; "
+        "var userType, actualuser, userName, userCur, userGru; var users = [], names = [], curs = [], grus = []; "
         "var lib_url = [], lib_w = [], lib_h = [], lib_txt = [], lib_co = []; "
         "var link_url = [], link_w = [], link_h = [], link_txt = [], link_ht = [], link_pu = []; "
         "var teacher = [], teacherName = [], tea = [], teacur = [], teagru = []; var plxSet = { ");
@@ -202,21 +175,20 @@ QString DesktopScript(const formkit::Form &form)
     if (board)
         toolOpeners += fragment("ready_board.js");
 
-    QString script =
-        QStringLiteral("//") + shell::CreditLine + QLatin1Char('\n') + globals + QLatin1Char('\n');
+    QString script = QStringLiteral("//") + shell::CreditLine + QLatin1Char('\n') + globals + QLatin1Char('\n');
     script += fragment(
         "ready.js",
         {{QStringLiteral("CLOCK"),
           clock ? fragment("ready_clock.js",
-                           {{QStringLiteral("DRAG"),
-                             on(form, "haiDrag") ? QStringLiteral("    clock.draggable();\n")
-                                                 : QString()}})
+                           {{QStringLiteral("DRAG"), on(form, "haiDrag")
+                                                         ? QStringLiteral("    clock.draggable();\n")
+                                                         : QString()}})
                 : QString()},
          {QStringLiteral("OPENERS"), openers},
          {QStringLiteral("TOOLS"), toolOpeners},
-         {QStringLiteral("SIDE"), side ? fragment("ready_side.js") : QString()},
-         {QStringLiteral("FULL"),
-          on(form, "ckbFullScreen") ? fragment("ready_full.js") : QString()},
+         {QStringLiteral("SIDE"),
+          side ? fragment("ready_side.js") : QString()},
+         {QStringLiteral("FULL"), on(form, "ckbFullScreen") ? fragment("ready_full.js") : QString()},
          {QStringLiteral("LINKS"), on(form, "haiLink") ? fragment("ready_links.js") : QString()}});
 
     script += fragment("teachers.js");
@@ -238,8 +210,7 @@ QString DesktopScript(const formkit::Form &form)
     // The menus open beside their buttons; a button the page lacks places nothing.
     QString place;
     const auto along = [&place](const char *menu, const char *button, const char *edge) {
-        place += QStringLiteral("    if ($('#%2').length) $('#%1 li ul').css('%3', "
-                                "$('#%2').position().%3 + 'px');\n")
+        place += QStringLiteral("    if ($('#%2').length) $('#%1 li ul').css('%3', $('#%2').position().%3 + 'px');\n")
                      .arg(latin(menu), latin(button), latin(edge));
     };
     if (!side) {
@@ -255,13 +226,11 @@ QString DesktopScript(const formkit::Form &form)
         "shell.js",
         {{QStringLiteral("BORDER"), latin(border)},
          {QStringLiteral("BORDER_CSS"), latin(borderCss)},
-         {QStringLiteral("LINE"),
-          on(form, "haiLinea") ? QStringLiteral("1px") : QStringLiteral("0px")},
+         {QStringLiteral("LINE"), on(form, "haiLinea") ? QStringLiteral("1px") : QStringLiteral("0px")},
          {QStringLiteral("SHADOW"), latin(shadow) + QStringLiteral(" rgba(50, 50, 50, 0.5)")},
          {QStringLiteral("SIZE"), side ? QStringLiteral("height") : QStringLiteral("width")},
          {QStringLiteral("NO_OWN_DATA"),
-          on(form, "haiUsu") ? QString()
-                             : QStringLiteral("                $('#buttonUsu').remove();\n")},
+          on(form, "haiUsu") ? QString() : QStringLiteral("                $('#buttonUsu').remove();\n")},
          {QStringLiteral("PLACE"), place}});
     script += fragment("admin.js");
     if (library || links)
@@ -279,16 +248,14 @@ QString DesktopScript(const formkit::Form &form)
     if (clock)
         script += fragment("clock.js");
     if (side)
-        script += fragment(
-            "place_name.js",
-            {{QStringLiteral("EDGE"), left ? QStringLiteral("left") : QStringLiteral("right")}});
+        script += fragment("place_name.js",
+                           {{QStringLiteral("EDGE"), left ? QStringLiteral("left") : QStringLiteral("right")}});
     return script;
 }
 
 void WriteDesktopScript(const formkit::Form &form, const QString &root)
 {
-    pagekit::WriteLines(root + QStringLiteral("js/plexonDesktop.js"),
-                        pagekit::TextLines(DesktopScript(form)));
+    pagekit::WriteLines(root + QStringLiteral("js/plexonDesktop.js"), pagekit::TextLines(DesktopScript(form)));
 }
 
 } // namespace desktop

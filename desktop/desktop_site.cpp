@@ -108,8 +108,7 @@ void copyWebFont(const QString &font, const QString &root)
     const QString name = font.mid(7, 100).trimmed();
     if (!pagekit::IsSafePageName(name))
         return;
-    copyFilesOf(installed(QStringLiteral("woff/") + name),
-                root + QStringLiteral("css/fonts/") + name);
+    copyFilesOf(installed(QStringLiteral("woff/") + name), root + QStringLiteral("css/fonts/") + name);
 }
 
 } // namespace
@@ -134,9 +133,8 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
         QStringLiteral("//") + shell::CreditLine,
         QStringLiteral("require_once __DIR__ . '/php/plexonDesktop.php'; $slogin_noauthpage = 0; "
                        "$slogin_pagetitle = \"\";"),
-        QStringLiteral(
-            "require_once __DIR__ . '/' . uName . '/' . uName . '.php'; include_once __DIR__ "
-            ". '/' . uName . '/' . uName . '_para.php';"),
+        QStringLiteral("require_once __DIR__ . '/' . uName . '/' . uName . '.php'; include_once __DIR__ "
+                       ". '/' . uName . '/' . uName . '_para.php';"),
         QStringLiteral("if (desk_user() === null) { include __DIR__ . '/' . uName . '/' . uName . "
                        "'_slogin.php'; exit; } error_reporting(E_ALL & ~E_NOTICE); $plxToken = "
                        "desk_token(); ?>"),
@@ -144,9 +142,8 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
         pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine(),
         QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + html(text(form, "EditTitulo")) +
             QStringLiteral("</title>"),
-        QStringLiteral(
-            "<meta name=\"plexon-token\" content=\"<?php echo htmlspecialchars($plxToken, "
-            "ENT_QUOTES); ?>\" />"),
+        QStringLiteral("<meta name=\"plexon-token\" content=\"<?php echo htmlspecialchars($plxToken, "
+                       "ENT_QUOTES); ?>\" />"),
     };
     Q_UNUSED(users);
     const auto css = [&page](const QString &href) {
@@ -169,7 +166,8 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
     script(QStringLiteral("js/plexonDesktop.js"));
     if (on(form, "haiFerramentas") && !x.isEmpty())
         script(x + QStringLiteral("/js/jqueryFileTree.js"));
-    page << QStringLiteral("</head>") << QStringLiteral("<body><div id=\"plexonMain\"></div>")
+    page << QStringLiteral("</head>")
+         << QStringLiteral("<body><div id=\"plexonMain\"></div>")
          << QStringLiteral("<script>$(function () { setInterval(function () { "
                            "$.get('php/refresh.php'); }, 240 * 1000); });</script>")
          << QStringLiteral("<div id=\"bottomBar\">");
@@ -249,10 +247,10 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
     rules += QStringLiteral("<li id=\"length\" class=\"invalid\">") + html(text(form, "pwd_l")) +
              QStringLiteral("</li></ul></div>");
     page << rules;
-    for (const char *name :
-         {"jspanel.min.js", "jspanel.contextmenu.min.js", "jspanel.datepicker.min.js",
-          "jspanel.dock.min.js", "jspanel.hint.min.js", "jspanel.layout.min.js",
-          "jspanel.modal.min.js", "jspanel.tooltip.min.js"})
+    for (const char *name : {"jspanel.min.js", "jspanel.contextmenu.min.js",
+                             "jspanel.datepicker.min.js", "jspanel.dock.min.js",
+                             "jspanel.hint.min.js", "jspanel.layout.min.js",
+                             "jspanel.modal.min.js", "jspanel.tooltip.min.js"})
         script(QStringLiteral("plexonFiles/jspanel/") + latin(name));
     page << QStringLiteral("</body></html>");
     pagekit::WriteLines(root + QStringLiteral("index.php"), page);
@@ -277,10 +275,9 @@ void WriteUsersImport(const formkit::Form &form, const QString &root, const QStr
     xml << QStringLiteral("</users>");
     // In the private data folder: the export holds every password hash until the first request.
     pagekit::WriteLines(root + dataFolder + QLatin1Char('/') + u + QStringLiteral(".xml"), xml);
-    pagekit::WriteLines(list,
-                        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
-                         QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
-                         QStringLiteral("desk_import();"), QStringLiteral("?>")});
+    pagekit::WriteLines(list, {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+                               QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
+                               QStringLiteral("desk_import();"), QStringLiteral("?>")});
 }
 
 void AdaptLogin(const formkit::Form &form, const QString &root)
@@ -297,10 +294,10 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
                          QStringLiteral("_para.php'; ?>"));
             placed = true;
         }
-        line.replace(QStringLiteral("css/plexonLogin.css"),
-                     u + QStringLiteral("/css/plexonLogin.css"), Qt::CaseInsensitive);
-        line.replace(QStringLiteral("$slogin_php_self"),
-                     QStringLiteral("$ctrl_usu.'/'.$ctrl_usu.'_val.php'"), Qt::CaseInsensitive);
+        line.replace(QStringLiteral("css/plexonLogin.css"), u + QStringLiteral("/css/plexonLogin.css"),
+                     Qt::CaseInsensitive);
+        line.replace(QStringLiteral("$slogin_php_self"), QStringLiteral("$ctrl_usu.'/'.$ctrl_usu.'_val.php'"),
+                     Qt::CaseInsensitive);
         line.replace(QStringLiteral("echo $slogin_loginname;"),
                      QStringLiteral("echo htmlspecialchars(plx_get('usu'), ENT_QUOTES);"),
                      Qt::CaseInsensitive);
@@ -308,8 +305,8 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
                      Qt::CaseInsensitive);
     }
     if (!placed)
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') +
-                             folder + u + QStringLiteral("_slogin.php"));
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + folder +
+                             u + QStringLiteral("_slogin.php"));
     pagekit::WriteLines(folder + u + QStringLiteral("_slogin.php"), login);
 
     const QString paraPath = folder + u + QStringLiteral("_para.php");
@@ -318,8 +315,7 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
         para.removeLast();
     if (!para.isEmpty())
         para.removeLast();
-    para << QStringLiteral("   $ctrl_usu='") + quoted + QStringLiteral("';")
-         << QStringLiteral("?>");
+    para << QStringLiteral("   $ctrl_usu='") + quoted + QStringLiteral("';") << QStringLiteral("?>");
     pagekit::WriteLines(paraPath, para);
 
     pagekit::WriteLines(
@@ -339,27 +335,23 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
     pagekit::WriteLines(
         folder + u + QStringLiteral("_lib.php"),
         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
-         QStringLiteral(
-             "foreach (['/../../../../php/plexonDesktop.php', '/../../../php/plexonDesktop.php', "
-             "'/../php/plexonDesktop.php'] as $plx_up) { if (is_file(getcwd() . $plx_up)) { "
-             "require_once getcwd() . $plx_up; break; } }"),
+         QStringLiteral("foreach (['/../../../../php/plexonDesktop.php', '/../../../php/plexonDesktop.php', "
+                        "'/../php/plexonDesktop.php'] as $plx_up) { if (is_file(getcwd() . $plx_up)) { "
+                        "require_once getcwd() . $plx_up; break; } }"),
          QStringLiteral("if (!function_exists('desk_user')) { http_response_code(404); exit; }"),
          QStringLiteral("$plx_me = desk_user();"),
          // Visitors are refused here as by every script of the desktop.
          QStringLiteral("if ($plx_me === null) { http_response_code(403); exit; }"),
          QStringLiteral("$slogin_Username = desk_plain($plx_me['username']);"),
          QStringLiteral("function dameValor($username, $tipo) {"),
-         QStringLiteral(
-             "    $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');"),
+         QStringLiteral("    $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');"),
          QStringLiteral("    $find->execute([desk_key((string) $username)]);"),
          QStringLiteral("    $row = $find->fetch(PDO::FETCH_ASSOC);"),
          QStringLiteral("    if ($row === false) return '';"),
-         QStringLiteral(
-             "    $columns = ['NOM' => 'fullsusername', 'CUR' => 'cur', 'GRU' => 'gru', 'TIP' => "
-             "'usertype'];"),
+         QStringLiteral("    $columns = ['NOM' => 'fullsusername', 'CUR' => 'cur', 'GRU' => 'gru', 'TIP' => "
+                        "'usertype'];"),
          QStringLiteral("    $code = strtoupper(trim((string) $tipo));"),
-         QStringLiteral(
-             "    return isset($columns[$code]) ? desk_plain($row[$columns[$code]]) : '';"),
+         QStringLiteral("    return isset($columns[$code]) ? desk_plain($row[$columns[$code]]) : '';"),
          QStringLiteral("}"), QStringLiteral("?>")});
 }
 
@@ -374,20 +366,17 @@ void WriteServerScripts(const formkit::Form &form, const QString &root)
         pagekit::TextLines(pagekit::FillTemplate(
             QStringLiteral(":/desktop/plexonXML.php"),
             {{QStringLiteral("CREDIT"), shell::CreditLine},
-             {QStringLiteral("XESTOR"),
-              QLatin1Char('\'') + server::PhpSingleQuoted(x) + QLatin1Char('\'')},
-             {QStringLiteral("XESTOR_WORK"), QLatin1Char('\'') +
-                                                 server::PhpSingleQuoted(FileManagerWork(form)) +
-                                                 QLatin1Char('\'')},
-             {QStringLiteral("PIZARRA"),
-              board || editor ? QStringLiteral("true") : QStringLiteral("false")},
+             {QStringLiteral("XESTOR"), QLatin1Char('\'') + server::PhpSingleQuoted(x) + QLatin1Char('\'')},
+             {QStringLiteral("XESTOR_WORK"),
+              QLatin1Char('\'') + server::PhpSingleQuoted(FileManagerWork(form)) + QLatin1Char('\'')},
+             {QStringLiteral("PIZARRA"), board || editor ? QStringLiteral("true") : QStringLiteral("false")},
              {QStringLiteral("MAKER"), server::PhpSingleQuoted(shell::MakerHost)}})));
     pagekit::WriteLines(root + QStringLiteral("php/refresh.php"),
                         {QStringLiteral("<?php"), QStringLiteral("@session_start();")});
-    pagekit::WriteLines(
-        root + QStringLiteral("php/plexonDesktop.php"),
-        pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/desktop/plexonDesktop.php"),
-                                                 {{QStringLiteral("CREDIT"), shell::CreditLine}})));
+    pagekit::WriteLines(root + QStringLiteral("php/plexonDesktop.php"),
+                        pagekit::TextLines(pagekit::FillTemplate(
+                            QStringLiteral(":/desktop/plexonDesktop.php"),
+                            {{QStringLiteral("CREDIT"), shell::CreditLine}})));
     server::WriteGuardScript(root + QStringLiteral("php/"));
 }
 
@@ -395,8 +384,7 @@ void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QSt
                        const QString &key)
 {
     const auto define = [](const char *name, const QString &value) {
-        return QStringLiteral("define (\"%1\", \"%2\");")
-            .arg(latin(name), server::PhpString(value));
+        return QStringLiteral("define (\"%1\", \"%2\");").arg(latin(name), server::PhpString(value));
     };
     pagekit::WriteLines(
         root + QStringLiteral("php/paraUsu.php"),
@@ -404,24 +392,18 @@ void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QSt
          define("uName", usersName(form)), define("keynum", key),
          // The private data folder: its name is the secret that keeps the database unreachable.
          define("dbFolder", dataFolder),
-         QStringLiteral(
-             "function encod($string, $key) { $n = strlen($key); $out = ''; for ($i = 0; "
-             "$i < strlen($string); $i++) {"),
-         QStringLiteral(
-             "    $out .= chr((ord($string[$i]) + ord($key[($i % $n + $n - 1) % $n])) % 256); } "
-             "return base64url_encode($out); }"),
-         QStringLiteral(
-             "function decod($string, $key) { $n = strlen($key); $in = base64url_decode($string); "
-             "$out = ''; for ($i = 0; $i < strlen($in); $i++) {"),
-         QStringLiteral(
-             "    $out .= chr((ord($in[$i]) - ord($key[($i % $n + $n - 1) % $n]) + 256) % 256); } "
-             "return $out; }"),
-         QStringLiteral(
-             "function base64url_encode($s) { return str_replace(array('+', '/'), array('-', '&'), "
-             "base64_encode($s)); }"),
-         QStringLiteral(
-             "function base64url_decode($s) { return (string) base64_decode(str_replace(array('-', "
-             "'&'), array('+', '/'), (string) $s)); }"),
+         QStringLiteral("function encod($string, $key) { $n = strlen($key); $out = ''; for ($i = 0; "
+                        "$i < strlen($string); $i++) {"),
+         QStringLiteral("    $out .= chr((ord($string[$i]) + ord($key[($i % $n + $n - 1) % $n])) % 256); } "
+                        "return base64url_encode($out); }"),
+         QStringLiteral("function decod($string, $key) { $n = strlen($key); $in = base64url_decode($string); "
+                        "$out = ''; for ($i = 0; $i < strlen($in); $i++) {"),
+         QStringLiteral("    $out .= chr((ord($in[$i]) - ord($key[($i % $n + $n - 1) % $n]) + 256) % 256); } "
+                        "return $out; }"),
+         QStringLiteral("function base64url_encode($s) { return str_replace(array('+', '/'), array('-', '&'), "
+                        "base64_encode($s)); }"),
+         QStringLiteral("function base64url_decode($s) { return (string) base64_decode(str_replace(array('-', "
+                        "'&'), array('+', '/'), (string) $s)); }"),
          QStringLiteral("?>")});
 }
 
@@ -461,10 +443,9 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
         QDir().mkpath(root + latin(folder));
     QDir().mkpath(root + dataFolder);
     server::WriteDataFolderGuard(root + dataFolder, QStringLiteral("PlexonDesktop"));
-    for (const char *folder :
-         {"plexonWorkFiles", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
-          "plexonWorkFiles/library", "plexonWorkFiles/library/thumbs", "plexonWorkFiles/folders",
-          "plexonWorkFiles/avalia"})
+    for (const char *folder : {"plexonWorkFiles", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
+                               "plexonWorkFiles/library", "plexonWorkFiles/library/thumbs",
+                               "plexonWorkFiles/folders", "plexonWorkFiles/avalia"})
         server::WriteDataFolderGuard(root + latin(folder), QStringLiteral("PlexonDesktop"), {});
     copyFilesOf(installed(QStringLiteral("jspanel")), root + QStringLiteral("plexonFiles/jspanel"));
     if (on(form, "haiAxenda"))

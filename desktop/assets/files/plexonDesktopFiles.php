@@ -79,4 +79,7 @@ function fslogin_token()
 
 include_once __DIR__ . '/cfg.php';
 include_once __DIR__ . '/plexonFileManagerFunctions.php';
+// Files are reachable by address in the desktop's origin, so no drawing whose script could run
+// there is stored, whatever the linked page allowed.
+$xa_allowed = array_values(array_filter($xa_allowed, function ($e) { return !in_array(strtolower($e), ['svg', 'svgz'], true); }));
 ?>

@@ -1,0 +1,313 @@
+// The class desktop's file manager (a file exchange page linked to it, from its own generator)
+// and its text editor: the desktop's users in the tool's folders, names stored in their plain
+// form, a teacher's pupils' tab, the text files saved, reopened and replaced after the
+// question, and every request that would write a runnable file, leave the user's folders or
+// come from another site refused.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Client, openSitePage, submitLogin, clickAtItsPlace } from './common.mjs';
+import { serveSites, skip as deskSkip, loggedIn } from './desktop_site.mjs';
+import { execFileSync } from 'node:child_process';
+import { phpPath } from '../php.mjs';
+
+const files = '/desktop/ficheiros';
+const tool = `${files}/troca`;
+const skip = deskSkip || (!fs.existsSync(path.join(process.env.PLEXON_WEB_PAGES_DIR || '', 'server/desktop/ficheiros/troca/index.php'))
+    && 'the desktop with a file manager has not been published (desktop_desktop_pages_test)');
+
+const serve = () => serveSites();
+
+function work(root) {
+    const base = path.join(root, 'desktop', 'ficheiros', 'troca', 'plexonWorkFiles');
+    const name = fs.readdirSync(base).find((f) => /^troca_[0-9a-f]{32}$/.test(f));
+    const folder = path.join(base, name);
+    return {
+        name, base,
+        shared: path.join(folder, `${name}_Shared`),
+        pupils: path.join(folder, `${name}_Alumnado`),
+        teachers: path.join(folder, `${name}_Profesorado`),
+        index: path.join(folder, `${name}.xml`),
+        // What the page and the server name: from the tool's php folder.
+        page: `../plexonWorkFiles/${name}/${name}`,
+        all: () => fs.readdirSync(base, { recursive: true }).map(String),
+    };
+}
+
+async function user(php, name, password) {
+    const client = await loggedIn(php, name, password, files);
+    assert.ok(client.token, `${name} is on the desktop`);
+    return client;
+}
+
+// An action of the tool's server script, with the page's token unless told otherwise.
+async function fm(client, form, { token = true, origin, to = 'plexonFileManager.php', method } = {}) {
+    const headers = {};
+    if (token) headers['X-Plexon-Token'] = client.token;
+    if (origin) headers.Origin = origin;
+    const answer = await client.request(`${tool}/php/${to}`, { form, headers, method });
+    return answer.text === '' ? null : (answer.text.startsWith('{') || answer.text.startsWith('[') ? JSON.parse(answer.text) : answer.text);
+}
+
+// The desktop's server script, its answer as text.
+async function deskText(client, form) {
+    return (await client.request(`${files}/php/plexonXML.php`, { form, headers: { 'X-Plexon-Token': client.token } })).text;
+}
+
+async function multipart(client, to, fields, file, name, { token = true } = {}) {
+    const data = new FormData();
+    for (const [k, v] of Object.entries(fields)) data.append(k, v);
+    data.append(file, new Blob([Buffer.from('bytes of ' + name)]), name);
+    const headers = { Cookie: client.cookieHeader() };
+    if (token) headers['X-Plexon-Token'] = client.token;
+    const answer = await fetch(`${client.origin}${tool}/php/${to}`, { method: 'POST', body: data, headers });
+    return answer.text();
+}
+
+const upload = (client, name, { fType = '1', fol = '', token } = {}) =>
+    multipart(client, `upload.php?fType=${fType}&fol=${encodeURIComponent(fol)}`, {}, 'myfile[]', name, { token });
+
+test('the desktop\'s users in the file manager: names, records, a teacher\'s pupils, UTF-8 texts', { skip }, async () => {
+    const { root, php } = await serve();
+    const w = work(root);
+    const ana = await user(php, 'Ana', 'an4pass');
+    const me = await fm(ana, { action: 'getIdUser' });
+    assert.deepEqual([me.allUser, me.userN, me.userType, me.userName, me.userCur, me.userGru],
+                     [[], 'Ana', 'alu', 'Ana Díaz', '1A', 'G1']);
+    assert.ok(fs.existsSync(path.join(w.pupils, 'Ana', 'index.php')), 'the pupil\'s folder is made with its placeholder');
+    assert.equal(me.roots['1'], `${w.page}_Alumnado/Ana/`);
+
+    // A song stored under its plain name, its record made, the upload logged.
+    const answer = JSON.parse(await upload(ana, 'Canción.mp3', { fType: '0' }));
+    assert.deepEqual(Object.keys(answer), ['Canción.mp3']);
+    assert.ok(fs.existsSync(path.join(w.shared, 'Cancion.mp3')));
+    await fm(ana, { action: 'addXml', fName: '', fileName: 'Canción.mp3', coment: 'A miña canción', fType: '0' });
+    assert.match(fs.readFileSync(w.index, 'utf8'), /<path>\.\.\/plexonWorkFiles\/[^<]+_Shared\/Cancion\.mp3<\/path>\s*<usr>Ana<\/usr>/);
+    const info = await fm(ana, { action: 'getInfoFile', fName: `plexonWorkFiles/${w.name}/${w.name}_Shared/Cancion.mp3` });
+    assert.deepEqual([info.coment, info.usr, info.tab], ['A miña canción', 'Ana', '0']);
+
+    // A UTF-8 text comes back as it is.
+    fs.writeFileSync(path.join(w.pupils, 'Ana', 'nota.txt'), 'España ñ\n');
+    const text = await fm(ana, { action: 'getTxt', fName: `plexonWorkFiles/${w.name}/${w.name}_Alumnado/Ana/nota.txt` });
+    assert.equal(text.txt, '<div align="justify" style="margin:5px;">España ñ\n<br/></div>');
+
+    // A teacher's pupils are those of his courses and groups: Luis teaches 1A G0 and 1A G1,
+    // Marta only 1A G0; Berto is nobody's.
+    for (const [name, password] of [['berto', 'b3rto'], ['carla', 'c4rla']]) await fm(await user(php, name, password), { action: 'getIdUser' });
+    const luis = await fm(await user(php, 'luis', 'lu1s'), { action: 'getIdUser' });
+    assert.equal(luis.userType, 'profe');
+    assert.ok('Ana' in luis.allUser && 'carla' in luis.allUser && !('berto' in luis.allUser), JSON.stringify(luis.allUser));
+    assert.ok(fs.existsSync(path.join(w.teachers, 'luis', 'index.php')));
+    const marta = await fm(await user(php, 'marta', 'm4rta'), { action: 'getIdUser' });
+    assert.ok('carla' in marta.allUser && !('Ana' in marta.allUser));
+    assert.deepEqual(marta.roots['2'], `${w.page}_Alumnado/`);
+});
+
+test('nothing runnable is stored, nothing outside the user\'s folders is reached, no other site changes anything', { skip }, async () => {
+    const { root, php } = await serve();
+    const w = work(root);
+    const carla = await user(php, 'carla', 'c4rla');
+    const berto = await user(php, 'berto', 'b3rto');
+    await fm(carla, { action: 'getIdUser' });
+    await fm(berto, { action: 'getIdUser' });
+    fs.writeFileSync(path.join(w.pupils, 'carla', 'a.txt'), 'a');
+    fs.writeFileSync(path.join(w.pupils, 'berto', 'segredo.txt'), 'secret of berto');
+    const own = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/carla/`;
+    const bad = ['x.php', 'x.phtml', 'x.phar', '.htaccess', '.user.ini', 'x.svg', 'x.html', 'x.php.mp3'];
+    for (const name of bad) {
+        await upload(carla, name);
+        await multipart(carla, 'plexonWRCTupload.php', { name, dir: '/', coment: '', type: 'audio' }, 'file', 'w.webm');
+        await fm(carla, { action: 'renameFile', fName: `${own}a.txt`, newname: `${own}${name}` });
+        for (const action of ['moveFile', 'copyFile'])
+            assert.deepEqual(await fm(carla, { action, m_file: `../${own}a.txt`, m_dir: `../${own}`, n_file: name, fType: '1' }), { status: 'f' }, `${action} ${name}`);
+        assert.equal(await deskText(carla, { action: 'saveFileText', fn: `../troca/${own}${name}`, ct: '<?php echo 1;' }), 'File error');
+    }
+    const stored = w.all().filter((f) => /\.(php|phtml|phar|svg|html)$|(^|\/)\.(htaccess|user\.ini)$|\.php\./.test(f)
+        && !/(^|\/)index\.php$/.test(f) && f !== '.htaccess' && f !== '.lock.php');
+    assert.deepEqual(stored, []);
+    assert.ok(fs.existsSync(path.join(w.pupils, 'carla', 'a.txt')), 'the file that was to be renamed stays');
+
+    // Another pupil's folder, the pupils' kind, the desktop's data and the site's scripts.
+    const data = fs.readdirSync(path.join(root, 'desktop', 'ficheiros')).find((f) => f.startsWith('db_'));
+    const bertoFile = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/berto/segredo.txt`;
+    for (const fName of [bertoFile, '../php/paraUsu.php', '..%2f..%2fphp%2fparaUsu.php', `../../${data}/aula.db`, '/etc/passwd',
+                         `${own}a.txt\0.txt`]) {
+        const answer = await fm(carla, { action: 'getTxt', fName });
+        assert.ok(!answer || !/secret|define|SQLite|root:/.test(answer.txt ?? answer), `getTxt ${fName}`);
+        await fm(carla, { action: 'deleteFile', fName });
+        const sent = await carla.request(`${tool}/php/plexonFileManager.php?action=download&Arquivo=${encodeURIComponent(fName)}`);
+        assert.ok(!/secret|define|SQLite|root:/.test(sent.text), `download ${fName}`);
+    }
+    assert.ok(fs.existsSync(path.join(w.pupils, 'berto', 'segredo.txt')), 'another pupil\'s file stays');
+    const picture = path.join(w.pupils, 'berto', 'foto.png');
+    execFileSync(phpPath, ['-r', `$i = imagecreatetruecolor(4, 2); imagepng($i, ${JSON.stringify(picture)});`]);
+    const before = fs.readFileSync(picture);
+    for (const file of [`../plexonWorkFiles/${w.name}/${w.name}_Alumnado/berto/foto.png`, `../${own}../berto/foto.png`])
+        await fm(carla, { action: 'rotateImg', file, rot: '-90', type: 'png' });
+    assert.ok(fs.readFileSync(picture).equals(before), 'another pupil\'s picture is not turned');
+    for (const [fName, fType] of [['berto/x', '2'], ['x', '2'], ['../../x', '1'], ['../carla2', '1']]) {
+        await fm(carla, { action: 'makeDir', fName, fType });
+        await fm(carla, { action: 'deleteDir', fName: fName.replace('/x', ''), fType });
+    }
+    assert.ok(fs.existsSync(path.join(w.pupils, 'berto')) && !fs.existsSync(path.join(w.pupils, 'berto', 'x')));
+    assert.ok(!fs.existsSync(path.join(w.pupils, 'carla2')) && !fs.existsSync(path.join(w.pupils, 'x')));
+
+    // A link in the pupil's folder to the desktop's data lists and reads nothing.
+    fs.symlinkSync(path.join(root, 'desktop', 'ficheiros', data), path.join(w.pupils, 'carla', 'ligazon'));
+    for (const dir of [`${w.page}_Alumnado/`, `${w.page}_Alumnado/berto/`, '../../', `../../${data}/`, `${w.page}_Alumnado/carla/ligazon/`])
+        assert.equal(await fm(carla, { dir: escape(dir) }, { to: 'jqueryFileTree.php' }), null, `tree ${dir}`);
+    assert.equal(await fm(carla, { action: 'getTxt', fName: `${own}ligazon/aula.db` }).then((a) => a.txt),
+                 '<div align="justify" style="margin:5px;"></div>');
+    const listing = await fm(carla, { dir: escape(`${w.page}_Alumnado/carla/`) }, { to: 'jqueryFileTree.php' });
+    assert.match(listing, /rel="[^"]*carla\/a\.txt">a\.txt</);
+    assert.doesNotMatch(listing, /index\.php/);
+
+    // The changing actions by GET, from another site, or without the page's token.
+    await fm(carla, { action: 'makeDir', fName: 'propio', fType: '1' });
+    assert.ok(fs.existsSync(path.join(w.pupils, 'carla', 'propio')), 'the page\'s own request is made');
+    await carla.request(`${tool}/php/plexonFileManager.php?action=makeDir&fName=porGet&fType=1`);
+    await fm(carla, { action: 'makeDir', fName: 'alleo', fType: '1' }, { token: false, origin: 'http://localhost:1' });
+    await fm(carla, { action: 'makeDir', fName: 'sen', fType: '1' }, { token: false });
+    await upload(carla, 'alleo.txt', { token: false });
+    for (const name of ['porGet', 'alleo', 'sen', 'alleo.txt']) assert.ok(!fs.existsSync(path.join(w.pupils, 'carla', name)), name);
+    const foreign = { token: false, origin: 'http://localhost:1' };
+    for (const form of [{ action: 'deleteFile', fName: `${own}a.txt` },
+                        { action: 'renameFile', fName: `${own}a.txt`, newname: `${own}b.txt` },
+                        { action: 'moveFile', m_file: `../${own}a.txt`, m_dir: `../${own}propio/`, n_file: 'a.txt' },
+                        { action: 'copyFile', m_file: `../${own}a.txt`, m_dir: `../${own}propio/`, n_file: 'c.txt', fType: '1' },
+                        { action: 'deleteDir', fName: 'propio', fType: '1' }])
+        await fm(carla, form, foreign);
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, 'carla')).sort(), ['a.txt', 'index.php', 'ligazon', 'propio']);
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, 'carla', 'propio')), ['index.php']);
+
+    // A visitor gets nothing: no folder, no listing, the page sends him to the desktop's login.
+    const nobody = new Client(php.origin);
+    assert.equal(await fm(nobody, { action: 'getIdUser' }, { token: false, origin: php.origin }), null);
+    const page = await nobody.request(`${tool}/index.php`);
+    assert.equal(page.status, 302);
+});
+
+test('thirty pupils uploading into the shared folder at once: thirty files, thirty records', { skip }, async () => {
+    const { root, php } = await serve();
+    const w = work(root);
+    const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) => {
+        const n = String(i + 1).padStart(2, '0');
+        return user(php, `alu${n}`, `clave${n}`);
+    }));
+    await Promise.all(pupils.map(async (pupil, i) => {
+        const name = `traballo ${i + 1}.txt`;
+        JSON.parse(await upload(pupil, name, { fType: '0' }));
+        await fm(pupil, { action: 'addXml', fName: '', fileName: name, coment: `n${i + 1}`, fType: '0' });
+    }));
+    assert.equal(fs.readdirSync(w.shared).filter((f) => f.startsWith('traballo')).length, 30);
+    const records = fs.readFileSync(w.index, 'utf8').match(/<file>/g) || [];
+    assert.equal(records.length, 30);
+    for (let i = 1; i <= 30; i++) assert.ok(fs.readFileSync(w.index, 'utf8').includes(`<![CDATA[n${i}]]>`), `record ${i}`);
+});
+
+async function desktop(t, php, name, password) {
+    const page = await openSitePage(t, php.url(`${files}/index.php`));
+    await submitLogin(page, name, password);
+    await page.waitForSelector('#bottomBar');
+    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
+    await page.click('#iniBut');
+    await page.waitForFunction(() => !$('#bottomBar, .but').is(':animated'));
+    return page;
+}
+
+async function screenshot(page, name) {
+    if (process.env.PLEXON_SCREENSHOTS)
+        await page.screenshot({ path: `${process.env.PLEXON_SCREENSHOTS}/desktop-${name}.png` });
+}
+
+async function openEditor(page) {
+    await page.click('#toolsBut');
+    await clickAtItsPlace(page, '#mEditor');
+    const editor = page.frameLocator('#ifr_edit');
+    await editor.locator('.note-editable').waitFor();
+    return editor;
+}
+
+test('in Chromium: the file manager in its window, a teacher\'s pupils\' tab, a text saved, reopened and replaced', { skip }, async (t) => {
+    const { root, php } = await serve();
+    const w = work(root);
+    // The pupils open the file manager once, which makes their folders.
+    const pupil = await desktop(t, php, 'alu07', 'clave07');
+    await clickAtItsPlace(pupil, '#fodBut');
+    const manager = pupil.frameLocator('#x_a');
+    await pupil.waitForFunction(() => !!document.querySelector('#x_a').contentWindow.userN);
+    assert.equal(await manager.locator('#header').count(), 0, 'no header bar in the desktop window');
+    assert.equal(await manager.locator('#atab3').count(), 0, 'a pupil sees two tabs');
+    await screenshot(pupil, 'file-manager');
+    await fm(await user(php, 'berto', 'b3rto'), { action: 'getIdUser' });
+
+    const marta = await desktop(t, php, 'marta', 'm4rta');
+    await clickAtItsPlace(marta, '#fodBut');
+    const hers = marta.frameLocator('#x_a');
+    await hers.locator('#atab3').click();
+    await hers.locator('#carpeta_alumnado li.directory').first().waitFor();
+    await marta.waitForFunction(() => {
+        const items = [...document.querySelector('#x_a').contentDocument.querySelectorAll('#carpeta_alumnado > ul > li')];
+        return items.length > 0 && items.every((li) => li.textContent !== 'berto');
+    });
+    const folders = await hers.locator('#carpeta_alumnado > ul > li > a').allTextContents();
+    assert.ok(folders.includes('alu07') && !folders.includes('berto'), folders.join());
+
+    // The text editor: "Olá" saved as "Mañá 1".
+    await pupil.evaluate(() => document.getElementById('folderPanel').close());
+    const editor = await openEditor(pupil);
+    await editor.locator('.note-editable').click();
+    await pupil.keyboard.type('Olá');
+    await clickAtItsPlace(pupil, '#b_savec');
+    await pupil.waitForSelector('#fname');
+    await pupil.fill('#fname', 'Mañá 1');
+    await pupil.click('#b_s');
+    const saved = path.join(w.pupils, 'alu07', 'Mana_1.text');
+    await pupil.waitForFunction(() => document.getElementById('fileText').textContent === 'Mana_1.text');
+    assert.match(fs.readFileSync(saved, 'utf8'), /Olá/);
+    await pupil.waitForFunction(() => !document.querySelector('.jsPanel-modal-backdrop'));
+    await screenshot(pupil, 'text-editor');
+
+    // Reopened after a reload: only a ".text" file opens.
+    await pupil.reload();
+    await pupil.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
+    await pupil.click('#iniBut');
+    await pupil.waitForFunction(() => !$('#bottomBar, .but').is(':animated'));
+    const again = await openEditor(pupil);
+    await clickAtItsPlace(pupil, '#b_open');
+    await pupil.waitForSelector('#folders a[rel$="Mana_1.text"]');
+    assert.equal(await pupil.isDisabled('#b_s'), true);
+    await pupil.click('#folders a[rel$="Mana_1.text"]');
+    assert.equal(await pupil.isDisabled('#b_s'), false);
+    await pupil.click('#b_s');
+    await again.locator('.note-editable', { hasText: 'Olá' }).waitFor();
+    assert.equal(await pupil.textContent('#fileText'), 'Mana_1.text');
+
+    // The same name again: the question first; cancelled, the file stays as it was.
+    await again.locator('.note-editable').click();
+    await pupil.keyboard.type(' e adeus');
+    for (const [button, kept] of [['#b_c2', true], ['#b_s2', false]]) {
+        await pupil.click('#b_savec');
+        await pupil.waitForSelector('#fname');
+        await pupil.fill('#fname', 'Mañá 1');
+        await pupil.click('#b_s');
+        await pupil.waitForSelector(button);
+        await pupil.click(button);
+        await pupil.waitForFunction(() => !document.querySelector('#b_c2'));
+        const text = fs.readFileSync(saved, 'utf8');
+        assert.equal(text.includes('adeus'), !kept, button);
+    }
+    assert.deepEqual(pupil.errors, []);
+
+    // A teacher's texts lie under the teachers' folder.
+    const luis = await desktop(t, php, 'luis', 'lu1s');
+    await openEditor(luis);
+    await clickAtItsPlace(luis, '#b_save');
+    await luis.waitForSelector('#fname');
+    await luis.fill('#fname', 'Plan');
+    await luis.click('#b_s');
+    await luis.waitForFunction(() => document.getElementById('fileText').textContent === 'Plan.text');
+    assert.ok(fs.existsSync(path.join(w.teachers, 'luis', 'Plan.text')));
+    assert.deepEqual(luis.errors, []);
+});
