@@ -8,8 +8,11 @@ struct TypeDescriptor;
 
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <memory>
 #include <source_location>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,6 +27,10 @@ QString NameOfMode(shell::PublishMode mode);
 
 // A fresh, writable copy of the built installation (executable and "Temp"
 // excluded) in a temporary folder, for tests that write settings, "Temp" or "www".
+// Its files are hard links to a pristine copy the test program makes once: a test
+// program's many copies then cost directory entries, not 23 MB of writes each. A file
+// a test changed in place (or whose links it changed) is copied afresh into the
+// pristine copy when the test's copy goes, so that every copy starts as installed.
 class ProgramFolderCopy
 {
 public:
@@ -34,6 +41,9 @@ public:
         Interface,
     };
     explicit ProgramFolderCopy(Contents contents = Contents::Everything);
+    ~ProgramFolderCopy();
+    ProgramFolderCopy(const ProgramFolderCopy &) = delete;
+    ProgramFolderCopy &operator=(const ProgramFolderCopy &) = delete;
     // With a trailing "/", as the program keeps it.
     QString path() const;
     QString file(const QString &relative) const { return path() + relative; }
@@ -41,6 +51,9 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    // The pristine copy's files this copy links to (relative paths), with the change time
+    // each had once linked.
+    std::vector<std::pair<QString, std::int64_t>> m_linked;
 };
 
 // Folder of the built installation, with a trailing "/".
