@@ -6,7 +6,7 @@ import path from 'node:path';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
-import { Client, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { Client, clickAtItsPlace, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin } from './common.mjs';
 
 export const serveSites = () => serveTypeSites('poster', { at: 'poster' });
 export const skipWithout = (site) => skipUnless('poster', `${site}/php/openPoster.php`,
@@ -61,4 +61,48 @@ export async function picture(width, height, format = 'png') {
 export async function runPhp(folder, code) {
     const { stdout } = await promisify(execFile)(phpPath, ['-r', code], { cwd: folder });
     return stdout;
+}
+
+// The board page of `user` on `site`, reached as a pupil does: the opener with the board's id,
+// the users site's login form.
+export async function boardPage(t, server, site, num, user, password, { clock = false } = {}) {
+    const page = await openSitePage(t, server.url(`poster/${site}/php/openPoster.php?num=${num}`), { clock });
+    await submitLogin(page, user, password);
+    await page.waitForURL(/introDatos\.php/);
+    await page.waitForFunction(() => typeof crearNuevoCanvas === 'function' && folderGroup !== '' && aObjects.length > 0);
+    return page;
+}
+
+// The folder list of a site: each entry's id, board folder, login and title.
+export function folderEntries(root, site) {
+    const list = fs.readFileSync(path.join(work(root, site), 'foldersWork.xml'), 'utf8');
+    return [...list.matchAll(/<id>(\d+)<\/id>\s*<title>([^<]*)<\/title>\s*<thumb>([^<]*)<\/thumb>\s*<folderName>([^<]*)<\/folderName>\s*<folderUsu>([^<]*)<\/folderUsu>/g)]
+        .map(([, id, title, thumb, name, user]) => ({ id, title: xmlText(title), thumb, board: name.split('/').pop(), user }));
+}
+
+const xmlText = (v) => v.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+
+// The stored objects of a board (the background first), each as its fields.
+export function boardObjects(root, site, board) {
+    return [...fs.readFileSync(path.join(work(root, site), board, 'objects.xml'), 'utf8').matchAll(/<obj>([\s\S]*?)<\/obj>/g)]
+        .map(([, body]) => Object.fromEntries([...body.matchAll(/<(\w+)>([^<]*)<\/\1>/g)].map(([, k, v]) => [k, xmlText(v)])));
+}
+
+// Waits for the board's dialog to have faded in (its button `button` there).
+export const dialogShown = (page, button = 'b_oklib') => page.waitForFunction((id) => {
+    const b = document.getElementById(id);
+    return b && getComputedStyle(b.closest('.jsPanel')).opacity === '1';
+}, button);
+
+// Waits for the dialog and its backdrop to have faded out.
+export const dialogGone = (page) => page.waitForFunction(() => !document.querySelector('.jsPanel, .jsPanel-modal-backdrop'));
+
+// Presses the dialog's OK once it is enabled, and waits for the answer of the page's request
+// to `script` (the dialog then closes, or stays open on a refusal).
+export async function pressOk(page, script) {
+    await dialogShown(page);
+    await page.waitForFunction(() => !document.getElementById('b_oklib').classList.contains('disabled'));
+    const answer = page.waitForResponse((r) => r.url().includes(script) && r.request().method() === 'POST');
+    await clickAtItsPlace(page, '#b_oklib');
+    return answer;
 }
