@@ -125,6 +125,14 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await ana.setInputFiles('#media', file('clip.webm', 'video/webm', fixture('clip.webm')));
     assert.equal(await okDisabled(ana), true);
     assert.equal((await refusal(ana, '#errorFileNAImg')).shown, true);
+    // A sound over the limit (2 MB, PHP's own upload limit too) is reported as too large.
+    const large = Buffer.concat([fixture('tone.mp3'), Buffer.alloc(3 * 1048576)]);
+    await ana.setInputFiles('#media', file('longo.mp3', 'audio/mpeg', large));
+    await pressOk(ana, 'plexonPosterBack.php');
+    await ana.waitForFunction(() => $('#errorFileNAImg').text().includes('File'));
+    const tooLarge = await refusal(ana, '#errorFileNAImg');
+    assert.match(tooLarge.text, /^\u26A0 File too large longo\.mp3 bytes - \d+ \(Max\.: 2097152\)$/);
+    assert.deepEqual([tooLarge.shown, tooLarge.open], [true, true]);
     await ana.setInputFiles('#media', file('tone.mp3', 'audio/mpeg', fixture('tone.mp3')));
     assert.equal(await okDisabled(ana), false);
     fs.mkdirSync(path.dirname(shot), { recursive: true });
