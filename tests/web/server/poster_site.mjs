@@ -1,5 +1,6 @@
 // What the poster's show page and class desktop tests share: the published posters served afresh,
 // a logged-in client per user, and changes and uploads as the board page sends them.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -106,3 +107,40 @@ export async function pressOk(page, script) {
     await clickAtItsPlace(page, '#b_oklib');
     return answer;
 }
+
+// A drag with the mouse from the middle of `selector`, which must be hit there, by (dx, dy).
+export async function dragBy(page, selector, dx, dy) {
+    const at = await page.$eval(selector, (e) => {
+        const r = e.getBoundingClientRect();
+        const x = r.left + r.width / 2, y = r.top + r.height / 2, h = document.elementFromPoint(x, y);
+        return { x, y, hit: h === e || e.contains(h) };
+    });
+    assert.ok(at.hit, `${selector} is covered`);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    for (let step = 1; step <= 5; step++) await page.mouse.move(at.x + dx * step / 5, at.y + dy * step / 5);
+    await page.mouse.up();
+}
+
+// Runs act and waits for the answer of the page's request to `script`.
+export async function answered(page, script, act) {
+    const answer = page.waitForResponse((r) => r.url().includes(script));
+    await act();
+    return answer;
+}
+
+// The server's clock moved back by `seconds`, in its own notation "d-m-Y H:i:s".
+export function earlier(servDate, seconds) {
+    const [d, m, y, hh, mm, ss] = servDate.split(/[- :]/).map(Number);
+    const at = new Date(Date.UTC(y, m - 1, d, hh, mm, ss) - seconds * 1000);
+    const two = (n) => String(n).padStart(2, '0');
+    return `${two(at.getUTCDate())}-${two(at.getUTCMonth() + 1)}-${at.getUTCFullYear()} ${two(at.getUTCHours())}:${two(at.getUTCMinutes())}:${two(at.getUTCSeconds())}`;
+}
+
+// Resolves once the media element `selector` plays (muted, as a page may start it by itself).
+export const plays = (page, selector) => page.$eval(selector, (media) => new Promise((resolve, reject) => {
+    media.muted = true;
+    media.addEventListener('timeupdate', () => { if (media.currentTime > 0) resolve(media.currentSrc); });
+    media.addEventListener('error', () => reject(new Error(`${media.currentSrc}: ${media.error && media.error.message}`)));
+    media.play().catch(reject);
+}));

@@ -8,49 +8,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { freezeClock, harnessDir } from '../harness.mjs';
 import { backgroundPicture, clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
-import { boardObjects, boardPage, dialogGone, dialogShown, folderEntries, picture, pressOk, serveSites,
-         skipWithout, work } from './poster_site.mjs';
+import { answered, boardObjects, boardPage, dialogGone, dialogShown, dragBy, earlier, folderEntries, picture, plays,
+         pressOk, serveSites, skipWithout, work } from './poster_site.mjs';
 
 const site = 'paseo';
 const skip = skipWithout(site);
 const fixture = (name) => fs.readFileSync(path.join(harnessDir, 'fixtures', name));
 const stored = (css, name) => (css.match(new RegExp(`(?:^|\\|)${name}:([^|]*)\\|`)) || [])[1];
-
-// A drag with the mouse from the middle of `selector`, which must be hit there, by (dx, dy).
-async function dragBy(page, selector, dx, dy) {
-    const at = await page.$eval(selector, (e) => {
-        const r = e.getBoundingClientRect();
-        const x = r.left + r.width / 2, y = r.top + r.height / 2, h = document.elementFromPoint(x, y);
-        return { x, y, hit: h === e || e.contains(h) };
-    });
-    assert.ok(at.hit, `${selector} is covered`);
-    await page.mouse.move(at.x, at.y);
-    await page.mouse.down();
-    for (let step = 1; step <= 5; step++) await page.mouse.move(at.x + dx * step / 5, at.y + dy * step / 5);
-    await page.mouse.up();
-}
-
-async function answered(page, script, act) {
-    const answer = page.waitForResponse((r) => r.url().includes(script));
-    await act();
-    return answer;
-}
-
-// The server's clock moved back by `seconds`, in its own notation "d-m-Y H:i:s".
-function earlier(servDate, seconds) {
-    const [d, m, y, hh, mm, ss] = servDate.split(/[- :]/).map(Number);
-    const at = new Date(Date.UTC(y, m - 1, d, hh, mm, ss) - seconds * 1000);
-    const two = (n) => String(n).padStart(2, '0');
-    return `${two(at.getUTCDate())}-${two(at.getUTCMonth() + 1)}-${at.getUTCFullYear()} ${two(at.getUTCHours())}:${two(at.getUTCMinutes())}:${two(at.getUTCSeconds())}`;
-}
-
-// Resolves once the media element `selector` plays (muted, as a page may start it by itself).
-const plays = (page, selector) => page.$eval(selector, (media) => new Promise((resolve, reject) => {
-    media.muted = true;
-    media.addEventListener('timeupdate', () => { if (media.currentTime > 0) resolve(media.currentSrc); });
-    media.addEventListener('error', () => reject(new Error(`${media.currentSrc}: ${media.error && media.error.message}`)));
-    media.play().catch(reject);
-}));
 
 test('Ana fills her group\'s board, berto moves her text after her lock, carla is kept out, a visitor plays the sound', { skip }, async (t) => {
     const { root, php } = await serveSites();
