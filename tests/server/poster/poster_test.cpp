@@ -540,4 +540,21 @@ TEST_F(PosterTest, APreviewIsThePreviewFolderItselfWithTheBoardsOfPoster)
     shell::ServerHost.clear();
 }
 
+TEST_F(PosterTest, PublishingOverALiveSiteAsksFirstAndNoKeepsThePupilsWork)
+{
+    newActivity("POSTER");
+    usersSite({{"ana", "Ana", "p"}, {"luis", "Luis", "p"}});
+    const QString site = publish("POSTER", QStringLiteral("Vivo"));
+    const QString work = site + QStringLiteral("plexonWorkFiles/Vivo/ana/objects.xml");
+    ASSERT_TRUE(testsupport::writeFile(work, "<objects>pupils' work</objects>"));
+    publish("POSTER", QStringLiteral("Vivo"), false);
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_TRUE(m_asked.first().text.startsWith(shell::UiText(QStringLiteral("Reemplazar"))))
+        << m_asked.first().text.toStdString();
+    EXPECT_EQ(readText(work), QStringLiteral("<objects>pupils' work</objects>"));
+    publish("POSTER", QStringLiteral("Vivo"), true);
+    EXPECT_TRUE(servertest::wellFormedXml(work));
+    EXPECT_NE(readText(work), QStringLiteral("<objects>pupils' work</objects>"));
+}
+
 } // namespace

@@ -12,7 +12,8 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { freezeClock } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
-import { clickAtItsPlace, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin } from './common.mjs';
+import { clickAtItsPlace, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { answered, boardPage as openBoard, dialogGone, dialogShown, dragBy, earlier } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'comun/js/plexonPosterCanvas.js',
                         'the poster has not been published (server_poster_pages_test)');
@@ -40,55 +41,20 @@ function classBoard(root) {
     };
 }
 
-// The board page of `user`, reached as a pupil does: the opener, the users site's login form.
-async function boardPage(t, php, num, user, password, { clock = false } = {}) {
-    const page = await openSitePage(t, php.url(`poster/comun/php/openPoster.php?num=${num}`), { clock });
-    await submitLogin(page, user, password);
-    await page.waitForURL(/introDatos\.php/);
-    await page.waitForFunction(() => typeof crearNuevoCanvas === 'function' && folderGroup !== '' && aObjects.length > 0);
-    return page;
-}
+// The class's board page of `user`.
+const boardPage = (t, php, num, user, password, options) => openBoard(t, php, 'comun', num, user, password, options);
 
 const box = (page, selector) => page.$eval(selector, (e) => {
     const r = e.getBoundingClientRect();
     return { x: r.left, y: r.top, w: r.width, h: r.height, cx: r.left + r.width / 2, cy: r.top + r.height / 2 };
 });
 
-// A drag with the mouse from the middle of `selector`, which must be hit there, by (dx, dy).
-async function dragBy(page, selector, dx, dy) {
-    const at = await box(page, selector);
-    const hit = await page.evaluate(([s, x, y]) => {
-        const e = document.querySelector(s), h = document.elementFromPoint(x, y);
-        return h === e || e.contains(h);
-    }, [selector, at.cx, at.cy]);
-    assert.ok(hit, `${selector} is covered`);
-    await page.mouse.move(at.cx, at.cy);
-    await page.mouse.down();
-    for (let step = 1; step <= 5; step++) await page.mouse.move(at.cx + dx * step / 5, at.cy + dy * step / 5);
-    await page.mouse.up();
-}
-
 const geometry = (page, id) => page.$eval(`[id="${id}"]`, (e) => {
     const cs = getComputedStyle(e);
     return { left: parseFloat(cs.left), top: parseFloat(cs.top), width: parseFloat(cs.width),
              height: parseFloat(cs.height), angle: angleOf(e) };
 });
-// Runs act and waits for the answer of the page's request to `script`.
-async function answered(page, script, act) {
-    const answer = page.waitForResponse((r) => r.url().includes(script));
-    await act();
-    return answer;
-}
 const stored = (css, name) => (css.match(new RegExp(`(?:^|\\|)${name}:([^|]*)\\|`)) || [])[1];
-
-// Waits for the dialog to have faded in.
-const dialogShown = (page, button = 'b_oklib') => page.waitForFunction((id) => {
-    const b = document.getElementById(id);
-    return b && getComputedStyle(b.closest('.jsPanel')).opacity === '1';
-}, button);
-
-// Waits for the dialog and its backdrop to have faded out.
-const dialogGone = (page) => page.waitForFunction(() => !document.querySelector('.jsPanel, .jsPanel-modal-backdrop'));
 
 async function dialogOk(page) {
     await dialogShown(page);
@@ -214,14 +180,6 @@ test('Ana places a text, a picture and an embed, moves, resizes and rotates them
     assert.deepEqual(ana.errors, []);
     assert.deepEqual(php.problems(), []);
 });
-
-// The server's clock moved back by `seconds`, in its own notation "d-m-Y H:i:s".
-function earlier(servDate, seconds) {
-    const [d, m, y, hh, mm, ss] = servDate.split(/[- :]/).map(Number);
-    const at = new Date(Date.UTC(y, m - 1, d, hh, mm, ss) - seconds * 1000);
-    const two = (n) => String(n).padStart(2, '0');
-    return `${two(at.getUTCDate())}-${two(at.getUTCMonth() + 1)}-${at.getUTCFullYear()} ${two(at.getUTCHours())}:${two(at.getUTCMinutes())}:${two(at.getUTCSeconds())}`;
-}
 
 test('on the class board berto meets Ana\'s lock, takes over a lapsed one and sees her changes on the refresh', { skip }, async (t) => {
     const { root, php } = await serveSites();

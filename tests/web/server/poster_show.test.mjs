@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { buildDir, harnessDir } from '../harness.mjs';
 import { Client, backgroundPicture, clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skipWithout, work, loggedIn, change, read, upload, newestId, picture } from './poster_site.mjs';
+import { serveSites, skipWithout, work, loggedIn, change, read, upload, newestId, picture, plays } from './poster_site.mjs';
 
 const site = 'grupos';
 const skip = skipWithout(site);
@@ -61,14 +61,6 @@ const shownObjects = (page) => page.$$eval('#pizarraShow > div', (elements) => e
     .filter((e) => e.id.charAt(3) === '_')
     .map((e) => ({ id: e.id, left: e.offsetLeft, top: e.offsetTop, parent: e.offsetParent.id, title: e.title,
                    text: e.textContent, fits: e.scrollHeight <= e.clientHeight && e.scrollWidth <= e.clientWidth })));
-
-// Resolves once the media element `selector` plays (muted, as a page may start it by itself).
-const plays = (page, selector) => page.$eval(selector, (media) => new Promise((resolve, reject) => {
-    media.muted = true;
-    media.addEventListener('timeupdate', () => { if (media.currentTime > 0) resolve(media.currentSrc); });
-    media.addEventListener('error', () => reject(new Error(`${media.currentSrc}: ${media.error && media.error.message}`)));
-    media.play().catch(reject);
-}));
 
 test('a visitor sees every listed board as its pupils left it, opens pictures, links and players, and follows the changes', { skip }, async (t) => {
     const { root, php: server } = await serveSites();

@@ -16,7 +16,12 @@ function iniArrayObjects() {
 
 function applyBack() {
     $.ajax({ url: "giveXMLBack.php", dataType: "json", data: { folderG: folderGroup, typeObj: "back" },
-        success: function (data) { if (data) aplyStyle("pizarra", data.cssStyle); } });
+        success: function (data) {
+            if (!data) return;
+            // A background without a picture names none: the one shown before must not stay.
+            $("#pizarra").css("background-image", "");
+            aplyStyle("pizarra", data.cssStyle);
+        } });
 }
 
 // One object of a reply, made on the board under its own id.
