@@ -158,7 +158,7 @@ TEST(InstalledLicence, UsersSiteLicenceIsThere)
 // The characters of the button font: those the comments, messenger and users-site pages show
 // first, then those of the other pages' buttons.
 const QString ButtonGlyphs = QStringLiteral("ABCEHPUZabcfgsz+") +
-                             QStringLiteral("DFGIJKMNOQVWXdikmnt-hjY") + QChar(0x29BF) + QChar(0x25CE) +
+                             QStringLiteral("DFGIJKMNOQVWXdikmnt-hjYq") + QChar(0x29BF) + QChar(0x25CE) +
                              QChar(0x26ED) + QChar(0x25C9) + QStringLiteral("\U0001F5D9");
 const QString FontFolder = QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
 
