@@ -41,6 +41,12 @@ async function recorderPage(t, php, user, password, name = 'voces') {
 async function record(page, entry) {
     await clickAtItsPlace(page, '#gUMbtn');
     await page.waitForFunction(() => recCurrent && recCurrent.recorder);
+    // The preview takes its height when its first frame's size is known, which moves the
+    // buttons below it: press start once it has.
+    await page.waitForFunction(() => {
+        const preview = document.getElementById('videoShow');
+        return getComputedStyle(preview).display === 'none' || preview.videoWidth > 0;
+    });
     await clickAtItsPlace(page, '#start');
     await page.waitForFunction(() => recCurrent.recorder.state === 'recording');
     await page.waitForFunction(() => { recCurrent.recorder.requestData(); return recCurrent.chunks.length > 1; },
