@@ -9,7 +9,8 @@
 //                            avatar, an attachment), the file manager (the file
 //                            exchange page "troca" from its own generator) and
 //                            the whiteboard page "pizarra" (from its own
-//                            generator: saving, new texts and connectors on)
+//                            generator: saving, new texts and connectors on),
+//                            and the text editor
 //   server/desktop_mw/aula   the users site itself
 
 #include "../server/usuarios/users_fixture.h"
@@ -112,6 +113,7 @@ public:
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->setText(exchange);
         desk.find<QCheckBox>(QStringLiteral("haiFerramentas"))->setChecked(true);
         desk.find<QCheckBox>(QStringLiteral("HaiPizarra"))->setChecked(true);
+        desk.find<QCheckBox>(QStringLiteral("HaiProcesador"))->setChecked(true);
         desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioPizarra"))->setText(board);
         testsupport::DialogScript script;
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
@@ -130,6 +132,7 @@ TEST_F(DesktopMwPagesTest, PublishesTheDesktopWithAMessengerAndAWhiteboard)
     const QString site = publishDesktop(aula, publishMessenger(aula), publishExchange(aula), publishWhiteboard());
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/Mese_1/index.php")).isFile());
     EXPECT_TRUE(QFileInfo(site + QStringLiteral("/pizarra/pizarra.htm")).isFile());
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/troca/editor/index.htm")).isFile());
     EXPECT_EQ(servertest::phpLintFailures(site), QStringList());
 }
 

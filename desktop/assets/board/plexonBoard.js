@@ -54,10 +54,18 @@ function boardTabs() {
         '<div id="tab3" class="ctab" style="display:none"><div id="carpeta_alumnado"></div></div>' + boardPlace();
 }
 // Inside a dialog the chosen place follows the tree instead of standing over it.
+// The file dialogs fit above the board's bottom bar: in the desktop's window (440 high) one of
+// 450 plus its header and footer put its buttons out of reach.
+function boardDialogHeight() {
+    return Math.max(180, Math.min(450, window.innerHeight - 170));
+}
+function boardDialogSize() {
+    return Math.min(500, window.innerWidth - 20) + " " + boardDialogHeight();
+}
 function boardLayout(panel) {
     $(panel).find("#file_sa").css({ position: "static", width: "auto", padding: "4px 0" });
     $(panel).find("#folderNameUser").css({ display: "inline", "margin-left": "6px" });
-    $(panel).find(".ctab").css({ height: "320px", overflow: "auto" });
+    $(panel).find(".ctab").css({ height: (boardDialogHeight() - 130) + "px", overflow: "auto" });
 }
 // The tabs of the open and insert dialogs, with a tree each; a pupil has no pupils' tab.
 function boardTabbed(panel, user, onFile) {
@@ -99,7 +107,7 @@ function savepiz(filename, text) {
     var content = '<p class="ma_bo">' + boardHtml(plxBoard.folder) + '</p><div id="folders"></div><p class="ma_bo">' +
         boardHtml(plxBoard.saveAs) + ' </p>' + boardPlace().replace("</div>", '<input type="text" id="fname">.piz</div>');
     jsPanel.modal.create({ theme: "light", closeOnEscape: true, animateIn: "jsPanelFadeIn", onwindowresize: false,
-        position: "center-top 0 1", contentSize: "500 450", headerTitle: boardHtml(plxBoard.folder), headerToolbar: tools,
+        position: "center-top 0 1", contentSize: boardDialogSize(), headerTitle: boardHtml(plxBoard.folder), headerToolbar: tools,
         content: content, footerToolbar: boardCancel("b_c") + boardButton("b_g", "\ud83d\uddab", plxBoard.ok, "butRi b_ok"),
         callback: function (panel) {
             jsPanel.setStyles(panel.content, { fontSize: "1rem" });
@@ -129,7 +137,7 @@ function savepiz(filename, text) {
 function openpiz() {
     var user = boardUser();
     jsPanel.modal.create({ theme: "light", closeOnEscape: true, animateIn: "jsPanelFadeIn", onwindowresize: false,
-        position: "center-top 0 1", contentSize: "500 450", headerTitle: "Abrir", content: boardTabs(),
+        position: "center-top 0 1", contentSize: boardDialogSize(), headerTitle: "Abrir", content: boardTabs(),
         footerToolbar: boardCancel("b_c") + boardButton("b_s", "\u2713", plxBoard.ok, "butRi b_ok"),
         callback: function (panel) {
             $(panel).find("#b_s").hide();
@@ -198,7 +206,7 @@ function openBoardFile() {
     $("#ButFolder").hide();
     var user = boardUser();
     jsPanel.modal.create({ theme: "light", closeOnEscape: true, animateIn: "jsPanelFadeIn", onwindowresize: false,
-        position: "center-top 0 1", contentSize: "500 450", headerTitle: boardHtml(plxBoard.insert), content: boardTabs(),
+        position: "center-top 0 1", contentSize: boardDialogSize(), headerTitle: boardHtml(plxBoard.insert), content: boardTabs(),
         footerToolbar: boardCancel("b_c") + boardButton("b_f", "", plxBoard.background, "butRi b_ok") +
             boardButton("b_s", "\u2713", plxBoard.ok, "butRi b_ok"),
         // However the dialog closes, the button comes back.
