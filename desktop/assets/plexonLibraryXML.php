@@ -149,7 +149,7 @@ function lib_fit($e, $serverFixFirst)
                     if (is_file("$item/resources/$r/$r.php") && is_file("$item/resources/$r/avalia/informe.css"))
                         lib_copy($templates . 'ew/plexonXML.php', "$item/resources/$r/php/plexonXML.php");
                 }
-                if (is_dir("$item/resources/informe")) lib_copy($templates . 'ew/informeXML.php', "$item/resources/informe/plexonXML.php");
+                // The web space's summary asks each package's store, which is the desktop's now: it needs no store of its own.
             }
         }
     } elseif (is_file("$item/index.htm")) {
