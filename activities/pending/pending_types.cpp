@@ -1,6 +1,5 @@
-// The descriptors of the types whose editors are not built yet. Choosing one
-// opens the empty editor with the shared controls of its family, which can be
-// saved and reopened but not published.
+// A descriptor row for each type. The descriptor a type's own folder
+// registers takes the row's place and keeps its opening steps and menu defaults.
 
 #include "pending_types.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The activity types whose editors are not built yet, in one place: their
-// descriptor rows, the opening steps of their projects and the defaults of
-// their menu commands. A type leaves this folder when its own folder arrives.
+// A descriptor row for each type, the opening steps of its projects and the
+// defaults of its menu commands, in one place. The descriptor a type's own
+// folder registers takes the row's place and keeps its steps and defaults.
 
 #include "project/media_step_table.h"
 
@@ -16,7 +16,7 @@ struct CodeSteps
     std::vector<project::steps::Step> steps;
 };
 
-// The opening steps of the pending activity, page and site editors.
+// The opening steps of the activity, page and site editors.
 std::vector<CodeSteps> ActivitySteps();
 std::vector<CodeSteps> PageSteps();
 std::vector<CodeSteps> SiteSteps();
