@@ -1,4 +1,5 @@
 #include "desktop_files.h"
+#include "desktop_site.h"
 
 #include "desktop_rewrite.h"
 #include "formkit/form.h"
@@ -25,24 +26,9 @@ namespace desktop {
 
 namespace {
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-QString text(const formkit::Form &form, const char *name)
-{
-    if (auto *folder = form.find<formkit::DirectoryEdit>(latin(name)))
-        return folder->text();
-    auto *edit = form.find<QLineEdit>(latin(name));
-    return edit ? edit->text() : QString();
-}
-
-bool on(const formkit::Form &form, const char *name)
-{
-    auto *box = form.find<QCheckBox>(latin(name));
-    return box && box->isChecked();
-}
+using field::latin;
+using field::on;
+using field::text;
 
 QString linkedFolder(const formkit::Form &form)
 {

@@ -2,6 +2,7 @@
 // calendar's stylesheet and script built from the editor's notes tab.
 
 #include "desktop_notes.h"
+#include "desktop_site.h"
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
@@ -23,18 +24,8 @@ namespace desktop {
 
 namespace {
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-QString text(const formkit::Form &form, const char *name)
-{
-    if (auto *folder = form.find<formkit::DirectoryEdit>(latin(name)))
-        return folder->text();
-    auto *edit = form.find<QLineEdit>(latin(name));
-    return edit ? edit->text() : QString();
-}
+using field::latin;
+using field::text;
 
 int colourOf(const formkit::Form &form, const char *name)
 {

@@ -21,26 +21,9 @@ namespace desktop {
 
 namespace {
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-QString text(const formkit::Form &form, const char *name)
-{
-    if (auto *folder = form.find<formkit::DirectoryEdit>(latin(name)))
-        return folder->text();
-    auto *edit = form.find<QLineEdit>(latin(name));
-    return edit ? edit->text() : QString();
-}
-
-bool on(const formkit::Form &form, const char *name)
-{
-    if (auto *radio = form.find<QRadioButton>(latin(name)))
-        return radio->isChecked();
-    auto *box = form.find<QCheckBox>(latin(name));
-    return box && box->isChecked();
-}
+using field::latin;
+using field::on;
+using field::text;
 
 QString fragment(const char *name, const QHash<QString, QString> &values = {})
 {

@@ -27,13 +27,14 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
 namespace desktop {
 
-namespace {
+namespace field {
 
 QString latin(const char *text)
 {
@@ -50,9 +51,19 @@ QString text(const formkit::Form &form, const char *name)
 
 bool on(const formkit::Form &form, const char *name)
 {
+    if (auto *radio = form.find<QRadioButton>(latin(name)))
+        return radio->isChecked();
     auto *box = form.find<QCheckBox>(latin(name));
     return box && box->isChecked();
 }
+
+} // namespace field
+
+namespace {
+
+using field::latin;
+using field::on;
+using field::text;
 
 QString usersName(const formkit::Form &form)
 {

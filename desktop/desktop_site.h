@@ -20,6 +20,13 @@ class Form;
 
 namespace desktop {
 
+// The editor's fields by name, as the writers read them; a missing one reads as empty.
+namespace field {
+QString latin(const char *text);
+QString text(const formkit::Form &form, const char *name);
+bool on(const formkit::Form &form, const char *name);
+} // namespace field
+
 // Preview ("index") or publication; the SCORM and Moodle modes publish a folder.
 void GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
