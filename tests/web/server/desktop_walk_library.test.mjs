@@ -82,6 +82,8 @@ async function uploaded(page, zip, folder) {
     await press(page, '#b_okup');
     await page.waitForFunction((folder) => [...document.querySelectorAll('#t_library [id^="nfo_"]')]
         .some((e) => e.textContent === folder), folder);
+    // The upload dialog's backdrop fades out over the settings window before it goes.
+    await page.waitForFunction(() => !document.querySelector('.jsPanel-modal-backdrop'));
     return page.$$eval('#t_library [id^="nfo_"]', (cells, folder) => cells.find((e) => e.textContent === folder).id.slice(4), folder);
 }
 
