@@ -1,5 +1,6 @@
 #include "desktop_item_dialog.h"
 
+#include "packages/paquete/paquete_item_target.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -28,52 +29,13 @@
 
 namespace desktop {
 
+using namespace packages::paquete;
+
 using formkit::Kind;
 
 namespace {
 
 constexpr int Orange = 33023; // #FF8000 as the component library stores it
-
-struct KindParts
-{
-    const char *group;
-    const char *field;
-    const char *outline;
-    const char *pick;
-    const char *clear;
-};
-const KindParts kinds[] = {
-    {"urlGB", "EditURL", "BordeURL", nullptr, nullptr},
-    {"AbreEmbed", "EditEmbed", "BordeEmbed", nullptr, "BorraEdi6"},
-    {"AbreIma", "EditIma", "BordeIma", "Alter1Escolle1", "BorraEdi5"},
-    {"AbreAr", "editArquivos", "BordeAr", "PalabraBorrar4", "PalabraBorrar1"},
-    {"AbreCarpeta", "EditCarpeta", "bordeSER", "PalabraBorrar5", "BorraEdi7"},
-    {"AbreServidor", "DirectorioServidor", "bordeSERVIDOR", nullptr, "PalabraBorrar9"},
-};
-constexpr int KindCount = 6;
-
-// The caption before the first "#" and the sixth kind after the last; a text
-// without "#" gives both in full.
-QString beforeHash(const QString &text)
-{
-    const int hash = text.indexOf(QLatin1Char('#'));
-    return hash < 0 ? text : text.left(hash);
-}
-
-QString afterLastHash(const QString &text)
-{
-    const int hash = text.lastIndexOf(QLatin1Char('#'));
-    return hash < 0 ? text : text.mid(hash + 1);
-}
-
-QString copyIntoWork(const QString &source, const QString &folder)
-{
-    try {
-        return shell::CopyToFolderUnder(source, shell::ProgramFolder + QStringLiteral("Temp/") + folder);
-    } catch (const formkit::Error &) {
-        return QString();
-    }
-}
 
 } // namespace
 
@@ -143,8 +105,8 @@ void TponDesktopW::build()
     column->addWidget(kindChoice);
     auto *targets = new QGridLayout;
     column->addLayout(targets);
-    for (int k = 0; k < KindCount; ++k) {
-        const KindParts &parts = kinds[k];
+    for (int k = 0; k < ItemTargetCount; ++k) {
+        const ItemTargetParts &parts = ItemTargets[k];
         auto *group = add<QGroupBox>(QString::fromLatin1(parts.group), Kind::GroupBox, panel);
         targets->addWidget(group, 0, 0);
         auto *line = new QGridLayout(group);
@@ -231,51 +193,38 @@ void TponDesktopW::build()
 
 QWidget *TponDesktopW::field(int kind) const
 {
-    return find<QWidget>(QString::fromLatin1(kinds[kind].field));
+    return ItemTargetField(*this, kind);
 }
 
 QString TponDesktopW::fieldText(int kind) const
 {
-    QWidget *edit = field(kind);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
-        return memo->toPlainText();
-    if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(edit))
-        return folder->text();
-    return static_cast<QLineEdit *>(edit)->text();
+    return ItemTargetText(*this, kind);
 }
 
 formkit::Shape *TponDesktopW::outline(int kind) const
 {
-    return find<formkit::Shape>(QString::fromLatin1(kinds[kind].outline));
+    return ItemTargetOutline(*this, kind);
 }
 
 void TponDesktopW::FormShow()
 {
     const QString clickText = shell::UiText(QStringLiteral("FacerClic"));
     auto *kindChoice = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"));
-    kindChoice->setTitle(beforeHash(clickText));
+    kindChoice->setTitle(CaptionBeforeHash(clickText));
     kindChoice->setItems({QStringLiteral("URL"), QStringLiteral("<embed>"), shell::UiText(QStringLiteral("Imagen")),
                           shell::UiText(QStringLiteral("Archivo")), shell::UiText(QStringLiteral("Carpeta")),
-                          afterLastHash(clickText)});
+                          CaptionAfterLastHash(clickText)});
     kindChoice->setItemIndex(0);
     FacerClicDesplegableClick();
 }
 
 void TponDesktopW::FacerClicDesplegableClick()
 {
-    for (int k = 0; k < KindCount - 1; ++k)
+    for (int k = 0; k < ItemTargetCount - 1; ++k)
         outline(k)->setPenColor(0);
-    auto *kindChoice = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"));
-    const int chosen = kindChoice->itemIndex();
-    for (int k = 0; k < KindCount; ++k)
-        find<QWidget>(QString::fromLatin1(kinds[k].group))->setVisible(k == chosen);
+    ShowChosenItemTarget(*this);
+    const int chosen = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->itemIndex();
     find<QWidget>(QStringLiteral("TamaImaxes"))->setVisible(chosen == 2);
-    find<QGroupBox>(QStringLiteral("AbreIma"))->setTitle(kindChoice->itemCaption(2));
-    find<QGroupBox>(QStringLiteral("AbreAr"))->setTitle(kindChoice->itemCaption(3));
-    if (chosen >= 0) {
-        find<QGroupBox>(QStringLiteral("AbreCarpeta"))->setTitle(kindChoice->itemCaption(chosen));
-        find<QGroupBox>(QStringLiteral("AbreServidor"))->setTitle(kindChoice->itemCaption(chosen));
-    }
     find<QTimer>(QStringLiteral("Timer2"))->stop();
 }
 
@@ -321,13 +270,13 @@ void TponDesktopW::closeRequested()
 void TponDesktopW::Timer2Timer()
 {
     const int chosen = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->itemIndex();
-    if (chosen >= 0 && chosen < KindCount - 1 && fieldText(chosen).isEmpty()) {
+    if (chosen >= 0 && chosen < ItemTargetCount - 1 && fieldText(chosen).isEmpty()) {
         formkit::Shape *shape = outline(chosen);
         shape->setGeometry(field(chosen)->geometry().adjusted(-1, -1, 1, 1));
         shape->show();
         shape->setPenColor(shape->penColor() == Orange ? 0 : Orange);
     }
-    for (int k = 0; k < KindCount; ++k)
+    for (int k = 0; k < ItemTargetCount; ++k)
         outline(k)->update();
 }
 
@@ -336,7 +285,7 @@ void TponDesktopW::PickPicture(const QString &name)
     if (!shell::RunMainFileDialog(QStringLiteral("AbreJPG")))
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
-    const QString copy = copyIntoWork(chosen, QStringLiteral("tmpFiM"));
+    const QString copy = CopyIntoWork(chosen, QStringLiteral("tmpFiM"));
     if (!copy.isEmpty())
         find<QLineEdit>(name)->setText(copy);
 }
@@ -346,7 +295,7 @@ void TponDesktopW::PalabraBorrar4Click()
     if (!shell::RunMainFileDialog(QStringLiteral("AbreDeTodo")))
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreDeTodo")).fileName;
-    const QString copy = copyIntoWork(chosen, QStringLiteral("tmpFiC"));
+    const QString copy = CopyIntoWork(chosen, QStringLiteral("tmpFiC"));
     if (copy.isEmpty())
         return;
     auto *edit = find<QLineEdit>(QStringLiteral("editArquivos"));

@@ -5,6 +5,7 @@
 #include "formkit/widgets.h"
 #include "paquete_dialogs.h"
 #include "paquete_editor.h"
+#include "paquete_item_target.h"
 #include "project/reserved_chars.h"
 #include "shell/field_caption.h"
 #include "shell/colors.h"
@@ -39,48 +40,6 @@ using namespace paquete;
 namespace {
 
 constexpr int LastItemRow = MenuRows - 1; // 49
-
-// The kinds' groups, fields, outlines and buttons, in the order of TIPO.
-struct KindParts
-{
-    const char *group;
-    const char *field;
-    const char *outline;
-    const char *pick;  // null when the kind has no picker
-    const char *clear; // null when the kind has no clear button
-};
-const KindParts kinds[] = {
-    {"urlGB", "EditURL", "BordeURL", nullptr, nullptr},
-    {"AbreEmbed", "EditEmbed", "BordeEmbed", nullptr, "BorraEdi6"},
-    {"AbreIma", "EditIma", "BordeIma", "Alter1Escolle1", "BorraEdi5"},
-    {"AbreAr", "editArquivos", "BordeAr", "PalabraBorrar4", "PalabraBorrar1"},
-    {"AbreCarpeta", "EditCarpeta", "bordeSER", "PalabraBorrar5", "BorraEdi7"},
-    {"AbreServidor", "DirectorioServidor", "bordeSERVIDOR", nullptr, "PalabraBorrar9"},
-};
-constexpr int KindCount = 6;
-
-QString beforeHash(const QString &text)
-{
-    const int hash = text.indexOf(QLatin1Char('#'));
-    return hash < 0 ? text : text.left(hash);
-}
-
-QString afterLastHash(const QString &text)
-{
-    const int hash = text.lastIndexOf(QLatin1Char('#'));
-    return hash < 0 ? text : text.mid(hash + 1);
-}
-
-// Copies source into ProgramFolder + "Temp/" + folder under a name no other
-// file there has; the copy's path, or empty when it could not be made.
-QString copyIntoWork(const QString &source, const QString &folder)
-{
-    try {
-        return shell::CopyToFolderUnder(source, shell::ProgramFolder + QStringLiteral("Temp/") + folder);
-    } catch (const formkit::Error &) {
-        return QString();
-    }
-}
 
 } // namespace
 
@@ -149,8 +108,8 @@ void TPonMenusW::build()
     targetGrid->addWidget(size, 0, 2);
 
     // The six kinds' groups share one place; only the chosen kind's shows.
-    for (int k = 0; k < KindCount; ++k) {
-        const KindParts &parts = kinds[k];
+    for (int k = 0; k < ItemTargetCount; ++k) {
+        const ItemTargetParts &parts = ItemTargets[k];
         auto *group = add<QGroupBox>(QString::fromLatin1(parts.group), Kind::GroupBox, target);
         targetGrid->addWidget(group, 1, 0, 1, 3);
         auto *row = new QGridLayout(group);
@@ -232,38 +191,27 @@ int TPonMenusW::shownRow() const
 
 QWidget *TPonMenusW::field(int kind) const
 {
-    return find<QWidget>(QString::fromLatin1(kinds[kind].field));
+    return ItemTargetField(*this, kind);
 }
 
 QString TPonMenusW::fieldText(int kind) const
 {
-    QWidget *edit = field(kind);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
-        return memo->toPlainText();
-    if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(edit))
-        return folder->text();
-    return static_cast<QLineEdit *>(edit)->text();
+    return ItemTargetText(*this, kind);
 }
 
 void TPonMenusW::setFieldText(int kind, const QString &text)
 {
-    QWidget *edit = field(kind);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
-        memo->setPlainText(text);
-    else if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(edit))
-        folder->setText(text);
-    else
-        static_cast<QLineEdit *>(edit)->setText(text);
+    SetItemTargetText(*this, kind, text);
 }
 
 formkit::Shape *TPonMenusW::outline(int kind) const
 {
-    return find<formkit::Shape>(QString::fromLatin1(kinds[kind].outline));
+    return ItemTargetOutline(*this, kind);
 }
 
 void TPonMenusW::blackOutlines()
 {
-    for (int k = 0; k < KindCount - 1; ++k)
+    for (int k = 0; k < ItemTargetCount - 1; ++k)
         outline(k)->setPenColor(0);
 }
 
@@ -278,10 +226,10 @@ void TPonMenusW::FormShow()
     find<QGroupBox>(QStringLiteral("GrupoDatos"))->setTitle(QString());
     const QString clickText = shell::UiText(QStringLiteral("FacerClic"));
     auto *kindChoice = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"));
-    kindChoice->setTitle(beforeHash(clickText));
+    kindChoice->setTitle(CaptionBeforeHash(clickText));
     kindChoice->setItems({QStringLiteral("URL"), QStringLiteral("<embed>"), shell::UiText(QStringLiteral("Imagen")),
                           shell::UiText(QStringLiteral("Archivo")), shell::UiText(QStringLiteral("Carpeta")),
-                          afterLastHash(clickText)});
+                          CaptionAfterLastHash(clickText)});
     find<QGroupBox>(QStringLiteral("GroupBox3"))->setTitle(shell::UiText(QStringLiteral("Tamano")));
     kindChoice->setItemIndex(0);
     auto *where = find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"));
@@ -304,7 +252,7 @@ void TPonMenusW::ShowMenuItem()
         const int value = text.toInt(&ok);
         return ok && value >= 0 && value < count ? value : fallback;
     };
-    const int kind = numberIn(grid.cell(MenuKind, row), KindCount, 0);
+    const int kind = numberIn(grid.cell(MenuKind, row), ItemTargetCount, 0);
     kindChoice->setItemIndex(kind);
     where->setItemIndex(numberIn(grid.cell(MenuTarget, row), where->count(), 0));
     auto *width = find<QSpinBox>(QStringLiteral("anchoDialog"));
@@ -325,16 +273,7 @@ void TPonMenusW::ShowMenuItem()
 void TPonMenusW::FacerClicDesplegableClick()
 {
     blackOutlines();
-    auto *kindChoice = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"));
-    const int chosen = kindChoice->itemIndex();
-    for (int k = 0; k < KindCount; ++k)
-        find<QWidget>(QString::fromLatin1(kinds[k].group))->setVisible(k == chosen);
-    find<QGroupBox>(QStringLiteral("AbreIma"))->setTitle(kindChoice->itemCaption(2));
-    find<QGroupBox>(QStringLiteral("AbreAr"))->setTitle(kindChoice->itemCaption(3));
-    if (chosen >= 0) {
-        find<QGroupBox>(QStringLiteral("AbreCarpeta"))->setTitle(kindChoice->itemCaption(chosen));
-        find<QGroupBox>(QStringLiteral("AbreServidor"))->setTitle(kindChoice->itemCaption(chosen));
-    }
+    ShowChosenItemTarget(*this);
     DestinoIframeClick();
     find<QTimer>(QStringLiteral("Timer2"))->stop();
 }
@@ -400,13 +339,13 @@ void TPonMenusW::StoreMenuItem(const QString &direction)
 void TPonMenusW::Timer2Timer()
 {
     const int chosen = find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->itemIndex();
-    for (int k = 0; k < KindCount; ++k) {
+    for (int k = 0; k < ItemTargetCount; ++k) {
         if ((k != 0 && k != chosen) || !fieldText(k).isEmpty())
             continue;
         formkit::Shape *shape = outline(k);
         shape->setPenColor(shape->penColor() == BlinkColour ? 0 : BlinkColour);
     }
-    for (int k = 0; k < KindCount; ++k)
+    for (int k = 0; k < ItemTargetCount; ++k)
         outline(k)->update();
 }
 
@@ -433,7 +372,7 @@ void TPonMenusW::PickImage()
     if (!shell::RunMainFileDialog(QStringLiteral("AbreJPG")))
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
-    const QString copy = copyIntoWork(chosen, QStringLiteral("tmpFiM"));
+    const QString copy = CopyIntoWork(chosen, QStringLiteral("tmpFiM"));
     if (copy.isEmpty()) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + chosen);
         return;
@@ -446,7 +385,7 @@ void TPonMenusW::PickFile()
     if (!shell::RunMainFileDialog(QStringLiteral("AbreDeTodo")))
         return;
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreDeTodo")).fileName;
-    const QString copy = copyIntoWork(chosen, QStringLiteral("tmpFiC"));
+    const QString copy = CopyIntoWork(chosen, QStringLiteral("tmpFiC"));
     if (copy.isEmpty()) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + chosen);
         return;
