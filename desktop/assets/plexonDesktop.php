@@ -26,6 +26,20 @@ function desk_root()
     return dirname(__DIR__);
 }
 
+// The rows of a table posted as name[i][j]: lists of texts, anything else left out.
+function desk_rows($name)
+{
+    $rows = isset($_POST[$name]) && is_array($_POST[$name]) ? $_POST[$name] : [];
+    $out = [];
+    foreach ($rows as $row) {
+        if (!is_array($row)) continue;
+        $cells = [];
+        foreach (array_values($row) as $cell) $cells[] = is_string($cell) ? $cell : '';
+        $out[] = $cells;
+    }
+    return $out;
+}
+
 function desk_db()
 {
     static $db = null;

@@ -31,19 +31,6 @@ $thumbs = desk_root() . '/plexonWorkFiles/library/thumbs/';
 $templates = desk_root() . '/lib/';
 $serverScripts = ['js/plexonComentarios.js', 'js/plexonSticky.js', 'js/plexonPolaroid.js', 'js/plexonGravadora.js', 'js/plexonPoster.js'];
 
-function lib_rows($name)
-{
-    $rows = isset($_POST[$name]) && is_array($_POST[$name]) ? $_POST[$name] : [];
-    $out = [];
-    foreach ($rows as $row) {
-        if (!is_array($row)) continue;
-        $cells = [];
-        foreach (array_values($row) as $cell) $cells[] = is_string($cell) ? $cell : '';
-        $out[] = $cells;
-    }
-    return $out;
-}
-
 function lib_cell($row, $i, $max = 1000)
 {
     $value = isset($row[$i]) ? $row[$i] : '';
@@ -327,13 +314,13 @@ case 'delLibrary':
 
 case 'saveLibrary':
     if (!$teacher) break;
-    foreach (lib_rows('ndata') as $row) {
+    foreach (desk_rows('ndata') as $row) {
         desk_write('UPDATE library SET da = ?, txt = ?, coment = ?, url_to = ?, thumb = ?, active = ?, width = ?, height = ?, n_order = ?, menu = ? WHERE folder = ?',
                    [lib_flag(lib_cell($row, 9)), lib_cell($row, 1), lib_cell($row, 2), lib_cell($row, 3), lib_cell($row, 4, 200),
                     lib_flag(lib_cell($row, 5)), lib_size(lib_cell($row, 6), $d_w), lib_size(lib_cell($row, 7), $d_h),
                     lib_size(lib_cell($row, 8), 0), lib_cell($row, 10, 200), lib_cell($row, 0)]);
     }
-    lib_assign(lib_rows('nstulib'), 'joblibrary', 'idlibrary');
+    lib_assign(desk_rows('nstulib'), 'joblibrary', 'idlibrary');
     break;
 
 case 'savethumb':
@@ -419,7 +406,7 @@ case 'getLinks':
 
 case 'saveLinks':
     if (!$teacher) break;
-    foreach (lib_rows('ndata') as $row) {
+    foreach (desk_rows('ndata') as $row) {
         $id = lib_cell($row, 0, 20);
         if (preg_match('/^[0-9]{1,9}$/', $id) !== 1) continue;
         $values = [lib_flag(lib_cell($row, 8)), lib_cell($row, 1), lib_cell($row, 2), lib_cell($row, 3, 200), lib_flag(lib_cell($row, 4)),
@@ -436,7 +423,7 @@ case 'saveLinks':
                        array_merge($values, [(int) $id]));
         }
     }
-    lib_assign(lib_rows('nstulib'), 'joblink', 'idlink');
+    lib_assign(desk_rows('nstulib'), 'joblink', 'idlink');
     break;
 
 case 'delLink':

@@ -21,19 +21,6 @@ $me = $action === 'logout' ? null : desk_user();
 $myType = $me === null ? '' : desk_type($me);
 $db = desk_db();
 
-function desk_rows($name)
-{
-    $rows = isset($_POST[$name]) && is_array($_POST[$name]) ? $_POST[$name] : [];
-    $out = [];
-    foreach ($rows as $row) {
-        if (!is_array($row)) continue;
-        $cells = [];
-        foreach (array_values($row) as $cell) $cells[] = is_string($cell) ? $cell : '';
-        $out[] = $cells;
-    }
-    return $out;
-}
-
 // The pupils a teacher teaches: pupils whose course and group are one of the teacher's rows.
 function desk_pupils_of($teacher)
 {
