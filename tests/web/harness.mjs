@@ -202,6 +202,16 @@ export async function openPage(t, contextOptions = {}) {
     return page;
 }
 
+// The frame of `page` whose address passes `match`, waited for if needed. Playwright learns of a
+// frame's new address a moment after the page's own script sees the loaded document, so a frame
+// the page reports ready may still be listed under its old address.
+export async function frameWhere(page, match) {
+    const wanted = (f) => !f.isDetached() && match(f.url());
+    const navigated = page.waitForEvent('framenavigated', { predicate: wanted });
+    navigated.catch(() => {});
+    return page.frames().find(wanted) ?? (await navigated);
+}
+
 // Makes the page record the id of every sound it starts, in window.played, instead of playing it.
 // Call before the page loads.
 export function recordSounds(page) {

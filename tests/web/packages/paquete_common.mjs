@@ -1,10 +1,9 @@
 // What the package's browser tests share: the packages published by
 // tests/packages/paquete/paquete_pages_test.cpp, served over HTTP, and the
 // activity shown inside the package page.
-import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serveFolder, webPagesDir, openPage, installFakeClock, freezeClock, recordSounds, openScormHost } from '../harness.mjs';
+import { serveFolder, frameWhere, webPagesDir, openPage, installFakeClock, freezeClock, recordSounds, openScormHost } from '../harness.mjs';
 
 export const pagesRoot = path.join(webPagesDir, 'paquete');
 export const server = await serveFolder(pagesRoot);
@@ -36,13 +35,7 @@ export async function activityFrame(page, index) {
         return o && o.getAttribute('data').startsWith(n + '/') && o.contentDocument &&
             o.contentDocument.readyState === 'complete';
     }, name);
-    // Playwright learns of the object's document a moment after the page does.
-    for (let tries = 0; tries < 100; tries++) {
-        const frame = page.frames().find((f) => f.url().endsWith(`/${name}/${name}.htm`) && !f.isDetached());
-        if (frame) return frame;
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-    assert.fail(`the frame of ${name}`);
+    return frameWhere(page, (url) => url.endsWith(`/${name}/${name}.htm`));
 }
 
 // What the package page shows: title, object, buttons, menus.

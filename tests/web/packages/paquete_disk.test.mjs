@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { openPage, installFakeClock, freezeClock, recordSounds, runClockUntil, assertNoPageErrors }
+import { openPage, frameWhere, installFakeClock, freezeClock, recordSounds, runClockUntil, assertNoPageErrors }
     from '../harness.mjs';
 import { boardLetters, findOnBoard, drag } from '../wordgames/sopa_board.mjs';
 import { wrongKey } from '../wordgames/aforcado_play.mjs';
@@ -20,10 +20,7 @@ const addresses = [
 // The frame of the activity `name` once its page has started (the fake clock run until then),
 // found by its address: from the disk the package page cannot look into it.
 async function activityPage(page, name, started) {
-    const match = (f) => f.url().endsWith(`/${name}/${name}.htm`) && !f.isDetached();
-    const navigated = page.waitForEvent('framenavigated', { predicate: match });
-    navigated.catch(() => {});
-    const frame = page.frames().find(match) || (await navigated);
+    const frame = await frameWhere(page, (url) => url.endsWith(`/${name}/${name}.htm`));
     await runClockUntil(frame, started);
     return frame;
 }

@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, assertViewerBox } from '../harness.mjs';
+import { serveFolder, frameWhere, assertNoPageErrors, webPagesDir, openPage, recordSounds, assertViewerBox } from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'dashboard');
 const server = await serveFolder(root);
@@ -77,8 +77,7 @@ const canvasIdle = (page) => page.waitForFunction(() => document.getElementById(
 async function frameEnding(page, end) {
     await page.waitForFunction((e) => [...document.querySelectorAll('iframe')].some((f) =>
         f.contentDocument?.location.href.endsWith(e) && f.contentDocument.readyState === 'complete'), end);
-    return page.frames().find((f) => f.url().endsWith(end))
-        ?? page.waitForEvent('framenavigated', { predicate: (f) => f.url().endsWith(end) });
+    return frameWhere(page, (url) => url.endsWith(end));
 }
 
 test('the merged table shows six kinds of content, its texts and the picture behind "Hola"', async (t) => {

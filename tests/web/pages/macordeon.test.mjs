@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, buildDir, openPage, recordSounds,
+import { serveFolder, frameWhere, assertNoPageErrors, webPagesDir, buildDir, openPage, recordSounds,
          installFakeClock, freezeClock } from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'macordeon');
@@ -106,7 +106,7 @@ test('horizontal tabs: one panel at a time, each content kind opens', async (t) 
         try { return w.location.pathname.endsWith('/inner/inner.htm') && w.$ && w.$('#innerplexonTabs').data('ui-tabs'); }
         catch { return false; }
     }));
-    const inner = page.frames().find((f) => f.url().endsWith('/inner/inner.htm'));
+    const inner = await frameWhere(page, (url) => url.endsWith('/inner/inner.htm'));
     await inner.click('#innerplexonTabs > ul li:nth-child(2) a');
     assert.equal(await inner.evaluate(() => $('#innerTwo').is(':visible')), true);
 

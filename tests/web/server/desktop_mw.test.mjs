@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
+import { frameWhere } from '../harness.mjs';
 import { Client, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin, isLoginForm }
     from './common.mjs';
 import { loggedIn as deskLogin } from './desktop_site.mjs';
@@ -173,7 +174,7 @@ test('the desktop shows the messenger in its window, open, without its close-ses
         await page.screenshot({ path: `${process.env.PLEXON_SCREENSHOTS}/desktop-messenger.png` });
     // The teacher's contact, scrolled to, is reached at its own place inside the window; a
     // private post sent there reaches him.
-    const messenger = page.frames().find((f) => f.url().includes('Mese_1'));
+    const messenger = await frameWhere(page, (url) => url.includes('Mese_1'));
     await messenger.locator('#contact_luis').scrollIntoViewIfNeeded();
     assert.ok(await messenger.$eval('#contact_luis', (e) => {
         const r = e.getBoundingClientRect();

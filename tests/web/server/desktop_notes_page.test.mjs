@@ -3,6 +3,7 @@
 // start, and the calendar draws and walks the months (the shared helpers: desktop_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { frameWhere } from '../harness.mjs';
 import { openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, desk, rows } from './desktop_site.mjs';
 
@@ -44,7 +45,7 @@ async function notesOf(page) {
     await page.waitForSelector('#if_notes');
     const frame = page.frameLocator('#if_notes');
     await frame.locator('#headerDayDate').waitFor();
-    const notes = page.frames().find((f) => f.url().includes('plexonNotes.php'));
+    const notes = await frameWhere(page, (url) => url.includes('plexonNotes.php'));
     await notes.waitForFunction(() => $('#addNote').is(':visible'));
     return notes;
 }

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { webPagesDir } from '../harness.mjs';
+import { webPagesDir, frameWhere } from '../harness.mjs';
 import { openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip as noDesktop, desk, plainRows, rows } from './desktop_site.mjs';
 
@@ -141,7 +141,7 @@ test('a teacher shares games, links and notes with two of three pupils; one play
     await press(luis, '#noteBut');
     await luis.waitForSelector('#if_notes');
     await luis.frameLocator('#if_notes').locator('#headerDayDate').waitFor();
-    const notes = luis.frames().find((f) => f.url().includes('plexonNotes.php'));
+    const notes = await frameWhere(luis, (url) => url.includes('plexonNotes.php'));
     await notes.waitForFunction(() => $('#addNote').is(':visible'));
     await press(notes, '#addNote');
     await notes.fill('#title', 'Exame');

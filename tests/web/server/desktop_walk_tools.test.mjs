@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin } from './common.mjs';
 import { loggedIn } from './desktop_site.mjs';
+import { frameWhere } from '../harness.mjs';
 
 const site = '/desktop/mw';
 const skip = skipUnless('desktop_mw', 'mw/troca/editor/index.htm',
@@ -51,7 +52,7 @@ async function frameOf(page, selector, part) {
     await page.waitForSelector(selector);
     await page.waitForFunction((part) => [...document.querySelectorAll('iframe')].some((f) => f.src.includes(part) &&
         f.contentDocument && f.contentDocument.readyState === 'complete'), part);
-    return page.frames().find((f) => f.url().includes(part));
+    return frameWhere(page, (url) => url.includes(part));
 }
 
 async function closeWindow(page, id) {
