@@ -207,6 +207,13 @@ protected:
         return path;
     }
     QString sound(const QString &name, int frequency = 440) { return media(name, frequency); }
+    // A sound long enough that a browser test's play, pause and play again never race its end.
+    QString longSound(const QString &name)
+    {
+        const QString path = outside(name);
+        EXPECT_EQ(MakeMedia(path, {.soundSeconds = 5}), QString());
+        return path;
+    }
 
     // Opens the saved project at path in place of the editor and expects it marked saved
     // with every value the project file keeps as it was, but those of `moved` (media fields

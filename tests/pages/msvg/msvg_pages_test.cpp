@@ -98,7 +98,7 @@ TEST_F(SvgPagesTest, PlayedPage)
     accept();
 
     clickEvent(QStringLiteral("Rio 1"), 2, 2);
-    setText("editMP3", sound(QStringLiteral("river.mp3")));
+    setText("editMP3", longSound(QStringLiteral("river.mp3")));
     check(QStringLiteral("SoReproducir"), true);
     accept();
 

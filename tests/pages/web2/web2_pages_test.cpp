@@ -55,7 +55,7 @@ TEST_F(Web2PagesTest, PlayedPages)
     ASSERT_TRUE(reopenWithSameValues(project));
     publish(QStringLiteral("embed"));
 
-    setText("enunciadoOgg", sound(QStringLiteral("voice.ogg")));
+    setText("enunciadoOgg", longSound(QStringLiteral("voice.ogg")));
     publish(QStringLiteral("sound"));
 }
 

@@ -59,7 +59,7 @@ TEST_F(ZoomPagesTest, PlayedPages)
     part<formkit::ColorButton>("FondoMostra")->setButtonColor(0xFFFFFF);
     part<QPlainTextEdit>("TxtAlt")->setPlainText(QStringLiteral("The \"old\" town & its river"));
     part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText(QStringLiteral("Find the bridge"));
-    setText("enunciadoMP3", sound(QStringLiteral("voice.mp3")));
+    setText("enunciadoMP3", longSound(QStringLiteral("voice.mp3")));
     setText("EditTitulo", QStringLiteral("Zoom"));
     setText("EditAutor", QStringLiteral("Ana Souto"));
     publish(QStringLiteral("zoom"));

@@ -88,17 +88,17 @@ test('an Ogg-only statement sound plays, pauses and plays again from the start',
     await page.click('#plexonEnu');
     await page.waitForFunction(() => !document.getElementById('audioEnu').paused);
 
-    // Played to its end, the next click plays it again from the start.
+    // Played to its end, the next click plays it again from the start (where it stood when it
+    // started, read then, since a loaded machine may look later).
     await page.evaluate(() => new Promise((resolve) => {
         const sound = document.getElementById('audioEnu');
         sound.addEventListener('ended', resolve, { once: true });
+        sound.addEventListener('play', () => { window.startedAt = sound.currentTime; });
         sound.currentTime = sound.duration;
     }));
     await page.click('#plexonEnu');
-    await page.waitForFunction(() => {
-        const sound = document.getElementById('audioEnu');
-        return !sound.paused && sound.currentTime < 0.9;
-    });
+    await page.waitForFunction(() => window.startedAt !== undefined);
+    assert.ok(await page.evaluate(() => window.startedAt < 0.5), 'played from the start');
     await page.evaluate(() => document.getElementById('audioEnu').pause());
     assertNoPageErrors(page);
     assertOnlyLocalRequests(page);
