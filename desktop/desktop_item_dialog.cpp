@@ -105,54 +105,7 @@ void TponDesktopW::build()
     column->addWidget(kindChoice);
     auto *targets = new QGridLayout;
     column->addLayout(targets);
-    for (int k = 0; k < ItemTargetCount; ++k) {
-        const ItemTargetParts &parts = ItemTargets[k];
-        auto *group = add<QGroupBox>(QString::fromLatin1(parts.group), Kind::GroupBox, panel);
-        targets->addWidget(group, 0, 0);
-        auto *line = new QGridLayout(group);
-        QWidget *edit = nullptr;
-        const QString name = QString::fromLatin1(parts.field);
-        if (k == 1) {
-            auto *memo = add<QPlainTextEdit>(name, group);
-            memo->setFixedHeight(90);
-            edit = memo;
-        } else if (k == 5) {
-            edit = add<formkit::DirectoryEdit>(name, group);
-        } else {
-            auto *text = add<QLineEdit>(name, group);
-            text->setReadOnly(k == 2 || k == 4);
-            edit = text;
-        }
-        edit->setMinimumWidth(380);
-        line->addWidget(edit, 0, 0);
-        auto *shape = add<formkit::Shape>(QString::fromLatin1(parts.outline), Kind::Shape, group);
-        shape->setPenColor(0);
-        shape->setPenWidth(1);
-        shape->setBrushColor(shell::clNone);
-        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-        shape->hide(); // drawn round the field only while it blinks
-        if (k == 0)
-            edit->setToolTip(QStringLiteral("URL"));
-        int at = 1;
-        if (parts.pick) {
-            auto *pick = add<QToolButton>(QString::fromLatin1(parts.pick), Kind::SpeedButton, group);
-            pick->setText(QStringLiteral("…"));
-            line->addWidget(pick, 0, at++);
-        }
-        if (parts.clear) {
-            auto *clear = add<QToolButton>(QString::fromLatin1(parts.clear), Kind::SpeedButton, group);
-            clear->setText(QStringLiteral("✖"));
-            line->addWidget(clear, 0, at);
-            onClick(clear, [edit] {
-                if (auto *memo = qobject_cast<QPlainTextEdit *>(edit))
-                    memo->clear();
-                else if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(edit))
-                    folder->setText(QString());
-                else
-                    static_cast<QLineEdit *>(edit)->clear();
-            });
-        }
-    }
+    AddItemTargetGroups(*this, panel, 380, 1, [targets](QGroupBox *group) { targets->addWidget(group, 0, 0); });
     auto *pictureSize = add<QGroupBox>(QStringLiteral("TamaImaxes"), Kind::GroupBox, panel);
     auto *pictureRow = new QHBoxLayout(pictureSize);
     for (const auto &[name, value] : {std::pair{"anchoIma", 800}, std::pair{"altoIma", 600}}) {

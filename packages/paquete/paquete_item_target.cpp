@@ -3,12 +3,15 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "shell/colors.h"
 #include "shell/globals.h"
 #include "shell/media.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace packages::paquete {
 
@@ -39,6 +42,53 @@ QString CopyIntoWork(const QString &source, const QString &folder)
         return shell::CopyToFolderUnder(source, shell::ProgramFolder + QStringLiteral("Temp/") + folder);
     } catch (const formkit::Error &) {
         return QString();
+    }
+}
+
+void AddItemTargetGroups(formkit::Form &form, QWidget *parent, int editWidth, int outlineWidth,
+                         const std::function<void(QGroupBox *)> &place)
+{
+    using formkit::Kind;
+    for (int k = 0; k < ItemTargetCount; ++k) {
+        const ItemTargetParts &parts = ItemTargets[k];
+        auto *group = form.add<QGroupBox>(QString::fromLatin1(parts.group), Kind::GroupBox, parent);
+        place(group);
+        auto *row = new QGridLayout(group);
+        QWidget *edit = nullptr;
+        const QString name = QString::fromLatin1(parts.field);
+        if (k == 1) {
+            auto *memo = form.add<QPlainTextEdit>(name, group);
+            memo->setFixedHeight(90);
+            edit = memo;
+        } else if (k == 5) {
+            edit = form.add<formkit::DirectoryEdit>(name, group);
+        } else {
+            auto *line = form.add<QLineEdit>(name, group);
+            line->setReadOnly(k == 2 || k == 4);
+            edit = line;
+        }
+        edit->setMinimumWidth(editWidth);
+        row->addWidget(edit, 0, 0);
+        auto *shape = form.add<formkit::Shape>(QString::fromLatin1(parts.outline), Kind::Shape, group);
+        shape->setPenColor(0);
+        shape->setPenWidth(outlineWidth);
+        shape->setBrushColor(shell::clNone);
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shape->hide(); // drawn round the field only while it blinks
+        if (k == 0)
+            edit->setToolTip(QStringLiteral("URL"));
+        int column = 1;
+        if (parts.pick) {
+            auto *pick = form.add<QToolButton>(QString::fromLatin1(parts.pick), Kind::SpeedButton, group);
+            pick->setText(QStringLiteral("…"));
+            row->addWidget(pick, 0, column++);
+        }
+        if (parts.clear) {
+            auto *clear = form.add<QToolButton>(QString::fromLatin1(parts.clear), Kind::SpeedButton, group);
+            clear->setText(QStringLiteral("✖"));
+            row->addWidget(clear, 0, column);
+            form.onClick(clear, [&form, k] { SetItemTargetText(form, k, QString()); });
+        }
     }
 }
 

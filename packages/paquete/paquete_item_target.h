@@ -7,10 +7,13 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace formkit {
 class Form;
 class Shape;
 }
+class QGroupBox;
 class QWidget;
 
 namespace packages::paquete {
@@ -34,6 +37,13 @@ QString CaptionAfterLastHash(const QString &text);
 // Copies source into ProgramFolder + "Temp/" + folder under a name no other
 // file there has; the copy's path, or empty when it could not be made.
 QString CopyIntoWork(const QString &source, const QString &folder);
+
+// Adds the six kinds' groups to form under parent, each with its field (at
+// least editWidth wide), its outline of outlineWidth (hidden until it blinks),
+// its picker and its clear button; place puts each group where the dialog
+// wants it. The pickers are left for the dialog to connect.
+void AddItemTargetGroups(formkit::Form &form, QWidget *parent, int editWidth, int outlineWidth,
+                         const std::function<void(QGroupBox *)> &place);
 
 // The kind's field, its text (memo, folder or line edit alike) and its outline.
 QWidget *ItemTargetField(const formkit::Form &form, int kind);

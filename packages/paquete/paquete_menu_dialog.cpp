@@ -108,47 +108,8 @@ void TPonMenusW::build()
     targetGrid->addWidget(size, 0, 2);
 
     // The six kinds' groups share one place; only the chosen kind's shows.
-    for (int k = 0; k < ItemTargetCount; ++k) {
-        const ItemTargetParts &parts = ItemTargets[k];
-        auto *group = add<QGroupBox>(QString::fromLatin1(parts.group), Kind::GroupBox, target);
-        targetGrid->addWidget(group, 1, 0, 1, 3);
-        auto *row = new QGridLayout(group);
-        QWidget *edit = nullptr;
-        const QString fieldName = QString::fromLatin1(parts.field);
-        if (k == 1) {
-            auto *memo = add<QPlainTextEdit>(fieldName, group);
-            memo->setFixedHeight(90);
-            edit = memo;
-        } else if (k == 5) {
-            edit = add<formkit::DirectoryEdit>(fieldName, group);
-        } else {
-            auto *line = add<QLineEdit>(fieldName, group);
-            line->setReadOnly(k == 2 || k == 4);
-            edit = line;
-        }
-        edit->setMinimumWidth(420);
-        row->addWidget(edit, 0, 0);
-        auto *shape = add<formkit::Shape>(QString::fromLatin1(parts.outline), Kind::Shape, group);
-        shape->setPenColor(0);
-        shape->setPenWidth(2);
-        shape->setBrushColor(shell::clNone);
-        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-        shape->hide(); // shown round an empty field only
-        if (k == 0)
-            edit->setToolTip(QStringLiteral("URL"));
-        int column = 1;
-        if (parts.pick) {
-            auto *pick = add<QToolButton>(QString::fromLatin1(parts.pick), Kind::SpeedButton, group);
-            pick->setText(QStringLiteral("…"));
-            row->addWidget(pick, 0, column++);
-        }
-        if (parts.clear) {
-            auto *clear = add<QToolButton>(QString::fromLatin1(parts.clear), Kind::SpeedButton, group);
-            clear->setText(QStringLiteral("✖"));
-            row->addWidget(clear, 0, column);
-            onClick(clear, [this, k] { setFieldText(k, QString()); });
-        }
-    }
+    AddItemTargetGroups(*this, target, 420, 2,
+                        [targetGrid](QGroupBox *group) { targetGrid->addWidget(group, 1, 0, 1, 3); });
     onClick(find<QToolButton>(QStringLiteral("Alter1Escolle1")), &TPonMenusW::PickImage);
     onClick(find<QToolButton>(QStringLiteral("PalabraBorrar4")), &TPonMenusW::PickFile);
     onClick(find<QToolButton>(QStringLiteral("PalabraBorrar5")), &TPonMenusW::PickFolderPage);
