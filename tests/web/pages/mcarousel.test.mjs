@@ -69,15 +69,23 @@ test('the slides fill the window with their pictures and move every two seconds,
     assert.equal(slides[0].height, 700);
     assert.equal(slides[0].label, 'The first "slide"');
     assert.equal(await active(page), 0);
-    // The first change within two seconds and the transition's 600 ms; each next one two seconds later.
-    const isAt = (n) => runClockUntil(page, (k) => $('.carousel-item.active').index() == k, n, { step: 100, limit: 3000 });
-    assert.ok(await isAt(1) <= 2700);
+    // The first change starts within two seconds; each next one two seconds after the last started.
+    // A change counts from its start, which the fake clock alone times: the browser may end the
+    // slide's transition early on a loaded machine.
+    const entering = () => page.evaluate(() => {
+        const coming = $('.carousel-item.carousel-item-next, .carousel-item.carousel-item-prev');
+        return (coming.length ? coming : $('.carousel-item.active')).index();
+    });
+    const isAt = (n) => runClockUntil(page, (k) => $('.carousel-item').eq(k).is('.active, .carousel-item-next, .carousel-item-prev'),
+                                      n, { step: 100, limit: 3000 });
+    assert.ok(await isAt(1) <= 2000);
     await page.clock.runFor(1800);
-    assert.equal(await active(page), 1, 'not before two seconds');
+    assert.equal(await entering(), 1, 'not before two seconds');
     await page.clock.runFor(300);
-    assert.equal(await active(page), 2, 'two seconds later');
+    assert.equal(await entering(), 2, 'two seconds later');
     for (const k of [3, 4, 0])
         assert.ok(await isAt(k) <= 2000);
+    await settle(page);
     assert.equal(await active(page), 0, 'after the last slide the first comes again');
     // The indicators follow the picture positions.
     assert.deepEqual(await page.evaluate(() => $('.carousel-indicators li').map((i, e) => $(e).attr('data-slide-to')).get()),

@@ -7,7 +7,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
+import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock, freezeClock,
          runClockUntil } from '../harness.mjs';
 import { recordPointerMoves, assertNoPointerMoved } from '../common.mjs';
 
@@ -24,6 +24,11 @@ async function open(t, options = {}, clock = false, prepare = async () => {}) {
     if (clock) await installFakeClock(page);
     await page.goto(server.url('/msvg/msvg.htm'));
     await page.waitForFunction(() => typeof $ !== 'undefined' && document.getElementById('startBut'));
+    // Once started, only the test moves the clock, so a loaded machine shortens no timer.
+    if (clock) {
+        await page.waitForFunction(() => $.isReady);
+        await freezeClock(page);
+    }
     t.after(() => assertNoPageErrors(page));
     return page;
 }

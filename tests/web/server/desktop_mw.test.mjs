@@ -255,6 +255,9 @@ test('a pupil saves a board that his teacher reopens from the pupils\' tab; shar
         await teacher.waitForSelector('#carpeta_alumnado a[rel$="alu01/"]', { state: 'attached' });
         await teacher.click('#atab3');
         await teacher.click('#carpeta_alumnado a[rel$="alu01/"]');
+        // The folder opens at its own pace; its file is picked once it stands still.
+        await teacher.waitForSelector(`#carpeta_alumnado a[rel$="${file}"]`);
+        await teacher.waitForFunction(() => !$(':animated').length);
         await teacher.click(`#carpeta_alumnado a[rel$="${file}"]`);
         await teacher.waitForSelector('#b_s', { state: 'visible' });
         await teacher.click('#b_s');
