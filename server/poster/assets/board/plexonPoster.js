@@ -308,9 +308,7 @@ function pressObject(element) {
         if (lock.isOpen != "N" && lock.isOpen !== "") {
             editOnTime(lock.dtOpen);
             if (seguir) {
-                $("#errorOpen").html("<p> " + posterTexts.Edit1 + " -> " + escapeText(lock.usrOpen) + " " + posterTexts.Edit8 + "</p>")
-                    .css("visibility", "visible");
-                InitializeTimer();
+                lockMessage(lock.usrOpen);
                 adiante = false;
             }
         }
