@@ -6,25 +6,17 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "poster_site.h"
+#include "server/frame/editor_fields.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
 #include "shell/media.h"
 #include "shell/product.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QSpinBox>
 
 namespace server::poster {
 
 namespace {
-
-int number(const formkit::Form &form, const char *name, int fallback)
-{
-    auto *box = form.find<QSpinBox>(QString::fromLatin1(name));
-    return box ? box->value() : fallback;
-}
 
 // The dialog texts the scripts put into their HTML: each escaped, as a script object.
 QString textsObject(const formkit::Form &form)
@@ -37,10 +29,8 @@ QString textsObject(const formkit::Form &form)
         "embedCode", "etPropiedades"};
     QStringList entries;
     for (const char *name : names) {
-        auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
-        const QString text = edit ? edit->text() : QString();
         entries << QString::fromLatin1(name) + QLatin1Char(':') +
-                       pagekit::Quoted(shell::HtmlEntities(text.toHtmlEscaped()));
+                       pagekit::Quoted(shell::HtmlEntities(fields::text(form, name).toHtmlEscaped()));
     }
     return QLatin1Char('{') + entries.join(QLatin1Char(',')) + QLatin1Char('}');
 }
@@ -57,24 +47,22 @@ QString scriptFile(const char *asset, const QHash<QString, QString> &values = {}
 void WriteBoardScripts(const formkit::Form &form, const QString &site)
 {
     const QString js = site + QStringLiteral("js/");
-    auto *refresh = form.find<QCheckBox>(QStringLiteral("haiRefresh"));
-    const bool refreshing = refresh && refresh->isChecked();
     const QString sizes =
         QStringLiteral("{textW:%1,imageW:%2,mediaW:%3,embedW:%4,deleteW:%5,deleteH:%6,refresh:%7}")
-            .arg(number(form, "udEDW", 430))
-            .arg(number(form, "udImaW", 400))
-            .arg(number(form, "udMediaW", 400))
-            .arg(number(form, "udEmbW", 400))
-            .arg(number(form, "udBorW", 300))
-            .arg(number(form, "udBorH", 220))
-            .arg(number(form, "upRefresh", 10));
+            .arg(fields::number(form, "udEDW"))
+            .arg(fields::number(form, "udImaW"))
+            .arg(fields::number(form, "udMediaW"))
+            .arg(fields::number(form, "udEmbW"))
+            .arg(fields::number(form, "udBorW"))
+            .arg(fields::number(form, "udBorH"))
+            .arg(fields::number(form, "upRefresh"));
     pagekit::WriteLines(js + QStringLiteral("plexonPoster.js"),
                         pagekit::TextLines(scriptFile(
                             "plexonPoster.js",
                             {{QStringLiteral("TEXTS"), textsObject(form)},
                              {QStringLiteral("SIZES"), sizes},
-                             {QStringLiteral("MAXTMPEDIT"), QString::number(number(form, "UpDown1", 300))},
-                             {QStringLiteral("ISREFRESH"), refreshing ? QStringLiteral("true") : QStringLiteral("false")}})));
+                             {QStringLiteral("MAXTMPEDIT"), fields::num(form, "UpDown1")},
+                             {QStringLiteral("ISREFRESH"), fields::flag(form, "haiRefresh")}})));
     pagekit::WriteLines(js + QStringLiteral("plexonPosterCtrl.js"),
                         pagekit::TextLines(scriptFile("plexonPosterCtrl.js")));
     pagekit::WriteLines(js + QStringLiteral("plexonPosterCanvas.js"),

@@ -10,6 +10,7 @@
 #include "pagekit/page_text.h"
 #include "poster_editor.h"
 #include "poster_site.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/escaping.h"
@@ -20,12 +21,9 @@
 #include "shell/paths.h"
 #include "shell/product.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -33,18 +31,6 @@
 namespace server::poster {
 
 namespace {
-
-QString editText(const formkit::Form &form, const char *name)
-{
-    auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
-    return edit ? edit->text() : QString();
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    auto *box = form.find<QCheckBox>(QString::fromLatin1(name));
-    return box && box->isChecked();
-}
 
 int posterTypeOf(const formkit::Form &form)
 {
@@ -62,7 +48,7 @@ QString theme(const formkit::Form &form)
 // A title attribute of a button: the editor's text, escaped.
 QString title(const formkit::Form &form, const char *name)
 {
-    return (editText(form, name).toHtmlEscaped());
+    return (fields::text(form, name).toHtmlEscaped());
 }
 
 void writeGuard(const QString &folder)
@@ -92,27 +78,24 @@ void makeBoard(const formkit::Form &form, const QString &work, const QString &po
 // The background picture every board starts with, reduced when the author asked.
 QString boardPicture(const formkit::Form &form)
 {
-    const QString picture = editText(form, "backImage");
-    if (picture.isEmpty() || !checked(form, "reduceBack"))
+    const QString picture = fields::text(form, "backImage");
+    if (picture.isEmpty() || !fields::checked(form, "reduceBack"))
         return picture;
-    auto *width = form.find<QSpinBox>(QStringLiteral("anchoBack"));
-    auto *height = form.find<QSpinBox>(QStringLiteral("altoBack"));
-    const QString reduced = shell::ScaleImageToTemp(picture, width ? width->value() : 400,
-                                                    height ? height->value() : 230);
+    const QString reduced = shell::ScaleImageToTemp(picture, fields::number(form, "anchoBack"),
+                                                    fields::number(form, "altoBack"));
     return shell::ProgramFolder + QStringLiteral("Temp/") + reduced;
 }
 
 // The show page's script with the editor's reload and log-out settings.
 void WriteShowScript(const formkit::Form &form, const QString &site)
 {
-    auto *seconds = form.find<QSpinBox>(QStringLiteral("tempoRecargaShow"));
     pagekit::WriteLines(site + QStringLiteral("js/plexonPosterShow.js"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/poster/plexonPosterShow.js"),
                             {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))},
-                             {QStringLiteral("RELOAD"), pagekit::BoolText(checked(form, "haiRecargaShow"))},
-                             {QStringLiteral("RELOAD_SECONDS"), QString::number(seconds ? seconds->value() : 20)},
-                             {QStringLiteral("LOGOUT_TITLE"), pagekit::Quoted(editText(form, "txtLogout"))}})));
+                             {QStringLiteral("RELOAD"), pagekit::BoolText(fields::checked(form, "haiRecargaShow"))},
+                             {QStringLiteral("RELOAD_SECONDS"), fields::num(form, "tempoRecargaShow")},
+                             {QStringLiteral("LOGOUT_TITLE"), pagekit::Quoted(fields::text(form, "txtLogout"))}})));
 }
 
 } // namespace
@@ -120,7 +103,7 @@ void WriteShowScript(const formkit::Form &form, const QString &site)
 QStringList BoardPageLines(const formkit::Form &form)
 {
     const auto title = [&](const char *name) {
-        return shell::HtmlEntities(editText(form, name).toHtmlEscaped());
+        return shell::HtmlEntities(fields::text(form, name).toHtmlEscaped());
     };
     const auto glyph = [](const QString &id, const QString &classes, const QString &text,
                           const QString &titleText = {}, const QString &extra = {}) {
@@ -136,7 +119,7 @@ QStringList BoardPageLines(const formkit::Form &form)
           << QStringLiteral("$poster_user = poster_user();")
           << QStringLiteral("?>") << QStringLiteral("<!DOCTYPE html>") << pagekit::HtmlLangLine()
           << QStringLiteral("<head><meta charset=\"utf-8\"/><title>") +
-                 editText(form, "Tit_paxinas").trimmed().toHtmlEscaped() + QStringLiteral("</title>")
+                 fields::text(form, "Tit_paxinas").trimmed().toHtmlEscaped() + QStringLiteral("</title>")
           << QStringLiteral("<meta name=\"plexon-token\" content=\"<?php echo htmlspecialchars(fslogin_token(), ENT_QUOTES, 'UTF-8'); ?>\">")
           << QStringLiteral("<!--CSS--><link type=\"text/css\" href=\"../plexonFiles/ui-themes/") +
                  theme(form) + QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
@@ -180,17 +163,17 @@ QStringList BoardPageLines(const formkit::Form &form)
         {"bNewMovie", "M", "haiVideo", "Edit5"},         {"bNewEmbed", "W", "haiEmbed", "Edit6"},
         {"bNewCanvas", "P", "haiPaint", "Edit7"}};
     for (const auto &button : buttons)
-        if (checked(form, button.shown))
+        if (fields::checked(form, button.shown))
             lines << glyph(QString::fromLatin1(button.id), QStringLiteral("butfont"),
                            QString::fromLatin1(button.text), title(button.titleFrom));
     lines << QStringLiteral("<div id=\"jobTitle\" class=\"jobname\">TS</div>")
           << QStringLiteral("<div id=\"buserDataText\" class=\"jobuser\"><?php echo htmlspecialchars(trim(dameValor($poster_user, 'NOM') . ' ' . dameValor($poster_user, 'CUR') . ' ' . dameValor($poster_user, 'GRU')), ENT_QUOTES, 'UTF-8'); ?></div>");
-    if (checked(form, "haiRefresh"))
+    if (fields::checked(form, "haiRefresh"))
         lines << glyph(QStringLiteral("bRefresh"), QStringLiteral("butfont"), QStringLiteral("Z"), {},
                        QStringLiteral(" onclick=\"doRefresh()\""));
     lines << glyph(QStringLiteral("bGoBack"), QStringLiteral("butfont butright"), QStringLiteral("d"),
                    title("Inicio"), QStringLiteral(" onclick=\"GoBack()\""));
-    if (checked(form, "haiProp"))
+    if (fields::checked(form, "haiProp"))
         lines << glyph(QStringLiteral("bProperties"), QStringLiteral("butfont butright"),
                        QStringLiteral("\u26ED"), title("etPropiedades"));
     lines << QStringLiteral("</div>")
@@ -242,7 +225,7 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
           << QStringLiteral("include_once (\"php/para.php\");include_once (\"php/cfg2.php\");")
           << QStringLiteral("?>") << QStringLiteral("<!DOCTYPE html>") << pagekit::HtmlLangLine()
           << QStringLiteral("<head><meta charset=\"utf-8\"/><title>") +
-                 (editText(form, "Tit_paxinas").trimmed().toHtmlEscaped()) +
+                 (fields::text(form, "Tit_paxinas").trimmed().toHtmlEscaped()) +
                  QStringLiteral("</title>")
           << QStringLiteral("<!--CSS--><link type=\"text/css\" href=\"plexonFiles/ui-themes/") +
                  theme(form) + QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
@@ -254,15 +237,15 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
                      QString::fromLatin1(script) + QStringLiteral("\"></script>");
     lines << QStringLiteral("</head>") << QStringLiteral("<body>")
           << QStringLiteral("<div id=\"cabeceira\">")
-          << QStringLiteral("<h1>") + shell::HtmlEntities(editText(form, "Tit").trimmed().toHtmlEscaped()) +
+          << QStringLiteral("<h1>") + shell::HtmlEntities(fields::text(form, "Tit").trimmed().toHtmlEscaped()) +
                  QStringLiteral("</h1>")
           << QStringLiteral("<p>") + pagekit::StatementHtml(form) + QStringLiteral("</p>")
           << QStringLiteral("</div>");
     if (posterType != 0) {
         lines << QStringLiteral("<div>");
-        if (checked(form, "checkBoxOcultaThumb") && checked(form, "haiMiniaturas"))
+        if (fields::checked(form, "checkBoxOcultaThumb") && fields::checked(form, "haiMiniaturas"))
             lines << QStringLiteral("<button id=\"bShowSC\" class=\"butfont_p\" title=\"Hide\">B</button>");
-        if (checked(form, "haiMiniaturas") && checked(form, "checkBoxEsqueDere")) {
+        if (fields::checked(form, "haiMiniaturas") && fields::checked(form, "checkBoxEsqueDere")) {
             lines << QStringLiteral("<button id=\"bMoveSC_R\" class=\"butfont_p\" title=\"") +
                          title(form, "editDere") + QStringLiteral("\">C</button>");
             lines << QStringLiteral("<button id=\"bMoveSC_L\" class=\"butfont_p\" title=\"") +
@@ -287,10 +270,10 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
     QString bar = QStringLiteral("<div id=\"botBarShow\"><button id=\"bNewText\" class=\"butfont\" "
                                  "title=\"") +
                   title(form, "editEditar") + QStringLiteral("\">P</button>");
-    if (checked(form, "chkPantaComple"))
+    if (fields::checked(form, "chkPantaComple"))
         bar += QStringLiteral("<button id=\"bFullW\" class=\"butfont\" title=\"") +
                title(form, "editPantaComple") + QStringLiteral("\">H</button>");
-    if (checked(form, "haiRecargaShow"))
+    if (fields::checked(form, "haiRecargaShow"))
         bar += QStringLiteral("<button id=\"bRefresh\" class=\"butfont\" title=\"\" "
                               "onclick=\"javascript:doRefresh()\">Z</button>");
     lines << bar << QStringLiteral("<div id=\"buserDataText\" class=\"jobuser\"></div>")
@@ -306,15 +289,15 @@ QStringList RefusalPageLines(const formkit::Form &form)
             QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">"),
             QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"),
             QStringLiteral("<head>"),
-            QStringLiteral("<title>") + (editText(form, "Tit_paxinas").trimmed().toHtmlEscaped()) +
+            QStringLiteral("<title>") + (fields::text(form, "Tit_paxinas").trimmed().toHtmlEscaped()) +
                 QStringLiteral("</title>"),
             QStringLiteral("<script>function openIndex(){window.open(\"../index.php\",\"_self\")}"
                            "</script><link type=\"text/css\" href=\"../css/plexonPoster.css\" "
                            "rel=\"stylesheet\"  media=\"screen\"/>"),
             QStringLiteral("</head><body><div id=\"erroOpenU\"><p>\u26A0  ") +
-                (editText(form, "Edit14").toHtmlEscaped()) +
+                (fields::text(form, "Edit14").toHtmlEscaped()) +
                 QStringLiteral("</p><button id=\"goBackUser\" onclick=\"openIndex()\">") +
-                (editText(form, "Edit15").toHtmlEscaped()) +
+                (fields::text(form, "Edit15").toHtmlEscaped()) +
                 QStringLiteral("</button></div></body></html>")};
 }
 
@@ -370,7 +353,7 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     }
     pagekit::CopyArrowFont(site + QStringLiteral("css/"));
     pagekit::CopyWebFonts(site + QStringLiteral("css/"),
-                          {editText(form, "TitFont"), pagekit::StatementFont(form)});
+                          {fields::text(form, "TitFont"), pagekit::StatementFont(form)});
     CopyBackgroundPicture(form, site);
     if (!theme(form).isEmpty())
         shell::CopyFolderContents(arquivos + QStringLiteral("ui-themes/") + theme(form),
@@ -405,8 +388,8 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
                                 {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))}})));
     shell::CopyFileReplacing(shell::ProgramFolder + QStringLiteral("Imaxes/loading.gif"),
                              site + QStringLiteral("img/loading.gif"));
-    if (checked(form, "haiMiniaturas")) {
-        const QString own = editText(form, "editFileThumb").trimmed();
+    if (fields::checked(form, "haiMiniaturas")) {
+        const QString own = fields::text(form, "editFileThumb").trimmed();
         const QString source = own.isEmpty()
                                    ? shell::ProgramFolder + QStringLiteral("images/thumb_posterShow.png")
                                    : shell::ProgramFolder + QStringLiteral("Temp/") +

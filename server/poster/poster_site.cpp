@@ -5,48 +5,22 @@
 #include "pagekit/arrow_font.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
+#include "server/frame/editor_fields.h"
 #include "server/frame/server_frame.h"
 #include "shell/colors.h"
 #include "shell/product.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QSpinBox>
 
 namespace server::poster {
 
 namespace {
 
-QString comboText(const formkit::Form &form, const char *name)
-{
-    auto *combo = form.find<QComboBox>(QString::fromLatin1(name));
-    return combo ? combo->currentText() : QString();
-}
-
-int spinValue(const formkit::Form &form, const char *name)
-{
-    auto *spin = form.find<QSpinBox>(QString::fromLatin1(name));
-    return spin ? spin->value() : 0;
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    auto *box = form.find<QCheckBox>(QString::fromLatin1(name));
-    return box && box->isChecked();
-}
-
 QString colour(const formkit::Form &form, const char *name)
 {
     auto *button = form.find<formkit::ColorButton>(QString::fromLatin1(name));
     return shell::ColorToHtml(button ? button->buttonColor() : 0);
-}
-
-QString editText(const formkit::Form &form, const char *name)
-{
-    auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
-    return edit ? edit->text() : QString();
 }
 
 // The places of the object tools beside a selected object: top, left.
@@ -104,8 +78,8 @@ QString BackgroundCss(const formkit::Form &form, int posterType, const QString &
                             pictureName + QStringLiteral(")|");
     css += QStringLiteral("background-color:") +
            shell::ColorToHtml(colour ? colour->buttonColor() : 0xFFFFFF) +
-           QStringLiteral("|background-position:") + comboText(form, "backCoPos") +
-           QStringLiteral("|background-repeat:") + comboText(form, "backCoRe") + QLatin1Char('|');
+           QStringLiteral("|background-position:") + fields::text(form, "backCoPos") +
+           QStringLiteral("|background-repeat:") + fields::text(form, "backCoRe") + QLatin1Char('|');
     return css;
 }
 
@@ -141,8 +115,8 @@ QStringList SiteSettingsLines(const formkit::Form &form, const QString &posterNa
     return {QStringLiteral("<?php"),
             QStringLiteral("//") + shell::CreditLine,
             QStringLiteral("//plexonPoster - cfg2.php"),
-            define("sizeMaxMedia", QString::number(qint64(spinValue(form, "UDSizeMaxMedia")) * 1048576)),
-            define("sizeMaxBack", QString::number(qint64(spinValue(form, "UDSizeMaxBack")) * 1048576)),
+            define("sizeMaxMedia", QString::number(qint64(fields::number(form, "UDSizeMaxMedia")) * 1048576)),
+            define("sizeMaxBack", QString::number(qint64(fields::number(form, "UDSizeMaxBack")) * 1048576)),
             define("folderWork", QStringLiteral("plexonWorkFiles/") + posterName + QLatin1Char('/')),
             define("postertype", QString::number(posterType)),
             define("posterfolder", posterType == 0 ? sharedFolder : QString()),
@@ -151,13 +125,13 @@ QStringList SiteSettingsLines(const formkit::Form &form, const QString &posterNa
 
 QStringList StylesheetLines(const formkit::Form &form, int posterType, const QString &themeColour)
 {
-    const QString titleFont = editText(form, "TitFont");
+    const QString titleFont = fields::text(form, "TitFont");
     const QString statementFont = pagekit::StatementFont(form);
     const QString title = pagekit::FontFamily(titleFont, QStringLiteral("fontTit"));
     const QString statement = pagekit::FontFamily(statementFont, QStringLiteral("fontEnun"));
-    const int width = spinValue(form, "anchoPizarra");
+    const int width = fields::number(form, "anchoPizarra");
     const QString widthText = QString::number(width);
-    const QString heightText = QString::number(spinValue(form, "UpDown3"));
+    const QString heightText = QString::number(fields::number(form, "UpDown3"));
     QStringList lines{QStringLiteral("/*"), shell::CreditLine, QStringLiteral("*/")};
     lines += pagekit::FontFaceRules({{titleFont, QStringLiteral("fontTit")},
                                      {statementFont, QStringLiteral("fontEnun")}});
@@ -174,24 +148,24 @@ QStringList StylesheetLines(const formkit::Form &form, int posterType, const QSt
     lines << QStringLiteral("   text-align:justify;font-family:") + statement +
                  QStringLiteral(";background-color:") + colour(form, "ColorPaxina") +
                  QLatin1Char(';') +
-                 (checked(form, "Scroll") ? QString() : QStringLiteral("overflow: hidden;"));
-    const QString picture = editText(form, "FondoPaxina");
+                 (fields::checked(form, "Scroll") ? QString() : QStringLiteral("overflow: hidden;"));
+    const QString picture = fields::text(form, "FondoPaxina");
     if (!picture.isEmpty()) {
         lines << QStringLiteral("   background-image:") +
                      pagekit::MediaUrl(QStringLiteral("../img/"), picture) + QLatin1Char(';');
-        lines << QStringLiteral("   background-position:") + comboText(form, "backPositionPaxina") +
-                     QStringLiteral("; background-repeat:") + comboText(form, "backRepeatPaxina") +
+        lines << QStringLiteral("   background-position:") + fields::text(form, "backPositionPaxina") +
+                     QStringLiteral("; background-repeat:") + fields::text(form, "backRepeatPaxina") +
                      QLatin1Char(';');
     }
     lines << QStringLiteral("}");
     lines << QStringLiteral("#cabeceira h1{font-family:") + title + QStringLiteral(";font-size:") +
-                 QString::number(spinValue(form, "titTama")) +
+                 QString::number(fields::number(form, "titTama")) +
                  QStringLiteral("px;margin:0px;font-weight:normal;color:") + colour(form, "TitColor") +
                  QLatin1Char(';') +
-                 (checked(form, "TitSombra")
+                 (fields::checked(form, "TitSombra")
                       ? QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);")
                       : QString()) +
-                 (checked(form, "TitLinea")
+                 (fields::checked(form, "TitLinea")
                       ? QStringLiteral("border-bottom-style: solid; border-bottom-width: 1px; "
                                        "border-bottom-color: black;")
                       : QString()) +
@@ -203,7 +177,7 @@ QStringList StylesheetLines(const formkit::Form &form, int posterType, const QSt
                             "margin: 0;list-style: none;}");
     lines << QStringLiteral(".sc_menu img { border:3px ") + themeColour +
                  QStringLiteral(" solid; border-radius:3px;}");
-    if (!checked(form, "haiMiniaturas"))
+    if (!fields::checked(form, "haiMiniaturas"))
         lines << QStringLiteral("#scScroll{ visibility:hidden;height: 0px;}");
     lines << QStringLiteral("#pizarra{width:") + widthText +
                  QStringLiteral("px; border:1px dotted black; background-position:center; "
@@ -211,11 +185,11 @@ QStringList StylesheetLines(const formkit::Form &form, int posterType, const QSt
                                 "background-image:none; height: ") +
                  heightText + QStringLiteral("px;margin-left: -8px;margin-top: -8px;}");
     lines << QStringLiteral(".sc_menu span {display: none; margin-top: 3px; text-align: center;");
-    lines << QStringLiteral("font-size: ") + QString::number(spinValue(form, "tamaFontMiniatura")) +
+    lines << QStringLiteral("font-size: ") + QString::number(fields::number(form, "tamaFontMiniatura")) +
                  QStringLiteral("px;");
-    lines << (checked(form, "Nminiatura") ? QStringLiteral("font-weight:bolder;")
+    lines << (fields::checked(form, "Nminiatura") ? QStringLiteral("font-weight:bolder;")
                                           : QStringLiteral("font-weight:normal;"));
-    lines << (checked(form, "iMiniatura") ? QStringLiteral("font-style:italic;")
+    lines << (fields::checked(form, "iMiniatura") ? QStringLiteral("font-style:italic;")
                                           : QStringLiteral("font-style:normal;"));
     lines << QStringLiteral("   font-family:") + statement + QStringLiteral("; color:") +
                  colour(form, "cMiniatura") + QStringLiteral(";}");
@@ -229,7 +203,7 @@ QStringList StylesheetLines(const formkit::Form &form, int posterType, const QSt
                  heightText + QStringLiteral("px;border-color:") + colour(form, "colorBordeEnu") +
                  QStringLiteral(";border-style:") + (style ? style->currentText() : QString()) +
                  QStringLiteral(";border-width:") +
-                 QString::number(spinValue(form, "anchoLineaEnu")) + QStringLiteral("px;}");
+                 QString::number(fields::number(form, "anchoLineaEnu")) + QStringLiteral("px;}");
     if (posterType == 0)
         lines << QStringLiteral("#scScroll{visibility: hidden; height: 0px}");
     return lines;

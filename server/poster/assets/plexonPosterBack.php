@@ -246,7 +246,8 @@ if ($action === 'saveProp') {
     if ($list !== null) {
         foreach ($list->getElementsByTagName('folder') as $folder)
             if (trim(plx_child_text($folder, 'folderName')) === '../' . folderWork . $folderG) {
-                poster_set($folder, 'title', poster_clean_plain(plx_post('comentaProper')));
+                // As typed, as the generator writes the titles: every page escapes it when showing it.
+                poster_set($folder, 'title', poster_plain_text(plx_post('comentaProper')));
                 if ($thumb !== null) poster_set($folder, 'thumb', $thumb);
             }
         plx_save_xml($list, $work . 'foldersWork.xml');

@@ -262,12 +262,17 @@ function poster_clean_link($url)
     return str_replace(['"', '<', '>', '~', '|'], ['%22', '%3C', '%3E', '%7E', '%7C'], $url);
 }
 
+// A plain text as typed, on one line and of a bounded length.
+function poster_plain_text($text)
+{
+    $text = trim(plx_clean_text($text));
+    return plx_length($text) > 2000 ? mb_substr($text, 0, 2000, 'UTF-8') : $text;
+}
+
 // A plain text (a comment, an alternative text) as inert text.
 function poster_clean_plain($text)
 {
-    $text = trim(plx_clean_text($text));
-    if (plx_length($text) > 2000) $text = mb_substr($text, 0, 2000, 'UTF-8');
-    return poster_inert_separators(htmlspecialchars($text, ENT_QUOTES, 'UTF-8'));
+    return poster_inert_separators(htmlspecialchars(poster_plain_text($text), ENT_QUOTES, 'UTF-8'));
 }
 
 // An object's css: entries "name:value|" whose values hold no markup, no separator and no

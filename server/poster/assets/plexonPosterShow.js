@@ -353,7 +353,9 @@ function checkObjects() {
         for (var i = 1; i < aId.length; i++) {
             if (aId[i] === "") continue;
             var z = n_Id.indexOf(aId[i], 1);
-            if (z > 0) {
+            // An object is its id and type together: an id that comes back with another type (the
+            // highest was deleted and another made) is a new object, and the old one goes.
+            if (z > 0 && byId(elementId(aId[i], lists.type[z])).length) {
                 if (n_dtObjects[z] !== a_dtObjects[i]) updateObject(lists, z);
             } else {
                 for (var k = 0; k < posterTypes.length; k++) byId(elementId(aId[i], posterTypes[k])).remove();
@@ -361,7 +363,7 @@ function checkObjects() {
         }
         if (answer.num > 1) {
             for (var n = 1; n < n_Id.length; n++) {
-                if (n_Id[n] === "" || aId.indexOf(n_Id[n], 1) > 0) continue;
+                if (n_Id[n] === "" || byId(elementId(n_Id[n], lists.type[n])).length) continue;
                 $.getJSON("php/giveXMLShow.php", { typeObj: "giveMeObject", path: path, numId: n_Id[n] }, function (one) {
                     if (path !== pathFolder || !one || byId(elementId(one.numId, one.listType.split("~")[0])).length) return;
                     makeObject(splitLists(one), 0, one.numId);

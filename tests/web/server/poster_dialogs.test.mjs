@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { buildDir, freezeClock, harnessDir } from '../harness.mjs';
-import { Client, backgroundPicture, clickAtItsPlace, onApache } from './common.mjs';
+import { Client, backgroundPicture, clickAtItsPlace, onApache, openSitePage } from './common.mjs';
 import { boardObjects, boardPage, dialogGone, dialogShown, folderEntries, picture, pressOk, serveSites,
          skipWithout, work } from './poster_site.mjs';
 
@@ -106,15 +106,22 @@ test('the background, properties, sound, video and embed dialogs store what the 
     assert.equal((await refusal(ana, '#errorFileNAPro')).shown, true);
     await ana.setInputFiles('#imaxenProper', file('portada.png', 'image/png', await picture(150, 100)));
     assert.equal(await okDisabled(ana), false);
-    await ana.fill('#comentaProper', 'Noso <mural>');
+    const title = "D'aula & <mural>";
+    await ana.fill('#comentaProper', title);
     await pressOk(ana, 'plexonPosterBack.php');
     await dialogGone(ana);
     const thumb = `../plexonWorkFiles/${site}/${board}/thumb/prop_Ana.png`;
-    assert.deepEqual([...new Set(folderEntries(root, site).map((e) => `${e.title} ${e.thumb}`))], [`Noso &lt;mural&gt; ${thumb}`]);
+    assert.deepEqual([...new Set(folderEntries(root, site).map((e) => `${e.title} ${e.thumb}`))], [`${title} ${thumb}`]);
     const stored = fs.readFileSync(path.join(work(root, site), board, 'thumb', 'prop_Ana.png'));
     assert.deepEqual([stored.readUInt32BE(16), stored.readUInt32BE(20)], [113, 75]);
+    // The show page's menu and bar show the title as typed.
+    const show = await openSitePage(t, php.url(`/poster/${site}/index.php`));
+    await show.waitForFunction(() => document.getElementById('jobTitle').textContent !== 'TS');
+    assert.deepEqual(await show.evaluate(() => [document.querySelector('#scMenu a span').textContent,
+                                                document.querySelector('#scMenu a img').alt,
+                                                document.getElementById('jobTitle').textContent]), [title, title, title]);
     await openDialog(ana, '#bProperties');
-    assert.equal(await ana.inputValue('#comentaProper'), 'Noso <mural>');
+    assert.equal(await ana.inputValue('#comentaProper'), title);
     await ana.waitForFunction(() => document.getElementById('ImgProperties').naturalHeight === 75);
     await clickAtItsPlace(ana, '#b_closelib');
     await dialogGone(ana);
@@ -178,7 +185,7 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await berto.waitForSelector('[id="003_Embed"] iframe');
     assert.deepEqual(await berto.$$eval('#pizarra [id]', (all) => all.map((e) => e.id).filter((id) => id.charAt(3) === '_').sort()),
                      ['001_Audio', '002_Video', '003_Embed']);
-    assert.deepEqual([...ana.errors, ...berto.errors], []);
+    assert.deepEqual([...ana.errors, ...berto.errors, ...show.errors], []);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -152,6 +152,15 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     assert.deepEqual(asked, ['objects', 'giveMeObject']);
     // The text has no link any more: a click on it opens nothing.
     assert.equal(await page.$eval('[id="001_Text"]', (e) => getComputedStyle(e).cursor), 'auto');
+    // The newest text deleted and a drawing made: the drawing takes the text's id, and the reload
+    // shows it in the text's place.
+    await change(ana, site, 'openEditXML.php', { typeObj: 'deleteOBJ', folderG: 'Ana', numId: '7' });
+    assert.equal((await change(ana, site, 'saveXMLBack.php', { typeSave: 'pngFile', folderG: 'Ana',
+        css: 'left:420px|top:300px|z-index:17|', imageData: drawing })).id, '7');
+    await page.clock.runFor(20000);
+    await page.waitForSelector('[id="007_Image"]');
+    assert.deepEqual((await shownObjects(page)).filter((o) => o.id.startsWith('007')).map((o) => [o.id, o.left, o.top]),
+                     [['007_Image', 420, 300]]);
 
     // A board folder the folder list does not name is not served, nor an unknown board number.
     fs.cpSync(path.join(work(root, site), 'Ana'), path.join(work(root, site), 'zeta'), { recursive: true });

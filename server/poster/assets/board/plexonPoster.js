@@ -137,12 +137,6 @@ function objectKind(element) {
     return ["Image", "Audio", "Video", "Embed"].indexOf(kind) >= 0 ? kind : "";
 }
 function escapeText(text) { return $("<div>").text(text).html(); }
-// A stored plain text (a title) as it was typed: the server escapes it once when storing and
-// once more in its reply.
-function storedText(text) {
-    var once = $("<textarea>").html(text || "").val();
-    return $("<textarea>").html(once).val();
-}
 function rotation(deg) {
     var v = "rotate(" + deg + "deg)";
     return { transform: v, "-ms-transform": v, "-webkit-transform": v, "-moz-transform": v, "-o-transform": v };
@@ -314,9 +308,7 @@ function pressObject(element) {
         if (lock.isOpen != "N" && lock.isOpen !== "") {
             editOnTime(lock.dtOpen);
             if (seguir) {
-                $("#errorOpen").html("<p> " + posterTexts.Edit1 + " -> " + escapeText(lock.usrOpen) + " " + posterTexts.Edit8 + "</p>")
-                    .css("visibility", "visible");
-                InitializeTimer();
+                lockMessage(lock.usrOpen);
                 adiante = false;
             }
         }
@@ -429,7 +421,7 @@ function showAgain() { if (selected && objectKind(selected) == "Text") showButto
 
 // ---- saving, cancelling, deleting ----
 
-// A stored plain text (a comment, an alternative text) as typed: the server keeps it escaped.
+// A plain text of a reply (a comment, an alternative text, a title) as typed.
 function plain(text) { return $("<textarea>").html(text || "").val(); }
 
 // Stores the selected object; newHtml, when given, is a text's new content.
@@ -604,7 +596,7 @@ function editImageDialog(element) {
 $(document).ready(function () {
     folderGroup = $("#path").text();
     $.ajax({ url: "giveXMLShow.php", dataType: "json", data: { folderG: folderGroup, typeObj: "giveMeProperties" },
-        success: function (data) { if (data) $("#jobTitle").text(storedText(data.tit)); } });
+        success: function (data) { if (data) $("#jobTitle").text(plain(data.tit)); } });
     if (isRefresh) doRefresh();
     hideButtons();
 

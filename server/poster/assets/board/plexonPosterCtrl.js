@@ -361,7 +361,7 @@ function editProperties() {
                 panel.close();
             });
     }, function (panel) {
-        $("#comentaProper").val(storedText(props.tit));
+        $("#comentaProper").val(plain(props.tit));
         var thumb = $.trim(props.th || "");
         $("#ImgProperties").attr("src", thumb !== "" && thumb != "-" ? thumb : props.fol + "thumb_posterShow.png");
         checkFile(panel, "#imaxenProper", "#errorFileNAPro", ["jpeg", "jpg", "png", "gif"]);
