@@ -155,6 +155,10 @@ case 'saveFileText':
     }
     $text = plx_post('ct');
     if (strlen($text) > DESK_MAX_TEXT) exit('File error');
+    // Servers send a board without a type, so the browser guesses one when it is opened by
+    // address: a text that does not begin as a board could be taken for a page and run its
+    // script in the desktop's origin. Boards begin as the whiteboard writes and reads them.
+    if (strtolower(substr($name, -4)) === '.piz' && !in_array(substr($text, 0, 4), ['DIV|', 'VAR|'], true)) exit('File error');
     if (@file_put_contents($parent . '/' . $name, $text, LOCK_EX) === false) exit('Cannot create file');
     plx_json(['un' => $fn, 'ok' => true]);
     break;
