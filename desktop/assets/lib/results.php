@@ -3,6 +3,8 @@
 // The results store of a package in the class library, over the desktop's users: the session
 // user is the desktop's (a visitor gets nothing), his pupils are those of his courses and groups,
 // and each user's file is named after his stored (scrambled) name.
+// Only its copies in a library item run: the template itself answers nothing.
+if (!is_file(__DIR__ . '/{{UP}}php/plexonDesktop.php')) exit;
 require_once __DIR__ . '/{{UP}}php/plexonDesktop.php';
 // The package's own settings name its store; its users-site name is the desktop's now.
 @include __DIR__ . '/para.php';
