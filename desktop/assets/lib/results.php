@@ -53,9 +53,7 @@ function plexon_visible($me)
     if ($role === "alu") {
         $seen[] = $me;
     } elseif ($role === "profe") {
-        $find = desk_db()->prepare('SELECT DISTINCT u.username FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ?');
-        $find->execute([desk_key($me), desk_key('alu')]);
-        foreach ($find->fetchAll(PDO::FETCH_COLUMN) as $user) $seen[] = desk_plain($user);
+        foreach (desk_pupils_of(desk_key($me)) as $row) $seen[] = desk_plain($row['username']);
     }
     usort($seen, function ($a, $b) {
         foreach (["CUR", "GRU", "NOM"] as $key) {
