@@ -171,6 +171,17 @@ function desk_type($row)
     return ($type === 'admin' || $type === 'profe') ? $type : 'alu';
 }
 
+// The pupils a teacher teaches (teacher: his stored name): pupils whose course and group are
+// one of the teacher's rows, each once, keyed by stored name, in the order of those rows.
+function desk_pupils_of($teacher)
+{
+    $find = desk_db()->prepare('SELECT u.username, u.fullsusername, u.cur, u.gru FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ? ORDER BY t.rowid, u.rowid');
+    $find->execute([$teacher, desk_key('alu')]);
+    $pupils = [];
+    foreach ($find->fetchAll(PDO::FETCH_ASSOC) as $row) $pupils[$row['username']] = $row;
+    return $pupils;
+}
+
 function desk_login($login, $password)
 {
     if (!desk_valid_login($login) || $password === '' || !desk_fits($password, DESK_MAX_PASSWORD)) return false;

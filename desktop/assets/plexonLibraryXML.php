@@ -184,12 +184,10 @@ function lib_arrays($rows, $links, $urlKey = 'n_url_to')
 function lib_jobs($teacher, $items, $jobs, $column)
 {
     $db = desk_db();
-    $pupils = $db->prepare('SELECT DISTINCT u.username, u.fullsusername FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ?');
-    $pupils->execute([$teacher, desk_key('alu')]);
     $has = $db->prepare("SELECT COUNT(*) FROM $jobs WHERE iduser = ? AND $column = ?");
     $ids = array_map(function ($r) { return (string) $r[0]; }, $db->query($items)->fetchAll(PDO::FETCH_NUM));
     $all = [];
-    foreach ($pupils->fetchAll(PDO::FETCH_ASSOC) as $p) {
+    foreach (desk_pupils_of($teacher) as $p) {
         $job = ['user' => $p['username'], 'fullname' => desk_plain($p['fullsusername'])];
         foreach ($ids as $id) {
             $has->execute([$p['username'], $id]);
@@ -205,8 +203,7 @@ function lib_jobs($teacher, $items, $jobs, $column)
 function lib_assign($rows, $jobs, $column)
 {
     global $me;
-    $mine = [];
-    foreach (desk_pupils_of_teacher($me['username']) as $p) $mine[$p] = true;
+    $mine = desk_pupils_of($me['username']);
     foreach ($rows as $row) {
         $user = lib_cell($row, 0, 200);
         $id = lib_cell($row, 1, 20);
@@ -214,13 +211,6 @@ function lib_assign($rows, $jobs, $column)
         desk_write("DELETE FROM $jobs WHERE iduser = ? AND $column = ?", [$user, (int) $id]);
         if (lib_cell($row, 2) === 'Y') desk_write("INSERT INTO $jobs (iduser, $column) VALUES (?, ?)", [$user, (int) $id]);
     }
-}
-
-function desk_pupils_of_teacher($teacher)
-{
-    $find = desk_db()->prepare('SELECT DISTINCT u.username FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ?');
-    $find->execute([$teacher, desk_key('alu')]);
-    return $find->fetchAll(PDO::FETCH_COLUMN);
 }
 
 function lib_fail($message)

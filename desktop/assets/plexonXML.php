@@ -21,16 +21,6 @@ $me = $action === 'logout' ? null : desk_user();
 $myType = $me === null ? '' : desk_type($me);
 $db = desk_db();
 
-// The pupils a teacher teaches: pupils whose course and group are one of the teacher's rows.
-function desk_pupils_of($teacher)
-{
-    $find = desk_db()->prepare('SELECT u.username, u.fullsusername, u.cur, u.gru FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ? ORDER BY t.rowid, u.rowid');
-    $find->execute([$teacher, desk_key('alu')]);
-    $pupils = [];
-    foreach ($find->fetchAll(PDO::FETCH_ASSOC) as $row) $pupils[$row['username']] = $row;
-    return $pupils;
-}
-
 // The user's own folder in the file manager, or '' when it cannot be named.
 function desk_user_folder($login, $type, $xestor)
 {
@@ -155,6 +145,10 @@ case 'saveFileText':
     }
     $text = plx_post('ct');
     if (strlen($text) > DESK_MAX_TEXT) exit('File error');
+    // Servers send a board without a type, so the browser guesses one when it is opened by
+    // address: a text that does not begin as a board could be taken for a page and run its
+    // script in the desktop's origin. Boards begin as the whiteboard writes and reads them.
+    if (strtolower(substr($name, -4)) === '.piz' && !in_array(substr($text, 0, 4), ['DIV|', 'VAR|'], true)) exit('File error');
     if (@file_put_contents($parent . '/' . $name, $text, LOCK_EX) === false) exit('Cannot create file');
     plx_json(['un' => $fn, 'ok' => true]);
     break;

@@ -49,10 +49,8 @@ function xa_pupils()
 {
     $row = xa_desk_row();
     if ($row === null || !xa_is_teacher()) return [];
-    $find = desk_db()->prepare('SELECT u.username, u.fullsusername FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ? ORDER BY t.rowid, u.rowid');
-    $find->execute([$row['username'], desk_key('alu')]);
     $pupils = [];
-    foreach ($find->fetchAll(PDO::FETCH_ASSOC) as $pupil) {
+    foreach (desk_pupils_of($row['username']) as $pupil) {
         $login = desk_plain($pupil['username']);
         if (desk_valid_login($login)) $pupils[$login] = desk_plain($pupil['fullsusername']);
     }

@@ -8,6 +8,8 @@ $slogin_noauthpage = 0;
 $slogin_pagetitle = "";
 foreach (['cfg2.php', 'cfgUsu.php'] as $plx_cfg) if (is_file(__DIR__ . '/' . $plx_cfg)) include_once __DIR__ . '/' . $plx_cfg;
 foreach (['cfg.php', 'para.php'] as $plx_cfg) if (is_file(__DIR__ . '/' . $plx_cfg)) @include_once __DIR__ . '/' . $plx_cfg;
+// Only its copies in a server page of the library run: the template itself answers nothing.
+if (!defined('profUname') || !defined('uName') || !is_file(__DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php')) exit;
 include __DIR__ . '/../' . profUname . uName . '/' . uName . '_lib.php';
 $plx_work = defined('xmlDir') ? '../' . xmlDir : '';
 date_default_timezone_set('Europe/Madrid');

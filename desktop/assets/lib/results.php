@@ -3,6 +3,8 @@
 // The results store of a package in the class library, over the desktop's users: the session
 // user is the desktop's (a visitor gets nothing), his pupils are those of his courses and groups,
 // and each user's file is named after his stored (scrambled) name.
+// Only its copies in a library item run: the template itself answers nothing.
+if (!is_file(__DIR__ . '/{{UP}}php/plexonDesktop.php')) exit;
 require_once __DIR__ . '/{{UP}}php/plexonDesktop.php';
 // The package's own settings name its store; its users-site name is the desktop's now.
 @include __DIR__ . '/para.php';
@@ -51,9 +53,7 @@ function plexon_visible($me)
     if ($role === "alu") {
         $seen[] = $me;
     } elseif ($role === "profe") {
-        $find = desk_db()->prepare('SELECT DISTINCT u.username FROM teachers t JOIN users u ON u.cur = t.cur AND u.gru = t.gru WHERE t.teacher = ? AND u.usertype = ?');
-        $find->execute([desk_key($me), desk_key('alu')]);
-        foreach ($find->fetchAll(PDO::FETCH_COLUMN) as $user) $seen[] = desk_plain($user);
+        foreach (desk_pupils_of(desk_key($me)) as $row) $seen[] = desk_plain($row['username']);
     }
     usort($seen, function ($a, $b) {
         foreach (["CUR", "GRU", "NOM"] as $key) {

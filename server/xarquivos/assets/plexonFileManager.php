@@ -140,10 +140,15 @@ case 'getTxt':
     $real = xa_real(xa_site_path(plx_post('fName'), false));
     $text = '';
     if ($real !== null && is_file($real) && xa_inside($real, $roots) !== null) {
+        // A UTF-8 text stays as it is; only an old single-byte text is converted. The whole file
+        // decides: a piece of a long line may end inside a character.
+        $utf8 = mb_check_encoding((string) @file_get_contents($real), 'UTF-8');
         $handle = @fopen($real, 'r');
         while ($handle !== false && ($line = fgets($handle, 4096)) !== false) {
-            // A UTF-8 text stays as it is; only an old single-byte text is converted.
-            if (!preg_match('//u', $line)) $line = mb_convert_encoding($line, 'UTF-8', 'ISO-8859-1');
+            if (!$utf8) $line = mb_convert_encoding($line, 'UTF-8', 'ISO-8859-1');
+            // A piece that ends inside a character takes the rest of it (three bytes at most).
+            for ($n = 0; $utf8 && $n < 3 && !mb_check_encoding($line, 'UTF-8') && ($byte = fgetc($handle)) !== false; $n++)
+                $line .= $byte;
             $text .= htmlspecialchars($line, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8') . '<br/>';
         }
         if ($handle !== false) fclose($handle);

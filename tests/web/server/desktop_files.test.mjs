@@ -87,10 +87,18 @@ test('the desktop\'s users in the file manager: names, records, a teacher\'s pup
     const info = await fm(ana, { action: 'getInfoFile', fName: `plexonWorkFiles/${w.name}/${w.name}_Shared/Cancion.mp3` });
     assert.deepEqual([info.coment, info.usr, info.tab], ['A miña canción', 'Ana', '0']);
 
-    // A UTF-8 text comes back as it is.
+    // A UTF-8 text comes back as it is, also when a piece of a long line ends inside a
+    // character; only a text that is no UTF-8 is read as ISO-8859-1.
+    const nota = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/Ana/nota.txt`;
     fs.writeFileSync(path.join(w.pupils, 'Ana', 'nota.txt'), 'España ñ\n');
-    const text = await fm(ana, { action: 'getTxt', fName: `plexonWorkFiles/${w.name}/${w.name}_Alumnado/Ana/nota.txt` });
-    assert.equal(text.txt, '<div align="justify" style="margin:5px;">España ñ\n<br/></div>');
+    assert.equal((await fm(ana, { action: 'getTxt', fName: nota })).txt, '<div align="justify" style="margin:5px;">España ñ\n<br/></div>');
+    const long = 'a'.repeat(4094);
+    for (const [bytes, text] of [[`${long}ñ fin`, `${long}ñ fin`], [`${long}€ñ`, `${long}€ñ`],
+                                 [Buffer.from([0x45, 0x73, 0x70, 0x61, 0xf1, 0x61]), 'España']]) {
+        fs.writeFileSync(path.join(w.pupils, 'Ana', 'nota.txt'), bytes);
+        const answer = (await fm(ana, { action: 'getTxt', fName: nota })).txt;
+        assert.equal(answer.replace(/^<div align="justify" style="margin:5px;">|<\/div>$|<br\/>/g, ''), text, text.slice(-12));
+    }
 
     // A teacher's pupils are those of his courses and groups: Luis teaches 1A G0 and 1A G1,
     // Marta only 1A G0; Berto is nobody's.

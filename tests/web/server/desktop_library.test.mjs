@@ -258,6 +258,12 @@ test('a package with its report answers over the desktop users; hostile uploads 
     // The package page is the desktop user's; its store refuses a visitor.
     const visitor = new (luis.constructor)(php.origin);
     assert.equal((await visitor.request(`${desk}/library/aula/php/plexonXML.php`, { form: { action: 'getIdNum' } })).text, '');
+    // The templates the items' copies come from answer nothing by their own address.
+    for (const client of [visitor, ana])
+        for (const template of ['lib/paq/plexonXML.php', 'lib/ew/plexonXML.php', 'lib/serv/plexonAjaxLogin.php?action=login']) {
+            const answer = await client.request(`${desk}/${template}`);
+            assert.deepEqual([answer.status, answer.text], [200, ''], template);
+        }
 
     const first = await xml(ana, { action: 'getIdNum' });
     assert.deepEqual(first, { id: 0, userType: 'alu', userName: 'Ana Díaz', userCur: '1A', userGru: 'G1' });

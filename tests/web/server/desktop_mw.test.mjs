@@ -241,11 +241,15 @@ test('a pupil saves a board that his teacher reopens from the pupils\' tab; shar
     const alu02 = await loggedIn(php, 'alu02', 'clave02');
     const own = `../troca/plexonWorkFiles/${w}/${w}_Alumnado/`;
     const hostile = 'DIV|id=clonediv5|html=<img src=x onerror="window.__x=1"><b onclick="window.__x=2">b</b>|css=left:10px;top:20px;|<->VAR|counter=5|<->';
-    const save = (client, fn) => client.request(`${site}/php/plexonXML.php`,
-        { form: { action: 'saveFileText', fn, ct: hostile }, headers: { 'X-Plexon-Token': client.token } });
+    const save = (client, fn, ct = hostile) => client.request(`${site}/php/plexonXML.php`,
+        { form: { action: 'saveFileText', fn, ct }, headers: { 'X-Plexon-Token': client.token } });
     assert.equal((await save(alu01, `${own}alu01/evil.piz`)).status, 200);
     for (const fn of [`${own}alu01/other.piz`, `${own}alu01/x.php`, `${own}alu01/x.piz/../../x.php`])
         assert.equal((await save(alu02, fn)).text, 'File error', fn);
+    // Boards reach the browser without a type: one that begins as a page would run as one when
+    // opened by address.
+    for (const ct of ['<script>window.__x=3</script>', ' \n<html><body onload="window.__x=4">', '\ufeff<script>x</script>', ''])
+        assert.equal((await save(alu01, `${own}alu01/page.piz`, ct)).text, 'File error', JSON.stringify(ct));
     assert.deepEqual(fs.readdirSync(path.join(folder, `${w}_Alumnado`, 'alu01')).sort(), ['Mana_1.piz', 'evil.piz', 'index.php']);
 
     // The teacher: three tabs; the pupil's board opened from the pupils' tab comes back in place.
