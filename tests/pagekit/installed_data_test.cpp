@@ -159,7 +159,7 @@ TEST(InstalledLicence, UsersSiteLicenceIsThere)
 // first, then those of the other pages' buttons.
 const QString ButtonGlyphs = QStringLiteral("ABCEHPUZabcfgsz+") +
                              QStringLiteral("DFGIJKMNOQVWXdikmnt-hjYq") + QChar(0x29BF) + QChar(0x25CE) +
-                             QChar(0x26ED) + QChar(0x25C9) + QStringLiteral("\U0001F5D9");
+                             QChar(0x26ED) + QChar(0x25C9) + QStringLiteral("\U0001F5D9\U0001F5C1\U0001F5AB");
 const QString FontFolder = QStringLiteral("Arquivos/plexonFonts/plexonArrows/");
 
 // The outline of each character in a loaded font, empty when the font lacks it.

@@ -37,7 +37,8 @@ function boardTree(holder, root, onFile) {
 function boardButton(id, symbol, text, kind) {
     // The page has no stylesheet of the desktop's buttons.
     return '<span id="' + id + '" class="basic_but ' + kind + '" style="display:inline-block;margin:4px;padding:4px;cursor:pointer;' +
-        'background-color:white;border:1px solid black;border-radius:4px;">' + symbol + " " + boardHtml(text) + "</span>";
+        'background-color:white;border:1px solid black;border-radius:4px;"><span style="font-family:Plexon_arrows, sans-serif;">' +
+        symbol + "</span> " + boardHtml(text) + "</span>";
 }
 function boardCancel(id) {
     return boardButton(id, "\u2716", plxBoard.close, "butLe b_cancel");

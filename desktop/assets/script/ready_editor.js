@@ -3,9 +3,9 @@
         if (document.getElementById('editorPanel')) return;
         var footer = $('<div>');
         footer.append($('<p id="fileText">').text(plxSet.noFile));
-        footer.append($('<button id="b_open" class="basic_but butLe b_cancel">').text('\ud83d\uddc1 ' + plxSet.openText));
-        footer.append($('<button id="b_save" class="basic_but butRi b_ok">').text('\ud83d\uddab ' + plxSet.saveText));
-        footer.append($('<button id="b_savec" class="basic_but butRi b_ok">').text('\ud83d\uddab ' + plxSet.saveAsText));
+        footer.append($('<button id="b_open" class="basic_but butLe b_cancel">').html(deskSymbol('\ud83d\uddc1') + ' ' + plxHtml(plxSet.openText)));
+        footer.append($('<button id="b_save" class="basic_but butRi b_ok">').html(deskSymbol('\ud83d\uddab') + ' ' + plxHtml(plxSet.saveText)));
+        footer.append($('<button id="b_savec" class="basic_but butRi b_ok">').html(deskSymbol('\ud83d\uddab') + ' ' + plxHtml(plxSet.saveAsText)));
         footer.append($('<button id="b_close" class="basic_but butRi b_ok">').text('\u2716 ' + plxSet.closeText));
         deskTool({ id: 'editorPanel', position: 'center-top 0 10', width: plxSet.editorW, height: 475, title: plxSet.editorLabel,
                    frame: { id: 'ifr_edit', src: plxSet.files + '/editor/index.htm' }, footer: footer[0],

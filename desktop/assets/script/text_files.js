@@ -49,9 +49,13 @@ function textDialogBody(withName) {
     if (withName) body.append('<input type="text" id="fname">').append(document.createTextNode('.text'));
     return body[0];
 }
+// A button's symbol in the button font, which draws what the pupil's system fonts may lack.
+function deskSymbol(symbol) {
+    return '<span class="plexonArr">' + symbol + '</span>';
+}
 function textFooter(ok, okSymbol) {
     return '<span id="b_c" class="basic_but butLe b_cancel">\u2716 ' + plxHtml(plxSet.closeText) + '</span>' +
-        '<button id="b_s" class="basic_but butRi b_ok">' + okSymbol + ' ' + plxHtml(ok) + '</button>';
+        '<button id="b_s" class="basic_but butRi b_ok">' + deskSymbol(okSymbol) + ' ' + plxHtml(ok) + '</button>';
 }
 function writeText(path, shown, then) {
     ask('saveFileText', { fn: textPlaces(plxTextUser.un).server + path, ct: editorArea().html() || '' }, function (d) {

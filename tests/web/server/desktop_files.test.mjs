@@ -265,6 +265,13 @@ test('in Chromium: the file manager in its window, a teacher\'s pupils\' tab, a 
     // The text editor: "Olá" saved as "Mañá 1".
     await pupil.evaluate(() => document.getElementById('folderPanel').close());
     const editor = await openEditor(pupil);
+    // The footer's open and save symbols, which system fonts may lack, come from the button font.
+    assert.deepEqual(await pupil.evaluate(async () => {
+        await document.fonts.ready;
+        const font = [...document.fonts].find((f) => f.family.replace(/"/g, '') === 'Plexon_arrows');
+        return [font && font.status, ...[...document.querySelectorAll('#editorPanel button .plexonArr')]
+            .map((s) => `${s.textContent} ${getComputedStyle(s).fontFamily.split(',')[0]}`)];
+    }), ['loaded', '\u{1F5C1} Plexon_arrows', '\u{1F5AB} Plexon_arrows', '\u{1F5AB} Plexon_arrows']);
     await editor.locator('.note-editable').click();
     await pupil.keyboard.type('Olá');
     await clickAtItsPlace(pupil, '#b_savec');
