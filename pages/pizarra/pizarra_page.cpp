@@ -175,6 +175,12 @@ BarSide BarSideOf(const formkit::Form &form)
     return BarSide::Bottom;
 }
 
+int NewTextPanelDepth(const formkit::Form &form)
+{
+    // The button is as high as the bar's buttons; with its border and margins it needs 12 more.
+    return std::max(pagekit::SpinValue(form, "tamaTexto1") * 3, pagekit::SpinValue(form, "Tamamenu") + 12);
+}
+
 BoardMedia::BoardMedia(const formkit::Form &form)
 {
     const bool sideBar = BarSideOf(form) == BarSide::Left || BarSideOf(form) == BarSide::Right;

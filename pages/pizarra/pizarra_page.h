@@ -17,6 +17,9 @@ namespace pages::pizarra {
 
 enum class BarSide { Bottom, Top, Left, Right };
 BarSide BarSideOf(const formkit::Form &form);
+// How deep the new-text panel is on a bottom or top bar: three lines of the
+// text panel's size, or more when the add button and the field beside it need it.
+int NewTextPanelDepth(const formkit::Form &form);
 
 // The names the board's files take in its media folders, one table read by
 // the copies and by the page: every name is sanitised and carries the row it

@@ -123,10 +123,11 @@ QString closedMargins(const formkit::Form &form, BarSide side)
     const int textDepth = flat ? SpinValue(form, "tamaTexto1") * 3 + 20 : SpinValue(form, "AnchoAltoTexto") + 20;
     const int pictureDepth = across + 20;
     const auto px = [](int n) { return QStringLiteral("\"-%1px\"").arg(n); };
-    const int plus = flat ? textDepth : 370;
+    const int flow = flat ? textDepth : 370;
+    const int plus = flat ? NewTextPanelDepth(form) + 20 : 370;
     return QStringLiteral("{imaBar: %1, vidBar: %1, imaRec: \"-70px\", imaBack: \"-70px\", txtBar: %2, "
-                          "draBar: %3, draFlow: %4, pluBar: %4}")
-        .arg(px(pictureDepth), px(textDepth), px(std::max(70, textDepth)), px(plus));
+                          "draBar: %3, draFlow: %4, pluBar: %5}")
+        .arg(px(pictureDepth), px(textDepth), px(std::max(70, textDepth)), px(flow), px(plus));
 }
 
 QString newTextValues(const formkit::Form &form, const char *name)

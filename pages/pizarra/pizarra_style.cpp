@@ -132,7 +132,9 @@ QStringList PageCssLines(const formkit::Form &form, const BoardMedia &media)
                      .arg(edge, px(textSize * 3), margin, px(std::max(70, textSize * 3 + 20)), textLook)
               << QStringLiteral("#pluBar {position:fixed;left:0;%1:0;width:300px;height:%2;overflow:hidden;%3:-%4;"
                                 "%5z-index:2147483630;}")
-                     .arg(edge, px(textSize * 3), margin, px(textSize * 3 + 20), textLook);
+                     .arg(edge, px(NewTextPanelDepth(form)), margin, px(NewTextPanelDepth(form) + 20), textLook)
+              // The add button and the field side by side, inside the panel's one row.
+              << QStringLiteral("#ButAdd {float:left;margin:5px;padding:0 4px;} #textNew {margin-top:5px;}");
     } else {
         const int pictureDepth = across + 10;
         lines << QStringLiteral("#imaBar, #vidBar {position:fixed;top:0;%1:0;height:calc(100% - 20px);width:%2;"

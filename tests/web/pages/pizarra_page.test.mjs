@@ -99,3 +99,28 @@ test('a side bar widens its picture panel until the thumbnails fit', async (t) =
         assertNoPageErrors(page);
     }
 });
+
+test('the new-text panel shows its add button and field whole at each side, and hides whole', async (t) => {
+    for (const name of ['board', 'top', 'left', 'right']) {
+        const page = await openBoard(t, server, name);
+        await openPanel(page, '#ButPlu');
+        const reach = await page.evaluate(() => ['ButAdd', 'textNew'].map((id) => {
+            const e = document.getElementById(id), r = e.getBoundingClientRect();
+            const panel = document.getElementById('pluBar').getBoundingClientRect();
+            const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+            return `${id} ${hit === e ? 'hit' : 'missed'} ${r.top >= panel.top && r.bottom <= panel.bottom ? 'inside' : 'cut'}`;
+        }));
+        assert.deepEqual(reach, ['ButAdd hit inside', 'textNew hit inside'], name);
+        await page.click('#textNew');
+        await page.keyboard.type('Nova');
+        await page.click('#ButAdd');
+        assert.equal(await page.textContent('#cloneNewText1'), 'Nova', name);
+        await openPanel(page, '#ButPlu');
+        const hidden = await page.evaluate(() => {
+            const r = document.getElementById('pluBar').getBoundingClientRect();
+            return r.bottom <= 0 || r.top >= innerHeight || r.right <= 0 || r.left >= innerWidth;
+        });
+        assert.ok(hidden, `${name}: closed, the panel is out of the window`);
+        assertNoPageErrors(page);
+    }
+});
