@@ -461,6 +461,11 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     copyFilesOf(installed(QStringLiteral("jspanel")), root + QStringLiteral("plexonFiles/jspanel"));
     if (on(form, "haiAxenda"))
         QDir().mkpath(root + QStringLiteral("notes"));
+    // The library's items are served, but a server that lists folders must not show a pupil the
+    // items assigned to others.
+    for (const char *folder : {"library", "notes"})
+        if (QFileInfo::exists(root + latin(folder)))
+            pagekit::WriteLines(root + latin(folder) + QStringLiteral("/.htaccess"), {QStringLiteral("Options -Indexes")});
     shell::ShowProgress(form, 12);
     const QString calculator = text(form, "calctxt");
     if (on(form, "haiFerramentas") && on(form, "HaiCalc") && !calculator.isEmpty())

@@ -251,6 +251,9 @@ test('a package with its report answers over the desktop users; hostile uploads 
     const added = await upload(luis, 'savefile', 'fileup', 'aula.zip', fs.readFileSync(zipOf('aula.zip', [], [reportPackage])));
     assert.deepEqual(JSON.parse(added.text), { id: 1, folder: 'aula', n_url_to: 'aula/index.php', width: 1000, height: 700 });
     const pack = path.join(site, 'library', 'aula');
+    // The library's folder lists nothing: a pupil finds only the items assigned to him.
+    const listing = await ana.request(`${desk}/library/`);
+    assert.ok(!listing.text.includes('aula'), `the library listed (${listing.status})`);
     assert.equal(fs.readFileSync(path.join(pack, 'clase', 'clase_lib.php'), 'utf8').trim(), '<?php\n?>');
     assert.equal(fs.readFileSync(path.join(pack, 'php', 'plexonXML.php'), 'utf8'), fs.readFileSync(path.join(site, 'lib', 'paq', 'plexonXML.php'), 'utf8'));
     const xml = (client, form) => client.request(`${desk}/library/aula/php/plexonXML.php`, { form, headers: { 'X-Plexon-Token': client.token } })
