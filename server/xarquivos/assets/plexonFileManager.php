@@ -164,6 +164,11 @@ case 'renameFile':
         || dirname($target) !== dirname($source) || !xa_storable_name(basename($target))) break;
     xa_locked(function () use ($source, $target) {
         if (!@rename($source, $target)) return;
+        // The content must suit its new kind as an upload's does.
+        if (!xa_check_content($target, basename($target))) {
+            @rename($target, $source);
+            return;
+        }
         $doc = xa_index_load();
         foreach (xa_entries($doc, xa_page_path($source)) as $file)
             foreach ($file->childNodes as $child)
@@ -205,6 +210,10 @@ case 'copyFile':
     if ($ok)
         $ok = xa_locked(function () use ($source, $target, $move, $kind, $targetKind) {
             if (!@copy($source, $target)) return false;
+            if (!xa_check_content($target, basename($target))) {
+                @unlink($target);
+                return false;
+            }
             $doc = xa_index_load();
             $entries = xa_entries($doc, xa_page_path($source));
             if ($move) {

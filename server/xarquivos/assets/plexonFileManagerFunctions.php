@@ -13,6 +13,10 @@ header('Content-Type: text/html;charset=utf-8');
 $xa_allowed = [{{ALLOWED}}];
 // Pages of a browser: never stored, whatever the author allowed.
 $xa_pages = ['html', 'htm', 'xhtml', 'shtml', 'xht', 'mht', 'mhtml', 'svgz', 'js', 'mjs'];
+// Kinds that PHP's server and Apache both send with a type a browser keeps: never read as a page.
+define('XA_TYPED', ['jpg', 'jpeg', 'png', 'gif', 'bmp', 'mp3', 'ogg', 'oga', 'ogv', 'wav', 'mp4', 'm4a', 'webm',
+                    'pdf', 'txt', 'text', 'csv', 'doc', 'docx', 'xls', 'xlsx', 'pptx', 'odt', 'ods', 'odp', 'zip',
+                    'gz', 'tar']);
 define('XA_MAX_FILE_BYTES', {{MAX_FILE_BYTES}});
 define('XA_MAX_FILES', {{MAX_FILES}});
 // What a request may carry: a name, a path, a comment.
@@ -420,6 +424,12 @@ function xa_check_content($path, $name)
     if ($extension === 'svg') {
         $clean = xa_clean_svg(@file_get_contents($path));
         return $clean !== null && @file_put_contents($path, $clean) !== false;
+    }
+    // A file of a kind the servers send with no type of its own is taken for a page by a browser
+    // when it begins as markup, and would run in the site's origin when opened by its address.
+    if (!in_array($extension, XA_TYPED, true)) {
+        $head = ltrim(preg_replace('/^\xEF\xBB\xBF/', '', (string) @file_get_contents($path, false, null, 0, 512)));
+        if ($head !== '' && $head[0] === '<') return false;
     }
     return true;
 }

@@ -261,6 +261,23 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
     for (let i = 0; i < 5; i++) fs.unlinkSync(path.join(work.pupils, 'Ana', `lleno${i}.txt`));
     unchanged('limits');
 
+    // Markup in a kind the servers send untyped would be taken for a page: refused through every
+    // way in, while a real archive of that kind and markup in a text stay.
+    const page = '<script>window.ran = 1</script>';
+    assert.equal((await upload(ana, [['pagina.gzip', page]])).text, '{}');
+    unchanged('markup upload');
+    await upload(ana, [['marca.txt', page], ['arquivo.gzip', Buffer.from([0x1f, 0x8b, 8, 0, 0, 0])]]);
+    const stored = () => fs.readdirSync(path.join(work.pupils, 'Ana')).sort();
+    const withMarkup = stored();
+    assert.ok(withMarkup.includes('marca.txt') && withMarkup.includes('arquivo.gzip'), withMarkup.join());
+    await ask(ana, { action: 'renameFile', fName: `${mine}/marca.txt`, newname: `${mine}/marca.gzip` });
+    for (const action of ['moveFile', 'copyFile'])
+        assert.deepEqual(await askJson(ana, { action, m_file: `../${mine}/marca.txt`, n_file: 'marca.gzip',
+                                              m_dir: `../${mine}/`, fType: '1' }), { status: 'f' }, action);
+    assert.deepEqual(stored(), withMarkup);
+    assert.equal(fs.readFileSync(path.join(work.pupils, 'Ana', 'marca.txt'), 'utf8'), page);
+    for (const name of ['marca.txt', 'arquivo.gzip']) fs.unlinkSync(path.join(work.pupils, 'Ana', name));
+
     // Oversized texts are refused; every action as a link, and a POST from another site without
     // the token, is refused.
     await ask(ana, { action: 'addXml', fName: '', fileName: 'ok.txt', coment: 'c'.repeat(2001), fType: '1' });
