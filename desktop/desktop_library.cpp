@@ -1,4 +1,5 @@
 #include "desktop_library.h"
+#include "desktop_site.h"
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
@@ -8,18 +9,11 @@
 #include "shell/paths.h"
 #include "shell/product.h"
 
-#include <QCheckBox>
 #include <QDir>
 
 namespace desktop {
 
 namespace {
-
-QString usersName(const formkit::Form &form)
-{
-    auto *folder = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
-    return folder ? shell::FileNamePart(folder->text()) : QString();
-}
 
 QStringList fill(const char *asset, QHash<QString, QString> values)
 {
@@ -65,12 +59,11 @@ void WriteLibraryTemplates(const formkit::Form &form, const QString &root)
     pagekit::WriteLines(lib + QStringLiteral("paq/plexonXML.php"), resultsStore(QStringLiteral("../../../"), QStringLiteral("../")));
     pagekit::WriteLines(lib + QStringLiteral("ew/plexonXML.php"),
                         resultsStore(QStringLiteral("../../../../../"), QStringLiteral("../../../")));
-    const QString users = usersName(form);
+    const QString users = shell::FileNamePart(field::text(form, "DirectorioUsuarios"));
     pagekit::WriteLines(lib + QStringLiteral("ew/para.php"), paraFile(QStringLiteral("../../../"), users));
     pagekit::WriteLines(lib + QStringLiteral("ew/para_ps.php"), paraFile(QStringLiteral("../../"), users));
     pagekit::WriteLines(lib + QStringLiteral("serv/plexonAjaxLogin.php"), fill("lib/ajax_login.php", {}));
-    auto *library = form.find<QCheckBox>(QStringLiteral("haiLibreria"));
-    if (library && library->isChecked()) {
+    if (field::on(form, "haiLibreria")) {
         const QString folder = root + QStringLiteral("plexonWorkFiles/library/");
         QDir().mkpath(folder);
         pagekit::WriteLines(folder + QStringLiteral("library.xml"),

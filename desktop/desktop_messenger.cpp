@@ -2,6 +2,7 @@
 // server script and a login library that take the desktop's users.
 
 #include "desktop_mw.h"
+#include "desktop_site.h"
 
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -15,11 +16,9 @@
 #include "shell/paths.h"
 #include "shell/product.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -27,13 +26,8 @@ namespace desktop {
 
 namespace {
 
-QString folderText(const formkit::Form &form, const char *name)
-{
-    if (auto *folder = form.find<formkit::DirectoryEdit>(QString::fromLatin1(name)))
-        return folder->text();
-    auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
-    return edit ? edit->text() : QString();
-}
+using field::on;
+using field::text;
 
 QStringList readLines(const QString &path, bool required)
 {
@@ -116,9 +110,8 @@ QString PhpDefinedValue(const QStringList &lines, const QString &name)
 
 void WriteMessengerServer(const formkit::Form &form, const QString &root)
 {
-    auto *box = form.find<QCheckBox>(QStringLiteral("haiMensaxes"));
-    const QString linked = folderText(form, "DirectorioMessenger").trimmed();
-    if (!box || !box->isChecked() || linked.isEmpty())
+    const QString linked = text(form, "DirectorioMessenger").trimmed();
+    if (!on(form, "haiMensaxes") || linked.isEmpty())
         return;
     const QString copy = root + shell::SanitizeFileName(shell::FileNamePart(linked)) + QLatin1Char('/');
     // What the copy cannot work without.
@@ -155,7 +148,7 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
         shell::DeleteFolderTree(copy + pageUsers);
 
     // The page's own login: the desktop's session, under the desktop's users-site name.
-    const QString users = shell::FileNamePart(folderText(form, "DirectorioUsuarios"));
+    const QString users = shell::FileNamePart(text(form, "DirectorioUsuarios"));
     const QHash<QString, QString> credit{{QStringLiteral("CREDIT"), shell::CreditLine}};
     pagekit::WriteLines(copy + QStringLiteral("php/paraUsu.php"),
                         pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/desktop/messenger_para.php"), credit)));
