@@ -24,14 +24,6 @@ namespace {
 using field::on;
 using field::text;
 
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
-    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
-}
-
 // The tab titles of the file manager's page: its comments "<!--1" title "-->" and so on.
 QStringList tabTitles(const QStringList &page)
 {
@@ -63,11 +55,11 @@ void AdaptWhiteboardPage(const formkit::Form &form, const QString &root)
     const QString board = shell::SanitizeFileName(name);
     const QString x = FileManagerFolder(form);
     const QString w = FileManagerWork(form);
-    const QStringList page = linesOf(linked + QLatin1Char('/') + name + QStringLiteral(".htm"));
+    const QStringList page = PageFileLines(linked + QLatin1Char('/') + name + QStringLiteral(".htm"));
     const QString scriptPath = QStringLiteral("/") + name + QStringLiteral("_resources/js/plexonPizarra.js");
-    const QStringList oldScript = linesOf(linked + scriptPath);
+    const QStringList oldScript = PageFileLines(linked + scriptPath);
     const QStringList titles =
-        tabTitles(linesOf(text(form, "DirectorioXestor").trimmed() + QStringLiteral("/index.php")));
+        tabTitles(PageFileLines(text(form, "DirectorioXestor").trimmed() + QStringLiteral("/index.php")));
     shell::CopyFolderContents(linked, root.chopped(1));
 
     const auto sheet = [](const QString &href) {

@@ -2,6 +2,7 @@
 // server script and a login library that take the desktop's users.
 
 #include "desktop_mw.h"
+#include "desktop_rewrite.h"
 #include "desktop_site.h"
 
 #include "formkit/form.h"
@@ -29,15 +30,10 @@ namespace {
 using field::on;
 using field::text;
 
-QStringList readLines(const QString &path, bool required)
+// A file the copy can do without: no lines when it is missing.
+QStringList optionalLines(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (required)
-            throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
-        return {};
-    }
-    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
+    return QFileInfo(path).isFile() ? PageFileLines(path) : QStringList();
 }
 
 // Every file of folder but its placeholder page and deny rule, and every sub-folder.
@@ -115,8 +111,8 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
         return;
     const QString copy = root + shell::SanitizeFileName(shell::FileNamePart(linked)) + QLatin1Char('/');
     // What the copy cannot work without.
-    const QStringList settings = readLines(linked + QStringLiteral("/php/cfg.php"), true);
-    readLines(linked + QStringLiteral("/js/plexonMessenger.js"), true);
+    const QStringList settings = PageFileLines(linked + QStringLiteral("/php/cfg.php"));
+    PageFileLines(linked + QStringLiteral("/js/plexonMessenger.js"));
     shell::CopyFolderContents(linked, root.chopped(1));
 
     // Run-time data of the linked page stays behind: posts and settings, the users' avatars and
@@ -140,7 +136,7 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
     cfg << QStringLiteral("</item></cfg>");
     pagekit::WriteLines(copy + dataFolder + QStringLiteral("messengercfg.xml"), cfg);
     const QString pageUsers =
-        PhpDefinedValue(readLines(copy + QStringLiteral("php/paraUsu.php"), false), QStringLiteral("uName"));
+        PhpDefinedValue(optionalLines(copy + QStringLiteral("php/paraUsu.php")), QStringLiteral("uName"));
     // Only a folder that is a users site's copy: the name could be one of the page's own folders.
     if (!pageUsers.isEmpty() && !pageUsers.contains(QLatin1Char('/')) && pageUsers != QLatin1String("..") &&
         QFileInfo(copy + pageUsers + QLatin1Char('/') + pageUsers + QStringLiteral("_lib.php")).isFile() &&
@@ -157,7 +153,7 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
                         pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/desktop/messenger_lib.php"), credit)));
 
     // The server script: every attachment type the messenger knows.
-    const int height = pictureHeight(readLines(linked + QStringLiteral("/php/plexonMessenger.php"), false));
+    const int height = pictureHeight(optionalLines(linked + QStringLiteral("/php/plexonMessenger.php")));
     pagekit::WriteLines(copy + QStringLiteral("php/plexonMessenger.php"),
                         server::messenger::ServerScriptLines(
                             pagekit::AssetText(QStringLiteral(":/desktop/messenger_prologue.php")), height,
@@ -165,7 +161,7 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
 
     // The desktop's window closes the messenger; the page's own close-session button goes.
     const QString scriptPath = copy + QStringLiteral("js/plexonMessenger.js");
-    QStringList script = readLines(scriptPath, true);
+    QStringList script = PageFileLines(scriptPath);
     for (QString &line : script)
         if (line.trimmed() == QLatin1String("$('#b_top').append('<div id=\"closeSesion\">z</div>');"))
             line.clear();

@@ -1,5 +1,11 @@
 #include "desktop_rewrite.h"
 
+#include "formkit/guard.h"
+#include "pagekit/page_text.h"
+#include "shell/language.h"
+
+#include <QFile>
+
 namespace desktop {
 
 bool LineMatch::matches(const QString &line) const
@@ -93,6 +99,14 @@ int FindLine(const QStringList &lines, const LineMatch &match, int firstLine)
         if (match.matches(lines.at(i)))
             return i;
     return -1;
+}
+
+QStringList PageFileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
+    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
 }
 
 } // namespace desktop

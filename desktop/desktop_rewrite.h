@@ -80,4 +80,8 @@ Rewritten RewriteLines(const QStringList &lines, const QList<LineRule> &rules, i
 // The index of the first line from firstLine on that matches, or -1.
 int FindLine(const QStringList &lines, const LineMatch &match, int firstLine = 0);
 
+// The lines of a file of a published page; formkit::Error naming the file when
+// it cannot be read.
+QStringList PageFileLines(const QString &path);
+
 } // namespace desktop
