@@ -48,18 +48,18 @@ QString script(const QString &source)
 
 void AdaptWhiteboardPage(const formkit::Form &form, const QString &root)
 {
-    const QString linked = text(form, "DirectorioPizarra").trimmed();
+    const QString linked = field::linkedFolder(form, "DirectorioPizarra");
     if (!on(form, "HaiPizarra") || linked.isEmpty())
         return;
-    const QString name = linked.mid(linked.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString board = shell::SanitizeFileName(name);
+    const QString name = shell::FileNamePart(linked);
+    const QString board = field::linkedName(form, "DirectorioPizarra");
     const QString x = FileManagerFolder(form);
     const QString w = FileManagerWork(form);
     const QStringList page = PageFileLines(linked + QLatin1Char('/') + name + QStringLiteral(".htm"));
     const QString scriptPath = QStringLiteral("/") + name + QStringLiteral("_resources/js/plexonPizarra.js");
     const QStringList oldScript = PageFileLines(linked + scriptPath);
     const QStringList titles =
-        tabTitles(PageFileLines(text(form, "DirectorioXestor").trimmed() + QStringLiteral("/index.php")));
+        tabTitles(PageFileLines(field::linkedFolder(form, "DirectorioXestor") + QStringLiteral("/index.php")));
     shell::CopyFolderContents(linked, root.chopped(1));
 
     const auto sheet = [](const QString &href) {

@@ -33,10 +33,7 @@ using field::text;
 
 QString linkedFolder(const formkit::Form &form)
 {
-    QString folder = text(form, "DirectorioXestor").trimmed();
-    while (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder;
+    return field::linkedFolder(form, "DirectorioXestor");
 }
 
 // A folder name that can stand in paths, script and PHP literals as it is.
@@ -130,8 +127,7 @@ void writeEditor(const QString &root, const QString &tool)
 
 QString FileManagerFolder(const formkit::Form &form)
 {
-    const QString folder = linkedFolder(form);
-    return folder.isEmpty() ? QString() : shell::SanitizeFileName(shell::FileNamePart(folder));
+    return field::linkedName(form, "DirectorioXestor");
 }
 
 QString FileManagerWork(const formkit::Form &form)

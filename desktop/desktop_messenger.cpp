@@ -106,10 +106,10 @@ QString PhpDefinedValue(const QStringList &lines, const QString &name)
 
 void WriteMessengerServer(const formkit::Form &form, const QString &root)
 {
-    const QString linked = text(form, "DirectorioMessenger").trimmed();
+    const QString linked = field::linkedFolder(form, "DirectorioMessenger");
     if (!on(form, "haiMensaxes") || linked.isEmpty())
         return;
-    const QString copy = root + shell::SanitizeFileName(shell::FileNamePart(linked)) + QLatin1Char('/');
+    const QString copy = root + field::linkedName(form, "DirectorioMessenger") + QLatin1Char('/');
     // What the copy cannot work without.
     const QStringList settings = PageFileLines(linked + QStringLiteral("/php/cfg.php"));
     PageFileLines(linked + QStringLiteral("/js/plexonMessenger.js"));
