@@ -9,6 +9,7 @@
 #include "packages/paquete/paquete_results.h"
 #include "pagekit/evaluation_report.h"
 #include "pagekit/page_text.h"
+#include "server/frame/server_frame.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -231,7 +232,7 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
                              : QStringLiteral("avalia/") + packageName + QLatin1Char('/');
     pagekit::WriteLines(folder + QStringLiteral("/php/para.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
-                         QStringLiteral("define(\"folderWork\",\"%1\"); ?>").arg(pagekit::ScriptString(work))});
+                         QStringLiteral("define(\"folderWork\",\"%1\"); ?>").arg(server::PhpString(work))});
 
     for (const QString &activity : shell::ListPlainSubfolders(folder + QLatin1Char('/'))) {
         const QString settings = folder + QLatin1Char('/') + activity + QLatin1Char('/') + activity + QStringLiteral("_resources/js/");
