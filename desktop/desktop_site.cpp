@@ -59,10 +59,8 @@ bool on(const formkit::Form &form, const char *name)
 
 QString linkedFolder(const formkit::Form &form, const char *name)
 {
-    QString folder = text(form, name).trimmed();
-    while (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder;
+    const QString folder = text(form, name).trimmed();
+    return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
 }
 
 QString linkedName(const formkit::Form &form, const char *name)

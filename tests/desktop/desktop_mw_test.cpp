@@ -137,31 +137,38 @@ TEST_F(DesktopMwTest, TheMessengerIsCopiedClosedWithoutItsDataAndOnTheDesktopsUs
     EXPECT_EQ(servertest::phpLintFailures(copy), QStringList());
 }
 
-// A teacher may type a linked folder with a closing "/": it names the same tool, copied under its
-// own name, and the desktop's own pages at the site root stay as the desktop wrote them.
-TEST_F(DesktopMwTest, ALinkedFolderTypedWithAClosingSlashIsTheSameTool)
+// A teacher may type a linked folder in another spelling (a closing "/", a "." or ".." step): it
+// names the same tool, copied under its own name, and the desktop's own pages at the site root
+// stay as the desktop wrote them.
+TEST_F(DesktopMwTest, ALinkedFolderInAnotherSpellingIsTheSameTool)
 {
     fillClass();
     const QString aula = publishUsers(QStringLiteral("aula"));
-    const QString published = publishMessenger(aula);
-    const QString root = out(QStringLiteral("site/"));
-    for (const char *file : {"index.php", "php/paraUsu.php", "aula/aula_lib.php"})
-        ASSERT_TRUE(testsupport::writeFile(root + QString::fromLatin1(file), "the desktop's own"));
+    const QString published = publishMessenger(aula).chopped(1);
+    const QString exchange = out(QStringLiteral("pages/troca"));
+    ASSERT_TRUE(testsupport::writeFile(exchange + QStringLiteral("/index.php"), "<?php\n//XestorArquivos\n?>\n"));
+    ASSERT_TRUE(QDir().mkpath(exchange + QStringLiteral("/ima")));
     folder("DirectorioUsuarios", aula);
-    folder("DirectorioMessenger", published);
     check("haiMensaxes");
-    desktop::WriteMessengerServer(m_desk, root);
-    for (const char *file : {"index.php", "php/paraUsu.php", "aula/aula_lib.php"})
-        EXPECT_EQ(readText(root + QString::fromLatin1(file)), QStringLiteral("the desktop's own")) << file;
-    EXPECT_TRUE(readText(root + QStringLiteral("mese/php/plexonMessenger.php")).contains(QStringLiteral("plexonDesktop.php")));
-
-    // The desktop's script opens the tools under the names they are copied as.
-    ASSERT_TRUE(testsupport::writeFile(out(QStringLiteral("pages/troca/index.php")), "<?php\n//XestorArquivos\n?>\n"));
-    folder("DirectorioXestor", out(QStringLiteral("pages/troca/")));
     check("haiCarpetas");
-    const QString script = desktop::DesktopScript(m_desk);
-    for (const char *setting : {"messenger: \"mese\"", "files: \"troca\""})
-        EXPECT_TRUE(script.contains(QString::fromLatin1(setting))) << setting;
+    int n = 0;
+    for (const char *spelling : {"/", "/.", "/js/.."}) {
+        SCOPED_TRACE(spelling);
+        const QString root = out(QStringLiteral("site%1/").arg(++n));
+        for (const char *file : {"index.php", "php/paraUsu.php", "aula/aula_lib.php"})
+            ASSERT_TRUE(testsupport::writeFile(root + QString::fromLatin1(file), "the desktop's own"));
+        folder("DirectorioMessenger", published + QString::fromLatin1(spelling));
+        desktop::WriteMessengerServer(m_desk, root);
+        for (const char *file : {"index.php", "php/paraUsu.php", "aula/aula_lib.php"})
+            EXPECT_EQ(readText(root + QString::fromLatin1(file)), QStringLiteral("the desktop's own")) << file;
+        EXPECT_TRUE(readText(root + QStringLiteral("mese/php/plexonMessenger.php")).contains(QStringLiteral("plexonDesktop.php")));
+
+        // The desktop's script opens the tools under the names they are copied as.
+        folder("DirectorioXestor", exchange + QString::fromLatin1(spelling).replace(QStringLiteral("js"), QStringLiteral("ima")));
+        const QString script = desktop::DesktopScript(m_desk);
+        for (const char *setting : {"messenger: \"mese\"", "files: \"troca\""})
+            EXPECT_TRUE(script.contains(QString::fromLatin1(setting))) << setting;
+    }
 }
 
 TEST_F(DesktopMwTest, TheWhiteboardOpensAndSavesThroughTheFileManagerAndKeepsItsOwnLoader)
