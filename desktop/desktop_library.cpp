@@ -21,15 +21,6 @@ QStringList fill(const char *asset, QHash<QString, QString> values)
     return pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/desktop/") + QLatin1String(asset), values));
 }
 
-// The package's results store with the desktop's prologue; up leads from the
-// copy's folder to the site root, work to the package's folder.
-QStringList resultsStore(const QString &up, const QString &work)
-{
-    return fill("lib/results.php", {{QStringLiteral("UP"), up},
-                                    {QStringLiteral("WORK"), work},
-                                    {QStringLiteral("RESULTS_BODY"), packages::paquete::ResultsServiceBody()}});
-}
-
 QStringList paraFile(const QString &profUname, const QString &users)
 {
     return {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
@@ -39,6 +30,13 @@ QStringList paraFile(const QString &profUname, const QString &users)
 }
 
 } // namespace
+
+QStringList LibraryResultsStore(const QString &up, const QString &work)
+{
+    return fill("lib/results.php", {{QStringLiteral("UP"), up},
+                                    {QStringLiteral("WORK"), work},
+                                    {QStringLiteral("RESULTS_BODY"), packages::paquete::ResultsServiceBody()}});
+}
 
 void WriteLibraryScript(const formkit::Form &form, const QString &root)
 {
@@ -56,9 +54,9 @@ void WriteLibraryTemplates(const formkit::Form &form, const QString &root)
     for (const char *folder : {"paq", "ew", "serv"})
         QDir().mkpath(lib + QLatin1String(folder));
     pagekit::WriteLines(lib + QStringLiteral("dummy.php"), {QStringLiteral("<?php"), QStringLiteral("?>")});
-    pagekit::WriteLines(lib + QStringLiteral("paq/plexonXML.php"), resultsStore(QStringLiteral("../../../"), QStringLiteral("../")));
+    pagekit::WriteLines(lib + QStringLiteral("paq/plexonXML.php"), LibraryResultsStore(QStringLiteral("../../../"), QStringLiteral("../")));
     pagekit::WriteLines(lib + QStringLiteral("ew/plexonXML.php"),
-                        resultsStore(QStringLiteral("../../../../../"), QStringLiteral("../../../")));
+                        LibraryResultsStore(QStringLiteral("../../../../../"), QStringLiteral("../../../")));
     const QString users = shell::FileNamePart(field::text(form, "DirectorioUsuarios"));
     pagekit::WriteLines(lib + QStringLiteral("ew/para.php"), paraFile(QStringLiteral("../../../"), users));
     pagekit::WriteLines(lib + QStringLiteral("ew/para_ps.php"), paraFile(QStringLiteral("../../"), users));

@@ -6,7 +6,6 @@
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
-#include "packages/paquete/paquete_results.h"
 #include "pagekit/evaluation_report.h"
 #include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
@@ -219,12 +218,7 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
 
     QDir().mkpath(folder + QStringLiteral("/php"));
     pagekit::WriteLines(folder + QStringLiteral("/php/plexonXML.php"),
-                        pagekit::TextLines(pagekit::FillTemplate(
-                            QStringLiteral(":/desktop/lib/results.php"),
-                            {{QStringLiteral("CREDIT"), shell::CreditLine},
-                             {QStringLiteral("UP"), up + QStringLiteral("../../../")},
-                             {QStringLiteral("WORK"), up + QStringLiteral("../../../")},
-                             {QStringLiteral("RESULTS_BODY"), packages::paquete::ResultsServiceBody()}})));
+                        LibraryResultsStore(up + QStringLiteral("../../../"), up + QStringLiteral("../../../")));
     QDir().mkpath(siteFolder + QStringLiteral("/php"));
     pagekit::WriteLines(siteFolder + QStringLiteral("/php/index.php"), empty);
     const QString work = reportDataFolder == QLatin1String("plexonWorkFiles/avalia")
