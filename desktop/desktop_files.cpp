@@ -43,17 +43,6 @@ bool plainName(const QString &name)
     return plain.match(name).hasMatch();
 }
 
-// A copied users site, told from the tool's own folders by its login files.
-void deleteUsersCopy(const QString &tool, const QString &users)
-{
-    if (!plainName(users))
-        return;
-    const QString folder = tool + users + QLatin1Char('/');
-    if (QFileInfo(folder + users + QStringLiteral("_lib.php")).isFile() &&
-        QFileInfo(folder + users + QStringLiteral("_slogin.php")).isFile())
-        shell::DeleteFolderTree(folder);
-}
-
 // The copy keeps no run-time data of the linked page: its work folder is made
 // anew, empty, with the kinds' folders and their placeholders.
 void emptyWorkFolder(const QString &linked, const QString &tool, const QString &work)
@@ -196,7 +185,7 @@ void WriteFileManager(const formkit::Form &form, const QString &root)
     if (newPara.hits.value(0) > 0) {
         carried << users;
         for (const QString &site : carried)
-            deleteUsersCopy(tool, site);
+            DeleteUsersSiteCopy(tool, site);
     }
 
     // The desktop window has its own title and log-out button.

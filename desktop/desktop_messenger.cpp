@@ -135,13 +135,8 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
         cfg << QStringLiteral("<txt%1><![CDATA[%2]]></txt%1>").arg(i + 1).arg(server::comentarios::CdataText(texts[i]));
     cfg << QStringLiteral("</item></cfg>");
     pagekit::WriteLines(copy + dataFolder + QStringLiteral("messengercfg.xml"), cfg);
-    const QString pageUsers =
-        PhpDefinedValue(optionalLines(copy + QStringLiteral("php/paraUsu.php")), QStringLiteral("uName"));
-    // Only a folder that is a users site's copy: the name could be one of the page's own folders.
-    if (!pageUsers.isEmpty() && !pageUsers.contains(QLatin1Char('/')) && pageUsers != QLatin1String("..") &&
-        QFileInfo(copy + pageUsers + QLatin1Char('/') + pageUsers + QStringLiteral("_lib.php")).isFile() &&
-        QFileInfo(copy + pageUsers + QLatin1Char('/') + pageUsers + QStringLiteral("_slogin.php")).isFile())
-        shell::DeleteFolderTree(copy + pageUsers);
+    DeleteUsersSiteCopy(copy, PhpDefinedValue(optionalLines(copy + QStringLiteral("php/paraUsu.php")),
+                                              QStringLiteral("uName")));
 
     // The page's own login: the desktop's session, under the desktop's users-site name.
     const QString users = shell::FileNamePart(text(form, "DirectorioUsuarios"));

@@ -130,12 +130,13 @@ TEST_F(DesktopFilesTest, TheFileExchangePageHoldsTheLinesTheDesktopReads)
 }
 
 // A users site named like one of the tool's own folders ("js") leaves that folder alone; the
-// users site the page carried goes, and so does everything the page stored while in use.
+// users site the page carried goes (a "." in its name as good as any), and so does everything
+// the page stored while in use.
 TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
 {
     fillClass();
     const QString exchange =
-        publishExchange(publishUsers(QStringLiteral("aula"), out(QStringLiteral("sites"))));
+        publishExchange(publishUsers(QStringLiteral("aula.2"), out(QStringLiteral("sites"))));
     const QString w = workName(exchange);
     const QString data = exchange + QStringLiteral("/plexonWorkFiles/") + w + QLatin1Char('/');
     for (const QString &file :
@@ -147,7 +148,7 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
         ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
         stored.write("run-time data");
     }
-    ASSERT_TRUE(QFileInfo(exchange + QStringLiteral("/aula/aula_lib.php")).isFile());
+    ASSERT_TRUE(QFileInfo(exchange + QStringLiteral("/aula.2/aula.2_lib.php")).isFile());
     const QString editorFiles = shell::ProgramFolder + QStringLiteral("Arquivos/summernote/");
     QDir().mkpath(editorFiles + QStringLiteral("lang"));
     for (const char *file : {"summernote-lite.min.js", "lang/summernote-it-IT.min.js",
@@ -191,7 +192,7 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
                            kinds + QStringLiteral("_Alumnado/index.php"),
                            kinds + QStringLiteral("_Profesorado/index.php"),
                            kinds + QStringLiteral("_Shared/index.php")}));
-    EXPECT_FALSE(QFileInfo::exists(tool + QStringLiteral("aula")));
+    EXPECT_FALSE(QFileInfo::exists(tool + QStringLiteral("aula.2")));
     EXPECT_TRUE(QFileInfo(tool + QStringLiteral("js/plexonFileManager.js")).isFile());
     EXPECT_TRUE(anyLine(linesOf(tool + QStringLiteral("php/paraUsu.php")),
                         QStringLiteral("^define \\(\"uName\",\"js\"\\);$")));
