@@ -36,11 +36,12 @@ QString linkedFolder(const formkit::Form &form)
     return field::linkedFolder(form, "DirectorioXestor");
 }
 
-// A folder name that can stand in paths, script and PHP literals as it is.
+// A folder name that can stand in paths, script and PHP literals as it is: what the file name
+// sanitiser leaves, so a page's initials with a "." qualify, but no "." or ".." step.
 bool plainName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,200}$"));
-    return plain.match(name).hasMatch();
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]{1,200}$"));
+    return plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 // The copy keeps no run-time data of the linked page: its work folder is made
