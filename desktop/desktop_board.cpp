@@ -4,6 +4,7 @@
 #include "desktop_files.h"
 #include "desktop_mw.h"
 #include "desktop_rewrite.h"
+#include "desktop_site.h"
 
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -14,29 +15,14 @@
 #include "shell/language.h"
 #include "shell/paths.h"
 
-#include <QCheckBox>
 #include <QFile>
-#include <QLineEdit>
 
 namespace desktop {
 
 namespace {
 
-QString fieldText(const formkit::Form &form, const char *name)
-{
-    if (auto *folder = form.find<formkit::DirectoryEdit>(QString::fromLatin1(name)))
-        return folder->text();
-    auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
-    return edit ? edit->text() : QString();
-}
-
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
-    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
-}
+using field::on;
+using field::text;
 
 // The tab titles of the file manager's page: its comments "<!--1" title "-->" and so on.
 QStringList tabTitles(const QStringList &page)
@@ -62,19 +48,18 @@ QString script(const QString &source)
 
 void AdaptWhiteboardPage(const formkit::Form &form, const QString &root)
 {
-    auto *box = form.find<QCheckBox>(QStringLiteral("HaiPizarra"));
-    const QString linked = fieldText(form, "DirectorioPizarra").trimmed();
-    if (!box || !box->isChecked() || linked.isEmpty())
+    const QString linked = field::linkedFolder(form, "DirectorioPizarra");
+    if (!on(form, "HaiPizarra") || linked.isEmpty())
         return;
-    const QString name = linked.mid(linked.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString board = shell::SanitizeFileName(name);
+    const QString name = shell::FileNamePart(linked);
+    const QString board = field::linkedName(form, "DirectorioPizarra");
     const QString x = FileManagerFolder(form);
     const QString w = FileManagerWork(form);
-    const QStringList page = linesOf(linked + QLatin1Char('/') + name + QStringLiteral(".htm"));
+    const QStringList page = PageFileLines(linked + QLatin1Char('/') + name + QStringLiteral(".htm"));
     const QString scriptPath = QStringLiteral("/") + name + QStringLiteral("_resources/js/plexonPizarra.js");
-    const QStringList oldScript = linesOf(linked + scriptPath);
+    const QStringList oldScript = PageFileLines(linked + scriptPath);
     const QStringList titles =
-        tabTitles(linesOf(fieldText(form, "DirectorioXestor").trimmed() + QStringLiteral("/index.php")));
+        tabTitles(PageFileLines(field::linkedFolder(form, "DirectorioXestor") + QStringLiteral("/index.php")));
     shell::CopyFolderContents(linked, root.chopped(1));
 
     const auto sheet = [](const QString &href) {
@@ -114,7 +99,7 @@ void AdaptWhiteboardPage(const formkit::Form &form, const QString &root)
                       LineRule(Contains(QStringLiteral("function savepiz(filename, text)"))).stop()})
             .lines;
     const auto quoted = [](const QString &value) { return pagekit::Quoted(value); };
-    const auto editorText = [&](const char *field) { return quoted(fieldText(form, field)); };
+    const auto editorText = [&](const char *field) { return quoted(text(form, field)); };
     const auto ui = [&](const char *key) { return quoted(shell::UiText(QString::fromLatin1(key))); };
     rewritten += pagekit::TextLines(pagekit::FillTemplate(
         QStringLiteral(":/desktop/board/plexonBoard.js"),

@@ -12,6 +12,7 @@
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
@@ -32,36 +33,15 @@ using field::text;
 
 QString linkedFolder(const formkit::Form &form)
 {
-    QString folder = text(form, "DirectorioXestor").trimmed();
-    while (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder;
+    return field::linkedFolder(form, "DirectorioXestor");
 }
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
-    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
-}
-
-// A folder name that can stand in paths, script and PHP literals as it is.
+// A folder name that can stand in paths, script and PHP literals as it is: what the file name
+// sanitiser leaves, so a page's initials with a "." qualify, but no "." or ".." step.
 bool plainName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,200}$"));
-    return plain.match(name).hasMatch();
-}
-
-// A copied users site, told from the tool's own folders by its login files.
-void deleteUsersCopy(const QString &tool, const QString &users)
-{
-    if (!plainName(users))
-        return;
-    const QString folder = tool + users + QLatin1Char('/');
-    if (QFileInfo(folder + users + QStringLiteral("_lib.php")).isFile() &&
-        QFileInfo(folder + users + QStringLiteral("_slogin.php")).isFile())
-        shell::DeleteFolderTree(folder);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]{1,200}$"));
+    return plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 // The copy keeps no run-time data of the linked page: its work folder is made
@@ -90,14 +70,6 @@ QString desktopPrologue()
         "header('Location: ../index.php'); exit; } error_reporting(E_ALL & ~E_NOTICE);");
 }
 
-void copyIfThere(const QString &source, const QString &target)
-{
-    if (!QFileInfo(source).isFile())
-        return;
-    QFile::remove(target);
-    QFile::copy(source, target);
-}
-
 void writeEditor(const QString &root, const QString &tool)
 {
     const QString from = shell::ProgramFolder + QStringLiteral("Arquivos/summernote/");
@@ -105,14 +77,14 @@ void writeEditor(const QString &root, const QString &tool)
     QDir().mkpath(to + QStringLiteral("lang"));
     QDir().mkpath(to + QStringLiteral("font"));
     for (const QString &font : shell::ListFiles(from + QStringLiteral("font")))
-        copyIfThere(from + QStringLiteral("font/") + font, to + QStringLiteral("font/") + font);
+        shell::CopyFileReplacing(from + QStringLiteral("font/") + font, to + QStringLiteral("font/") + font);
     for (const char *file : {"summernote-lite.min.css", "summernote-lite.min.js",
                              "summernote-lite.min.js.LICENSE.txt", "summernote-lite.min.js.map"})
-        copyIfThere(from + latin(file), to + latin(file));
+        shell::CopyFileReplacing(from + latin(file), to + latin(file));
     const QString locale = EditorLocale();
     const QString lang = QStringLiteral("lang/summernote-") + locale + QStringLiteral(".min.js");
-    copyIfThere(from + lang, to + lang);
-    copyIfThere(from + lang + QStringLiteral(".LICENSE.txt"),
+    shell::CopyFileReplacing(from + lang, to + lang);
+    shell::CopyFileReplacing(from + lang + QStringLiteral(".LICENSE.txt"),
                 to + lang + QStringLiteral(".LICENSE.txt"));
 
     const QString editor = tool + QStringLiteral("editor/");
@@ -145,8 +117,7 @@ void writeEditor(const QString &root, const QString &tool)
 
 QString FileManagerFolder(const formkit::Form &form)
 {
-    const QString folder = linkedFolder(form);
-    return folder.isEmpty() ? QString() : shell::SanitizeFileName(shell::FileNamePart(folder));
+    return field::linkedName(form, "DirectorioXestor");
 }
 
 QString FileManagerWork(const formkit::Form &form)
@@ -198,7 +169,7 @@ void WriteFileManager(const formkit::Form &form, const QString &root)
     // The users site's name; the copy of a users site the page carried goes.
     const QString users = shell::FileNamePart(text(form, "DirectorioUsuarios"));
     const QString paraPath = tool + QStringLiteral("php/paraUsu.php");
-    const QStringList para = readLines(paraPath);
+    const QStringList para = PageFileLines(paraPath);
     const LineMatch nameLine = Prefix(QStringLiteral("define (\"uName\""));
     static const QRegularExpression named(
         QStringLiteral("^define \\(\"uName\", ?\"([^\"]*)\"\\);"));
@@ -215,14 +186,14 @@ void WriteFileManager(const formkit::Form &form, const QString &root)
     if (newPara.hits.value(0) > 0) {
         carried << users;
         for (const QString &site : carried)
-            deleteUsersCopy(tool, site);
+            DeleteUsersSiteCopy(tool, site);
     }
 
     // The desktop window has its own title and log-out button.
     const QString indexPath = tool + QStringLiteral("index.php");
     pagekit::WriteLines(
         indexPath,
-        RewriteLines(readLines(indexPath),
+        RewriteLines(PageFileLines(indexPath),
                      {LineRule(Contains(QStringLiteral("<div id=\"header\">"))).blank(),
                       LineRule(Contains(QStringLiteral("_lib.php\";"))).replace(desktopPrologue())},
                      1)
@@ -242,7 +213,7 @@ void WriteFileManager(const formkit::Form &form, const QString &root)
 
     // The pupils' tree of a teacher keeps his own pupils' folders.
     const QString scriptPath = tool + QStringLiteral("js/plexonFileManager.js");
-    const QStringList script = readLines(scriptPath);
+    const QStringList script = PageFileLines(scriptPath);
     if (!work.isEmpty() && FindLine(script, Prefix(QStringLiteral("//showAlumnado:")), 1) >= 0) {
         QStringList lines =
             RewriteLines(script,
@@ -260,7 +231,7 @@ void WriteFileManager(const formkit::Form &form, const QString &root)
 
     // A desktop window has no room below the viewer's and the tabs' button bars.
     const QString stylePath = tool + QStringLiteral("css/plexonFileManager.css");
-    pagekit::WriteLines(stylePath, readLines(stylePath)
+    pagekit::WriteLines(stylePath, PageFileLines(stylePath)
                                        << QStringLiteral(".butBarVisor{bottom:0 !important}")
                                        << QStringLiteral(".butBarFM{bottom:38px !important}"));
 

@@ -1,4 +1,5 @@
 #include "desktop_library.h"
+#include "desktop_site.h"
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
@@ -8,32 +9,16 @@
 #include "shell/paths.h"
 #include "shell/product.h"
 
-#include <QCheckBox>
 #include <QDir>
 
 namespace desktop {
 
 namespace {
 
-QString usersName(const formkit::Form &form)
-{
-    auto *folder = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
-    return folder ? shell::FileNamePart(folder->text()) : QString();
-}
-
 QStringList fill(const char *asset, QHash<QString, QString> values)
 {
     values.insert(QStringLiteral("CREDIT"), shell::CreditLine);
     return pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/desktop/") + QLatin1String(asset), values));
-}
-
-// The package's results store with the desktop's prologue; up leads from the
-// copy's folder to the site root, work to the package's folder.
-QStringList resultsStore(const QString &up, const QString &work)
-{
-    return fill("lib/results.php", {{QStringLiteral("UP"), up},
-                                    {QStringLiteral("WORK"), work},
-                                    {QStringLiteral("RESULTS_BODY"), packages::paquete::ResultsServiceBody()}});
 }
 
 QStringList paraFile(const QString &profUname, const QString &users)
@@ -45,6 +30,13 @@ QStringList paraFile(const QString &profUname, const QString &users)
 }
 
 } // namespace
+
+QStringList LibraryResultsStore(const QString &up, const QString &work)
+{
+    return fill("lib/results.php", {{QStringLiteral("UP"), up},
+                                    {QStringLiteral("WORK"), work},
+                                    {QStringLiteral("RESULTS_BODY"), packages::paquete::ResultsServiceBody()}});
+}
 
 void WriteLibraryScript(const formkit::Form &form, const QString &root)
 {
@@ -62,15 +54,14 @@ void WriteLibraryTemplates(const formkit::Form &form, const QString &root)
     for (const char *folder : {"paq", "ew", "serv"})
         QDir().mkpath(lib + QLatin1String(folder));
     pagekit::WriteLines(lib + QStringLiteral("dummy.php"), {QStringLiteral("<?php"), QStringLiteral("?>")});
-    pagekit::WriteLines(lib + QStringLiteral("paq/plexonXML.php"), resultsStore(QStringLiteral("../../../"), QStringLiteral("../")));
+    pagekit::WriteLines(lib + QStringLiteral("paq/plexonXML.php"), LibraryResultsStore(QStringLiteral("../../../"), QStringLiteral("../")));
     pagekit::WriteLines(lib + QStringLiteral("ew/plexonXML.php"),
-                        resultsStore(QStringLiteral("../../../../../"), QStringLiteral("../../../")));
-    const QString users = usersName(form);
+                        LibraryResultsStore(QStringLiteral("../../../../../"), QStringLiteral("../../../")));
+    const QString users = shell::FileNamePart(field::text(form, "DirectorioUsuarios"));
     pagekit::WriteLines(lib + QStringLiteral("ew/para.php"), paraFile(QStringLiteral("../../../"), users));
     pagekit::WriteLines(lib + QStringLiteral("ew/para_ps.php"), paraFile(QStringLiteral("../../"), users));
     pagekit::WriteLines(lib + QStringLiteral("serv/plexonAjaxLogin.php"), fill("lib/ajax_login.php", {}));
-    auto *library = form.find<QCheckBox>(QStringLiteral("haiLibreria"));
-    if (library && library->isChecked()) {
+    if (field::on(form, "haiLibreria")) {
         const QString folder = root + QStringLiteral("plexonWorkFiles/library/");
         QDir().mkpath(folder);
         pagekit::WriteLines(folder + QStringLiteral("library.xml"),

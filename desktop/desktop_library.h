@@ -5,6 +5,7 @@
 // desktop.
 
 #include <QString>
+#include <QStringList>
 
 namespace formkit {
 class Form;
@@ -17,6 +18,11 @@ void WriteLibraryScript(const formkit::Form &form, const QString &root);
 // lib/ (dummy.php, paq/, ew/, serv/) and, with the library on, the empty
 // plexonWorkFiles/library/library.xml.
 void WriteLibraryTemplates(const formkit::Form &form, const QString &root);
+
+// A library package's results store: the package's store behind the desktop's
+// prologue; up leads from the store's folder to the site root, work to the
+// package's folder.
+QStringList LibraryResultsStore(const QString &up, const QString &work);
 
 } // namespace desktop
 

@@ -2,15 +2,17 @@
 // that desktop. Nothing in the program calls it yet.
 
 #include "desktop_library.h"
+#include "desktop_rewrite.h"
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
-#include "packages/paquete/paquete_results.h"
 #include "pagekit/evaluation_report.h"
 #include "pagekit/page_text.h"
+#include "server/frame/server_frame.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
@@ -31,22 +33,6 @@ const char *const libraries[][3] = {
     {"jqueryUITouchPunch", "jquery.ui.touch-punch.min.js", "jquery.ui.touch-punch.min.js"},
     {"jqueryMobile", "jquery.mobile.custom.min.js", "jquery.mobile.custom.min.js"},
 };
-
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
-    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
-}
-
-void copyReplacing(const QString &from, const QString &to)
-{
-    if (!QFileInfo(from).isFile())
-        return;
-    QFile::remove(to);
-    QFile::copy(from, to);
-}
 
 QString creatorComment()
 {
@@ -161,10 +147,10 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
     QDir().mkpath(js);
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     for (const auto &library : libraries)
-        copyReplacing(arquivos + QLatin1String(library[0]) + QLatin1Char('/') + QLatin1String(library[1]),
+        shell::CopyFileReplacing(arquivos + QLatin1String(library[0]) + QLatin1Char('/') + QLatin1String(library[1]),
                       js + QLatin1String(library[2]));
 
-    const QStringList page = readLines(pageFile);
+    const QStringList page = PageFileLines(pageFile);
     if (page.size() < 2)
         throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + pageFile);
     const QString marker = page.at(1);
@@ -193,13 +179,13 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
             QDir().mkpath(folder + QLatin1Char('/') + users);
             shell::CopyFolderContents(usersSiteFolder + QStringLiteral("/css"), folder + QLatin1Char('/') + users);
         }
-        pagekit::WriteLines(scriptPath, convertScript(readLines(scriptPath), reportButton, scriptPath));
+        pagekit::WriteLines(scriptPath, convertScript(PageFileLines(scriptPath), reportButton, scriptPath));
     }
 
     QDir().mkpath(folder + QStringLiteral("/images"));
     if (!reportButton)
         for (const char *picture : {"bAvaliaSD.png", "bAvaliaSD2.png"})
-            copyReplacing(arquivos + QStringLiteral("icons/") + QLatin1String(picture),
+            shell::CopyFileReplacing(arquivos + QStringLiteral("icons/") + QLatin1String(picture),
                           folder + QStringLiteral("/images/") + QLatin1String(picture));
 
     // The data folder: an empty page, and the evaluation files kept from the web server.
@@ -225,19 +211,14 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
                        ? titleGrid.cell(column, titleRow)
                        : QString();
     report.libraries = QStringLiteral("../plexonFiles/js/");
-    report.activityNames = activityNames(readLines(scriptPath));
+    report.activityNames = activityNames(PageFileLines(scriptPath));
     report.phpHead = {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
                       loginLine(QStringLiteral("../php/para.php"), up + QStringLiteral("../../../"))};
     pagekit::WriteEvaluationReport(folder + QStringLiteral("/avalia/"), packageName, QString(), report);
 
     QDir().mkpath(folder + QStringLiteral("/php"));
     pagekit::WriteLines(folder + QStringLiteral("/php/plexonXML.php"),
-                        pagekit::TextLines(pagekit::FillTemplate(
-                            QStringLiteral(":/desktop/lib/results.php"),
-                            {{QStringLiteral("CREDIT"), shell::CreditLine},
-                             {QStringLiteral("UP"), up + QStringLiteral("../../../")},
-                             {QStringLiteral("WORK"), up + QStringLiteral("../../../")},
-                             {QStringLiteral("RESULTS_BODY"), packages::paquete::ResultsServiceBody()}})));
+                        LibraryResultsStore(up + QStringLiteral("../../../"), up + QStringLiteral("../../../")));
     QDir().mkpath(siteFolder + QStringLiteral("/php"));
     pagekit::WriteLines(siteFolder + QStringLiteral("/php/index.php"), empty);
     const QString work = reportDataFolder == QLatin1String("plexonWorkFiles/avalia")
@@ -245,7 +226,7 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
                              : QStringLiteral("avalia/") + packageName + QLatin1Char('/');
     pagekit::WriteLines(folder + QStringLiteral("/php/para.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
-                         QStringLiteral("define(\"folderWork\",\"%1\"); ?>").arg(pagekit::ScriptString(work))});
+                         QStringLiteral("define(\"folderWork\",\"%1\"); ?>").arg(server::PhpString(work))});
 
     for (const QString &activity : shell::ListPlainSubfolders(folder + QLatin1Char('/'))) {
         const QString settings = folder + QLatin1Char('/') + activity + QLatin1Char('/') + activity + QStringLiteral("_resources/js/");
@@ -254,7 +235,7 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
         for (const QString &file : shell::ListFiles(settings)) {
             if (file.right(6).compare(QLatin1String("CFG.JS"), Qt::CaseInsensitive) != 0)
                 continue;
-            QStringList lines = readLines(settings + file);
+            QStringList lines = PageFileLines(settings + file);
             lines << QStringLiteral("tiAval=true;");
             pagekit::WriteLines(settings + file, lines);
         }

@@ -2,6 +2,8 @@
 // server script and a login library that take the desktop's users.
 
 #include "desktop_mw.h"
+#include "desktop_rewrite.h"
+#include "desktop_site.h"
 
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -15,11 +17,9 @@
 #include "shell/paths.h"
 #include "shell/product.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -27,23 +27,13 @@ namespace desktop {
 
 namespace {
 
-QString folderText(const formkit::Form &form, const char *name)
-{
-    if (auto *folder = form.find<formkit::DirectoryEdit>(QString::fromLatin1(name)))
-        return folder->text();
-    auto *edit = form.find<QLineEdit>(QString::fromLatin1(name));
-    return edit ? edit->text() : QString();
-}
+using field::on;
+using field::text;
 
-QStringList readLines(const QString &path, bool required)
+// A file the copy can do without: no lines when it is missing.
+QStringList optionalLines(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (required)
-            throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
-        return {};
-    }
-    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
+    return QFileInfo(path).isFile() ? PageFileLines(path) : QStringList();
 }
 
 // Every file of folder but its placeholder page and deny rule, and every sub-folder.
@@ -116,14 +106,13 @@ QString PhpDefinedValue(const QStringList &lines, const QString &name)
 
 void WriteMessengerServer(const formkit::Form &form, const QString &root)
 {
-    auto *box = form.find<QCheckBox>(QStringLiteral("haiMensaxes"));
-    const QString linked = folderText(form, "DirectorioMessenger").trimmed();
-    if (!box || !box->isChecked() || linked.isEmpty())
+    const QString linked = field::linkedFolder(form, "DirectorioMessenger");
+    if (!on(form, "haiMensaxes") || linked.isEmpty())
         return;
-    const QString copy = root + shell::SanitizeFileName(shell::FileNamePart(linked)) + QLatin1Char('/');
+    const QString copy = root + field::linkedName(form, "DirectorioMessenger") + QLatin1Char('/');
     // What the copy cannot work without.
-    const QStringList settings = readLines(linked + QStringLiteral("/php/cfg.php"), true);
-    readLines(linked + QStringLiteral("/js/plexonMessenger.js"), true);
+    const QStringList settings = PageFileLines(linked + QStringLiteral("/php/cfg.php"));
+    PageFileLines(linked + QStringLiteral("/js/plexonMessenger.js"));
     shell::CopyFolderContents(linked, root.chopped(1));
 
     // Run-time data of the linked page stays behind: posts and settings, the users' avatars and
@@ -146,16 +135,11 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
         cfg << QStringLiteral("<txt%1><![CDATA[%2]]></txt%1>").arg(i + 1).arg(server::comentarios::CdataText(texts[i]));
     cfg << QStringLiteral("</item></cfg>");
     pagekit::WriteLines(copy + dataFolder + QStringLiteral("messengercfg.xml"), cfg);
-    const QString pageUsers =
-        PhpDefinedValue(readLines(copy + QStringLiteral("php/paraUsu.php"), false), QStringLiteral("uName"));
-    // Only a folder that is a users site's copy: the name could be one of the page's own folders.
-    if (!pageUsers.isEmpty() && !pageUsers.contains(QLatin1Char('/')) && pageUsers != QLatin1String("..") &&
-        QFileInfo(copy + pageUsers + QLatin1Char('/') + pageUsers + QStringLiteral("_lib.php")).isFile() &&
-        QFileInfo(copy + pageUsers + QLatin1Char('/') + pageUsers + QStringLiteral("_slogin.php")).isFile())
-        shell::DeleteFolderTree(copy + pageUsers);
+    DeleteUsersSiteCopy(copy, PhpDefinedValue(optionalLines(copy + QStringLiteral("php/paraUsu.php")),
+                                              QStringLiteral("uName")));
 
     // The page's own login: the desktop's session, under the desktop's users-site name.
-    const QString users = shell::FileNamePart(folderText(form, "DirectorioUsuarios"));
+    const QString users = shell::FileNamePart(text(form, "DirectorioUsuarios"));
     const QHash<QString, QString> credit{{QStringLiteral("CREDIT"), shell::CreditLine}};
     pagekit::WriteLines(copy + QStringLiteral("php/paraUsu.php"),
                         pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/desktop/messenger_para.php"), credit)));
@@ -164,7 +148,7 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
                         pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/desktop/messenger_lib.php"), credit)));
 
     // The server script: every attachment type the messenger knows.
-    const int height = pictureHeight(readLines(linked + QStringLiteral("/php/plexonMessenger.php"), false));
+    const int height = pictureHeight(optionalLines(linked + QStringLiteral("/php/plexonMessenger.php")));
     pagekit::WriteLines(copy + QStringLiteral("php/plexonMessenger.php"),
                         server::messenger::ServerScriptLines(
                             pagekit::AssetText(QStringLiteral(":/desktop/messenger_prologue.php")), height,
@@ -172,7 +156,7 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
 
     // The desktop's window closes the messenger; the page's own close-session button goes.
     const QString scriptPath = copy + QStringLiteral("js/plexonMessenger.js");
-    QStringList script = readLines(scriptPath, true);
+    QStringList script = PageFileLines(scriptPath);
     for (QString &line : script)
         if (line.trimmed() == QLatin1String("$('#b_top').append('<div id=\"closeSesion\">z</div>');"))
             line.clear();

@@ -1,5 +1,13 @@
 #include "desktop_rewrite.h"
 
+#include "formkit/guard.h"
+#include "pagekit/page_text.h"
+#include "shell/folders.h"
+#include "shell/language.h"
+
+#include <QFile>
+#include <QFileInfo>
+
 namespace desktop {
 
 bool LineMatch::matches(const QString &line) const
@@ -93,6 +101,25 @@ int FindLine(const QStringList &lines, const LineMatch &match, int firstLine)
         if (match.matches(lines.at(i)))
             return i;
     return -1;
+}
+
+QStringList PageFileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + path);
+    return pagekit::TextLines(QString::fromUtf8(file.readAll()));
+}
+
+void DeleteUsersSiteCopy(const QString &page, const QString &users)
+{
+    if (users.isEmpty() || users.contains(QLatin1Char('/')) || users == QLatin1String(".") ||
+        users == QLatin1String(".."))
+        return;
+    const QString folder = page + users + QLatin1Char('/');
+    if (QFileInfo(folder + users + QStringLiteral("_lib.php")).isFile() &&
+        QFileInfo(folder + users + QStringLiteral("_slogin.php")).isFile())
+        shell::DeleteFolderTree(folder);
 }
 
 } // namespace desktop

@@ -80,4 +80,13 @@ Rewritten RewriteLines(const QStringList &lines, const QList<LineRule> &rules, i
 // The index of the first line from firstLine on that matches, or -1.
 int FindLine(const QStringList &lines, const LineMatch &match, int firstLine = 0);
 
+// The lines of a file of a published page; formkit::Error naming the file when
+// it cannot be read.
+QStringList PageFileLines(const QString &path);
+
+// Deletes the copy of a users site that a copied page carries, page + users
+// (page ends in "/"), told from the page's own folders ("js", "php" may be a
+// users site's name too) by the users site's login files.
+void DeleteUsersSiteCopy(const QString &page, const QString &users);
+
 } // namespace desktop

@@ -47,14 +47,14 @@ QString DesktopScript(const formkit::Form &form)
     const bool side = !bottom && !top;
     const bool clock = on(form, "HaiReloxo");
     const bool tools = on(form, "haiFerramentas");
-    const QString files = siteFolder(text(form, "DirectorioXestor"));
+    const QString files = FileManagerFolder(form);
     const bool fileManager = on(form, "haiCarpetas") && !files.isEmpty();
     // The text editor and the whiteboard keep their files in the file manager's folders.
     const bool editor = on(form, "HaiProcesador") && fileManager;
     const bool board = on(form, "HaiPizarra") && fileManager;
     const QString calculator = text(form, "calctxt");
     const bool calc = tools && on(form, "HaiCalc") && !calculator.isEmpty();
-    const QString messenger = siteFolder(text(form, "DirectorioMessenger"));
+    const QString messenger = field::linkedName(form, "DirectorioMessenger");
     const bool mese = on(form, "haiMensaxes") && !messenger.isEmpty();
     const bool notes = on(form, "haiAxenda");
     const bool library = on(form, "haiLibreria");
@@ -106,11 +106,8 @@ QString DesktopScript(const formkit::Form &form)
             settings << latin(name) + QStringLiteral(": ") +
                             pagekit::Quoted(shell::RemoveAmpersands(shell::UiText(latin(key))));
     }
-    if (board) {
-        const QString folder = text(form, "DirectorioPizarra").trimmed();
-        settings << QStringLiteral("board: ") +
-                        pagekit::Quoted(shell::SanitizeFileName(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1)));
-    }
+    if (board)
+        settings << QStringLiteral("board: ") + pagekit::Quoted(field::linkedName(form, "DirectorioPizarra"));
 
     // The library's and the links' texts and the size of a new link.
     const bool links = on(form, "haiLink");

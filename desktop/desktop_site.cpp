@@ -57,6 +57,18 @@ bool on(const formkit::Form &form, const char *name)
     return box && box->isChecked();
 }
 
+QString linkedFolder(const formkit::Form &form, const char *name)
+{
+    const QString folder = text(form, name).trimmed();
+    return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+}
+
+QString linkedName(const formkit::Form &form, const char *name)
+{
+    const QString folder = linkedFolder(form, name);
+    return folder.isEmpty() ? QString() : shell::SanitizeFileName(shell::FileNamePart(folder));
+}
+
 } // namespace field
 
 namespace {
@@ -68,13 +80,6 @@ using field::text;
 QString usersName(const formkit::Form &form)
 {
     return shell::FileNamePart(text(form, "DirectorioUsuarios"));
-}
-
-// The file manager's folder name in the site.
-QString fileManagerName(const formkit::Form &form)
-{
-    const QString folder = text(form, "DirectorioXestor").trimmed();
-    return folder.isEmpty() ? QString() : shell::SanitizeFileName(shell::FileNamePart(folder));
 }
 
 QString html(const QString &value)
@@ -137,7 +142,7 @@ QString DrawSiteKey()
 void WriteIndexPage(const formkit::Form &form, const QString &root)
 {
     const QString users = server::PhpString(usersName(form));
-    const QString x = fileManagerName(form);
+    const QString x = FileManagerFolder(form);
     QStringList page = {
         QStringLiteral("<?php"),
         QStringLiteral("//PlexonDesktop"),
@@ -368,7 +373,7 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
 
 void WriteServerScripts(const formkit::Form &form, const QString &root)
 {
-    const QString x = fileManagerName(form);
+    const QString x = FileManagerFolder(form);
     const bool board = on(form, "haiCarpetas") && on(form, "HaiPizarra") && !x.isEmpty();
     // The text editor's files lie in the user's folder too.
     const bool editor = on(form, "haiCarpetas") && on(form, "HaiProcesador") && !x.isEmpty();
@@ -507,7 +512,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     WriteNotesTool(form, root);
     WriteMessengerServer(form, root);
     // The whiteboard keeps its boards in the file manager's folders.
-    if (on(form, "haiCarpetas") && !fileManagerName(form).isEmpty())
+    if (on(form, "haiCarpetas") && !FileManagerFolder(form).isEmpty())
         AdaptWhiteboardPage(form, root);
     shell::ShowProgress(form, 200);
     server::FinishPageGeneration(form, mode, *page);

@@ -25,6 +25,11 @@ namespace field {
 QString latin(const char *text);
 QString text(const formkit::Form &form, const char *name);
 bool on(const formkit::Form &form, const char *name);
+// A linked page's folder: the field's text without blanks around it, its closing "/" and its
+// "." and ".." steps (a teacher may type them), and the name under which the generator copies it
+// into the site; both empty when no folder is linked.
+QString linkedFolder(const formkit::Form &form, const char *name);
+QString linkedName(const formkit::Form &form, const char *name);
 } // namespace field
 
 // Preview ("index") or publication; the SCORM and Moodle modes publish a folder.

@@ -35,8 +35,9 @@ bool anyLine(const QStringList &lines, const QString &pattern, int from = 1)
 class DesktopFilesTest : public servertest::ServerFixture
 {
 protected:
-    // The file exchange page "troca" of the users site, as its own generator publishes it.
-    QString publishExchange(const QString &usersSite)
+    // The file exchange page "troca" (or initials) of the users site, as its own generator
+    // publishes it.
+    QString publishExchange(const QString &usersSite, const QString &initials = QStringLiteral("troca"))
     {
         std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
@@ -44,14 +45,14 @@ protected:
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
             ->setText(out(QStringLiteral("peers")));
         page->find<QCheckBox>(QStringLiteral("mostraCabeceira"))->setChecked(true);
-        setText(*page, "Iniciais", QStringLiteral("troca"));
+        setText(*page, "Iniciais", initials);
         setText(*page, "Edit9", QStringLiteral("Shared files"));
         setText(*page, "Edit10", QStringLiteral("Mine"));
         setText(*page, "Edit11", QStringLiteral("Pupils"));
         testsupport::DialogScript script;
         server::xarquivos::GeneratePages(*page, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        return out(QStringLiteral("peers/troca"));
+        return out(QStringLiteral("peers/") + initials);
     }
     QString workName(const QString &page)
     {
@@ -130,12 +131,14 @@ TEST_F(DesktopFilesTest, TheFileExchangePageHoldsTheLinesTheDesktopReads)
 }
 
 // A users site named like one of the tool's own folders ("js") leaves that folder alone; the
-// users site the page carried goes, and so does everything the page stored while in use.
+// users site the page carried goes (a "." in its name as good as any), and so does everything
+// the page stored while in use.
 TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
 {
     fillClass();
     const QString exchange =
-        publishExchange(publishUsers(QStringLiteral("aula"), out(QStringLiteral("sites"))));
+        publishExchange(publishUsers(QStringLiteral("aula.2"), out(QStringLiteral("sites"))),
+                        QStringLiteral("troca.1"));
     const QString w = workName(exchange);
     const QString data = exchange + QStringLiteral("/plexonWorkFiles/") + w + QLatin1Char('/');
     for (const QString &file :
@@ -147,7 +150,7 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
         ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
         stored.write("run-time data");
     }
-    ASSERT_TRUE(QFileInfo(exchange + QStringLiteral("/aula/aula_lib.php")).isFile());
+    ASSERT_TRUE(QFileInfo(exchange + QStringLiteral("/aula.2/aula.2_lib.php")).isFile());
     const QString editorFiles = shell::ProgramFolder + QStringLiteral("Arquivos/summernote/");
     QDir().mkpath(editorFiles + QStringLiteral("lang"));
     for (const char *file : {"summernote-lite.min.js", "lang/summernote-it-IT.min.js",
@@ -174,7 +177,7 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
         desktop::GeneratePages(desk, shell::PublishMode::Folder);
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
     }
-    const QString tool = out(QStringLiteral("pub/clase/troca/"));
+    const QString tool = out(QStringLiteral("pub/clase/troca.1/"));
 
     // No stored file, record or log; the kinds' folders there, empty but for their placeholders.
     QStringList copied;
@@ -191,7 +194,7 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
                            kinds + QStringLiteral("_Alumnado/index.php"),
                            kinds + QStringLiteral("_Profesorado/index.php"),
                            kinds + QStringLiteral("_Shared/index.php")}));
-    EXPECT_FALSE(QFileInfo::exists(tool + QStringLiteral("aula")));
+    EXPECT_FALSE(QFileInfo::exists(tool + QStringLiteral("aula.2")));
     EXPECT_TRUE(QFileInfo(tool + QStringLiteral("js/plexonFileManager.js")).isFile());
     EXPECT_TRUE(anyLine(linesOf(tool + QStringLiteral("php/paraUsu.php")),
                         QStringLiteral("^define \\(\"uName\",\"js\"\\);$")));

@@ -96,6 +96,23 @@ TEST_F(LibraryPackageTest, AnHtmlPackageLogsInThroughTheDesktopAndRecordsEveryRu
     EXPECT_TRUE(ask(QStringLiteral("acceso"), QStringLiteral("berto"), QStringLiteral("action=getInfo")).contains(QStringLiteral("\"jobs\":[]")));
 }
 
+// A folder name PHP would read otherwise in a double-quoted literal ("'" and "$"): the runs are
+// still saved in the package's data folder.
+TEST_F(LibraryPackageTest, APackageFolderWithQuotesAndDollarsSavesItsRunsInItsDataFolder)
+{
+    const QString name = QStringLiteral("acceso d'Ana $x");
+    ASSERT_TRUE(QDir(site + QStringLiteral("/library")).rename(QStringLiteral("acceso"), name));
+    convert(name, QStringLiteral("acceso.htm"));
+    EXPECT_EQ(ask(name, QStringLiteral("Ana"),
+                  QStringLiteral("action=new&idNum=1&taboaIntentos[0][ind]=0&taboaIntentos[0][hinicio]=10:00:00 h&"
+                                 "taboaIntentos[0][intentos]=1&taboaIntentos[0][estado]=ok&taboaIntentos[0][hfin]=10:01:00 h&"
+                                 "taboaIntentos[0][puntos]=7")),
+              QStringLiteral("{}"));
+    const QString scrambled = runPhp({QStringLiteral("-r"), QStringLiteral("require 'php/paraUsu.php'; echo encod('Ana', keynum);")}, site);
+    EXPECT_TRUE(text(QStringLiteral("plexonWorkFiles/avalia/") + name + QLatin1Char('/') + scrambled + QStringLiteral(".xml"))
+                    .contains(QStringLiteral("<attemps user=\"Ana\">")));
+}
+
 TEST_F(LibraryPackageTest, APackagesOwnReportButtonStaysForPupilsAndOpensTheNewReport)
 {
     const QString folder = site + QStringLiteral("/library/acceso/");

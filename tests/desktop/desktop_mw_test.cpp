@@ -5,11 +5,13 @@
 #include "../server/usuarios/users_fixture.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_mw.h"
+#include "desktop/desktop_site.h"
 #include "server/messenger/messenger_editor.h"
 #include "server/messenger/messenger_page.h"
 #include "shell/activity_types.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -50,6 +52,22 @@ public:
         return to;
     }
 
+    // The messenger "mese" of a users site as its own generator publishes it, with the settings
+    // set gives; its folder, ending in "/".
+    QString publishMessenger(const QString &usersSite, const std::function<void(formkit::Form &)> &set = {})
+    {
+        std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
+        setText(*page, "Iniciais", QStringLiteral("mese"));
+        if (set)
+            set(*page);
+        testsupport::DialogScript script;
+        server::messenger::GeneratePages(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return out(QStringLiteral("pages/mese/"));
+    }
+
     desktop::TDesktopW m_desk;
 };
 
@@ -57,17 +75,11 @@ TEST_F(DesktopMwTest, TheMessengerIsCopiedClosedWithoutItsDataAndOnTheDesktopsUs
 {
     fillClass();
     const QString aula = publishUsers(QStringLiteral("aula"));
-    std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
-    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(aula);
-    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
-    setText(*page, "Iniciais", QStringLiteral("mese"));
-    setText(*page, "txt1", QStringLiteral("Pechado ]]> <b>"));
-    page->find<QCheckBox>(QStringLiteral("CheckBox1"))->setChecked(true);
-    page->find<QSpinBox>(QStringLiteral("botonSonsAncho2"))->setValue(350);
-    testsupport::DialogScript script;
-    server::messenger::GeneratePages(*page, shell::PublishMode::Folder);
-    ASSERT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-    const QString published = out(QStringLiteral("pages/mese/"));
+    const QString published = publishMessenger(aula, [this](formkit::Form &page) {
+        setText(page, "txt1", QStringLiteral("Pechado ]]> <b>"));
+        page.find<QCheckBox>(QStringLiteral("CheckBox1"))->setChecked(true);
+        page.find<QSpinBox>(QStringLiteral("botonSonsAncho2"))->setValue(350);
+    });
 
     // What the desktop reads in the messenger page.
     EXPECT_EQ(lines(published + QStringLiteral("index.php")).value(2), QStringLiteral("//MESSENGER"));
@@ -123,6 +135,40 @@ TEST_F(DesktopMwTest, TheMessengerIsCopiedClosedWithoutItsDataAndOnTheDesktopsUs
     EXPECT_EQ(scriptLines.size(), lines(linked + QStringLiteral("/js/plexonMessenger.js")).size());
     EXPECT_TRUE(scriptLines.filter(QStringLiteral("closeSesion\">z")).isEmpty());
     EXPECT_EQ(servertest::phpLintFailures(copy), QStringList());
+}
+
+// A teacher may type a linked folder in another spelling (a closing "/", a "." or ".." step): it
+// names the same tool, copied under its own name, and the desktop's own pages at the site root
+// stay as the desktop wrote them.
+TEST_F(DesktopMwTest, ALinkedFolderInAnotherSpellingIsTheSameTool)
+{
+    fillClass();
+    const QString aula = publishUsers(QStringLiteral("aula"));
+    const QString published = publishMessenger(aula).chopped(1);
+    const QString exchange = out(QStringLiteral("pages/troca"));
+    ASSERT_TRUE(testsupport::writeFile(exchange + QStringLiteral("/index.php"), "<?php\n//XestorArquivos\n?>\n"));
+    ASSERT_TRUE(QDir().mkpath(exchange + QStringLiteral("/ima")));
+    folder("DirectorioUsuarios", aula);
+    check("haiMensaxes");
+    check("haiCarpetas");
+    int n = 0;
+    for (const char *spelling : {"/", "/.", "/js/.."}) {
+        SCOPED_TRACE(spelling);
+        const QString root = out(QStringLiteral("site%1/").arg(++n));
+        for (const char *file : {"index.php", "php/paraUsu.php", "aula/aula_lib.php"})
+            ASSERT_TRUE(testsupport::writeFile(root + QString::fromLatin1(file), "the desktop's own"));
+        folder("DirectorioMessenger", published + QString::fromLatin1(spelling));
+        desktop::WriteMessengerServer(m_desk, root);
+        for (const char *file : {"index.php", "php/paraUsu.php", "aula/aula_lib.php"})
+            EXPECT_EQ(readText(root + QString::fromLatin1(file)), QStringLiteral("the desktop's own")) << file;
+        EXPECT_TRUE(readText(root + QStringLiteral("mese/php/plexonMessenger.php")).contains(QStringLiteral("plexonDesktop.php")));
+
+        // The desktop's script opens the tools under the names they are copied as.
+        folder("DirectorioXestor", exchange + QString::fromLatin1(spelling).replace(QStringLiteral("js"), QStringLiteral("ima")));
+        const QString script = desktop::DesktopScript(m_desk);
+        for (const char *setting : {"messenger: \"mese\"", "files: \"troca\""})
+            EXPECT_TRUE(script.contains(QString::fromLatin1(setting))) << setting;
+    }
 }
 
 TEST_F(DesktopMwTest, TheWhiteboardOpensAndSavesThroughTheFileManagerAndKeepsItsOwnLoader)
