@@ -1,6 +1,7 @@
 // The project save of the class desktop.
 
 #include "desktop_editor.h"
+#include "desktop_site.h"
 
 #include "formkit/widgets.h"
 #include "project/project_writer.h"
@@ -78,9 +79,10 @@ ProjectMedia ListProjectMedia(const formkit::Form &form)
     const QString calculator = fieldText(form, "calctxt");
     if (!calculator.isEmpty())
         addFolder(shell::FolderPart(calculator), QStringLiteral("FolCal"), media);
-    addFolder(fieldText(form, "DirectorioXestor"), QStringLiteral("FolXes"), media);
-    addFolder(fieldText(form, "DirectorioMessenger"), QStringLiteral("FolMes"), media);
-    addFolder(fieldText(form, "DirectorioPizarra"), QStringLiteral("FolPiz"), media);
+    // Read as the generator reads them, so a folder typed with a closing "/" keeps its name.
+    addFolder(field::linkedFolder(form, "DirectorioXestor"), QStringLiteral("FolXes"), media);
+    addFolder(field::linkedFolder(form, "DirectorioMessenger"), QStringLiteral("FolMes"), media);
+    addFolder(field::linkedFolder(form, "DirectorioPizarra"), QStringLiteral("FolPiz"), media);
     return media;
 }
 

@@ -328,7 +328,8 @@ TEST_F(DesktopEditorTest, TheSaveListsBothPicturesAndEveryFileOfTheLinkedFolders
     const QString exchange = pageFolder(QStringLiteral("files 2"), QStringLiteral("index.php"),
                                         "<?php\n//XestorArquivos\n");
     setText("calctxt", calc + QStringLiteral("/calc1.htm"));
-    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(exchange);
+    // Typed with a closing "/", the folder keeps its name in the project.
+    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(exchange + QStringLiteral("/"));
     setText("EditFondo", QStringLiteral("/missing/back.png"));
     setText("EditFondoNote", QStringLiteral("/missing/notes.jpg"));
     const desktop::ProjectMedia media = desktop::ListProjectMedia(*m_editor);
