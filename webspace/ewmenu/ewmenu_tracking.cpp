@@ -380,8 +380,9 @@ SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QStri
     }
     if (isChecked(editor, "AmosaMenuG")) {
         const formkit::StringGrid &graphic = *editor.DatosMenuG();
+        // A row without a label is neither shown nor copied.
         for (int row = 0; row < graphic.rowCount(); ++row)
-            if (graphic.cell(GKind, row) == QLatin1String("4"))
+            if (!graphic.cell(GLabel, row).isEmpty() && graphic.cell(GKind, row) == QLatin1String("4"))
                 add(graphic.cell(GContent, row), graphic.cell(GLabel, row), row, false);
     }
     return t;

@@ -46,7 +46,8 @@ struct SiteTracking
 };
 
 // The kind-"4" items of the menus shown (the graphic menu's only while it is
-// shown, as the copier copies them), with their copied folder names.
+// shown and only those with a label, as the copier copies them), with their
+// copied folder names.
 SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QString &mode,
                         const QString &moodleId);
 

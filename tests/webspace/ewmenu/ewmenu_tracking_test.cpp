@@ -343,6 +343,19 @@ TEST_F(TrackingMenuTest, AnItemIsNamedByItsThreeNearestAncestors)
     EXPECT_EQ(items.last().folder, "Other");
     EXPECT_FALSE(items.last().treeMenu);
     EXPECT_EQ(items.last().menuPath, QString());
+
+    // A dock row the author accepts without a label is neither shown nor copied: tracking
+    // it would read a page the site lacks and stop the publication.
+    editor().DatosMenuGSelectCell(1);
+    setText("DatosTextoMenuG", QString());
+    choose(QStringLiteral("FacerClicMenuG"), KindFolder);
+    setText("EditCarpetaMenuG", QStringLiteral("/x/Unnamed/Unnamed.htm"));
+    editor().SpeedButton15Click();
+    ASSERT_EQ(dock.cell(GContent, 1), "/x/Unnamed/Unnamed.htm");
+    QStringList folders;
+    for (const TrackedItem &item : TrackingOf(editor(), QStringLiteral("/s"), QStringLiteral("publica"), {}).items)
+        folders << item.folder;
+    EXPECT_EQ(folders, (QStringList{QStringLiteral("My_pack"), QStringLiteral("My_pack"), QStringLiteral("Other")}));
 }
 
 // Server pages copied into the site, by the marker of their index.php.
