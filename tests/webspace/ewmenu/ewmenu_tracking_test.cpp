@@ -218,6 +218,10 @@ TEST_F(TrackingTest, PublishingTheWebSpaceTracksTheLinkedPackage)
     EXPECT_TRUE(entries.contains("resources/informe/informe.htm"));
     EXPECT_FALSE(entries.contains("clase/clase_lib.php"));
     const QString moodleSite = shell::ProgramFolder + QStringLiteral("Temp/curso/");
+    // Its menu opens the package's static page, as the login folder is left aside.
+    const QString index = read(moodleSite + "curso.htm");
+    EXPECT_TRUE(index.contains("resources/repaso/repaso.htm")) << qPrintable(index);
+    EXPECT_FALSE(index.contains("repaso.php"));
     const QString id = read(moodleSite + "menuFiles/parameters.txt").split('\n').value(1);
     EXPECT_TRUE(read(moodleSite + "resources/repaso/js/plexonPaquete.js")
                     .contains(QStringLiteral("var type=\"EW\", father=\"none\", paq_name=\"repaso_%1\", plexon_id=\"%2\"")
