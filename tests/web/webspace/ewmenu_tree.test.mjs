@@ -105,6 +105,12 @@ test('a picture opens in a dialog of its shrunk size, a file in a window, an emb
     assert.match(popup.url(), /\/arbore\/resources\/menuFiles\/ficha\.txt$/);
     await popup.close();
 
+    // A click into the central frame closes an open menu, which would stay over its content.
+    await hit(page, page.locator('#flat1'));
+    const central = await page.locator('#showIframe').boundingBox();
+    await page.mouse.click(central.x + central.width - 20, central.y + central.height - 20);
+    await page.waitForFunction(() => !$('.positionHelper').is(':visible'));
+
     await hit(page, page.locator('#flat0'));
     assert.equal(await frameSource(page), 'resources/menuFiles/embed0.htm');
     assert.equal(await page.frameLocator('#showIframe').locator('#inicio').textContent(), 'Ola # 1');
