@@ -398,16 +398,6 @@ bool AddMoodleTracking(TEWmenuW &editor, const Generation &generation)
     return AddMoodleTracking(TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId));
 }
 
-bool AddSiteTracking(const TEWmenuW &editor, const QString &site, const QString &mode, const QString &moodleId)
-{
-    const SiteTracking tracking = TrackingOf(editor, site, mode, moodleId);
-    if (tracking.moodle)
-        return AddMoodleTracking(tracking);
-    if (!tracking.usersFolder.isEmpty())
-        AddServerTracking(tracking);
-    return true;
-}
-
 void AddServerTracking(const SiteTracking &tracking)
 {
     if (tracking.moodle || tracking.usersFolder.isEmpty())

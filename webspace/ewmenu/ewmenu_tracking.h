@@ -51,12 +51,6 @@ struct SiteTracking
 SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QString &mode,
                         const QString &moodleId);
 
-// What the generator calls after the copies: the users-site tracking when a
-// login folder is set outside the Moodle mode, the Moodle tracking in the
-// Moodle mode. False when the Moodle tracking refused (no archive then).
-bool AddSiteTracking(const TEWmenuW &editor, const QString &site, const QString &mode,
-                     const QString &moodleId);
-
 // The users-site variant: copies the users site into the site, converts each
 // linked static package (line 2 "<!--PlexonPaquete-->") into a PHP page
 // whose script saves the pupil's jobs through the package's store, gives it
