@@ -264,13 +264,14 @@ void copyRowContent(formkit::StringGrid &grid, int row, bool graphic, bool freeF
 
 bool AnyDialogRow(const TEWmenuW &editor)
 {
-    const auto any = [](const formkit::StringGrid &grid) {
+    const auto any = [](const formkit::StringGrid &grid, int targetColumn) {
         for (int row = 0; row < grid.rowCount(); ++row)
-            if (grid.cell(TargetColumn, row) == QLatin1String("3"))
+            if (grid.cell(targetColumn, row) == QLatin1String("3"))
                 return true;
         return false;
     };
-    return any(*editor.datos()) || (FieldChecked(editor, QStringLiteral("AmosaMenuG")) && any(*editor.DatosMenuG()));
+    return any(*editor.datos(), TargetColumn)
+           || (FieldChecked(editor, QStringLiteral("AmosaMenuG")) && any(*editor.DatosMenuG(), GTarget));
 }
 
 QString EmbedPage(const QString &code)
