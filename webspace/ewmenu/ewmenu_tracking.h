@@ -76,6 +76,12 @@ void WriteServerPageStubs(const QString &site, const QString &usersSiteName);
 // report and returns false then, before writing anything.
 bool AddMoodleTracking(const SiteTracking &tracking);
 
+// The lines of a file of the site being built (CR left out; a final LF
+// gives no extra line). Throws formkit::Error when it cannot be read.
+QStringList ReadSiteLines(const QString &path);
+// The first line at or after from whose trimmed text is wanted; -1 if none.
+int IndexOfTrimmed(const QStringList &lines, const QString &wanted, int from = 0);
+
 // The number of activities a package script holds ("maxIndice=" + 1; 0
 // without that line).
 int PackageActivityCount(const QStringList &script);
