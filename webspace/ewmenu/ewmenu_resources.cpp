@@ -320,7 +320,10 @@ void CopySiteResources(TEWmenuW &editor, Generation &generation)
     writeIcon(installed(QStringLiteral("icons/plexonIcon.svg")), site + QStringLiteral("/css/plexonIcon.png"));
     shell::ShowProgress(editor, 2);
     const bool moodle = generation.mode == QLatin1String("moodle");
-    if (!FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty() || moodle)
+    // The button font: the report button's, and the footer's zoom and full-screen buttons'.
+    const bool footerButtons = FieldChecked(editor, QStringLiteral("AmosaPe"))
+                               && (FieldChecked(editor, QStringLiteral("HaiFull")) || FieldChecked(editor, QStringLiteral("HaiLupa")));
+    if (!FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty() || moodle || footerButtons)
         copyFilesInto(installed(QStringLiteral("plexonFonts/plexonArrows")), site + QStringLiteral("/css/fonts/plexonArrows"));
     copyWebFont(editor, "FonteCabeceira", site);
     copyWebFont(editor, "FontePe", site);
