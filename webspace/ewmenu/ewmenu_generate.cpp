@@ -98,12 +98,6 @@ void writePages(TEWmenuW &editor, Generation &generation, const QString &pageFil
 {
     CopySiteResources(editor, generation);
     const QString site = generation.siteFolder;
-    if (FieldChecked(editor, QStringLiteral("AmosaPe"))
-        && (FieldChecked(editor, QStringLiteral("HaiFull")) || FieldChecked(editor, QStringLiteral("HaiLupa")))) {
-        QDir().mkpath(site + QStringLiteral("/css/fonts"));
-        shell::CopyFolder(shell::ProgramFolder + QStringLiteral("Arquivos/plexonFonts/plexonArrows"),
-                          site + QStringLiteral("/css/fonts"));
-    }
     shell::ShowProgress(editor, 86);
     WriteMenuScript(editor, site, generation.mode, generation.dropDownIconHeight);
     shell::ShowProgress(editor, 90);

@@ -22,16 +22,6 @@ namespace webspace::ewmenu {
 
 namespace {
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw formkit::Error(QStringLiteral("Cannot read ") + path);
-    QString all = QString::fromUtf8(file.readAll());
-    all.remove(QLatin1Char('\r'));
-    return pagekit::TextLines(all);
-}
-
 QString packageFolder(const SiteTracking &tracking, const TrackedItem &item)
 {
     return tracking.site + QStringLiteral("resources/") + item.folder + QLatin1Char('/');
@@ -39,22 +29,14 @@ QString packageFolder(const SiteTracking &tracking, const TrackedItem &item)
 
 bool isStaticPackage(const SiteTracking &tracking, const TrackedItem &item)
 {
-    const QStringList page = readLines(packageFolder(tracking, item) + item.page);
+    const QStringList page = ReadSiteLines(packageFolder(tracking, item) + item.page);
     return page.size() >= 2 && page[1] == QLatin1String("<!--PlexonPaquete-->");
-}
-
-int indexOfTrimmed(const QStringList &lines, const QString &wanted, int from = 0)
-{
-    for (int i = from; i < lines.size(); ++i)
-        if (lines[i].trimmed() == wanted)
-            return i;
-    return -1;
 }
 
 QStringList moodleScript(const QStringList &old, const QString &path, const SiteTracking &tracking, const QString &name)
 {
     const auto need = [&](const QString &line, int from = 0) {
-        const int at = indexOfTrimmed(old, line, from);
+        const int at = IndexOfTrimmed(old, line, from);
         if (at < 0)
             throw formkit::Error(QStringLiteral("%1: \"%2\"").arg(path, line));
         return at;
@@ -111,7 +93,7 @@ bool AddMoodleTracking(const SiteTracking &tracking)
         const QString folder = packageFolder(tracking, item);
         const QString name = item.folder + QLatin1Char('_') + QString::number(item.row);
         const QString path = folder + QStringLiteral("js/plexonPaquete.js");
-        const QStringList script = moodleScript(readLines(path), path, tracking, name);
+        const QStringList script = moodleScript(ReadSiteLines(path), path, tracking, name);
         pagekit::WriteLines(path, script);
         pagekit::PackageReport report;
         report.type = QStringLiteral("EW");

@@ -392,7 +392,9 @@ QString ServerPageAddress(const QString &folder)
 
 QStringList IndexPageLines(const TEWmenuW &editor, const QString &mode)
 {
-    const bool login = !folderText(editor, "DirectorioUsuarios").isEmpty();
+    // In the Moodle mode the platform logs pupils in: the login folder is left
+    // aside and the packages keep their static pages.
+    const bool login = !folderText(editor, "DirectorioUsuarios").isEmpty() && mode != QLatin1String("moodle");
     const bool dialogs = AnyDialogRow(editor);
     QStringList lines;
     appendHead(editor, dialogs, lines);

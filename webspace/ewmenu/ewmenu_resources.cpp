@@ -264,13 +264,14 @@ void copyRowContent(formkit::StringGrid &grid, int row, bool graphic, bool freeF
 
 bool AnyDialogRow(const TEWmenuW &editor)
 {
-    const auto any = [](const formkit::StringGrid &grid) {
+    const auto any = [](const formkit::StringGrid &grid, int targetColumn) {
         for (int row = 0; row < grid.rowCount(); ++row)
-            if (grid.cell(TargetColumn, row) == QLatin1String("3"))
+            if (grid.cell(targetColumn, row) == QLatin1String("3"))
                 return true;
         return false;
     };
-    return any(*editor.datos()) || (FieldChecked(editor, QStringLiteral("AmosaMenuG")) && any(*editor.DatosMenuG()));
+    return any(*editor.datos(), TargetColumn)
+           || (FieldChecked(editor, QStringLiteral("AmosaMenuG")) && any(*editor.DatosMenuG(), GTarget));
 }
 
 QString EmbedPage(const QString &code)
@@ -319,7 +320,10 @@ void CopySiteResources(TEWmenuW &editor, Generation &generation)
     writeIcon(installed(QStringLiteral("icons/plexonIcon.svg")), site + QStringLiteral("/css/plexonIcon.png"));
     shell::ShowProgress(editor, 2);
     const bool moodle = generation.mode == QLatin1String("moodle");
-    if (!FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty() || moodle)
+    // The button font: the report button's, and the footer's zoom and full-screen buttons'.
+    const bool footerButtons = FieldChecked(editor, QStringLiteral("AmosaPe"))
+                               && (FieldChecked(editor, QStringLiteral("HaiFull")) || FieldChecked(editor, QStringLiteral("HaiLupa")));
+    if (!FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty() || moodle || footerButtons)
         copyFilesInto(installed(QStringLiteral("plexonFonts/plexonArrows")), site + QStringLiteral("/css/fonts/plexonArrows"));
     copyWebFont(editor, "FonteCabeceira", site);
     copyWebFont(editor, "FontePe", site);

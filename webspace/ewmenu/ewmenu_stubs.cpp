@@ -18,23 +18,13 @@ namespace webspace::ewmenu {
 
 namespace {
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw formkit::Error(QStringLiteral("Cannot read ") + path);
-    QString all = QString::fromUtf8(file.readAll());
-    all.remove(QLatin1Char('\r'));
-    return pagekit::TextLines(all);
-}
-
 // Every page includes its users site from its php folder as
 // "../" + profUname + uName (or "/" + profUname + "../" + uName), and from
 // the page's own folder as profUname + uName: "../" reaches the site's top
 // from both.
 void rewriteSettings(const QString &path, const QString &users)
 {
-    QStringList lines = readLines(path);
+    QStringList lines = ReadSiteLines(path);
     for (QString &line : lines) {
         if (line.startsWith(QLatin1String("define(\"profUname\"")))
             line = QStringLiteral("define(\"profUname\",\"../\");");
@@ -46,7 +36,7 @@ void rewriteSettings(const QString &path, const QString &users)
 
 void includeLibrary(const QString &path, const QString &users)
 {
-    QStringList lines = QFileInfo(path).isFile() ? readLines(path) : QStringList{QStringLiteral("<?php"), QStringLiteral("?>")};
+    QStringList lines = QFileInfo(path).isFile() ? ReadSiteLines(path) : QStringList{QStringLiteral("<?php"), QStringLiteral("?>")};
     if (lines.isEmpty() || lines.first().trimmed() != QLatin1String("<?php"))
         lines.prepend(QStringLiteral("<?php"));
     int close = static_cast<int>(lines.size()) - 1;
@@ -75,7 +65,7 @@ void WriteServerPageStubs(const QString &siteFolder, const QString &users)
         const QString page = site + sub + QLatin1Char('/');
         if (!QFileInfo(page + QStringLiteral("index.php")).isFile())
             continue;
-        const QStringList index = readLines(page + QStringLiteral("index.php"));
+        const QStringList index = ReadSiteLines(page + QStringLiteral("index.php"));
         const QString line2 = index.value(1);
         const QString line3 = index.size() >= 3 ? index[2] : QString();
         const QString trimmed = line3.trimmed();
@@ -91,7 +81,7 @@ void WriteServerPageStubs(const QString &siteFolder, const QString &users)
             // The login page shown from the file exchange's folder (one below the site's top)
             // finds the stylesheet there.
             const QString login = site + users + QLatin1Char('/') + users + QStringLiteral("_slogin.php");
-            QStringList lines = readLines(login);
+            QStringList lines = ReadSiteLines(login);
             const QString link = QStringLiteral("<link type=\"text/css\" href=\"../%1/css/plexonLogin.css\" rel=\"stylesheet\"/>")
                                      .arg(users.toHtmlEscaped());
             for (QString &line : lines)

@@ -34,16 +34,6 @@ namespace webspace::ewmenu {
 
 namespace {
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw formkit::Error(QStringLiteral("Cannot read ") + path);
-    QString all = QString::fromUtf8(file.readAll());
-    all.remove(QLatin1Char('\r'));
-    return pagekit::TextLines(all);
-}
-
 void copyIfThere(const QString &from, const QString &to)
 {
     if (QFileInfo(from).isFile())
@@ -99,14 +89,6 @@ QStringList phpPage(const QStringList &page, bool addedLibraries, bool &ownRepor
     return out;
 }
 
-int indexOfTrimmed(const QStringList &lines, const QString &wanted, int from = 0)
-{
-    for (int i = from; i < lines.size(); ++i)
-        if (lines[i].trimmed() == wanted)
-            return i;
-    return -1;
-}
-
 [[noreturn]] void missingLine(const QString &script, const QString &line)
 {
     throw formkit::Error(QStringLiteral("%1: \"%2\"").arg(script, line.trimmed()));
@@ -115,7 +97,7 @@ int indexOfTrimmed(const QStringList &lines, const QString &wanted, int from = 0
 // The package script that saves each job record through the store.
 QStringList serverScript(const QStringList &old, const QString &path, const SiteTracking &tracking, bool &ownReport)
 {
-    const int start = indexOfTrimmed(old, QStringLiteral("function inicia(){"));
+    const int start = IndexOfTrimmed(old, QStringLiteral("function inicia(){"));
     if (start < 0)
         missingLine(path, QStringLiteral("function inicia(){"));
     QStringList out = old.mid(0, start);
@@ -140,8 +122,8 @@ QStringList serverScript(const QStringList &old, const QString &path, const Site
     // With the resume the first display waits for what the pupil has done.
     int firstDisplay = -1;
     if (tracking.resume) {
-        const int mark = indexOfTrimmed(old, QStringLiteral("//2"), next);
-        firstDisplay = mark < 0 ? -1 : indexOfTrimmed(old, QStringLiteral("actualiza();"), mark);
+        const int mark = IndexOfTrimmed(old, QStringLiteral("//2"), next);
+        firstDisplay = mark < 0 ? -1 : IndexOfTrimmed(old, QStringLiteral("actualiza();"), mark);
         if (firstDisplay < 0)
             missingLine(path, QStringLiteral("actualiza();"));
     }
@@ -230,7 +212,7 @@ void flagActivities(const QString &package)
         for (const QString &file : shell::ListFiles(js)) {
             if (!file.endsWith(QStringLiteral("CFG.js"), Qt::CaseInsensitive))
                 continue;
-            QStringList lines = readLines(js + file);
+            QStringList lines = ReadSiteLines(js + file);
             lines << QStringLiteral("tiAval=true;");
             pagekit::WriteLines(js + file, lines);
         }
@@ -243,15 +225,15 @@ bool convert(const SiteTracking &tracking, const TrackedItem &item)
     const QString package = tracking.site + QStringLiteral("resources/") + item.folder + QLatin1Char('/');
     const bool added = addLibraries(package);
     const QString pagePath = package + item.page;
-    const QStringList page = readLines(pagePath);
+    const QStringList page = ReadSiteLines(pagePath);
     if (page.size() < 2 || page[1] != PackageMarker)
         return false;
     bool ownReport = false;
     const QStringList converted = phpPage(page, added, ownReport);
     const QString scriptPath = package + QStringLiteral("js/plexonPaquete.js");
-    const QStringList script = serverScript(readLines(scriptPath), scriptPath, tracking, ownReport);
+    const QStringList script = serverScript(ReadSiteLines(scriptPath), scriptPath, tracking, ownReport);
     const QString css = package + stemOf(item.page) + QStringLiteral(".css");
-    pagekit::WriteLines(css, (QFileInfo(css).isFile() ? readLines(css) : QStringList()) + ResumeRules);
+    pagekit::WriteLines(css, (QFileInfo(css).isFile() ? ReadSiteLines(css) : QStringList()) + ResumeRules);
     pagekit::WriteLines(package + stemOf(item.page) + QStringLiteral(".php"), converted);
     QFile::remove(pagePath);
     pagekit::WriteLines(scriptPath, script);
@@ -300,6 +282,24 @@ bool isChecked(const TEWmenuW &editor, const char *name)
 }
 
 } // namespace
+
+QStringList ReadSiteLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw formkit::Error(QStringLiteral("Cannot read ") + path);
+    QString all = QString::fromUtf8(file.readAll());
+    all.remove(QLatin1Char('\r'));
+    return pagekit::TextLines(all);
+}
+
+int IndexOfTrimmed(const QStringList &lines, const QString &wanted, int from)
+{
+    for (int i = from; i < lines.size(); ++i)
+        if (lines[i].trimmed() == wanted)
+            return i;
+    return -1;
+}
 
 int PackageActivityCount(const QStringList &script)
 {
@@ -380,8 +380,9 @@ SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QStri
     }
     if (isChecked(editor, "AmosaMenuG")) {
         const formkit::StringGrid &graphic = *editor.DatosMenuG();
+        // A row without a label is neither shown nor copied.
         for (int row = 0; row < graphic.rowCount(); ++row)
-            if (graphic.cell(GKind, row) == QLatin1String("4"))
+            if (!graphic.cell(GLabel, row).isEmpty() && graphic.cell(GKind, row) == QLatin1String("4"))
                 add(graphic.cell(GContent, row), graphic.cell(GLabel, row), row, false);
     }
     return t;
@@ -395,16 +396,6 @@ void AddServerTracking(TEWmenuW &editor, const Generation &generation)
 bool AddMoodleTracking(TEWmenuW &editor, const Generation &generation)
 {
     return AddMoodleTracking(TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId));
-}
-
-bool AddSiteTracking(const TEWmenuW &editor, const QString &site, const QString &mode, const QString &moodleId)
-{
-    const SiteTracking tracking = TrackingOf(editor, site, mode, moodleId);
-    if (tracking.moodle)
-        return AddMoodleTracking(tracking);
-    if (!tracking.usersFolder.isEmpty())
-        AddServerTracking(tracking);
-    return true;
 }
 
 void AddServerTracking(const SiteTracking &tracking)
@@ -453,7 +444,7 @@ QString summaryArrays(const SiteTracking &tracking, QList<TrackedItem> packages)
         folders << pagekit::Quoted(item.folder);
         keys << pagekit::Quoted(tracking.moodle ? item.folder + QLatin1Char('_') + QString::number(item.row) : item.folder);
         const QString script = tracking.site + QStringLiteral("resources/") + item.folder + QStringLiteral("/js/plexonPaquete.js");
-        counts << QString::number(PackageActivityCount(readLines(script)));
+        counts << QString::number(PackageActivityCount(ReadSiteLines(script)));
     }
     return QStringLiteral("var actNames=[%1];\nvar folNames=[%2];\nvar paqNames=[%3];\nvar numActFol=[%4];\n")
         .arg(names.join(QLatin1Char(',')), folders.join(QLatin1Char(',')), keys.join(QLatin1Char(',')),

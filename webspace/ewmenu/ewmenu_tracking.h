@@ -46,15 +46,10 @@ struct SiteTracking
 };
 
 // The kind-"4" items of the menus shown (the graphic menu's only while it is
-// shown, as the copier copies them), with their copied folder names.
+// shown and only those with a label, as the copier copies them), with their
+// copied folder names.
 SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QString &mode,
                         const QString &moodleId);
-
-// What the generator calls after the copies: the users-site tracking when a
-// login folder is set outside the Moodle mode, the Moodle tracking in the
-// Moodle mode. False when the Moodle tracking refused (no archive then).
-bool AddSiteTracking(const TEWmenuW &editor, const QString &site, const QString &mode,
-                     const QString &moodleId);
 
 // The users-site variant: copies the users site into the site, converts each
 // linked static package (line 2 "<!--PlexonPaquete-->") into a PHP page
@@ -80,6 +75,12 @@ void WriteServerPageStubs(const QString &site, const QString &usersSiteName);
 // The Moodle variant. Shows an error box for each static package without its
 // report and returns false then, before writing anything.
 bool AddMoodleTracking(const SiteTracking &tracking);
+
+// The lines of a file of the site being built (CR left out; a final LF
+// gives no extra line). Throws formkit::Error when it cannot be read.
+QStringList ReadSiteLines(const QString &path);
+// The first line at or after from whose trimmed text is wanted; -1 if none.
+int IndexOfTrimmed(const QStringList &lines, const QString &wanted, int from = 0);
 
 // The number of activities a package script holds ("maxIndice=" + 1; 0
 // without that line).

@@ -61,6 +61,11 @@ test('a site wider than the window fits it, and its bottom dock grows under the 
     const grown = await widths();
     assert.ok(grown[2] > 50 && grown[2] <= 55 && grown[2] >= Math.max(grown[1], grown[3]), `grown: ${grown}`);
     await page.screenshot({ path: path.join(screenshots, 'peixe_dock.png') });
+    // Straight into the central frame, which sends the page no more moves: the icons shrink back.
+    const central = await rect(page, '#showIframe');
+    await page.mouse.move(central.left + central.width / 2, central.top + central.height / 2);
+    assert.deepEqual(await widths(), [50, 50, 50, 50]);
+    assert.equal(await page.locator('.dock-item span').filter({ visible: true }).count(), 0);
     await hit(page, page.locator('.dock-item img').nth(1));
     assert.equal(await frameSource(page), 'resources/menuFiles/embedG1.htm');
     await page.frameLocator('#showIframe').locator('#verde').waitFor();

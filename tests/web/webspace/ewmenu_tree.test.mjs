@@ -105,6 +105,12 @@ test('a picture opens in a dialog of its shrunk size, a file in a window, an emb
     assert.match(popup.url(), /\/arbore\/resources\/menuFiles\/ficha\.txt$/);
     await popup.close();
 
+    // A click into the central frame closes an open menu, which would stay over its content.
+    await hit(page, page.locator('#flat1'));
+    const central = await page.locator('#showIframe').boundingBox();
+    await page.mouse.click(central.x + central.width - 20, central.y + central.height - 20);
+    await page.waitForFunction(() => !$('.positionHelper').is(':visible'));
+
     await hit(page, page.locator('#flat0'));
     assert.equal(await frameSource(page), 'resources/menuFiles/embed0.htm');
     assert.equal(await page.frameLocator('#showIframe').locator('#inicio').textContent(), 'Ola # 1');
@@ -177,6 +183,12 @@ test('the dock at the left grows under the pointer, names the icon and opens its
     assert.equal(await page.locator('.jqDockLabel').textContent(), 'Verde');
     assert.equal(await page.locator('.jqDockLabel').isVisible(), true);
     await page.screenshot({ path: path.join(screenshots, 'arbore_dock.png') });
+    // A pointer that goes straight into the central frame sends the page no more moves: the dock
+    // shrinks back all the same.
+    const central = await page.locator('#showIframe').boundingBox();
+    await page.mouse.move(central.x + central.width / 2, central.y + central.height / 2);
+    await page.waitForFunction(() => [...document.querySelectorAll('#jqDock img')].every(
+        (i) => Math.round(i.getBoundingClientRect().width) === 50) && !$('.jqDockLabel').is(':visible'));
     await hit(page, page.locator('#jqDock img').nth(1));
     assert.equal(await frameSource(page), 'resources/menuFiles/embedG1.htm');
     await hit(page, page.locator('#jqDock img').nth(2));

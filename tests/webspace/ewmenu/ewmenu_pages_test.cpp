@@ -201,6 +201,8 @@ TEST_F(EwmenuPagesTest, PublishesTheWebSpaces)
     EXPECT_EQ(labels().size(), 7);
     ASSERT_TRUE(publish(QStringLiteral("arbore")));
     EXPECT_TRUE(QFile::exists(Pages + "arbore/resources/sopa/sopa.htm"));
+    // The footer's zoom and full-screen buttons are drawn by the button font.
+    EXPECT_TRUE(QFile::exists(Pages + "arbore/css/fonts/plexonArrows/Plexon_arrows.woff"));
 
     newSpace();
     check("AmosaCabeceira");

@@ -218,6 +218,10 @@ TEST_F(TrackingTest, PublishingTheWebSpaceTracksTheLinkedPackage)
     EXPECT_TRUE(entries.contains("resources/informe/informe.htm"));
     EXPECT_FALSE(entries.contains("clase/clase_lib.php"));
     const QString moodleSite = shell::ProgramFolder + QStringLiteral("Temp/curso/");
+    // Its menu opens the package's static page, as the login folder is left aside.
+    const QString index = read(moodleSite + "curso.htm");
+    EXPECT_TRUE(index.contains("resources/repaso/repaso.htm")) << qPrintable(index);
+    EXPECT_FALSE(index.contains("repaso.php"));
     const QString id = read(moodleSite + "menuFiles/parameters.txt").split('\n').value(1);
     EXPECT_TRUE(read(moodleSite + "resources/repaso/js/plexonPaquete.js")
                     .contains(QStringLiteral("var type=\"EW\", father=\"none\", paq_name=\"repaso_%1\", plexon_id=\"%2\"")
@@ -343,6 +347,19 @@ TEST_F(TrackingMenuTest, AnItemIsNamedByItsThreeNearestAncestors)
     EXPECT_EQ(items.last().folder, "Other");
     EXPECT_FALSE(items.last().treeMenu);
     EXPECT_EQ(items.last().menuPath, QString());
+
+    // A dock row the author accepts without a label is neither shown nor copied: tracking
+    // it would read a page the site lacks and stop the publication.
+    editor().DatosMenuGSelectCell(1);
+    setText("DatosTextoMenuG", QString());
+    choose(QStringLiteral("FacerClicMenuG"), KindFolder);
+    setText("EditCarpetaMenuG", QStringLiteral("/x/Unnamed/Unnamed.htm"));
+    editor().SpeedButton15Click();
+    ASSERT_EQ(dock.cell(GContent, 1), "/x/Unnamed/Unnamed.htm");
+    QStringList folders;
+    for (const TrackedItem &item : TrackingOf(editor(), QStringLiteral("/s"), QStringLiteral("publica"), {}).items)
+        folders << item.folder;
+    EXPECT_EQ(folders, (QStringList{QStringLiteral("My_pack"), QStringLiteral("My_pack"), QStringLiteral("Other")}));
 }
 
 // Server pages copied into the site, by the marker of their index.php.

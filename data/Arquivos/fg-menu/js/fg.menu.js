@@ -8,7 +8,8 @@
  * A click on the button opens its menu below it inside a ".positionHelper"
  * wrapper (the page's zoom scales the wrappers) and closes it again; a click
  * the page triggers on an open menu puts it back under its button and keeps
- * it open, so that it follows a zoom; any other click outside closes it. Sub-menus fly out to the side while the pointer is on
+ * it open, so that it follows a zoom; any other click outside closes it, in a
+ * frame of the page too. Sub-menus fly out to the side while the pointer is on
  * their entry. Arrow keys, Enter and Escape work the menus from the keyboard.
  */
 (function ($) {
@@ -197,6 +198,15 @@ $(document).on("click", function (event) {
         } else {
             menu.close();
         }
+    });
+});
+
+// A click into the central frame (or another frame) reaches no handler of
+// this page, but moves the focus out of its window: that closes the open
+// menus as a click elsewhere does, so none stays over the frame's content.
+$(window).on("blur", function () {
+    $.each(menus, function (i, menu) {
+        menu.close();
     });
 });
 
