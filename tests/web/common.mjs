@@ -42,6 +42,8 @@ export async function scormRun(t, server, ready, play = null,
     if (clock) await installFakeClock(page);
     const host = await openScormHost(page, server, path, { core: { student_name: 'Doe, Jane' } });
     await ready(host.frame);
+    // Once started, only the test moves the clock, so a loaded machine fires no timer early.
+    if (clock) await freezeClock(page);
     if (play) await play(page, host.frame);
     if (leave === 'remove') await host.remove(); else await host.leave();
     await page.waitForFunction(() => window.scormCalls.some((c) => c.fn === 'LMSFinish'));
