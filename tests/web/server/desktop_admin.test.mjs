@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, desk, rows } from './desktop_site.mjs';
+import { serveSites, skip, desk, rows, desktopOf as openDesktop } from './desktop_site.mjs';
 
 async function screenshot(page, name) {
     if (process.env.PLEXON_SCREENSHOTS)
@@ -13,10 +13,7 @@ async function screenshot(page, name) {
 }
 
 async function desktopOf(t, php, user, password) {
-    const page = await openSitePage(t, php.url(`${desk}/index.php`));
-    await submitLogin(page, user, password);
-    await page.waitForSelector('#bottomBar');
-    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
+    const page = await openDesktop(t, php, user, password);
     await page.click('#iniBut');
     await page.waitForFunction(() => !$('.but, #bottomBar').is(':animated') && $('#buttonClose').is(':visible'));
     return page;

@@ -10,8 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { webPagesDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
-import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows } from './desktop_site.mjs';
+import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip } from './desktop_site.mjs';
 
 const wordSearch = path.join(webPagesDir, 'sopa', 'list');
 const reportPackage = path.join(webPagesDir, 'paquete', 'aula');
@@ -20,26 +19,7 @@ const skip = noDesktop || (!fs.existsSync(path.join(wordSearch, 'list.htm')) && 
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-library-'));
 
-// A ZIP of the given entries: [name, content, unix mode]; a folder's files go in under its name.
-function zipOf(name, entries = [], folders = []) {
-    const file = path.join(work, name);
-    const script = 'import sys, json, zipfile, os\n' +
-        'out, entries, folders = sys.argv[1], json.loads(sys.argv[2]), json.loads(sys.argv[3])\n' +
-        'with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:\n' +
-        '    for folder in folders:\n' +
-        '        base = os.path.dirname(folder)\n' +
-        '        for top, dirs, files in os.walk(folder):\n' +
-        '            for f in files:\n' +
-        '                p = os.path.join(top, f)\n' +
-        '                z.write(p, os.path.relpath(p, base))\n' +
-        '    for name, content, mode in entries:\n' +
-        '        info = zipfile.ZipInfo(name)\n' +
-        '        info.create_system = 3\n' +
-        '        info.external_attr = mode << 16\n' +
-        '        z.writestr(info, content)\n';
-    execFileSync('python3', ['-c', script, file, JSON.stringify(entries), JSON.stringify(folders)]);
-    return file;
-}
+const zipOf = (name, entries = [], folders = []) => writeZip(path.join(work, name), { folders, entries });
 
 // A PNG of width x height pixels, drawn by PHP's GD.
 function png(name, width, height) {
@@ -82,13 +62,6 @@ const siteFolder = (root) => path.join(root, 'desktop', 'escritorio');
 const scrambled = (root, name) => String(execFileSync(phpPath, ['-r', `require 'php/paraUsu.php'; echo encod(${JSON.stringify(name)}, keynum);`],
                                                       { cwd: siteFolder(root) }));
 
-async function desktopOf(t, php, user, password) {
-    const page = await openSitePage(t, php.url(`${desk}/index.php`));
-    await submitLogin(page, user, password);
-    await page.waitForSelector('#bottomBar');
-    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
-    return page;
-}
 
 async function openBar(page) {
     await page.click('#iniBut');

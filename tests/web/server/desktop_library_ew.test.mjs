@@ -11,8 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { webPagesDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
-import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows } from './desktop_site.mjs';
+import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip } from './desktop_site.mjs';
 
 const webSpace = path.join(webPagesDir, 'server', 'webspace', 'espazo');
 const skip = noDesktop || (!fs.existsSync(path.join(webSpace, 'resources', 'repaso', 'repaso.php')) &&
@@ -23,27 +22,8 @@ const siteFolder = (root) => path.join(root, 'desktop', 'escritorio');
 const scrambled = (root, name) => String(execFileSync(phpPath, ['-r', `require 'php/paraUsu.php'; echo encod(${JSON.stringify(name)}, keynum);`],
                                                       { cwd: siteFolder(root) }));
 
-function zipOf(folder) {
-    const file = path.join(work, `${path.basename(folder)}.zip`);
-    const script = 'import sys, zipfile, os\n' +
-        'out, folder = sys.argv[1], sys.argv[2]\n' +
-        'base = os.path.dirname(folder)\n' +
-        'with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:\n' +
-        '    for top, dirs, files in os.walk(folder):\n' +
-        '        for f in files:\n' +
-        '            p = os.path.join(top, f)\n' +
-        '            z.write(p, os.path.relpath(p, base))\n';
-    execFileSync('python3', ['-c', script, file, folder]);
-    return fs.readFileSync(file);
-}
+const zipOf = (folder) => fs.readFileSync(writeZip(path.join(work, `${path.basename(folder)}.zip`), { folders: [folder] }));
 
-async function desktopOf(t, php, user, password) {
-    const page = await openSitePage(t, php.url(`${desk}/index.php`));
-    await submitLogin(page, user, password);
-    await page.waitForSelector('#bottomBar');
-    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
-    return page;
-}
 
 const isSave = (r) => r.url().endsWith('/php/plexonXML.php') && /(^|&)action=new(&|$)/.test(r.request().postData() || '');
 

@@ -4,8 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { frameWhere } from '../harness.mjs';
-import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, desk, rows } from './desktop_site.mjs';
+import { serveSites, skip, desk, rows, desktopOf as openDesktop } from './desktop_site.mjs';
 
 async function screenshot(page, name) {
     if (process.env.PLEXON_SCREENSHOTS)
@@ -14,13 +13,12 @@ async function screenshot(page, name) {
 
 // Logs in on 10 February 2027 and waits for the day's notes to have been asked for.
 async function desktopOf(t, php, user, password) {
-    const page = await openSitePage(t, php.url(`${desk}/index.php`), { clock: true });
-    await page.clock.setSystemTime(new Date(2027, 1, 10, 12, 0, 0));
-    const asked = page.waitForResponse((r) => r.url().includes('plexonNotesXML.php'));
-    await submitLogin(page, user, password);
-    await page.waitForSelector('#bottomBar');
+    let asked;
+    const page = await openDesktop(t, php, user, password, { clock: true, before: async (page) => {
+        await page.clock.setSystemTime(new Date(2027, 1, 10, 12, 0, 0));
+        asked = page.waitForResponse((r) => r.url().includes('plexonNotesXML.php'));
+    } });
     page.startNotes = await (await asked).json();
-    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
     return page;
 }
 

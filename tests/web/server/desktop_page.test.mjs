@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, desk, other } from './desktop_site.mjs';
+import { serveSites, skip, desk, other, desktopOf as openDesktop } from './desktop_site.mjs';
 
 async function screenshot(page, name) {
     if (process.env.PLEXON_SCREENSHOTS)
@@ -13,14 +13,11 @@ async function screenshot(page, name) {
 
 // Logs in on a fresh page and waits until the bar is pruned for the user.
 async function desktopOf(t, php, user, password, { site = desk, clock = false } = {}) {
-    const page = await openSitePage(t, php.url(`${site}/index.php`), { clock });
     const sent = [];
-    page.on('request', (r) => { if (r.url().includes('plexonXML.php')) sent.push(r.headers()['x-plexon-token'] || ''); });
-    page.sent = sent;
-    await submitLogin(page, user, password);
-    await page.waitForSelector('#bottomBar');
-    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
-    return page;
+    return openDesktop(t, php, user, password, { site, clock, before: (page) => {
+        page.on('request', (r) => { if (r.url().includes('plexonXML.php')) sent.push(r.headers()['x-plexon-token'] || ''); });
+        page.sent = sent;
+    } });
 }
 
 const present = (page, ids) => page.evaluate((ids) => ids.filter((id) => document.getElementById(id)), ids);

@@ -4,7 +4,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { phpPath } from '../php.mjs';
-import { Client, serveSites as serveTypeSites, skipUnless, pageToken } from './common.mjs';
+import { Client, serveSites as serveTypeSites, skipUnless, pageToken, openSitePage, submitLogin } from './common.mjs';
 
 export const serveSites = (options = {}) => serveTypeSites('desktop', { at: 'desktop', ...options });
 
@@ -30,6 +30,38 @@ export async function loggedIn(php, user, password, site = desk) {
     client.home = home.text;
     client.token = home.text.includes('bottomBar') ? pageToken(home.text) : '';
     return client;
+}
+
+// The desktop in a browser, logged in: resolves once the bar shows the user's name. before(page)
+// runs on the opened page before the login (a clock to set, requests to watch).
+export async function desktopOf(t, php, user, password, { site = desk, clock = false, before } = {}) {
+    const page = await openSitePage(t, php.url(`${site}/index.php`), { clock });
+    if (before) await before(page);
+    await submitLogin(page, user, password);
+    await page.waitForSelector('#bottomBar');
+    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
+    return page;
+}
+
+// Writes at file a ZIP of each folder under its own name and of entries [name, content, mode]
+// as given (names and modes unchecked, as a hostile archive has them); returns file.
+export function writeZip(file, { folders = [], entries = [] } = {}) {
+    const script = 'import sys, json, zipfile, os\n' +
+        'out, entries, folders = sys.argv[1], json.loads(sys.argv[2]), json.loads(sys.argv[3])\n' +
+        'with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:\n' +
+        '    for folder in folders:\n' +
+        '        base = os.path.dirname(folder)\n' +
+        '        for top, dirs, files in os.walk(folder):\n' +
+        '            for f in files:\n' +
+        '                p = os.path.join(top, f)\n' +
+        '                z.write(p, os.path.relpath(p, base))\n' +
+        '    for name, content, mode in entries:\n' +
+        '        info = zipfile.ZipInfo(name)\n' +
+        '        info.create_system = 3\n' +
+        '        info.external_attr = mode << 16\n' +
+        '        z.writestr(info, content)\n';
+    execFileSync('python3', ['-c', script, file, JSON.stringify(entries), JSON.stringify(folders)]);
+    return file;
 }
 
 // A request to the server script with the page's token, as the desktop script sends it; the

@@ -5,13 +5,11 @@
 // package and the teacher's report lists that run.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { webPagesDir, frameWhere } from '../harness.mjs';
-import { openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip as noDesktop, desk, plainRows, rows } from './desktop_site.mjs';
+import { serveSites, skip as noDesktop, desk, plainRows, rows, desktopOf as openDesktop, writeZip } from './desktop_site.mjs';
 
 const wordSearch = path.join(webPagesDir, 'sopa', 'list');
 const reportPackage = path.join(webPagesDir, 'paquete', 'aula');
@@ -21,19 +19,7 @@ const skip = noDesktop || (!fs.existsSync(path.join(wordSearch, 'list.htm')) && 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-walk-'));
 
 // A ZIP holding the folder under its own name.
-function zipOf(name, folder) {
-    const file = path.join(work, name);
-    const script = 'import sys, zipfile, os\n' +
-        'out, folder = sys.argv[1], sys.argv[2]\n' +
-        'base = os.path.dirname(folder)\n' +
-        'with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:\n' +
-        '    for top, dirs, files in os.walk(folder):\n' +
-        '        for f in files:\n' +
-        '            p = os.path.join(top, f)\n' +
-        '            z.write(p, os.path.relpath(p, base))\n';
-    execFileSync('python3', ['-c', script, file, folder]);
-    return file;
-}
+const zipOf = (name, folder) => writeZip(path.join(work, name), { folders: [folder] });
 
 async function screenshot(page, name) {
     if (process.env.PLEXON_SCREENSHOTS)
@@ -56,13 +42,12 @@ async function press(where, selector) {
 
 // Logs in on 10 February 2027; the notes the desktop asked for at start are page.startNotes.
 async function desktopOf(t, php, user, password) {
-    const page = await openSitePage(t, php.url(`${desk}/index.php`), { clock: true });
-    await page.clock.setSystemTime(new Date(2027, 1, 10, 12, 0, 0));
-    const asked = page.waitForResponse((r) => r.url().includes('plexonNotesXML.php'));
-    await submitLogin(page, user, password);
-    await page.waitForSelector('#bottomBar');
+    let asked;
+    const page = await openDesktop(t, php, user, password, { clock: true, before: async (page) => {
+        await page.clock.setSystemTime(new Date(2027, 1, 10, 12, 0, 0));
+        asked = page.waitForResponse((r) => r.url().includes('plexonNotesXML.php'));
+    } });
     page.startNotes = await (await asked).json();
-    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
     await page.waitForFunction(() => typeof lib_url !== 'undefined');
     await page.waitForLoadState('networkidle');
     return page;

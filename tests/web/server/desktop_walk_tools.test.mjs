@@ -8,8 +8,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin } from './common.mjs';
-import { loggedIn } from './desktop_site.mjs';
+import { serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { loggedIn, desktopOf as openDesktop } from './desktop_site.mjs';
 import { frameWhere } from '../harness.mjs';
 
 const site = '/desktop/mw';
@@ -38,10 +38,7 @@ async function press(where, selector) {
 }
 
 async function desktopOf(t, php, user, password) {
-    const page = await openSitePage(t, php.url(`${site}/index.php`), { clock: true });
-    await submitLogin(page, user, password);
-    await page.waitForSelector('#bottomBar');
-    await page.waitForFunction(() => document.getElementById('usuIdName').textContent !== 'Nome');
+    const page = await openDesktop(t, php, user, password, { site, clock: true });
     await page.click('#iniBut');
     await page.waitForFunction(() => !$('#bottomBar, .but').is(':animated') && $('#fodBut').is(':visible'));
     return page;
