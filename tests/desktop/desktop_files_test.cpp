@@ -2,7 +2,7 @@
 // its own generator) that the desktop reads and rewrites, and the copy the
 // desktop makes of it: adapted to the desktop's users, without the page's
 // run-time data, with the text editor page in the interface's locale.
-#include "../server/usuarios/users_fixture.h"
+#include "desktop_peers.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_files.h"
 #include "desktop/desktop_site.h"
@@ -32,27 +32,13 @@ bool anyLine(const QStringList &lines, const QString &pattern, int from = 1)
     return false;
 }
 
-class DesktopFilesTest : public servertest::ServerFixture
+class DesktopFilesTest : public desktoptest::PeersFixture
 {
 protected:
-    // The file exchange page "troca" (or initials) of the users site, as its own generator
-    // publishes it.
     QString publishExchange(const QString &usersSite, const QString &initials = QStringLiteral("troca"))
     {
-        std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
-            ->setText(usersSite);
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
-            ->setText(out(QStringLiteral("peers")));
-        page->find<QCheckBox>(QStringLiteral("mostraCabeceira"))->setChecked(true);
-        setText(*page, "Iniciais", initials);
-        setText(*page, "Edit9", QStringLiteral("Shared files"));
-        setText(*page, "Edit10", QStringLiteral("Mine"));
-        setText(*page, "Edit11", QStringLiteral("Pupils"));
-        testsupport::DialogScript script;
-        server::xarquivos::GeneratePages(*page, shell::PublishMode::Folder);
-        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        return out(QStringLiteral("peers/") + initials);
+        return PeersFixture::publishExchange(usersSite, QStringLiteral("peers"), initials,
+                                             {QStringLiteral("Shared files"), QStringLiteral("Mine"), QStringLiteral("Pupils")}, true);
     }
     QString workName(const QString &page)
     {

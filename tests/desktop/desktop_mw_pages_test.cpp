@@ -13,7 +13,7 @@
 //                            and the text editor
 //   server/desktop_mw/aula   the users site itself
 
-#include "../server/usuarios/users_fixture.h"
+#include "desktop_peers.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
 #include "server/messenger/messenger_editor.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-class DesktopMwPagesTest : public servertest::ServerFixture
+class DesktopMwPagesTest : public desktoptest::PeersFixture
 {
 public:
     QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/desktop_mw"); }
@@ -63,17 +63,8 @@ public:
 
     QString publishExchange(const QString &usersSite)
     {
-        std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pages")));
-        setText(*page, "Iniciais", QStringLiteral("troca"));
-        setText(*page, "Edit9", QStringLiteral("Compartidos"));
-        setText(*page, "Edit10", QStringLiteral("Persoais"));
-        setText(*page, "Edit11", QStringLiteral("Alumnado"));
-        testsupport::DialogScript script;
-        server::xarquivos::GeneratePages(*page, shell::PublishMode::Folder);
-        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        return out(QStringLiteral("pages/troca"));
+        return PeersFixture::publishExchange(usersSite, QStringLiteral("pages"), QStringLiteral("troca"),
+                                             {QStringLiteral("Compartidos"), QStringLiteral("Persoais"), QStringLiteral("Alumnado")});
     }
 
     QString publishWhiteboard()

@@ -12,7 +12,7 @@
 //                               editor
 //   server/desktop/aula         the users site itself
 
-#include "../server/usuarios/users_fixture.h"
+#include "desktop_peers.h"
 #include "desktop/desktop_editor.h"
 #include "desktop/desktop_site.h"
 #include "server/xarquivos/xarquivos_editor.h"
@@ -25,25 +25,15 @@
 
 namespace {
 
-class DesktopPagesTest : public servertest::ServerFixture
+class DesktopPagesTest : public desktoptest::PeersFixture
 {
 public:
     QString root() const { return testsupport::webPagesFolder() + QStringLiteral("server/desktop"); }
 
-    // The file exchange page "troca" of the users site, published by its own generator.
     QString publishExchange(const QString &usersSite)
     {
-        std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("peers")));
-        setText(*page, "Iniciais", QStringLiteral("troca"));
-        setText(*page, "Edit9", QStringLiteral("Compartidos"));
-        setText(*page, "Edit10", QStringLiteral("Persoais"));
-        setText(*page, "Edit11", QStringLiteral("Alumnado"));
-        testsupport::DialogScript script;
-        server::xarquivos::GeneratePages(*page, shell::PublishMode::Folder);
-        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-        return out(QStringLiteral("peers/troca"));
+        return PeersFixture::publishExchange(usersSite, QStringLiteral("peers"), QStringLiteral("troca"),
+                                             {QStringLiteral("Compartidos"), QStringLiteral("Persoais"), QStringLiteral("Alumnado")});
     }
 
     QString publishDesktop(const QString &usersSite, const QString &name, bool everythingOff,
