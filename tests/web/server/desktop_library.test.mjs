@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { webPagesDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
-import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip } from './desktop_site.mjs';
+import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip, siteFolder, scrambled } from './desktop_site.mjs';
 
 const wordSearch = path.join(webPagesDir, 'sopa', 'list');
 const reportPackage = path.join(webPagesDir, 'paquete', 'aula');
@@ -58,9 +58,6 @@ async function upload(client, action, field, name, bytes, type = 'application/oc
     return { status: answer.status, text: await answer.text() };
 }
 
-const siteFolder = (root) => path.join(root, 'desktop', 'escritorio');
-const scrambled = (root, name) => String(execFileSync(phpPath, ['-r', `require 'php/paraUsu.php'; echo encod(${JSON.stringify(name)}, keynum);`],
-                                                      { cwd: siteFolder(root) }));
 
 
 async function openBar(page) {

@@ -5,22 +5,17 @@
 // over the desktop's users, and another pupil sees neither the item nor the run.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { webPagesDir } from '../harness.mjs';
-import { phpPath } from '../php.mjs';
-import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip } from './desktop_site.mjs';
+import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip, siteFolder, scrambled } from './desktop_site.mjs';
 
 const webSpace = path.join(webPagesDir, 'server', 'webspace', 'espazo');
 const skip = noDesktop || (!fs.existsSync(path.join(webSpace, 'resources', 'repaso', 'repaso.php')) &&
                            'the web space has not been published (webspace_webspace_tracking_pages_test)');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-library-ew-'));
 const library = `${desk}/php/plexonLibraryXML.php`;
-const siteFolder = (root) => path.join(root, 'desktop', 'escritorio');
-const scrambled = (root, name) => String(execFileSync(phpPath, ['-r', `require 'php/paraUsu.php'; echo encod(${JSON.stringify(name)}, keynum);`],
-                                                      { cwd: siteFolder(root) }));
 
 const zipOf = (folder) => fs.readFileSync(writeZip(path.join(work, `${path.basename(folder)}.zip`), { folders: [folder] }));
 

@@ -14,6 +14,11 @@ export const skip = skipUnless('desktop', 'escritorio/index.php',
 export const desk = '/desktop/escritorio';
 export const other = '/desktop/outro';
 
+// A served desktop's folder, and a name as the desktop's key file scrambles it into the database.
+export const siteFolder = (root, site = 'escritorio') => path.join(root, 'desktop', site);
+export const scrambled = (root, name) => String(execFileSync(phpPath, ['-r', `require 'php/paraUsu.php'; echo encod(${JSON.stringify(name)}, keynum);`],
+                                                             { cwd: siteFolder(root) }));
+
 // The database of a served desktop (made by its first request).
 export function database(root, site = 'escritorio') {
     const folder = path.join(root, 'desktop', site);
