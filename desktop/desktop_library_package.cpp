@@ -43,8 +43,7 @@ QString creatorComment()
 // library, which refuses a visitor.
 QString loginLine(const QString &para, const QString &up)
 {
-    return QStringLiteral("session_cache_limiter(\"nocache,private\"); session_start(); $slogin_noauthpage = 0; "
-                          "$slogin_pagetitle = \"\"; include(\"%1\"); include(\"%2php/paraUsu.php\"); "
+    return server::SessionStartPhp() + QStringLiteral(" include(\"%1\"); include(\"%2php/paraUsu.php\"); "
                           "include(\"%2\" . uName . \"/\" . uName . \"_lib.php\"); error_reporting(E_ALL & ~E_NOTICE); ?>")
         .arg(para, up);
 }

@@ -338,14 +338,7 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
         folder + u + QStringLiteral("_val.php"),
         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
          QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
-         QStringLiteral("desk_import();"),
-         QStringLiteral("$name = plx_post('slogin_POST_username');"),
-         QStringLiteral("$ok = ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST' && desk_login($name, "
-                        "plx_post('slogin_POST_password'));"),
-         QStringLiteral("if (!$ok) unset($_SESSION['Username'], $_SESSION['plexonDesktop']);"),
-         QStringLiteral("header('Location: ../index.php' . ($ok ? '' : '?estado=1&usu=' . "
-                        "rawurlencode(mb_substr($name, 0, DESK_MAX_LOGIN, 'UTF-8'))));"),
-         QStringLiteral("?>")});
+         QStringLiteral("desk_login_request();"), QStringLiteral("?>")});
 
     // Library items reach the session user and his data through this file.
     pagekit::WriteLines(
@@ -387,12 +380,16 @@ void WriteServerScripts(const formkit::Form &form, const QString &root)
               QLatin1Char('\'') + server::PhpSingleQuoted(FileManagerWork(form)) + QLatin1Char('\'')},
              {QStringLiteral("PIZARRA"), board || editor ? QStringLiteral("true") : QStringLiteral("false")},
              {QStringLiteral("MAKER"), server::PhpSingleQuoted(shell::MakerHost)}})));
+    // Keeps the session alive, started as every page starts it.
     pagekit::WriteLines(root + QStringLiteral("php/refresh.php"),
-                        {QStringLiteral("<?php"), QStringLiteral("@session_start();")});
+                        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+                         QStringLiteral("require_once __DIR__ . '/plexonGuard.php';"),
+                         QStringLiteral("plx_start_session();")});
     pagekit::WriteLines(root + QStringLiteral("php/plexonDesktop.php"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/desktop/plexonDesktop.php"),
-                            {{QStringLiteral("CREDIT"), shell::CreditLine}})));
+                            {{QStringLiteral("CREDIT"), shell::CreditLine},
+                             {QStringLiteral("LOGIN_CHECKS"), server::LoginChecksPhp()}})));
     server::WriteGuardScript(root + QStringLiteral("php/"));
 }
 

@@ -14,6 +14,8 @@ require_once __DIR__ . '/plexonGuard.php';
 require_once __DIR__ . '/paraUsu.php';
 plx_start_session();
 
+{{LOGIN_CHECKS}}
+
 // Stored field lengths (characters).
 define('DESK_MAX_LOGIN', 32);
 define('DESK_MAX_PASSWORD', 200);
@@ -184,15 +186,64 @@ function desk_pupils_of($teacher)
 
 function desk_login($login, $password)
 {
-    if (!desk_valid_login($login) || $password === '' || !desk_fits($password, DESK_MAX_PASSWORD)) return false;
+    if (!desk_valid_login($login) || $password === '' || !desk_fits($password, DESK_MAX_PASSWORD))
+        return plx_login_dummy_check($password);
     $find = desk_db()->prepare('SELECT password FROM users WHERE username = ?');
     $find->execute([desk_key($login)]);
     $hash = $find->fetchColumn();
-    if (!is_string($hash) || !password_verify($password, $hash)) return false;
+    // An unknown name takes as long as a wrong password.
+    if (!is_string($hash)) return plx_login_dummy_check($password);
+    if (!password_verify($password, $hash)) return false;
     session_regenerate_id(true);
     $_SESSION['Username'] = desk_key($login);
     $_SESSION['plexonDesktop'] = desk_site_value();
     return true;
+}
+
+// The post of the login form (the users folder's check page). A login from a form of another
+// site is refused without a look at its password; so is one whose name or address is locked
+// after failed logins, with HTTP 429 and the lockout message on the login form. Otherwise the
+// browser goes back to the desktop, logged in or with the error.
+function desk_login_request()
+{
+    desk_import();
+    $name = plx_post('slogin_POST_username');
+    $shown = mb_substr($name, 0, DESK_MAX_LOGIN, 'UTF-8');
+    if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST' || plx_login_foreign()) {
+        header('Location: ../index.php');
+        return;
+    }
+    $keys = ['u:' . $name, plx_login_address_key()];
+    $wait = plx_login_attempt(desk_root() . '/' . dbFolder, $keys);
+    if ($wait > 0) {
+        desk_locked_page($wait, $shown);
+        return;
+    }
+    if (desk_login($name, plx_post('slogin_POST_password'))) {
+        plx_login_passed(desk_root() . '/' . dbFolder, $keys, [$keys[0]]);
+        header('Location: ../index.php');
+        return;
+    }
+    unset($_SESSION['Username'], $_SESSION['plexonDesktop']);
+    header('Location: ../index.php?estado=1&usu=' . rawurlencode($shown));
+}
+
+// The desktop's login form answered from the check page with HTTP 429: the users site's lockout
+// message in place of its error, and the name typed. The form's addresses are the desktop's, one
+// folder up.
+function desk_locked_page($wait, $name)
+{
+    http_response_code(429);
+    header('Retry-After: ' . $wait);
+    header('Content-Type: text/html; charset=utf-8');
+    $_GET['estado'] = '1';
+    $_GET['usu'] = $name;
+    $users = desk_root() . '/' . uName . '/' . uName;
+    include_once $users . '_para.php';
+    if (isset($bloqueoLogin) && is_string($bloqueoLogin) && $bloqueoLogin !== '') $erroLogin = $bloqueoLogin;
+    ob_start();
+    include $users . '_slogin.php';
+    echo preg_replace('/<head>/i', '<head><base href="../">', (string) ob_get_clean(), 1);
 }
 
 function desk_logout()

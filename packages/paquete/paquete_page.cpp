@@ -15,6 +15,7 @@
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "server/frame/server_frame.h"
 #include "shell/product.h"
 
 #include <QDir>
@@ -403,8 +404,7 @@ QStringList WritePackagePage(const TAPaqueteW &editor, const QString &packageFol
     QStringList page;
     if (users) {
         page << QStringLiteral("<?php") << QStringLiteral("//PlexonPaquete") << QStringLiteral("//") + shell::CreditLine
-             << QStringLiteral("session_cache_limiter(\"nocache,private\"); session_start(); $slogin_noauthpage = 0; "
-                               "$slogin_pagetitle = \"\"; include(\"php/para.php\"); include(uName . \"/\" . uName . "
+             << server::SessionStartPhp() + QStringLiteral(" include(\"php/para.php\"); include(uName . \"/\" . uName . "
                                "\"_lib.php\"); error_reporting(E_ALL & ~E_NOTICE); ?>");
     }
     const QString titled = [&editor](const char *field) {

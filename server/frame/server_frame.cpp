@@ -119,13 +119,25 @@ QString RandomToken(int byteCount)
     return QString::fromLatin1(bytes.toHex());
 }
 
+QString SessionStartStatements()
+{
+    // One line, so that pages which replace or read other lines of a file keep their places.
+    return QStringLiteral(
+        "if (session_status() !== PHP_SESSION_ACTIVE) { "
+        "ini_set(\"session.use_strict_mode\", \"1\"); ini_set(\"session.use_only_cookies\", \"1\"); "
+        "session_set_cookie_params([\"path\" => \"/\", \"httponly\" => true, \"samesite\" => \"Lax\", "
+        "\"secure\" => !empty($_SERVER[\"HTTPS\"]) && strtolower((string) $_SERVER[\"HTTPS\"]) !== \"off\"]); "
+        "session_cache_limiter(\"nocache\"); session_start(); }");
+}
+
 QString SessionStartPhp()
 {
-    return QStringLiteral(
-        "session_cache_limiter(\"nocache,private\");"
-        "session_set_cookie_params([\"httponly\" => true, \"samesite\" => \"Lax\"]);"
-        "ini_set(\"session.use_strict_mode\", \"1\");session_start();"
-        "$slogin_noauthpage = 0;$slogin_pagetitle = \"\";");
+    return SessionStartStatements() + QStringLiteral("$slogin_noauthpage = 0;$slogin_pagetitle = \"\";");
+}
+
+QString LoginChecksPhp()
+{
+    return pagekit::AssetText(QStringLiteral(":/server/frame/login_checks.php"));
 }
 
 bool IsUsersSiteFolder(const QString &folder)
@@ -495,7 +507,8 @@ void WriteConstantsFile(const QString &path, const QString &usersSiteName, bool 
 static void writeFromAsset(const QString &asset, const QString &path)
 {
     const QString text = pagekit::FillTemplate(
-        asset, {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))}});
+        asset, {{QStringLiteral("COMMENT_LINES"), PhpCommentLines().join(QLatin1Char('\n'))},
+                {QStringLiteral("SESSION_START"), SessionStartPhp()}});
     pagekit::WriteLines(path, pagekit::TextLines(text));
 }
 
@@ -504,7 +517,8 @@ void WriteGuardScript(const QString &phpFolder)
     pagekit::WriteLines(phpFolder + QStringLiteral("plexonGuard.php"),
                         pagekit::TextLines(pagekit::FillTemplate(
                             QStringLiteral(":/server/frame/plexonGuard.php"),
-                            {{QStringLiteral("CREDIT"), shell::CreditLine}})));
+                            {{QStringLiteral("CREDIT"), shell::CreditLine},
+                             {QStringLiteral("SESSION_START"), SessionStartStatements()}})));
 }
 
 void WriteLoginEndpoint(const QString &phpFolder)

@@ -65,10 +65,20 @@ QString TooLongMessage(int limit);
 // cryptographic generator.
 QString RandomToken(int byteCount = 16);
 
-// The statements every page runs before it includes the login library:
-// no-cache headers, session cookies HttpOnly and SameSite=Lax, strict
-// session ids, session_start(), $slogin_noauthpage = 0, $slogin_pagetitle = "".
+// The one session start of every server page, on one line: unless a session
+// is running, strict session ids taken from cookies only (an id the server did
+// not make is replaced), a cookie for the whole host that is HttpOnly,
+// SameSite=Lax and Secure when the request came over HTTPS, and headers that
+// let no browser or proxy keep the page ("nocache").
+QString SessionStartStatements();
+// The statements every page runs before it includes the login library: the
+// session start above, $slogin_noauthpage = 0, $slogin_pagetitle = "".
 QString SessionStartPhp();
+// The PHP functions (no opening tag) of every login that checks passwords:
+// the failure counter with its growing lockouts per name and per address
+// (plx_login_attempt, plx_login_passed, plx_login_address_key) and the test
+// of a login posted from another site (plx_login_foreign).
+QString LoginChecksPhp();
 
 // A folder is a users site when it holds index.php, N.php, N_lib.php,
 // N_para.php and N_slogin.php, N being its last path part.

@@ -230,6 +230,26 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
               QStringLiteral("    include_once(__DIR__ . \"/") + PhpString(initials) +
                   QStringLiteral("_lib.php\");"),
               QStringLiteral("?>")};
+    // Past the login: what the user's role sees.
+    const auto ui = [](const char *key) {
+        return htmlText(shell::UiText(QString::fromLatin1(key)));
+    };
+    index += pagekit::TextLines(pagekit::FillTemplate(
+        QStringLiteral(":/server/usuarios/home.php"),
+        {{QStringLiteral("HTML_LANG"),
+          pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine()},
+         {QStringLiteral("PAGE_TITLE"), htmlText(text(form, "Tit_paxinas").trimmed())},
+         {QStringLiteral("HEADING"), htmlText(text(form, "Tit").trimmed())},
+         {QStringLiteral("WELCOME"), ui("UsuBenvida")},
+         {QStringLiteral("COURSE"), ui("UsuCurso")},
+         {QStringLiteral("GROUP"), ui("UsuGrupo")},
+         {QStringLiteral("TEACHER"), ui("UsuProfe")},
+         {QStringLiteral("TEACHERS"), ui("Profes")},
+         {QStringLiteral("PUPILS"), ui("PanelAlumnos")},
+         {QStringLiteral("COORDINATOR"), ui("CoorBox")},
+         {QStringLiteral("PAGES"), ui("UsuPaxinasClase")},
+         {QStringLiteral("NO_PAGES"), ui("UsuSenPaxinas")},
+         {QStringLiteral("LOGOUT"), ui("UsuPecharSesion")}}));
     pagekit::WriteLines(folder + QStringLiteral("index.php"), index);
 
     const auto assign = [](const char *variable, const QString &value) {
@@ -245,6 +265,8 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
     para.append(assign("contrasinalLogin", text(form, "Edit7").trimmed()));
     para.append(assign("entrarLogin", text(form, "Edit8").trimmed()));
     para.append(assign("erroLogin", text(form, "Edit9").trimmed()));
+    // Shown in place of the error while a name or an address is locked after failed logins.
+    para.append(assign("bloqueoLogin", shell::UiText(QStringLiteral("UsuBloqueoLogin"))));
     para.append(assign("arquiUsr", initials + QStringLiteral(".php")));
     para.append(assign("arquiPass", initials + QStringLiteral("_slogin.php")));
     para.append(assign("arquiLib", initials + QStringLiteral("_lib.php")));
@@ -370,7 +392,9 @@ void WriteLoginLibrary(const formkit::Form &form, const QString &folder)
     const QString initials = SiteInitials(form);
     const QString library = pagekit::FillTemplate(
         QStringLiteral(":/server/usuarios/login_lib.php"),
-        {{QStringLiteral("PARA_FILE"), PhpString(initials + QStringLiteral("_para.php"))}});
+        {{QStringLiteral("PARA_FILE"), PhpString(initials + QStringLiteral("_para.php"))},
+         {QStringLiteral("SESSION_START"), SessionStartStatements()},
+         {QStringLiteral("LOGIN_CHECKS"), LoginChecksPhp()}});
     pagekit::WriteLines(folder + initials + QStringLiteral("_lib.php"),
                         pagekit::TextLines(library));
 }
@@ -553,9 +577,13 @@ bool checkUsers(formkit::Form &form)
             messages.append(entry.login + QStringLiteral(": ") +
                             shell::UiText(QStringLiteral("Contrasinal")) + QStringLiteral(" - ") +
                             shell::UiText(QStringLiteral("EEtiqueta")));
-        else if (!IsLoginText(entry.login) || !IsLoginText(entry.password))
+        else if (!IsLoginText(entry.login))
             messages.append(entry.login + QStringLiteral(": ") +
                             shell::UiText(QStringLiteral("CaracteresLogin")));
+        else if (entry.password.toUcs4().size() < MinPasswordLength)
+            messages.append(entry.login + QStringLiteral(": ") +
+                            shell::UiText(QStringLiteral("UsuContrasinalCurto")) +
+                            QLatin1Char(' ') + QString::number(MinPasswordLength));
     }
     for (const QString &message : messages)
         formkit::dialogs().error(message);

@@ -53,9 +53,14 @@ QString PasswordHash(const QString &password);
 using PasswordHasher = QString (*)(const QString &);
 PasswordHasher SetPasswordHasher(PasswordHasher hasher);
 
-// True when a login name or password holds only the characters the login
-// form keeps (ASCII letters, digits, "_", ".", "@", "-") and at most 32.
+// True when a login name holds only the characters the login form keeps
+// (ASCII letters, digits, "_", ".", "@", "-") and at most 32.
 bool IsLoginText(const QString &text);
+
+// The fewest characters of a password. Any character counts, and the site
+// checks a password as typed; the editor holds at most 8 for the coordinator
+// and the teachers.
+inline constexpr int MinPasswordLength = 4;
 
 // The initials as file names use them.
 QString SiteInitials(const formkit::Form &form);

@@ -787,7 +787,6 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
         teacherEdits.append(field);
     }
     auto *teacherLogin = teacherEdits[1];
-    auto *teacherPassword = teacherEdits[2];
     auto *teacherAccept =
         makeButton(form, "PalabraAceptar", teacherGroup, QStringLiteral("Aceptar"));
     teacherForm->addWidget(teacherAccept);
@@ -881,7 +880,6 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
         column += 2;
     }
     auto *pupilLogin = pupilEdits[1];
-    auto *pupilPassword = pupilEdits[2];
     const std::tuple<const char *, const char *, const char *, const char *> pupilLists[] = {
         {"Label7", "cCursoEdit", "UsuCurso", "Curso"},
         {"Label8", "cGrupoEdit", "UsuGrupo", "Grupo"},
@@ -910,7 +908,8 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     for (int col = 0; col < 7; ++col)
         records->setCell(col, 0, QStringLiteral("-"));
 
-    for (QLineEdit *field : {teacherLogin, teacherPassword, pupilLogin, pupilPassword})
+    // Passwords keep every character typed: the site checks them as typed.
+    for (QLineEdit *field : {teacherLogin, pupilLogin})
         sanitiseOnExit(form, field);
 
     const auto bind = [handlers](QAbstractButton *button, void (UsuariosEditor::*method)()) {
@@ -1100,6 +1099,8 @@ formkit::Form *CreateUsuariosEditor()
         frame->RichEnunciado->setPageColor(shell::RgbToColor(0xF9, 0xFF, 0xE1));
     setGridHeadings(*form);
     edit(*form, "Edit9")->setText(ui("UsuarioIncorrecto"));
+    if (!ui("UsuTituloAcceso").isEmpty())
+        edit(*form, "Edit5")->setText(ui("UsuTituloAcceso"));
     edit(*form, "Edit6")->setText(ui("NomeUsu"));
     edit(*form, "Edit7")->setText(ui("Contrasinal"));
     form->installEventFilter(new ShowWatcher(form.get()));

@@ -2,8 +2,7 @@
 // {{CREDIT}}
 // A server page of the class library asks who is logged in: the desktop's session user. The
 // desktop's login library refuses a visitor.
-session_cache_limiter('nocache,private');
-if (session_status() !== PHP_SESSION_ACTIVE) session_start();
+{{SESSION_START}}
 $slogin_noauthpage = 0;
 $slogin_pagetitle = "";
 foreach (['cfg2.php', 'cfgUsu.php'] as $plx_cfg) if (is_file(__DIR__ . '/' . $plx_cfg)) include_once __DIR__ . '/' . $plx_cfg;

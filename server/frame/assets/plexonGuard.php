@@ -11,12 +11,7 @@ if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FIL
 
 function plx_start_session()
 {
-    if (session_status() === PHP_SESSION_ACTIVE) return;
-    ini_set('session.use_strict_mode', '1');
-    session_set_cookie_params(['path' => '/', 'httponly' => true, 'samesite' => 'Lax',
-                               'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
-    session_cache_limiter('nocache,private');
-    session_start();
+    {{SESSION_START}}
 }
 
 function plx_post($name)

@@ -1,7 +1,6 @@
 <?php
 {{CREATOR}}
 //TIMELINE
-session_cache_limiter("nocache,private");
 error_reporting(E_ALL & ~E_NOTICE);
 {{LOGIN}}include_once __DIR__ . "/php/para.php";
 ?>

@@ -16,15 +16,16 @@
  * Public License (license.txt beside this file) for more details.
  *
  * How a page uses it:
- *   session_cache_limiter("nocache,private");
- *   session_set_cookie_params(["httponly" => true, "samesite" => "Lax"]);
- *   ini_set("session.use_strict_mode", "1");
- *   session_start();
+ *   <the one session start of the server pages: strict ids, HttpOnly,
+ *    SameSite=Lax and, over HTTPS, Secure cookies, "nocache" headers>
  *   $slogin_noauthpage = 0;
  *   $slogin_pagetitle = "";
  *   include_once("<users folder>/<initials>_lib.php");
  * A visitor who is not logged in gets the login page and the request ends
- * here. After the include:
+ * here. Failed logins lock the name, and the address they come from, for a
+ * while that grows with each further failure: a locked login is answered
+ * with HTTP 429 and the site's lockout message, whatever password it holds.
+ * After the include:
  *   $slogin_Username             login name of the logged-in user (<= 32 characters)
  *   $_SESSION["Username"]        the same name, for the user's later requests
  *   $_SESSION["slogin_site"]     key of the users site the session belongs to
@@ -51,11 +52,9 @@ if (isset($_SERVER["SCRIPT_FILENAME"]) && realpath((string)$_SERVER["SCRIPT_FILE
 }
 include_once(__DIR__ . "/" . "{{PARA_FILE}}");
 
-if (session_status() !== PHP_SESSION_ACTIVE) {
-    session_set_cookie_params(["httponly" => true, "samesite" => "Lax"]);
-    ini_set("session.use_strict_mode", "1");
-    session_start();
-}
+{{SESSION_START}}
+
+{{LOGIN_CHECKS}}
 
 // A site published without a key still binds its sessions, to this copy.
 if (!isset($slogin_sitekey) || !is_string($slogin_sitekey) || $slogin_sitekey === "") {
@@ -93,17 +92,10 @@ if (!defined("SLOGIN_LOG_PREFIX")) {
     define("SLOGIN_LOG_SUFFIX", "_log");
     define("SLOGIN_TIMEZONE_SHIFT", 0);
     define("SLOGIN_MAXLEN_USERNAME", 32);
-    define("SLOGIN_MAXLEN_PASSWORD", 32);
+    // A password is checked as typed, every character of it; a longer text is
+    // refused, never cut.
+    define("SLOGIN_MAXLEN_PASSWORD", PLX_LOGIN_MAX_PASSWORD);
     define("SLOGIN_ADMIN_USERNAME", "ADMIN");
-    // Checked for a name that is not in the list, so that an unknown name
-    // takes as long as a wrong password.
-    define("SLOGIN_DUMMY_HASH", '$2y$10$hbHkxhotjrU15NEfhkjZoe7UfCno0kmK1FPDiW3GM.YeyaVr7BA3O');
-    // After this many failed logins of one name, or from one address, within
-    // the window (seconds), every further attempt waits the delay (seconds).
-    define("SLOGIN_FAIL_USER_LIMIT", 5);
-    define("SLOGIN_FAIL_ADDRESS_LIMIT", 20);
-    define("SLOGIN_FAIL_WINDOW", 900);
-    define("SLOGIN_FAIL_DELAY", 2);
 }
 // The log is a PHP file that ends at once when asked for by address.
 $slogin_log_file = __DIR__ . "/" . $slogin_path . SLOGIN_LOG_PREFIX
@@ -159,14 +151,15 @@ if (!function_exists("fslogin_curdate_string")) {
     }
 
     // The entry number of the user whose stored password the typed one
-    // matches; 0 when none. Empty names and passwords never match.
+    // matches, compared as typed; 0 when none. Empty names and passwords
+    // never match.
     function fslogin_find_user($username, $password)
     {
         global $slogin_user, $slogin_pass;
         $username = trim((string)$username);
-        $password = trim((string)$password);
-        if ($username === "" || $password === "") {
-            return 0;
+        $password = (string)$password;
+        if ($username === "" || $password === "" || strlen($password) > SLOGIN_MAXLEN_PASSWORD) {
+            return (int)plx_login_dummy_check($password);
         }
         $verified = false;
         foreach ($slogin_user as $n => $user) {
@@ -187,7 +180,8 @@ if (!function_exists("fslogin_curdate_string")) {
             }
         }
         if (!$verified) {
-            password_verify($password, SLOGIN_DUMMY_HASH);
+            // An unknown name takes as long as a wrong password.
+            plx_login_dummy_check($password);
         }
         return 0;
     }
@@ -255,19 +249,6 @@ if (!function_exists("fslogin_curdate_string")) {
         return isset($_SERVER["HTTP_REFERER"]) ? (string)$_SERVER["HTTP_REFERER"] : "";
     }
 
-    function fslogin_is_this_host($origin)
-    {
-        $host = isset($_SERVER["HTTP_HOST"]) ? strtolower((string)$_SERVER["HTTP_HOST"]) : "";
-        $parts = parse_url($origin);
-        if ($host === "" || !is_array($parts) || !isset($parts["host"])) {
-            return false;
-        }
-        $named = strtolower($parts["host"]) . (isset($parts["port"]) ? ":" . $parts["port"] : "");
-        $scheme = isset($parts["scheme"]) ? strtolower($parts["scheme"]) : "";
-        $default = $scheme === "https" ? ":443" : ":80";
-        return $named === $host || $named . $default === $host || $named === $host . $default;
-    }
-
     // The session's token, made on first use; the pages send it back with
     // every request that changes data.
     function fslogin_token()
@@ -304,16 +285,14 @@ if (!function_exists("fslogin_curdate_string")) {
         if ($own !== "" && $sent !== "" && hash_equals($own, $sent)) {
             return true;
         }
-        $origin = fslogin_named_origin();
-        return $origin !== "" && fslogin_is_this_host($origin);
+        return fslogin_named_origin() !== "" && !plx_login_foreign();
     }
 
     // The login form: refused only when it names another origin, since a
     // visitor has no token yet.
     function fslogin_not_foreign()
     {
-        $origin = fslogin_named_origin();
-        return $origin === "" || fslogin_is_this_host($origin);
+        return !plx_login_foreign();
     }
 
     // The site's private data folder: its name comes from the site key, so
@@ -330,54 +309,6 @@ if (!function_exists("fslogin_curdate_string")) {
             @file_put_contents($folder . "/.htaccess", "Require all denied\n");
         }
         return $folder;
-    }
-
-    // The failed logins of the last SLOGIN_FAIL_WINDOW seconds for each of
-    // keys ("u:" name, "a:" address). With $change 1 one more failure is
-    // recorded for each key first, with -1 the keys' failures are forgotten.
-    function fslogin_failures($keys, $change)
-    {
-        $counts = array_fill(0, count($keys), 0);
-        $folder = fslogin_data_folder();
-        $file = $folder . "/failures.php";
-        if ($folder === "" || ($change === 0 && !is_file($file))) {
-            return $counts;
-        }
-        $handle = @fopen($file, "c+");
-        if ($handle === false) {
-            return $counts;
-        }
-        flock($handle, $change === 0 ? LOCK_SH : LOCK_EX);
-        $text = (string)stream_get_contents($handle, 1 << 20);
-        $data = json_decode((string)substr($text, (int)strpos($text, "\n") + 1), true);
-        $data = is_array($data) ? $data : [];
-        $since = time() - SLOGIN_FAIL_WINDOW;
-        foreach ($data as $key => $times) {
-            $data[$key] = array_values(array_filter(is_array($times) ? $times : [],
-                function ($t) use ($since) { return is_int($t) && $t > $since; }));
-            if (!$data[$key]) {
-                unset($data[$key]);
-            }
-        }
-        foreach ($keys as $i => $key) {
-            if ($change > 0) {
-                $data[$key] = array_slice(array_merge($data[$key] ?? [], [time()]), -50);
-            } elseif ($change < 0) {
-                unset($data[$key]);
-            }
-            $counts[$i] = count($data[$key] ?? []);
-        }
-        if ($change !== 0) {
-            // The keys failed last stay when there are too many.
-            $data = array_slice($data, -2000, null, true);
-            rewind($handle);
-            ftruncate($handle, 0);
-            fwrite($handle, "<?php exit; ?>\n" . json_encode($data));
-            fflush($handle);
-        }
-        flock($handle, LOCK_UN);
-        fclose($handle);
-        return $counts;
     }
 
     // The role of entry n: "admin", "profe" or "alu".
@@ -428,8 +359,8 @@ $slogin_explicit = isset($_POST["slogin_POST_explicitauth"]) && $_POST["slogin_P
 $slogin_posted = fslogin_not_foreign();
 $slogin_loginname = $slogin_posted
     ? fslogin_filter($_POST["slogin_POST_username"] ?? "", SLOGIN_MAXLEN_USERNAME) : "";
-$slogin_loginpass = $slogin_posted
-    ? fslogin_filter($_POST["slogin_POST_password"] ?? "", SLOGIN_MAXLEN_PASSWORD) : "";
+$slogin_loginpass = $slogin_posted && isset($_POST["slogin_POST_password"])
+    && is_string($_POST["slogin_POST_password"]) ? $_POST["slogin_POST_password"] : "";
 
 // A session counts only for this users site and for a user it still lists.
 $slogin_Username = "";
@@ -455,16 +386,24 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;
     }
-    // Several failures for this name or from this address slow down every
-    // further attempt, successful or not.
-    $slogin_keys = ["u:" . $slogin_loginname, "a:" . (string)($_SERVER["REMOTE_ADDR"] ?? "")];
-    $slogin_failures = fslogin_failures($slogin_keys, 0);
-    if ($slogin_failures[0] >= SLOGIN_FAIL_USER_LIMIT || $slogin_failures[1] >= SLOGIN_FAIL_ADDRESS_LIMIT) {
-        sleep(SLOGIN_FAIL_DELAY);
+    // A name or an address that failed too often is locked for a while: the
+    // login is refused before its password is looked at, right or wrong.
+    $slogin_keys = ["u:" . $slogin_loginname, plx_login_address_key()];
+    $slogin_wait = plx_login_attempt(fslogin_data_folder(), $slogin_keys);
+    if ($slogin_wait > 0) {
+        $estado = 1;
+        if (isset($bloqueoLogin) && is_string($bloqueoLogin) && $bloqueoLogin !== "") {
+            $erroLogin = $bloqueoLogin;
+        }
+        fslogin_log_user($slogin_text[$slogin_lang]["LoginFailed"] . " " . $slogin_loginname);
+        http_response_code(429);
+        header("Retry-After: " . $slogin_wait);
+        include(__DIR__ . "/" . $slogin_path . $arquiPass);
+        exit;
     }
     $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
-    fslogin_failures($slogin_entry > 0 ? [$slogin_keys[0]] : $slogin_keys, $slogin_entry > 0 ? -1 : 1);
     if ($slogin_entry > 0) {
+        plx_login_passed(fslogin_data_folder(), $slogin_keys, [$slogin_keys[0]]);
         if (!fslogin_is_hash(trim((string)$slogin_pass[$slogin_entry]))) {
             fslogin_upgrade_password($slogin_entry, trim((string)$slogin_pass[$slogin_entry]));
         }

@@ -79,8 +79,10 @@ TEST_F(UsersSiteTest, NamesAndTextsWithPhpSyntaxStayTextInEveryFile)
     setText(users(), "Edit1", awkward[0]);
     setText(users(), "Edit2", QStringLiteral("admin"));
     setText(users(), "Edit3", QStringLiteral("s3cret"));
-    addTeacher(awkward[1], QStringLiteral("t1"), QStringLiteral("p1"));
-    addTeacher(awkward[2], QStringLiteral("t2"), QStringLiteral("p2"));
+    addTeacher(awkward[1], QStringLiteral("t1"), QStringLiteral("pas1"));
+    // A password keeps every character typed, PHP's syntax and blanks included.
+    const QString typed = QStringLiteral(" p\"$x\\ñ ");
+    addTeacher(awkward[2], QStringLiteral("t2"), typed);
     setText(users(), "Edit9", awkward[0]);
     setText(users(), "Edit5", awkward[2]);
     setText(users(), "Tit", awkward[2]);
@@ -93,6 +95,13 @@ TEST_F(UsersSiteTest, NamesAndTextsWithPhpSyntaxStayTextInEveryFile)
             {QStringLiteral("-r"),
              QStringLiteral("include '%1/x.php'; echo implode('#', $slogin_name);").arg(site)}),
         QStringList({awkward[0], QStringLiteral("line  break"), awkward[2]}).join('#'));
+    ASSERT_TRUE(testsupport::writeFile(out(QStringLiteral("typed.txt")), typed.toUtf8()));
+    EXPECT_EQ(servertest::runPhp({QStringLiteral("-r"),
+                                  QStringLiteral("include '%1/x.php'; $p = file_get_contents('%2'); "
+                                                 "echo (int) password_verify($p, $slogin_pass[3]), "
+                                                 "(int) password_verify(trim($p), $slogin_pass[3]);")
+                                      .arg(site, out(QStringLiteral("typed.txt")))}),
+              QStringLiteral("10"));
     EXPECT_EQ(servertest::runPhp({QStringLiteral("-r"),
                                   QStringLiteral("include '%1/x_para.php'; echo $erroLogin, '#', "
                                                  "$subtituloLogin;")
@@ -118,39 +127,42 @@ TEST_F(UsersSiteTest, SitesThatCouldNotLogEveryoneInSafelyAreRefused)
     const QString repeated = QStringLiteral(": ") + shell::UiText(QStringLiteral("UsuarioRepe"));
     const QString noPassword = QStringLiteral(": ") + shell::UiText(QStringLiteral("Contrasinal")) +
                                QStringLiteral(" - ") + shell::UiText(QStringLiteral("EEtiqueta"));
-    const QString badText = QStringLiteral(": ") + shell::UiText(QStringLiteral("CaracteresLogin"));
+    const QString tooShort = QStringLiteral(": ") +
+                             shell::UiText(QStringLiteral("UsuContrasinalCurto")) +
+                             QStringLiteral(" 4");
     const QString role = QStringLiteral(": ") + shell::UiText(QStringLiteral("UsuarioRol"));
     const Case cases[] = {
         {"admin shares a pupil's login",
          [](UsersSiteTest &t) {
              t.setText(t.users(), "Edit2", QStringLiteral("x"));
-             t.setText(t.users(), "Edit3", QStringLiteral("y"));
+             t.setText(t.users(), "Edit3", QStringLiteral("yyyy"));
              t.grid("GridUnions").setCell(0, 1, QStringLiteral("1"));
              t.grid("GridUnions").setCell(2, 1, QStringLiteral("x"));
-             t.grid("GridUnions").setCell(3, 1, QStringLiteral("z"));
+             t.grid("GridUnions").setCell(3, 1, QStringLiteral("zzzz"));
          },
          {QStringLiteral("x") + repeated}},
         {"a teacher's login is a pupil's, admin's login a teacher's",
          [](UsersSiteTest &t) {
              t.setText(t.users(), "Edit2", QStringLiteral("luis"));
-             t.setText(t.users(), "Edit3", QStringLiteral("y"));
+             t.setText(t.users(), "Edit3", QStringLiteral("yyyy"));
              t.grid("GridProfes").setCell(2, 1, QStringLiteral("luis"));
-             t.grid("GridProfes").setCell(3, 1, QStringLiteral("p"));
+             t.grid("GridProfes").setCell(3, 1, QStringLiteral("pppp"));
              t.grid("GridUnions").setCell(0, 1, QStringLiteral("1"));
              t.grid("GridUnions").setCell(2, 1, QStringLiteral("luis"));
-             t.grid("GridUnions").setCell(3, 1, QStringLiteral("p"));
+             t.grid("GridUnions").setCell(3, 1, QStringLiteral("pppp"));
          },
          {QStringLiteral("luis") + repeated, QStringLiteral("luis") + repeated,
           QStringLiteral("luis") + repeated}},
         {"admin without a password",
          [](UsersSiteTest &t) { t.setText(t.users(), "Edit2", QStringLiteral("boss")); },
          {QStringLiteral("boss") + noPassword}},
-        {"a password the login form would cut",
+        // Counted in characters, not bytes.
+        {"a password shorter than the fewest characters",
          [](UsersSiteTest &t) {
              t.setText(t.users(), "Edit2", QStringLiteral("boss"));
-             t.setText(t.users(), "Edit3", QStringLiteral("pass word"));
+             t.setText(t.users(), "Edit3", QStringLiteral("ñé€"));
          },
-         {QStringLiteral("boss") + badText}},
+         {QStringLiteral("boss") + tooShort}},
         // A pupil's type is the teacher's name, which the pages must never take for a role
         // (a project or an import may hold one the editor now refuses).
         {"teachers named like roles",
@@ -255,7 +267,7 @@ TEST_F(UsersSiteTest, LoginStylesheetFollowsTheLookSettings)
     for (const char *box : {"TitSombra", "TitLinea", "TitSombra1", "TitSombra2"})
         users().find<QCheckBox>(QString::fromLatin1(box))->setChecked(false);
     setText(users(), "Edit2", QStringLiteral("adm"));
-    setText(users(), "Edit3", QStringLiteral("pw"));
+    setText(users(), "Edit3", QStringLiteral("pw12"));
     const QString site = publishUsers(QStringLiteral("look"));
     const QString css = servertest::readText(site + QStringLiteral("/css/plexonLogin.css"));
     EXPECT_TRUE(css.contains(QStringLiteral(
@@ -276,7 +288,7 @@ TEST_F(UsersSiteTest, TheBackgroundPictureIsCopiedAndAddressedWhateverItsName)
 {
     setText(users(), "FondoPaxina", picture(servertest::OddPictureName, 4, 4));
     setText(users(), "Edit2", QStringLiteral("adm"));
-    setText(users(), "Edit3", QStringLiteral("pw"));
+    setText(users(), "Edit3", QStringLiteral("pw12"));
     const QString site = publishUsers(QStringLiteral("back"));
     EXPECT_TRUE(QFileInfo(site + QLatin1Char('/') + servertest::OddPictureName).isFile());
     const QString css = servertest::readText(site + QStringLiteral("/css/plexonLogin.css"));

@@ -224,6 +224,33 @@ TEST_F(UsuariosEditorTest, RefusalsNameTheFieldAndStoreNothing)
     EXPECT_EQ(grid("GridCursos").cell(1, 3), QStringLiteral("1_B"));
 }
 
+TEST_F(UsuariosEditorTest, LoginNamesAreSanitisedOnExitAndPasswordsKeptAsTyped)
+{
+    const struct
+    {
+        const char *field;
+        QString typed, kept;
+    } cases[] = {
+        {"NomeUsuProfe", QStringLiteral("lu is!"), QStringLiteral("lu_is_")},
+        {"NomeUsuAlumnos", QStringLiteral("ana#1"), QStringLiteral("ana_1")},
+        {"ContraProfe", QStringLiteral(" p a!ñ"), QStringLiteral(" p a!ñ")},
+        {"contraAlumnos", QStringLiteral("Cl!a#v%e1(2)3 "), QStringLiteral("Cl!a#v%e1(2)3 ")},
+    };
+    for (const auto &c : cases) {
+        auto *field = users().find<QLineEdit>(QString::fromLatin1(c.field));
+        field->setText(c.typed);
+        Q_EMIT field->editingFinished();
+        EXPECT_EQ(field->text(), c.kept) << c.field;
+    }
+}
+
+TEST_F(UsuariosEditorTest, ANewSiteHeadsItsLoginBoxFromTheLanguageFiles)
+{
+    const QString heading = shell::UiText(QStringLiteral("UsuTituloAcceso"));
+    ASSERT_FALSE(heading.isEmpty());
+    EXPECT_EQ(users().find<QLineEdit>(QStringLiteral("Edit5"))->text(), heading);
+}
+
 TEST_F(UsuariosEditorTest, ImportButtonWaitsForATeacherACourseAndAGroup)
 {
     handlers().PageControl1Change();

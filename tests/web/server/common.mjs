@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { harnessDir } from '../config.mjs';
 import { takeContext, takePage, webPagesDir } from '../harness.mjs';
 import { phpPath, startPhpServer } from '../php.mjs';
 import { apacheMissing, startApacheServer } from '../apache.mjs';
@@ -29,17 +30,47 @@ export function skipUnless(type, file, unpublished) {
 // Copies the published sites of `type` into a temporary folder, below its subfolder `at` (the
 // pages write their data), and serves it on `server` ('php' or 'apache'; the chosen one by
 // default) with `workers` requests at once: 8 on PHP's server, and on Apache as many as Debian
-// sets (150), since there a kept-alive connection holds its worker too.
-export async function serveSites(type = 'chat', { at = '', workers, server = webServer } = {}) {
+// sets (150), since there a kept-alive connection holds its worker too. `env`: variables the
+// pages see (the login clock of loginClock()); `https`: the pages see every request as one that
+// came over HTTPS.
+export async function serveSites(type = 'chat', { at = '', workers, server = webServer, env,
+                                                 https = false } = {}) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
     fs.cpSync(publishedSites(type), path.join(root, at), { recursive: true });
     const onApacheHere = server === 'apache';
     const php = await (onApacheHere ? startApacheServer : startPhpServer)(root, {
         workers: workers ?? (onApacheHere ? undefined : 8),
         ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
-               'date.timezone': 'Europe/Madrid' },
+               'date.timezone': 'Europe/Madrid',
+               ...(https ? { auto_prepend_file: path.join(harnessDir, 'host', 'https.php') } : {}) },
+        env,
     });
     return { root, php };
+}
+
+// The milliseconds `work` (an async function) takes.
+export async function timed(work) {
+    const started = process.hrtime.bigint();
+    await work();
+    return Number(process.hrtime.bigint() - started) / 1e6;
+}
+
+// The clock the logins' failure counter reads on a test server: pass `env` to serveSites, then
+// move it on with `pass(seconds)`; it starts at the real time.
+export function loginClock() {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-clock-')), 'now');
+    let now = Math.floor(Date.now() / 1000);
+    fs.writeFileSync(file, String(now));
+    // Apache's workers may run as another user, who must read it.
+    fs.chmodSync(path.dirname(file), 0o755);
+    fs.chmodSync(file, 0o644);
+    return {
+        env: { PLEXON_LOGIN_CLOCK: file },
+        pass(seconds) {
+            now += seconds;
+            fs.writeFileSync(file, String(now));
+        },
+    };
 }
 
 export class Client {

@@ -5,8 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm } from './common.mjs';
-import { serveSites, skip, desk, other, database, loggedIn, act, rows } from './desktop_site.mjs';
+import { Client, isLoginForm, loginClock, timed } from './common.mjs';
+import { serveSites, skip, desk, other, database, loggedIn, act, rows, siteFolder } from './desktop_site.mjs';
 
 const users = (root) => rows(root, 'SELECT username, fullsusername, cur, gru FROM users ORDER BY username');
 
@@ -169,4 +169,55 @@ test('thirty pupils log in and save their data at once against a fresh database'
     assert.equal(rows(root, "SELECT COUNT(*) FROM users WHERE rowid > 6 AND fullsusername <> ''")[0][0], 30);
     const names = rows(root, 'SELECT fullsusername FROM users WHERE rowid > 6 ORDER BY rowid').map((r) => r[0]);
     assert.deepEqual(names, pupils.map((n) => `Alumno novo ${n}`));
+});
+
+test('the login locks a name after failures as the users site does, answers an unknown name as ' +
+     'slowly as a known one, and ignores a form of another site', { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites({ env: clock.env });
+    const para = fs.readFileSync(path.join(siteFolder(root), 'aula', 'aula_para.php'), 'utf8');
+    const locked = para.match(/\$bloqueoLogin="([^"]*)";/)[1];
+    for (let i = 1; i <= 5; i++) {
+        const client = await loggedIn(php, 'Ana', `wrong-${i}`);
+        assert.equal(client.sent.status, 302, `failure ${i}`);
+        assert.match(client.sent.headers.get('location'), /estado=1/);
+    }
+    const refused = await loggedIn(php, 'Ana', 'an4pass');
+    assert.equal(refused.sent.status, 429);
+    assert.equal(refused.sent.headers.get('retry-after'), '60');
+    // The desktop's own login form, its addresses one folder up, with the lockout message.
+    assert.ok(isLoginForm(refused.sent.text));
+    assert.ok(refused.sent.text.includes('<head><base href="../">'));
+    assert.ok(refused.sent.text.includes('action="aula/aula_val.php"'));
+    assert.ok(refused.sent.text.includes(`<div id="warning_m"><p>${locked}</p>`), refused.sent.text);
+    assert.ok(refused.sent.text.includes('value="Ana"'));
+    assert.ok(!refused.home.includes('bottomBar'));
+    clock.pass(60);
+    assert.ok((await loggedIn(php, 'Ana', 'an4pass')).home.includes('bottomBar'), 'logged in once it ended');
+
+    // A form of another site logs no one in.
+    for (const headers of [{ Origin: 'http://evil.example' }, { Referer: 'http://evil.example/x.html' },
+                           { Origin: 'null' }]) {
+        const client = new Client(php.origin);
+        const sent = await client.request(`${desk}/aula/aula_val.php`, {
+            form: { slogin_POST_username: 'luis', slogin_POST_password: 'lu1s' }, headers });
+        assert.equal(sent.status, 302, JSON.stringify(headers));
+        assert.equal(sent.headers.get('location'), '../index.php');
+        assert.ok(isLoginForm((await client.request(`${desk}/index.php`)).text), JSON.stringify(headers));
+    }
+
+    // An unknown name checks a password hash too: without that it is refused about ten times
+    // sooner. Both kinds take turns after a warm-up; medians with a generous factor.
+    const refusal = (name) => timed(() => loggedIn(php, name, 'wrong-1'));
+    await refusal('calentar');
+    const wrong = [];
+    const unknown = [];
+    for (const [known, stranger] of [['luis', 'nadie'], ['marta', 'ninguen'], ['carla', 'outro'],
+                                     ['berto', 'xente'], ['coord', 'alguen']]) {
+        wrong.push(await refusal(known));
+        unknown.push(await refusal(stranger));
+    }
+    const median = (times) => times.sort((a, b) => a - b)[2];
+    assert.ok(median(unknown) * 3 > median(wrong), `unknown ${unknown} ms, wrong ${wrong} ms`);
+    assert.deepEqual(php.problems(), []);
 });

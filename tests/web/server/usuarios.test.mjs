@@ -5,8 +5,10 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { openPage, assertNoPageErrors } from '../harness.mjs';
-import { Client, backgroundPicture, isLoginForm, oddPictureName, onApache, openSitePage, serveSites,
-         skipUnless, submitLogin } from './common.mjs';
+import { execFileSync } from 'node:child_process';
+import { phpPath } from '../php.mjs';
+import { Client, backgroundPicture, clickAtItsPlace, isLoginForm, loginClock, oddPictureName, onApache, openSitePage,
+         serveSites, skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -21,7 +23,7 @@ test('a pupil logs in through the login page; wrong and empty passwords are refu
     assert.equal(await page.inputValue('#name'), 'Ana', 'the name typed stays in the form');
 
     const cases = [
-        ['Ana', '', true], ['ana', 'an4pass', true], ['Ana', 'an4pass ', false],
+        ['Ana', '', true], ['ana', 'an4pass', true], ['Ana', 'an4pass ', true],
         ['Ana', 'an4pass', false],
     ];
     for (const [user, password, refused] of cases) {
@@ -60,7 +62,7 @@ async function serveWithBertoStored(stored) {
     const { root, php } = await serveSites();
     const list = path.join(root, 'aula', 'aula.php');
     fs.writeFileSync(list, fs.readFileSync(list, 'utf8')
-        .replace(/\$slogin_pass\[5\]="[^\n]*";/, `$slogin_pass[5]="${stored}";`));
+        .replace(/\$slogin_pass\[5\]="[^\n]*";/, () => `$slogin_pass[5]="${stored}";`));
     const logIn = (password) => new Client(php.origin).login('/aula/index.php', 'berto', password);
     return { php, list, logIn };
 }
@@ -157,10 +159,10 @@ test('the login includes refuse being opened by address, quietly', { skip }, asy
 async function refusalTimes(php, names) {
     const times = [];
     for (const name of names) {
-        const started = process.hrtime.bigint();
-        const answer = await new Client(php.origin).login('/aula/index.php', name, 'wrong-1');
-        times.push(Number(process.hrtime.bigint() - started) / 1e6);
-        assert.ok(isLoginForm(answer.text), name);
+        times.push(await timed(async () => {
+            const answer = await new Client(php.origin).login('/aula/index.php', name, 'wrong-1');
+            assert.ok(isLoginForm(answer.text), name);
+        }));
     }
     return times.sort((a, b) => a - b);
 }
@@ -184,28 +186,147 @@ test('an unknown name is refused as slowly as a wrong password', { skip }, async
     assert.deepEqual(php.problems(), []);
 });
 
-test('repeated failures for one name slow its next logins down, kept in private data', { skip },
-     async () => {
-    const { root, php } = await serveSites();
-    const times = await refusalTimes(php, Array(5).fill('berto'));
-    const started = process.hrtime.bigint();
-    const late = await new Client(php.origin).login('/aula/index.php', 'berto', 'b3rto');
-    const waited = Number(process.hrtime.bigint() - started) / 1e6;
-    assert.ok(!isLoginForm(late.text), 'the right password still logs in');
-    assert.ok(waited > times.reduce((a, b) => a + b, 0),
-              `the sixth try took ${waited} ms, the five before ${times} ms`);
-    // Another name from the same address is not slowed down yet.
-    assert.deepEqual(await refusalTimes(php, ['carla']).then((t) => t.length), 1);
-    const folders = fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slogin_[0-9a-f]{32}$/.test(f));
-    assert.equal(folders.length, 1);
-    const record = fs.readFileSync(path.join(root, 'aula', folders[0], 'failures.php'), 'utf8');
-    assert.match(record, /^<\?php exit; \?>\n/);
-    assert.ok(!record.includes('wrong-1') && !record.includes('"u:berto"'),
-              'no password, and the success cleared the name');
-    // Read by address it shows nothing (Apache may refuse the private folder before PHP runs).
-    const direct = await new Client(php.origin).request(`/aula/${folders[0]}/failures.php`);
-    if (!(onApache && direct.status === 403)) assert.equal(direct.text, '');
+// A text the users site's settings file holds, as PHP reads it.
+function paraText(root, variable, site = 'aula') {
+    const para = fs.readFileSync(path.join(root, site, `${site}_para.php`), 'utf8');
+    return para.match(new RegExp(`\\$${variable}="((?:[^"\\\\]|\\\\.)*)";`))[1].replace(/\\(.)/g, '$1');
+}
+
+// The message the login form shows, as text.
+const shownMessage = (html) => (html.match(/<div id="warning_m"><p>([^<]*)<\/p>/) || [])[1];
+
+test('failed logins lock the name, and then the address, for a while that grows; right or wrong, ' +
+     'a locked login is refused with 429', { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    const locked = paraText(root, 'bloqueoLogin');
+    assert.ok(locked.length > 10, locked);
+    const logIn = (user, password) => new Client(php.origin).login('/aula/index.php', user, password);
+    const refused = async (user, password, seconds) => {
+        const answer = await logIn(user, password);
+        assert.equal(answer.status, 429, `${user}/${password}`);
+        assert.equal(answer.headers.get('retry-after'), String(seconds), `${user}/${password}`);
+        assert.ok(isLoginForm(answer.text));
+        assert.equal(shownMessage(answer.text), locked);
+    };
+    for (let i = 1; i <= 5; i++) {
+        const answer = await logIn('berto', `wrong-${i}`);
+        assert.equal(answer.status, 200, `failure ${i}`);
+        assert.ok(answer.text.includes('id="warning_m"'), `failure ${i}`);
+        assert.notEqual(shownMessage(answer.text), locked, `failure ${i}`);
+    }
+    // The right password after the fifth failure is refused until the lockout ends.
+    await refused('berto', 'b3rto', 60);
+    clock.pass(59);
+    await refused('berto', 'b3rto', 1);
+    // Other names from the same address are not locked, and failing with them cannot push
+    // berto's count out.
+    assert.ok(!isLoginForm((await logIn('carla', 'c4rla')).text));
+    for (let i = 0; i < 20; i++) assert.equal((await logIn(`other${i}`, 'x')).status, 200);
+    await refused('berto', 'b3rto', 1);
+    // Once it ends, one more failure locks the name twice as long.
+    clock.pass(1);
+    assert.equal((await logIn('berto', 'wrong-6')).status, 200);
+    await refused('berto', 'b3rto', 120);
+    clock.pass(120);
+    assert.ok(!isLoginForm((await logIn('berto', 'b3rto')).text), 'logged in once it ended');
+    // A success starts the name afresh.
+    for (let i = 1; i <= 4; i++) assert.equal((await logIn('berto', 'again')).status, 200);
+    assert.ok(!isLoginForm((await logIn('berto', 'b3rto')).text));
+
+    // The address: once time has forgiven its failures, 30 more lock every name tried from it,
+    // the right password included.
+    clock.pass(3600);
+    for (let i = 0; i < 30; i++) assert.equal((await logIn(`more${i}`, 'x')).status, 200, `more${i}`);
+    await refused('carla', 'c4rla', 60);
+    clock.pass(60);
+    assert.ok(!isLoginForm((await logIn('carla', 'c4rla')).text));
+
+    // Kept in the site's private data, one record per name or address, with no name or
+    // password in it and nothing shown by address.
+    const data = fs.readdirSync(path.join(root, 'aula')).find((f) => /^slogin_[0-9a-f]{32}$/.test(f));
+    const records = fs.readdirSync(path.join(root, 'aula', data, 'logins'));
+    assert.ok(records.includes('index.php') && records.includes('.htaccess'));
+    const files = records.filter((f) => /^[0-9a-f]{64}\.php$/.test(f));
+    assert.ok(files.length >= 20, `${files.length} records`);
+    for (const file of files) {
+        const text = fs.readFileSync(path.join(root, 'aula', data, 'logins', file), 'utf8');
+        assert.match(text, /^<\?php exit; \?>\n\{"n":\d+,"t":\d+,"u":\d+\}$/);
+        const direct = await new Client(php.origin).request(`/aula/${data}/logins/${file}`);
+        if (!(onApache && direct.status === 403)) assert.equal(direct.text, '');
+    }
+    assert.equal(fs.readdirSync(path.join(root, 'aula', data)).includes('failures.php'), false);
     assert.deepEqual(php.problems(), []);
+});
+
+test('requests side by side cannot check more passwords than the limit allows', { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const answers = await Promise.all(Array.from({ length: 12 }, (_, i) =>
+        new Client(php.origin).login('/aula/index.php', 'luis', `guess-${i}`)));
+    const statuses = answers.map((a) => a.status).sort();
+    assert.deepEqual(statuses, [...Array(5).fill(200), ...Array(7).fill(429)]);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a password is checked as typed: every character, no cut, stored hashes of older sites kept',
+     { skip }, async () => {
+    const typed = 'Cl!a#v%e1(2)3 ñ"\'\\$x-and-more-than-thirty-two-characters ';
+    const hash = String(execFileSync(phpPath, ['-r', 'echo password_hash($argv[1], PASSWORD_DEFAULT);', typed]));
+    const { php, logIn } = await serveWithBertoStored(hash.replace(/\$/g, '\\$'));
+    const cases = [
+        [typed, true], ['Clave123', false], [typed.trim(), false], [typed.slice(0, 32), false],
+        [` ${typed}`, false], [typed.toUpperCase(), false],
+    ];
+    for (const [password, good] of cases)
+        assert.equal(isLoginForm((await logIn(password)).text), !good, JSON.stringify(password));
+    // A hash of a password an older site filtered to letters and digits still logs in.
+    const older = await serveWithBertoStored(String(execFileSync(phpPath,
+        ['-r', 'echo password_hash("b3rto", PASSWORD_DEFAULT);'])).replace(/\$/g, '\\$'));
+    assert.ok(!isLoginForm((await older.logIn('b3rto')).text));
+    assert.ok(isLoginForm((await older.logIn('b3rto ')).text));
+    assert.deepEqual(php.problems(), []);
+    assert.deepEqual(older.php.problems(), []);
+});
+
+// The pages of the users site and of a page that logs in through it: the session cookie and the
+// cache headers each sends, over HTTP and (told so by the server) HTTPS.
+const sessionPages = [
+    ['chat', '', '/aula/index.php'], ['chat', '', '/chatA/index.php'],
+    ['comentarios', 'comentarios', '/comentarios/debate/php/plexonAjaxLogin.php?action=login'],
+    ['comentarios', 'comentarios', '/comentarios/debate/php/plexonLogin.php'],
+    ['desktop', 'desktop', '/desktop/escritorio/index.php'],
+    ['desktop', 'desktop', '/desktop/escritorio/php/refresh.php'],
+];
+
+test('every page starts its session alike: HttpOnly, SameSite=Lax, Secure over HTTPS, no id it ' +
+     'did not make, and nothing kept by a browser',
+     { skip: skip || skipUnless('comentarios', 'debate/index.php', 'the comments page is not published') ||
+             skipUnless('desktop', 'escritorio/index.php', 'the desktop is not published') },
+     async () => {
+    for (const https of [false, true]) {
+        const sites = new Map();
+        for (const [type, at, address] of sessionPages) {
+            if (!sites.has(type))
+                sites.set(type, await serveSites(type, { at, https }));
+            const { php } = sites.get(type);
+            const client = new Client(php.origin);
+            // An id the server never made is replaced, not taken.
+            client.cookies.set('PHPSESSID', 'chosenbyanattacker0123456789');
+            const answer = await client.request(address);
+            assert.equal(answer.status, 200, address);
+            const cookie = client.setCookies.find((line) => line.startsWith('PHPSESSID='));
+            assert.ok(cookie, `${address}: a session cookie`);
+            assert.ok(!cookie.includes('chosenbyanattacker'), `${address}: ${cookie}`);
+            assert.match(cookie, /; path=\//i, address);
+            assert.match(cookie, /; HttpOnly/i, address);
+            assert.match(cookie, /; SameSite=Lax/i, address);
+            assert.equal(/; secure/i.test(cookie), https, `${address} https ${https}: ${cookie}`);
+            assert.match(answer.headers.get('cache-control') || '', /no-store/, address);
+            assert.equal(answer.headers.get('pragma'), 'no-cache', address);
+        }
+        for (const { php } of sites.values()) assert.deepEqual(php.problems(), []);
+    }
 });
 
 test('logging out takes a POST from a page of this server, never a link', { skip }, async () => {
@@ -217,5 +338,49 @@ test('logging out takes a POST from a page of this server, never a link', { skip
     assert.ok(!isLoginForm((await client.request('/aula/index.php')).text), 'still logged in');
     await client.request('/aula/index.php', { form: { logout: '1' }, headers: { Origin: php.origin } });
     assert.ok(isLoginForm((await client.request('/aula/index.php')).text), 'logged out');
+    assert.deepEqual(php.problems(), []);
+});
+
+test("after the login the site's page shows each role its own: welcome, class, pages, log-out",
+     { skip }, async (t) => {
+    const { php } = await serveSites();
+    const roles = [
+        ['Ana', 'an4pass', 'Ana Díaz', ['1A', 'G1', 'Luis Pena']],
+        ['luis', 'lu1s', 'Luis Pena', ['Ana Díaz (1A, G1)']],
+        ['coord', 'c00rd', 'Coordinación', ['Luis Pena (1)', 'Marta Souto (1)']],
+    ];
+    for (const [user, password, name, mine] of roles) {
+        const client = new Client(php.origin);
+        const home = (await client.login('/aula/index.php', user, password)).text;
+        assert.ok(!isLoginForm(home), user);
+        assert.match(home, new RegExp(`<p id="welcome">[^<]* ${name}</p>`), user);
+        const items = home.match(/<ul id="mine">([\s\S]*?)<\/ul>/)[1];
+        for (const text of mine) assert.ok(items.includes(text), `${user}: ${text} in ${items}`);
+        // The pages that log in through this site, never those of another class's site.
+        const links = [...home.matchAll(/<a href="([^"]+)">/g)].map((m) => m[1]).sort();
+        assert.deepEqual(links, ['../chatA/index.php', '../chatBench/index.php'], user);
+    }
+    assert.ok(!(await new Client(php.origin).request('/aula/index.php')).text.includes('id="welcome"'));
+
+    // A pupil in the browser: everything readable in its box, the log-out button at its place.
+    const page = await openSitePage(t, php.url('/aula/index.php'));
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await submitLogin(page, 'Ana', 'an4pass');
+    await page.waitForSelector('#welcome');
+    const outside = await page.$$eval('#home p, #home li, #home h2', (elements) => {
+        const box = document.getElementById('home').getBoundingClientRect();
+        return elements.filter((e) => {
+            const r = e.getBoundingClientRect();
+            return r.left < box.left - 1 || r.right > box.right + 1 || e.scrollWidth > e.clientWidth + 1;
+        }).map((e) => e.textContent);
+    });
+    assert.deepEqual(outside, []);
+    if (process.env.PLEXON_SCREENSHOTS)
+        await page.screenshot({ path: `${process.env.PLEXON_SCREENSHOTS}/usuarios-home.png` });
+    await clickAtItsPlace(page, '#logout');
+    await page.waitForSelector('#entraUsu');
+    assert.ok(!(await page.content()).includes('id="welcome"'));
+    page.errors = page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e));
+    assertNoPageErrors(page);
     assert.deepEqual(php.problems(), []);
 });
