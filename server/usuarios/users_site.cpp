@@ -114,6 +114,22 @@ QString htmlText(const QString &value)
     return value.toHtmlEscaped();
 }
 
+// The opening of the site's pages (the login page, the page after the login) up to the
+// stylesheet, each part on its own line: other types find the html and stylesheet lines.
+QString pageHead(const formkit::Form &form)
+{
+    return QStringList{pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>")
+                                                         : pagekit::HtmlLangLine(),
+                       QStringLiteral("<head>"), QStringLiteral("<meta charset=\"utf-8\">"),
+                       QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, "
+                                      "initial-scale=1\">"),
+                       QStringLiteral("<title>") + htmlText(text(form, "Tit_paxinas").trimmed()) +
+                           QStringLiteral("</title>"),
+                       QStringLiteral("<link type=\"text/css\" href=\"css/plexonLogin.css\" "
+                                      "rel=\"stylesheet\"/>")}
+        .join(QLatin1Char('\n'));
+}
+
 using CryptGensalt = char *(*)(const char *, unsigned long, const char *, int, char *, int);
 using CryptRn = char *(*)(const char *, const char *, void *, int);
 
@@ -236,9 +252,7 @@ void WriteIndexAndParams(const formkit::Form &form, const QString &folder)
     };
     index += pagekit::TextLines(pagekit::FillTemplate(
         QStringLiteral(":/server/usuarios/home.php"),
-        {{QStringLiteral("HTML_LANG"),
-          pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine()},
-         {QStringLiteral("PAGE_TITLE"), htmlText(text(form, "Tit_paxinas").trimmed())},
+        {{QStringLiteral("PAGE_HEAD"), pageHead(form)},
          {QStringLiteral("HEADING"), htmlText(text(form, "Tit").trimmed())},
          {QStringLiteral("WELCOME"), ui("UsuBenvida")},
          {QStringLiteral("COURSE"), ui("UsuCurso")},
@@ -372,9 +386,7 @@ void WriteLoginPage(const formkit::Form &form, const QString &folder)
     const QString page = pagekit::FillTemplate(
         QStringLiteral(":/server/usuarios/slogin.php"),
         {{QStringLiteral("COMMENT_LINES"), CommentTexts().join(QLatin1Char('\n'))},
-         {QStringLiteral("HTML_LANG"),
-          pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine()},
-         {QStringLiteral("PAGE_TITLE"), htmlText(text(form, "Tit_paxinas").trimmed())},
+         {QStringLiteral("PAGE_HEAD"), pageHead(form)},
          {QStringLiteral("HEADING"), htmlText(text(form, "Tit").trimmed())},
          {QStringLiteral("STATEMENT"), statementHtml(form)},
          {QStringLiteral("PROMPT"), htmlText(text(form, "Edit5").trimmed())},

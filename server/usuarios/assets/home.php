@@ -45,12 +45,7 @@ foreach (glob(dirname(__DIR__) . "/*/" . basename(__DIR__) . "/" . basename($arq
 usort($home_pages, function ($a, $b) { return strcasecmp($a["title"], $b["title"]); });
 ?>
 <!DOCTYPE html>
-{{HTML_LANG}}
-<head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{{PAGE_TITLE}}</title>
-<link type="text/css" href="css/plexonLogin.css" rel="stylesheet"/>
+{{PAGE_HEAD}}
 <style>
 .formLogin h2 { font-size: 1.2em; margin: 10px 0 6px 0; }
 .formLogin ul { margin: 0 0 12px 22px; }

@@ -2,12 +2,7 @@
 <!--
 {{COMMENT_LINES}}
 -->
-{{HTML_LANG}}
-<head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{{PAGE_TITLE}}</title>
-<link type="text/css" href="css/plexonLogin.css" rel="stylesheet"/>
+{{PAGE_HEAD}}
 </head>
 <body>
 <div id="cabeceira"><h1>{{HEADING}}</h1><p>{{STATEMENT}}</p></div>
