@@ -219,8 +219,9 @@ function desk_login_request()
         desk_locked_page($wait, $shown);
         return;
     }
-    if (desk_login($name, plx_post('slogin_POST_password'))) {
-        plx_login_passed(desk_root() . '/' . dbFolder, $keys, [$keys[0]]);
+    $right = desk_login($name, plx_post('slogin_POST_password'));
+    plx_login_checked(desk_root() . '/' . dbFolder, $keys, $right);
+    if ($right) {
         header('Location: ../index.php');
         return;
     }

@@ -76,7 +76,7 @@ QString SessionStartStatements();
 QString SessionStartPhp();
 // The PHP functions (no opening tag) of every login that checks passwords:
 // the failure counter with its growing lockouts per name and per address
-// (plx_login_attempt, plx_login_passed, plx_login_address_key) and the test
+// (plx_login_attempt, plx_login_checked, plx_login_address_key) and the test
 // of a login posted from another site (plx_login_foreign).
 QString LoginChecksPhp();
 

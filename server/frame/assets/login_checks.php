@@ -17,12 +17,27 @@ function plx_login_now()
 }
 
 // The rules of a key, by its kind ("u:" a login name, "a:" an address): the failures it may
-// have before it is locked, the seconds after which one failure is forgiven, and the first and
-// the longest lockout (seconds). An address is shared by a whole school behind one router, so
-// it may fail more often and is forgiven sooner.
+// have before it is locked, the seconds after which one failure is forgiven, the first and the
+// longest lockout (seconds), and whether an attempt counts as a failure before its password is
+// checked. An address is shared by a whole school behind one router, so it may fail more often
+// and is forgiven sooner, and only failures count for it: a class logging in at once must not
+// lock itself out. A name counts each attempt ahead, so that requests running side by side
+// never check more of its passwords than the limit allows.
 function plx_login_rules($key)
 {
-    return substr($key, 0, 2) === 'a:' ? [30, 60, 60, 900] : [5, 600, 60, 900];
+    return substr($key, 0, 2) === 'a:' ? [30, 60, 60, 900, false] : [5, 600, 60, 900, true];
+}
+
+// One more failure for the record of $key, locking it once the limit is reached: first for the
+// first lockout and twice as long with each further failure, up to the longest.
+function plx_login_count($record, $key, $now)
+{
+    list($limit, , $first, $longest) = plx_login_rules($key);
+    // Beyond a few lockouts more failures change nothing, and all are forgiven in time.
+    $record['n'] = min($record['n'] + 1, $limit + 10);
+    if ($record['n'] >= $limit)
+        $record['u'] = $now + (int) min($longest, $first * (2 ** ($record['n'] - $limit)));
+    return $record;
 }
 
 // The key of the request's address: an IPv4 address as it stands, an IPv6 one by its /64
@@ -112,10 +127,7 @@ function plx_login_folder($dataFolder)
 }
 
 // Before a password is checked: the seconds until one of $keys may try again, or 0. When none
-// is locked, the attempt is counted as a failure at once, so that requests running side by
-// side can never check more passwords than the limit allows; plx_login_passed takes it back.
-// A key that reaches its limit is locked, first for the first lockout and twice as long with
-// each further failure, up to the longest.
+// is locked, the keys that count ahead count the attempt as a failure at once.
 function plx_login_attempt($dataFolder, $keys)
 {
     $folder = plx_login_folder($dataFolder);
@@ -125,36 +137,25 @@ function plx_login_attempt($dataFolder, $keys)
     $wait = 0;
     foreach ($records as $record) $wait = max($wait, $record['u'] - $now);
     if ($wait <= 0) {
-        foreach ($records as $key => $record) {
-            list($limit, , $first, $longest) = plx_login_rules($key);
-            // Beyond a few lockouts more failures change nothing, and all are forgiven in time.
-            $record['n'] = min($record['n'] + 1, $limit + 10);
-            if ($record['n'] >= $limit)
-                $record['u'] = $now + (int) min($longest, $first * (2 ** ($record['n'] - $limit)));
-            $records[$key] = $record;
-        }
+        foreach ($records as $key => $record)
+            if (plx_login_rules($key)[4]) $records[$key] = plx_login_count($record, $key, $now);
     }
     plx_login_close($folder, $handles, $records, $wait <= 0, $now);
     return max(0, $wait);
 }
 
-// The password was right: the failure counted for $keys is taken back, with the lockout it may
-// have begun (none was running, or the attempt would have been refused), and the keys of
-// $forget (the user's name) start afresh.
-function plx_login_passed($dataFolder, $keys, $forget)
+// After the password was checked. Wrong: the keys that do not count ahead count the failure.
+// Right: the keys that count ahead (the user's name) start afresh.
+function plx_login_checked($dataFolder, $keys, $right)
 {
     $folder = plx_login_folder($dataFolder);
     if ($folder === '') return;
     $now = plx_login_now();
-    list($handles, $records) = plx_login_open($folder, array_values(array_unique(array_merge($keys, $forget))), $now);
+    list($handles, $records) = plx_login_open($folder, $keys, $now);
     foreach ($records as $key => $record) {
-        if (in_array($key, $forget, true)) {
-            $record = ['n' => 0, 't' => $now, 'u' => 0];
-        } else {
-            $record['n'] = max(0, $record['n'] - 1);
-            $record['u'] = 0;
-        }
-        $records[$key] = $record;
+        $ahead = plx_login_rules($key)[4];
+        if ($right && $ahead) $records[$key] = ['n' => 0, 't' => $now, 'u' => 0];
+        elseif (!$right && !$ahead) $records[$key] = plx_login_count($record, $key, $now);
     }
     plx_login_close($folder, $handles, $records, true, $now);
 }

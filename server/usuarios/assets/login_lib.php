@@ -402,8 +402,8 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         exit;
     }
     $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
+    plx_login_checked(fslogin_data_folder(), $slogin_keys, $slogin_entry > 0);
     if ($slogin_entry > 0) {
-        plx_login_passed(fslogin_data_folder(), $slogin_keys, [$slogin_keys[0]]);
         if (!fslogin_is_hash(trim((string)$slogin_pass[$slogin_entry]))) {
             fslogin_upgrade_password($slogin_entry, trim((string)$slogin_pass[$slogin_entry]));
         }
