@@ -10,6 +10,7 @@
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
 #include "server/comentarios/comentarios_page.h"
+#include "server/frame/server_frame.h"
 #include "server/messenger/messenger_page.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -45,7 +46,7 @@ void emptyDataFolder(const QString &folder)
         const QString name = entry.fileName();
         if (entry.isDir() && !entry.isSymLink())
             shell::DeleteFolderTree(entry.filePath());
-        else if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess"))
+        else if (!server::IsDataFolderGuard(name))
             QFile::remove(entry.filePath());
     }
 }
@@ -82,6 +83,20 @@ int pictureHeight(const QStringList &serverScript)
 }
 
 } // namespace
+
+bool IsMessengerPublicationFile(const QString &relative)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    if (parts.size() < 2 || parts.first() != QLatin1String("plexonWorkFiles"))
+        return false;
+    if (server::IsDataFolderGuard(parts.last()))
+        return true;
+    if (parts.size() != 3)
+        return false;
+    if (parts[1] == QLatin1String("avatars"))
+        return !parts[2].startsWith(QLatin1String("avatar_"));
+    return parts[2] == QLatin1String("messengercfg.xml") && parts[1] != QLatin1String("media");
+}
 
 QString PhpDefinedValue(const QStringList &lines, const QString &name)
 {

@@ -19,6 +19,13 @@ namespace desktop {
 // its login library on the desktop's session. Nothing when haiMensaxes is off.
 void WriteMessengerServer(const formkit::Form &form, const QString &root);
 
+// Whether a file of the linked messenger's work folder (path relative to the
+// messenger's folder, "plexonWorkFiles/..."), is one its publication wrote
+// and the copy keeps: the folders' guards, the default avatars and the
+// settings with the notice texts. The users' posts, avatars and attachments
+// are not.
+bool IsMessengerPublicationFile(const QString &relative);
+
 // The whiteboard page linked in DirectorioPizarra, copied under its safe name
 // P; its page and script rewritten so that boards are opened from and saved
 // into the file manager's folders and their pictures, sounds and videos can

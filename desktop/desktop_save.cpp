@@ -1,6 +1,7 @@
 // The project save of the class desktop.
 
 #include "desktop_editor.h"
+#include "desktop_mw.h"
 #include "desktop_site.h"
 
 #include "formkit/widgets.h"
@@ -28,20 +29,22 @@ QString fieldText(const formkit::Form &form, const char *name)
 // What a linked page holds once it is in use: the users' work (posts,
 // files, boards, logs) below its work folder, and the copy of its users site
 // with every user's password hash. Neither belongs in a project teachers pass
-// around; the work folder's placeholder pages stay, so the page keeps its
+// around. What the page's publication wrote in its work folder stays (the
+// guards, so that a desktop published from the project keeps every deny rule,
+// and the messenger's default avatars and settings), so the page keeps its
 // folders.
-bool isRunTimeData(const QString &relative, const QString &folder)
+bool isRunTimeData(const QString &relative, const QString &folder, bool messenger)
 {
     const QStringList parts = relative.split(QLatin1Char('/'));
     if (parts.size() > 1 && parts.first() == QLatin1String("plexonWorkFiles"))
-        return parts.last() != QLatin1String("index.php");
+        return messenger ? !IsMessengerPublicationFile(relative) : !server::IsDataFolderGuard(parts.last());
     return parts.size() > 1 &&
            server::IsUsersSiteFolder(folder + QLatin1Char('/') + parts.first());
 }
 
 // Every file below folder, sub-folders included, sorted so that the archive
 // is the same on every system.
-void addFolder(const QString &folder, const QString &tag, ProjectMedia &media)
+void addFolder(const QString &folder, const QString &tag, ProjectMedia &media, bool messenger = false)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
@@ -50,7 +53,7 @@ void addFolder(const QString &folder, const QString &tag, ProjectMedia &media)
     const QDir base(folder);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (!isRunTimeData(base.relativeFilePath(file), folder))
+        if (!isRunTimeData(base.relativeFilePath(file), folder, messenger))
             files << file;
     }
     files.sort();
@@ -81,7 +84,7 @@ ProjectMedia ListProjectMedia(const formkit::Form &form)
         addFolder(shell::FolderPart(calculator), QStringLiteral("FolCal"), media);
     // Read as the generator reads them, so a folder typed with a closing "/" keeps its name.
     addFolder(field::linkedFolder(form, "DirectorioXestor"), QStringLiteral("FolXes"), media);
-    addFolder(field::linkedFolder(form, "DirectorioMessenger"), QStringLiteral("FolMes"), media);
+    addFolder(field::linkedFolder(form, "DirectorioMessenger"), QStringLiteral("FolMes"), media, true);
     addFolder(field::linkedFolder(form, "DirectorioPizarra"), QStringLiteral("FolPiz"), media);
     return media;
 }

@@ -547,6 +547,11 @@ void WriteSiteConstantsFile(const QString &path, const QString &usersSiteName,
     pagekit::WriteLines(path, lines);
 }
 
+bool IsDataFolderGuard(const QString &fileName)
+{
+    return fileName == QLatin1String("index.php") || fileName == QLatin1String(".htaccess");
+}
+
 void WriteDataFolderGuard(const QString &folder, const QString &marker, const QStringList &denied)
 {
     const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');

@@ -179,6 +179,9 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker,
                           const QStringList &denied = {QStringLiteral("xml"),
                                                        QStringLiteral("txt"),
                                                        QStringLiteral("db")});
+// Whether a file of a data folder is one of the guards WriteDataFolderGuard
+// writes: a copy of a published site keeps them whatever else it leaves out.
+bool IsDataFolderGuard(const QString &fileName);
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
 

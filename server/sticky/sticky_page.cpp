@@ -88,14 +88,15 @@ QStringList freeNotes(const formkit::Form &form)
         QStringLiteral("span.data{display:none; }"),
         QStringLiteral(".palabra{width:100%;position:relative !important;font-family:%1;"
                        "font-size:%2;font-style:normal;float:left;clear:both;color:%3;padding:0px;"
-                       "margin:0px;%4%5text-align:%6;}")
+                       "margin:0px;%4%5text-align:%6;overflow-wrap:anywhere;}")
             .arg(titleFont, px(form, "tamaItems"), ColourOf(form, "colorItems"),
                  When(checked(form, "haiSombraItems"), TextShadow),
                  When(checked(form, "NegritaItem"), QStringLiteral("font-weight:bold;")),
                  noteAlignment(form, "palAlign")),
         QStringLiteral(".descri{margin-top:2px;position:relative !important;font-family:%1;"
                        "font-size:%2;color:%3;font-weight:normal;font-style:normal;"
-                       "text-align:justify;float:left;clear:left;width:100%;%4text-align:%5;}")
+                       "text-align:justify;float:left;clear:left;width:100%;%4text-align:%5;"
+                       "overflow-wrap:anywhere;}")
             .arg(FamilyOf(form, "fonteForm", QStringLiteral("fontForm")), px(form, "tamaForm"),
                  ColourOf(form, "colorForm"),
                  server::wall::UnderlineCss(form, "barraSepa", "BorderStyleTitulo", "tamaLine", "cBordeLinea", "top"),
@@ -124,11 +125,11 @@ QStringList tabbedNotes(const formkit::Form &form)
             noteColours(form),
         QStringLiteral("span.data{display:none; }"),
         QStringLiteral(".palabra{text-align:justify;margin:0 0 2px 0;font-family:%1;font-size:%2;"
-                       "font-style:normal;float:left;clear:both;color:%3;padding:5px;}")
+                       "font-style:normal;float:left;clear:both;color:%3;padding:5px;overflow-wrap:anywhere;}")
             .arg(font, size, colour),
         QStringLiteral(".descri{float:left;margin-top:2px;font-family:%1;font-size:%2;color:%3;"
                        "font-weight:normal;font-style:normal;text-align:justify;clear:left;"
-                       "width:100%;}")
+                       "width:100%;overflow-wrap:anywhere;}")
             .arg(font, size, colour),
         QStringLiteral(".author{color:%1;font-family:%2;font-size:%3;font-weight:normal;"
                        "float:right;%4}")

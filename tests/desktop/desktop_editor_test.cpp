@@ -2,6 +2,9 @@
 // pages, the calculator pick, the margins, and the project save and reopen.
 #include "../server/comentarios/server_page_fixture.h"
 #include "desktop/desktop_editor.h"
+#include "desktop/desktop_site.h"
+#include "server/messenger/messenger_editor.h"
+#include "server/messenger/messenger_page.h"
 #include "formkit/widgets.h"
 #include "shell/font_picker.h"
 #include "support/doubles.h"
@@ -10,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -350,13 +354,93 @@ TEST_F(DesktopEditorTest, TheSaveLeavesOutWhatTheLinkedPagesUsersStoredAndTheirU
     writeFile(messenger + QStringLiteral("/plexonWorkFiles/chat_0a1b/mensaxes.xml"), "<posts/>");
     writeFile(messenger + QStringLiteral("/plexonWorkFiles/chat_0a1b/index.php"), "<?php ?>");
     writeFile(messenger + QStringLiteral("/plexonWorkFiles/avatars/avatar_ana.jpg"), "x");
+    writeFile(messenger + QStringLiteral("/plexonWorkFiles/media/ana_1.pdf"), "x");
+    writeFile(messenger + QStringLiteral("/plexonWorkFiles/media/messengercfg.xml"), "x");
     writeUsersFolder(messenger + QStringLiteral("/aula"));
     field<formkit::DirectoryEdit>("DirectorioMessenger")->setText(messenger);
     ASSERT_EQ(folderText("DirectorioMessenger"), messenger);
+    // The file exchange: a pupil's file goes, its work folder's deny rule stays.
+    const QString exchange = pageFolder(QStringLiteral("troca"), QStringLiteral("index.php"),
+                                        "<?php\n//XestorArquivos\n");
+    writeFile(exchange + QStringLiteral("/plexonWorkFiles/.htaccess"), "Require all denied");
+    writeFile(exchange + QStringLiteral("/plexonWorkFiles/t_1/t_1_Alumnado/Ana/diario.txt"), "x");
+    field<formkit::DirectoryEdit>("DirectorioXestor")->setText(exchange);
     EXPECT_EQ(desktop::ListProjectMedia(*m_editor).names,
-              QStringList({"FolMes/chat/index.php", "FolMes/chat/php/cfg.php",
+              QStringList({"FolXes/troca/index.php", "FolXes/troca/plexonWorkFiles/.htaccess",
+                           "FolMes/chat/index.php", "FolMes/chat/php/cfg.php",
                            "FolMes/chat/plexonWorkFiles/chat_0a1b/index.php",
                            "FolMes/chat/plexonWorkFiles/index.php"}));
+}
+
+// A desktop published from a saved and reopened project is the one published from the linked
+// pages themselves: every guard and deny rule of the messenger's work folders, its default
+// avatars and its notices reach the project, what its users stored does not.
+TEST_F(DesktopEditorTest, ADesktopPublishedFromItsReopenedProjectKeepsTheMessengersDenyRules)
+{
+    newDesktop(true);
+    const QString site = useUsersFolder();
+    std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(site);
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(QStringLiteral("pages")));
+    page->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("mese"));
+    page->find<QLineEdit>(QStringLiteral("txt1"))->setText(QStringLiteral("Pechado"));
+    {
+        testsupport::DialogScript script;
+        server::messenger::GeneratePages(*page, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    }
+    const QString messenger = outside(QStringLiteral("pages/mese"));
+    QStringList published;
+    for (const QString &file : servertest::filesBelow(messenger))
+        if (!file.startsWith(QLatin1String("aula/")))
+            published << file;
+    const QStringList guards = published.filter(QRegularExpression(QStringLiteral("^plexonWorkFiles/(.*/)?\\.htaccess$")));
+    ASSERT_EQ(guards.size(), 4) << guards.join(' ').toStdString();
+    ASSERT_EQ(published.filter(QRegularExpression(QStringLiteral("^plexonWorkFiles/avatars/g?avatar\\.png$"))).size(), 2);
+    // The page in use: posts, a pupil's avatar and attachment.
+    const QString settings = published.filter(QStringLiteral("/messengercfg.xml")).value(0);
+    ASSERT_FALSE(settings.isEmpty());
+    const QString data = messenger + QLatin1Char('/') + QFileInfo(settings).path();
+    writeFile(data + QStringLiteral("/mese.xml"), "<mensa><item><text>Ola</text></item></mensa>");
+    writeFile(messenger + QStringLiteral("/plexonWorkFiles/avatars/avatar_Ana.jpg"), "x");
+    writeFile(messenger + QStringLiteral("/plexonWorkFiles/media/Ana_20260101090000.pdf"), "x");
+
+    field<formkit::DirectoryEdit>("DirectorioMessenger")->setText(messenger);
+    field<QCheckBox>("haiMensaxes")->setChecked(true);
+    const QString path = outside(QStringLiteral("desk.plx"));
+    for (int round = 0; round < 2; ++round) {
+        {
+            // The second save goes to the reopened project's own file.
+            testsupport::DialogScript script;
+            if (round == 0)
+                script->answerFile(path, QStringLiteral("Gravar"));
+            QFile::remove(path);
+            desktop::SaveProjectMedia(*m_editor, QString());
+        }
+        closeEditor();
+        {
+            testsupport::DialogScript script;
+            project::OpenProject(path);
+        }
+        ASSERT_TRUE(m_editor);
+        const QString unpacked = m_program.file(QStringLiteral("Temp/desk/FolMes/mese"));
+        ASSERT_EQ(folderText("DirectorioMessenger"), unpacked);
+        EXPECT_EQ(servertest::filesBelow(unpacked), published) << "round " << round;
+    }
+
+    setText("DirectorioGardar", outside(QStringLiteral("pub")));
+    setText("Iniciais", QStringLiteral("clase"));
+    {
+        testsupport::DialogScript script;
+        desktop::GeneratePages(*m_editor, shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    }
+    const QString copy = outside(QStringLiteral("pub/clase/mese/"));
+    for (const QString &guard : guards)
+        EXPECT_TRUE(servertest::readText(copy + guard).contains(QStringLiteral("Require all denied"))) << guard.toStdString();
+    for (const char *avatar : {"avatar.png", "gavatar.png"})
+        EXPECT_TRUE(QFileInfo(copy + QStringLiteral("plexonWorkFiles/avatars/") + QLatin1String(avatar)).isFile()) << avatar;
+    EXPECT_TRUE(servertest::readText(copy + settings).contains(QStringLiteral("Pechado")));
 }
 
 TEST_F(DesktopEditorTest, ASavedDesktopReopensUnchangedWithItsLinksInTheProject)

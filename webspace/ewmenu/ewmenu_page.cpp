@@ -6,6 +6,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_head.h"
+#include "pagekit/page_text.h"
 #include "shell/control_table.h"
 #include "shell/escaping.h"
 #include "shell/folders.h"
@@ -70,11 +71,11 @@ QString OnclickText(const QString &address)
         .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
 }
 
-// An attribute's value (titles, sources) that must stay inside its quotes.
+// An author text or a path as the page shows it, in an element or an
+// attribute: "<" and "&" shown as typed, no quote ends the attribute.
 QString AttributeText(const QString &value)
 {
-    QString out = shell::HtmlEntities(value);
-    return out.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return pagekit::XmlText(value);
 }
 
 struct Row
@@ -123,7 +124,7 @@ void appendHead(const TEWmenuW &editor, bool dialogs, QStringList &lines)
     const bool tree = checked(editor, "AmosaMenu");
     lines << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<!--Created by Plexon-->")
           << QStringLiteral("<!--PlexonEWMenu-->") << pagekit::HtmlLangLine()
-          << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + shell::HtmlEntities(text(editor, "EditTitulo"))
+          << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + AttributeText(text(editor, "EditTitulo"))
                  + QStringLiteral("</title><link rel=\"icon\" type=\"image/png\" href=\"css/plexonIcon.png\">")
           << QStringLiteral("<!--INICSS-->")
           << QStringLiteral("<link type=\"text/css\" href=\"css/normalize.css\" rel=\"stylesheet\" />")
@@ -189,7 +190,7 @@ void appendTree(const TEWmenuW &editor, bool login, int &tab, QStringList &lines
     for (int node = 0; node < count; ++node) {
         const QTreeWidgetItem *item = TEWmenuW::ItemAt(tree, node);
         const int r = rowOf(node);
-        const QString label = shell::HtmlEntities(data.cell(LabelColumn, r));
+        const QString label = AttributeText(data.cell(LabelColumn, r));
         const Row row = readRow(data, r);
         const QString address = rowAddress(row, r, false, LinkUse::Tree, login);
         const bool parent = item->childCount() > 0;
@@ -207,22 +208,17 @@ void appendTree(const TEWmenuW &editor, bool login, int &tab, QStringList &lines
                       << QStringLiteral("<ul>");
                 lastSub = nullptr;
                 open = true;
-            } else if (row.target == QLatin1String("3")) {
-                lines << QStringLiteral("<li><a tabindex=\"-1\" href=\"#\"onclick=\"javascript:abreDialog('#dialog%1')\">%2</a></li>")
-                             .arg(r)
-                             .arg(label);
-            } else if (row.target == QLatin1String("2")) {
-                lines << QStringLiteral("<a tabindex=\"%1\" href=\"#\" onclick=\"javascript:cargar('%2')\"%3 id=\"flat%4\">%5</a>")
-                             .arg(tab++)
-                             .arg(OnclickText(address), FgButton)
-                             .arg(node)
-                             .arg(label);
+            } else if (row.target == QLatin1String("2") || row.target == QLatin1String("3")) {
+                // A dialog entry is a button of the bar like the others: as a
+                // list item outside any list it fell under the bar and the frame.
+                const QString action = row.target == QLatin1String("2")
+                                           ? QStringLiteral("javascript:cargar('%1')").arg(OnclickText(address))
+                                           : QStringLiteral("javascript:abreDialog('#dialog%1')").arg(r);
+                lines << QStringLiteral("<a tabindex=\"%1\" href=\"#\" onclick=\"%2\"%3 id=\"flat%4\">%5</a>")
+                             .arg(QString::number(tab++), action, FgButton, QString::number(node), label);
             } else {
                 lines << QStringLiteral("<a tabindex=\"%1\" href=\"#\"onclick=\"%2\"%3 id=\"flat%4\">%5</a>")
-                             .arg(tab++)
-                             .arg(windowOpen(row, address), FgButton)
-                             .arg(node)
-                             .arg(label);
+                             .arg(QString::number(tab++), windowOpen(row, address), FgButton, QString::number(node), label);
             }
             continue;
         }
@@ -295,7 +291,7 @@ void appendFooter(const TEWmenuW &editor, QStringList &lines)
                           AttributeText(text(editor, "txtPlus")));
     if (full || zoom)
         lines << QStringLiteral("</div>");
-    lines << QStringLiteral("  <div id=\"peText\">") + shell::HtmlEntities(text(editor, "Edit7")) + QStringLiteral("</div>")
+    lines << QStringLiteral("  <div id=\"peText\">") + AttributeText(text(editor, "Edit7")) + QStringLiteral("</div>")
           << QStringLiteral("</footer>");
 }
 
@@ -325,18 +321,18 @@ void appendGraphic(const TEWmenuW &editor, bool login, int &tab, QStringList &li
         const QString title = AttributeText(grid.cell(GLabel, i));
         const QString icon = AttributeText(shell::FileNamePart(grid.cell(GIcon, i)));
         const QString address = rowAddress(row, i, true, LinkUse::Graphic, login);
-        QString opening;
-        if (row.target == QLatin1String("2") || row.target == QLatin1String("3")) {
-            const QString action = row.target == QLatin1String("2")
-                                       ? QStringLiteral("javascript:cargar('%1')").arg(OnclickText(address))
-                                       : QStringLiteral("javascript:abreDialog('#dialogG%1')").arg(i);
-            opening = stack ? QStringLiteral("<li><a tabindex=\"-1\" id=\"b%1\" tabindex=\"%2\" href=\"#\" onclick=\"%3\">").arg(i).arg(tab).arg(action)
-                            : QStringLiteral("<li><a tabindex=\"-1\" class=\"%1\" tabindex=\"%2\" href=\"#\" onclick=\"%3\">").arg(itemClass).arg(tab).arg(action);
-            ++tab;
-        } else {
-            opening = stack ? QStringLiteral("<li><a tabindex=\"-1\" id=\"b%1\" href=\"#\" onclick=\"%2\">").arg(i).arg(windowOpen(row, address))
-                            : QStringLiteral("<li><a tabindex=\"-1\" class=\"%1\" href=\"#\"onclick=\"%2\">").arg(itemClass, windowOpen(row, address));
-        }
+        QString action;
+        if (row.target == QLatin1String("2"))
+            action = QStringLiteral("javascript:cargar('%1')").arg(OnclickText(address));
+        else if (row.target == QLatin1String("3"))
+            action = QStringLiteral("javascript:abreDialog('#dialogG%1')").arg(i);
+        else
+            action = windowOpen(row, address);
+        // One tab index, continuing the bar's count: a second attribute is
+        // dropped by the browser, and "-1" would keep the keyboard out.
+        const QString opening = stack ? QStringLiteral("<li><a tabindex=\"%1\" id=\"b%2\" href=\"#\" onclick=\"%3\">").arg(tab).arg(i).arg(action)
+                                      : QStringLiteral("<li><a tabindex=\"%1\" class=\"%2\" href=\"#\" onclick=\"%3\">").arg(tab).arg(itemClass, action);
+        ++tab;
         if (stack)
             lines << opening + QStringLiteral("<span>%1</span> <img src=\"menuFiles/%2\" alt=\"%1\" /></a></li>").arg(title, icon);
         else
@@ -404,8 +400,8 @@ QStringList IndexPageLines(const TEWmenuW &editor, const QString &mode)
     lines << QStringLiteral("<div id=\"contedorTotal\">") << QString();
     if (checked(editor, "AmosaCabeceira"))
         lines << QStringLiteral("<header id=\"cabeceira\">")
-              << QStringLiteral("     <div id=\"titulo\">") + shell::HtmlEntities(text(editor, "Tit")) + QStringLiteral("</div>")
-              << QStringLiteral("     <div id=\"subtitulo\">") + shell::HtmlEntities(text(editor, "Subtit")) + QStringLiteral("</div>")
+              << QStringLiteral("     <div id=\"titulo\">") + AttributeText(text(editor, "Tit")) + QStringLiteral("</div>")
+              << QStringLiteral("     <div id=\"subtitulo\">") + AttributeText(text(editor, "Subtit")) + QStringLiteral("</div>")
               << QStringLiteral("</header>");
     lines << QString();
     int tab = 1;

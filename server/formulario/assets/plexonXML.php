@@ -94,17 +94,11 @@ function plx_root_name($user)
         && stripos($user, 'xml') !== 0 ? $user : 'user';
 }
 
-// A login name that can name an answer document: never a hidden file's name ("..", ".lock").
-function plx_answer_login($user)
-{
-    return plx_valid_login($user) && $user[0] !== '.';
-}
-
 // The answer document of a login name, or null for a name that is not one.
 function plx_answer_file($user)
 {
     global $folderN;
-    if (!plx_answer_login($user)) return null;
+    if (!plx_file_login($user)) return null;
     return rtrim($folderN, '/') . '/' . $user . '.xml';
 }
 
@@ -230,7 +224,7 @@ if ($action === 'new') {
 if ($action === 'getUser' || $action === 'getUserData') {
     if ($action === 'getUserData' && !plx_reviewer()) plx_error();
     $user = $action === 'getUser' ? $slogin_Username : plx_post('nameUser');
-    if (!plx_answer_login($user)) plx_error();
+    if (!plx_file_login($user)) plx_error();
     $values = plx_read_answers($user);
     $answer = ['tiUser' => $values === null ? '0' : '1'];
     if ($values !== null) $answer = $answer + $values;

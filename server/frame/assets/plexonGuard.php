@@ -129,6 +129,12 @@ function plx_valid_login($name)
     return is_string($name) && preg_match('/^[A-Za-z0-9_.@-]{1,32}$/', $name) === 1;
 }
 
+// A login name that can name a user's file: never a hidden file's name ("..", ".htaccess").
+function plx_file_login($name)
+{
+    return plx_valid_login($name) && $name[0] !== '.';
+}
+
 function plx_user_exists($name)
 {
     global $slogin_user;

@@ -59,7 +59,7 @@ case 'logout':
     break;
 
 case 'new':
-    $owner = plx_post('type') === '0' ? plx_wall_me() : plx_wall_owner(plx_post('nameUser'));
+    $owner = plx_post('type') === '0' ? plx_wall_me() : plx_wall_owner(plx_post('nameUser'), true);
     $values = plx_photo_values(null);
     if ($values === null || plx_wall_file($owner) === '') {
         plx_json(['status' => 'Error']);

@@ -54,7 +54,7 @@ case 'logout':
     break;
 
 case 'new':
-    $owner = plx_post('type') === '0' ? plx_wall_me() : plx_wall_owner(plx_post('nameUser'));
+    $owner = plx_post('type') === '0' ? plx_wall_me() : plx_wall_owner(plx_post('nameUser'), true);
     $texts = plx_note_texts(plx_post('tit'), plx_post('des'));
     if ($texts === null || trim($texts[0]) === '' || plx_wall_file($owner) === '') {
         plx_json(['status' => 'Error']);

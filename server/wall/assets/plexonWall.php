@@ -37,18 +37,22 @@ function plx_wall_type($user)
 }
 
 // Whose file a request acts on: a teacher's request may name a user; anybody else's names the
-// session user, whatever it sends. A name is a login name, never a path.
-function plx_wall_owner($named)
+// session user, whatever it sends. A teacher adds ($adds) only for a login of the users site;
+// reading, changing or removing also reaches a file the folder holds of a user since removed.
+// '' for any other name: a name is a login, never a path or a file of the folder's own.
+function plx_wall_owner($named, $adds = false)
 {
     $me = plx_wall_me();
-    if ($named !== '' && plx_wall_is_teacher($me)) return plx_valid_login($named) ? $named : '';
-    return $me;
+    if ($named === '' || !plx_wall_is_teacher($me)) return $me;
+    if (plx_user_exists($named)) return $named;
+    $path = $adds ? '' : plx_wall_file($named);
+    return $path !== '' && is_file($path) ? $named : '';
 }
 
 // The user's file, or '' for a name that names no file of the folder.
 function plx_wall_file($user)
 {
-    return plx_valid_login($user) ? plx_wall_folder() . $user . '.xml' : '';
+    return plx_file_login($user) ? plx_wall_folder() . $user . '.xml' : '';
 }
 
 // The users' files of the folder, sorted by name: login names with ".xml" and nothing else.
@@ -56,7 +60,7 @@ function plx_wall_files()
 {
     $files = [];
     foreach (scandir(plx_wall_folder()) ?: [] as $file)
-        if (substr($file, -4) === '.xml' && plx_valid_login(substr($file, 0, -4))) $files[] = $file;
+        if (substr($file, -4) === '.xml' && plx_file_login(substr($file, 0, -4))) $files[] = $file;
     sort($files, SORT_STRING);
     return $files;
 }
@@ -198,7 +202,7 @@ function plx_wall_shared_action($action)
 {
     switch ($action) {
     case 'canSave':
-        $owner = plx_post('type') === '0' ? plx_wall_me() : plx_wall_owner(plx_post('nameUser'));
+        $owner = plx_post('type') === '0' ? plx_wall_me() : plx_wall_owner(plx_post('nameUser'), true);
         $lock = plx_lock(plx_wall_folder(), false);
         $room = $owner === '' ? 'Error' : plx_wall_room($owner);
         plx_unlock($lock);

@@ -90,6 +90,20 @@ test('forged pictures and comments, foreign origins and GETs change nothing', { 
     assert.deepEqual(php.problems().filter((line) => !/POST Content-Length of \d+ bytes exceeds the limit/.test(line)), []);
 });
 
+test('a teacher adds photos only for users of the site', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    for (const nameUser of ['.', '..', '.htaccess', 'index', 'fotos', 'nadie', '../Ana']) {
+        assert.deepEqual(await answer(luis, { action: 'canSave', type: '1', nameUser }), { status: 'No' }, nameUser);
+        assert.deepEqual(await answer(luis, photo('Falsa', { type: '1', nameUser })), { status: 'Error' }, nameUser);
+    }
+    assert.deepEqual(data.files(), ['fotos.xml']);
+    assert.deepEqual(await answer(luis, photo('Para Ana', { type: '1', nameUser: 'Ana' })), { status: 'Ok' });
+    assert.deepEqual((await wall(new Client(php.origin))).map((p) => [p.usu, p.tit]), [['Ana', 'Para Ana']]);
+    assert.deepEqual(php.problems(), []);
+});
+
 test('the limits hold and thirty pupils posting at once all land', { skip }, async () => {
     const { root, php } = await serveSites();
     const ana = await loggedIn(php, 'Ana', 'an4pass', 'pouco');

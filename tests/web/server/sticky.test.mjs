@@ -3,6 +3,8 @@
 // answers visitors with the login page, and forged or foreign requests change nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { Client, isLoginForm, onApache } from './common.mjs';
 import { serveSites, skip, site, loggedIn, ask, answer, note, wall, dataFolder, reader } from './sticky_site.mjs';
 
@@ -56,6 +58,33 @@ test('a pupil pins notes; others read them; a teacher edits and deletes them', {
     const index = await answer(luis, { action: 'indexUsers' });
     assert.deepEqual(Object.values(index).map(([entry]) => entry), ['Ana.xml', 'berto.xml', 'index.php', 'muro.xml']);
     assert.equal(Object.values(index)[0][1], 'Ana Díaz');
+    assert.deepEqual(php.problems(), []);
+});
+
+// Names a teacher's request may send that are no login of the users site: none may become a
+// file of the data folder or an author on the wall.
+const notUsers = ['.', '..', '.htaccess', '.lock', 'index', 'muro', 'nadie', '../Ana', 'Ana/x', ''.padEnd(33, 'a')];
+
+test('a teacher adds notes only for users of the site', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    for (const nameUser of notUsers) {
+        assert.deepEqual(await answer(luis, { action: 'canSave', type: '1', nameUser }), { status: 'No' }, nameUser);
+        assert.deepEqual(await answer(luis, note('Falsa', { type: '1', nameUser })), { status: 'Error' }, nameUser);
+    }
+    assert.deepEqual(fs.readdirSync(data.folder).filter((f) => !f.startsWith('.lock')).sort(),
+                     ['.htaccess', 'index.php', 'muro.xml']);
+    assert.deepEqual(await wall(new Client(php.origin)), []);
+    assert.deepEqual(await answer(luis, note('Para Ana', { type: '1', nameUser: 'Ana' })), { status: 'Ok' });
+    assert.deepEqual((await wall(luis)).map((n) => [n.usu, n.tit]), [['Ana', 'Para Ana']]);
+
+    // The file of a user since removed from the users site can still be read and removed, not added to.
+    fs.writeFileSync(path.join(data.folder, 'antigo.xml'), '<notes><item><tit>Vella</tit></item></notes>');
+    assert.deepEqual(await answer(luis, note('Nova', { type: '1', nameUser: 'antigo' })), { status: 'Error' });
+    assert.deepEqual(await answer(luis, { action: 'getUserData', nameUser: 'antigo' }), { tiUser: '1', paragrafo2: '', userType: 'profe' });
+    assert.deepEqual(await answer(luis, { action: 'deleteJob', nameUser: 'antigo' }), { status: 'Ok' });
+    assert.deepEqual(data.files(), ['Ana.xml', 'muro.xml']);
     assert.deepEqual(php.problems(), []);
 });
 

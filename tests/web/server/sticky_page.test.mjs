@@ -134,6 +134,65 @@ test('Ana pins notes, berto reads them, the teacher edits and deletes them', { s
     assert.deepEqual(php.problems(), []);
 });
 
+// A word as long as a title may be (30 letters) and a longer one in the description.
+const longWord = 'Esternocleidomastoideomusculos';
+
+// Where each shown note's title and description lie against the note: the text's own box
+// (a range over it), the note's box and what the pointer hits at the title's last letter. A
+// tabs wall writes the description in the title's line.
+const textBoxes = (page) => page.$$eval('#plexonAct .note', (all) => all.filter((n) => n.offsetParent).map((n) => {
+    const box = (el) => {
+        const range = document.createRange();
+        range.selectNodeContents(el);
+        const r = range.getBoundingClientRect();
+        return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+    };
+    const title = n.querySelector('.palabra');
+    const text = title.querySelector('b') || title;
+    const last = document.createRange();
+    last.setStart(text.firstChild, text.firstChild.length - 2);
+    last.setEnd(text.firstChild, text.firstChild.length - 1);
+    const l = last.getBoundingClientRect();
+    const hit = document.elementFromPoint(l.left + l.width / 2, l.top + l.height / 2);
+    const r = n.getBoundingClientRect();
+    return { note: { left: r.left, right: r.right, top: r.top, bottom: r.bottom }, title: box(title),
+             description: box(n.querySelector('.descri') || title), lastLetterShown: !!hit && n.contains(hit) };
+}));
+
+test('a long one-word title and description wrap inside their note', { skip }, async (t) => {
+    const { php } = await serveSites();
+    for (const name of ['muro', 'temas']) {
+        const writer = await loggedIn(php, 'Ana', 'an4pass', name);
+        assert.deepEqual(await answer(writer, note(longWord, { des: longWord.repeat(2) }), { name }), { status: 'Ok' });
+        // The tabs wall is private: Ana reads it, on the tab of the title's first letter.
+        const tabs = name === 'temas';
+        const page = await wallPage(t, php, name, tabs ? 'Ana' : '', 'an4pass');
+        if (tabs) {
+            await page.evaluate(() => getJob(true));
+            await page.waitForSelector('#E_atab');
+            await clickAtItsPlace(page, '#E_atab');
+        }
+        await page.waitForSelector('#note0');
+        await checkInside(page, name);
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
+async function checkInside(page, name) {
+    const [shown] = await textBoxes(page);
+    assert.ok(shown, `${name}: the note is shown`);
+    for (const part of ['title', 'description'])
+        assert.ok(shown[part].left >= shown.note.left - 0.5 && shown[part].right <= shown.note.right + 0.5,
+                  `${name}: the ${part} ${JSON.stringify(shown[part])} lies inside its note ${JSON.stringify(shown.note)}`);
+    assert.ok(shown.title.bottom <= shown.note.bottom, `${name}: the title is not cut at the bottom`);
+    assert.ok(shown.lastLetterShown, `${name}: the title's last letter is shown in its note`);
+    const shot = path.join(buildDir, 'test-shots', `sticky-long-${name}.png`);
+    fs.mkdirSync(path.dirname(shot), { recursive: true });
+    await page.screenshot({ path: shot });
+    process.stdout.write(`# screenshot: ${shot}\n`);
+    assert.deepEqual(page.errors, []);
+}
+
 test('the limits close the dialog with their messages', { skip }, async (t) => {
     const { php } = await serveSites();
     // Ana's one note arrives from elsewhere while her dialog is open.

@@ -1,9 +1,10 @@
 // The web space "arbore" (tests/webspace/ewmenu/ewmenu_pages_test.cpp) as a pupil uses it: the
 // tree menu's drop-downs open under their buttons and lead to the word search two levels down,
 // which plays to its end in the central frame; a picture opens in a dialog of its shrunk size, a
-// file in a window of its own; labels and addresses holding both quotes work; the keyboard alone
-// reaches every entry; the zoom scales the site and its open menus; the dock at the left grows
-// under the pointer.
+// file in a window of its own; labels and addresses holding both quotes work; a dialog at the top
+// level is a button of the bar; texts with "<" and "&" show as typed; the keyboard alone reaches
+// every entry of the bar and the dock; the zoom scales the site and its open menus; the dock at
+// the left grows under the pointer.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -143,6 +144,51 @@ test('the keyboard alone opens the menus and reaches the word search', async (t)
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('.positionHelper').isVisible(), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'flat1');
+    assertNoPageErrors(page);
+});
+
+test('a dialog at the top level is a button of the bar, and texts with "<" and "&" show as typed', async (t) => {
+    const page = await openSite(t);
+    const central = await page.locator('#showIframe').boundingBox();
+    assert.equal(await page.locator('#areaMenu > li').count(), 0, 'no entry hangs as a list item below the bar');
+    const bar = await page.locator('#areaMenu > a').evaluateAll((all) => all.map((e) => {
+        const r = e.getBoundingClientRect();
+        return { id: e.id, tag: e.tagName, top: r.top, bottom: r.bottom, text: e.textContent };
+    }));
+    assert.deepEqual(bar.map((b) => `${b.tag}#${b.id}`), ['A#flat0', 'A#flat1', 'A#flat6', 'A#flat7']);
+    for (const b of bar)
+        assert.ok(Math.abs(b.top - bar[0].top) < 1 && b.bottom <= central.y, `${b.id} sits in the bar, above the frame`);
+    assert.equal(bar[3].text, 'Aviso <novo>');
+    assert.equal(await page.locator('#subtitulo').textContent(), 'Sopa de letras & <animais>');
+    assert.equal(await page.locator('#peText').textContent(), 'Pe & <paxina>');
+
+    await hit(page, page.locator('#flat7'));
+    const dialog = page.locator('.ui-dialog').filter({ visible: true });
+    await dialog.waitFor();
+    assert.equal(await dialog.locator('.ui-dialog-title').textContent(), 'Aviso <novo>');
+    await dialog.frameLocator('iframe').locator('#aviso').waitFor();
+    await page.screenshot({ path: path.join(screenshots, 'arbore_bar_dialog.png') });
+    assertNoPageErrors(page);
+});
+
+test('the keyboard reaches every button of the bar and every icon of the dock, in order', async (t) => {
+    const page = await openSite(t);
+    const reached = [];
+    for (let k = 0; k < 8; k++) {
+        await page.keyboard.press('Tab');
+        reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.querySelector('img')?.alt));
+    }
+    assert.deepEqual(reached, ['flat0', 'flat1', 'flat6', 'flat7', 'Vermello', 'Verde', 'Azul', 'Amarelo']);
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Enter');
+    await page.locator('.ui-dialog', { has: page.locator('#dialogG2') }).waitFor();
+    await page.keyboard.press('Escape');
+    await page.locator('#jqDock a').nth(1).focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await frameSource(page), 'resources/menuFiles/embedG1.htm');
+    await page.focus('#flat7');
+    await page.keyboard.press('Enter');
+    await page.locator('.ui-dialog').filter({ visible: true }).locator('.ui-dialog-title', { hasText: 'Aviso <novo>' }).waitFor();
     assertNoPageErrors(page);
 });
 

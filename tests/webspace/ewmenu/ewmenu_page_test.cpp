@@ -100,23 +100,53 @@ TEST_F(EwmenuPageTest, TheTreeMenuGivesButtonsDropDownsAndTabOrder)
     addChild("Temas", "Uno");
     addChild("Temas", "Dous");
     add("Aviso");
-    item("Web", "0", "0", "https://example.org/a%23b");
+    item("Web", "0", "0", "https://example.org/a%23b?q=%3F");
     item("Uno", "0", "2", "https://example.org/it's");
     item("Dous", "3", "1", "/home/ana/doc.pdf");
     item("Aviso", "0", "3", "https://example.org/");
     const QString text = page().join('\n');
     // Web is node 0, Temas node 1 with its children 2 and 3, Aviso node 4.
-    EXPECT_TRUE(text.contains("<a tabindex=\"1\" href=\"#\"onclick=\"window.open('https://example.org/a#b','_blank')\" class=\"fg-button"));
+    EXPECT_TRUE(text.contains("<a tabindex=\"1\" href=\"#\"onclick=\"window.open('https://example.org/a#b?q=%3F','_blank')\" class=\"fg-button fg-button-icon-right ui-widget ui-state-default ui-corner-all\" id=\"flat0\">Web</a>"));
     EXPECT_TRUE(text.contains("<a tabindex=\"2\" href=\"#search-engines1\" class=\"fg-button fg-button-icon-right ui-widget ui-state-default ui-corner-all\" id=\"flat1\"><span class=\"ui-icon ui-icon-triangle-1-s\"></span>Temas</a>\n<div id=\"search-engines1\" class=\"hidden\">\n<ul>"));
     // An apostrophe in an address cannot end the script text.
     EXPECT_TRUE(text.contains("<li><a tabindex=\"-1\" href=\"#\" onclick=\"javascript:cargar('https://example.org/it\\'s')\">Uno</a></li>"));
     EXPECT_TRUE(text.contains("onclick=\"window.open('resources/menuFiles/doc.pdf','_blank','width=600,height=400,scrollbars=NO')\">Dous</a></li>\n</ul>\n</div>"));
-    // A dialog item at the top level is a list item and takes no tab stop.
+    // A dialog item at the top level is a button of the bar and takes the next tab stop.
     const int aviso = rowOf("Aviso");
-    EXPECT_TRUE(text.contains(QStringLiteral("<li><a tabindex=\"-1\" href=\"#\"onclick=\"javascript:abreDialog('#dialog%1')\">Aviso</a></li>\n</nav>").arg(aviso)));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a tabindex=\"3\" href=\"#\" onclick=\"javascript:abreDialog('#dialog%1')\" class=\"fg-button fg-button-icon-right ui-widget ui-state-default ui-corner-all\" id=\"flat4\">Aviso</a>\n</nav>").arg(aviso)));
     EXPECT_TRUE(text.contains(QStringLiteral("<div id=\"dialog%1\" title=\"Aviso\">\n<iframe src=\"https://example.org/\"").arg(aviso)));
     EXPECT_TRUE(text.contains("src=\"js/jquery-ui.min.js\""));
-    EXPECT_FALSE(text.contains("tabindex=\"3\""));
+    EXPECT_FALSE(text.contains("tabindex=\"4\""));
+    EXPECT_FALSE(text.contains("<li><a tabindex=\"-1\" href=\"#\"onclick"));
+}
+
+TEST_F(EwmenuPageTest, AuthorTextsShowAsTyped)
+{
+    const QString typed = QStringLiteral("Sopa de letras & <animais> \"1\" 'a'");
+    const QString shown = QStringLiteral("Sopa de letras &amp; &lt;animais&gt; &quot;1&quot; &apos;a&apos;");
+    for (const char *name : {"AmosaMenu", "AmosaMenuG", "AmosaCabeceira", "AmosaPe"})
+        check(name, true);
+    for (const char *name : {"EditTitulo", "Tit", "Subtit", "Edit7"})
+        setText(name, typed);
+    add(typed);
+    add("Temas");
+    addChild("Temas", "Sub " + typed);
+    item(typed, "0", "3", "https://example.org/");
+    item("Sub " + typed, "0", "2", "https://example.org/b");
+    editor().DatosMenuG()->setCell(GLabel, 0, typed);
+    editor().DatosMenuG()->setCell(GIcon, 0, "/pics/icon.png");
+    editor().DatosMenuG()->setCell(GKind, 0, "0");
+    editor().DatosMenuG()->setCell(GTarget, 0, "3");
+    part<formkit::RadioGroup>("TipoMenuGrafico")->setItemIndex(0);
+    part<QRadioButton>("PosicionAbaixo")->setChecked(true);
+    const QString text = page().join('\n');
+    for (const QString &place : {QStringLiteral("<title>%1</title>"), QStringLiteral("<div id=\"titulo\">%1</div>"),
+                                 QStringLiteral("<div id=\"subtitulo\">%1</div>"), QStringLiteral("<div id=\"peText\">%1</div>"),
+                                 QStringLiteral("id=\"flat0\">%1</a>"), QStringLiteral("onclick=\"javascript:cargar('https://example.org/b')\">Sub %1</a>"),
+                                 QStringLiteral("<div id=\"dialog%2\" title=\"%1\">"), QStringLiteral("<div id=\"dialogG0\" title=\"%1\">"),
+                                 QStringLiteral("alt=\"%1\" title=\"%1\"/>")})
+        EXPECT_TRUE(text.contains(place.arg(shown, QString::number(rowOf(typed))))) << qPrintable(place);
+    EXPECT_FALSE(text.contains("<animais>"));
 }
 
 TEST_F(EwmenuPageTest, GraphicItemsContinueTheTabCountAndShareAddresses)
@@ -133,15 +163,21 @@ TEST_F(EwmenuPageTest, GraphicItemsContinueTheTabCountAndShareAddresses)
     };
     row(0, "Foto", "2", "2", "/pics/gato.png");
     row(1, "Mapa", "1", "3", "%3Ciframe%3E");
+    row(2, "Web", "0", "0", "https://example.org/");
     part<formkit::RadioGroup>("TipoMenuGrafico")->setItemIndex(1);
     QString text = page().join('\n');
-    EXPECT_TRUE(text.contains("<li><a tabindex=\"-1\" id=\"b0\" tabindex=\"1\" href=\"#\" onclick=\"javascript:cargar('resources/menuFiles/ima_gato.png.htm')\"><span>Foto</span> <img src=\"menuFiles/icon.png\" alt=\"Foto\" /></a></li>"));
-    EXPECT_TRUE(text.contains("id=\"b1\" tabindex=\"2\" href=\"#\" onclick=\"javascript:abreDialog('#dialogG1')\""));
+    EXPECT_TRUE(text.contains("<li><a tabindex=\"1\" id=\"b0\" href=\"#\" onclick=\"javascript:cargar('resources/menuFiles/ima_gato.png.htm')\"><span>Foto</span> <img src=\"menuFiles/icon.png\" alt=\"Foto\" /></a></li>"));
+    EXPECT_TRUE(text.contains("<li><a tabindex=\"2\" id=\"b1\" href=\"#\" onclick=\"javascript:abreDialog('#dialogG1')\""));
+    // An entry that opens a window is reached by the keyboard too.
+    EXPECT_TRUE(text.contains("<li><a tabindex=\"3\" id=\"b2\" href=\"#\" onclick=\"window.open('https://example.org/','_blank')\">"));
+    EXPECT_FALSE(text.contains("tabindex=\"-1\""));
     EXPECT_TRUE(text.contains("<div id=\"dialogG1\" title=\"Mapa\">\n<iframe src=\"resources/menuFiles/embedG1.htm\""));
     part<formkit::RadioGroup>("TipoMenuGrafico")->setItemIndex(0);
     part<QRadioButton>("PosicionAbaixo")->setChecked(true);
     text = page().join('\n');
-    EXPECT_TRUE(text.contains("<div id=\"dock\"><div class=\"dock-container\" align=\"center\">\n<li><a tabindex=\"-1\" class=\"dock-item\" tabindex=\"1\" href=\"#\" onclick=\"javascript:cargar('resources/menuFiles/ima_gato.png.htm')\"> <img src=\"menuFiles/icon.png\" alt=\"Foto\" title=\"Foto\"/></a></li>"));
+    EXPECT_TRUE(text.contains("<div id=\"dock\"><div class=\"dock-container\" align=\"center\">\n<li><a tabindex=\"1\" class=\"dock-item\" href=\"#\" onclick=\"javascript:cargar('resources/menuFiles/ima_gato.png.htm')\"> <img src=\"menuFiles/icon.png\" alt=\"Foto\" title=\"Foto\"/></a></li>"));
+    EXPECT_TRUE(text.contains("<li><a tabindex=\"3\" class=\"dock-item\" href=\"#\" onclick=\"window.open('https://example.org/','_blank')\">"));
+    EXPECT_FALSE(text.contains("tabindex=\"-1\""));
     EXPECT_TRUE(text.contains("src=\"js/jquery.jqDock.min.js\""));
 }
 

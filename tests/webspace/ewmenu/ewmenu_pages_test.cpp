@@ -3,8 +3,9 @@
 //   ewmenu/arbore        template "Mar": a three-level tree menu (an embed
 //                        holding "#", a picture in a dialog, a file, the word
 //                        search two levels down, an address whose label and
-//                        URL hold both quotes), a dock of four icons at the
-//                        left, a header, a footer with zoom and full screen,
+//                        URL hold both quotes, a dialog at the top level),
+//                        a dock of four icons at the left, a header and a
+//                        footer with "<" and "&", zoom and full screen,
 //                        and an embed as start content; saved, reopened from
 //                        the project alone and then published
 //   ewmenu/peixe         a dock of four icons along the bottom (fisheye),
@@ -159,7 +160,7 @@ TEST_F(EwmenuPagesTest, PublishesTheWebSpaces)
     space().SpeedButton22Click();
     check("AmosaCabeceira");
     setText("Tit", QStringLiteral("Aula do mar"));
-    setText("Subtit", QStringLiteral("Primeiro curso"));
+    setText("Subtit", QStringLiteral("Sopa de letras & <animais>"));
     check("AmosaMenu");
     QImage photo(640, 480, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
@@ -172,13 +173,14 @@ TEST_F(EwmenuPagesTest, PublishesTheWebSpaces)
     entry(QStringLiteral("Recursos"), QStringLiteral("Sub"));
     entry(QStringLiteral("Sub"), QStringLiteral("Xogo"), KindFolder, 2, sopa);
     entry({}, QStringLiteral("L'aula \"nova\""), KindUrl, 2, QStringLiteral("https://example.org/a.htm?l='1'&m=\"2\""));
+    entry({}, QStringLiteral("Aviso <novo>"), KindEmbed, 3, QStringLiteral("<p id=\"aviso\">Aviso</p>"), 400, 300);
     fourIcons();
     choose("TipoMenuGrafico", 0);
     check("PosicionEsquerda");
     check("AmosaPe");
     check("HaiFull");
     check("HaiLupa");
-    setText("Edit7", QStringLiteral("Pe da paxina"));
+    setText("Edit7", QStringLiteral("Pe & <paxina>"));
     check("AmosaContidoInicial");
     choose("TipoContidoIni", KindEmbed);
     setText("MemoEmbed", QStringLiteral("<p id=\"benvida\">Benvida</p>"));
@@ -198,7 +200,7 @@ TEST_F(EwmenuPagesTest, PublishesTheWebSpaces)
     saveAs(project);
     reopenAs<TEWmenuW>("ConWeb", project);
     EXPECT_EQ(labels(), tree);
-    EXPECT_EQ(labels().size(), 7);
+    EXPECT_EQ(labels().size(), 8);
     ASSERT_TRUE(publish(QStringLiteral("arbore")));
     EXPECT_TRUE(QFile::exists(Pages + "arbore/resources/sopa/sopa.htm"));
     // The footer's zoom and full-screen buttons are drawn by the button font.
