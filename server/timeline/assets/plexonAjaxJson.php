@@ -341,14 +341,14 @@ if ($action === 'all') {
     }
     $event->setAttribute('id', $id);
     $event->setAttribute('autor', $me);
-    // The widget shows the title and the comment as HTML: they are stored escaped, so that it
-    // shows them as the pupil typed them.
-    $event->setAttribute('title', htmlspecialchars($title, ENT_QUOTES, 'UTF-8'));
+    // The title and the comment are stored as the pupil typed them: the widget shows both as
+    // text (the comment with its line breaks).
+    $event->setAttribute('title', $title);
     if ($marker !== 'none') $event->setAttribute('icon', 'images/' . $marker . '-circle.png');
     if ($image !== '') $event->setAttribute('image', 'img/original/' . $image);
     if ($link !== '') $event->setAttribute('link', $link);
     if ($end[0] !== '') $event->setAttribute('color', $colour);
-    if ($comment !== '') $event->appendChild($doc->createTextNode(nl2br(htmlspecialchars($comment, ENT_QUOTES, 'UTF-8'), false)));
+    if ($comment !== '') $event->appendChild($doc->createTextNode($comment));
     $doc->documentElement->appendChild($event);
     $xml = $doc->saveXML();
     if ($xml === false || strlen($xml) > PLX_DATA_FILE_BYTES

@@ -1,5 +1,5 @@
 // The timeline's server script over HTTP: pupils keep their own dated events with pictures, the
-// data file the widget reads mirrors them with their texts escaped, teachers delete any pupil's
+// data file the widget reads mirrors them with their texts as typed, teachers delete any pupil's
 // event, and requests from anywhere else, as a link, or past the limits change nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -26,8 +26,8 @@ test('pupils add, change and delete their own events; the data file mirrors them
                    { picture: jpeg, type: 'image/pjpeg' });
     assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_1.txt', 'Ana_2.txt']);
     const xml = data.text();
-    assert.match(xml, /<event start="-500" durationEvent="true" end="100" id="Ana_0" autor="Ana" title="Romanos" color="#ff2600">Tres &amp;amp; &amp;lt;catro&amp;gt;<\/event>/);
-    assert.match(xml, /start="Mar 07 2000 09:00:00 GMT" id="Ana_1" autor="Ana" title="&amp;lt;b&amp;gt;x" icon="images\/red-circle.png" image="img\/original\/Ana_1.png"/);
+    assert.match(xml, /<event start="-500" durationEvent="true" end="100" id="Ana_0" autor="Ana" title="Romanos" color="#ff2600">Tres &amp; &lt;catro&gt;<\/event>/);
+    assert.match(xml, /start="Mar 07 2000 09:00:00 GMT" id="Ana_1" autor="Ana" title="&lt;b&gt;x" icon="images\/red-circle.png" image="img\/original\/Ana_1.png"/);
     assert.match(xml, /start="Jan 01 1800 00:00:00 GMT" id="Ana_2"/);
     // The event file keeps the text as typed.
     assert.equal(fs.readFileSync(path.join(data.folder, 'Ana_0.txt'), 'utf8').split('\n').slice(19).join('\n'),
