@@ -127,7 +127,7 @@ test('other users, foreign pages, links and oversized or hostile input change no
                    { indi: 1, picture: await picture(100, 50) });
     assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_0.png')), '1000x500');
     assert.ok(!data.text().includes('javascript'));
-    assert.deepEqual(fs.readdirSync(path.join(data.folder, 'img/original')).sort(), ['Ana_0.png', 'index.php']);
+    assert.deepEqual(fs.readdirSync(path.join(data.folder, 'img/original')).sort(), ['.htaccess', 'Ana_0.png', 'index.php']);
     // A very tall picture is stored narrower, never higher than 4000 pixels.
     await saveItem(ana, { titulo: 'Alto', ancho: '1000' }, { indi: 1, picture: await picture(10, 12000) });
     assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_0.png')), '3x4000');
