@@ -184,3 +184,23 @@ test('on Apache the event files are denied and nothing stored runs', { skip: ski
     assert.equal(shown.status, 200);
     assert.match(shown.headers.get('content-type'), /^image\/png/);
 });
+
+test('a damaged data file is kept as it is: no event changes, and the pupil is told why', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    for (let i = 0; i < 6; i++) await saveItem(ana, { titulo: `Evento ${i}`, anoI: String(2000 + i) });
+    const whole = fs.readFileSync(data.xml);
+    fs.writeFileSync(data.xml, whole.subarray(0, whole.length >> 1));
+    const damaged = fs.readFileSync(data.xml);
+    const events = data.events();
+    const refused = await saveItem(ana, { titulo: 'Novo', anoI: '1999' });
+    assert.equal(refused.status, 409);
+    assert.match(refused.text, /danado|dañado|damaged/);
+    for (const form of [{ action: 'dele', indi: '1' }, { action: 'deleteItem', author: 'Ana', item: '2' }])
+        assert.equal((await ask(ana, form)).status, 409, form.action);
+    assert.deepEqual(fs.readFileSync(data.xml), damaged);
+    assert.deepEqual(data.events(), events);
+    assert.match(php.output(), /historia_[0-9a-f]{32}\.xml is damaged/);
+    assert.deepEqual(php.problems(), []);
+});
