@@ -198,11 +198,19 @@ QString RgbText(const QString &color)
 
 const shell::TKMemoFrame *StatementFrame(const formkit::Form &form)
 {
-    for (const formkit::Component &component : form.components()) {
-        if (auto *frame = qobject_cast<const shell::TKMemoFrame *>(component.object.data()))
+    // A second frame (TKMemoFr2) holds another text of the page, which the project keeps apart
+    // as "richEdit1.rtf": it is never the statement, wherever it stands among the components.
+    const auto statement = [](const QObject *object) -> const shell::TKMemoFrame * {
+        auto *frame = qobject_cast<const shell::TKMemoFrame *>(object);
+        return frame && !qobject_cast<const shell::TKMemoFr2 *>(object) ? frame : nullptr;
+    };
+    for (const formkit::Component &component : form.components())
+        if (const shell::TKMemoFrame *frame = statement(component.object.data()))
             return frame;
-    }
-    return form.findChild<const shell::TKMemoFrame *>();
+    for (const shell::TKMemoFrame *frame : form.findChildren<const shell::TKMemoFrame *>())
+        if (statement(frame))
+            return frame;
+    return nullptr;
 }
 
 QString StatementFont(const formkit::Form &form)

@@ -716,7 +716,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     const QString work = site + QStringLiteral("plexonWorkFiles/");
     WriteDataFolderGuard(work, Marker, {});
     pagekit::WriteLines(work + QStringLiteral(".htaccess"),
-                        {QStringLiteral("<FilesMatch \"(?i)\\.(php|ini|xml|txt|db)$\">"),
+                        DataFolderRules({}) + QStringList{QStringLiteral("<FilesMatch \"(?i)\\.(php|ini|xml|txt|db)$\">"),
                          QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>"),
                          QStringLiteral("<IfModule mod_rewrite.c>"),
                          QStringLiteral("RewriteEngine On"),

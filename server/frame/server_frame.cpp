@@ -552,7 +552,7 @@ bool IsDataFolderGuard(const QString &fileName)
     return fileName == QLatin1String("index.php") || fileName == QLatin1String(".htaccess");
 }
 
-void WriteDataFolderGuard(const QString &folder, const QString &marker, const QStringList &denied)
+void WritePlaceholderPage(const QString &folder, const QString &marker)
 {
     const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QDir().mkpath(base);
@@ -561,13 +561,42 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker, const QS
                          QStringLiteral("// Created by Plexon https://") + shell::MakerHost,
                          QStringLiteral("//") + marker + QStringLiteral("-dummy php"),
                          QStringLiteral("?>")});
+}
+
+QStringList DataFolderRules(const QStringList &denied)
+{
+    // Nothing in a data folder is a script of the site, so a file that a faulty name check let
+    // through can never run: mod_php's engine is off here, no handler is left for the script
+    // extensions (wherever they stand in the name, as AddHandler matches them), and the scripts
+    // are denied outright, since with the engine off they would be sent as their source (a
+    // log kept as a PHP file that exits included).
+    QStringList rules{QStringLiteral("<IfModule mod_php.c>"), QStringLiteral("php_flag engine off"),
+                      QStringLiteral("</IfModule>"), QStringLiteral("<IfModule mod_php7.c>"),
+                      QStringLiteral("php_flag engine off"), QStringLiteral("</IfModule>"),
+                      QStringLiteral("RemoveHandler .php .php3 .php4 .php5 .php7 .php8 .phtml .phar .pht .phps"),
+                      QStringLiteral("RemoveType .php .php3 .php4 .php5 .php7 .php8 .phtml .phar .pht .phps"),
+                      QStringLiteral("<FilesMatch \"(?i)\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|"
+                                     "aspx|jsp)(\\.|$)\">"),
+                      QStringLiteral("SetHandler none"), QStringLiteral("Require all denied"),
+                      QStringLiteral("</FilesMatch>")};
+    return rules + DenyRules(denied);
+}
+
+QStringList DenyRules(const QStringList &denied)
+{
     // Case-blind: Apache's match is not, and "X.XML" is as private as "x.xml".
     if (denied.isEmpty())
-        return;
-    pagekit::WriteLines(base + QStringLiteral(".htaccess"),
-                        {QStringLiteral("<FilesMatch \"(?i)\\.(") + denied.join(QLatin1Char('|')) +
-                             QStringLiteral(")$\">"),
-                         QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")});
+        return {};
+    return {QStringLiteral("<FilesMatch \"(?i)\\.(") + denied.join(QLatin1Char('|')) +
+                QStringLiteral(")$\">"),
+            QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")};
+}
+
+void WriteDataFolderGuard(const QString &folder, const QString &marker, const QStringList &denied)
+{
+    WritePlaceholderPage(folder, marker);
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    pagekit::WriteLines(base + QStringLiteral(".htaccess"), DataFolderRules(denied));
 }
 
 QString DataFolderName(const QString &pageName)

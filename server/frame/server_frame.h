@@ -171,10 +171,18 @@ void WriteLoginFrame(const QString &phpFolder);
 void WriteSiteConstantsFile(const QString &path, const QString &usersSiteName,
                             const QString &marker, const QStringList &extraLines = {});
 
-// Placeholder index.php of a data folder (four lines, the marker followed by
-// "-dummy php") and a deny rule, in any letter case, for the extensions
-// denied (*.xml, *.txt and *.db unless the site's pages read some of them by
-// address).
+// Placeholder index.php of a folder that must not be listed: four lines, the marker followed
+// by "-dummy php".
+void WritePlaceholderPage(const QString &folder, const QString &marker);
+// The .htaccess lines of a data folder, which holds no script of the site: PHP is switched off
+// and every script file denied (the folder's own placeholder included, so Apache answers the
+// folder with a refusal), and a deny rule, in any letter case, for the extensions denied.
+QStringList DataFolderRules(const QStringList &denied);
+// The deny rule alone, for a folder of scripts that keeps data files away too.
+QStringList DenyRules(const QStringList &denied);
+// The placeholder page of a data folder and its .htaccess of DataFolderRules(denied) (*.xml,
+// *.txt and *.db unless the site's pages read some of them by address). Folders of the site's
+// own scripts, styles and libraries get WritePlaceholderPage alone.
 void WriteDataFolderGuard(const QString &folder, const QString &marker,
                           const QStringList &denied = {QStringLiteral("xml"),
                                                        QStringLiteral("txt"),

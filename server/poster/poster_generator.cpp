@@ -347,8 +347,13 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     for (const char *sub : {"php", "js", "css", "img", "plexonFiles/ui-themes", "plexonFiles/js",
                             "plexonFiles/ui"}) {
         QDir().mkpath(site + QString::fromLatin1(sub));
-        if (!QString::fromLatin1(sub).startsWith(QLatin1String("plexonFiles")))
-            writeGuard(site + QString::fromLatin1(sub));
+        if (!QString::fromLatin1(sub).startsWith(QLatin1String("plexonFiles"))) {
+            // The site's own scripts run here: a placeholder and the deny rule, PHP left on.
+            WritePlaceholderPage(site + QString::fromLatin1(sub), QStringLiteral("POSTER"));
+            pagekit::WriteLines(site + QString::fromLatin1(sub) + QStringLiteral("/.htaccess"),
+                                DenyRules({QStringLiteral("xml"), QStringLiteral("txt"),
+                                           QStringLiteral("db")}));
+        }
     }
     pagekit::CopyArrowFont(site + QStringLiteral("css/"));
     pagekit::CopyWebFonts(site + QStringLiteral("css/"),

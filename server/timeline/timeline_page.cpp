@@ -312,7 +312,9 @@ void WriteServerScript(const formkit::Form &form, const QString &site)
                   site + QStringLiteral("php/plexonAjaxJson.php"),
                   {{QStringLiteral("COMMENT_LINES"), commentLines()},
                    {QStringLiteral("COMMENT_CHARS"), QString::number(CommentChars)},
-                   {QStringLiteral("MAX_EVENTS"), num(form, "MaxPalabras")}});
+                   {QStringLiteral("MAX_EVENTS"), num(form, "MaxPalabras")},
+                   {QStringLiteral("DAMAGED"),
+                    PhpSingleQuoted(shell::UiText(QStringLiteral("MDatosDanados")))}});
 }
 
 void WriteEntryPage(const formkit::Form &form, const QString &site)
@@ -581,7 +583,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     WriteDataFolderGuard(work, QStringLiteral("TIMELINE"), {QStringLiteral("txt")});
     WriteDataFolderGuard(work + QStringLiteral("img/original"), QStringLiteral("TIMELINE"), {});
     WriteDataFolderGuard(work + QStringLiteral("img/thumbs"), QStringLiteral("TIMELINE"), {});
-    WriteDataFolderGuard(site + QStringLiteral("php"), QStringLiteral("TIMELINE"), {});
+    WritePlaceholderPage(site + QStringLiteral("php"), QStringLiteral("TIMELINE"));
     QFile::remove(site + QStringLiteral("php/cfg.php"));
     QFile::rename(site + QStringLiteral("php/index.php"), site + QStringLiteral("php/cfg.php"));
     WriteSiteConstantsFile(site + QStringLiteral("php/para.php"), UsersSiteName(form),

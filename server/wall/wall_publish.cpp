@@ -126,7 +126,7 @@ void writeDummyPages(const WallSiteRow &row, const QString &site, const QString 
     WriteDataFolderGuard(site + WorkFiles + QLatin1Char('/') + data, latin(row.dummyMarker));
     for (const QString &folder : {QStringLiteral("css"), QStringLiteral("css/fonts"),
                                   QStringLiteral("img"), QStringLiteral("js")})
-        WriteDataFolderGuard(site + folder, latin(row.dummyMarker), {});
+        WritePlaceholderPage(site + folder, latin(row.dummyMarker));
     WriteDataFolderGuard(site + WorkFiles, latin(row.dummyMarker));
 }
 

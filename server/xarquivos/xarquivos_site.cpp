@@ -499,6 +499,7 @@ QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
         {QStringLiteral("ALLOWED"), pagekit::Quoted(quotedAllowed.join(QLatin1Char(',')))},
         {QStringLiteral("Fin"), pagekit::Quoted(ui("Fin"))},
         {QStringLiteral("MPa6"), pagekit::Quoted(ui("MPa6"))},
+        {QStringLiteral("MDatosDanados"), pagekit::Quoted(ui("MDatosDanados"))},
         {QStringLiteral("Gravando"), pagekit::Quoted(ui("Gravando"))},
         {QStringLiteral("GardarComo"), pagekit::Quoted(ui("GardarComo"))},
         {QStringLiteral("Comentario"), pagekit::Quoted(ui("Comentario"))},
@@ -602,21 +603,18 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
                             "js", "php"})
         QDir().mkpath(site + QString::fromLatin1(sub));
     for (const char *sub : {"plexonFiles", "css", "ima", "js", "php"})
-        WriteDataFolderGuard(site + QString::fromLatin1(sub), marker, {});
+        WritePlaceholderPage(site + QString::fromLatin1(sub), marker);
     shell::ShowProgress(form, 60);
-    // Nothing stored in the work folders runs or is taken for a page: scripts are denied (and
-    // not run where the PHP module reads this file), every answer says its type is final and a
-    // drawing or text shown on its own runs in a sandbox; the index and the logs are never served.
+    // Nothing stored in the work folders runs or is taken for a page: besides what every data
+    // folder has (no PHP), pages are denied, every answer says its type is final and a drawing
+    // or text shown on its own runs in a sandbox; the index and the logs are never served.
     pagekit::WriteLines(
         site + QStringLiteral("plexonWorkFiles/.htaccess"),
-        {QStringLiteral("<FilesMatch \"(?i)(\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|aspx|jsp"
+        DataFolderRules({}) + QStringList{
+         QStringLiteral("<FilesMatch \"(?i)(\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|aspx|jsp"
                         "|xml|log|lock|html?|xhtml)(\\..*)?$|^\\.)\">"),
          QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>"),
          QStringLiteral("Options -Indexes -ExecCGI"),
-         QStringLiteral("RemoveHandler .php .phtml .phar .pht .phps"),
-         QStringLiteral("<IfModule mod_php.c>"), QStringLiteral("php_flag engine off"),
-         QStringLiteral("</IfModule>"), QStringLiteral("<IfModule mod_php7.c>"),
-         QStringLiteral("php_flag engine off"), QStringLiteral("</IfModule>"),
          QStringLiteral("<IfModule mod_headers.c>"),
          QStringLiteral("Header set X-Content-Type-Options \"nosniff\""),
          QStringLiteral("<FilesMatch \"(?i)\\.(svg|xml|txt|text)$\">"),

@@ -165,7 +165,8 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
     }
     const QString tool = out(QStringLiteral("pub/clase/troca.1/"));
 
-    // No stored file, record or log; the kinds' folders there, empty but for their placeholders.
+    // No stored file, record or log; the kinds' folders there, empty but for their placeholders
+    // and their rules.
     QStringList copied;
     for (QDirIterator it(tool + QStringLiteral("plexonWorkFiles"), QDir::Files | QDir::Hidden,
                          QDirIterator::Subdirectories);
@@ -176,9 +177,13 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
     EXPECT_EQ(copied,
               QStringList({QStringLiteral("plexonWorkFiles/.htaccess"),
                            QStringLiteral("plexonWorkFiles/index.php"),
+                           QStringLiteral("plexonWorkFiles/") + w + QStringLiteral("/.htaccess"),
                            QStringLiteral("plexonWorkFiles/") + w + QStringLiteral("/index.php"),
+                           kinds + QStringLiteral("_Alumnado/.htaccess"),
                            kinds + QStringLiteral("_Alumnado/index.php"),
+                           kinds + QStringLiteral("_Profesorado/.htaccess"),
                            kinds + QStringLiteral("_Profesorado/index.php"),
+                           kinds + QStringLiteral("_Shared/.htaccess"),
                            kinds + QStringLiteral("_Shared/index.php")}));
     EXPECT_FALSE(QFileInfo::exists(tool + QStringLiteral("aula.2")));
     EXPECT_TRUE(QFileInfo(tool + QStringLiteral("js/plexonFileManager.js")).isFile());

@@ -84,9 +84,28 @@ function plx_unlock($handle)
     fclose($handle);
 }
 
-// Writes through a temporary file so that a reader never sees half a file.
+// A data file that is there but no longer reads as XML (cut short by a full disk or a crash,
+// changed by hand). What it holds can still be recovered by hand, so it is never replaced: a
+// write over it is refused, the server's log says so, and the file stays byte for byte.
+function plx_damaged_xml($path)
+{
+    if (!is_file($path) || (int) @filesize($path) === 0) return false;
+    $doc = new DOMDocument('1.0', 'UTF-8');
+    $previous = libxml_use_internal_errors(true);
+    $ok = $doc->load($path, LIBXML_NONET | LIBXML_PARSEHUGE);
+    libxml_clear_errors();
+    libxml_use_internal_errors($previous);
+    if ($ok && $doc->documentElement !== null) return false;
+    error_log('Plexon: ' . $path . ' is damaged (it no longer reads as XML): it is kept as it is and no '
+              . 'change is written over it');
+    return true;
+}
+
+// Writes through a temporary file so that a reader never sees half a file; false when the file
+// could not be written or the one there is damaged (plx_damaged_xml).
 function plx_save_xml(DOMDocument $doc, $path)
 {
+    if (plx_damaged_xml($path)) return false;
     $temporary = $path . '.' . bin2hex(random_bytes(6)) . '.tmp';
     if ($doc->save($temporary) === false) return false;
     if (!@rename($temporary, $path)) {

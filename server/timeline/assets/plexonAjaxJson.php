@@ -21,6 +21,8 @@ define('PLX_COMMENT_CHARS', {{COMMENT_CHARS}});
 define('PLX_PICTURE_BYTES', 8000000);
 define('PLX_DATA_FILE_BYTES', 4000000);
 define('PLX_MAX_EVENTS', {{MAX_EVENTS}});
+// The answer to a change while the data file is damaged: it is kept, and nothing changes.
+define('PLX_DAMAGED_TEXT', '{{DAMAGED}}');
 
 $datos_directory = __DIR__ . '/../plexonWorkFiles/' . xmlName . '/';
 $orig_directory = $datos_directory . 'img/original/';
@@ -205,8 +207,16 @@ $isPost = ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST';
 $action = $asked && $isPost ? plx_post('action') : '';
 $queryAction = $asked && $isPost && isset($_GET['action']) && is_string($_GET['action']) ? $_GET['action'] : '';
 if ($action !== '' || $queryAction !== '') {
-    if (in_array($action, ['deleteItem', 'dele'], true) || $queryAction === 'saveItem')
+    if (in_array($action, ['deleteItem', 'dele'], true) || $queryAction === 'saveItem') {
         plx_require_same_origin();
+        // Events live in their own files and in the data file; neither changes while the data
+        // file is damaged, so that no event is left out of it or kept in it after it is gone.
+        if (plx_damaged_xml($xml_file)) {
+            http_response_code(409);
+            plx_text(PLX_DAMAGED_TEXT);
+            exit;
+        }
+    }
 }
 
 if ($action === 'all') {
@@ -341,14 +351,14 @@ if ($action === 'all') {
     }
     $event->setAttribute('id', $id);
     $event->setAttribute('autor', $me);
-    // The widget shows the title and the comment as HTML: they are stored escaped, so that it
-    // shows them as the pupil typed them.
-    $event->setAttribute('title', htmlspecialchars($title, ENT_QUOTES, 'UTF-8'));
+    // The title and the comment are stored as the pupil typed them: the widget shows both as
+    // text (the comment with its line breaks).
+    $event->setAttribute('title', $title);
     if ($marker !== 'none') $event->setAttribute('icon', 'images/' . $marker . '-circle.png');
     if ($image !== '') $event->setAttribute('image', 'img/original/' . $image);
     if ($link !== '') $event->setAttribute('link', $link);
     if ($end[0] !== '') $event->setAttribute('color', $colour);
-    if ($comment !== '') $event->appendChild($doc->createTextNode(nl2br(htmlspecialchars($comment, ENT_QUOTES, 'UTF-8'), false)));
+    if ($comment !== '') $event->appendChild($doc->createTextNode($comment));
     $doc->documentElement->appendChild($event);
     $xml = $doc->saveXML();
     if ($xml === false || strlen($xml) > PLX_DATA_FILE_BYTES

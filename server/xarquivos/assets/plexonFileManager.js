@@ -15,7 +15,7 @@ var xaTexts = {
     Archivo: {{Archivo}}, Edit34: {{Edit34}}, editRename: {{editRename}}, newName: {{newName}},
     newNameM: {{newNameM}}, mover_ti: {{mover_ti}}, mover_na: {{mover_na}}, mover_to: {{mover_to}},
     t_copy: {{t_copy}}, mover_na1: {{mover_na1}}, borrarText1: {{borrarText1}}, borrarPregunta: {{borrarPregunta}},
-    Fin: {{Fin}}, MPa6: {{MPa6}}, PalabraCancelar: {{PalabraCancelar}},
+    Fin: {{Fin}}, MPa6: {{MPa6}}, MDatosDanados: {{MDatosDanados}}, PalabraCancelar: {{PalabraCancelar}},
     txtGravadora: {{txtGravadora}}, txtEscoller: {{txtEscoller}}, txtVideo: {{txtVideo}}, txtAudio: {{txtAudio}},
     txtScreen: {{txtScreen}}, txtEscoller1: {{txtEscoller1}}, txtEscoller2: {{txtEscoller2}}, txtConect: {{txtConect}},
     Gravando: {{Gravando}}, GardarComo: {{GardarComo}}, Comentario: {{Comentario}}, Gravado: {{Gravado}}
@@ -35,8 +35,14 @@ function xaPost(data, done, async) {
                     complete: function (request) {
                         var reply = null;
                         try { reply = request.responseText ? JSON.parse(request.responseText) : null; } catch (e) { reply = null; }
+                        if (reply && reply.damaged) xaDamaged();
                         if (done) done(reply);
                     } });
+}
+
+// The server kept a damaged index and changed nothing.
+function xaDamaged() {
+    openDialog(xaText('span', $('<p>').html(xaTexts.MDatosDanados).text(), { id: 'xaDamaged' }), '');
 }
 
 $(document).ready(function() {
@@ -298,6 +304,7 @@ function upLoad(kind) {
 }
 
 function loadUploadForm(kind, folder) {
+    var damaged = false;
     extraObj = $('#mulitplefileuploader').uploadFile({
         url: 'php/upload.php?fType=' + kind + '&fol=' + encodeURIComponent(folder),
         fileName: 'myfile',
@@ -325,11 +332,21 @@ function loadUploadForm(kind, folder) {
         },
         autoSubmit: false,
         afterUploadAll: function () {
+            if (damaged) {
+                $('#status').css('color', 'red').text($('<p>').html(xaTexts.MDatosDanados).text());
+                return;
+            }
             $('#status').text($('<p>').html(xaTexts.Fin).text());
             reloadTab(kind);
             closeDialog();
         },
         onSuccess: function (files, data, xhr, pd) {
+            var reply = data;
+            try { if (typeof reply === 'string') reply = JSON.parse(reply); } catch (e) { reply = null; }
+            if (reply && reply.damaged) {
+                damaged = true;
+                return;
+            }
             // Each file sent is indexed with the comment typed in its own box.
             var comment = pd && pd.statusbar ? pd.statusbar.find('.coments').val() : '';
             for (var i = 0; i < files.length; i++)

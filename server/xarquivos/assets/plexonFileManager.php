@@ -14,6 +14,11 @@ if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && plx_get('action') === 'downl
 plx_require_same_origin();
 if (!plx_valid_login(xa_user())) exit;
 $roots = xa_roots();
+if (in_array($action, ['deleteDir', 'addXml', 'renameFile', 'deleteFile', 'moveFile', 'copyFile'], true)
+    && xa_index_damaged()) {
+    plx_json(['status' => 'f', 'damaged' => true]);
+    exit;
+}
 
 function xa_locked($change)
 {

@@ -272,6 +272,13 @@ function xa_index_load()
     return $doc;
 }
 
+// While the index is damaged no file is stored, renamed, moved, copied or deleted, so that none
+// changes without its entry; the page says why.
+function xa_index_damaged()
+{
+    return plx_damaged_xml(xa_index_file());
+}
+
 function xa_index_save(DOMDocument $doc)
 {
     return plx_save_xml($doc, xa_index_file());

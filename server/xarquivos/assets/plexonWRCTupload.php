@@ -15,7 +15,7 @@ $dir = plx_post('dir');
 $relative = ltrim($dir, '/');
 $folder = xa_real(xa_page_path($roots['1']) . $relative);
 if ($folder === null || !is_dir($folder) || xa_inside($folder, ['1' => $roots['1']], false) !== '1'
-    || xa_over_quota('1', $upload['size'])) exit;
+    || xa_over_quota('1', $upload['size']) || xa_index_damaged()) exit;
 $lock = plx_lock(xa_work(), true);
 $target = $folder . $name;
 if (!is_dir($target) && move_uploaded_file($upload['tmp'], $target)) {

@@ -18,6 +18,10 @@ if ($folder === null || !isset($_FILES['myfile'])) {
     plx_json((object) []);
     exit;
 }
+if (xa_index_damaged()) {
+    plx_json(['damaged' => true]);
+    exit;
+}
 $files = $_FILES['myfile'];
 $names = is_array($files['name']) ? $files['name'] : [$files['name']];
 $temporaries = is_array($files['tmp_name']) ? $files['tmp_name'] : [$files['tmp_name']];

@@ -3,7 +3,7 @@
 // teachers, Ana/an4pass, berto/b3rto, carla/c4rla and alu01/clave01 ... alu30/clave30 pupils):
 //   server/timeline/historia   two bands (decades over centuries), login required, the author
 //                              under each event's text, at most 80 events
-//   server/timeline/curta      one band, at most 5 events (room for two)
+//   server/timeline/curta      one band in the detailed layout, at most 5 events (room for two)
 
 #include "../usuarios/users_fixture.h"
 #include "server/timeline/timeline_editor.h"
@@ -38,6 +38,8 @@ public:
             page->find<QSpinBox>(QStringLiteral("UpDown23"))->setValue(70);
             server::timeline::UpDown23Change(*page);
             page->find<QCheckBox>(QStringLiteral("PanelAutor"))->setChecked(true);
+        } else {
+            page->find<QComboBox>(QStringLiteral("aspe1"))->setCurrentText(QStringLiteral("detailed"));
         }
         page->find<QCheckBox>(QStringLiteral("PosiIni"))->setChecked(true);
         page->find<QSpinBox>(QStringLiteral("UpDown18"))->setValue(2000);

@@ -247,6 +247,34 @@ TEST_F(TimelineTest, ThePublishedSiteHoldsItsFilesAndTheLinesOtherProgramsRead)
     EXPECT_EQ(dataFolder(site), data);
 }
 
+TEST_F(TimelineTest, EachPageShowsItsOwnStatementInItsOwnFont)
+{
+    newActivity("TIMELINE");
+    useUsersFolder();
+    auto *statement = m_editor->find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"));
+    auto *entry = m_editor->find<shell::TKMemoFr2>(QStringLiteral("KMemoFrame2"));
+    statement->RichEnunciado->setPlainText(QStringLiteral("Liña do tempo da clase"));
+    statement->FonteEnunciado->setText(QStringLiteral("Georgia, serif"));
+    entry->RichEnunciado->setPlainText(QStringLiteral("Engade o teu evento"));
+    entry->FonteEnunciado->setText(QStringLiteral("Courier New, monospace"));
+    const QString site = publish("TIMELINE", QStringLiteral("Enun"));
+    const QString index = readText(site + QStringLiteral("index.php"));
+    EXPECT_TRUE(index.contains(QStringLiteral("Liña do tempo da clase")));
+    EXPECT_FALSE(index.contains(QStringLiteral("Engade o teu evento")));
+    const QString form = readText(site + QStringLiteral("php/introDatos.php"));
+    EXPECT_TRUE(form.contains(QStringLiteral("Engade o teu evento")));
+    EXPECT_FALSE(form.contains(QStringLiteral("Liña do tempo da clase")));
+    const QString css = readText(site + QStringLiteral("css/plexonTimeLine.css"));
+    const auto rule = [&css](const QString &selector) {
+        const qsizetype at = css.indexOf(selector + QLatin1Char('{'));
+        return at < 0 ? QString() : css.mid(at, css.indexOf(QLatin1Char('}'), at) - at);
+    };
+    EXPECT_TRUE(rule(QStringLiteral("#cabeceira p")).contains(QStringLiteral("Georgia, serif")))
+        << css.toStdString();
+    EXPECT_TRUE(rule(QStringLiteral("#texto_form p")).contains(QStringLiteral("Courier New")))
+        << css.toStdString();
+}
+
 TEST_F(TimelineTest, TheLanguageChoosesTheWidgetLocaleAndTheGridTexts)
 {
     const struct

@@ -46,9 +46,10 @@ test('data files are refused even by their real address, in any letter case, on 
                 assert.ok(!answer.text.includes('private') && !answer.text.includes('<?xml'),
                           address);
             }
-            // The folder itself shows nothing.
+            // The folder itself lists nothing: its placeholder page is a script, refused there.
             const listing = await visitor.request(`/${folder}/`.split(path.sep).join('/'));
-            assert.equal(listing.text.trim(), '', folder);
+            assert.equal(listing.status, 403, folder);
+            assert.ok(!listing.text.includes('probe'), folder);
             // Pictures stay reachable, whatever the case of their extension: the pages show
             // avatars and attachments by address.
             fs.writeFileSync(path.join(root, folder, 'Shown.PNG'), onePixelPng);
@@ -63,6 +64,39 @@ test('data files are refused even by their real address, in any letter case, on 
             }
             if (folder.endsWith('avatars'))
                 assert.ok(shown.includes('avatar.png'), `${folder}: the default avatar`);
+        }
+        assert.deepEqual(php.problems(), []);
+        await php.close();
+    }
+});
+
+test('a script put by hand into any data folder of any server site is refused, never run', { skip }, async () => {
+    const sites = [['chat', ''], ['comentarios', 'comentarios'], ['messenger', 'messenger'],
+                   ['timeline', 'timeline'], ['xarquivos', 'xarquivos'], ['poster', 'poster'],
+                   ['sticky', 'sticky'], ['polaroid2', 'polaroid2'], ['gravadora', 'gravadora'],
+                   ['formulario', 'formulario'], ['desktop', 'desktop']];
+    const script = '<?php echo "ran-" . (6 * 7); ?>';
+    for (const [type, at] of sites) {
+        const { root, php } = await serveSites(type, { at });
+        // Every folder the site writes its users' data into, and one a page makes later.
+        const folders = guardedFolders(root).filter((f) => f.split(path.sep).includes('plexonWorkFiles') ||
+                                                           /_[0-9a-f]{32}$/.test(f));
+        assert.ok(folders.length > 0, `${type}: its data folders`);
+        const later = path.join(root, folders[0], 'made-later');
+        fs.mkdirSync(later);
+        folders.push(path.relative(root, later));
+        const visitor = new Client(php.origin);
+        for (const folder of folders) {
+            for (const name of ['probe.php', 'Probe.PHP', 'probe.phtml', 'probe.phar', 'probe.php.png',
+                                'probe.php7'])
+                fs.writeFileSync(path.join(root, folder, name), script);
+            for (const name of ['probe.php', 'Probe.PHP', 'probe.phtml', 'probe.phar', 'probe.php.png',
+                                'probe.php7', 'index.php', '']) {
+                const address = `/${folder}/${name}`.split(path.sep).join('/');
+                const answer = await visitor.request(address);
+                assert.equal(answer.status, 403, `${type} ${address}: ${answer.status}`);
+                assert.ok(!answer.text.includes('ran-') && !answer.text.includes('<?php'), `${type} ${address}`);
+            }
         }
         assert.deepEqual(php.problems(), []);
         await php.close();

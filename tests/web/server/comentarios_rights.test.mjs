@@ -100,8 +100,9 @@ test('a session of another users site is refused, and private data cannot be fet
         // Apache's deny rule refuses any data file's name before looking for it.
         assert.ok([403, 404].includes(answer.status), `${guess}: ${answer.status}`);
     }
+    // The data folder lists nothing: its empty page, or Apache's refusal (no script runs there).
     const listing = await visitor.request(`${page}/plexonWorkFiles/`);
-    assert.equal(listing.text.trim(), '');
+    assert.equal(listing.status === 403 ? '' : listing.text.trim(), '');
     for (const file of ['index.php', 'js/plexonComentarios.js', 'php/plexonAjax.php'])
         assert.ok(!(await visitor.request(`${page}/${file}`)).text.match(/debate_[0-9a-f]{32}/), file);
     assert.deepEqual(php.problems(), []);

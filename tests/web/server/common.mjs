@@ -125,12 +125,30 @@ export const isLoginForm = (text) => text.includes('id="entraUsu"');
 // The session's token that a server page hands to its script, read from the page.
 export const pageToken = (html) => html.match(/<meta name="plexon-token" content="([0-9a-f]{64})"/)[1];
 
+// What a hostile pupil types into every text field a server page offers: markup that runs script
+// wherever a page parses it (its picture's address fails at once), then a word.
+export const hostileTitle = '<img src=x onerror="window.__t=1">Grella';
+
+// Asserts that no text shown in `page` was parsed as markup: hostileTitle's handler never ran, its
+// picture is nowhere in the document and no page of its context asked for it.
+export async function assertInert(page, where = '') {
+    assert.equal(await page.evaluate(() => window.__t), undefined, `${where}: the handler ran`);
+    assert.equal(await page.locator('img[src="x"]').count(), 0, `${where}: the markup was parsed`);
+    assert.deepEqual(page.context().hostileRequests ?? [], [], `${where}: the picture was asked for`);
+}
+
 // A page of a browser context of its own while the test runs, closed when the test ends, opened
-// at `url`. Uncaught errors and dialogs (dismissed) are collected in page.errors. With clock, the
+// at `url`. Uncaught errors and dialogs (dismissed) are collected in page.errors, requests of
+// hostileTitle's picture from any page of the context in context.hostileRequests. With clock, the
 // fake clock is installed before the load.
 export async function openSitePage(t, url, { clock = false } = {}) {
-    const page = await takePage(await takeContext(t, { clock }));
+    const context = await takeContext(t, { clock });
+    const page = await takePage(context);
     page.errors = [];
+    context.hostileRequests = [];
+    context.on('request', (r) => {
+        if (/\/x$/.test(new URL(r.url()).pathname)) context.hostileRequests.push(r.url());
+    });
     page.on('pageerror', (e) => page.errors.push(`pageerror: ${e.message}`));
     page.on('dialog', (d) => { page.errors.push(`dialog: ${d.message()}`); d.dismiss(); });
     if (clock) await page.clock.install();

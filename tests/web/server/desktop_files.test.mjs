@@ -115,6 +115,8 @@ test('the desktop\'s users in the file manager: names, records, a teacher\'s pup
 test('nothing runnable is stored, nothing outside the user\'s folders is reached, no other site changes anything', { skip }, async () => {
     const { root, php } = await serve();
     const w = work(root);
+    // The folders' own rules, as published.
+    const rules = new Set(w.all().filter((f) => /(^|\/)\.htaccess$/.test(f)));
     const carla = await user(php, 'carla', 'c4rla');
     const berto = await user(php, 'berto', 'b3rto');
     await fm(carla, { action: 'getIdUser' });
@@ -132,7 +134,7 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
         assert.equal(await deskText(carla, { action: 'saveFileText', fn: `../troca/${own}${name}`, ct: '<?php echo 1;' }), 'File error');
     }
     const stored = w.all().filter((f) => /\.(php|phtml|phar|svg|html)$|(^|\/)\.(htaccess|user\.ini)$|\.php\./.test(f)
-        && !/(^|\/)index\.php$/.test(f) && f !== '.htaccess' && f !== '.lock.php');
+        && !/(^|\/)index\.php$/.test(f) && !rules.has(f) && f !== '.lock.php');
     assert.deepEqual(stored, []);
     assert.ok(fs.existsSync(path.join(w.pupils, 'carla', 'a.txt')), 'the file that was to be renamed stays');
 

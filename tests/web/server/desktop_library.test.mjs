@@ -290,7 +290,7 @@ test('a package with its report answers over the desktop users; hostile uploads 
     for (const [name, type, bytes] of [['t.php', 'image/png', pic], ['t.svg', 'image/svg+xml', Buffer.from('<svg/>')],
                                        ['t.png', 'image/png', pdfBytes], ['t.jpg', 'image/png', pic]])
         assert.equal((await upload(luis, 'savethumb', 'file', name, bytes, type)).text, 'Foto non válida', name);
-    assert.deepEqual(fs.readdirSync(thumbs).filter((f) => f !== 'index.php'), []);
+    assert.deepEqual(fs.readdirSync(thumbs).filter((f) => f !== 'index.php' && f !== '.htaccess'), []);
     assert.equal((await upload(luis, 'savethumb', 'file', 't.png', pic, 'image/png')).status, 200);
     assert.deepEqual(pngSize(path.join(thumbs, 't.png')), [80, 40]);
 

@@ -122,8 +122,11 @@ test('a session of another users site is refused, and conversations cannot be fe
         const { status } = await visitor.request(`${page}/${guess}`);
         assert.ok([403, 404].includes(status), `${guess}: ${status}`);
     }
-    for (const folder of ['plexonWorkFiles/', 'plexonWorkFiles/media/', 'plexonWorkFiles/avatars/'])
-        assert.equal((await visitor.request(`${page}/${folder}`)).text.trim(), '', folder);
+    // The data folders list nothing: their empty page, or Apache's refusal (no script runs there).
+    for (const folder of ['plexonWorkFiles/', 'plexonWorkFiles/media/', 'plexonWorkFiles/avatars/']) {
+        const listing = await visitor.request(`${page}/${folder}`);
+        assert.equal(listing.status === 403 ? '' : listing.text.trim(), '', folder);
+    }
     assert.deepEqual(php.problems(), []);
 });
 

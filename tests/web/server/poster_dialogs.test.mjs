@@ -200,7 +200,11 @@ test('on Apache the boards\' data files are refused by their address and their f
         assert.equal(answer.status, 403, address);
         assert.ok(!answer.text.includes('<folder') && !answer.text.includes('<obj'), address);
     }
-    for (const sub of ['', '/back', '/img/thumbs', '/img/original', '/media', '/thumb'])
-        assert.equal((await visitor.request(`${base}/${board}${sub}/`)).text.trim(), '', sub);
+    for (const sub of ['', '/back', '/img/thumbs', '/img/original', '/media', '/thumb']) {
+        // Refused outright: no script runs in a data folder on Apache, its placeholder neither.
+        const listing = await visitor.request(`${base}/${board}${sub}/`);
+        assert.equal(listing.status, 403, sub);
+        assert.ok(!listing.text.includes('objects'), sub);
+    }
     assert.deepEqual(php.problems(), []);
 });

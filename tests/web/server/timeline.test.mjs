@@ -1,5 +1,5 @@
 // The timeline's server script over HTTP: pupils keep their own dated events with pictures, the
-// data file the widget reads mirrors them with their texts escaped, teachers delete any pupil's
+// data file the widget reads mirrors them with their texts as typed, teachers delete any pupil's
 // event, and requests from anywhere else, as a link, or past the limits change nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -26,8 +26,8 @@ test('pupils add, change and delete their own events; the data file mirrors them
                    { picture: jpeg, type: 'image/pjpeg' });
     assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_1.txt', 'Ana_2.txt']);
     const xml = data.text();
-    assert.match(xml, /<event start="-500" durationEvent="true" end="100" id="Ana_0" autor="Ana" title="Romanos" color="#ff2600">Tres &amp;amp; &amp;lt;catro&amp;gt;<\/event>/);
-    assert.match(xml, /start="Mar 07 2000 09:00:00 GMT" id="Ana_1" autor="Ana" title="&amp;lt;b&amp;gt;x" icon="images\/red-circle.png" image="img\/original\/Ana_1.png"/);
+    assert.match(xml, /<event start="-500" durationEvent="true" end="100" id="Ana_0" autor="Ana" title="Romanos" color="#ff2600">Tres &amp; &lt;catro&gt;<\/event>/);
+    assert.match(xml, /start="Mar 07 2000 09:00:00 GMT" id="Ana_1" autor="Ana" title="&lt;b&gt;x" icon="images\/red-circle.png" image="img\/original\/Ana_1.png"/);
     assert.match(xml, /start="Jan 01 1800 00:00:00 GMT" id="Ana_2"/);
     // The event file keeps the text as typed.
     assert.equal(fs.readFileSync(path.join(data.folder, 'Ana_0.txt'), 'utf8').split('\n').slice(19).join('\n'),
@@ -127,7 +127,7 @@ test('other users, foreign pages, links and oversized or hostile input change no
                    { indi: 1, picture: await picture(100, 50) });
     assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_0.png')), '1000x500');
     assert.ok(!data.text().includes('javascript'));
-    assert.deepEqual(fs.readdirSync(path.join(data.folder, 'img/original')).sort(), ['Ana_0.png', 'index.php']);
+    assert.deepEqual(fs.readdirSync(path.join(data.folder, 'img/original')).sort(), ['.htaccess', 'Ana_0.png', 'index.php']);
     // A very tall picture is stored narrower, never higher than 4000 pixels.
     await saveItem(ana, { titulo: 'Alto', ancho: '1000' }, { indi: 1, picture: await picture(10, 12000) });
     assert.equal(await pictureSize(path.join(data.folder, 'img/original/Ana_0.png')), '3x4000');
@@ -183,4 +183,24 @@ test('on Apache the event files are denied and nothing stored runs', { skip: ski
     const shown = await ana.request(`${base}/img/original/Ana_0.png`);
     assert.equal(shown.status, 200);
     assert.match(shown.headers.get('content-type'), /^image\/png/);
+});
+
+test('a damaged data file is kept as it is: no event changes, and the pupil is told why', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const data = dataFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    for (let i = 0; i < 6; i++) await saveItem(ana, { titulo: `Evento ${i}`, anoI: String(2000 + i) });
+    const whole = fs.readFileSync(data.xml);
+    fs.writeFileSync(data.xml, whole.subarray(0, whole.length >> 1));
+    const damaged = fs.readFileSync(data.xml);
+    const events = data.events();
+    const refused = await saveItem(ana, { titulo: 'Novo', anoI: '1999' });
+    assert.equal(refused.status, 409);
+    assert.match(refused.text, /danado|dañado|damaged/);
+    for (const form of [{ action: 'dele', indi: '1' }, { action: 'deleteItem', author: 'Ana', item: '2' }])
+        assert.equal((await ask(ana, form)).status, 409, form.action);
+    assert.deepEqual(fs.readFileSync(data.xml), damaged);
+    assert.deepEqual(data.events(), events);
+    assert.match(php.output(), /historia_[0-9a-f]{32}\.xml is damaged/);
+    assert.deepEqual(php.problems(), []);
 });

@@ -6,12 +6,12 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { assertNoPageErrors, buildDir } from '../harness.mjs';
-import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
-import { serveSites, skip, site, dataFolder, picture } from './timeline_site.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
+import { serveSites, skip, site, dataFolder, picture, loggedIn, saveItem } from './timeline_site.mjs';
 
 // Clicks what a pupil would: the element must be the one at its own centre, text inside its box.
-async function timelinePage(t, php, user, password) {
-    const page = await openSitePage(t, php.url(`${site()}/index.php`));
+async function timelinePage(t, php, user, password, name = 'historia') {
+    const page = await openSitePage(t, php.url(`${site(name)}/index.php`));
     await submitLogin(page, user, password);
     await page.waitForSelector('#tl .timeline-band');
     return page;
@@ -85,4 +85,32 @@ test('pupils add events that everybody sees as text, and the teacher deletes one
     assertNoPageErrors(berto);
     assertNoPageErrors(teacher);
     assert.deepEqual(php.problems(), []);
+});
+
+test("a pupil's hostile texts reach every other user of the timeline as text, in every layout", { skip }, async (t) => {
+    const { php } = await serveSites();
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const comment = `${hostileTitle}\nliña 2`;
+    // historia paints its labels in the original layout, curta in the detailed one.
+    for (const name of ['historia', 'curta'])
+        assert.equal((await saveItem(ana, { titulo: hostileTitle, comenta: comment, anoI: '2000',
+                                            url1: 'javascript:window.__t=2' },
+                                     { name, picture: await picture(40, 30) })).status, 302);
+    for (const [user, password] of [['berto', 'b3rto'], ['luis', 'lu1s']]) {
+        for (const name of ['historia', 'curta']) {
+            const page = await timelinePage(t, php, user, password, name);
+            const label = page.locator('#tl div', { hasText: /^<img src=x onerror="window.__t=1">Grella$/ });
+            await label.first().waitFor();
+            await label.last().click();
+            const bubble = page.locator('.timeline-event-bubble-title');
+            await bubble.waitFor();
+            assert.equal((await bubble.textContent()).trim(), hostileTitle, `${user} ${name}`);
+            assert.equal(await page.locator('.timeline-event-bubble-title a').count(), 0, 'no script link');
+            const body = page.locator('.timeline-event-bubble-body');
+            assert.ok((await body.innerText()).startsWith(`${hostileTitle}\nliña 2`), await body.innerText());
+            await page.screenshot({ path: path.join(buildDir, 'test-shots', `timeline-hostile-${name}.png`) });
+            await assertInert(page, `${user} ${name}`);
+            assertNoPageErrors(page);
+        }
+    }
 });

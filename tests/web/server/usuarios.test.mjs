@@ -126,7 +126,9 @@ test('user lists, logs and chat logs are not served by address', { skip }, async
     for (const address of [`/chatA/aula/${logs[0]}`, '/chatA/aula/aula.php', '/chatA/plexonWorkFiles/',
                            '/chatA/plexonWorkFiles/chatA/']) {
         const answer = await visitor.request(address);
-        assert.equal(answer.text, '', address);
+        // A data folder may also be refused outright (Apache, where no script runs there).
+        const refused = answer.status === 403 && address.includes('/plexonWorkFiles/');
+        assert.equal(refused ? '' : answer.text, '', address);
     }
     assert.deepEqual(php.problems(), []);
 });

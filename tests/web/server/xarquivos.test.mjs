@@ -325,3 +325,32 @@ test('on Apache nothing stored runs as PHP and the index and logs are denied', {
     }
     assert.equal((await ana.request(`${site}/${work.site}_Shared/ok.txt`)).text, 'ok');
 });
+
+test('a damaged index is kept as it is: no file changes until it is repaired, and the page says why', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    for (let i = 0; i < 40; i++) {
+        await upload(ana, [[`f${i}.txt`, `texto ${i}`]], { fType: '0' });
+        await ask(ana, { action: 'addXml', fName: '', fileName: `f${i}.txt`, coment: `comentario ${i}`, fType: '0' });
+    }
+    // Cut in half, as a full disk leaves it.
+    const whole = fs.readFileSync(work.index);
+    fs.writeFileSync(work.index, whole.subarray(0, whole.length >> 1));
+    const damaged = fs.readFileSync(work.index);
+    const before = work.files();
+    assert.deepEqual((await upload(ana, [['novo.txt', 'novo']], { fType: '0' })).json(), { damaged: true });
+    for (const form of [{ action: 'addXml', fName: '', fileName: 'f1.txt', coment: 'outro', fType: '0' },
+                        { action: 'deleteFile', fName: `${work.site}_Shared/f2.txt` },
+                        { action: 'renameFile', fName: `${work.site}_Shared/f3.txt`, newname: `${work.site}_Shared/g3.txt` },
+                        { action: 'moveFile', m_file: `${work.root}_Shared/f4.txt`, n_file: 'f4.txt', m_dir: `${work.root}_Shared/` },
+                        { action: 'copyFile', m_file: `${work.root}_Shared/f5.txt`, n_file: 'c5.txt', m_dir: `${work.root}_Shared/`, fType: '0' }])
+        assert.deepEqual(await askJson(ana, form), { status: 'f', damaged: true }, form.action);
+    assert.deepEqual(fs.readFileSync(work.index), damaged);
+    assert.deepEqual(work.files(), before);
+    assert.match(php.output(), /troca_[0-9a-f]{32}\.xml is damaged/);
+    // Reading still works from the files themselves.
+    assert.match((await askJson(ana, { action: 'getTxt', fName: `${work.site}_Shared/f7.txt` })).txt, /texto 7/);
+    assert.deepEqual(php.problems(), []);
+});
