@@ -1,7 +1,7 @@
 // A small dictation: two sentences with their recordings' names, the
 // sample's text as the first sentence and a variant.
 
-#include "activities/tests/ditado/ditado_editor.h"
+#include "activities/quiz/ditado/ditado_editor.h"
 #include "formkit/widgets.h"
 #include "support/samples.h"
 

@@ -1,7 +1,7 @@
 // The test editor's question grid and its question dialog: the answer slots
 // keep their places, the grid buttons respect their bounds, and no change is
 // lost without the project becoming unsaved.
-#include "activities/tests/test/test_question_dialog.h"
+#include "activities/quiz/test/test_question_dialog.h"
 #include "support/dialog_commands.h"
 #include "test_fixture.h"
 

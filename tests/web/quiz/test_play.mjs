@@ -1,6 +1,6 @@
 // What the test's browser tests share: its pages and their server, the authored questions (the
 // oracle), the learner's state and ticking answers. The pages come from
-// tests/activities/tests/test/test_pages_test.cpp: "step" asks "Which are animals?" (no right
+// tests/activities/quiz/test/test_pages_test.cpp: "step" asks "Which are animals?" (no right
 // answer; Stone, Chair), "Pick the two right ones" (Right A, Right B and Wrong 1 to 10, in two
 // columns) and "Is the sky blue?" (Yes; No; its own error "Look up!", a picture and an information
 // text); "navigation" asks the questions of rows 1, 2, 4 and 5 (row 3 emptied), each with its own

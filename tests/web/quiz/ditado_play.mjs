@@ -1,6 +1,6 @@
 // What the dictation's browser tests share: its pages and their server, the authored rows (the
 // oracle), the game's state and answering through the keyboard. The pages come from
-// tests/activities/tests/ditado/ditado_pages_test.cpp, whose authored rows are the oracle here:
+// tests/activities/quiz/ditado/ditado_pages_test.cpp, whose authored rows are the oracle here:
 // "the cat sleeps" (its third accepted variant "a cat sleeps"; MP3 and Ogg), 'He said "hi" \ now
 // ok' with two blanks before "ok" (MP3) and "¿Qué tal, Ñandú?" (Ogg). Five failures are
 // allowed, 10 points a sentence, 1 taken a failure. "newuser" and "newuserbutton" hold "Sentence

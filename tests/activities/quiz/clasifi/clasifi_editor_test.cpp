@@ -1,7 +1,7 @@
 // The classification editor: deleting groups and items, the two dialogs on
 // the grids, its own time-out choice, and a project saved and reopened with
 // every value back.
-#include "activities/tests/clasifi/clasifi_dialogs.h"
+#include "activities/quiz/clasifi/clasifi_dialogs.h"
 #include "clasifi_fixture.h"
 #include "formkit/component_values.h"
 #include "project/project_opener.h"

@@ -1,7 +1,7 @@
 // Publishing a test: what the writers make of the question grid, both modes'
 // pages byte for byte, scripts that parse after hostile texts, and the files
 // of a publication.
-#include "activities/tests/test/test_page.h"
+#include "activities/quiz/test/test_page.h"
 #include "formkit/rich_memo.h"
 #include "pagekit/page_text.h"
 #include "shell/escaping.h"

@@ -2,7 +2,7 @@
 // A test installation with a dictation editor, a stand-in for the main
 // window's part in saving and opening, and small media files.
 
-#include "activities/tests/ditado/ditado_editor.h"
+#include "activities/quiz/ditado/ditado_editor.h"
 #include "formkit/widgets.h"
 #include "project/project_host.h"
 #include "shell/activity_types.h"

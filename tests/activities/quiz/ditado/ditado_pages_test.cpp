@@ -5,8 +5,8 @@
 // with mistakes marked, with the play button and with time-out option 2, the
 // SCORM and Moodle packages unpacked, and a new user's dictation of five
 // recorded sentences built through the dialog, saved and reopened.
-#include "activities/tests/ditado/ditado_dialog.h"
-#include "activities/tests/ditado/ditado_page.h"
+#include "activities/quiz/ditado/ditado_dialog.h"
+#include "activities/quiz/ditado/ditado_page.h"
 #include "ditado_fixture.h"
 #include "project/project_opener.h"
 #include "shell/statement_frame.h"

@@ -1,7 +1,7 @@
 // A small test: two questions, one with a question text, answers and an error
 // text from the sample's text.
 
-#include "activities/tests/test/test_editor.h"
+#include "activities/quiz/test/test_editor.h"
 #include "formkit/widgets.h"
 #include "support/samples.h"
 

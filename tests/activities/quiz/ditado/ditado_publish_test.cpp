@@ -1,7 +1,7 @@
 // Publishing a dictation: the sentences as the page receives them, the play
 // button's numbering, pages byte for byte, scripts that parse after hostile
 // texts, and a dictation without sentences refused.
-#include "activities/tests/ditado/ditado_page.h"
+#include "activities/quiz/ditado/ditado_page.h"
 #include "ditado_fixture.h"
 #include "formkit/rich_memo.h"
 #include "pagekit/page_text.h"

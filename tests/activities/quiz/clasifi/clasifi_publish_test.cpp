@@ -1,7 +1,7 @@
 // Publishing a classification: the items and groups the writers take, the
 // pictures' shown sizes, pages byte for byte, scripts that parse after
 // hostile texts, and the refusals of what the page could never finish.
-#include "activities/tests/clasifi/clasifi_page.h"
+#include "activities/quiz/clasifi/clasifi_page.h"
 #include "clasifi_fixture.h"
 #include "formkit/rich_memo.h"
 #include "pagekit/page_text.h"

@@ -4,8 +4,8 @@
 // random order, the three time-out options, and the SCORM and Moodle packages
 // unpacked as a platform would serve them. Sounds and videos are real files
 // made by ffmpeg, so the browser can load and play them.
-#include "activities/tests/test/test_page.h"
-#include "activities/tests/test/test_question_dialog.h"
+#include "activities/quiz/test/test_page.h"
+#include "activities/quiz/test/test_question_dialog.h"
 #include "formkit/component_values.h"
 #include "project/project_opener.h"
 #include "formkit/rich_memo.h"

@@ -1,7 +1,7 @@
 // The dictation editor: the sentence dialog's previous, next and accept, its
 // target row, deleting a row, the play button's controls, and a project saved
 // and reopened with every value back.
-#include "activities/tests/ditado/ditado_dialog.h"
+#include "activities/quiz/ditado/ditado_dialog.h"
 #include "ditado_fixture.h"
 #include "formkit/component_values.h"
 #include "project/project_opener.h"

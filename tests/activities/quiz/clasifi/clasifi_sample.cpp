@@ -1,7 +1,7 @@
 // A small classification: two groups and two items, the sample's text in the
 // group names, item texts, error, description and information texts.
 
-#include "activities/tests/clasifi/clasifi_editor.h"
+#include "activities/quiz/clasifi/clasifi_editor.h"
 #include "formkit/widgets.h"
 #include "support/samples.h"
 

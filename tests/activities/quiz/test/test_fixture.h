@@ -2,7 +2,7 @@
 // A test installation with a test editor, a stand-in for the main window's
 // part in saving and opening, and small media files.
 
-#include "activities/tests/test/test_editor.h"
+#include "activities/quiz/test/test_editor.h"
 #include "formkit/widgets.h"
 #include "project/project_host.h"
 #include "shell/activity_types.h"

@@ -4,8 +4,8 @@
 // packages unpacked as a platform would serve them, and a new user's
 // classification of four groups and ten items built through the dialogs,
 // saved and reopened. Sounds and videos are real files made by ffmpeg.
-#include "activities/tests/clasifi/clasifi_dialogs.h"
-#include "activities/tests/clasifi/clasifi_page.h"
+#include "activities/quiz/clasifi/clasifi_dialogs.h"
+#include "activities/quiz/clasifi/clasifi_page.h"
 #include "clasifi_fixture.h"
 #include "formkit/component_values.h"
 #include "project/project_opener.h"

@@ -1,6 +1,6 @@
 // What the classification's browser tests share: its pages and their server, the authored
 // groups and items (the oracle), what a learner is shown and the game's state, and sorting every
-// item. The pages come from tests/activities/tests/clasifi/clasifi_pages_test.cpp: "sort" has the
+// item. The pages come from tests/activities/quiz/clasifi/clasifi_pages_test.cpp: "sort" has the
 // groups Animals (grid row 1, a picture and an MP3 sound), Plants 'green' "leaves" (row 3; row 2
 // is empty) and Stones (row 4, an Ogg sound), and six items: the text Dog (Animals), a tree's
 // picture 300 x 300 with an information text (Plants), the sound rock.mp3 alone (Stones), Cat
