@@ -3,6 +3,7 @@
 #include "activities/common/sound_button.h"
 #include "ditado_editor.h"
 #include "ditado_page.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
 
@@ -10,12 +11,34 @@ namespace activities::ditado {
 
 namespace {
 
+using namespace project::steps;
+
+std::vector<Step> openingSteps()
+{
+    // The sentences' sound edits fill the grid before the grid itself is walked.
+    const char *const mp3[] = {"Dmp1", "Dmp2", "Dmp3", "Dmp4", "Dmp5",
+                               "Dmp6", "Dmp7", "Dmp8", "Dmp9", "Dmp10"};
+    const char *const ogg[] = {"Dogg1", "Dogg2", "Dogg3", "Dogg4", "Dogg5",
+                               "Dogg6", "Dogg7", "Dogg8", "Dogg9", "Dogg10"};
+    std::vector<Step> steps;
+    for (int k = 1; k <= 10; ++k)
+        steps.push_back(Step{EditIntoCell{mp3[k - 1], "tablaDatos", 0, k, "ditASon"}});
+    for (int k = 1; k <= 10; ++k)
+        steps.push_back(Step{EditIntoCell{ogg[k - 1], "tablaDatos", 1, k, "ditASon"}});
+    steps.push_back(rows("tablaDatos", {c(0, "ditASon"), c(1, "ditASon")}));
+    steps.push_back(call("haiBotonSonClick"));
+    steps.push_back(edits({"botonSonsArquivo"}, "ditadoIma"));
+    steps.push_back(call("ShowSoundButtonIcon", "botonSonsArquivo"));
+    steps.push_back(sounds("ditSon"));
+    return steps;
+}
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("DITADO", "TADitadosW", "AutoDi", shell::TypeFamily::Activity);
     type.mediaKeys = "ditASon ditSon ditadoIma";
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps(openingSteps());
     type.pageMarkers = {{"<!--PlexonDitados-->"}};
     // A double click on the sentence grid opens the sentence dialog.
     type.dialogCommands = {"tablaDatos"};
