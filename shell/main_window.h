@@ -13,6 +13,7 @@
 
 #include "activity_types.h"
 #include "formkit/form.h"
+#include "status_notes.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -175,12 +176,7 @@ void GenerateActivity(PublishMode mode);
 // "SG" while it has never been written).
 QString StatusText();
 void SetStatusText(const QString &text);
-// Status panel 1: what the last command did (a save's time, where a page was
-// published).
-void SetStatusNote(const QString &text);
-// A page published into a folder: panel 1 says where it is ("MCreado01" and
-// the page's path), whether or not a browser shows it.
-void NotePublishedPage(const QString &page);
+// Status panel 1: SetStatusNote and NotePublishedPage (status_notes.h).
 // The current caption of one of the main window's menu items.
 QString MenuItemCaption(const QString &itemName);
 
