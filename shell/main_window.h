@@ -12,6 +12,7 @@
 // depend on it still run (the program stays usable and closable).
 
 #include "activity_types.h"
+#include "editor_host.h"
 #include "formkit/form.h"
 #include "status_notes.h"
 
@@ -36,7 +37,7 @@ namespace shell {
 class StatusBar;
 struct StartupSettings;
 
-class TPrincipalW : public formkit::Form
+class TPrincipalW : public formkit::Form, public EditorHost
 {
     Q_OBJECT
 public:
@@ -61,7 +62,16 @@ public:
     QTimer *startPictureTimer() const { return m_startTimer.data(); }
 
     // Where a project is opened: OpenProject unless replaced (tests).
-    void setOpenProjectHandler(std::function<void(const QString &path)> handler);
+    void setOpenProjectHandler(std::function<void(const QString &path)> handler) override;
+
+    // What editors, their dialogs and project opening ask of it.
+    QWidget *editorParent() const override { return editorHost(); }
+    QSize editorSize() const override { return baseSize(); }
+    QSize editorPagesSize() const override { return basePanelSize(); }
+    QWidget *dialogParent() const override { return const_cast<TPrincipalW *>(this); }
+    void newActivity(const TypeDescriptor &type) override { NewActivity(type); }
+    QProgressBar *archiveProgress() const override;
+    void setViewCommandsOn(bool on) override;
 
     // Window events.
     void FormShow();
