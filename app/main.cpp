@@ -1,9 +1,72 @@
 #include "project/project_opener.h"
+#include "shell/globals.h"
+#include "shell/main_window.h"
+#include "shell/single_instance.h"
 #include "shell/startup.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+using namespace shell;
+
+// Takes the single-instance lock before anything else (a second start returns
+// 0 at once and touches nothing), creates the main window, shows it and runs
+// the event loop until it closes. With the environment variable
+// PLEXON_SMOKE_EXIT_MS set to a number of milliseconds, the program closes its
+// main window that long after start and returns 0 only when the window was
+// shown with its caption and without start-up errors. With
+// PLEXON_EXIT_WHEN_SHOWN set, it returns as soon as the main window has been
+// painted and no event waits (start-up is timed this way).
+int RunProgram(int argc, char **argv)
+{
+    // Before anything else: a second start ends here and touches nothing.
+    SingleInstance instance;
+    if (!instance.tryAcquire())
+        return 0;
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Plexon"));
+    ProgramFolder = DetermineProgramFolder();
+
+    // The smoke check: close after a while and tell whether the window showed.
+    bool smoke = false;
+    const int smokeDelay = qEnvironmentVariable("PLEXON_SMOKE_EXIT_MS").toInt(&smoke);
+    bool smokePassed = false;
+    bool smokeEnded = false;
+    if (smoke) {
+        QTimer::singleShot(smokeDelay, &application, [&] {
+            smokeEnded = true;
+            smokePassed = PrincipalW && PrincipalW->isVisible() &&
+                          PrincipalW->windowTitle() == QLatin1String(".:: Plexon ::.") &&
+                          PrincipalW->startupErrors().isEmpty();
+            if (PrincipalW)
+                PrincipalW->close();
+            QCoreApplication::exit(0);
+        });
+    }
+
+    // Only the main window is made at start: the about, settings and Moodle
+    // windows are made when first opened (TPrincipalW::shellWindow).
+    auto mainWindow = std::make_unique<TPrincipalW>();
+    if (smokeEnded)
+        return smokePassed ? 0 : 1;
+    if (qEnvironmentVariableIsSet("PLEXON_EXIT_WHEN_SHOWN"))
+        QuitOnceShown();
+    mainWindow->showMaximized();
+    const int result = QApplication::exec();
+    if (smoke)
+        return smokePassed ? 0 : 1;
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     // Project saving and opening behind the main window's commands.
     project::InstallProjectFile();
-    return shell::RunProgram(argc, argv);
+    return RunProgram(argc, argv);
 }

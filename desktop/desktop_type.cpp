@@ -2,19 +2,41 @@
 
 #include "desktop_editor.h"
 #include "desktop_site.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace desktop {
 
 namespace {
 
+using namespace project::steps;
+using PF = project::PathForm;
+
+// No message sounds. The folders of its tools, which the project file
+// cannot hold, come back from their hidden copies.
+std::vector<Step> openingSteps()
+{
+    const auto tool = [](const char *copy, const char *target, const char *key) {
+        return Step{
+            RestoreFolder{.copy = copy, .target = target, .key = key, .form = PF::SanitizedFolder}};
+    };
+    return {
+        UsersSiteFolder(),
+        edits({"EditFondo", "EditFondoNote"}, "oBackFiles"),
+        edits({"calctxt"}, "FolCal", PF::FolderMember),
+        tool("ChivataXestor", "DirectorioXestor", "FolXes"),
+        tool("ChivataMessenger", "DirectorioMessenger", "FolMes"),
+        tool("ChivataPizarra", "DirectorioPizarra", "FolPiz"),
+    };
+}
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("DESKTOP", "TDesktopW", "mDesktop", shell::TypeFamily::Site);
     type.mediaKeys = "oBackFiles";
-    // The opening steps of its row stay in activities/pending. Its own first
-    // tab holds the publishing fields.
+    type.mediaSteps = Steps(openingSteps());
+    // Its own first tab holds the publishing fields.
     type.sharedControls.ownControls = {
         {QStringLiteral("Actividade"), QStringLiteral("PanelProp"), QStringLiteral("Propiedades")},
     };

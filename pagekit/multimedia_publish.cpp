@@ -8,8 +8,8 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
-#include "shell/main_window.h"
 #include "shell/media.h"
+#include "shell/status_notes.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -13,9 +13,9 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/long_operation.h"
-#include "shell/main_window.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "shell/status_notes.h"
 #include "tab_script.h"
 
 #include <QDir>

@@ -174,6 +174,9 @@ std::vector<Cell> PictureAndSounds(int firstColumn, const char *picture, const c
 // The users site lies outside the project: its folder comes back as stored
 // when it exists on this machine, and the editor's own check then runs.
 Step UsersSiteFolder();
+// The data cells of a site's menu entries: entry types "2" and "3" (column 2)
+// name a file, "4" a file inside a folder stored whole, "5" a folder.
+std::vector<Cell> MenuEntryData(int dataColumn, const char *fileKey, const char *folderKey);
 
 // Helpers for the steps of a single type.
 QString TextOf(const formkit::Form &editor, const QString &name);

@@ -340,6 +340,23 @@ Step UsersSiteFolder()
     return Step{RestoreFolder{.copy = "ChivataDirectorioUsuarios", .target = "DirectorioUsuarios"}};
 }
 
+std::vector<Cell> MenuEntryData(int dataColumn, const char *fileKey, const char *folderKey)
+{
+    return {
+        Cell{.column = dataColumn, .key = fileKey, .codeColumn = 2, .codes = "2 3"},
+        Cell{.column = dataColumn,
+             .key = folderKey,
+             .form = PathForm::FolderMember,
+             .codeColumn = 2,
+             .codes = "4"},
+        Cell{.column = dataColumn,
+             .key = folderKey,
+             .form = PathForm::Folder,
+             .codeColumn = 2,
+             .codes = "5"},
+    };
+}
+
 QStringList MediaKeysOf(const MediaSteps &type, QStringList *folderKeys)
 {
     QStringList keys;

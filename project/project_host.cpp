@@ -2,6 +2,7 @@
 
 #include "formkit/guard.h"
 #include "shell/activity_types.h"
+#include "shell/editor_host.h"
 #include "shell/globals.h"
 #include "shell/main_window.h"
 
@@ -22,10 +23,11 @@ ProjectHost &installed()
 // has been asked before this point.
 formkit::Form *replaceInMainWindow(const shell::TypeDescriptor &type)
 {
-    if (!shell::PrincipalW)
+    shell::EditorHost *host = shell::Host();
+    if (!host)
         throw formkit::Error(QStringLiteral("There is no main window to open the project in"));
     shell::ProjectSaved = 1;
-    shell::PrincipalW->NewActivity(type);
+    host->newActivity(type);
     if (shell::CurrentActivityType != type.codeText())
         return nullptr;
     return shell::CurrentEditor();
@@ -41,9 +43,7 @@ ProjectHost withDefaults(ProjectHost host)
         host.replaceEditor = replaceInMainWindow;
     if (!host.progressBar)
         host.progressBar = []() -> QProgressBar * {
-            return shell::PrincipalW
-                       ? shell::PrincipalW->find<QProgressBar>(QStringLiteral("ProgresoZIP"))
-                       : nullptr;
+            return shell::Host() ? shell::Host()->archiveProgress() : nullptr;
         };
     return host;
 }

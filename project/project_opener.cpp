@@ -11,6 +11,7 @@
 #include "project_writer.h"
 #include "shell/activity_types.h"
 #include "shell/editor_form.h"
+#include "shell/editor_host.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -524,11 +525,11 @@ void InstallProjectFile()
         shell::SetTypeOperations(type.codeText(), operations);
     }
     static const auto connect = [] {
-        if (shell::PrincipalW)
-            shell::PrincipalW->setOpenProjectHandler(
+        if (shell::EditorHost *host = shell::Host())
+            host->setOpenProjectHandler(
                 [](const QString &file) { formkit::guarded([&file] { OpenProject(file); }); });
     };
-    if (shell::PrincipalW) {
+    if (shell::Host()) {
         connect();
     } else if (QCoreApplication::instance()) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), connect, Qt::QueuedConnection);

@@ -12,9 +12,9 @@ namespace shell {
 
 namespace {
 
-// The codes of every activity type, in the registry's order. This is the only
-// list of codes outside the types' own folders: registration is checked
-// against it.
+// The codes of every activity type, in the registry's (and the menu's) order.
+// This is the only list of codes outside the types' own folders: registration
+// is checked against it.
 constexpr const char *knownCodes[] = {
     "ALBUM",      "PANEL",       "COMPLETAR",     "PUZLE",
     "SOPA",       "TEST",        "RELACIONAR",    "UNIR",
@@ -55,15 +55,10 @@ std::optional<std::size_t> indexOfCode(std::string_view code)
     return std::nullopt;
 }
 
-struct Slot
-{
-    std::optional<TypeDescriptor> descriptor;
-    bool placeholder = false; // a row of activities/pending, which a folder's descriptor replaces
-};
-
 struct Registry
 {
-    std::vector<Slot> slots = std::vector<Slot>(ActivityTypeCount);
+    std::vector<std::optional<TypeDescriptor>> slots =
+        std::vector<std::optional<TypeDescriptor>>(ActivityTypeCount);
     std::vector<TypeDescriptor> ordered; // filled on first lookup
     bool frozen = false;
     QStringList problems;
@@ -89,9 +84,9 @@ QString describeProblem(const TypeDescriptor &descriptor, const Registry &reg)
     const auto index = indexOfCode(code);
     if (!index)
         return QStringLiteral("unknown type code \"%1\"").arg(QLatin1String(code));
-    if ((reg.slots[*index].descriptor && !reg.slots[*index].placeholder) ||
-        std::ranges::any_of(reg.ordered,
-                            [&](const TypeDescriptor &type) { return code == type.code; }))
+    if (reg.slots[*index] || std::ranges::any_of(reg.ordered, [&](const TypeDescriptor &type) {
+            return code == type.code;
+        }))
         return QStringLiteral("\"%1\" registered twice").arg(QLatin1String(code));
     if (reg.frozen)
         return QStringLiteral("\"%1\" registered after the registry was first read")
@@ -102,8 +97,7 @@ QString describeProblem(const TypeDescriptor &descriptor, const Registry &reg)
             .arg(QLatin1String(code));
     if (!descriptor.menuItem || !*descriptor.menuItem)
         return QStringLiteral("\"%1\" has no menu item").arg(QLatin1String(code));
-    for (const Slot &slot : reg.slots) {
-        const std::optional<TypeDescriptor> &other = slot.descriptor;
+    for (const std::optional<TypeDescriptor> &other : reg.slots) {
         if (!other || code == other->code)
             continue;
         if (descriptor.menuItemName() == other->menuItemName() ||
@@ -119,24 +113,14 @@ QString describeProblem(const TypeDescriptor &descriptor, const Registry &reg)
     return QString();
 }
 
-// A type's new folder keeps the opening steps and menu defaults of its
-// pending row until it gives its own.
-void keepPendingSteps(TypeDescriptor &own, const TypeDescriptor &pending)
-{
-    if (!own.mediaSteps)
-        own.mediaSteps = pending.mediaSteps;
-    if (own.menuDefaults.empty())
-        own.menuDefaults = pending.menuDefaults;
-}
-
 const std::vector<TypeDescriptor> &ordered()
 {
     Registry &reg = registry();
     if (!reg.frozen) {
         reg.frozen = true;
         for (std::size_t i = 0; i < reg.slots.size(); ++i) {
-            if (reg.slots[i].descriptor)
-                reg.ordered.push_back(std::move(*reg.slots[i].descriptor));
+            if (reg.slots[i])
+                reg.ordered.push_back(std::move(*reg.slots[i]));
             else
                 reg.problems
                     << QStringLiteral("no descriptor for \"%1\"").arg(QLatin1String(knownCodes[i]));
@@ -204,26 +188,7 @@ bool RegisterType(TypeDescriptor descriptor)
         return false;
     }
     watchEditors(descriptor.operations);
-    Slot &slot = reg.slots[*indexOfCode(descriptor.code)];
-    if (slot.descriptor && slot.placeholder)
-        keepPendingSteps(descriptor, *slot.descriptor);
-    slot = Slot{std::move(descriptor), false};
-    return true;
-}
-
-bool RegisterPendingType(TypeDescriptor descriptor)
-{
-    Registry &reg = registry();
-    const auto index = indexOfCode(descriptor.code ? descriptor.code : "");
-    if (index && reg.slots[*index].descriptor && !reg.slots[*index].placeholder) {
-        // Its own folder already described it.
-        if (!reg.frozen)
-            keepPendingSteps(*reg.slots[*index].descriptor, descriptor);
-        return true;
-    }
-    if (!RegisterType(std::move(descriptor)))
-        return false;
-    reg.slots[*index].placeholder = true;
+    reg.slots[*indexOfCode(descriptor.code)] = std::move(descriptor);
     return true;
 }
 

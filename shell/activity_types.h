@@ -1,10 +1,9 @@
 #pragma once
 
 // The activity types. Each type describes itself in one TypeDescriptor in its
-// own folder (`<type>_type.cpp`) and registers it while the program starts;
-// the types whose editors are not built yet are described together in
-// activities/pending. The registry checks every registration against the 69
-// codes it knows, so a misspelt or doubled code cannot pass unnoticed.
+// own folder (`<type>_type.cpp`) and registers it while the program starts.
+// The registry checks every registration against the 69 codes it knows, so a
+// misspelt or doubled code cannot pass unnoticed.
 //
 // Nothing else in the program tests a type code: it looks the type up here
 // and asks its descriptor.
@@ -107,10 +106,6 @@ TypeDescriptor DescribeType(const char *code, const char *editorClass, const cha
 // know, a code registered twice or a broken descriptor is refused: it is kept
 // in RegistrationProblems() and stops a debug build at once.
 bool RegisterType(TypeDescriptor descriptor);
-// Registers the row of a type whose editor is not built yet. A descriptor the
-// type's own folder registers takes its place, whichever comes first, and
-// keeps the row's opening steps and menu defaults until it gives its own.
-bool RegisterPendingType(TypeDescriptor descriptor);
 // What registration refused, and the known codes nobody registered.
 QStringList RegistrationProblems();
 

@@ -4,6 +4,7 @@
 #include "author_changes.h"
 #include "colors.h"
 #include "control_table.h"
+#include "editor_host.h"
 #include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -11,7 +12,6 @@
 #include "formkit/widgets.h"
 #include "globals.h"
 #include "language.h"
-#include "main_window.h"
 #include "settings.h"
 #include "statement_frame.h"
 
@@ -608,14 +608,15 @@ void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults)
     auto *pages = form.find<QWidget>(QStringLiteral("Panel5"));
     // An editor covers what lies below it in the main window.
     form.setAutoFillBackground(true);
-    if (PrincipalW) {
+    EditorHost *host = Host();
+    if (host) {
         if (pages)
-            pages->resize(PrincipalW->basePanelSize());
-        form.setParent(PrincipalW->editorHost(), Qt::Widget);
+            pages->resize(host->editorPagesSize());
+        form.setParent(host->editorParent(), Qt::Widget);
     }
     TranslateForms();
-    if (PrincipalW) {
-        form.setGeometry(QRect(QPoint(1, 31), PrincipalW->baseSize()));
+    if (host) {
+        form.setGeometry(QRect(QPoint(1, 31), host->editorSize()));
         // The pages fill the form, inside the base panel's frame.
         if (pages)
             pages->setGeometry(form.rect());

@@ -126,6 +126,7 @@ TPrincipalW::TPrincipalW(QWidget *parent)
     , m_openProject([](const QString &path) { OpenProject(path); })
 {
     PrincipalW = this;
+    SetHost(this);
     setWindowTitle(QStringLiteral(".:: Plexon ::."));
     setAcceptDrops(true);
     buildWindow();
@@ -149,8 +150,10 @@ TPrincipalW::~TPrincipalW()
     SetProjectRecordedHandler({});
     StopPhpServer();
     delete m_editor.data();
-    if (PrincipalW == this)
+    if (PrincipalW == this) {
         PrincipalW = nullptr;
+        SetHost(nullptr);
+    }
 }
 
 void TPrincipalW::buildWindow()
@@ -386,6 +389,19 @@ int TPrincipalW::statusPanelWidth(int panel) const
 void TPrincipalW::setOpenProjectHandler(std::function<void(const QString &)> handler)
 {
     m_openProject = std::move(handler);
+}
+
+QProgressBar *TPrincipalW::archiveProgress() const
+{
+    return find<QProgressBar>(QStringLiteral("ProgresoZIP"));
+}
+
+void TPrincipalW::setViewCommandsOn(bool on)
+{
+    if (auto *button = find<QWidget>(QStringLiteral("BVer")))
+        button->setVisible(on);
+    if (auto *command = find<QAction>(QStringLiteral("VeAct")))
+        command->setEnabled(on);
 }
 
 // Start-up. Each step runs on its own: a failed step is reported and the steps

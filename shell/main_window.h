@@ -12,7 +12,9 @@
 // depend on it still run (the program stays usable and closable).
 
 #include "activity_types.h"
+#include "editor_host.h"
 #include "formkit/form.h"
+#include "status_notes.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -35,7 +37,7 @@ namespace shell {
 class StatusBar;
 struct StartupSettings;
 
-class TPrincipalW : public formkit::Form
+class TPrincipalW : public formkit::Form, public EditorHost
 {
     Q_OBJECT
 public:
@@ -60,7 +62,16 @@ public:
     QTimer *startPictureTimer() const { return m_startTimer.data(); }
 
     // Where a project is opened: OpenProject unless replaced (tests).
-    void setOpenProjectHandler(std::function<void(const QString &path)> handler);
+    void setOpenProjectHandler(std::function<void(const QString &path)> handler) override;
+
+    // What editors, their dialogs and project opening ask of it.
+    QWidget *editorParent() const override { return editorHost(); }
+    QSize editorSize() const override { return baseSize(); }
+    QSize editorPagesSize() const override { return basePanelSize(); }
+    QWidget *dialogParent() const override { return const_cast<TPrincipalW *>(this); }
+    void newActivity(const TypeDescriptor &type) override { NewActivity(type); }
+    QProgressBar *archiveProgress() const override;
+    void setViewCommandsOn(bool on) override;
 
     // Window events.
     void FormShow();
@@ -175,12 +186,7 @@ void GenerateActivity(PublishMode mode);
 // "SG" while it has never been written).
 QString StatusText();
 void SetStatusText(const QString &text);
-// Status panel 1: what the last command did (a save's time, where a page was
-// published).
-void SetStatusNote(const QString &text);
-// A page published into a folder: panel 1 says where it is ("MCreado01" and
-// the page's path), whether or not a browser shows it.
-void NotePublishedPage(const QString &page);
+// Status panel 1: SetStatusNote and NotePublishedPage (status_notes.h).
 // The current caption of one of the main window's menu items.
 QString MenuItemCaption(const QString &itemName);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program block: the program folder, the single-instance guard, the
-// main window and the event loop.
+// What the program's start needs before its main window: the program folder
+// and the timing of start-up.
 
 #include <QString>
 
@@ -17,14 +17,8 @@ QString DetermineProgramFolder();
 // credit text are compile-time constants (globals.h, product.h).
 void InitConstants();
 
-// Runs the program: takes the single-instance lock before anything else
-// (a second start returns 0 at once and touches nothing), creates the main
-// window, shows it and runs the event loop until it closes. With the
-// environment variable PLEXON_SMOKE_EXIT_MS set to a number of milliseconds,
-// the program closes its main window that long after start and returns 0 only
-// when the window was shown with its caption and without start-up errors.
-// With PLEXON_EXIT_WHEN_SHOWN set, it returns as soon as the main window has
-// been painted and no event waits (start-up is timed this way).
-int RunProgram(int argc, char **argv);
+// Ends the event loop once the first window has been exposed, painted and no
+// event waits: how start-up is timed.
+void QuitOnceShown();
 
 } // namespace shell

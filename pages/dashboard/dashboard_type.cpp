@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "pages/common/multimedia_frame.h"
 #include "project/media_archive_names.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
 
@@ -15,6 +16,29 @@ namespace pages::dashboard {
 
 namespace {
 
+using namespace project::steps;
+using PF = project::PathForm;
+
+std::vector<Step> openingSteps()
+{
+    const auto byContent = [](int column, const char *key, const char *codes, PF form = PF::File) {
+        return Cell{.column = column, .key = key, .form = form, .codeColumn = 6, .codes = codes};
+    };
+    const auto byClick = [](int column, const char *key, const char *codes, PF form = PF::File) {
+        return Cell{.column = column, .key = key, .form = form, .codeColumn = 56, .codes = codes};
+    };
+    Grid cells{.name = "tablaDatos",
+               .rows = Rows::All,
+               .cells = {byContent(62, "iniFile", "1 2 3 6"), byContent(63, "iniFile", "1 2 3 6"),
+                         byContent(62, "MenuIni", "5", PF::FolderMember), c(26, "clicIma"),
+                         c(32, "clicAu"), c(33, "clicAu"), byClick(57, "menuIma", "1"),
+                         byClick(57, "menuAu", "2"), byClick(58, "menuAu", "2"),
+                         byClick(57, "menuVi", "3"), byClick(58, "menuVi", "3"),
+                         byClick(57, "MenuFol", "5", PF::FolderMember), byClick(57, "menuAr", "6")},
+               .afterRow = "PaintDashboardPreview"};
+    return {sounds("dashbSon"), edits({"EditFondo"}, "dashFondo"), Step{cells}};
+}
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type = shell::DescribeType("MDASHBOARD", "TMDashboardW",
@@ -23,6 +47,7 @@ shell::TypeDescriptor describe()
     type.package = shell::PackageCommands::None;
     type.texts = true;
     type.mediaKeys = "clicAu clicIma dashFondo dashbSon iniFile menuAr menuAu menuIma menuVi";
+    type.mediaSteps = Steps(openingSteps());
     type.pageMarkers = {{"<!--PlexonMDashboard-->"}};
     // The preview: its double click at cell A1 opens the cell dialog.
     type.dialogCommands = {"base@30,30"};

@@ -5,14 +5,55 @@
 #include "mgaleria_editor.h"
 #include "pages/common/multimedia_frame.h"
 #include "project/media_archive_names.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
 
 #include <QLineEdit>
+#include <QPoint>
 
 namespace pages::galeria {
 
 namespace {
+
+using namespace project::steps;
+using PF = project::PathForm;
+
+// The gallery shows its first picture in the editing fields.
+void selectFirstGalleryPicture(Context &context)
+{
+    CallRefresh(context, QStringLiteral("PanelFrases1SelectCell"), QPoint(0, 1));
+}
+
+std::vector<Step> openingSteps()
+{
+    const char *extras = "arquivosContido";
+    Grid pictures{.name = "PanelFrases1",
+                  .cells = {
+                      c(0, "galeriaIma"),
+                      Cell{.column = 0, .key = "galeriaSon", .grid = extras},
+                      Cell{.column = 1, .key = "galeriaSon", .grid = extras},
+                      Cell{.column = 3,
+                           .key = "galeriaCon",
+                           .test = Test::NonBlank,
+                           .grid = extras,
+                           .codeColumn = 2,
+                           .codes = "2"},
+                      Cell{.column = 3,
+                           .key = "galeriaFol",
+                           .form = PF::FolderMember,
+                           .test = Test::NonBlank,
+                           .grid = extras,
+                           .codeColumn = 2,
+                           .codes = "3"},
+                  }};
+    return {
+        Step{pictures},
+        sounds("galeriaSon"),
+        Step{Edits{.names = {"EditFondoNote"}, .key = "GaleriaBac", .test = Test::NonBlank}},
+        Step{Custom{selectFirstGalleryPicture}},
+    };
+}
 
 shell::TypeDescriptor describe()
 {
@@ -21,6 +62,8 @@ shell::TypeDescriptor describe()
     type.package = shell::PackageCommands::None;
     type.texts = true;
     type.mediaKeys = "GaleriaBac galeriaCon galeriaIma galeriaSon";
+    type.mediaSteps = Steps(openingSteps());
+    type.menuDefaults = {{shell::MenuStep::Clear, "EditTitulo"}};
     type.pageMarkers = {{"<!--PlexonGaleria-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMGaleriaW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

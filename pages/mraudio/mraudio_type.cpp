@@ -1,11 +1,14 @@
 // The audio player page among the page types.
 
 #include "mraudio_editor.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace pages::mraudio {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -14,7 +17,10 @@ shell::TypeDescriptor describe()
     type.package = shell::PackageCommands::None;
     type.texts = true;
     type.mediaKeys = "auFiles auSon";
-    // The opening steps of its row stay in activities/pending.
+    type.mediaSteps =
+        Steps({sounds("auSon"),
+               rows("TablaPaxinas",
+                    {c(1, "auFiles"), Cell{.column = 2, .key = "auFiles", .keep = "="}})});
     type.pageMarkers = {{"<!--PlexonMRAudio-->"}};
     type.dialogCommands = {"TablaPaxinas"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMRAudioW); };

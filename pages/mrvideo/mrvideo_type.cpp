@@ -1,11 +1,14 @@
 // The video player page among the page types.
 
 #include "mrvideo_editor.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace pages::mrvideo {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -14,7 +17,10 @@ shell::TypeDescriptor describe()
     type.package = shell::PackageCommands::None;
     type.texts = true;
     type.mediaKeys = "imaFiles vidFiles vidSon";
-    // The opening steps of its row stay in activities/pending.
+    type.mediaSteps = Steps(
+        {sounds("vidSon"),
+         rows("TablaPaxinas", {c(1, "vidFiles"), Cell{.column = 2, .key = "vidFiles", .keep = "="},
+                               c(10, "imaFiles")})});
     type.pageMarkers = {{"<!--PlexonMRVideo-->"}};
     type.dialogCommands = {"TablaPaxinas"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMRVideoW); };

@@ -7,18 +7,115 @@
 #include "msvg_editor.h"
 #include "pages/common/multimedia_frame.h"
 #include "project/media_archive_names.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
 #include "shell/escaping.h"
 #include "shell/statement_frame.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
+#include <algorithm>
 #include <map>
 
 namespace pages::msvg {
 
 namespace {
+
+using namespace project::steps;
+using PF = project::PathForm;
+
+QVariant valueOf(QObject *component)
+{
+    if (auto *spin = qobject_cast<QSpinBox *>(component))
+        return spin->value();
+    if (auto *spin = qobject_cast<QDoubleSpinBox *>(component))
+        return spin->value();
+    if (auto *combo = qobject_cast<QComboBox *>(component))
+        return combo->currentIndex();
+    return QVariant();
+}
+
+void setValueOf(QObject *component, const QVariant &value)
+{
+    if (auto *spin = qobject_cast<QSpinBox *>(component))
+        spin->setValue(value.toInt());
+    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(component))
+        spin->setValue(value.toDouble());
+    else if (auto *combo = qobject_cast<QComboBox *>(component))
+        combo->setCurrentIndex(value.toInt());
+}
+
+// Reading the SVG file again fills the element lists; the position and size
+// fields keep the values the project stored, not the file's own.
+void parseSvgKeepingProjectSizes(Context &context)
+{
+    const char *const names[] = {"x1",       "x2",      "y1",        "y2",
+                                 "anchoSVG", "altoSVG", "anchoUnit", "altoUnit"};
+    std::vector<std::pair<QObject *, QVariant>> noted;
+    for (const char *name : names) {
+        QObject *component = context.editor.findComponent(QString::fromLatin1(name));
+        if (component)
+            noted.emplace_back(component, valueOf(component));
+    }
+    CallRefresh(context, QStringLiteral("ParseSvgFile"));
+    for (const auto &[component, value] : noted)
+        setValueOf(component, value);
+}
+
+void setCurrentRowToFirst(formkit::StringGrid *grid)
+{
+    if (grid && grid->rowCount() > 0 && grid->colCount() > 0)
+        grid->setCurrentCell(0, std::max(grid->currentCol(), 0));
+}
+
+// The list of event names is not stored in the project; it is rebuilt from
+// the events.
+void rebuildSvgEventNames(Context &context)
+{
+    auto *names = context.editor.find<formkit::StringGrid>(QStringLiteral("var_tablaNomeEventos"));
+    auto *events = context.editor.find<formkit::StringGrid>(QStringLiteral("tablaEventos"));
+    if (names) {
+        names->setRowCount(1);
+        for (int row = 0; events && row < events->rowCount(); ++row) {
+            const QString name = events->cell(0, row);
+            if (name.isEmpty() || name == QLatin1String("0"))
+                continue;
+            const int last = names->rowCount();
+            names->setRowCount(last + 1);
+            names->setCell(0, last, name);
+        }
+    }
+    setCurrentRowToFirst(names);
+    setCurrentRowToFirst(events);
+}
+
+std::vector<Step> openingSteps()
+{
+    const auto byKind = [](int column, const char *key, const char *codes, PF form = PF::File) {
+        return Cell{.column = column, .key = key, .form = form, .codeColumn = 11, .codes = codes};
+    };
+    Grid events{.name = "tablaEventos",
+                .rows = Rows::All,
+                .cells = {byKind(15, "svgIma", "1"), byKind(15, "svgAu", "2"),
+                          byKind(16, "svgAu", "2"), byKind(15, "svgVi", "3"),
+                          byKind(16, "svgVi", "3"), byKind(15, "SvgFolders", "5", PF::FolderMember),
+                          byKind(15, "svgAr", "6")},
+                .requireColumn = 10,
+                .requireValue = "1"};
+    return {
+        sounds("svgSon"),
+        edits({"NomeArquivoSVG"}, "arSVG"),
+        Step{Custom{parseSvgKeepingProjectSizes}},
+        edits({"EditFondo"}, "svgFondo"),
+        Step{events},
+        Step{Custom{rebuildSvgEventNames}},
+        call("PalabraCancelarClick"),
+    };
+}
 
 shell::TypeDescriptor describe()
 {
@@ -27,6 +124,7 @@ shell::TypeDescriptor describe()
     type.package = shell::PackageCommands::None;
     type.texts = true;
     type.mediaKeys = "arSVG svgAr svgAu svgFondo svgIma svgSon svgVi";
+    type.mediaSteps = Steps(openingSteps());
     type.pageMarkers = {{"<!--PlexonMSvg-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMSvgW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

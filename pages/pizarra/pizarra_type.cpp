@@ -2,11 +2,14 @@
 
 #include "pizarra_editor.h"
 #include "pizarra_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace pages::pizarra {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -16,7 +19,14 @@ shell::TypeDescriptor describe()
     type.texts = true;
     type.appliesEditorDefaults = false;
     type.mediaKeys = "pizFiles pizFilesMM pizSon";
-    // The opening steps of its row stay in activities/pending.
+    type.mediaSteps = Steps({
+        sounds("pizSon"),
+        rows("PanelFrases1", {c(0, "pizFiles"), Cell{.column = 3, .key = "pizFiles", .keep = "="}}),
+        rows("PanelVideo",
+             {c(0, "pizFilesMM"), Cell{.column = 0, .key = "pizFilesMM", .grid = "PanelSon"}}),
+        edits({"arquivoFondo"}, "pizFiles"),
+        Step{LoadPicture{.image = "ImageFondo", .source = "arquivoFondo"}, "arquivoFondo"},
+    });
     type.pageMarkers = {{"<!--PlexonMPizarra-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMPizarraW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

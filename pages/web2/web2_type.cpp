@@ -1,11 +1,14 @@
 // The Web 2.0 page among the page types.
 
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 #include "web2_editor.h"
 
 namespace pages::web2 {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -14,7 +17,7 @@ shell::TypeDescriptor describe()
     type.package = shell::PackageCommands::None;
     type.appliesEditorDefaults = false;
     type.mediaKeys = "w20Son";
-    // The opening steps of its row stay in activities/pending.
+    type.mediaSteps = Steps({sounds("w20Son")});
     type.pageMarkers = {{"<!--PlexonMW20-->"}};
     type.dialogCommands = {};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMWeb2W); };

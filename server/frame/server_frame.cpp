@@ -10,10 +10,11 @@
 #include "pagekit/publish_target.h"
 #include "project/project_writer.h"
 #include "shell/blinking_outline.h"
-#include "shell/field_caption.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
+#include "shell/editor_host.h"
 #include "shell/escaping.h"
+#include "shell/field_caption.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/font_picker.h"
@@ -27,7 +28,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QPointer>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -38,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -158,20 +159,14 @@ bool IsUsersSiteFolder(const QString &folder)
 
 void TakeViewCommandWithoutServer(formkit::Form &editor)
 {
-    if (!shell::ServerFolder.trimmed().isEmpty() || !shell::PrincipalW)
+    shell::EditorHost *host = shell::Host();
+    if (!shell::ServerFolder.trimmed().isEmpty() || !host)
         return;
     editor.setProperty(shell::NoPreviewProperty, true);
-    const QPointer<QWidget> button = shell::PrincipalW->find<QWidget>(QStringLiteral("BVer"));
-    const QPointer<QAction> command = shell::PrincipalW->find<QAction>(QStringLiteral("VeAct"));
-    if (button)
-        button->hide();
-    if (command)
-        command->setEnabled(false);
-    QObject::connect(&editor, &QObject::destroyed, shell::PrincipalW, [button, command] {
-        if (button)
-            button->show();
-        if (command)
-            command->setEnabled(true);
+    host->setViewCommandsOn(false);
+    QObject::connect(&editor, &QObject::destroyed, host->dialogParent(), [] {
+        if (shell::EditorHost *host = shell::Host())
+            host->setViewCommandsOn(true);
     });
 }
 

@@ -121,11 +121,6 @@ TEST(ActivityTypes, AMisspeltOrDoubledCodeIsRefusedAndReported)
     EXPECT_TRUE(added[0].contains(QStringLiteral("unknown type code \"SOPPA\"")));
     EXPECT_TRUE(added[1].contains(QStringLiteral("\"SOPA\" registered twice")));
     EXPECT_EQ(shell::FindActivityTypeByMenuItem(QStringLiteral("Sopa2")), nullptr);
-
-    // A pending row of a type whose folder described it yields without a word.
-    EXPECT_TRUE(shell::RegisterPendingType(
-        shell::DescribeType("SOPA", "TASopaW", "Sopa", TypeFamily::Activity)));
-    EXPECT_EQ(shell::RegistrationProblems().size(), before + 2);
     EXPECT_TRUE(shell::FindActivityType(QStringLiteral("SOPA"))->operations.createEditor);
 }
 #endif

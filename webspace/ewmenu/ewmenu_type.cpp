@@ -3,12 +3,44 @@
 #include "ewmenu_editor.h"
 #include "ewmenu_generate.h"
 #include "ewmenu_save.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
 
 namespace webspace::ewmenu {
 
 namespace {
+
+using namespace project::steps;
+using PF = project::PathForm;
+
+// No message sounds. Folder choices, which the project file cannot hold,
+// come back from their hidden copies.
+std::vector<Step> openingSteps()
+{
+    std::vector<Cell> graphic = {c(1, "datMGraPic")};
+    for (const Cell &cell : MenuEntryData(6, "datMGraFiles", "MGraFol"))
+        graphic.push_back(cell);
+    return {
+        edits({"EditArquivoInicio", "EditImaInicio"}, "oIniFiles"),
+        edits({"EditCarpetaInicio"}, "iniFol", PF::FolderMember),
+        // Saving stores the chosen server folder under its own name in
+        // "iniFol", whatever the folder holds, so that this path exists.
+        Step{RestoreFolder{.copy = "serIniChivato",
+                           .target = "EditServidorIni",
+                           .key = "iniFol",
+                           .form = PF::Folder}},
+        edits({"FondoPaxina", "fondoPrincipal", "EditFondoCabe", "EFondoPe", "EFondoCentro"},
+              "oFondoFiles"),
+        Step{Grid{.name = "datos",
+                  .rows = Rows::All,
+                  .cells = MenuEntryData(6, "datMenuFiles", "MenuFol"),
+                  .requireFilled = {1, 6}}},
+        Step{Grid{.name = "DatosMenuG", .rows = Rows::All, .cells = graphic, .requireFilled = {0}}},
+        call("RebuildMenuTree"),
+        UsersSiteFolder(),
+    };
+}
 
 shell::TypeDescriptor describe()
 {
@@ -20,7 +52,7 @@ shell::TypeDescriptor describe()
     type.appliesEditorDefaults = false;
     type.generateTakesSiteFlag = true;
     type.mediaKeys = "datMGraFiles datMGraPic datMenuFiles oFondoFiles oIniFiles";
-    // The opening steps and menu defaults of its row stay in activities/pending.
+    type.mediaSteps = Steps(openingSteps());
     type.sharedControls.ownControls = {
         {QStringLiteral("Actividade"), QStringLiteral("DestinoPestana"), QStringLiteral("Destino")},
     };

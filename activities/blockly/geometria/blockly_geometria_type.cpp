@@ -2,11 +2,14 @@
 
 #include "blockly_geometria_editor.h"
 #include "blockly_geometria_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::blockly_geometria {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "Blockly_GeometriaSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("Blockly_GeometriaSon")});
     type.pageMarkers = {{"<!--PlexonBlocklyGeometria-->"}};
     type.operations.createEditor = [] {
         return static_cast<formkit::Form *>(new TBlockly_geometriaW);

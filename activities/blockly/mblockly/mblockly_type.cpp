@@ -2,11 +2,14 @@
 
 #include "mblockly_editor.h"
 #include "mblockly_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::mblockly {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -26,7 +29,8 @@ shell::TypeDescriptor describe()
     type.sharedControls.ownControls = {
         {QStringLiteral("Actividade"), QStringLiteral("Contido"), QStringLiteral("Contido")},
         {QStringLiteral("PWeb"), QStringLiteral("PaxinaWeb"), QStringLiteral("P\u00e1xina web")}};
-    // It keeps the opening steps of its row in activities/pending.
+    // The page's save routine archives the statement sounds under this key.
+    type.mediaSteps = Steps({sounds("blocklySon")});
     type.pageMarkers = {{"<!--PlexonMBlockly-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMBlocklyW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -2,11 +2,14 @@
 
 #include "blockly_mover_editor.h"
 #include "blockly_mover_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::blockly_mover {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "Blockly_MoverSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("Blockly_MoverSon")});
     type.pageMarkers = {{"<!--PlexonBlocklyMover-->"}};
     // A double click on a cell of the board opens the cell dialog.
     type.dialogCommands = {"tablaDatos"};

@@ -2,11 +2,14 @@
 
 #include "calculadora_editor.h"
 #include "calculadora_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::calculadora {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "calculadoraSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("calculadoraSon")});
     type.pageMarkers = {{"<!--PlexonCalculadora-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TACalculadoraW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

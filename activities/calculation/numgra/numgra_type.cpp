@@ -2,11 +2,14 @@
 
 #include "numgra_editor.h"
 #include "numgra_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::numgra {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "numGraSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("numGraSon")});
     type.pageMarkers = {{"<!--PlexonnumGra-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TANumGraW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

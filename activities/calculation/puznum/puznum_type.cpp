@@ -1,5 +1,6 @@
 // The type PUZNUM among the activity types.
 
+#include "project/media_step_table.h"
 #include "puznum_editor.h"
 #include "puznum_page.h"
 #include "shell/activity_types.h"
@@ -7,6 +8,8 @@
 namespace activities::puznum {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "puzNumSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("puzNumSon")});
     type.pageMarkers = {{"<!--PlexonpuzNum-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAPuzNumW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -2,11 +2,14 @@
 
 #include "esquemas_editor.h"
 #include "esquemas_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::esquemas {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "EsquemaSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("EsquemaSon")});
     type.pageMarkers = {{"<!--PlexonEsquema-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAEsquemasW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -2,11 +2,14 @@
 
 #include "lineas_editor.h"
 #include "lineas_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::lineas {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "LineasSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("LineasSon")});
     type.pageMarkers = {{"<!--PlexonLineas-->"}};
     // A double click on the data table opens the data dialog.
     type.dialogCommands = {"TablaDatos"};

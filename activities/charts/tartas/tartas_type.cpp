@@ -1,12 +1,15 @@
 // The type TARTAS among the activity types.
 
+#include "project/media_step_table.h"
+#include "shell/activity_types.h"
 #include "tartas_editor.h"
 #include "tartas_page.h"
-#include "shell/activity_types.h"
 
 namespace activities::tartas {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "tartasSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("tartasSon")});
     type.pageMarkers = {{"<!--PlexonTartas-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TATartasW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

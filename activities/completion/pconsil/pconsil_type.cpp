@@ -2,18 +2,23 @@
 
 #include "pconsil_editor.h"
 #include "pconsil_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::pconsil {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type = shell::DescribeType("PCONSIL", "TACompletaSilabasW", "PconSil",
                                                      shell::TypeFamily::Activity);
     type.mediaKeys = "silAud silIma silSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps =
+        Steps({rows("PanelPalabras", {c(5, "silIma"), c(6, "silAud"), c(7, "silAud")}),
+               sounds("silSon")});
     type.pageMarkers = {{"<!--PlexonSil-->"}};
     // A double click on the word grid opens the word dialog.
     type.dialogCommands = {"PanelPalabras"};

@@ -1,5 +1,6 @@
 // The table among the activity types.
 
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 #include "tablas_editor.h"
 #include "tablas_page.h"
@@ -8,12 +9,16 @@ namespace activities::tablas {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("TABLAS", "TATablasW", "Tablas", shell::TypeFamily::Activity);
     type.mediaKeys = "tablaMedia tablaSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps =
+        Steps({sounds("tablaSon"), allRows("Media", {c(2, "tablaMedia"), c(3, "tablaMedia")}),
+               edits({"botonSonsArquivo"}, "tablaMedia")});
     type.pageMarkers = {{"<!--PlexonTablas-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TATablasW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

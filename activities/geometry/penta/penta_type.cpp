@@ -2,11 +2,14 @@
 
 #include "penta_editor.h"
 #include "penta_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::penta {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "pentaSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("pentaSon")});
     type.pageMarkers = {{"<!--PlexonPenta-->"}};
     // A double click on the board picture opens the designer.
     type.dialogCommands = {"Base"};

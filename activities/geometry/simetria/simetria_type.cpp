@@ -1,5 +1,6 @@
 // The type SIMETRIAS among the activity types.
 
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 #include "simetria_editor.h"
 #include "simetria_page.h"
@@ -7,6 +8,8 @@
 namespace activities::simetria {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -18,7 +21,7 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "simetriaSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("simetriaSon")});
     type.pageMarkers = {{"<!--PlexonSimetria-->"}};
     // A double click on either picture opens the drawing dialog.
     type.dialogCommands = {"Base"};

@@ -1,5 +1,6 @@
 // The tangram among the activity types.
 
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 #include "tangram_editor.h"
 #include "tangram_page.h"
@@ -8,12 +9,14 @@ namespace activities::tangram {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("TANGRAM", "TATangramW", "MTangram", shell::TypeFamily::Activity);
     type.mediaKeys = "tangramSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("tangramSon")});
     type.pageMarkers = {{"<!--PlexonTangram-->"}};
     // A double click on the preview opens the designer.
     type.dialogCommands = {"Base"};

@@ -5,6 +5,7 @@
 #include "contad_page.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_text.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
 
@@ -14,6 +15,8 @@
 namespace activities::contad {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -25,7 +28,10 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "ContaDIma ContaDSon ContaDSonAct";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps(
+        {sounds("ContaDSon"),
+         rows("PanelPalabras", {c(3, "ContaDIma"), c(4, "ContaDSonAct"), c(5, "ContaDSonAct")}),
+         edits({"botonSonsArquivo"}, "ContaDIma"), call("LoadCurrencyCoins")});
     type.pageMarkers = {{"<!--PlexonCartos-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAContaDW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

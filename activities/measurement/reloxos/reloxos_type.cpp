@@ -1,8 +1,9 @@
 // The clocks among the activity types.
 
+#include "activities/common/sound_button.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "reloxos_editor.h"
-#include "activities/common/sound_button.h"
 #include "reloxos_page.h"
 #include "shell/activity_types.h"
 
@@ -10,12 +11,19 @@ namespace activities::reloxos {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("RELOXOS", "TAReloxosW", "Reloxos", shell::TypeFamily::Activity);
     type.mediaKeys = "ReloxosSon butSon relSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({edits({"Dmp1",  "Dmp2",  "Dmp3",  "Dmp4",  "Dmp5",  "Dmp6",  "Dmp7",
+                                    "Dmp8",  "Dmp9",  "Dmp10", "Dogg1", "Dogg2", "Dogg3", "Dogg4",
+                                    "Dogg5", "Dogg6", "Dogg7", "Dogg8", "Dogg9", "Dogg10"},
+                                   "relSon"),
+                             edits({"botonSonsArquivo"}, "butSon"), call("UpdateSoundButtonGroup"),
+                             call("ShowSoundButtonIcon"), sounds("ReloxosSon")});
     type.pageMarkers = {{"<!--PlexonReloxos-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAReloxosW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

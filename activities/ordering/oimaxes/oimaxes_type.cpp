@@ -2,18 +2,21 @@
 
 #include "oimaxes_editor.h"
 #include "oimaxes_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::oimaxes {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("OIMAXES", "TAOImaxesW", "Ima", shell::TypeFamily::Activity);
     type.mediaKeys = "oimaIma oimaSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({rows("PanelFrases", {c(0, "oimaIma")}), sounds("oimaSon")});
     type.pageMarkers = {{"<!--PlexonOImaxes-->"}};
     // A double click on the picture list opens the picture dialog.
     type.dialogCommands = {"PanelFrases"};

@@ -2,18 +2,21 @@
 
 #include "oparrafos_editor.h"
 #include "oparrafos_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::oparrafos {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("OPARRAFOS", "TAOParrafosW", "Parra", shell::TypeFamily::Activity);
     type.mediaKeys = "oparSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("oparSon")});
     type.pageMarkers = {{"<!--PlexonOParrafos-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAOParrafosW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

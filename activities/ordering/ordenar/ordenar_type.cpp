@@ -2,18 +2,23 @@
 
 #include "ordenar_editor.h"
 #include "ordenar_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::ordenar {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("ORDENAR", "TAOrdenaW", "Frases", shell::TypeFamily::Activity);
     type.mediaKeys = "ordeIma ordeMp3 ordeOgg ordeSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps(
+        {rows("PanelFrases", PictureAndSounds(1, "ordeIma", "ordeMp3", "ordeOgg", "GroupBox4")),
+         edits({"botonSonsArquivo"}, "ordeIma"), sounds("ordeSon")});
     type.pageMarkers = {{"<!--PlexonOrdenar-->"}};
     // A double click on the phrase grid opens the phrase dialog.
     type.dialogCommands = {"PanelFrases"};

@@ -2,11 +2,15 @@
 
 #include "album_editor.h"
 #include "album_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::album {
 
 namespace {
+
+using namespace project::steps;
+using shell::MenuStep;
 
 shell::TypeDescriptor describe()
 {
@@ -15,7 +19,20 @@ shell::TypeDescriptor describe()
     type.mediaKeys = "albumIma albumSon";
     type.texts = true;
     type.sharedControls.scormTabName = QStringLiteral("tabSCORM");
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({rows("PanelPalabras", {c(1, "albumIma")}), sounds("albumSon")});
+    type.menuDefaults =
+        shell::JoinMenuDefaults({{{MenuStep::ClearFeedback},
+                                  {MenuStep::ClearColumns, "PanelPalabras", 1},
+                                  {MenuStep::Uncheck, "PanelTempo"},
+                                  {MenuStep::Value, "tempoInicial", 360},
+                                  {MenuStep::Option, "PanelOpcionTempo", 0},
+                                  {MenuStep::Clear, "EditTitulo"},
+                                  {MenuStep::Value, "acertosPuntos", 1},
+                                  {MenuStep::Text, "SCORMB_puntuacion", 0, "10"}},
+                                 shell::FirstChoices(),
+                                 {{MenuStep::Translate},
+                                  {MenuStep::Heading, "PanelPalabras", 0, "SPal3"},
+                                  {MenuStep::Heading, "PanelPalabras", 1, "SIma2"}}});
     type.pageMarkers = {{"<!--PlexonAlbum-->"}};
     // A double click on the item list opens the item dialog.
     type.dialogCommands = {"PanelPalabras"};

@@ -3,6 +3,7 @@
 #include "colorea_editor.h"
 #include "colorea_page.h"
 #include "formkit/guard.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
 
@@ -10,13 +11,23 @@ namespace activities::colorea {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("COLOREA", "TAColoreaW", "Color2", shell::TypeFamily::Activity);
     type.mediaKeys = "coloreaIma coloreaSon";
     type.texts = true;
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({
+        Step{WaitCursor{true}, "LGrafico"},
+        edits({"LGrafico"}, "coloreaIma"),
+        call("LoadPicture", "LGrafico"),
+        call("PaintColouringLayer", "LGrafico"),
+        call("MarkSelectedLegend", "LGrafico"),
+        Step{WaitCursor{false}},
+        sounds("coloreaSon"),
+    });
     type.pageMarkers = {{"<!--PlexonColorea-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAColoreaW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -2,11 +2,15 @@
 
 #include "panel_editor.h"
 #include "panel_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::panel {
 
 namespace {
+
+using namespace project::steps;
+using shell::MenuStep;
 
 shell::TypeDescriptor describe()
 {
@@ -14,7 +18,9 @@ shell::TypeDescriptor describe()
         shell::DescribeType("PANEL", "TAPanelW", "PanelG", shell::TypeFamily::Activity);
     type.mediaKeys = "panelIma panelSon";
     type.texts = true;
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps({edits({"LGrafico"}, "panelIma"), sounds("panelSon")});
+    type.menuDefaults =
+        shell::JoinMenuDefaults({{{MenuStep::ClearFeedback}}, shell::PlainActivityStart()});
     type.pageMarkers = {{"<!--PlexonPanel-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAPanelW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -1,13 +1,46 @@
 // The picture puzzle among the activity types.
 
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "puzle_editor.h"
 #include "puzle_page.h"
 #include "shell/activity_types.h"
+#include "shell/globals.h"
+#include "shell/media.h"
 
 namespace activities::puzle {
 
 namespace {
+
+using namespace project::steps;
+
+// The editor draws its grid over a 240 x 240 copy of the picture.
+void setPuzzlePreview(Context &context)
+{
+    const QString name =
+        shell::ScaleImageToTemp(TextOf(context.editor, QStringLiteral("LGrafico")), 240, 240);
+    CallRefresh(context, QStringLiteral("PreviewPicturePath"),
+                shell::ProgramFolder + QStringLiteral("Temp/") + name);
+}
+
+std::vector<Step> openingSteps()
+{
+    const char *when = "LGrafico";
+    return {
+        Step{WaitCursor{true}, when},
+        edits({"LGrafico"}, "puzleIma"),
+        Step{LoadPicture{.image = "ImaComodin",
+                         .source = "LGrafico",
+                         .widthFrom = "anchoIma1",
+                         .heightFrom = "altoIma1"},
+             when},
+        Step{Custom{setPuzzlePreview}, when},
+        call("DrawPuzzleGrid", when),
+        Step{ProcessEvents{}, when},
+        Step{WaitCursor{false}},
+        sounds("puzleSon"),
+    };
+}
 
 shell::TypeDescriptor describe()
 {
@@ -16,7 +49,7 @@ shell::TypeDescriptor describe()
     type.mediaKeys = "puzleIma puzleSon";
     type.texts = true;
     type.sharedControls.scormTabName = QStringLiteral("tabSCORM");
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps(openingSteps());
     type.pageMarkers = {{"<!--PlexonPuzle-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAPuzleW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

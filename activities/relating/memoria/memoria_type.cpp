@@ -2,11 +2,14 @@
 
 #include "memoria_editor.h"
 #include "memoria_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::memoria {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -15,7 +18,10 @@ shell::TypeDescriptor describe()
     type.mediaKeys = "memoIma memoMp3 memoOgg memoSon";
     // Success, time-out and attempts: the game has no error message.
     type.sharedControls.messageCount = 3;
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps =
+        Steps({rows("PanelFrases1", {c(1, "memoIma"), c(6, "memoIma"), c(2, "memoMp3"),
+                                     c(7, "memoMp3"), c(3, "memoOgg"), c(8, "memoOgg")}),
+               sounds("memoSon")});
     type.pageMarkers = {{"<!--PlexonMemo-->"}};
     // A double click on the pair grid opens the pair dialog.
     type.dialogCommands = {"PanelFrases1"};

@@ -1,5 +1,6 @@
 // The relate activity among the activity types.
 
+#include "project/media_step_table.h"
 #include "relacionar_editor.h"
 #include "relacionar_page.h"
 #include "shell/activity_types.h"
@@ -8,12 +9,20 @@ namespace activities::relacionar {
 
 namespace {
 
+using namespace project::steps;
+using shell::MenuStep;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type = shell::DescribeType("RELACIONAR", "TARFrasesW", "MenuFraIma",
                                                      shell::TypeFamily::Activity);
     type.mediaKeys = "relaActSon relaIma relaSon";
-    // It keeps the opening steps and menu defaults of its row in activities/pending.
+    type.mediaSteps = Steps(
+        {rows("PanelFrases1", {c(4, "relaIma"), c(1, "relaIma")}),
+         Step{Grid{.name = "PanelFrases2", .cells = {c(0, "relaActSon")}, .everyColumn = true}},
+         sounds("relaSon")});
+    type.menuDefaults = {
+        {MenuStep::MenuCaption, "LRelacionar", 1, "Relacionar", ": ", "MenuFraIma"}};
     type.pageMarkers = {{"<!--PlexonRel-->"}};
     // A double click on the pair grid opens the pair dialog.
     type.dialogCommands = {"PanelFrases1"};

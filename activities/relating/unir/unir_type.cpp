@@ -1,5 +1,6 @@
 // The join activity among the activity types.
 
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 #include "unir_editor.h"
 #include "unir_page.h"
@@ -8,13 +9,15 @@ namespace activities::unir {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("UNIR", "TARVariosW", "RMemoria", shell::TypeFamily::Activity);
     type.mediaKeys = "unirSon variosIma";
-    // It keeps the opening steps of its row in activities/pending; showing the
-    // editor draws the joins of an opened project.
+    type.mediaSteps = Steps({sounds("unirSon"), edits({"imaIz"}, "variosIma")});
+    // Showing the editor draws the joins of an opened project.
     type.pageMarkers = {{"<!--PlexonUnir-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TARVariosW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -2,19 +2,24 @@
 
 #include "corrpal_editor.h"
 #include "corrpal_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::corrpal {
 
 namespace {
 
+using namespace project::steps;
+using shell::MenuStep;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("CORRPAL", "TACorrPalW", "PalCorr", shell::TypeFamily::Activity);
     type.mediaKeys = "cpSon";
-    // It keeps the opening steps and the new editor's headings of its row in
-    // activities/pending.
+    type.mediaSteps = Steps({sounds("cpSon")});
+    type.menuDefaults = {{MenuStep::Heading, "Grupo1", 0, "Texto"},
+                         {MenuStep::Heading, "Grupo1", 1, "Correcto"}};
     type.pageMarkers = {{"<!--PlexonCorrPal-->"}};
     // A double click on the word list opens the word-correction dialog.
     type.dialogCommands = {"Grupo1"};

@@ -2,11 +2,14 @@
 
 #include "laberinto_editor.h"
 #include "laberinto_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::laberinto {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -15,8 +18,12 @@ shell::TypeDescriptor describe()
     type.package = shell::PackageCommands::Both;
     type.mediaKeys = "laberintoIma laberintoSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps (the pictures and sounds re-pointed) and the
-    // new editor's headings of its row in activities/pending.
+    type.mediaSteps = Steps({Step{Grid{.name = "Imaxes",
+                                       .rows = Rows::All,
+                                       .cells = {c(0, "laberintoIma")},
+                                       .everyColumn = true,
+                                       .columnMajor = true}},
+                             sounds("laberintoSon")});
     type.pageMarkers = {{"<!--PlexonLaberinto-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TALaberintoW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

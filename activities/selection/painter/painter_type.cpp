@@ -3,12 +3,15 @@
 #include "formkit/guard.h"
 #include "painter_editor.h"
 #include "painter_page.h"
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "shell/activity_types.h"
 
 namespace activities::painter {
 
 namespace {
+
+using namespace project::steps;
 
 shell::TypeDescriptor describe()
 {
@@ -20,7 +23,10 @@ shell::TypeDescriptor describe()
     type.generateTakesSiteFlag = false;
     type.mediaKeys = "paInterFiles paInterIma paInterSon";
     type.sharedControls.initialsMaxLength = 30;
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps =
+        Steps({edits({"LGrafico"}, "paInterIma"), edits({"botonSonsArquivo"}, "paInterIma"),
+               allRows("datos", {c(2, "paInterFiles"), c(3, "paInterFiles")}), sounds("paInterSon"),
+               call("LoadBaseImage")});
     type.pageMarkers = {{"<!--PlexonPainter-->"}};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAPaInterW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

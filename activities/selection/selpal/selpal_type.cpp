@@ -1,5 +1,6 @@
 // Select words among the activity types.
 
+#include "project/media_step_table.h"
 #include "project/media_steps.h"
 #include "selpal_editor.h"
 #include "selpal_page.h"
@@ -9,12 +10,14 @@ namespace activities::selpal {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("SELPAL", "TASelPalW", "SelPal", shell::TypeFamily::Activity);
     type.mediaKeys = "spSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("spSon"), call("ShowSentence")});
     type.pageMarkers = {{"<!--PlexonSelPal-->"}};
     // A double click on the sentence opens the word-group dialog.
     type.dialogCommands = {"Frase"};

@@ -2,18 +2,21 @@
 
 #include "damero_editor.h"
 #include "damero_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::damero {
 
 namespace {
 
+using namespace project::steps;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type =
         shell::DescribeType("DAMERO", "TADameroW", "Damero", shell::TypeFamily::Activity);
     type.mediaKeys = "dameroSon";
-    // It keeps the opening steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("dameroSon")});
     type.pageMarkers = {{"<!--PlexonDamero-->"}};
     // A double click on the phrase opens the entry dialog.
     type.dialogCommands = {"Frase"};

@@ -5,6 +5,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "shell/editor_host.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -442,7 +443,7 @@ bool TDefinicionsW::eventFilter(QObject *watched, QEvent *event)
                 const QPoint at = mouse->position().toPoint();
                 QWidget *frame = window();
                 const QSize limit =
-                    shell::PrincipalW ? shell::PrincipalW->size() : QSize(100000, 100000);
+                    shell::DialogParent() ? shell::DialogParent()->size() : QSize(100000, 100000);
                 int top = frame->y();
                 int left = frame->x();
                 if (top + at.y() < limit.height() - 20)

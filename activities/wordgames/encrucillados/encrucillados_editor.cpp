@@ -8,6 +8,7 @@
 #include "shell/activity_types.h"
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
+#include "shell/editor_host.h"
 #include "shell/globals.h"
 #include "shell/grids.h"
 #include "shell/language.h"
@@ -527,7 +528,7 @@ void TAEncrucilladosW::subeFilasChange()
 
 void TAEncrucilladosW::openClueDialog(int wordIndex)
 {
-    TDefinicionsW dialog(*this, shell::PrincipalW);
+    TDefinicionsW dialog(*this, shell::DialogParent());
     if (wordIndex >= 0) {
         dialog.WordIndex = wordIndex;
         dialog.gHori->setText(shell::UiText(m_direction));

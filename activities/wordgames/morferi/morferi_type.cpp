@@ -2,18 +2,23 @@
 
 #include "morferi_editor.h"
 #include "morferi_page.h"
+#include "project/media_step_table.h"
 #include "shell/activity_types.h"
 
 namespace activities::morferi {
 
 namespace {
 
+using namespace project::steps;
+using shell::MenuStep;
+
 shell::TypeDescriptor describe()
 {
     shell::TypeDescriptor type = shell::DescribeType("MORFERI", "TAMortosFeridosW",
                                                      "MortosFeridos", shell::TypeFamily::Activity);
     type.mediaKeys = "MorFeriSon";
-    // It keeps the opening steps and menu steps of its row in activities/pending.
+    type.mediaSteps = Steps({sounds("MorFeriSon")});
+    type.menuDefaults = {{MenuStep::MenuCaption, "LMortos", 0, "MortosFeridos"}};
     type.pageMarkers = {{"<!--PlexonMorFeri-->"}};
     // A double click on the word grid opens the word dialog.
     type.dialogCommands = {"PanelPalabras"};

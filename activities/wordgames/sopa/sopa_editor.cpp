@@ -6,6 +6,7 @@
 #include "formkit/widgets.h"
 #include "shell/control_table.h"
 #include "shell/editor_form.h"
+#include "shell/editor_host.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -427,7 +428,7 @@ void TASopaW::PanelPuntosSelectCell(int column, int row)
 
 void TASopaW::PanelPuntosDblClick()
 {
-    auto dialog = std::make_unique<TSopaPalW>(*this, shell::PrincipalW);
+    auto dialog = std::make_unique<TSopaPalW>(*this, shell::DialogParent());
     dialog->FormCreate();
     for (int k = 0; k < TSopaPalW::Lines; ++k) {
         const int row = k + 1;

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "shell/editor_host.h"
 #include "shell/escaping.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
@@ -215,10 +216,10 @@ void TSopaPalW::FormActivate()
 int TSopaPalW::ShowModal()
 {
     FormActivate();
-    if (QDialog *frame = window(); frame && shell::PrincipalW) {
+    if (QDialog *frame = window(); frame && shell::DialogParent()) {
         // As large as the fields and their captions in this language need.
         frame->adjustSize();
-        const QRect main = shell::PrincipalW->frameGeometry();
+        const QRect main = shell::DialogParent()->frameGeometry();
         frame->move(main.center() - QPoint(frame->width() / 2, frame->height() / 2));
     }
     return runModal();
@@ -299,7 +300,7 @@ void TSopaPalW::Image1MouseMove(int x, int y)
     QWidget *frame = window();
     if (!m_dragging || !frame)
         return;
-    const int mainHeight = shell::PrincipalW ? shell::PrincipalW->height() : 0;
+    const int mainHeight = shell::DialogParent() ? shell::DialogParent()->height() : 0;
     QPoint place = frame->pos();
     if (place.y() + y < mainHeight - 20)
         place.setY(place.y() + y);
