@@ -166,6 +166,18 @@ test('page 2 reads itself aloud and offers its reading aids once the button show
     assert.equal(await size(), before + 2);
     await page.click('#restablecerFuente');
     assert.equal(await size(), before);
+    // Any key but Tab on a size button does what its click does.
+    await page.focus('#aumentarFuente');
+    for (const key of ['Enter', 'Space', 'a']) await page.keyboard.press(key);
+    assert.equal(await size(), before + 3);
+    await page.focus('#disminuirFuente');
+    await page.keyboard.press('Enter');
+    assert.equal(await size(), before + 2);
+    await page.focus('#restablecerFuente');
+    await page.keyboard.press('x');
+    assert.equal(await size(), before);
+    await page.keyboard.press('Tab');
+    assert.equal(await size(), before);
     // Its fonts and translator come from outside only because the page offers them.
     assert.ok(page.outside.some((u) => u.includes('translate_a/element.js')), JSON.stringify(page.outside));
     await page.screenshot({ path: path.join(root, 'texima2.png') });
