@@ -114,6 +114,30 @@ test('the arrow keys pan the picture 2 pixels at a time up to its edge, the mark
     assert.equal((await state()).left, -198);
 });
 
+test('a mouse drag pans the picture with the markers on their points at every step', async (t) => {
+    const page = await open(t);
+    const state = () => page.evaluate(() => {
+        const img = document.getElementById('ima').getBoundingClientRect();
+        const m = document.getElementById('pt_1').getBoundingClientRect();
+        return { picture: [img.left, img.top], marker: [m.left, m.top] };
+    });
+    const start = await state();
+    // A picture pixel no hotspot covers, dragged 60 pixels left in one step, then 40 more.
+    const from = { x: start.picture[0] + 550, y: start.picture[1] + 200 };
+    assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id, from), 'ima');
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (const dx of [-60, -100]) {
+        await page.mouse.move(from.x + dx, from.y);
+        const now = await state();
+        assert.deepEqual(now.picture, [start.picture[0] + dx, start.picture[1]]);
+        assert.deepEqual(now.marker, [now.picture[0] + 120, now.picture[1] + 115], `after ${dx}`);
+    }
+    await page.mouse.up();
+    const end = await state();
+    assert.deepEqual(end.marker, [end.picture[0] + 120, end.picture[1] + 115]);
+});
+
 test('an address in the page waits out of sight inside the viewport until its hotspot opens it', async (t) => {
     const page = await open(t);
     const seen = await page.evaluate(() => {
