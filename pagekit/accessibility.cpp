@@ -119,7 +119,9 @@ QString AccessibilitySetup(const AccessibilityOptions &o)
                QStringLiteral("{font-size:\"+tamanosOriginales[0]+\" !important;}\";}\n"
                               "ajustarScrollSegunContenido();\n"
                               "});\n"
-                              "ajustarScrollSegunContenido();\n");
+                              "ajustarScrollSegunContenido();\n") +
+               keyClicks("aumentarFuente") + keyClicks("disminuirFuente") +
+               keyClicks("restablecerFuente");
     if (o.translate)
         out += QStringLiteral(
                    "$(\"#b_traduce\").click(function(){\n"

@@ -1,8 +1,10 @@
 //# viewerBox: viewerOverlay viewerOverlayIdle
 // The in-page viewers of a page that draws them as a plain white box on the
 // dimmed overlay: the box reaches 5 pixels beyond the content, with a black
-// outline and a shadow. The content element stands 10 pixels in from the
-// box's corner, over it; a click on the backdrop closes the viewer.
+// outline and a shadow. The content element stands over it at the content's
+// corner, placed in the window as the overlay is, so that it stands on its
+// box wherever the page keeps its main block; a click on the backdrop closes
+// the viewer.
 function viewerBox(id, content, width, height) {
     $("body").css("overflow", "hidden");
     $("#" + id).remove();
@@ -21,7 +23,7 @@ function viewerBox(id, content, width, height) {
     context.strokeStyle = "black";
     context.strokeRect(x - 5, y - 5, width + 10, height + 10);
     var box = $("<div></div>").attr("id", id).append(content)
-        .css({ "position": "absolute", "left": x + 10, "top": y + 10, "z-index": 999 });
+        .css({ "position": "fixed", "left": x, "top": y, "z-index": 999 });
     $("#plexonMain").append(box);
     $(canvas).css("cursor", "pointer").off(".viewer").on("click.viewer", function () {
         $("#" + id).remove();

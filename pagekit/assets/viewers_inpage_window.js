@@ -1,10 +1,12 @@
 //# viewerOverlay
-// The page's overlay canvas over the whole window, dimmed with alpha.
+// The page's overlay canvas over the whole window, dimmed with alpha: fixed at the window's
+// corner whatever box the page keeps it in, drawn one canvas pixel to one window pixel.
 function viewerOverlay(alpha) {
     var canvas = document.getElementById("plexonActCanvas");
     canvas.width = window.innerWidth;
     canvas.height = window.innerHeight;
-    $(canvas).css({ "z-index": {{OVERLAY_LAYER}}, "display": "block", "visibility": "visible" });
+    $(canvas).css({ "z-index": {{OVERLAY_LAYER}}, "display": "block", "visibility": "visible", "position": "fixed",
+                    "left": 0, "top": 0, "width": canvas.width + "px", "height": canvas.height + "px" });
     var context = canvas.getContext("2d");
     context.fillStyle = "rgba(0, 0, 0, " + alpha + ")";
     context.fillRect(0, 0, canvas.width, canvas.height);
@@ -13,7 +15,8 @@ function viewerOverlay(alpha) {
 //# viewerOverlayIdle
 // Back to its idle state: lowered, hidden, cleared and 2 x 2 pixels.
 function viewerOverlayIdle(canvas, restoreOverflow) {
-    $(canvas).off(".viewer").css({ "z-index": 0, "display": "none", "cursor": "default" })
+    $(canvas).off(".viewer").css({ "z-index": 0, "display": "none", "cursor": "default", "position": "", "left": "",
+                                   "top": "", "width": "", "height": "" })
         .removeAttr("tabindex").removeAttr("role").removeAttr("aria-label");
     canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
     canvas.width = 2;

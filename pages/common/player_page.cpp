@@ -337,9 +337,11 @@ void WritePlayerStyleSheet(const formkit::Form &form, const PlayerTraits &traits
     bar += QStringLiteral("background-color:") + rgba(form, "corFondoBarTxt", "TransTxt") + QLatin1Char(';');
     if (FieldChecked(form, QStringLiteral("SombraTxt")))
         bar += QString::fromLatin1(side.textShadow);
-    // Scrolled along the text, so a long text is never cut off.
+    // Scrolled along the text, and a word longer than the bar is broken inside it, so a long
+    // text is never cut off.
     bar += side.across ? QStringLiteral("overflow:hidden;width:%1px;overflow-y:auto;").arg(depth + 10) + hiddenText
                        : QStringLiteral("overflow:hidden;height:%1px;overflow-y:auto;").arg(depth + 10);
+    bar += QStringLiteral("overflow-wrap:anywhere;");
     lines << bar + QLatin1Char('}');
     const QString paragraph = QStringLiteral("font-family:") + font(form, "FonteActividade", "fontActi") +
                               QStringLiteral(";color:") + text + QStringLiteral(";font-size:") +

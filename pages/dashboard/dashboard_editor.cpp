@@ -13,6 +13,7 @@
 #include "shell/paths.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -140,6 +141,14 @@ TMDashboardW::TMDashboardW(QWidget *parent)
     };
     for (const auto &[name, key] : hints)
         shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+
+    // The width and the height are two choices: a dashboard may fill the window both ways.
+    for (const auto &[share, pixels] :
+         {std::pair{"haiAncho100", "haiAnchoPx"}, std::pair{"haiAlto100", "haiAltoPx"}}) {
+        auto *group = new QButtonGroup(this);
+        group->addButton(control<QAbstractButton>(*this, share));
+        group->addButton(control<QAbstractButton>(*this, pixels));
+    }
 
     const auto onClick = [this](const char *button, std::function<void()> run) {
         connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,

@@ -105,9 +105,9 @@ void SaveProjectMedia(formkit::Form &form, const QString &saveAs)
         sources << archive.sources.last();
         names << archive.names.last();
     };
+    // The sounds and contents of every row, a row without a picture included: the page
+    // publishes them all, so the project keeps them all.
     for (int row = 1; row <= LastRow; ++row) {
-        if (list.cell(0, row).isEmpty())
-            continue;
         add(pictures, list, 0, row);
         add(sounds, more, 0, row);
         add(sounds, more, 1, row);

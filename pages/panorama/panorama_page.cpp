@@ -196,11 +196,13 @@ void writePage(formkit::Form &form, const common::PageBuild &page, const QList<H
     lines << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>");
     if (!statementPlainText(form).trimmed().isEmpty())
         lines << QStringLiteral("<div id=\"plexonEnu\">") + pagekit::StatementHtml(form) + QStringLiteral("</div>");
+    // The viewport stays open past the map and the frames of in-page addresses, so that its
+    // hidden overflow keeps them out of sight; the line after them closes it.
     lines << QStringLiteral("<div id=\"plexon_zoom\"><div id=\"zoomer\"><img alt=\"") + XmlText(alt) +
                  QStringLiteral("\" id=\"ima\" src=\"") +
                  XmlText(pagekit::MediaAddress(name, QStringLiteral("i_") +
                                                          shell::FileNamePart(FieldText(form, QStringLiteral("LGrafico"))))) +
-                 QStringLiteral("\" usemap=\"#mapPoints\"></div>");
+                 QStringLiteral("\" usemap=\"#mapPoints\">");
     // The image map: one area per listed hotspot, its polygon's vertices in order.
     lines << QStringLiteral("<map name=\"mapPoints\">");
     const auto &list = table(form, "PanelPuntos");
@@ -225,9 +227,10 @@ void writePage(formkit::Form &form, const common::PageBuild &page, const QList<H
     for (const Hotspot &h : all) {
         if (!h.is(Kind::Address) || !h.in(Target::InPage))
             continue;
+        // Out of sight in the viewport: the keyboard passes it by, as the pointer cannot reach it.
         for (int row : rowsOf(addresses, h.number))
             lines << QStringLiteral("<div id=\"urlif%1\" title=\"%2\"><iframe src=\"%3\" width=\"100%\" height=\"100%\" "
-                                    "frameborder=\"0\"></iframe></div>")
+                                    "frameborder=\"0\" tabindex=\"-1\"></iframe></div>")
                          .arg(XmlText(h.number), XmlText(h.title), XmlText(addresses.cell(1, row)));
     }
     lines << QStringLiteral("</div></div></div>");

@@ -152,6 +152,10 @@ QStringList StylesheetLines(const formkit::Form &editor, const BookMedia &media)
         lines << QStringLiteral(".ta_ti_") + pages.cell(0, row) + QStringLiteral("{text-align:") +
                      QLatin1String(aligns[code.toInt()]) + QStringLiteral(";}");
     }
+    const QString pointer = s.on("aumentarImaxe") ? QStringLiteral("cursor:pointer;") : QString();
+    lines << QStringLiteral(".padL{padding-left:5px; padding-top:5px;") + pointer + QLatin1Char('}')
+          << QStringLiteral(".padR{padding-right:5px; padding-top:5px;") + pointer + QLatin1Char('}')
+          << QStringLiteral(".imaCenter{text-align:center;margin:0 auto;}");
     lines << QStringLiteral("#bottomBar{") + barPlace + QStringLiteral("z-index:100;color:#cc0000;") +
                  (s.on("haiLinea") ? barLine : QString()) + QStringLiteral("background-color:") +
                  s.rgba("corFondoBar", s.opacity("Transparencia")) + QLatin1Char(';') +

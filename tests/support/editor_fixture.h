@@ -6,6 +6,7 @@
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
+#include "project/archive.h"
 #include "project/project_host.h"
 #include "project/project_opener.h"
 #include "shell/activity_types.h"
@@ -212,6 +213,24 @@ protected:
     {
         const QString path = outside(name);
         EXPECT_EQ(MakeMedia(path, {.soundSeconds = 5}), QString());
+        return path;
+    }
+
+    // A project file as an older version wrote it, with only the values given ("name#value@"
+    // lines of the form formName); every other component keeps the value a new editor has.
+    QString olderProject(const QString &name, const QString &formName, const QStringList &values)
+    {
+        const QString dump = outside(name + QStringLiteral(".cfg"));
+        EXPECT_TRUE(writeFile(dump, (QStringList{QStringLiteral("PLEXON CONFIGURACION"),
+                                                 QStringLiteral("=======x==x========="), formName,
+                                                 QStringLiteral("Ver#10.1@")} +
+                                     values + QStringList{QStringLiteral("plx_idi#I@"), QString()})
+                                        .join(QLatin1Char('\n'))
+                                        .toUtf8()));
+        const QString path = outside(name);
+        QString error;
+        EXPECT_TRUE(project::WriteArchive(path, {{dump, QStringLiteral("parametros.cfg")}}, &error))
+            << qPrintable(error);
         return path;
     }
 

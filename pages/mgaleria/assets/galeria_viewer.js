@@ -58,6 +58,19 @@ function thumbBox(num) {
     var r = document.getElementById("item" + num).getBoundingClientRect();
     return {left: r.left, top: r.top, width: r.width, height: r.height};
 }
+// The height a picture window grows to: its picture's, or more where its buttons reach further,
+// so that a small picture's window still shows every button it has (the text button, at its
+// foot, below the others).
+function windowHeight(win, i) {
+    var padding = parseFloat(win.css("padding-top")) + parseFloat(win.css("padding-bottom"));
+    var reach = 0;
+    win.children(".bClose, .bNext, .bPrev, .bMus, .bTxt, .bPic, .bFull").each(function () {
+        reach = Math.max(reach, parseFloat($(this).css("top")) + $(this).outerHeight() + 5);
+    });
+    var up = win.children(".bUp");
+    if (up.length) reach += up.outerHeight() + 5;
+    return Math.max(Number(fileY[i]), reach - padding);
+}
 function shrinkAndThen(win, num, then) {
     var box = thumbBox(num);
     win.stop(true).animate({left: box.left + box.width / 2, top: box.top + box.height / 2, width: 0, height: 0,
@@ -122,7 +135,7 @@ function showIma(num) {
     win.on("click", function () { win.css("z-index", giveZindex("div") + 1); });
     keyClicks(win);
     var posX = Math.max(0, ($(window).width() - 800) / 2), posY = Math.max(0, ($(window).height() - 600) / 2);
-    win.animate({left: posX, top: posY, width: fileX[i] + "px", height: fileY[i] + "px"}, 500);
+    win.animate({left: posX, top: posY, width: fileX[i] + "px", height: windowHeight(win, i) + "px"}, 500);
     if (canDrag && $.fn.draggable) win.draggable({handle: "img", cursor: "move"});
     cssColors();
 }

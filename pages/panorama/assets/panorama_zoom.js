@@ -15,8 +15,10 @@ function initZoom() {
     var y2 = offset.top;
     picture.draggable({
         containment: [x1, y1, x2, y2],
-        drag: function () {
-            picture.css("cursor", "move");
+        // The drag hands over the picture's new place, which the picture itself takes only
+        // after this handler: taken at once, the markers are painted where it now stands.
+        drag: function (e, ui) {
+            picture.css({ cursor: "move", left: ui.position.left, top: ui.position.top });
 {{REPAINT}}        },
         stop: function () { picture.css("cursor", "default"); }
     });

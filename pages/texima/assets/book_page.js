@@ -79,7 +79,8 @@ function bookReadyStart() {
 function bookCloseOverlay() {
     $("#audioPlayer,#videoPlayer,#embedDIV,#folderDIV").remove();
     var canvas = document.getElementById("plexonActCanvas");
-    $(canvas).off(".viewer").css({ "z-index": 0, "visibility": "hidden", "cursor": "default" });
+    $(canvas).off(".viewer").css({ "z-index": 0, "visibility": "hidden", "cursor": "default", "position": "",
+                                   "left": "", "top": "", "width": "", "height": "" });
     canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
     canvas.width = 2;
     canvas.height = 2;

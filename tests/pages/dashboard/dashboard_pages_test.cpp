@@ -243,14 +243,19 @@ TEST_F(DashboardPagesTest, ViewersPage)
         EXPECT_TRUE(QFileInfo::exists(media + QString::fromLatin1(copy))) << copy;
 }
 
-// Three columns sized as shares of the window: every one-column cell takes 33 %.
+// Three columns and two rows sized as shares of the window both ways, from a project an older
+// version stored with both choices on: every one-column cell takes 33 % of the width, every row
+// half the height.
 TEST_F(DashboardPagesTest, SharesPage)
 {
     ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
-    setValue("subeColumnas", 3);
-    setValue("subeFilas", 2);
-    part<QRadioButton>("haiAncho100")->setChecked(true);
-    part<QRadioButton>("haiAlto100")->setChecked(true);
+    project::OpenProject(olderProject(QStringLiteral("shares.plx"), QStringLiteral("MDashboardW"),
+                                      {"subeColumnas#3@", "subeFilas#2@", "haiAncho100#1@",
+                                       "haiAnchoPx#0@", "haiAlto100#1@", "haiAltoPx#0@"}));
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Warning), QStringList{});
+    for (const char *share : {"haiAncho100", "haiAlto100"})
+        EXPECT_TRUE(part<QRadioButton>(share)->isChecked()) << share;
     fillCell(1, 1, [](Dialog &d) { setField(d, "iniTexto", QStringLiteral("one")); });
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(Pages);
     setText("Iniciais", QStringLiteral("shares"));

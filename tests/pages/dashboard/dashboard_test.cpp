@@ -293,6 +293,39 @@ TEST_F(DashboardTest, ASavedProjectReopensWithItsCellsAndTheirFiles)
         << qPrintable(cells().cell(62, recordOf(1, 1)));
 }
 
+// The width and the height are two choices: the author's clicks set both, and a project keeps
+// what it stored, whether an older version wrote both choices on or one group of four wrote one.
+TEST_F(DashboardTest, WidthAndHeightAreTwoChoicesAndOlderProjectsReadAsStored)
+{
+    const auto shares = [this] {
+        QStringList on;
+        for (const char *name : {"haiAncho100", "haiAnchoPx", "haiAlto100", "haiAltoPx"})
+            if (part<QRadioButton>(name)->isChecked())
+                on << QString::fromLatin1(name);
+        return on;
+    };
+    EXPECT_EQ(shares(), (QStringList{"haiAnchoPx", "haiAltoPx"}));
+    struct Case
+    {
+        QStringList stored;
+        QStringList read;
+    };
+    const Case cases[] = {
+        {{"haiAncho100#1@", "haiAnchoPx#0@", "haiAlto100#1@", "haiAltoPx#0@"}, {"haiAncho100", "haiAlto100"}},
+        {{"haiAncho100#0@", "haiAnchoPx#0@", "haiAlto100#1@", "haiAltoPx#0@"}, {"haiAnchoPx", "haiAlto100"}},
+        {{"haiAncho100#1@", "haiAnchoPx#0@", "haiAlto100#0@", "haiAltoPx#0@"}, {"haiAncho100", "haiAltoPx"}},
+    };
+    for (const Case &c : cases) {
+        project::OpenProject(olderProject(QStringLiteral("old.plx"), QStringLiteral("MDashboardW"), c.stored));
+        ASSERT_TRUE(m_editor);
+        EXPECT_EQ(shares(), c.read) << qPrintable(c.stored.join(' '));
+        EXPECT_EQ(shell::ProjectSaved, 1);
+    }
+    for (const char *name : {"haiAnchoPx", "haiAltoPx", "haiAncho100", "haiAlto100"})
+        part<QRadioButton>(name)->click();
+    EXPECT_EQ(shares(), (QStringList{"haiAncho100", "haiAlto100"}));
+}
+
 // A picture that can no longer be read when the page is published (the copy
 // in the working folder was spoilt): the author is told which file, the
 // progress panel goes away and the page published before is left whole.

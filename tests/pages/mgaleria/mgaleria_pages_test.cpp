@@ -4,7 +4,8 @@
 // local page; the second with embed code, the third a video file, the fourth
 // a folder page, the fifth "PHOTO.PNG" with nothing but its picture; full
 // screen and dragging on. The project is saved and reopened before it is
-// published. "still": two pictures, dragging and full screen off.
+// published. "still": two pictures, dragging and full screen off. "small": one
+// 60 x 40 picture with every button a window can have.
 
 #include "mgaleria_fixture.h"
 #include "shell/statement_frame.h"
@@ -90,6 +91,15 @@ TEST_F(GalleryPagesTest, PlayedPages)
     check(QStringLiteral("Desplazar"), false);
     check(QStringLiteral("FullScreen"), false);
     publish(QStringLiteral("still"));
+
+    newEditor();
+    add({photo(QStringLiteral("small.png"), 60, 40, 320)});
+    row(1);
+    store(QStringLiteral("Small"), QStringLiteral("A small picture"), int(Content::Address), QStringLiteral("local.htm"));
+    scriptedDialogs().answerFile(sound(QStringLiteral("small.mp3")), QStringLiteral("AbreMp3"));
+    click(QStringLiteral("ImaxenVEscolle9"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    publish(QStringLiteral("small"));
 }
 
 } // namespace

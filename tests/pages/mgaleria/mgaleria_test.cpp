@@ -105,7 +105,7 @@ class GalleryProjectTest : public GalleryTest
 {
 protected:
     // Seven pictures, one large and one named in capitals, with sounds, the four
-    // content kinds, a background, a statement and its sound.
+    // content kinds, a sound beside no picture, a background, a statement and its sound.
     void build()
     {
         QStringList files = pictures(5);
@@ -137,6 +137,9 @@ protected:
         row(7);
         scriptedDialogs().answerFile(sound(QStringLiteral("three.mp3"), 660), QStringLiteral("AbreMp3"));
         click(QStringLiteral("ImaxenVEscolle9"));
+        // A row with a sound and no picture, as an older version could leave it: the page
+        // publishes its sound, so the project keeps it.
+        extras().setCell(0, 8, sound(QStringLiteral("four.mp3"), 770));
         scriptedDialogs().answerFile(picture(QStringLiteral("paper.png"), 64, 64, Qt::yellow), QStringLiteral("AbreVarios"));
         click(QStringLiteral("SpeedButton9"));
         part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText(QStringLiteral("Look at the pictures"));
@@ -159,7 +162,8 @@ TEST_F(GalleryProjectTest, SavedAndReopenedValueByValueWithEveryMediaUnderItsKey
     pages::galeria::SaveProjectMedia(*m_editor, QStringLiteral("S"));
     const QStringList entries = testsupport::archiveEntries(project);
     for (const char *entry : {"#galeriaIma#p1.png", "#galeriaIma#big.jpg", "#galeriaIma#PHOTO.PNG", "#galeriaSon#one.mp3",
-                              "#galeriaSon#one.ogg", "#galeriaSon#three.mp3", "#galeriaSon#voice.mp3", "#galeriaCon#notes.pdf",
+                              "#galeriaSon#one.ogg", "#galeriaSon#three.mp3", "#galeriaSon#four.mp3",
+                              "#galeriaSon#voice.mp3", "#galeriaCon#notes.pdf",
                               "galeriaFol/My_site/index.htm", "galeriaFol/My_site/img/deep/a.png", "#GaleriaBac#paper.png"})
         EXPECT_TRUE(entries.contains(QString::fromLatin1(entry))) << entry << "\n" << qPrintable(entries.join('\n'));
     ASSERT_TRUE(reopenWithSameValues(project, {"PanelFrases1", "arquivosContido", "EditFondoNote", "enunciadoMP3",
@@ -167,6 +171,8 @@ TEST_F(GalleryProjectTest, SavedAndReopenedValueByValueWithEveryMediaUnderItsKey
     const QString unpacked = QFileInfo(list().cell(0, 1)).absolutePath();
     EXPECT_TRUE(unpacked.endsWith(QStringLiteral("galeriaIma"))) << qPrintable(unpacked);
     EXPECT_TRUE(QFileInfo(extras().cell(0, 7)).isFile());
+    EXPECT_TRUE(extras().cell(0, 8).endsWith(QStringLiteral("galeriaSon/four.mp3"))) << qPrintable(extras().cell(0, 8));
+    EXPECT_TRUE(QFileInfo(extras().cell(0, 8)).isFile());
     EXPECT_TRUE(extras().cell(3, 4).endsWith(QStringLiteral("galeriaFol/My_site/index.htm"))) << qPrintable(extras().cell(3, 4));
     EXPECT_TRUE(QFileInfo(text("EditFondoNote")).isFile()) << qPrintable(text("EditFondoNote"));
     EXPECT_EQ(list().cell(1, 1), QStringLiteral("The lake's #1 @ {shore}"));
@@ -196,7 +202,7 @@ TEST_F(GalleryProjectTest, PublishedTwiceFromTheReopenedProjectGivesTheSameFiles
     EXPECT_EQ(QImage(media + QStringLiteral("thumbs/t_p1.png")).size(), QSize(40, 30));
     EXPECT_EQ(QImage(media + QStringLiteral("imaMG/i_big.jpg")).size(), QSize(800, 600));
     EXPECT_EQ(QImage(media + QStringLiteral("imaFull/f_big.jpg")).size(), QSize(947, 710));
-    for (const char *copy : {"one.mp3", "one.ogg", "two.mp3", "three.mp3", "voice.mp3", "contents/notes.pdf",
+    for (const char *copy : {"one.mp3", "one.ogg", "two.mp3", "three.mp3", "four.mp3", "voice.mp3", "contents/notes.pdf",
                              "contents/My_site/index.htm", "contents/My_site/img/deep/a.png"})
         EXPECT_TRUE(QFileInfo::exists(media + QLatin1String(copy))) << copy;
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("my_gallery_resources/css/paper.png")));

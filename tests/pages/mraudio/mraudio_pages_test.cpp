@@ -4,7 +4,8 @@
 // intro.mp3 from two folders, one playing by itself from 1 s to 2 s, one with
 // a three-line text, one more), saved and reopened before publishing; "bottom", "top"
 // and "right", two tracks for each place of the bar; "single", one track with
-// a text and a statement with its sound.
+// a text and a statement with its sound. The texts of the bars end in a word
+// longer than a side bar is wide.
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -23,6 +24,8 @@ using testsupport::scriptedDialogs;
 namespace {
 
 const QString Pages = testsupport::webPagesFolder() + QStringLiteral("mraudio/");
+// A word longer than a side bar is wide.
+const QString LongWord = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
 
 class AudioPagesTest : public testsupport::EditorFixture
 {
@@ -68,7 +71,7 @@ protected:
         newEditor();
         part<QRadioButton>(side)->setChecked(true);
         addFiles({longSound(name + "/first.mp3", 330), longSound(name + "/second.mp3", 550)});
-        edit(2, [&](pages::TPonMRAudioW &d) { text(d, QStringLiteral("The second track's text")); });
+        edit(2, [&](pages::TPonMRAudioW &d) { text(d, QStringLiteral("The second track's text ") + LongWord); });
         publish(name);
     }
 };
@@ -87,7 +90,9 @@ TEST_F(AudioPagesTest, PlayedPages)
         d.find<QCheckBox>("labelTempo")->setChecked(true);
         d.find<QSpinBox>("duracionSeg")->setValue(2);
     });
-    edit(5, [&](pages::TPonMRAudioW &d) { text(d, QStringLiteral("First line\n<b>second</b> line\nthird ~ line")); });
+    edit(5, [&](pages::TPonMRAudioW &d) {
+        text(d, QStringLiteral("First line\n<b>second</b> line\nthird ~ line ") + LongWord);
+    });
     setText("EditTitulo", QStringLiteral("Songs & stories"));
     part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText(QStringLiteral("Listen to the songs"));
     const QString project = outside(QStringLiteral("audio.plx"));

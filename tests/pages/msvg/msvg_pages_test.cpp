@@ -206,7 +206,8 @@ TEST_F(SvgPagesTest, PlayedPage)
 }
 
 // Two small pages: "responsive" fits the drawing to computers and phones, centred, without the
-// bar, with only the replaced title kept; "notitles" keeps no title.
+// bar, with only the replaced title kept, and shows a picture in the page from the sea;
+// "notitles" keeps no title.
 TEST_F(SvgPagesTest, SizingAndTitlePages)
 {
     ASSERT_TRUE(testsupport::StartPagesFolder(Pages + QStringLiteral("variants/")));
@@ -221,6 +222,13 @@ TEST_F(SvgPagesTest, SizingAndTitlePages)
     setText("newTitle", QStringLiteral("Mar"));
     click(QStringLiteral("PalabraAceptar1"));
     part<QAbstractButton>("titleModificado")->setChecked(true);
+    clickEvent(QStringLiteral("Foto"), 1, 2);
+    scriptedDialogs().answerFile(picture(QStringLiteral("photo.png"), 300, 200, Qt::darkGreen), QStringLiteral("AbreImaxes"));
+    click(QStringLiteral("Alter1Escolle1"));
+    setValue(QStringLiteral("ancho2"), 300);
+    setValue(QStringLiteral("alto2"), 200);
+    accept();
+    assign(QStringLiteral("sea"), QStringLiteral("Foto"), QStringLiteral("sea"));
     check(QStringLiteral("ResPC_in"), true);
     check(QStringLiteral("ResMobile_in"), true);
     check(QStringLiteral("ckbInicio"), false);

@@ -2,7 +2,8 @@
 // folder: a 3000 x 1500 PNG in a 600 x 400 viewport with hotspots drawn by
 // clicks: an address in a new window with a marker and a two-line tooltip, a
 // picture, a video and a play-only sound in the page, a folder page in the
-// page and a hotspot without action whose marker lies beyond the viewport.
+// page, a hotspot without action whose marker lies beyond the viewport and a
+// page of the same site in the page.
 // A second hotspot is deleted on the way, so the numbers run 1, 3, 4, ...
 // The project is saved and reopened before it is published. A second page,
 // "windows", opens its hotspots in new windows and pop-ups, with a label and
@@ -95,8 +96,12 @@ TEST_F(PanoramaPagesTest, PlayedPages)
     Hotspot far{QStringLiteral("Far"), -1, QString(), QStringLiteral("lejos")};
     far.point = {700, 120};
     ASSERT_TRUE(draw({650, 100}, far));
+    Hotspot inner{QStringLiteral("Inner"), int(Kind::Address), QStringLiteral("inner.htm")};
+    inner.target = int(Target::InPage);
+    inner.size = {400, 300};
+    ASSERT_TRUE(draw({500, 250}, inner));
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
-    EXPECT_EQ(column("PanelPuntos", 0, 1), (QStringList{"1", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(column("PanelPuntos", 0, 1), (QStringList{"1", "3", "4", "5", "6", "7", "8"}));
 
     part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText(QStringLiteral("Find the tower"));
     setText("enunciadoMP3", sound(QStringLiteral("voice.mp3")));
@@ -120,6 +125,8 @@ TEST_F(PanoramaPagesTest, PlayedPages)
     for (const char *copy : {"4_clip.mp4", "5_bell.mp3", "menuFiles/My_site/index.htm", "menuFiles/My_site/img/a.png"})
         EXPECT_TRUE(QFileInfo::exists(media + QString::fromLatin1(copy))) << copy;
     EXPECT_EQ(part<QPlainTextEdit>("TxtAlt")->toPlainText(), "A valley at dawn");
+    ASSERT_TRUE(testsupport::writeFile(Pages + QStringLiteral("panorama/inner.htm"),
+                                       "<!DOCTYPE html><html><body><p id=\"inner\">Inner page</p></body></html>"));
 }
 
 TEST_F(PanoramaPagesTest, WindowsPage)

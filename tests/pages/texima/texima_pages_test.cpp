@@ -5,9 +5,10 @@
 // web link opened in the page, a picture in the page and an entry numbered
 // 31; the second page with every reading aid and a menu of a web link in a
 // new window and in a pop-up, a sound, a video, an embed, a folder site and
-// a file, each shown in the page. Page 3 is written first in
-// place 2 and moved down, so its media must follow it. The project is saved
-// and reopened before it is published.
+// a file, each shown in the page; the third a picture on the left and a
+// centred one below it. Page 3 is written first in place 2 and moved down,
+// so its media must follow it. The project is saved and reopened before it
+// is published.
 
 #include "texima_fixture.h"
 
@@ -58,9 +59,16 @@ TEST_F(TexImaTest, PublishedBook)
         dialog.find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->setItemIndex(2);
         dialog.AceptarMenuClick();
     });
-    // Written in place 2, moved down to 3 once page 2 exists.
-    writePage(2, QStringLiteral("Tres"), QStringLiteral("Third page [*1]"), [&](Dialog &dialog) {
+    // Written in place 2, moved down to 3 once page 2 exists: a picture on the left, and a
+    // centred one below it.
+    image = QImage(120, 80, QImage::Format_RGB32);
+    image.fill(QColor(40, 160, 60));
+    const QString green = picture(QStringLiteral("green.png"), image);
+    writePage(2, QStringLiteral("Tres"), QStringLiteral("[*1]Third page\n[*2]"), [&](Dialog &dialog) {
         formkit::guarded([&] { dialog.PickPicture(other); });
+        dialog.find<QAbstractButton>(QStringLiteral("I1"))->setChecked(true);
+        dialog.find<QAbstractButton>(QStringLiteral("SpeedButton17"))->click();
+        formkit::guarded([&] { dialog.PickPicture(green); });
     });
     const QString song = sound(QStringLiteral("song.mp3"), 660);
     const QString film = media(QStringLiteral("film.mp4"));
@@ -120,7 +128,7 @@ TEST_F(TexImaTest, PublishedBook)
                              "texima_resources/media/sound/sound.png"})
         EXPECT_TRUE(QFileInfo::exists(book + QString::fromLatin1(file))) << file;
     const QStringList pictures = QDir(book + QStringLiteral("texima_resources/media/imaNormal")).entryList(QDir::Files);
-    EXPECT_EQ(pictures.size(), 2) << qPrintable(pictures.join(' '));
+    EXPECT_EQ(pictures.size(), 3) << qPrintable(pictures.join(' '));
 
     // Publishing again gives the same files, byte for byte.
     const auto first = testsupport::fileBytesBelow(book);

@@ -173,8 +173,9 @@ const infoView = (page) => page.evaluate(() => {
         const r = e.getBoundingClientRect();
         return e.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
     };
-    const button = document.getElementById('ifbut'); const box = document.querySelector('.infoText');
-    if (!button || !box) return { button: !!button, box: !!box };
+    // The box is found as the pages name it: by its id, and it carries its class too.
+    const button = document.getElementById('ifbut'); const box = document.getElementById('infoText');
+    if (!button || !box || !box.classList.contains('infoText')) return { button: !!button, box: !!box };
     const r = box.getBoundingClientRect();
     const range = document.createRange();
     range.selectNodeContents(box);

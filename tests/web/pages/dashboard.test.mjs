@@ -216,8 +216,19 @@ test('the keyboard alone reaches every cell in order and its keys click them', a
     await canvasIdle(page);
 });
 
-test('three shared columns give every cell a third of the table', async (t) => {
+test('a dashboard an older project shares both ways fills its page across and every cell takes its share', async (t) => {
     const page = await open(t, 'shares');
+    const fill = await page.evaluate(() => {
+        const table = document.querySelector('table').getBoundingClientRect();
+        const area = document.getElementById('plexonAct');
+        const a = area.getBoundingClientRect();
+        return { across: [Math.round(table.width), Math.round(a.width)],
+                 rows: [...document.querySelectorAll('tr')].map((tr) => Math.round(tr.getBoundingClientRect().height)) };
+    });
+    assert.ok(Math.abs(fill.across[0] - fill.across[1]) <= 4, `the table as wide as its page: ${fill.across}`);
+    assert.equal(fill.rows.length, 2);
+    assert.ok(Math.abs(fill.rows[0] - fill.rows[1]) <= 2 && fill.rows[0] > 100, `two rows of half the height: ${fill.rows}`);
+    await page.screenshot({ path: path.join(root, 'shares.png') });
     const widths = await page.evaluate(() => {
         const table = document.querySelector('table').getBoundingClientRect().width;
         return [...document.querySelectorAll('tr:first-child td')].map((td) => Math.round(100 * td.getBoundingClientRect().width / table));

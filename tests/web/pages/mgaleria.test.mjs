@@ -235,3 +235,33 @@ test('a window can be dragged by its picture; without dragging nor full screen t
     assert.equal(await still.evaluate(() => [$('#full1').length, $('#ima1').hasClass('ui-draggable')].join()), '0,false');
     assert.ok(!still.requests.some((u) => u.includes('draggable')), 'no draggable part is loaded');
 });
+
+test('a small picture\'s window shows every button it has at its own place, and Tab through them scrolls nothing', async (t) => {
+    const page = await open(t, { page: 'small' });
+    await openWindow(page, 1);
+    const buttons = ['tit1', 'next1', 'prev1', 'mus1', 'txt1', 'full1', 'up1'];
+    // The buttons not wholly inside the window or not hit at their centre, and how far the
+    // window's inside is scrolled.
+    const view = () => page.evaluate((ids) => {
+        const win = document.getElementById('ima1');
+        const w = win.getBoundingClientRect();
+        const hidden = ids.filter((id) => {
+            const e = document.getElementById(id);
+            const r = e.getBoundingClientRect();
+            const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+            return !(r.width > 0 && r.left >= w.left && r.right <= w.right && r.top >= w.top && r.bottom <= w.bottom
+                     && hit && (hit === e || e.contains(hit)));
+        });
+        return { hidden, scrolled: [win.scrollLeft, win.scrollTop] };
+    }, buttons);
+    assert.deepEqual(await view(), { hidden: [], scrolled: [0, 0] });
+    await page.focus('#ima1');
+    const reached = [];
+    for (let k = 0; k < buttons.length; ++k) {
+        await page.keyboard.press('Tab');
+        reached.push(await page.evaluate(() => document.activeElement.id));
+        assert.deepEqual(await view(), { hidden: [], scrolled: [0, 0] }, `after Tab to ${reached.at(-1)}`);
+    }
+    assert.deepEqual(reached.sort(), [...buttons].sort());
+    await page.screenshot({ path: path.join(root, 'small.png') });
+});

@@ -159,12 +159,19 @@ for (const place of places) {
         now = await state();
         assert.equal(now.margin, now.size);
         assert.equal(now.edge, 'dashed');
-        // The whole text shows inside the window.
+        // The whole text shows inside the window, and across it inside the bar, its long word
+        // included.
         const inside = await page.evaluate(() => {
-            const r = document.querySelector('#txtBar p').getBoundingClientRect();
-            return r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight && r.width > 0;
+            const bar = document.querySelector('#txtBar'), p = bar.querySelector('p');
+            const r = p.getBoundingClientRect(), b = bar.getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(p);
+            const across = [...range.getClientRects()].every((line) => line.left >= b.left + bar.clientLeft
+                && line.right <= b.left + bar.clientLeft + bar.clientWidth);
+            return { window: r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight && r.width > 0,
+                     across };
         });
-        assert.ok(inside, 'the text lies inside the window');
+        assert.deepEqual(inside, { window: true, across: true }, 'the text lies inside the window and the bar');
         await clickAt(page, '#ButTxt');
         now = await state();
         assert.equal(now.margin, -230);
@@ -178,7 +185,8 @@ for (const place of places) {
         if (place.name === 'audio') {
             await clickAt(page, '#goRightBut');
             await clickAt(page, '#ButTxt');
-            assert.equal((await state()).text, '<p>First line<br><b>second</b> line<br>third ~ line</p>');
+            assert.equal((await state()).text,
+                         '<p>First line<br><b>second</b> line<br>third ~ line Pneumonoultramicroscopicsilicovolcanoconiosis</p>');
             await page.screenshot({ path: path.join(buildDir, 'mraudio-text.png') });
         }
     });

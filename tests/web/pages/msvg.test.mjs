@@ -78,6 +78,17 @@ test('pointing at the lake restyles and shows the town with the tooltip beside t
     assert.equal(await display(page, 'town'), 'none');
 });
 
+// The overlay as a pupil sees it: where it lies in the window, its drawing surface against its
+// size on screen, and whether the window's corners and left edge are covered by it.
+const overlaySeen = (page) => page.evaluate(() => {
+    const c = document.getElementById('plexonActCanvas');
+    const r = c.getBoundingClientRect();
+    const hit = (x, y) => document.elementFromPoint(x, y) === c;
+    return { box: [r.left, r.top, r.width, r.height], surface: [c.width, c.height],
+             covered: [hit(1, 1), hit(innerWidth - 2, 1), hit(1, innerHeight / 2), hit(innerWidth - 2, innerHeight - 2)] };
+});
+const overlayOverWindow = { box: [0, 0, 1000, 700], surface: [1000, 700], covered: [true, true, true, true] };
+
 test('each click action opens its content', async (t) => {
     const page = await open(t);
     const forest = await middleOf(page, 'forest');
@@ -117,9 +128,12 @@ test('each click action opens its content', async (t) => {
         return hit && hit.id;
     });
     assert.equal(veil, 'plexonActCanvas', 'the dimmed canvas lies over the page');
-    await page.mouse.click(500, 660);
+    assert.deepEqual(await overlaySeen(page), overlayOverWindow);
+    // A click on the statement strip, dimmed with the rest, closes the box.
+    await page.mouse.click(500, 5);
     assert.equal(await page.evaluate(() => document.getElementById('folderDIV')), null);
 });
+
 
 test('a zoom shows its region with a close button, and its click toggles the hidden town', async (t) => {
     const page = await open(t);
@@ -338,6 +352,29 @@ test('fitted to a computer the drawing grows once and stands centred; a phone sh
     assert.deepEqual(shown.size, ['650px', '487px']);
     assert.equal(shown.bar, false, 'no bar without the menu');
     assert.ok(Math.abs(shown.left - shown.right) <= 12, `centred: ${shown.left} and ${shown.right}`);
+
+    // The picture in the page: the dimmed canvas over the whole window, the picture drawn at its
+    // own size, the drawing left where it stands; a click on the left edge closes it.
+    const drawing = () => page.evaluate(() => {
+        const r = document.querySelector('svg').getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+    });
+    const before = await drawing();
+    const sea = await page.evaluate(() => {
+        const r = document.getElementById('sea').getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.mouse.click(sea.x, sea.y);
+    await page.waitForFunction(() => {
+        const c = document.getElementById('plexonActCanvas');
+        return c.width > 2 && c.getContext('2d').getImageData(c.width / 2, c.height / 2, 1, 1).data[1] > 0;
+    });
+    assert.deepEqual(await overlaySeen(page), overlayOverWindow);
+    assert.deepEqual(await drawing(), before, 'the drawing stays where it was');
+    await page.screenshot({ path: path.join(root, 'msvg-picture.png') });
+    await page.mouse.click(1, 350);
+    assert.equal(await page.evaluate(() => document.getElementById('plexonActCanvas').width), 2);
+    assert.deepEqual(await drawing(), before);
 
     const phone = await openVariant(t, 'responsive', {
         viewport: { width: 375, height: 667 }, hasTouch: true,

@@ -55,7 +55,7 @@ test('the picture shows at its page size and the areas carry the drawn vertices'
     assert.equal(shown.alt, 'A valley at dawn');
     // Deleted hotspot 2 left no area; the one drawn next is 4.
     assert.deepEqual(shown.areas.map((a) => a[0]),
-        ['area_1', 'area_3', 'area_4', 'area_5', 'area_6', 'area_7']);
+        ['area_1', 'area_3', 'area_4', 'area_5', 'area_6', 'area_7', 'area_8']);
     assert.deepEqual(shown.areas[0], ['area_1', '110,110,160,110,130,150', 'Torre']);
 });
 
@@ -112,6 +112,61 @@ test('the arrow keys pan the picture 2 pixels at a time up to its edge, the mark
     assert.equal(end.near, null, 'a marker panned out of the viewport goes');
     await page.keyboard.press('ArrowLeft');
     assert.equal((await state()).left, -198);
+});
+
+test('a mouse drag pans the picture with the markers on their points at every step', async (t) => {
+    const page = await open(t);
+    const state = () => page.evaluate(() => {
+        const img = document.getElementById('ima').getBoundingClientRect();
+        const m = document.getElementById('pt_1').getBoundingClientRect();
+        return { picture: [img.left, img.top], marker: [m.left, m.top] };
+    });
+    const start = await state();
+    // A picture pixel no hotspot covers, dragged 60 pixels left in one step, then 40 more.
+    const from = { x: start.picture[0] + 550, y: start.picture[1] + 200 };
+    assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id, from), 'ima');
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (const dx of [-60, -100]) {
+        await page.mouse.move(from.x + dx, from.y);
+        const now = await state();
+        assert.deepEqual(now.picture, [start.picture[0] + dx, start.picture[1]]);
+        assert.deepEqual(now.marker, [now.picture[0] + 120, now.picture[1] + 115], `after ${dx}`);
+    }
+    await page.mouse.up();
+    const end = await state();
+    assert.deepEqual(end.marker, [end.picture[0] + 120, end.picture[1] + 115]);
+});
+
+test('an address in the page waits out of sight inside the viewport until its hotspot opens it', async (t) => {
+    const page = await open(t);
+    const seen = await page.evaluate(() => {
+        const frame = document.querySelector('#urlif8 iframe');
+        const r = frame.getBoundingClientRect();
+        // The part of the frame inside the window, and what a pupil sees at its middle.
+        const left = Math.max(r.left, 0), right = Math.min(r.right, innerWidth);
+        const top = Math.max(r.top, 0), bottom = Math.min(r.bottom, innerHeight);
+        const hit = right > left && bottom > top ? document.elementFromPoint((left + right) / 2, (top + bottom) / 2) : null;
+        return { inViewport: !!frame.closest('#zoomer'), hit: !!hit && frame.parentNode.contains(hit),
+                 main: document.getElementById('plexon_zoom').parentNode.id,
+                 author: document.getElementById('plexonAutor').parentNode.tagName };
+    });
+    assert.deepEqual(seen, { inViewport: true, hit: false, main: 'plexonMain', author: 'BODY' });
+    // The keyboard passes it by as the pointer does: a round of Tab never lands in it.
+    const reached = [];
+    for (let i = 0; i < 12; ++i) {
+        await page.keyboard.press('Tab');
+        reached.push(await page.evaluate(() => document.activeElement.tagName));
+    }
+    assert.ok(reached.includes('AREA') && !reached.includes('IFRAME'), reached.join(' '));
+    const at = await pointOf(page, 'area_8', 530, 280);
+    await page.mouse.click(at.x, at.y);
+    const frame = await page.waitForFunction(() => {
+        const f = document.querySelector('#folderDIV iframe');
+        return f && f.contentDocument && f.contentDocument.getElementById('inner') && f.getAttribute('src');
+    });
+    assert.equal(await frame.jsonValue(), 'inner.htm');
+    await page.screenshot({ path: path.join(root, 'panorama-inner.png') });
 });
 
 test('hovering a marker shows its tooltip on two lines', async (t) => {

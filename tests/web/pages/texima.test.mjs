@@ -118,6 +118,35 @@ test('the pages turn by the arrows and the menu of pages, with the keyboard alon
     assert.deepEqual(third.colour, [200, 120, 30]);
 });
 
+test('page 3 shows its left picture at the left and its centred one in the middle of the page, both whole', async (t) => {
+    const page = await open(t, 3);
+    await page.waitForFunction(() => [1, 2].every((n) => document.getElementById(`i_${n}`)?.complete));
+    const seen = await page.evaluate(() => {
+        const body = document.getElementById('plexonBody');
+        const b = body.getBoundingClientRect();
+        const inner = { left: b.left + body.clientLeft + parseFloat(getComputedStyle(body).paddingLeft),
+                        right: b.left + body.clientLeft + body.clientWidth - parseFloat(getComputedStyle(body).paddingRight) };
+        const of = (id) => {
+            const e = document.getElementById(id);
+            const r = e.getBoundingClientRect();
+            const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+            return { left: r.left, middle: r.left + r.width / 2, top: r.top, bottom: r.bottom, hit: hit === e,
+                     cursor: getComputedStyle(e).cursor };
+        };
+        return { inner, middle: (inner.left + inner.right) / 2, view: [b.top + body.clientTop, b.top + body.clientTop + body.clientHeight],
+                 left: of('i_1'), centred: of('i_2') };
+    });
+    assert.ok(Math.abs(seen.left.left - seen.inner.left) <= 6, `the left picture at the left: ${seen.left.left} / ${seen.inner.left}`);
+    assert.ok(Math.abs(seen.centred.middle - seen.middle) <= 1, `the centred picture in the middle: ${seen.centred.middle} / ${seen.middle}`);
+    for (const picture of [seen.left, seen.centred]) {
+        assert.ok(picture.hit, 'hit at its own place');
+        assert.ok(picture.top >= seen.view[0] && picture.bottom <= seen.view[1], `inside the page's scroll area: ${JSON.stringify(picture)}`);
+    }
+    // A picture that opens enlarged shows the pointer.
+    assert.equal(seen.left.cursor, 'pointer');
+    await page.screenshot({ path: path.join(root, 'texima3.png') });
+});
+
 test('the bold words are masked and shown again', async (t) => {
     const page = await open(t);
     const look = () => page.evaluate(() => $('#plexonBody b').attr('class'));
@@ -165,6 +194,18 @@ test('page 2 reads itself aloud and offers its reading aids once the button show
     await page.click('#aumentarFuente');
     assert.equal(await size(), before + 2);
     await page.click('#restablecerFuente');
+    assert.equal(await size(), before);
+    // Any key but Tab on a size button does what its click does.
+    await page.focus('#aumentarFuente');
+    for (const key of ['Enter', 'Space', 'a']) await page.keyboard.press(key);
+    assert.equal(await size(), before + 3);
+    await page.focus('#disminuirFuente');
+    await page.keyboard.press('Enter');
+    assert.equal(await size(), before + 2);
+    await page.focus('#restablecerFuente');
+    await page.keyboard.press('x');
+    assert.equal(await size(), before);
+    await page.keyboard.press('Tab');
     assert.equal(await size(), before);
     // Its fonts and translator come from outside only because the page offers them.
     assert.ok(page.outside.some((u) => u.includes('translate_a/element.js')), JSON.stringify(page.outside));

@@ -198,7 +198,7 @@ function showBigPicture(src, altText, infoText, background) {
   frame.append(picture);
   big.append(back).append(frame);
   if (infoText != '') {
-    var text = $('<div>', { 'class': 'infoText' }).html(infoText);
+    var text = $('<div>', { id: 'infoText', 'class': 'infoText' }).html(infoText);
     var button = $('<button>', { id: 'ifbut', tabindex: 0, type: 'button' }).text('\uD83D\uDEC8');
     var toggle = function() {
       if (text.is(':visible')) { text.hide(); button.css('bottom', '0px'); } else { text.show(); button.css('bottom', (text.outerHeight() + 5) + 'px'); }
