@@ -122,6 +122,8 @@ void buildToolBar(formkit::Form &form, QWidget *tab, QVBoxLayout *column)
     auto *curved = speedButton(form, bar, line, "esquinaCurva", QStringLiteral("("), "esquinaCurva");
     straight->setFlat(true);
     curved->setFlat(false);
+    shell::SetTextKey(straight, QStringLiteral("esquinaRecta"));
+    shell::SetTextKey(curved, QStringLiteral("esquinaCurva"));
     for (auto [chosen, other] : {std::pair{straight, curved}, std::pair{curved, straight}})
         QObject::connect(chosen, &QToolButton::clicked, &form, [chosen, other] {
             chosen->setFlat(false);

@@ -11,6 +11,7 @@
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_save.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -252,6 +253,16 @@ TEST_F(EwmenuEditorTest, AChildForALinkedEntryAsksFirstAndKeepsTheLink)
         EXPECT_EQ(script->texts(testsupport::Ask::Confirm), QStringList{});
     }
     EXPECT_EQ(shapeOf(tree()), "Maths(Numbers,Shapes),Other(Inside)");
+}
+
+// The band at the foot of the editor lies over the form: no title shows there.
+TEST_F(EwmenuEditorTest, NoTitleLiesOverTheForm)
+{
+    m_editor->resize(1366, 738);
+    m_editor->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(part<QWidget>("TituloEWMenu")->isVisible());
+    EXPECT_FALSE(part<QWidget>("Panel1")->isVisible());
 }
 
 TEST_F(EwmenuEditorTest, DeletingTheOnlyEntryEmptiesEveryStore)
