@@ -91,13 +91,14 @@ TEST_F(DesktopEditorTest, ANewDesktopStartsWithTheDefaultsOfEachTab)
         EXPECT_FALSE(outlineShown(shape)) << shape;
 }
 
-// Each button text the teacher sets is captioned with the button it names, so
-// that no group shows one caption twice; the choice buttons say what they choose.
+// Each button text the teacher sets is captioned with the button it names, and
+// each size and colour of a note with the line it styles, so that no group
+// shows one caption twice; the choice buttons say what they choose.
 TEST_F(DesktopEditorTest, TheButtonTextsAndChoicesAreCaptionedByWhatTheyName)
 {
     newActivity("DESKTOP");
     // A field of each group: the group is what holds it.
-    for (const char *member : {"txtConfig", "linkSetUp", "diaAntes"}) {
+    for (const char *member : {"txtConfig", "linkSetUp", "diaAntes", "tamaI1"}) {
         const char *group = member;
         QStringList captions;
         for (auto *label : field<QWidget>(member)->parentWidget()->findChildren<QLabel *>())
