@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -510,7 +511,8 @@ void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const
             grid->setRowCount(20);
             grid->setFixedRows(1);
             grid->setFixedCols(0);
-            grid->setCell(0, 0, QStringLiteral("Items"));
+            grid->setCell(0, 0, shell::UiText(key));
+            grid->horizontalHeader()->setStretchLastSection(true);
             grid->setMinimumHeight(160);
             shell::SetHintKey(grid, key);
             layout->addRow(grid);
