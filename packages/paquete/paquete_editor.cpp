@@ -455,7 +455,6 @@ void TAPaqueteW::applyCaptions()
         auto *group = shell::ControlNamed<QGroupBox>(*this, "rtipo");
         group->setTitle(kinds.contains(QLatin1Char('#')) ? kinds.section(QLatin1Char('#'), 0, 0) : QString());
     }
-    label("dclic")->setText(ui("OrdenaC") + QStringLiteral(">>>"));
     button("Punt001")->setText(lowerAtoZ(ui("Puntos")));
     button("ActiM")->setText(lowerAtoZ(ui("ActividadeTex")));
 }

@@ -2,6 +2,7 @@
 // a staging folder beside the target and swapped in at the end, so that a
 // refusal or a failure leaves the package published before as it was.
 
+#include "formkit/bytes.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
@@ -55,6 +56,26 @@ void copyIfThere(const QString &from, const QString &to)
 }
 
 // The multimedia item must name what it plays.
+// A package opens at its first activity; with several activities and none that
+// lists them, shows the previous and next buttons or goes on by itself, a pupil
+// never gets past it. The author is told (the flags stay as the author set them).
+void warnWhenNoWayOn(const TAPaqueteW &editor)
+{
+    const std::vector<paquete::ActivityRow> activities = editor.TitledActivities();
+    if (activities.size() < 2)
+        return;
+    const formkit::StringGrid *table = editor.TablaArquivos();
+    const int ways[] = {paquete::IndexColumn, paquete::SequenceColumn, paquete::AdvanceColumn};
+    for (const paquete::ActivityRow &activity : activities)
+        for (const int column : ways)
+            if (formkit::upperAscii(table->cell(column, activity.row).trimmed()) == QLatin1String("X"))
+                return;
+    formkit::dialogs().warning(shell::UiText(QStringLiteral("PaqueteSenSaida")) + QLatin1Char(' ') +
+                               shell::UiText(QStringLiteral("Indice")) + QStringLiteral(", ") +
+                               shell::UiText(QStringLiteral("Segui")) + QStringLiteral(", ") +
+                               shell::UiText(QStringLiteral("Avance")) + QLatin1Char('.'));
+}
+
 bool checkMedia(TAPaqueteW &editor)
 {
     if (!FieldChecked(editor, QStringLiteral("haiMedia")))
@@ -411,6 +432,7 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
                              QStringLiteral("TabXera"));
         return false;
     }
+    warnWhenNoWayOn(editor);
     const std::optional<Target> target = resolveTarget(editor, mode);
     if (!target)
         return false;

@@ -147,7 +147,8 @@ std::vector<shell::ControlRow> ContentChooserRows(const ContentChooserNames &nam
 void SetUpContentChooser(formkit::Form &dialog, const ContentChooserNames &names)
 {
     // Captions of other keys: the kind's from the first part of "FacerClic".
-    shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "fClic"), QStringLiteral("FacerClic"), 0);
+    shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "fClic"), QString::fromLatin1(names.kindsKey),
+                      names.kindsPiece);
     if (names.altText)
         shell::SetTextKey(shell::ControlNamed<QWidget>(dialog, "LabelAlt"), QStringLiteral("EncruAltImaxe"));
     if (names.playInPage)

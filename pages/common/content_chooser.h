@@ -33,6 +33,11 @@ struct ContentChooserNames
     // a dialog whose menu entries have none (the book's, whose own groups use
     // that name).
     const char *playInPage = "reproGrande";
+    // The caption of the kinds: "what a click opens" (the first part of
+    // "FacerClic") where a click opens it; a tab's own content names it
+    // "ContidoPaxina".
+    const char *kindsKey = "FacerClic";
+    int kindsPiece = 0;
 };
 
 // The chooser's rows: fClic, DestinoIframe, the size group, the seven panels

@@ -27,8 +27,12 @@ using shell::cell;
 using namespace macordeon;
 using ContentKind = common::ContentKind;
 
-const common::ContentChooserNames chooserNames{
-    .parent = "Contenido", .sizeGroup = "Tamano", .altText = "Alttxt1"};
+// A tab shows its content at once: no click opens it.
+const common::ContentChooserNames chooserNames{.parent = "Contenido",
+                                               .sizeGroup = "Tamano",
+                                               .altText = "Alttxt1",
+                                               .kindsKey = "ContidoPaxina",
+                                               .kindsPiece = -1};
 
 std::vector<shell::ControlRow> dialogRows()
 {

@@ -350,12 +350,15 @@ int TMPanoramaW::highestNumber(const char *gridName, int column, int fromRow) co
 // smaller of the two ratios, the other side rounded down. The editor takes
 // this box, not the shell's one-pixel-at-a-time fit (which gives 801 x 400 for
 // 3000 x 1500 in 1000 x 400 where the page shows 800 x 400), so that hotspot
-// coordinates are the page's own pixels.
+// coordinates are the page's own pixels. The width wins whenever the height it
+// gives fits: a box that is already the picture's fit (1000 x 266 for 3000 x
+// 800) is kept as it is, so that the size stays put at every reopening.
 static QSize pageFit(QSize picture, int maxWidth, int maxHeight)
 {
     const qint64 w = std::max(1, picture.width()), h = std::max(1, picture.height());
-    if (qint64(maxWidth) * h <= qint64(maxHeight) * w)
-        return {maxWidth, int(std::max<qint64>(1, maxWidth * h / w))};
+    const qint64 widthLimited = std::max<qint64>(1, maxWidth * h / w);
+    if (widthLimited <= maxHeight)
+        return {maxWidth, int(widthLimited)};
     return {int(std::max<qint64>(1, maxHeight * w / h)), maxHeight};
 }
 

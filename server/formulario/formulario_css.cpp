@@ -426,6 +426,7 @@ QStringList FormStylesheetLines(const formkit::Form &form)
                  QStringLiteral("px;margin:0px;padding-bottom:5px;}"));
     lines.append(QStringLiteral("input[type=checkbox]+label{margin-left:5px;}"));
     lines.append(QStringLiteral("input[type=radio] {margin: 5px 5px 0 0;}"));
+    lines.append(QStringLiteral("[data-caption]:empty::before{content:attr(data-caption);opacity:0.7;}"));
     lines += barRules(form);
     return lines;
 }

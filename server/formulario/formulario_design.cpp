@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +23,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+
+#include <algorithm>
+#include <functional>
 
 namespace server::formulario {
 
@@ -98,6 +102,13 @@ public:
 
     void positionNodes(QWidget *control)
     {
+        placeNodes(control);
+        ShowProperties(m_form, control);
+    }
+
+    // Puts the eight handles around control, which becomes the selected one.
+    void placeNodes(QWidget *control)
+    {
         state.selected = nullptr;
         const QRect box = control->geometry();
         const int xs = box.left() - 2, xm = box.left() + box.width() / 2 - 2,
@@ -118,7 +129,6 @@ public:
             node->setVisible(true);
             node->raise();
         }
-        ShowProperties(m_form, control);
     }
 
     // Hides the handles and every property panel.
@@ -139,6 +149,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const auto type = event->type();
+        if (type == QEvent::MouseButtonDblClick) {
+            // A check box on the page is a design: a double click edits its text.
+            auto *box = qobject_cast<QCheckBox *>(controlOf(watched));
+            if (!box)
+                return false;
+            editCaption(box);
+            return true;
+        }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
             type != QEvent::MouseButtonRelease)
             return false;
@@ -172,10 +190,60 @@ protected:
             m_moving = nullptr;
             formkit::guarded([&] { StoreDesignGeometry(m_form); });
         }
-        return false;
+        // A check box on the page is never ticked by the clicks that select and move it.
+        return qobject_cast<QCheckBox *>(control) != nullptr;
     }
 
 private:
+    // An editor over the check box: what the author types becomes its text
+    // (Return or leaving the field keeps it, Escape leaves the text as it was).
+    void editCaption(QCheckBox *box)
+    {
+        auto *editor = new QLineEdit(box->parentWidget());
+        editor->setObjectName(QStringLiteral("plexonCaptionEditor"));
+        editor->setGeometry(box->x(), box->y(), std::max(box->width(), 60),
+                            std::max(box->height(), editor->sizeHint().height()));
+        editor->setFont(box->font());
+        editor->setText(box->text());
+        editor->selectAll();
+        editor->show();
+        editor->raise();
+        editor->setFocus();
+        QPointer<QCheckBox> target(box);
+        auto finish = [this, editor, target](bool keep) {
+            if (!editor->property("plexonDone").toBool()) {
+                editor->setProperty("plexonDone", true);
+                if (keep && target)
+                    formkit::guarded([&] { SetCaptionOnSurface(m_form, target, editor->text()); });
+                editor->deleteLater();
+            }
+        };
+        QObject::connect(editor, &QLineEdit::editingFinished, editor, [finish] { finish(true); });
+        class EscapeWatcher : public QObject
+        {
+        public:
+            explicit EscapeWatcher(std::function<void()> cancel, QObject *parent)
+                : QObject(parent), m_cancel(std::move(cancel))
+            {
+            }
+
+        protected:
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::KeyPress &&
+                    static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                    m_cancel();
+                    return true;
+                }
+                return false;
+            }
+
+        private:
+            std::function<void()> m_cancel;
+        };
+        editor->installEventFilter(new EscapeWatcher([finish] { finish(false); }, editor));
+    }
+
     int nodeIndex(QObject *watched) const
     {
         for (int i = 0; i < HandleCount; ++i)
@@ -423,12 +491,53 @@ void keepTypedText(formkit::Form &form, ControlKind kind, QWidget *control)
 QWidget *createLive(formkit::Form &form, ControlKind kind, const QString &name)
 {
     QWidget *control = makeControl(kind, DesignSurface(form));
+    // The check box is a design, never ticked, not even by the space bar.
+    if (kind == ControlKind::Check)
+        control->setFocusPolicy(Qt::NoFocus);
     control->setObjectName(name);
     control->setProperty("plexonDesigned", true);
     control->setProperty("plexonKind", static_cast<int>(kind));
     designerOf(form).watch(control);
     control->show();
     return control;
+}
+
+// Moves a new control off the controls it would cover: the first place on the
+// page, row by row at the alignment grid's spacing, where it covers none; below
+// the lowest one when the page has no such place. Returns its new top-left
+// corner relative to the page.
+QPoint moveToFreePlace(formkit::Form &form, ControlKind kind, QWidget *control)
+{
+    const DesignState &state = StateOf(form);
+    QList<QRect> taken;
+    int lowest = state.originY;
+    for (auto *other : DesignSurface(form)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (other != control && other->property("plexonDesigned").toBool()) {
+            taken << other->geometry().adjusted(-3, -3, 3, 3);
+            lowest = std::max(lowest, other->geometry().bottom() + 1);
+        }
+    const auto free = [&taken](const QRect &box) {
+        return std::none_of(taken.begin(), taken.end(),
+                            [&box](const QRect &other) { return other.intersects(box); });
+    };
+    if (free(control->geometry()))
+        return control->pos() - QPoint(state.originX, state.originY);
+    const QSize size = control->size();
+    const QRect page(state.originX, state.originY, spinValue(form, "anchoIma", 600),
+                     spinValue(form, "altoIma", 400));
+    const int step = std::max(5, spinValue(form, "EspacioGrid", 10));
+    const bool line = kind == ControlKind::Line;
+    QPoint place(line ? page.left() : page.left() + step, lowest + step);
+    bool found = false;
+    for (int y = page.top() + step; !found && y + size.height() <= page.bottom(); y += step)
+        for (int x = line ? page.left() : page.left() + step;
+             !found && (line ? x == page.left() : x + size.width() <= page.right()); x += step)
+            if (free(QRect(QPoint(x, y), size))) {
+                place = {x, y};
+                found = true;
+            }
+    control->move(place);
+    return place - QPoint(state.originX, state.originY);
 }
 
 void writeCells(formkit::StringGrid &grid, int row, const QList<std::pair<int, QString>> &cells)
@@ -764,6 +873,16 @@ QString AddControl(formkit::Form &form, ControlKind kind)
     }
     QWidget *control = createLive(form, kind, name);
     showRow(form, kind, control, *grid, freeRow);
+    // A new control never lies over another one.
+    const QPoint place = moveToFreePlace(form, kind, control);
+    if (kind == ControlKind::Line) {
+        grid->setCell(linecol::y, freeRow, QString::number(place.y()));
+    } else {
+        const int xColumn = kind == ControlKind::Image ? imagecol::x : col::x;
+        const int yColumn = kind == ControlKind::Image ? imagecol::y : col::y;
+        grid->setCell(xColumn, freeRow, QString::number(place.x()));
+        grid->setCell(yColumn, freeRow, QString::number(place.y()));
+    }
     keepTypedText(form, kind, control);
     // The combo box's and check box's own height is what the row keeps.
     if (kind == ControlKind::Combo)
@@ -809,6 +928,25 @@ void Select(formkit::Form &form, QWidget *control)
 {
     if (control)
         designerOf(form).positionNodes(control);
+}
+
+void PlaceHandles(formkit::Form &form, QWidget *control)
+{
+    if (control)
+        designerOf(form).placeNodes(control);
+}
+
+void SetCaptionOnSurface(formkit::Form &form, QCheckBox *box, const QString &text)
+{
+    formkit::StringGrid *grid = GridOf(form, ControlKind::Check);
+    if (!grid || text == box->text())
+        return;
+    for (int row = 1; row < grid->rowCount(); ++row)
+        if (grid->cell(col::name, row) == box->objectName())
+            grid->setCell(col::content, row, text);
+    box->setText(text);
+    // The panel shows the new text.
+    Select(form, box);
 }
 
 void RebuildOrderList(formkit::Form &form)

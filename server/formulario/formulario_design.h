@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 
+class QCheckBox;
 class QWidget;
 
 namespace formkit {
@@ -76,6 +77,8 @@ struct DesignState
     int originX = 0;
     int originY = 0;
     QWidget *selected = nullptr;
+    // A panel is being filled from its row: its change signals apply nothing.
+    bool loadingPanel = false;
 };
 DesignState &StateOf(formkit::Form &form);
 
@@ -103,6 +106,11 @@ void DeleteSelected(formkit::Form &form, ControlKind kind);
 // Selects a live control (it becomes the one the commands act on): its
 // handles and its kind's property panel show.
 void Select(formkit::Form &form, QWidget *control);
+// Puts the handles around a live control, leaving its panel as it is.
+void PlaceHandles(formkit::Form &form, QWidget *control);
+// The text the author typed on a check box on the page: into its row, onto the
+// box and its panel.
+void SetCaptionOnSurface(formkit::Form &form, QCheckBox *box, const QString &text);
 // Nothing selected: the handles and the control panels hide, the page panel
 // shows (a click on the page does this).
 void ShowPagePanel(formkit::Form &form);

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -121,6 +122,8 @@ void buildToolBar(formkit::Form &form, QWidget *tab, QVBoxLayout *column)
     auto *curved = speedButton(form, bar, line, "esquinaCurva", QStringLiteral("("), "esquinaCurva");
     straight->setFlat(true);
     curved->setFlat(false);
+    shell::SetTextKey(straight, QStringLiteral("esquinaRecta"));
+    shell::SetTextKey(curved, QStringLiteral("esquinaCurva"));
     for (auto [chosen, other] : {std::pair{straight, curved}, std::pair{curved, straight}})
         QObject::connect(chosen, &QToolButton::clicked, &form, [chosen, other] {
             chosen->setFlat(false);
@@ -273,22 +276,67 @@ void backgroundGroup(formkit::Form &form, QWidget *panel, QVBoxLayout *column, c
 
 // Panel2: the property column; the page panel PanelForm is shown while no
 // control is selected.
+// The property column: as wide as its widest panel in the current language
+// (shown or not, so that it does not jump between controls), and scrolled
+// when the panels are taller than the window.
+class PropertyScroller : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override
+    {
+        return {contentWidth(), QScrollArea::minimumSizeHint().height()};
+    }
+    QSize sizeHint() const override { return {contentWidth(), QScrollArea::sizeHint().height()}; }
+
+    void watchContent()
+    {
+        if (widget())
+            widget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A panel shown or a caption changed: the column takes its width again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int contentWidth() const
+    {
+        QWidget *content = widget();
+        if (!content)
+            return QScrollArea::minimumSizeHint().width();
+        int width = 0;
+        for (QWidget *panel : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            width = std::max(width, panel->layout() ? panel->layout()->totalMinimumSize().width()
+                                                    : panel->minimumSizeHint().width());
+        const QMargins margins = content->layout() ? content->layout()->contentsMargins() : QMargins();
+        return width + margins.left() + margins.right() + verticalScrollBar()->sizeHint().width() +
+               2 * frameWidth();
+    }
+};
+
 void buildPropertyColumn(formkit::Form &form, QWidget *tab, QHBoxLayout *row)
 {
     auto *column = form.add<QFrame>(QStringLiteral("Panel2"), Kind::Panel, tab);
     column->setMinimumWidth(230);
-    column->setMaximumWidth(280);
     row->addWidget(column);
     auto *outer = new QVBoxLayout(column);
     outer->setContentsMargins(0, 0, 0, 0);
     // The panels are taller than a small window: the column scrolls.
-    auto *scroller = new QScrollArea(column);
+    auto *scroller = new PropertyScroller(column);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroller);
     auto *content = new QWidget(scroller);
     scroller->setWidget(content);
+    scroller->watchContent();
     auto *columnLayout = new QVBoxLayout(content);
     columnLayout->setContentsMargins(2, 2, 2, 2);
     BuildPropertyPanels(form, content, columnLayout);
@@ -625,6 +673,10 @@ formkit::Form *CreateEditor()
 
 void ShowEditor(formkit::Form &form)
 {
+    // The option lists' heading, in the language now chosen.
+    for (const char *name : {"ItemsGrid", "ItemsGridCombo"})
+        if (auto *options = form.find<formkit::StringGrid>(QLatin1String(name)))
+            options->setCell(0, 0, shell::UiText(QStringLiteral("FormOpcions")));
     LayoutDesignArea(form);
     RebuildOrderList(form);
     shell::ShowStatementFont(form);

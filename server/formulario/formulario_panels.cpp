@@ -16,10 +16,12 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -66,6 +68,7 @@ struct PanelTable
     ControlKind kind;
     const char *panel;
     const char *nameLabel;
+    const char *kindKey; // what the panel's heading calls the kind
     const char *deleteButton;
     const char *fontButton; // null for the image and the line
     std::vector<FieldRow> fields;
@@ -123,7 +126,7 @@ std::vector<FieldRow> withContent(std::vector<FieldRow> rows, std::vector<FieldR
 const std::vector<PanelTable> &tables()
 {
     static const std::vector<PanelTable> all = {
-        {ControlKind::Paragraph, "PanelMemo", "NomeMemo", "SpeedButton4", "SpeedButton27",
+        {ControlKind::Paragraph, "PanelMemo", "NomeMemo", "FormCampoParrafo", "SpeedButton4", "SpeedButton27",
          {{col::x, "pointX", Field::X},
           {col::y, "pointY", Field::Y},
           {col::fontSize, "tamaTextoMemo", Field::FontSize},
@@ -144,20 +147,20 @@ const std::vector<PanelTable> &tables()
           {col::htmlId, "id", Field::Text},
           {col::opacity, "TransIB", Field::Number},
           {col::required, "valor", Field::Flag}}},
-        {ControlKind::Input, "PanelInput", "NomeInput", "SpeedButton5", "SpeedButton29",
+        {ControlKind::Input, "PanelInput", "NomeInput", "FormCampoInput", "SpeedButton5", "SpeedButton29",
          textFields("Input", "_00valor", false, true)},
-        {ControlKind::Check, "PanelCheck", "NomeCheck", "SpeedButton6", "SpeedButton30",
+        {ControlKind::Check, "PanelCheck", "NomeCheck", "FormCampoCheck", "SpeedButton6", "SpeedButton30",
          withContent(textFields("Check", "_01valor", false, false),
                      {{col::content, "TextoCheck", Field::Caption}})},
-        {ControlKind::Radio, "PanelRadio", "NomeRadio", "SpeedButton7", "SpeedButton31",
+        {ControlKind::Radio, "PanelRadio", "NomeRadio", "FormCampoRadio", "SpeedButton7", "SpeedButton31",
          withContent(textFields("Radio", "_03valor", true, false),
                      {{col::content, "ItemsGrid", Field::Options},
                       {col::label, "TextoRadio", Field::Caption}})},
-        {ControlKind::Combo, "PanelCombo", "NomeCombo", "SpeedButton10", "SpeedButton32",
+        {ControlKind::Combo, "PanelCombo", "NomeCombo", "FormCampoCombo", "SpeedButton10", "SpeedButton32",
          withContent(textFields("Combo", "_04valor", false, false),
                      {{col::content, "ItemsGridCombo", Field::Options},
                       {col::label, "TextoCombo", Field::Caption}})},
-        {ControlKind::Image, "PanelImaxe", "NomeImaxe", "SpeedButton11", nullptr,
+        {ControlKind::Image, "PanelImaxe", "NomeImaxe", "FormCampoImaxe", "SpeedButton11", nullptr,
          {{imagecol::x, "pointXImaxe", Field::X},
           {imagecol::y, "pointYImaxe", Field::Y},
           {imagecol::width, "anchoVImaxe", Field::Width},
@@ -169,7 +172,7 @@ const std::vector<PanelTable> &tables()
           {imagecol::imageFile, "imaFile", Field::ImageFile},
           {imagecol::imageSize, "clicSize", Field::Words},
           {imagecol::title, "textoImaxe", Field::Caption}}},
-        {ControlKind::Line, "PanelLinea", "NomeLinea", "SpeedButton13", nullptr,
+        {ControlKind::Line, "PanelLinea", "NomeLinea", "FormCampoLinea", "SpeedButton13", nullptr,
          {{linecol::y, "pointYLinea", Field::Y},
           {linecol::thickness, "anchoLineaLinea", Field::Height},
           {linecol::lineStyle, "borderSeleLinea", Field::Words},
@@ -239,7 +242,7 @@ FieldLook lookOf(const FieldRow &row, ControlKind kind)
             return {"TestOpacidade", 0, 10, 10};
         return {"AnchoBorde", 0, 30, 2};
     case Field::Text:
-        return {row.column == col::fontName ? "Fonte" : "FormId"};
+        return {row.column == col::fontName ? "Fonte" : "FormIdOrde"};
     case Field::Caption:
         return {kind == ControlKind::Image ? "TextoAlt"
                 : kind == ControlKind::Check ? "Texto"
@@ -303,6 +306,38 @@ void applyWhenLeft(formkit::Form &form, QWidget *panel, ControlKind kind)
         ControlKind m_kind;
     };
     panel->installEventFilter(new LeaveWatcher(form, kind, panel));
+}
+
+// Every change the author makes in a panel shows on the page at once.
+void applyAtEachChange(formkit::Form &form, QWidget *panel, ControlKind kind)
+{
+    const auto apply = [&form, kind, panel] {
+        const DesignState &state = StateOf(form);
+        QWidget *selected = state.selected;
+        if (state.loadingPanel || !selected || KindOf(selected) != kind || panel->isHidden())
+            return;
+        formkit::guarded([&] { ApplyProperties(form, selected, false); });
+    };
+    for (auto *box : panel->findChildren<QSpinBox *>())
+        QObject::connect(box, &QSpinBox::valueChanged, panel, apply);
+    for (auto *edit : panel->findChildren<QLineEdit *>())
+        if (!edit->isReadOnly() && !qobject_cast<QSpinBox *>(edit->parentWidget()))
+            QObject::connect(edit, &QLineEdit::textEdited, panel, apply);
+    for (auto *box : panel->findChildren<QCheckBox *>())
+        QObject::connect(box, &QCheckBox::toggled, panel, apply);
+    for (auto *button : panel->findChildren<QRadioButton *>())
+        QObject::connect(button, &QRadioButton::toggled, panel, [apply](bool on) {
+            if (on)
+                apply();
+        });
+    for (auto *button : panel->findChildren<formkit::ColorButton *>())
+        QObject::connect(button, &formkit::ColorButton::colorChanged, panel, apply);
+    for (auto *words : panel->findChildren<QComboBox *>())
+        QObject::connect(words, &QComboBox::currentIndexChanged, panel, apply);
+    for (auto *group : panel->findChildren<formkit::RadioGroup *>())
+        QObject::connect(group, &formkit::RadioGroup::clicked, panel, apply);
+    for (auto *options : panel->findChildren<formkit::StringGrid *>())
+        QObject::connect(options, &QTableWidget::cellChanged, panel, apply);
 }
 
 void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const PanelTable &table)
@@ -476,7 +511,8 @@ void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const
             grid->setRowCount(20);
             grid->setFixedRows(1);
             grid->setFixedCols(0);
-            grid->setCell(0, 0, QStringLiteral("Items"));
+            grid->setCell(0, 0, shell::UiText(key));
+            grid->horizontalHeader()->setStretchLastSection(true);
             grid->setMinimumHeight(160);
             shell::SetHintKey(grid, key);
             layout->addRow(grid);
@@ -493,6 +529,7 @@ void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const
         }
     }
     applyWhenLeft(form, panel, kind);
+    applyAtEachChange(form, panel, kind);
 }
 
 QString flagText(const QCheckBox *box)
@@ -571,7 +608,8 @@ void ShowProperties(formkit::Form &form, QWidget *control)
         else if (auto *edit = qobject_cast<QLineEdit *>(control))
             grid->setCell(col::content, row, edit->text());
     }
-    const DesignState &state = StateOf(form);
+    DesignState &state = StateOf(form);
+    const QScopedValueRollback<bool> loading(state.loadingPanel, true);
     for (const FieldRow &field : table.fields) {
         const QString name = latin(field.name);
         const QString value = grid->cell(field.column, row);
@@ -639,14 +677,18 @@ void ShowProperties(formkit::Form &form, QWidget *control)
             break;
         }
     }
-    if (auto *label = form.find<QLabel>(latin(table.nameLabel)))
-        label->setText(control->objectName());
+    // The heading names the kind and its number ("Text field 2"), never the
+    // control's internal name.
+    if (auto *label = form.find<QLabel>(latin(table.nameLabel))) {
+        const QString number = control->objectName().mid(qstrlen(InfoOf(kind).prefix));
+        label->setText(shell::UiText(latin(table.kindKey)) + QLatin1Char(' ') + number);
+    }
     HidePanels(form);
     if (auto *panel = form.find<QWidget>(latin(table.panel)))
         panel->show();
 }
 
-void ApplyProperties(formkit::Form &form, QWidget *control)
+void ApplyProperties(formkit::Form &form, QWidget *control, bool reloadPanel)
 {
     if (!control || !control->property("plexonDesigned").toBool())
         return;
@@ -799,7 +841,10 @@ void ApplyProperties(formkit::Form &form, QWidget *control)
     if (kind == ControlKind::Line)
         control->setGeometry(state.originX, control->y(),
                              control->width(), control->height());
-    Select(form, control);
+    if (reloadPanel)
+        Select(form, control);
+    else
+        PlaceHandles(form, control);
 }
 
 void ApplyShownPanel(formkit::Form &form)

@@ -26,8 +26,10 @@ ControlKind KindOf(const QWidget *control);
 // control's live size, and a paragraph's or input's text, into the row) and
 // shows it. A control without a row shows nothing.
 void ShowProperties(formkit::Form &form, QWidget *control);
-// Writes the panel of the control's kind into its row and onto the control.
-void ApplyProperties(formkit::Form &form, QWidget *control);
+// Writes the panel of the control's kind into its row and onto the control,
+// then selects it again (reloading the panel from the row) or, while the
+// author is still changing the panel, only moves its handles.
+void ApplyProperties(formkit::Form &form, QWidget *control, bool reloadPanel = true);
 // Applies the panel that is showing, if any, to the selected control.
 void ApplyShownPanel(formkit::Form &form);
 // Hides every property panel and the page panel (EscondePaneis).

@@ -107,13 +107,23 @@ QString indexLine(const formkit::Form &form, const DesignedControl &c)
 {
     const QString n = c.name;
     const QString empty = QStringLiteral("<div id=\"") + n + QStringLiteral("\"></div>");
+    // A field that shows an answer keeps the caption the author gave it while
+    // it holds none (before a login, or for an answer left empty).
+    const auto captioned = [](const QString &id, const QString &caption) {
+        return QStringLiteral("<div id=\"") + id + QStringLiteral("\" data-caption=\"") +
+               placeholder(caption) + QStringLiteral("\"></div>");
+    };
+    const QString content = cell(form, c.kind, col::content, c.row);
     switch (c.kind) {
     case ControlKind::Paragraph:
         if (c.paragraphKind == QStringLiteral("0"))
-            return QStringLiteral("<div id=\"") + n + QStringLiteral("\">") +
-                   paragraphHtml(cell(form, c.kind, col::content, c.row)) + QStringLiteral("</div>");
+            return QStringLiteral("<div id=\"") + n + QStringLiteral("\">") + paragraphHtml(content) +
+                   QStringLiteral("</div>");
+        if (c.paragraphKind == QStringLiteral("1"))
+            return captioned(n, ParagraphText(content));
         return empty;
     case ControlKind::Input:
+        return captioned(n, content);
     case ControlKind::Line:
         return empty;
     case ControlKind::Check:
@@ -124,7 +134,7 @@ QString indexLine(const formkit::Form &form, const DesignedControl &c)
     case ControlKind::Radio:
         return radioOptions(form, c, true);
     case ControlKind::Combo:
-        return QStringLiteral("<div id=\"d") + n + QStringLiteral("\"></div>");
+        return captioned(QStringLiteral("d") + n, cell(form, c.kind, col::label, c.row));
     case ControlKind::Image:
         return QStringLiteral("<div id=\"") + n + QStringLiteral("\" title=\"") +
                pagekit::XmlText(cell(form, c.kind, imagecol::title, c.row)) +

@@ -316,11 +316,13 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
         auto *curved =
             form.add<formkit::SpeedButton>(QStringLiteral("esquinaCurva"), Kind::SpeedButton, page);
         curved->setText(QStringLiteral("("));
+        shell::SetTextKey(curved, QStringLiteral("esquinaCurva"));
         curved->setFlat(false);
         styleLine->addWidget(curved);
         auto *straight =
             form.add<formkit::SpeedButton>(QStringLiteral("esquinaRecta"), Kind::SpeedButton, page);
         straight->setText(QStringLiteral("["));
+        shell::SetTextKey(straight, QStringLiteral("esquinaRecta"));
         straight->setFlat(true);
         styleLine->addWidget(straight);
         styleLine->addStretch(1);

@@ -228,7 +228,8 @@ formkit::Form *CreateEditor()
                                          {"fecha", "MuroData"},
                                          {"haiBdown", "GravaDescarga"}});
     server::wall::FinishWallForm(*form, RecorderShell(), tabs);
-    server::wall::SetKeyedText(*form, "txtPalabra", "Palabras");
+    // The label of a recording's title: "Title" (the word list's "Words" would mislead).
+    server::wall::SetKeyedText(*form, "txtPalabra", "PaqueteTitulo");
     server::wall::SetKeyedText(*form, "txtComentario", "Comentario");
     FormShow(*form);
     return form.release();

@@ -96,6 +96,8 @@ void buildWall(formkit::Form &form, const PageColumns &columns)
     notes.check(size, QStringLiteral("HaiSombraNote"), QStringLiteral("Sombra"), true);
     auto *straight = notes.button(size, QStringLiteral("esquinaRectaNote"), QStringLiteral("["));
     auto *curved = notes.button(size, QStringLiteral("esquinaCurvaNote"), QStringLiteral("("));
+    shell::SetTextKey(straight, QStringLiteral("esquinaRecta"));
+    shell::SetTextKey(curved, QStringLiteral("esquinaCurva"));
     server::wall::ChoiceButtons(form, {straight, curved}, 1);
     notes.number(size, QStringLiteral("radiusNote"), 1, 500, 4, QStringLiteral("MuroRaio"));
     size->addStretch(1);

@@ -406,7 +406,8 @@ void UsuariosEditor::acceptNamed(Table table)
         error(ui(courses ? "NomeCurso" : "NomeGrupo") + QStringLiteral(" - ") + ui("EEtiqueta"));
         field->setFocus();
     } else if (names) {
-        const QString name = shell::SanitizeFileName(typed);
+        // A course or group is a name people read, never a file name: kept as typed.
+        const QString name = typed;
         field->setText(name);
         bool clash = false;
         for (int row = 1; row < names->rowCount(); ++row)

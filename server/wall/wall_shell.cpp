@@ -52,6 +52,36 @@ formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const char *nam
     return tab;
 }
 
+// "1.- " before the first tab's caption, as the other tabs' texts number
+// themselves ("2.- Options"): set when the wall is made, shown, reopened and
+// after every change of language, so that its name never changes under the
+// teacher.
+void numberFirstTab(formkit::Form &form)
+{
+    auto *pageControl = form.find<QTabWidget>(QStringLiteral("PageControl1"));
+    auto *first = form.find<QWidget>(QStringLiteral("ContidoInicial"));
+    if (!pageControl || !first)
+        return;
+    const QString caption = shell::RemoveAmpersands(shell::UiText(QStringLiteral("ContidoInicial")));
+    if (!caption.isEmpty())
+        pageControl->setTabText(pageControl->indexOf(first), QStringLiteral("1.- ") + caption);
+}
+
+class FirstTabNumberer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            if (auto *form = qobject_cast<formkit::Form *>(watched))
+                numberFirstTab(*form);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void setEnabled(formkit::Form &form, std::initializer_list<const char *> names, bool enabled)
 {
     for (const char *name : names)
@@ -155,8 +185,11 @@ void buildPage(formkit::Form &form, const WallShellOptions &options, const PageC
     const char *names[] = {"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"};
     const char *captions[] = {"N", "L", "R"};
     const char *hints[] = {"TlLiso", "TlLineal", "TlRadial"};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         gradients.append(look.button(colours, latin(names[i]), latin(captions[i]), latin(hints[i])));
+        // The choice reads as what it is ("Linear gradient"), not as a letter.
+        shell::SetTextKey(gradients.last(), latin(names[i]));
+    }
     ChoiceButtons(form, gradients, 0);
     for (int i = 0; i < 3; ++i)
         QObject::connect(gradients[i], &QToolButton::clicked, second,
@@ -208,6 +241,8 @@ void buildBar(formkit::Form &form, const WallShellOptions &options, const PageCo
     bar.colour(look, QStringLiteral("letraBoton"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
     auto *straight = bar.button(look, QStringLiteral("esquinaRecta"), QStringLiteral("["));
     auto *curved = bar.button(look, QStringLiteral("esquinaCurva"), QStringLiteral("("));
+    shell::SetTextKey(straight, QStringLiteral("esquinaRecta"));
+    shell::SetTextKey(curved, QStringLiteral("esquinaCurva"));
     ChoiceButtons(form, {straight, curved}, 1);
     bar.number(look, QStringLiteral("radiusBotons"), 1, 500, 4, QStringLiteral("MuroRaio"));
     look->addStretch(1);
@@ -396,12 +431,16 @@ std::unique_ptr<formkit::Form> CreateWallForm(const WallShellOptions &options, W
     if (auto *band = form->find<QWidget>(QStringLiteral("Panel1"))) {
         auto *header = form->add<QLabel>(latin(options.headerLabel), Kind::Label, band);
         shell::SetTextKey(header, latin(options.headerKey));
+        // The band lies over the pages and shows while anything in it does: the
+        // editor's name is the main window's, the band keeps the progress alone.
+        header->hide();
         if (!band->layout())
             new QHBoxLayout(band);
         band->layout()->addWidget(header);
     }
     auto *pageControl = form->find<QTabWidget>(QStringLiteral("PageControl1"));
     auto *first = addTab(*form, pageControl, "ContidoInicial");
+    form->installEventFilter(new FirstTabNumberer(form.get()));
     const PageColumns columns = firstTabColumns(first);
     if (auto *publish = TakePublishGroup(*form))
         PutFirst(columns.left, publish);
@@ -458,12 +497,7 @@ void ShowWallForm(formkit::Form &form)
     if (auto *second = form.find<QWidget>(QStringLiteral("cFondoSecundario")))
         if (auto *plain = form.find<formkit::SpeedButton>(QStringLiteral("Ima_degradadoNon")))
             second->setVisible(plain->isFlat());
-    if (auto *pageControl = form.find<QTabWidget>(QStringLiteral("PageControl1")))
-        if (auto *first = form.find<QWidget>(QStringLiteral("ContidoInicial"))) {
-            const QString caption = shell::RemoveAmpersands(shell::UiText(QStringLiteral("ContidoInicial")));
-            if (!caption.isEmpty())
-                pageControl->setTabText(pageControl->indexOf(first), QStringLiteral("1.- ") + caption);
-        }
+    numberFirstTab(form);
     shell::ShowStatementFont(form);
 }
 

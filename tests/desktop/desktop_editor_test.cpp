@@ -7,6 +7,7 @@
 #include "server/messenger/messenger_page.h"
 #include "formkit/widgets.h"
 #include "shell/font_picker.h"
+#include "shell/language.h"
 #include "support/doubles.h"
 
 #include <QCheckBox>
@@ -92,6 +93,35 @@ TEST_F(DesktopEditorTest, ANewDesktopStartsWithTheDefaultsOfEachTab)
     for (const char *shape :
          {"bordeUsuarios", "bordeXestor", "bordeCalculadora", "bordeMessenger", "bordePizarra"})
         EXPECT_FALSE(outlineShown(shape)) << shape;
+}
+
+// Each button text the teacher sets is captioned with the button it names, and
+// each size and colour of a note with the line it styles, so that no group
+// shows one caption twice; the choice buttons say what they choose.
+TEST_F(DesktopEditorTest, TheButtonTextsAndChoicesAreCaptionedByWhatTheyName)
+{
+    newActivity("DESKTOP");
+    // A field of each group: the group is what holds it.
+    for (const char *member : {"txtConfig", "linkSetUp", "diaAntes", "tamaI1"}) {
+        const char *group = member;
+        QStringList captions;
+        for (auto *label : field<QWidget>(member)->parentWidget()->findChildren<QLabel *>())
+            if (label->buddy())
+                captions << label->text();
+        QStringList repeated;
+        for (const QString &caption : captions)
+            if (captions.count(caption) > 1 && !repeated.contains(caption))
+                repeated << caption;
+        EXPECT_EQ(repeated, QStringList()) << group;
+    }
+    const std::pair<const char *, const char *> choices[] = {
+        {"Ima_degradadoNon", "Ima_degradadoNon"},     {"Ima_degradadoLineal1", "Ima_degradadoLineal"},
+        {"Ima_degradadoRadial", "Ima_degradadoRadial"}, {"esquinaCurva", "esquinaCurva"},
+        {"esquinaRecta", "esquinaRecta"}};
+    for (const auto &[button, key] : choices)
+        EXPECT_EQ(field<QAbstractButton>(button)->text(), shell::UiText(QLatin1String(key))) << button;
+    // The thumbnail dialog's file field is a picture's, not an image editor's.
+    EXPECT_EQ(field<QLineEdit>("txtMiniatura2")->text(), shell::UiText(QStringLiteral("ServImaxe")));
 }
 
 TEST_F(DesktopEditorTest, ALinkedPageIsCheckedByItsLineOnlyWhileTheEditorShows)

@@ -57,7 +57,8 @@ constexpr const char *Shadows = "|inset";
 
 // clang-format off
 const shell::ControlRow contentRows[] = {
-    {"TituloEWMenu", Kind::Label, "Panel1", "", Free},
+    // Panel1 lies over the pages while anything in it shows: the title stays hidden there.
+    {"TituloEWMenu", Kind::Label, "Panel1", "", Hidden | Free},
     {"NomeArquivo", Kind::Edit, "Panel5", "", Hidden | Free},
 
     // Tab 1: publication, start content, login folder.

@@ -318,6 +318,17 @@ void TEWmenuW::addEntry(bool asChild)
     const QString label = shell::StripReservedChars(field->text());
     const QString key = QString::number(NextNodeKey);
     const int selectedIndex = AbsoluteIndex(*m_tree, selected);
+    // An entry with sub-entries opens them and nothing else: the page it links
+    // to is kept in its row (and is back once the sub-entries go), but the
+    // teacher is asked first.
+    if (asChild && selected->childCount() == 0) {
+        const int row = rowOfKey(m_index->cell(1, selectedIndex));
+        if (row >= 0 && !m_data->cell(ContentColumn, row).trimmed().isEmpty() &&
+            !formkit::dialogs().confirm(QLatin1Char('"') + m_data->cell(LabelColumn, row) +
+                                        QStringLiteral("\": ") +
+                                        shell::UiText(QStringLiteral("EWLigazonPai"))))
+            return;
+    }
     QTreeWidgetItem *reference = selected;
     if (asChild) {
         appendNode(*m_tree, selected, label);

@@ -193,7 +193,7 @@ function savefield(user, field, value, utype, typeUs) {
         if (!done(d)) return;
         if (field == 'uName') {
             showok('<b>' + plxHtml(value) + '</b> ' + plxHtml(plxSet.okUsu2), true);
-            if (typeUs == 0) { userName = value; $('#usuIdName').text(userType == 'alu' ? value + ' ' + userCur + userGru : value); }
+            if (typeUs == 0) { userName = value; $('#usuIdName').text(userType == 'alu' ? pupilCaption(value) : value); }
         } else if (field == 'uPass') {
             showok(plxSet.okUsu2);
         }

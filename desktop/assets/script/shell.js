@@ -44,7 +44,7 @@ function getIdUser() {
             } else {
 {{NO_OWN_DATA}}                $('#buttonCFG').remove();
                 $('#buttonLnk').remove();
-                $('#usuIdName').text(userName + ' ' + userCur + userGru);
+                $('#usuIdName').text(pupilCaption(userName));
             }
             if (typeof placeName === 'function') placeName();
         },
@@ -131,6 +131,10 @@ function toggleFullScreen() {
     else if (d.msExitFullscreen) d.msExitFullscreen();
     else if (d.mozCancelFullScreen) d.mozCancelFullScreen();
     else if (d.webkitExitFullscreen) d.webkitExitFullscreen();
+}
+// A pupil's name on the bar: the full name, the course and the group, each apart.
+function pupilCaption(name) {
+    return [name, userCur, userGru].filter(function (part) { return part != null && String(part) !== ''; }).join(' ');
 }
 function normalize(text) {
     var from = '\u00c3\u00c0\u00c1\u00c4\u00c2\u00c8\u00c9\u00cb\u00ca\u00cc\u00cd\u00cf\u00ce\u00d2\u00d3\u00d6\u00d4\u00d9\u00da\u00dc\u00db\u00e3\u00e0\u00e1\u00e4\u00e2\u00e8\u00e9\u00eb\u00ea\u00ec\u00ed\u00ef\u00ee\u00f2\u00f3\u00f6\u00f4\u00f9\u00fa\u00fc\u00fb\u00d1\u00f1\u00c7\u00e7';

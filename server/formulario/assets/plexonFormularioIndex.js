@@ -1,4 +1,5 @@
-// The public index: every stored answer, one user at a time, read-only.
+// The public index: every stored answer, one user at a time, read-only, for the site's
+// logged-in users; a visitor sees the design with its captions.
 var indexList = [];
 var index = 0;
 var indexItems = [];
@@ -19,7 +20,8 @@ function makeIndex() {
     plxPost("php/plexonXML.php", { action: "indexList" }).always(function (answer) {
         indexList = [];
         indexItems = [];
-        if (answer && typeof answer === "object") {
+        // A refusal (a visitor before the login) lists nothing: the design keeps its captions.
+        if (answer && typeof answer === "object" && !answer.status) {
             Object.keys(answer).sort(function (a, b) { return a - b; }).forEach(function (key) {
                 var entry = answer[key];
                 if (plxSite.order >= 2) {

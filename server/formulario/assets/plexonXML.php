@@ -204,8 +204,9 @@ function plx_status($ok)
 $action = plx_post('action');
 $writes = ['new', 'delete', 'deleteJob'];
 if (in_array($action, $writes, true)) plx_require_same_origin();
-$public = $action === 'read' || $action === 'indexList';
-if ($slogin_Username === '' && !($public && !PLX_PRIVATE)) plx_error();
+// Pupils' answers reach logged-in users of the site alone: every user for a public form, the
+// reviewers for a private one (below); a visitor gets nothing.
+if ($slogin_Username === '') plx_error();
 
 if ($action === 'new') {
     if (plx_post('type') === '0') {

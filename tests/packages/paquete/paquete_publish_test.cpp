@@ -145,6 +145,49 @@ TEST_F(PackagePublishTest, PackageOfPublishedActivities)
     EXPECT_FALSE(index.contains(shell::ProgramFolder));
 }
 
+// A package opens at its first activity: with several activities and no way on
+// (no index, no previous and next buttons, no advance after success) the author
+// is warned, and the package is published all the same with the flags as set.
+TEST_F(PackagePublishTest, APackageThatCannotBeLeftIsPublishedWithAWarning)
+{
+    const QString warning = shell::UiText(QStringLiteral("PaqueteSenSaida"));
+    ASSERT_FALSE(warning.isEmpty());
+    const struct
+    {
+        const char *label;
+        QList<QStringList> flags; // one list per activity
+        bool warned;
+    } cases[] = {
+        {"two activities, menus and reload only", {{"main", "side", "reload"}, {}}, true},
+        {"two activities, no flag", {{}, {}}, true},
+        {"the index on the second one", {{}, {"index"}}, false},
+        {"a sequence", {{"sequence"}, {}}, false},
+        {"advance after success", {{"advance"}, {}}, false},
+        {"a single activity", {{}}, false},
+    };
+    int published = 0;
+    for (const auto &c : cases) {
+        newPackage();
+        for (int i = 0; i < c.flags.size(); ++i)
+            activityRow(i + 1, QStringLiteral("A%1").arg(i + 1), m_pages[i], c.flags[i]);
+        const QString before = package().TablaArquivos()->cell(packages::paquete::IndexColumn, 1);
+        DialogScript script;
+        ASSERT_TRUE(publishPackage(QStringLiteral("p%1").arg(++published))) << c.label;
+        const QStringList warnings = script->texts(Ask::Warning);
+        EXPECT_EQ(warnings.size(), c.warned ? 1 : 0) << c.label;
+        if (c.warned && !warnings.isEmpty()) {
+            EXPECT_TRUE(warnings[0].startsWith(warning)) << qPrintable(warnings[0]);
+            // It names the columns that give a way on, as the table heads them.
+            for (const char *key : {"Indice", "Segui", "Avance"})
+                EXPECT_TRUE(warnings[0].contains(shell::UiText(QLatin1String(key)))) << key;
+        }
+        EXPECT_EQ(package().TablaArquivos()->cell(packages::paquete::IndexColumn, 1), before) << c.label;
+        EXPECT_TRUE(QFile::exists(packageFolder(QStringLiteral("p%1").arg(published)) +
+                                  QStringLiteral("p%1.htm").arg(published)))
+            << c.label;
+    }
+}
+
 // A package saved as a project, reopened and published gives the same package.
 TEST_F(PackagePublishTest, SavedReopenedAndPublishedAlike)
 {

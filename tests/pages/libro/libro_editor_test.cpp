@@ -2,12 +2,15 @@
 // back, the page list's moves and deletions, and the contents menu.
 
 #include "libro_fixture.h"
+#include "shell/language.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using testsupport::scriptedDialogs;
 namespace libro = pages::libro;
@@ -77,6 +80,23 @@ TEST(LibroPageSummary, FirstFortyCharactersThenTheEndOfTheLastLineWithoutHashes)
     };
     for (const auto &c : cases)
         EXPECT_EQ(libro::PageSummary(c.text), c.summary) << c.text.toStdString();
+}
+
+// The book's number fields each carry a caption of their own: the "16" under
+// the letter colour is the line height, beside the first and last page.
+TEST_F(LibroEditorTest, TheBooksNumberFieldsAreCaptioned)
+{
+    const std::pair<const char *, const char *> fields[] = {
+        {"espacioLineas", "AlturaLinha"}, {"IniciaEn", "LibroIniciaEn"}, {"RemataEn", "LibroRemataEn"}};
+    const QList<QLabel *> labels = m_editor->findChildren<QLabel *>();
+    for (const auto &[name, key] : fields) {
+        QWidget *field = m_editor->find<QWidget>(QLatin1String(name));
+        ASSERT_TRUE(field) << name;
+        const auto caption = std::find_if(labels.begin(), labels.end(),
+                                          [field](QLabel *label) { return label->buddy() == field; });
+        ASSERT_NE(caption, labels.end()) << name << " has no caption";
+        EXPECT_EQ((*caption)->text(), shell::UiText(QLatin1String(key))) << name;
+    }
 }
 
 TEST_F(LibroEditorTest, APageFilledThroughTheDialogIsStoredCellByCellAndComesBack)

@@ -145,6 +145,8 @@ TEST_F(LibroPublishTest, PublishingAgainAsksAndKeepsTheAuthorsOtherFiles)
     EXPECT_TRUE(publish());
     EXPECT_TRUE(scriptedDialogs().texts(testsupport::Ask::Confirm).last().startsWith(
         shell::UiText("Reemplazar") + " "));
+    // The progress is put away once the book is written.
+    EXPECT_TRUE(part<QWidget>("PanelProgreso")->isHidden());
     EXPECT_TRUE(pageText().contains("Second title"));
     EXPECT_EQ(readAll(folder() + "notes/mine.txt"), "mine");
     EXPECT_EQ(QDir(m_output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

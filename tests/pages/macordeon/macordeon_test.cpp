@@ -59,14 +59,18 @@ TEST_F(TabsTest, PanelsAreAddedMovedAndDeletedWithTheirContentInStep)
     // Any empty row opens a new panel after the highest, as a web address.
     QString shownNumber;
     int shownKind = -1;
+    QString shownCaption;
     ASSERT_TRUE(openRow(20, [&](Dialog &dialog) {
         shownNumber = dialog.find<QLabel>(QStringLiteral("NumZona"))->text();
         shownKind = dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"))->itemIndex();
+        // A tab shows its content: no click opens it.
+        shownCaption = dialog.find<formkit::RadioGroup>(QStringLiteral("fClic"))->title();
         fill(dialog, {QStringLiteral("Code"), Kind::Embed, QStringLiteral("<i a=\"#1\">@x}</i>")});
         dialog.PalabraAceptarClick();
     }));
     EXPECT_EQ(shownNumber, "4");
     EXPECT_EQ(shownKind, 0);
+    EXPECT_EQ(shownCaption, shell::UiText(QStringLiteral("ContidoPaxina")));
     EXPECT_EQ(contentOf("4")[1], "<i a=\"%231\">%40x%7D</i>");
     expectInStep(*this, panels(), data());
 

@@ -242,4 +242,28 @@ TEST_F(PanoramaTest, ASavedProjectWithAFolderHotspotReopensAsItWas)
     EXPECT_EQ(column("PanelPuntos", 1, 1), (QStringList{"Site", "Two"}));
 }
 
+TEST_F(PanoramaTest, ThePictureSizeStaysPutAtEverySaveAndReopening)
+{
+    // A wide picture whose fit rounds its height down (1000 x 266.67), and one
+    // whose height limits it: each keeps the size it was first shown at.
+    const struct
+    {
+        const char *file;
+        QSize picture, shown;
+    } cases[] = {{"wide.png", {3000, 800}, {1000, 266}}, {"tall.png", {3000, 1500}, {800, 400}}};
+    for (const auto &c : cases) {
+        newEditor();
+        choose(picture(QString::fromLatin1(c.file), c.picture.width(), c.picture.height()));
+        const QString path = outside(QStringLiteral("size.plx"));
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(std::string(c.file) + " round " + std::to_string(round));
+            EXPECT_EQ(editor().pictureSize(), c.shown);
+            EXPECT_EQ(QSize(value("anchoMax"), value("altoMax")), c.shown);
+            scriptedDialogs().answerFile(path, QStringLiteral("Gravar"));
+            pages::panorama::SaveProjectMedia(*m_editor, QStringLiteral("S"));
+            ASSERT_TRUE(reopenWithSameValues(path, {QStringLiteral("LGrafico")}));
+        }
+    }
+}
+
 } // namespace

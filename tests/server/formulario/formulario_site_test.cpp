@@ -147,9 +147,11 @@ TEST_F(FormularioSiteTest, ThePagesWriteEachControlFromItsRow)
     } cases[] = {
         {index, "<title>Survey &lt;/title&gt; &amp; co</title>"},
         {index, "<div id=\"paragrafo1\">a<br/>b &lt;i&gt;</div>"},
-        {index, "<div id=\"paragrafo2\"></div>"},
+        // A field that shows an answer keeps its caption while it holds none.
+        {index, "<div id=\"paragrafo2\" data-caption=\"Text\"></div>"},
+        {index, "<div id=\"edit1\" data-caption=\"Input message\"></div>"},
         {index, "<input type=\"radio\" name=\"radiog1\" id=\"radiog1_3\" value=\"radiog1_3\" required/>"},
-        {index, "<div id=\"dcombob1\"></div>"},
+        {index, "<div id=\"dcombob1\" data-caption=\"Choose &quot;one&quot;\"></div>"},
         {index, "<p id=\"b_edit\" class=\"butfont butLe\""},
         {entry, "<textarea id=\"paragrafo2\" name=\"paragrafo2\""},
         {entry, "<div id=\"paragrafo3\" contentEditable=\"true\">"},

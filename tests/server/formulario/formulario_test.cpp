@@ -6,6 +6,7 @@
 #include "server/formulario/formulario_editor.h"
 #include "server/formulario/formulario_panels.h"
 #include "shell/author_changes.h"
+#include "support/readability.h"
 #include "support/stored_values.h"
 
 #include <QApplication>
@@ -487,6 +488,127 @@ TEST_F(FormularioTest, APanelShowsItsRowAndApplyWritesItBack)
     fm::ShowPagePanel(*m_editor);
     EXPECT_TRUE(field<QWidget>("PanelLinea")->isHidden());
     EXPECT_FALSE(field<QWidget>("PanelForm")->isHidden());
+}
+
+// The page shows what the designer holds as the teacher changes it: a check
+// box's text typed on the page, every panel change at once, new controls
+// beside the others, panels whose fields all fit, headings that name the kind.
+TEST_F(FormularioTest, ThePageShowsEachChangeAsTheTeacherMakesIt)
+{
+    newActivity("FORMULARIO");
+    sizeArea(895, 601);
+    shell::WatchAuthorChanges(*m_editor);
+    const auto add = [this](const char *button) {
+        QTest::mouseClick(field<QWidget>(button), Qt::LeftButton);
+    };
+    add("SpeedButton26");
+    auto *box = qobject_cast<QCheckBox *>(fm::LiveControl(*m_editor, "check1"));
+    ASSERT_TRUE(box);
+    QWidget *surface = fm::DesignSurface(*m_editor);
+
+    // Clicks select the box and never tick it; a double click edits its text.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, box);
+    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_FALSE(box->isChecked());
+    auto *editor = surface->findChild<QLineEdit *>(QStringLiteral("plexonCaptionEditor"));
+    ASSERT_TRUE(editor) << "a double click opens the box's text";
+    EXPECT_TRUE(editor->hasSelectedText());
+    shell::ProjectSaved = 1;
+    QTest::keyClicks(editor, QStringLiteral("I agree"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), QStringLiteral("I agree"));
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1), QStringLiteral("I agree"));
+    EXPECT_EQ(field<QLineEdit>("TextoCheck")->text(), QStringLiteral("I agree"));
+    EXPECT_EQ(shell::ProjectSaved, 0);
+    // Escape leaves the text as it was.
+    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+    editor = surface->findChild<QLineEdit *>(QStringLiteral("plexonCaptionEditor"));
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("lost"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), QStringLiteral("I agree"));
+    EXPECT_FALSE(box->isChecked());
+
+    // A change in the panel shows on the page while the pointer is still on it.
+    auto *caption = field<QLineEdit>("TextoCheck");
+    caption->setFocus();
+    QTest::keyClicks(caption, QStringLiteral("!"));
+    EXPECT_EQ(box->text(), QStringLiteral("I agree!"));
+    auto *x = field<QSpinBox>("pointXCheck");
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("300"));
+    EXPECT_EQ(box->x(), 300);
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::x, 1), QString::number(300 - fm::StateOf(*m_editor).originX));
+    EXPECT_EQ(field<QSpinBox>("pointXCheck")->value(), 300) << "the field keeps what is typed";
+    field<QCheckBox>("NegrillaCheck")->click();
+    EXPECT_TRUE(box->font().bold());
+
+    // New controls go where they cover no other, on the page.
+    for (const char *button : {"SpeedButton3", "SpeedButton3", "SpeedButton28", "SpeedButton9",
+                               "SpeedButton2", "SpeedButton8", "SpeedButton12", "SpeedButton3"})
+        add(button);
+    QList<QWidget *> designed;
+    for (auto *child : surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->property("plexonDesigned").toBool())
+            designed << child;
+    ASSERT_EQ(designed.size(), 9);
+    const QRect page = field<QWidget>("Base")->geometry();
+    for (int i = 0; i < designed.size(); ++i) {
+        EXPECT_TRUE(page.contains(designed[i]->geometry())) << qPrintable(designed[i]->objectName());
+        for (int j = i + 1; j < designed.size(); ++j)
+            EXPECT_FALSE(designed[i]->geometry().intersects(designed[j]->geometry()))
+                << qPrintable(designed[i]->objectName() + " covers " + designed[j]->objectName());
+    }
+    // The rows keep where each one went.
+    QWidget *third = fm::LiveControl(*m_editor, "edit3");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(grid(ControlKind::Input).cell(fm::col::y, 3),
+              QString::number(third->y() - fm::StateOf(*m_editor).originY));
+
+    // Each panel fits the column, in English and in Russian, and its heading names the kind.
+    const struct
+    {
+        const char *control, *panel, *heading, *key;
+    } panels[] = {{"paragrafo1", "PanelMemo", "NomeMemo", "FormCampoParrafo"},
+                  {"edit2", "PanelInput", "NomeInput", "FormCampoInput"},
+                  {"check1", "PanelCheck", "NomeCheck", "FormCampoCheck"},
+                  {"radiog1", "PanelRadio", "NomeRadio", "FormCampoRadio"},
+                  {"combob1", "PanelCombo", "NomeCombo", "FormCampoCombo"},
+                  {"ima1", "PanelImaxe", "NomeImaxe", "FormCampoImaxe"},
+                  {"lin1", "PanelLinea", "NomeLinea", "FormCampoLinea"}};
+    // The editor as the main window shows it at 1366 x 768, its design area free to give way.
+    auto *area = field<QScrollArea>("areaFormulario");
+    area->setMinimumSize(0, 0);
+    area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_editor->resize(1366, 738);
+    field<QWidget>("Panel5")->setGeometry(m_editor->rect());
+    for (const char *language : {"I", "R"}) {
+        ASSERT_TRUE(shell::LoadLanguage(QLatin1String(language)));
+        shell::TranslateForms();
+        for (const auto &p : panels) {
+            SCOPED_TRACE(std::string(language) + " " + p.panel);
+            select(QLatin1String(p.control));
+            testsupport::SettleLayouts();
+            auto *panel = field<QWidget>(p.panel);
+            ASSERT_FALSE(panel->isHidden());
+            QWidget *viewport = panel->parentWidget()->parentWidget();
+            const int right = viewport->width();
+            for (auto *part : panel->findChildren<QWidget *>()) {
+                if (!part->isVisibleTo(panel) || part->parentWidget() != panel)
+                    continue;
+                EXPECT_LE(part->mapTo(viewport, QPoint(part->width(), 0)).x(), right)
+                    << qPrintable(part->objectName() + " " + part->metaObject()->className());
+            }
+            const QString number = QString::fromLatin1(p.control).right(1);
+            EXPECT_EQ(field<QLabel>(p.heading)->text(),
+                      shell::UiText(QLatin1String(p.key)) + QLatin1Char(' ') + number);
+        }
+    }
+    ASSERT_TRUE(shell::LoadLanguage(QStringLiteral("I")));
+    shell::TranslateForms();
 }
 
 } // namespace

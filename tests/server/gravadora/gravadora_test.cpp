@@ -63,7 +63,7 @@ TEST_F(GravadoraTest, APublicListOffersTheTeachersAnswerAPrivateOneTheOwnRecordi
     EXPECT_EQ(field<QSpinBox>("MaxPalabras")->value(), 100);
     EXPECT_TRUE(field<QCheckBox>("Scroll")->isChecked());
     EXPECT_EQ(m_editor->find<QWidget>(QStringLiteral("haiRefresco")), nullptr);
-    EXPECT_EQ(field<QLineEdit>("txtPalabra")->text(), shell::UiText(QStringLiteral("Palabras")));
+    EXPECT_EQ(field<QLineEdit>("txtPalabra")->text(), shell::UiText(QStringLiteral("PaqueteTitulo")));
     EXPECT_EQ(field<QLineEdit>("txtComentario")->text(), shell::UiText(QStringLiteral("Comentario")));
     click("esquinaRecta");
     click("esquinaCurva1");

@@ -9,9 +9,12 @@
 #include "support/golden.h"
 #include "shell/colors.h"
 #include "shell/escaping.h"
+#include "shell/language.h"
 #include "shell/statement_frame.h"
 #include "support/stored_values.h"
 
+#include <QApplication>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -278,6 +281,53 @@ void flipEverySwitch(formkit::Form &editor, const QString &program)
     editor.find<QComboBox>(QStringLiteral("fondoModalRepeat"))->setCurrentText(QStringLiteral("no-repeat"));
     editor.find<QComboBox>(QStringLiteral("posOrienta"))->setCurrentIndex(0);
     check("RB_TR", true);
+}
+
+// What the teacher reads: each choice button says what it chooses, nothing lies
+// over the form, and a wall names its tabs alike when new, reopened or translated.
+TEST_F(StickyTest, ChoicesReadAsWhatTheyChooseAndTheTabsKeepTheirNames)
+{
+    newActivity("STICKY");
+    m_editor->resize(1366, 738);
+    m_editor->show();
+    QApplication::processEvents();
+    const std::pair<const char *, const char *> choices[] = {
+        {"Ima_degradadoNon", "Ima_degradadoNon"},       {"Ima_degradadoLineal", "Ima_degradadoLineal"},
+        {"Ima_degradadoRadial", "Ima_degradadoRadial"}, {"esquinaRecta", "esquinaRecta"},
+        {"esquinaCurva", "esquinaCurva"},               {"esquinaRectaNote", "esquinaRecta"},
+        {"esquinaCurvaNote", "esquinaCurva"}};
+    for (const auto &[button, key] : choices)
+        EXPECT_EQ(field<QAbstractButton>(button)->text(), shell::UiText(QLatin1String(key))) << button;
+    // The band at the foot of the editor shows only while it shows progress.
+    EXPECT_FALSE(field<QWidget>("Panel1")->isVisible());
+    // Numbered as the other tabs number themselves, also after the texts are applied again.
+    shell::TranslateForms();
+    auto *tabs = field<QTabWidget>("PageControl1");
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    EXPECT_EQ(captions.first(), QStringLiteral("1.- ") + shell::UiText(QStringLiteral("ContidoInicial")));
+    useUsersFolder();
+    const QString path = outside(QStringLiteral("tabs.plx"));
+    {
+        testsupport::DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        server::sticky::SaveProjectMedia(*m_editor, QString());
+    }
+    closeEditor();
+    {
+        testsupport::DialogScript script;
+        project::OpenProject(path);
+    }
+    ASSERT_TRUE(m_editor);
+    m_editor->show();
+    QApplication::processEvents();
+    shell::TranslateForms();
+    tabs = field<QTabWidget>("PageControl1");
+    QStringList reopened;
+    for (int i = 0; i < tabs->count(); ++i)
+        reopened << tabs->tabText(i);
+    EXPECT_EQ(reopened, captions);
 }
 
 TEST_F(StickyTest, StylesheetsWithTheDefaultsAndWithEverySwitchFlipped)

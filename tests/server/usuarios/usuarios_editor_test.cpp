@@ -13,8 +13,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTest>
 
 using testsupport::Ask;
 using testsupport::DialogScript;
@@ -219,9 +221,22 @@ TEST_F(UsuariosEditorTest, RefusalsNameTheFieldAndStoreNothing)
         EXPECT_EQ(rows("GridProfes", 4) + rows("GridUnions", 7) + rows("GridCursos", 2), before)
             << c.label;
     }
-    // A course name is stored in its sanitised form.
-    addCourse(QStringLiteral(" 1 B "));
-    EXPECT_EQ(grid("GridCursos").cell(1, 3), QStringLiteral("1_B"));
+    // Course and group names are what teachers and pupils read (no file is named
+    // after them): kept as typed, only trimmed.
+    const struct
+    {
+        const char *field, *button, *grid;
+        int row;
+        const char *typed, *stored;
+    } named[] = {{"NomeCurso", "SpeedButton8", "GridCursos", 3, " Year 5 ", "Year 5"},
+                 {"NomeGrupo", "SpeedButton9", "GridGrupos", 2, "5 B (x)", "5 B (x)"}};
+    for (const auto &n : named) {
+        auto *field = users().find<QLineEdit>(QString::fromLatin1(n.field));
+        field->clear();
+        QTest::keyClicks(field, QString::fromUtf8(n.typed));
+        users().find<QAbstractButton>(QString::fromLatin1(n.button))->click();
+        EXPECT_EQ(grid(n.grid).cell(1, n.row), QString::fromUtf8(n.stored)) << n.grid;
+    }
 }
 
 TEST_F(UsuariosEditorTest, LoginNamesAreSanitisedOnExitAndPasswordsKeptAsTyped)

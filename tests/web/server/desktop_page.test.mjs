@@ -49,7 +49,7 @@ test('each kind of user reaches the desktop with the bar his kind keeps', { skip
     const cases = [
         ['coord', 'c00rd', 'Coordinación', ['iniBut', 'buttonClose', 'buttonUsu', 'buttonAdmin', 'usuIdName']],
         ['luis', 'lu1s', 'Luis Pena', ['iniBut', 'libBut', 'linkBut', 'toolsBut', 'buttonClose', 'buttonUsu', 'buttonCFG', 'buttonLnk', 'usuIdName']],
-        ['Ana', 'an4pass', 'Ana Díaz 1AG1', ['iniBut', 'libBut', 'linkBut', 'toolsBut', 'buttonClose', 'buttonUsu', 'usuIdName']],
+        ['Ana', 'an4pass', 'Ana Díaz 1A G1', ['iniBut', 'libBut', 'linkBut', 'toolsBut', 'buttonClose', 'buttonUsu', 'usuIdName']],
     ];
     for (const [user, password, name, kept] of cases) {
         const tab = await desktopOf(t, php, user, password);

@@ -1,6 +1,7 @@
 // The form site in a browser: a pupil fills in the survey behind the login and finds every answer
-// again, a teacher walks through the answers, corrects one and deletes another, and a visitor
-// pages through the rest on the public index (the data store over HTTP: formulario_rights.test.mjs).
+// again, a teacher walks through the answers, corrects one and deletes another, a visitor sees only
+// the design with its captions, and a logged-in pupil pages through the rest on the public index
+// (the data store over HTTP: formulario_rights.test.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, typeIntoEditable } from '../harness.mjs';
@@ -57,7 +58,7 @@ async function screenshot(page, name) {
         await page.screenshot({ path: `${process.env.PLEXON_SCREENSHOTS}/formulario-${name}.png`, fullPage: true });
 }
 
-test('a pupil fills in and finds the answers again; a teacher corrects and deletes; visitors page through', { skip }, async (t) => {
+test('a pupil fills in and finds the answers again; a teacher corrects and deletes; visitors see captions, pupils page through', { skip }, async (t) => {
     const { php } = await serveSites();
     // A visitor of the public index sees the empty design; the edit button leads to the login.
     const visitor = await openSitePage(t, php.url(`${site}/index.php`));
@@ -143,8 +144,26 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'carla']);
     assertNoPageErrors(luis);
 
-    // The public index, ordered by the age input as numbers: Ana (9) before carla (10).
+    // A visitor of the public index sees the design with its captions and no pupil's answer.
     const reader = await openSitePage(t, php.url(`${site}/index.php`));
+    await reader.waitForLoadState('networkidle');
+    const captions = await reader.evaluate(() => ['edit1', 'edit2', 'paragrafo2', 'dcombob1'].map((id) => {
+        const element = document.getElementById(id);
+        return [element.textContent, getComputedStyle(element, '::before').content];
+    }));
+    assert.deepEqual(captions, [['', '"Name"'], ['', '"Age"'], ['', '"Your story"'], ['', '"Choose a pet"']]);
+    assert.doesNotMatch(await reader.locator('body').innerText(), /Ana|Carla|Cat\b/);
+    assert.ok(await reader.locator('#goLeftBut').isHidden());
+    assert.ok(await reader.locator('#goRightBut').isHidden());
+    assert.equal(await reader.locator('#buttonUp .submenu a').count(), 0);
+    await screenshot(reader, 'index-visitor');
+    // Once logged in, a pupil pages through everybody's answers, ordered by the age input as
+    // numbers: Ana (9) before carla (10).
+    await clickAt(reader, '#b_edit');
+    await reader.waitForURL(/php\/introdatos\.php$/);
+    await submitLogin(reader, 'carla', 'c4rla');
+    await reader.waitForSelector('#pForm');
+    await reader.goto(php.url(`${site}/index.php`));
     await reader.waitForFunction(() => document.getElementById('edit1').textContent !== '');
     assert.equal(await reader.locator('#edit1').textContent(), 'Ana Díaz');
     assert.equal(await reader.locator('#edit2').textContent(), '9');
@@ -182,7 +201,10 @@ test('ordered by user name, the public index lists the pupils by login; deleting
         const pupil = await loggedIn(php, user, password, at);
         assert.deepEqual((await store(pupil, answer({ edit1: name }), { at })).json, { status: 'Ok' });
     }
-    const reader = await openSitePage(t, php.url(`${at}/index.php`));
+    const reader = await openSitePage(t, php.url(`${at}/php/introdatos.php`));
+    await submitLogin(reader, 'berto', 'b3rto');
+    await reader.waitForSelector('#pForm');
+    await reader.goto(php.url(`${at}/index.php`));
     await reader.waitForFunction(() => document.querySelectorAll('#buttonUp .submenu a').length === 3);
     assert.deepEqual(await reader.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'berto', 'carla']);
     assert.equal(await reader.locator('#edit1').textContent(), 'Ana');

@@ -66,15 +66,20 @@ test('answers are stored whole, read back inert, and only reviewers reach others
                 assert.equal(refused.json.tiUser, '0');
             else assert.deepEqual(refused.json, { status: 'Error' }, `${form.action} ${name}`);
         }
-    assert.deepEqual((await store(new Client(php.origin), { action: 'read', indexKey: '../x' })).json,
-                     { status: 'Error' });
+    assert.deepEqual((await store(ana, { action: 'read', indexKey: '../x' })).json, { status: 'Error' });
     assert.ok(fs.existsSync(path.join(folder, '..', 'x.xml')));
     assert.deepEqual(fs.readdirSync(folder).filter((f) => f.endsWith('.xml')), ['Ana.xml']);
 
-    // Visitors read a public form; the answers file is not reachable by its address.
+    // A public form's answers reach every logged-in user of the site, and nobody else; the
+    // answers file is not reachable by its address.
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    assert.deepEqual((await store(berto, { action: 'indexList' })).json, [['Ana.xml', '12']]);
+    assert.equal((await store(berto, { action: 'read', indexKey: 'Ana' })).json.edit1, 'Ana Díaz');
     const visitor = new Client(php.origin);
-    assert.deepEqual((await store(visitor, { action: 'indexList' })).json, [['Ana.xml', '12']]);
-    assert.equal((await store(visitor, { action: 'read', indexKey: 'Ana' })).json.edit1, 'Ana Díaz');
+    for (const form of [{ action: 'indexList' }, { action: 'read', indexKey: 'Ana' }])
+        assert.deepEqual((await store(visitor, form)).json, { status: 'Error' }, `a visitor's ${form.action}`);
+    const publicIndex = (await visitor.request(`${site}/index.php`)).text;
+    assert.doesNotMatch(publicIndex, /Ana Díaz/);
     // Without a session there is no token: the writes are refused before anything else.
     assert.deepEqual((await store(visitor, { action: 'getUser' })).json, { status: 'Error' });
     for (const form of [{ action: 'delete' }, answer()])
@@ -98,11 +103,11 @@ test('answers are stored whole, read back inert, and only reviewers reach others
     // The private form answers visitors and pupils nothing but the login.
     const privada = '/formulario/privada';
     assert.deepEqual((await store(visitor, { action: 'indexList' }, { at: privada })).json, { status: 'Error' });
-    const berto = await loggedIn(php, 'berto', 'b3rto', privada);
-    assert.deepEqual((await store(berto, { action: 'indexList' }, { at: privada })).json, { status: 'Error' });
+    const bertoThere = await loggedIn(php, 'berto', 'b3rto', privada);
+    assert.deepEqual((await store(bertoThere, { action: 'indexList' }, { at: privada })).json, { status: 'Error' });
     assert.ok(isLoginForm((await visitor.request(`${privada}/php/introdatos.php`)).text));
     // A reviewer lists the private answers, the latest saved first.
-    assert.deepEqual((await store(berto, answer(), { at: privada })).json, { status: 'Ok' });
+    assert.deepEqual((await store(bertoThere, answer(), { at: privada })).json, { status: 'Ok' });
     const anaThere = await loggedIn(php, 'Ana', 'an4pass', privada);
     assert.deepEqual((await store(anaThere, answer(), { at: privada })).json, { status: 'Ok' });
     const privateFolder = answersFolder(root, 'privada');
@@ -164,7 +169,7 @@ test('thirty pupils save at once and a reviewer saving with a pupil leaves one w
     const marta = await loggedIn(php, 'marta', 'm4rta');
     assert.equal(Object.keys((await store(marta, { action: 'indexUsers' })).json).length, 30);
     // Ordered by the age input: 1 .. 30, as numbers.
-    const ordered = Object.values((await store(new Client(php.origin), { action: 'indexList' })).json);
+    const ordered = Object.values((await store(pupils[0], { action: 'indexList' })).json);
     assert.deepEqual(ordered.slice(0, 3).map((pair) => pair[1]), ['1', '2', '3']);
     assert.equal(ordered[9][1], '10');
 

@@ -11,6 +11,7 @@
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_save.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -210,6 +211,58 @@ TEST_F(EwmenuEditorTest, AcceptingStoresTheValueOfTheChosenKind)
     setText("DatosTexto", "All links");
     editor().PalabraAceptarClick();
     EXPECT_EQ(data().cell(KindColumn, dataRowOf("All links")), "0");
+}
+
+// An entry with sub-entries opens them and no page of its own: giving a linked
+// entry its first sub-entry asks first, and its link stays in its row.
+TEST_F(EwmenuEditorTest, AChildForALinkedEntryAsksFirstAndKeepsTheLink)
+{
+    add("Maths");
+    select("Maths");
+    setText("EditURL", "https://example.org/maths");
+    editor().PalabraAceptarClick();
+    const int row = dataRowOf("Maths");
+    ASSERT_GE(row, 0);
+    const QString link = data().cell(ContentColumn, row);
+    ASSERT_FALSE(link.isEmpty());
+    const QString question = "\"Maths\": " + shell::UiText("EWLigazonPai");
+    {
+        // No: nothing is added.
+        testsupport::DialogScript script;
+        script->answerNo();
+        addChild("Numbers");
+        EXPECT_EQ(script->texts(testsupport::Ask::Confirm), QStringList{question});
+    }
+    EXPECT_EQ(shapeOf(tree()), "Maths");
+    {
+        testsupport::DialogScript script;
+        script->answerYes();
+        addChild("Numbers");
+        EXPECT_EQ(script->texts(testsupport::Ask::Confirm), QStringList{question});
+    }
+    EXPECT_EQ(shapeOf(tree()), "Maths(Numbers)");
+    EXPECT_EQ(data().cell(ContentColumn, dataRowOf("Maths")), link);
+    // A second sub-entry, or one for an entry without a link, asks nothing.
+    {
+        testsupport::DialogScript script;
+        select("Maths");
+        addChild("Shapes");
+        add("Other");
+        select("Other");
+        addChild("Inside");
+        EXPECT_EQ(script->texts(testsupport::Ask::Confirm), QStringList{});
+    }
+    EXPECT_EQ(shapeOf(tree()), "Maths(Numbers,Shapes),Other(Inside)");
+}
+
+// The band at the foot of the editor lies over the form: no title shows there.
+TEST_F(EwmenuEditorTest, NoTitleLiesOverTheForm)
+{
+    m_editor->resize(1366, 738);
+    m_editor->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(part<QWidget>("TituloEWMenu")->isVisible());
+    EXPECT_FALSE(part<QWidget>("Panel1")->isVisible());
 }
 
 TEST_F(EwmenuEditorTest, DeletingTheOnlyEntryEmptiesEveryStore)

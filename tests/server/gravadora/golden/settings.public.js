@@ -28,7 +28,7 @@ var plxRec = {
     titleMax: 200,
     commentMax: 2000,
     edit: "Add",
-    word: "Palabras",
+    word: "Título",
     comment: "Comenta \'isto\'\\",
     user: "User",
     teacher: "Mestra <\/script><b>\"x\"<\/b>",
