@@ -458,7 +458,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
           "media", "php", "js", "lib/paq", "lib/ew", "lib/serv", "css/fonts", "library"})
         QDir().mkpath(root + latin(folder));
     QDir().mkpath(root + dataFolder);
-    server::WriteDataFolderGuard(root + dataFolder, QStringLiteral("PlexonDesktop"));
+    server::WriteClosedDataFolderGuard(root + dataFolder, QStringLiteral("PlexonDesktop"));
     for (const char *folder : {"plexonWorkFiles", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
                                "plexonWorkFiles/library", "plexonWorkFiles/library/thumbs",
                                "plexonWorkFiles/folders", "plexonWorkFiles/avalia"})

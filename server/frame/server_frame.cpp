@@ -551,6 +551,13 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker, const QS
                          QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>")});
 }
 
+void WriteClosedDataFolderGuard(const QString &folder, const QString &marker)
+{
+    WriteDataFolderGuard(folder, marker, {});
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    pagekit::WriteLines(base + QStringLiteral(".htaccess"), {QStringLiteral("Require all denied")});
+}
+
 QString DataFolderName(const QString &pageName)
 {
     return pageName + QLatin1Char('_') + RandomToken();

@@ -169,6 +169,11 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker,
                           const QStringList &denied = {QStringLiteral("xml"),
                                                        QStringLiteral("txt"),
                                                        QStringLiteral("db")});
+// The same placeholder index.php, and a rule that refuses every file of the
+// folder: for a folder no page reads by address, where a database writes
+// files beside its own (a journal, a write-ahead log) under names no list
+// of extensions foresees.
+void WriteClosedDataFolderGuard(const QString &folder, const QString &marker);
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
 

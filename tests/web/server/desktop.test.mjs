@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm } from './common.mjs';
+import { Client, isLoginForm, onApache } from './common.mjs';
 import { serveSites, skip, desk, other, database, loggedIn, act, rows } from './desktop_site.mjs';
 
 const users = (root) => rows(root, 'SELECT username, fullsusername, cur, gru FROM users ORDER BY username');
@@ -155,6 +155,17 @@ test('SQL, requests from elsewhere and another desktop change nothing', { skip }
         assert.ok(!answer.text.includes('SQLite format'), address);
     }
     assert.ok(fs.existsSync(database(root)));
+    // Where the server reads the folder's rules, no file of the database's folder is served: the
+    // journal SQLite keeps beside the database while it writes holds the same hashes. (PHP's own
+    // server reads no rules; there the folder's random name alone hides it.)
+    if (onApache) {
+        fs.writeFileSync(path.join(folder, data, 'aula.db-journal'), 'SQLite format 3\0$2y$10$journal');
+        for (const name of ['aula.db-journal', 'aula.db', 'AULA.DB-JOURNAL', 'index.php', '']) {
+            const answer = await new Client(php.origin).request(`${desk}/${data}/${name}`);
+            assert.equal(answer.status, 403, name);
+            assert.ok(!answer.text.includes('SQLite format') && !answer.text.includes('$2y$'), name);
+        }
+    }
 });
 
 test('thirty pupils log in and save their data at once against a fresh database', { skip }, async () => {
