@@ -315,7 +315,7 @@ case 'saveLibrary':
 
 case 'savethumb':
     if (!$teacher) break;
-    $file = $_FILES['file'] ?? null;
+    $file = plx_file('file');
     if (!is_array($file) || !is_string($file['name'] ?? null) || $file['name'] === '' || (int) ($file['size'] ?? 0) === 0
         || !is_uploaded_file((string) ($file['tmp_name'] ?? ''))) break;
     $declared = (string) ($file['type'] ?? '');
@@ -348,7 +348,7 @@ case 'savethumb':
 
 case 'savefile':
     if (!$teacher) break;
-    $file = $_FILES['fileup'] ?? null;
+    $file = plx_file('fileup');
     if (!is_array($file) || !is_uploaded_file((string) ($file['tmp_name'] ?? ''))) lib_fail('Failed to move uploaded file.');
     $types = ['jpg' => 'image/jpeg', 'jpeg' => 'image/jpeg', 'png' => 'image/png', 'zip' => 'application/zip',
               'mp3' => 'audio/mpeg', 'ogg' => 'audio/ogg', 'mp4' => 'video/mp4', 'ogv' => 'video/ogg', 'webm' => 'video/webm',

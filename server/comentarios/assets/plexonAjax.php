@@ -252,7 +252,7 @@ if ($action === 'saveAvatar') {
     $type = plx_user_type($slogin_Username);
     $allowed = plx_user_exists($user) && $slogin_Username !== ''
         && ($user === $slogin_Username || $type === 'profe' || $type === 'admin');
-    $file = isset($_FILES['file']) && is_array($_FILES['file']) ? $_FILES['file'] : null;
+    $file = plx_file('file');
     if (!$allowed || $file === null || !is_string($file['name'] ?? null) || $file['name'] === ''
         || (int) ($file['size'] ?? 0) <= 0 || (int) ($file['error'] ?? 1) !== UPLOAD_ERR_OK
         || !is_uploaded_file($file['tmp_name'])) {

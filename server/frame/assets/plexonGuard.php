@@ -340,15 +340,24 @@ function plx_forbidden_name($name)
 // The most pixels a picture may have to be decoded (GD needs about 5 bytes a pixel).
 define('PLX_MAX_PIXELS', 16000000);
 
+// The upload of field $field as one file, or null: a field sent as a list of files (name[]) is
+// no file, so no script warns or stores "Array".
+function plx_file($field)
+{
+    $file = isset($_FILES[$field]) && is_array($_FILES[$field]) ? $_FILES[$field] : null;
+    if ($file === null) return null;
+    foreach ($file as $part) if (is_array($part)) return null;
+    return $file;
+}
+
 // Checks the upload of field $field: ['error' => message key] when it failed ('none' when no
 // file came, 'size', 'type', 'pixels', 'upload'), else ['tmp' => path, 'name' => name as sent,
 // 'size' => bytes, 'image' => IMAGETYPE_* or 0]. $pictures: the allowed picture types by content
 // (IMAGETYPE_JPEG, IMAGETYPE_GIF, IMAGETYPE_PNG, ...); an empty list accepts any content.
 function plx_check_upload($field, $maxBytes, $pictures)
 {
-    if (!isset($_FILES[$field]) || !is_array($_FILES[$field]) || is_array($_FILES[$field]['error'] ?? null))
-        return ['error' => 'none'];
-    $file = $_FILES[$field];
+    $file = plx_file($field);
+    if ($file === null) return ['error' => 'none'];
     $error = (int) ($file['error'] ?? UPLOAD_ERR_NO_FILE);
     // PHP reports a file beyond its own limit with the size 0: the limit is said before "no file".
     if ($error === UPLOAD_ERR_INI_SIZE || $error === UPLOAD_ERR_FORM_SIZE) return ['error' => 'size'];

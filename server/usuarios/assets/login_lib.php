@@ -282,12 +282,19 @@ if (!function_exists("fslogin_curdate_string")) {
         return $_SESSION["slogin_token"];
     }
 
+    // A posted field as text; one sent as a list (name[]=...) counts as not sent, so no page
+    // warns or stores "Array".
+    function fslogin_post($name, $missing = "")
+    {
+        return isset($_POST[$name]) && is_string($_POST[$name]) ? $_POST[$name] : $missing;
+    }
+
     function fslogin_sent_token()
     {
         if (isset($_SERVER["HTTP_X_PLEXON_TOKEN"])) {
             return (string)$_SERVER["HTTP_X_PLEXON_TOKEN"];
         }
-        return isset($_POST["slogin_token"]) && is_string($_POST["slogin_token"]) ? $_POST["slogin_token"] : "";
+        return fslogin_post("slogin_token");
     }
 
     // A request that changes data is a POST from a page of this server: it

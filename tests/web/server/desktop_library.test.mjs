@@ -276,6 +276,12 @@ test('a package with its report answers over the desktop users; hostile uploads 
         const answer = await upload(luis, 'savefile', 'fileup', name, Buffer.from(bytes));
         assert.deepEqual([answer.status, answer.text], [500, 'Invalid file format.'], name);
     }
+    // A file field sent as a list of files is no file.
+    for (const [action, field] of [['savefile', 'fileup[]'], ['savethumb', 'file[]']]) {
+        const answer = await upload(luis, action, field, 'list.png', fs.readFileSync(png('l.png', 4, 4)), 'image/png');
+        assert.ok(!/Warning|Array/.test(answer.text), answer.text);
+    }
+    assert.equal(fs.existsSync(path.join(site, 'library', 'list.png')), false);
     // ZIP entries that climb out, are absolute or are links are skipped; the rest is installed.
     const hostile = zipOf('hostile.zip', [['../evil.php', '<?php echo 1;', 0o100644], ['/tmp/abs.php', '<?php echo 2;', 0o100644],
                                           ['kit/link', '/etc/passwd', 0o120777], ['kit/../../up.php', 'x', 0o100644],
