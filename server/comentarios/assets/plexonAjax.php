@@ -47,7 +47,7 @@ $commentRules = [
         'h4' => ['style' => 'style'], 'h5' => ['style' => 'style'], 'h6' => ['style' => 'style'],
         'blockquote' => ['style' => 'style'], 'pre' => ['style' => 'style'], 'code' => [],
         'a' => ['href' => 'url', 'target' => 'target', 'title' => 'text'],
-        'img' => ['src' => 'url', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
+        'img' => ['src' => 'picture', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
                   'width' => 'number', 'height' => 'number'],
         'iframe' => ['src' => 'frame', 'width' => 'number', 'height' => 'number',
                      'frameborder' => 'number', 'allowfullscreen' => 'text'],

@@ -191,6 +191,20 @@ function plx_url_allowed($url, $schemes, $relative)
     return $relative === true || (is_string($relative) && preg_match($relative, $url) === 1);
 }
 
+// A picture's address: a data:image address (when the rules list it) or an address relative to
+// the page that the rules allow, never an address that names a host. A picture from another host
+// tells that host who reads the page and when; and an address naming this site's own host cannot
+// be told from one naming another, since the host a request names is what its sender says.
+function plx_picture_allowed($url, $rules)
+{
+    $url = preg_replace('/[\x00-\x20\x7f]+/', '', (string) $url);
+    if (preg_match('/^data:/i', $url) === 1) return plx_url_allowed($url, $rules['schemes'], false);
+    // A scheme, "//" or a backslash (which browsers read as "/") can name a host.
+    if ($url === '' || preg_match('#^[a-z][a-z0-9+.\-]*:|^//#i', $url) === 1 || strpos($url, '\\') !== false) return false;
+    $relative = $rules['relative'];
+    return $relative === true || (is_string($relative) && preg_match($relative, $url) === 1);
+}
+
 function plx_clean_style($style, $properties)
 {
     $kept = [];
@@ -213,7 +227,8 @@ function plx_clean_style($style, $properties)
 // 'styles' => [CSS properties kept], 'schemes' => [URL schemes of links and pictures],
 // 'relative' => true, false or a pattern that a relative address must match,
 // 'frames' => [patterns of iframe addresses], 'classes' => [tag => pattern of class values].
-// Attribute kinds: 'text', 'url', 'style', 'number', 'class', 'target', 'frame'.
+// Attribute kinds: 'text', 'url', 'picture' (a picture's address, see plx_picture_allowed),
+// 'style', 'number', 'class', 'target', 'frame'.
 function plx_filter_html($html, $rules)
 {
     if (!is_string($html) || trim($html) === '') return '';
@@ -272,6 +287,8 @@ function plx_clean_attributes(DOMElement $element, $tag, $rules)
             $keep = preg_match('/^\d{1,5}(%|px)?$/', trim($value)) === 1;
         } elseif ($kind === 'url') {
             $keep = plx_url_allowed($value, $rules['schemes'], $rules['relative']);
+        } elseif ($kind === 'picture') {
+            $keep = plx_picture_allowed($value, $rules);
         } elseif ($kind === 'frame') {
             $keep = false;
             foreach ($rules['frames'] as $pattern)

@@ -49,7 +49,7 @@ $svgAttributes = ['width' => 'number', 'height' => 'number', 'viewbox' => 'text'
 $postRules = [
     'tags' => [
         'br' => [], 'a' => ['href' => 'url', 'target' => 'target'],
-        'img' => ['src' => 'url', 'class' => 'class'], 'span' => ['class' => 'class'],
+        'img' => ['src' => 'picture', 'class' => 'class'], 'span' => ['class' => 'class'],
         'svg' => $svgAttributes, 'path' => $svgAttributes, 'rect' => $svgAttributes,
         'circle' => $svgAttributes, 'polygon' => $svgAttributes, 'line' => $svgAttributes,
         'g' => $svgAttributes,
