@@ -558,6 +558,12 @@ void WriteClosedDataFolderGuard(const QString &folder, const QString &marker)
     pagekit::WriteLines(base + QStringLiteral(".htaccess"), {QStringLiteral("Require all denied")});
 }
 
+QString FrameHeadersPhp()
+{
+    return QStringLiteral("<?php header(\"Content-Security-Policy: frame-ancestors 'self'\"); "
+                          "header(\"X-Frame-Options: SAMEORIGIN\"); ?>");
+}
+
 QString DataFolderName(const QString &pageName)
 {
     return pageName + QLatin1Char('_') + RandomToken();

@@ -184,7 +184,7 @@ QStringList IndexPhp(const formkit::Form &form, const WallSiteRow &row)
 {
     const QString heading = shell::HtmlEntities(text(form, "Tit").trimmed().toHtmlEscaped());
     const QString statement = pagekit::StatementHtml(form);
-    QStringList lines{pagekit::HtmlLangLine(), QStringLiteral("<!--") + shell::CreditLine,
+    QStringList lines{FrameHeadersPhp() + pagekit::HtmlLangLine(), QStringLiteral("<!--") + shell::CreditLine,
                       latin(row.indexMarker), QStringLiteral("-->")};
     lines << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
                  text(form, "Tit_paxinas").trimmed().toHtmlEscaped() + QStringLiteral("</title>");

@@ -8,6 +8,12 @@ if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FIL
     http_response_code(404);
     exit;
 }
+// No other site may frame these pages: a logged-in page shown under another site's cover could
+// be clicked through unseen.
+if (!headers_sent()) {
+    header("Content-Security-Policy: frame-ancestors 'self'");
+    header("X-Frame-Options: SAMEORIGIN");
+}
 
 function plx_start_session()
 {

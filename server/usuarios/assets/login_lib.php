@@ -49,6 +49,12 @@ if (isset($_SERVER["SCRIPT_FILENAME"]) && realpath((string)$_SERVER["SCRIPT_FILE
     http_response_code(404);
     exit;
 }
+// No other site may frame these pages: a logged-in page shown under another site's cover could
+// be clicked through unseen.
+if (!headers_sent()) {
+    header("Content-Security-Policy: frame-ancestors 'self'");
+    header("X-Frame-Options: SAMEORIGIN");
+}
 include_once(__DIR__ . "/" . "{{PARA_FILE}}");
 
 if (session_status() !== PHP_SESSION_ACTIVE) {
