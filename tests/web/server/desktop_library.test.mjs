@@ -242,17 +242,23 @@ test('a package with its report answers over the desktop users; hostile uploads 
     assert.deepEqual(first, { id: 0, userType: 'alu', userName: 'Ana Díaz', userCur: '1A', userGru: 'G1' });
     const run = { action: 'new', idNum: '1', 'taboaIntentos[0][ind]': '0', 'taboaIntentos[0][hinicio]': '10:00:00 h',
                   'taboaIntentos[0][intentos]': '1', 'taboaIntentos[0][estado]': 'ok', 'taboaIntentos[0][hfin]': '10:01:00 h',
-                  'taboaIntentos[0][puntos]': '7' };
+                  'taboaIntentos[0][puntos]': '1' };
     assert.deepEqual(await xml(ana, run), {});
     const store = JSON.parse(String(execFileSync(phpPath, ['-r', "include 'php/para.php'; echo json_encode(folderWork);"], { cwd: pack, stdio: ['ignore', 'pipe', 'ignore'] })));
     const file = path.join(pack, store, `${scrambled(root, 'Ana')}.xml`);
-    assert.match(fs.readFileSync(file, 'utf8'), /<attemps user="Ana">[\s\S]*<puntos>7<\/puntos>/);
+    assert.match(fs.readFileSync(file, 'utf8'), /<attemps user="Ana">[\s\S]*<puntos>1<\/puntos>/);
     assert.equal((await xml(ana, { action: 'getIdNum' })).id, 1);
+    // What the browser says is capped by the activity's most points.
+    const most = String(execFileSync(phpPath, ['-r', "include 'php/para.php'; echo explode(',', activityMax)[0];"], { cwd: pack }));
+    assert.match(most, /^[0-9]+$/);
+    await xml(ana, { ...run, idNum: '1', 'taboaIntentos[0][puntos]': '999999' });
+    assert.match(fs.readFileSync(file, 'utf8'), new RegExp(`<puntos>${most}</puntos>`));
+    await xml(ana, run);
 
     // The teacher's report lists his pupils with Ana's run; a pupil's or another teacher's delete changes nothing.
     const info = await xml(luis, { action: 'getInfo' });
     assert.ok(info.users.includes('Ana') && !info.users.includes('berto'), JSON.stringify(info.users));
-    assert.deepEqual(info.jobs.map((j) => [j.name, j.jobid, j.attes, j.attpo]), [['Ana', '1', 'ok', '7']]);
+    assert.deepEqual(info.jobs.map((j) => [j.name, j.jobid, j.attes, j.attpo]), [['Ana', '1', 'ok', '1']]);
     assert.deepEqual((await xml(ana, { action: 'getInfo' })).users, ['Ana']);
     await xml(berto, { action: 'delItem', user: 'Ana', id: '1' });
     await xml(marta, { action: 'delItem', user: 'Ana', id: '1' });
