@@ -371,6 +371,18 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
          QStringLiteral("}"), QStringLiteral("?>")});
 }
 
+// The rules of the page's password box that the server holds a new password to as well, as the
+// PHP list of their names.
+QString passwordRules(const formkit::Form &form)
+{
+    QStringList rules;
+    for (const auto &[box, rule] : {std::pair{"pwdLeter", "'letter'"}, std::pair{"pwdCapital", "'capital'"},
+                                    std::pair{"pwdNum", "'number'"}})
+        if (on(form, box))
+            rules << latin(rule);
+    return QLatin1Char('[') + rules.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
 void WriteServerScripts(const formkit::Form &form, const QString &root)
 {
     const QString x = FileManagerFolder(form);
@@ -386,6 +398,8 @@ void WriteServerScripts(const formkit::Form &form, const QString &root)
              {QStringLiteral("XESTOR_WORK"),
               QLatin1Char('\'') + server::PhpSingleQuoted(FileManagerWork(form)) + QLatin1Char('\'')},
              {QStringLiteral("PIZARRA"), board || editor ? QStringLiteral("true") : QStringLiteral("false")},
+             {QStringLiteral("PWD_MIN"), QString::number(pagekit::SpinValue(form, "SpinEdit1"))},
+             {QStringLiteral("PWD_RULES"), passwordRules(form)},
              {QStringLiteral("MAKER"), server::PhpSingleQuoted(shell::MakerHost)}})));
     pagekit::WriteLines(root + QStringLiteral("php/refresh.php"),
                         {QStringLiteral("<?php"), QStringLiteral("@session_start();")});
