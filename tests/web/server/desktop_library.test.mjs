@@ -92,9 +92,15 @@ test('a teacher uploads, captions, groups and assigns a word search and links; o
     await luis.setInputFiles('#fileup', { name: 'x.GIF', mimeType: 'image/gif', buffer: Buffer.from('GIF89a') });
     await luis.click('#b_okup');
     assert.equal((await luis.$$eval('#fthumb .alert', (a) => a.map((e) => e.textContent))).length, 2);
-    await luis.setInputFiles('#fileup', zipOf('sopa.zip', [], [wordSearch]));
+    // An entry a web server would obey is left out, and the teacher is told which.
+    await luis.setInputFiles('#fileup', zipOf('sopa.zip', [['list/.user.ini', 'auto_prepend_file=list.htm', 0o100644]], [wordSearch]));
     await luis.click('#b_okup');
     await luis.waitForSelector('#t_library [id^="nfo_"]');
+    const told = await luis.evaluate(() => plxSet.libRefused + ' list/.user.ini');
+    await luis.waitForFunction((text) => [...document.querySelectorAll('.jsPanel-hint')].some((h) => h.textContent.includes(text)), told);
+    if (process.env.PLEXON_SCREENSHOTS)
+        await luis.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'desktop-library-refused.png') });
+    assert.equal(fs.existsSync(path.join(siteFolder(root), 'library', 'list', '.user.ini')), false);
     const id = (await luis.getAttribute('#t_library [id^="nfo_"]', 'id')).slice(4);
     assert.equal(await luis.textContent(`#nfo_${id}`), 'list');
     assert.equal(await luis.textContent(`#nur_${id}`), 'list/list.htm');
@@ -291,9 +297,19 @@ test('a package with its report answers over the desktop users; hostile uploads 
     // ZIP entries that climb out, are absolute or are links are skipped; the rest is installed.
     const hostile = zipOf('hostile.zip', [['../evil.php', '<?php echo 1;', 0o100644], ['/tmp/abs.php', '<?php echo 2;', 0o100644],
                                           ['kit/link', '/etc/passwd', 0o120777], ['kit/../../up.php', 'x', 0o100644],
-                                          ['kit/index.htm', '<p>kit</p>', 0o100644]]);
-    assert.equal(JSON.parse((await upload(luis, 'savefile', 'fileup', 'hostile.zip', fs.readFileSync(hostile))).text).n_url_to, 'kit/index.htm');
+                                          ['kit/index.htm', '<p>kit</p>', 0o100644],
+                                          // What a web server runs or obeys, and no item of the program holds: left out, and named.
+                                          ['kit/.htaccess', 'AddType application/x-httpd-php .jpg', 0o100644],
+                                          ['kit/a/.user.ini', 'auto_prepend_file=x.jpg', 0o100644], ['kit/a/web.config', '<x/>', 0o100644],
+                                          ['kit/x.phtml', '<?php echo 3;', 0o100644], ['kit/x.PHP5', '<?php echo 4;', 0o100644],
+                                          ['kit/x.php.png', '<?php echo 5;', 0o100644], ['top.php', '<?php echo 6;', 0o100644],
+                                          ['kit/.git/config', 'x', 0o100644]]);
+    const installed = JSON.parse((await upload(luis, 'savefile', 'fileup', 'hostile.zip', fs.readFileSync(hostile))).text);
+    assert.equal(installed.n_url_to, 'kit/index.htm');
+    assert.deepEqual(installed.refused.sort(), ['kit/.git/config', 'kit/.htaccess', 'kit/a/.user.ini', 'kit/a/web.config', 'kit/x.PHP5',
+                                                'kit/x.php.png', 'kit/x.phtml', 'top.php']);
     assert.deepEqual(fs.readdirSync(path.join(site, 'library', 'kit')), ['index.htm']);
+    assert.equal(fs.existsSync(path.join(site, 'library', 'top.php')), false);
     assert.equal(fs.existsSync(path.join(site, 'evil.php')) || fs.existsSync(path.join(site, 'up.php')) ||
                  fs.existsSync('/tmp/abs.php') || fs.existsSync(path.join(site, 'library', 'hostile.zip')), false);
     // Thumbnails: only pictures named as what they are.
