@@ -82,6 +82,10 @@ QString DesktopScript(const formkit::Form &form)
     for (const char *key : {"profes", "Profes", "Engadir", "Cursos", "Grupos"})
         settings << latin(key) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     settings << QStringLiteral("minPassword: ") + value("SpinEdit1");
+    for (const auto &[setting, key] : {std::pair{"currentPassword", "DeskContrasinalActual"},
+                                       std::pair{"wrongPassword", "DeskContrasinalActualMal"},
+                                       std::pair{"libRefused", "DeskLibRefugados"}})
+        settings << latin(setting) + QStringLiteral(": ") + pagekit::Quoted(shell::UiText(latin(key)));
     if (calc)
         settings << QStringLiteral("calcW: ") + value("calcW") << QStringLiteral("calcH: ") + value("calcH")
                  << QStringLiteral("calcLabel: ") + quoted("calcLabel")

@@ -364,6 +364,18 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
          QStringLiteral("}"), QStringLiteral("?>")});
 }
 
+// The rules of the page's password box that the server holds a new password to as well, as the
+// PHP list of their names.
+QString passwordRules(const formkit::Form &form)
+{
+    QStringList rules;
+    for (const auto &[box, rule] : {std::pair{"pwdLeter", "'letter'"}, std::pair{"pwdCapital", "'capital'"},
+                                    std::pair{"pwdNum", "'number'"}})
+        if (on(form, box))
+            rules << latin(rule);
+    return QLatin1Char('[') + rules.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
 void WriteServerScripts(const formkit::Form &form, const QString &root)
 {
     const QString x = FileManagerFolder(form);
@@ -379,6 +391,8 @@ void WriteServerScripts(const formkit::Form &form, const QString &root)
              {QStringLiteral("XESTOR_WORK"),
               QLatin1Char('\'') + server::PhpSingleQuoted(FileManagerWork(form)) + QLatin1Char('\'')},
              {QStringLiteral("PIZARRA"), board || editor ? QStringLiteral("true") : QStringLiteral("false")},
+             {QStringLiteral("PWD_MIN"), QString::number(pagekit::SpinValue(form, "SpinEdit1"))},
+             {QStringLiteral("PWD_RULES"), passwordRules(form)},
              {QStringLiteral("MAKER"), server::PhpSingleQuoted(shell::MakerHost)}})));
     // Keeps the session alive, started as every page starts it.
     pagekit::WriteLines(root + QStringLiteral("php/refresh.php"),
@@ -455,7 +469,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
           "media", "php", "js", "lib/paq", "lib/ew", "lib/serv", "css/fonts", "library"})
         QDir().mkpath(root + latin(folder));
     QDir().mkpath(root + dataFolder);
-    server::WriteDataFolderGuard(root + dataFolder, QStringLiteral("PlexonDesktop"));
+    server::WriteClosedDataFolderGuard(root + dataFolder, QStringLiteral("PlexonDesktop"));
     for (const char *folder : {"plexonWorkFiles", "plexonWorkFiles/mesagges", "plexonWorkFiles/diary",
                                "plexonWorkFiles/library", "plexonWorkFiles/library/thumbs",
                                "plexonWorkFiles/folders", "plexonWorkFiles/avalia"})

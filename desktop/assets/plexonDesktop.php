@@ -163,7 +163,29 @@ function desk_user()
     $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');
     $find->execute([$_SESSION['Username']]);
     $row = $find->fetch(PDO::FETCH_ASSOC);
-    return $row === false ? null : $row;
+    if ($row === false) return null;
+    // A session lasts only as long as the password it began with: a changed password ends the
+    // user's other sessions (the mark is taken on the session's first request).
+    $mark = desk_password_mark($row['password']);
+    if (!isset($_SESSION['plexonPassword'])) {
+        $_SESSION['plexonPassword'] = $mark;
+    } elseif (!is_string($_SESSION['plexonPassword']) || !hash_equals($mark, $_SESSION['plexonPassword'])) {
+        desk_logout();
+        return null;
+    }
+    return $row;
+}
+
+// What a session keeps of the password it began with: no hash itself, bound to this desktop.
+function desk_password_mark($hash)
+{
+    return hash_hmac('sha256', (string) $hash, 'plexonPassword|' . keynum);
+}
+
+// The session of the user whose password has just changed to $hash goes on.
+function desk_keep_session($hash)
+{
+    $_SESSION['plexonPassword'] = desk_password_mark($hash);
 }
 
 // "admin" (the coordinator), "profe" (a teacher) or "alu".

@@ -231,9 +231,48 @@ function lib_stored_name($name, $extensions)
     return $stem . '.' . (in_array($ext, $extensions, true) ? $ext : $extensions[0]);
 }
 
+// An archive's entry (its path's parts; $content() reads it) that a web server would run or obey
+// and that no item the program publishes holds: a hidden name (".user.ini", a ".htaccess" that
+// does more than deny), "web.config", any type a server runs but PHP itself ("x.phtml", "x.php5",
+// "x.php.png"), in any letter case, and a PHP file that is no page of an item's folder.
+function lib_refused_entry($parts, $content)
+{
+    $base = $parts[count($parts) - 1];
+    foreach (array_slice($parts, 0, -1) as $part) if ($part[0] === '.') return true;
+    // The deny rules the program's items carry in their data folders are kept: without them a
+    // server would hand out the item's private data.
+    if ($base === '.htaccess') return !lib_only_denies($content());
+    if ($base[0] === '.') return true;
+    if (!plx_forbidden_name($base)) return false;
+    $stem = substr($base, 0, -4);
+    return count($parts) < 2 || substr($base, -4) !== '.php' || $stem === '' || plx_forbidden_name($stem);
+}
+
+// Whether a server's rules file only takes away: it refuses requests, answers them as not found,
+// switches PHP or handlers off and adds headers that only restrict. Nothing in it can make the
+// server run a file, send one as another type or grant what another rule denies.
+function lib_only_denies($rules)
+{
+    if (!is_string($rules) || $rules === '' || strlen($rules) > 65536 || !mb_check_encoding($rules, 'UTF-8')) return false;
+    $allowed = ['/^Require all denied$/i', '/^<FilesMatch "[^"]*">$/i', '/^<\/FilesMatch>$/i', '/^<IfModule [A-Za-z0-9_.]+>$/i',
+                '/^<\/IfModule>$/i', '/^Options( -[A-Za-z]+)+$/i', '/^RemoveHandler( \.[A-Za-z0-9]+)+$/i', '/^php_flag engine off$/i',
+                '/^Header set X-Content-Type-Options "nosniff"$/i', '/^Header set Content-Security-Policy "sandbox"$/i',
+                '/^RewriteEngine On$/i', '/^RewriteCond \S+ \S+( \[[A-Z,]+\])?$/i',
+                '/^RewriteRule \S+ \S+ \[(F|R=40[34])(,L)?\]$/i'];
+    foreach (preg_split('/\r\n|\n|\r/', $rules) as $line) {
+        $line = trim($line);
+        if ($line === '' || $line[0] === '#') continue;
+        $known = false;
+        foreach ($allowed as $pattern) if (preg_match($pattern, $line) === 1) $known = true;
+        if (!$known) return false;
+    }
+    return true;
+}
+
 // A ZIP's entries into the library one by one: regular files and folders only, never a path that
-// is absolute, climbs with "..", holds a backslash or a drive letter.
-function lib_unzip($archive, $target)
+// is absolute, climbs with "..", holds a backslash or a drive letter, nor an entry a web server
+// would run or obey (lib_refused_entry: their names are added to $refused).
+function lib_unzip($archive, $target, &$refused)
 {
     $zip = new ZipArchive();
     if ($zip->open($archive) !== true) return false;
@@ -245,6 +284,10 @@ function lib_unzip($archive, $target)
         $bad = false;
         foreach ($parts as $part) if ($part === '' || $part === '.' || $part === '..') $bad = true;
         if ($bad) continue;
+        if (lib_refused_entry($parts, function () use ($zip, $i) { return $zip->getFromIndex($i, 65537); })) {
+            if (count($refused) < 50 && mb_check_encoding($name, 'UTF-8')) $refused[] = rtrim($name, '/');
+            continue;
+        }
         $opsys = 0; $attr = 0;
         if ($zip->getExternalAttributesIndex($i, $opsys, $attr) && $opsys === ZipArchive::OPSYS_UNIX) {
             $mode = ($attr >> 16) & 0170000;
@@ -315,7 +358,7 @@ case 'saveLibrary':
 
 case 'savethumb':
     if (!$teacher) break;
-    $file = $_FILES['file'] ?? null;
+    $file = plx_file('file');
     if (!is_array($file) || !is_string($file['name'] ?? null) || $file['name'] === '' || (int) ($file['size'] ?? 0) === 0
         || !is_uploaded_file((string) ($file['tmp_name'] ?? ''))) break;
     $declared = (string) ($file['type'] ?? '');
@@ -348,7 +391,7 @@ case 'savethumb':
 
 case 'savefile':
     if (!$teacher) break;
-    $file = $_FILES['fileup'] ?? null;
+    $file = plx_file('fileup');
     if (!is_array($file) || !is_uploaded_file((string) ($file['tmp_name'] ?? ''))) lib_fail('Failed to move uploaded file.');
     $types = ['jpg' => 'image/jpeg', 'jpeg' => 'image/jpeg', 'png' => 'image/png', 'zip' => 'application/zip',
               'mp3' => 'audio/mpeg', 'ogg' => 'audio/ogg', 'mp4' => 'video/mp4', 'ogv' => 'video/ogg', 'webm' => 'video/webm',
@@ -363,13 +406,15 @@ case 'savefile':
     $name = lib_stored_name($name, $extensions);
     $path = $lib . $name;
     if (is_dir($path) || is_link($path) || !move_uploaded_file($file['tmp_name'], $path)) lib_fail('Failed to move uploaded file.');
+    $refused = [];
     if ($mime === 'application/zip') {
-        if (!lib_unzip($path, $lib)) lib_fail('Failed to extract file.');
+        if (!lib_unzip($path, $lib, $refused)) lib_fail('Failed to extract file.');
         @unlink($path);
     }
     $new = lib_scan(true);
-    // One answer: the first new item (others appear at the next scan of the settings window).
-    if ($new) plx_json($new[0]);
+    // One answer: the first new item (others appear at the next scan of the settings window), and
+    // the entries that were left out, for the teacher to be told.
+    if ($new || $refused) plx_json(($new ? $new[0] : []) + ($refused ? ['refused' => $refused] : []));
     break;
 
 case 'getDa':

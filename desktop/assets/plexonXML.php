@@ -10,6 +10,10 @@ $xestorname = {{XESTOR}};
 // The file manager's work folder (its page names it; it is not the tool's folder name).
 $xestorwork = {{XESTOR_WORK}};
 $withBoard = {{PIZARRA}};
+// The rules the page's password box shows: the least length and the kinds of character a new
+// password must hold.
+$pwdMin = {{PWD_MIN}};
+$pwdRules = {{PWD_RULES}};
 
 if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') exit;
 $action = plx_post('action');
@@ -28,6 +32,14 @@ function desk_user_folder($login, $type, $xestor)
     if ($xestor === '' || $xestorwork === '' || !desk_valid_login($login)) return '';
     $kind = ($type === 'profe' || $type === 'admin') ? '_Profesorado' : '_Alumnado';
     return desk_root() . '/' . $xestor . '/plexonWorkFiles/' . $xestorwork . '/' . $xestorwork . $kind . '/' . $login;
+}
+
+function desk_password_good($password)
+{
+    global $pwdMin, $pwdRules;
+    $checks = ['letter' => '/[A-Za-z]/', 'capital' => '/[A-Z]/', 'number' => '/[0-9]/'];
+    foreach ($pwdRules as $rule) if (preg_match($checks[$rule], $password) !== 1) return false;
+    return mb_strlen($password, 'UTF-8') >= $pwdMin;
 }
 
 function desk_ok()
@@ -69,8 +81,25 @@ case 'editField':
     if (!isset($columns[$field])) break;
     $limits = ['uName' => DESK_MAX_NAME, 'uPass' => DESK_MAX_PASSWORD, 'uCur' => DESK_MAX_GROUP, 'uGru' => DESK_MAX_GROUP];
     if (!desk_fits($value, $limits[$field]) || ($field === 'uPass' && $value === '')) break;
+    if ($field === 'uPass') {
+        // One's own password changes only with the current one (a session left open, or taken,
+        // must not lock its owner out), and every new password meets the rules the page shows.
+        $own = $target === $me['username'];
+        if ($own && !password_verify(plx_post('current'), (string) $me['password'])) {
+            plx_json(['ok' => false, 'error' => 'current']);
+            break;
+        }
+        if (!desk_password_good($value)) {
+            plx_json(['ok' => false, 'error' => 'rules']);
+            break;
+        }
+    }
     $stored = $field === 'uPass' ? password_hash($value, PASSWORD_DEFAULT) : desk_key($value);
-    if (desk_write('UPDATE users SET ' . $columns[$field] . ' = ? WHERE username = ?', [$stored, $target]) > 0) desk_ok();
+    if (desk_write('UPDATE users SET ' . $columns[$field] . ' = ? WHERE username = ?', [$stored, $target]) > 0) {
+        // The user's other sessions end at their next request; this one goes on.
+        if ($field === 'uPass' && $target === $me['username']) desk_keep_session($stored);
+        desk_ok();
+    }
     break;
 
 case 'getStudents':

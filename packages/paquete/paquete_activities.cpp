@@ -143,6 +143,21 @@ QStringList DisableActivityScormCalls(const QString &scormScript)
     return lines;
 }
 
+int ActivityScoreMax(const QString &page)
+{
+    const QString js = shell::FolderPart(page) + QLatin1Char('/') +
+                       shell::NameWithoutExtension(shell::FileNamePart(page)) + QStringLiteral("_resources/js/");
+    const QString settings = fileEndingIn(js, QStringLiteral("CFG.js"));
+    const std::optional<QStringList> lines = settings.isEmpty() ? std::nullopt : formkit::readLines(settings);
+    if (!lines)
+        return -1;
+    static const QRegularExpression scoreMax(QStringLiteral("(?:^|[;\\s])scoreMax=([0-9]{1,9})(?:;|\\s|$)"));
+    for (const QString &line : *lines)
+        if (const QRegularExpressionMatch match = scoreMax.match(line); match.hasMatch())
+            return match.captured(1).toInt();
+    return -1;
+}
+
 void CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row, shell::PublishMode mode)
 {
     const QString page = editor.TablaArquivos()->cell(paquete::PageColumn, row);

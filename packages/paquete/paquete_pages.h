@@ -137,6 +137,9 @@ QStringList DisableActivityScormCalls(const QString &scormScript);
 // and fits its settings, stylesheet, SCORM and score scripts to the package.
 void CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row,
                   shell::PublishMode mode);
+// The most points the activity page (a published page's path) can report:
+// its settings script's scoreMax; -1 when it names none.
+int ActivityScoreMax(const QString &page);
 // One shared jQuery and one Blockly library for every activity of the package.
 void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder);
 

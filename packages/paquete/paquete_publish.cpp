@@ -270,8 +270,17 @@ void writeResultsService(const TAPaqueteW &editor, const QString &folder, const 
     QDir().mkpath(php);
     QStringList para{QStringLiteral("<?php")};
     para += server::PhpCommentLines();
-    para << QStringLiteral("define(\"folderWork\",\"avalia/%1/\"); define(\"uName\",\"%2\"); ?>")
-                .arg(server::PhpString(store), server::PhpString(server::UsersSiteName(editor)));
+    // The most points each activity can report, by its index ("" where its page names none): the
+    // service caps what a browser sends by them.
+    QStringList maxima;
+    for (const paquete::ActivityRow &a : editor.TitledActivities()) {
+        const QString page = editor.TablaArquivos()->cell(paquete::PageColumn, a.row);
+        const int most = page.isEmpty() ? -1 : ActivityScoreMax(page);
+        maxima << (most < 0 ? QString() : QString::number(most));
+    }
+    para << QStringLiteral("define(\"folderWork\",\"avalia/%1/\"); define(\"uName\",\"%2\"); define(\"activityMax\",\"%3\"); ?>")
+                .arg(server::PhpString(store), server::PhpString(server::UsersSiteName(editor)),
+                     maxima.join(QLatin1Char(',')));
     pagekit::WriteLines(php + QStringLiteral("para.php"), para);
     pagekit::WriteLines(php + QStringLiteral("index.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine, QStringLiteral("?>")});

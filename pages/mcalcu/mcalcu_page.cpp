@@ -298,7 +298,7 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode)
         const QString js = page.resources + QStringLiteral("js/");
         const std::pair<const char *, const char *> libraries[] = {
             {"jquery_3/jquery-3.6.1.min.js", "jquery.js"},
-            {"jquery-ui-1.12.1/jquery-ui.min.js", "jquery-ui.min.js"},
+            {"jquery-ui-1.13.2/jquery-ui.min.js", "jquery-ui.min.js"},
             {"jqueryUITouchPunch/jquery.ui.touch-punch.min.js", "jquery.ui.touch-punch.min.js"},
         };
         // A library the installation lacks is left out; the page still names it.

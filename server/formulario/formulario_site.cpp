@@ -524,7 +524,7 @@ QString CkEditorLanguage(const QString &letter)
 void WriteIndexPage(const formkit::Form &form, const QString &site, const QString &siteName)
 {
     const bool full = checked(form, "HaiFullScreen");
-    QStringList lines{QStringLiteral("<!DOCTYPE html>"), shell::CreatorCommentLine,
+    QStringList lines{FrameHeadersPhp() + QStringLiteral("<!DOCTYPE html>"), shell::CreatorCommentLine,
                       QStringLiteral("<!--") + Marker + QStringLiteral("-->"),
                       pagekit::HtmlLangLine()};
     lines += headLines(form, QString(), siteName, QStringLiteral("plexonFormularioIndex.js"), true);

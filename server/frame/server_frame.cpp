@@ -596,6 +596,19 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker, const QS
     pagekit::WriteLines(base + QStringLiteral(".htaccess"), DataFolderRules(denied));
 }
 
+void WriteClosedDataFolderGuard(const QString &folder, const QString &marker)
+{
+    WriteDataFolderGuard(folder, marker, {});
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    pagekit::WriteLines(base + QStringLiteral(".htaccess"), {QStringLiteral("Require all denied")});
+}
+
+QString FrameHeadersPhp()
+{
+    return QStringLiteral("<?php header(\"Content-Security-Policy: frame-ancestors 'self'\"); "
+                          "header(\"X-Frame-Options: SAMEORIGIN\"); ?>");
+}
+
 QString DataFolderName(const QString &pageName)
 {
     return pageName + QLatin1Char('_') + RandomToken();

@@ -190,6 +190,16 @@ void WriteDataFolderGuard(const QString &folder, const QString &marker,
 // Whether a file of a data folder is one of the guards WriteDataFolderGuard
 // writes: a copy of a published site keeps them whatever else it leaves out.
 bool IsDataFolderGuard(const QString &fileName);
+// The same placeholder index.php, and a rule that refuses every file of the
+// folder: for a folder no page reads by address, where a database writes
+// files beside its own (a journal, a write-ahead log) under names no list
+// of extensions foresees.
+void WriteClosedDataFolderGuard(const QString &folder, const QString &marker);
+// The PHP that refuses every other site a frame of the page it heads (a
+// page that includes neither the guard script nor the login library):
+// framed under another site's cover, a logged-in page could be clicked
+// through unseen. One line, so the page's marker lines keep their places.
+QString FrameHeadersPhp();
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
 

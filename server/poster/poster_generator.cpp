@@ -283,8 +283,8 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
 
 QStringList RefusalPageLines(const formkit::Form &form)
 {
-    return {QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                           "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"),
+    return {FrameHeadersPhp() + QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"),
             QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">"),
             QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"),
             QStringLiteral("<head>"),

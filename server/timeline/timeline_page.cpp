@@ -546,9 +546,9 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     shell::ShowProgress(form, 70);
     shell::CopyFileReplacing(arquivos + QStringLiteral("jquery_3/jquery-3.6.1.min.js"),
                              site + QStringLiteral("plexonFiles/js/jquery.js"));
-    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.12.1/jquery-ui.min.js"),
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"),
                              site + QStringLiteral("plexonFiles/js/jquery-ui.min.js"));
-    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.12.1/jquery-ui.min.css"),
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.css"),
                              site + QStringLiteral("plexonFiles/js/jquery-ui.min.css"));
     shell::ShowProgress(form, 80);
     CopyBackgroundPicture(form, site);

@@ -184,7 +184,7 @@ QStringList IndexPhp(const formkit::Form &form, const WallSiteRow &row)
 {
     const QString heading = shell::HtmlEntities(text(form, "Tit").trimmed().toHtmlEscaped());
     const QString statement = pagekit::StatementHtml(form);
-    QStringList lines{pagekit::HtmlLangLine(), QStringLiteral("<!--") + shell::CreditLine,
+    QStringList lines{FrameHeadersPhp() + pagekit::HtmlLangLine(), QStringLiteral("<!--") + shell::CreditLine,
                       latin(row.indexMarker), QStringLiteral("-->")};
     lines << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
                  text(form, "Tit_paxinas").trimmed().toHtmlEscaped() + QStringLiteral("</title>");
@@ -318,7 +318,7 @@ void GenerateWallPages(formkit::Form &form, shell::PublishMode mode,
     shell::CopyFileReplacing(arquivos + QStringLiteral("jquery_3/jquery-3.6.1.min.js"),
                              scripts + QStringLiteral("jquery.js"));
     shell::ShowProgress(form, 110);
-    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.12.1/jquery-ui.min.js"),
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"),
                              scripts + QStringLiteral("jquery-ui.min.js"));
     shell::ShowProgress(form, 120);
     shell::CopyFileReplacing(arquivos + QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),

@@ -53,7 +53,8 @@ function goadminusers() {
     var content = $('<div>');
     content.append($('<div id="d_own">').append(formTitle(userName, 'U'),
         formField('fname', plxSet.NomeCompleto, 'text', userName, plxSet.ph_nomecompleto),
-        formField('fpass', plxSet._01Contrasinal, 'password', '', plxSet.ph_01contrasinal)));
+        formField('fpass', plxSet._01Contrasinal, 'password', '', plxSet.ph_01contrasinal),
+        formField('fpassold', plxSet.currentPassword, 'password', '', '')));
     var tools = '<p id="set_user" class="hTool active" title="' + plxHtml(plxSet.txtBPD) + '">U</p>';
     var pages = { set_user: 'd_own' };
     if (userType == 'admin') {
@@ -94,7 +95,10 @@ function ownAccept(panel) {
         }
         if (pass.val() != '') {
             if (!passwordGood(pass.val())) { showalert(plxSet.pwd_inicio); pass.focus(); return; }
-            savefield(actualuser, 'uPass', pass.val(), userType, 0);
+            // The server changes one's own password only with the current one.
+            var current = $(panel).find('#fpassold');
+            if (current.val() == '') { showalert(plxSet.ph_nomecompleto); current.focus(); return; }
+            savefield(actualuser, 'uPass', pass.val(), userType, 0, current.val());
         }
         panel.close();
     } else if (tab == 'set_new') {
@@ -188,8 +192,11 @@ function deleteuser(i, owner) {
     });
 }
 // Success is told only once the server has said the change was made.
-function savefield(user, field, value, utype, typeUs) {
-    ask('editField', { user: user, field: field, val: value, utype: utype, typeUs: typeUs }, function (d) {
+function savefield(user, field, value, utype, typeUs, current) {
+    var data = { user: user, field: field, val: value, utype: utype, typeUs: typeUs };
+    if (current !== undefined) data.current = current;
+    ask('editField', data, function (d) {
+        if (d && d.ok === false) { showalert(d.error == 'current' ? plxSet.wrongPassword : plxSet.pwd_inicio); return; }
         if (!done(d)) return;
         if (field == 'uName') {
             showok('<b>' + plxHtml(value) + '</b> ' + plxHtml(plxSet.okUsu2), true);

@@ -280,6 +280,7 @@ function uploadDialog(settings) {
                         setFunToTable(settings);
                     }
                     panel.close();
+                    if (d && d.refused && d.refused.length) showalert(plxSet.libRefused + ' ' + d.refused.join(', '));
                 });
             });
         } });

@@ -95,6 +95,13 @@ function plexon_lock($store)
     return $lock;
 }
 
+// The most points each activity of the package can report, by its index ("" where the package
+// does not know it), or null when the settings name none; a browser's word alone is not a result.
+function plexon_maxima()
+{
+    return defined("activityMax") ? explode(",", (string)activityMax) : null;
+}
+
 function plexon_refuse($status)
 {
     http_response_code($status);
@@ -114,6 +121,7 @@ if ($action === "new") {
         plexon_refuse(400);
     }
     $clean = [];
+    $maxima = plexon_maxima();
     foreach ($records as $r) {
         if (!is_array($r)) {
             plexon_refuse(400);
@@ -131,8 +139,12 @@ if ($action === "new") {
         ];
         if ($row["indice"] === null || $row["intentos"] === null || $row["puntos"] === null
             || !$time($row["hinicio"]) || !$time($row["hfin"])
-            || !is_string($row["estado"]) || preg_match('/^([a-z]{1,8}|--)$/', $row["estado"]) !== 1) {
+            || !in_array($row["estado"], ["exec", "ok", "erro", "temp", "--"], true)
+            || ($maxima !== null && !isset($maxima[$row["indice"]]))) {
             plexon_refuse(400);
+        }
+        if ($maxima !== null && $maxima[$row["indice"]] !== "") {
+            $row["puntos"] = min($row["puntos"], (int)$maxima[$row["indice"]]);
         }
         $clean[] = $row;
     }

@@ -111,7 +111,7 @@ function chat_refuse_foreign()
     }
 }
 
-if (isset($_POST["Username"]) && $_POST["Username"] !== "") {
+if (fslogin_post("Username") !== "") {
     chat_refuse_foreign();
     escribir(chat_system($chat_user . " ha ingresado en la sala."));
     header("Location:index.php");
@@ -121,11 +121,11 @@ session_write_close();
 header("Cache-control: private");
 $rounds = 0;
 ignore_user_abort(true);
-if (isset($_POST["indice"])) {
+if (fslogin_post("indice", null) !== null) {
     header("Content-Type: text/plain; charset=utf-8");
     // Only the page's own poll may announce that its user has left.
     $chat_own_poll = fslogin_same_origin();
-    $wanted = trim((string)$_POST["indice"]);
+    $wanted = trim(fslogin_post("indice"));
     // A waiting poll answers within 25 seconds at the latest; the page then
     // asks again, so no request waits without end.
     $started = microtime(true);
@@ -157,9 +157,9 @@ if (isset($_POST["indice"])) {
         usleep(250000);
     }
 }
-if (isset($_POST["w"])) {
+if (fslogin_post("w", null) !== null) {
     chat_refuse_foreign();
-    $w = (string)$_POST["w"];
+    $w = fslogin_post("w");
     if (!preg_match("//u", $w)) {
         $w = (string)iconv("ISO-8859-1", "UTF-8", $w);
     }
@@ -182,7 +182,7 @@ if (isset($_POST["w"])) {
         . htmlspecialchars($w, ENT_QUOTES | ENT_SUBSTITUTE, "UTF-8") . "</span>");
     exit;
 }
-if (isset($_POST["out"])) {
+if (fslogin_post("out", null) !== null) {
     chat_refuse_foreign();
     if (!salidaAnunciada()) {
         escribir(chat_system($chat_user . " ha salido de la sala."));

@@ -1,6 +1,7 @@
 <?php
 {{CREATOR}}
 //COMENTARIOS-index.php
+header("Content-Security-Policy: frame-ancestors 'self'"); header("X-Frame-Options: SAMEORIGIN");
 ?>
 
 <!DOCTYPE html>

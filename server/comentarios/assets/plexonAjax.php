@@ -47,7 +47,7 @@ $commentRules = [
         'h4' => ['style' => 'style'], 'h5' => ['style' => 'style'], 'h6' => ['style' => 'style'],
         'blockquote' => ['style' => 'style'], 'pre' => ['style' => 'style'], 'code' => [],
         'a' => ['href' => 'url', 'target' => 'target', 'title' => 'text'],
-        'img' => ['src' => 'url', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
+        'img' => ['src' => 'picture', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
                   'width' => 'number', 'height' => 'number'],
         'iframe' => ['src' => 'frame', 'width' => 'number', 'height' => 'number',
                      'frameborder' => 'number', 'allowfullscreen' => 'text'],
@@ -252,7 +252,7 @@ if ($action === 'saveAvatar') {
     $type = plx_user_type($slogin_Username);
     $allowed = plx_user_exists($user) && $slogin_Username !== ''
         && ($user === $slogin_Username || $type === 'profe' || $type === 'admin');
-    $file = isset($_FILES['file']) && is_array($_FILES['file']) ? $_FILES['file'] : null;
+    $file = plx_file('file');
     if (!$allowed || $file === null || !is_string($file['name'] ?? null) || $file['name'] === ''
         || (int) ($file['size'] ?? 0) <= 0 || (int) ($file['error'] ?? 1) !== UPLOAD_ERR_OK
         || !is_uploaded_file($file['tmp_name'])) {

@@ -44,7 +44,7 @@ $plx_answer_rules = [
         'h6' => ['style' => 'style'], 'blockquote' => ['style' => 'style'],
         'pre' => ['style' => 'style'], 'code' => [], 'address' => [],
         'a' => ['href' => 'url', 'target' => 'target', 'title' => 'text'],
-        'img' => ['src' => 'url', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
+        'img' => ['src' => 'picture', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
                   'width' => 'number', 'height' => 'number'],
     ],
     'drop' => ['script', 'style', 'object', 'embed', 'applet', 'form', 'input', 'button', 'select',

@@ -8,6 +8,12 @@ if (isset($_SERVER['SCRIPT_FILENAME']) && realpath((string) $_SERVER['SCRIPT_FIL
     http_response_code(404);
     exit;
 }
+// No other site may frame these pages: a logged-in page shown under another site's cover could
+// be clicked through unseen.
+if (!headers_sent()) {
+    header("Content-Security-Policy: frame-ancestors 'self'");
+    header("X-Frame-Options: SAMEORIGIN");
+}
 
 function plx_start_session()
 {
@@ -211,6 +217,20 @@ function plx_url_allowed($url, $schemes, $relative)
     return $relative === true || (is_string($relative) && preg_match($relative, $url) === 1);
 }
 
+// A picture's address: a data:image address (when the rules list it) or an address relative to
+// the page that the rules allow, never an address that names a host. A picture from another host
+// tells that host who reads the page and when; and an address naming this site's own host cannot
+// be told from one naming another, since the host a request names is what its sender says.
+function plx_picture_allowed($url, $rules)
+{
+    $url = preg_replace('/[\x00-\x20\x7f]+/', '', (string) $url);
+    if (preg_match('/^data:/i', $url) === 1) return plx_url_allowed($url, $rules['schemes'], false);
+    // A scheme, "//" or a backslash (which browsers read as "/") can name a host.
+    if ($url === '' || preg_match('#^[a-z][a-z0-9+.\-]*:|^//#i', $url) === 1 || strpos($url, '\\') !== false) return false;
+    $relative = $rules['relative'];
+    return $relative === true || (is_string($relative) && preg_match($relative, $url) === 1);
+}
+
 function plx_clean_style($style, $properties)
 {
     $kept = [];
@@ -233,7 +253,8 @@ function plx_clean_style($style, $properties)
 // 'styles' => [CSS properties kept], 'schemes' => [URL schemes of links and pictures],
 // 'relative' => true, false or a pattern that a relative address must match,
 // 'frames' => [patterns of iframe addresses], 'classes' => [tag => pattern of class values].
-// Attribute kinds: 'text', 'url', 'style', 'number', 'class', 'target', 'frame'.
+// Attribute kinds: 'text', 'url', 'picture' (a picture's address, see plx_picture_allowed),
+// 'style', 'number', 'class', 'target', 'frame'.
 function plx_filter_html($html, $rules)
 {
     if (!is_string($html) || trim($html) === '') return '';
@@ -292,6 +313,8 @@ function plx_clean_attributes(DOMElement $element, $tag, $rules)
             $keep = preg_match('/^\d{1,5}(%|px)?$/', trim($value)) === 1;
         } elseif ($kind === 'url') {
             $keep = plx_url_allowed($value, $rules['schemes'], $rules['relative']);
+        } elseif ($kind === 'picture') {
+            $keep = plx_picture_allowed($value, $rules);
         } elseif ($kind === 'frame') {
             $keep = false;
             foreach ($rules['frames'] as $pattern)
@@ -360,15 +383,24 @@ function plx_forbidden_name($name)
 // The most pixels a picture may have to be decoded (GD needs about 5 bytes a pixel).
 define('PLX_MAX_PIXELS', 16000000);
 
+// The upload of field $field as one file, or null: a field sent as a list of files (name[]) is
+// no file, so no script warns or stores "Array".
+function plx_file($field)
+{
+    $file = isset($_FILES[$field]) && is_array($_FILES[$field]) ? $_FILES[$field] : null;
+    if ($file === null) return null;
+    foreach ($file as $part) if (is_array($part)) return null;
+    return $file;
+}
+
 // Checks the upload of field $field: ['error' => message key] when it failed ('none' when no
 // file came, 'size', 'type', 'pixels', 'upload'), else ['tmp' => path, 'name' => name as sent,
 // 'size' => bytes, 'image' => IMAGETYPE_* or 0]. $pictures: the allowed picture types by content
 // (IMAGETYPE_JPEG, IMAGETYPE_GIF, IMAGETYPE_PNG, ...); an empty list accepts any content.
 function plx_check_upload($field, $maxBytes, $pictures)
 {
-    if (!isset($_FILES[$field]) || !is_array($_FILES[$field]) || is_array($_FILES[$field]['error'] ?? null))
-        return ['error' => 'none'];
-    $file = $_FILES[$field];
+    $file = plx_file($field);
+    if ($file === null) return ['error' => 'none'];
     $error = (int) ($file['error'] ?? UPLOAD_ERR_NO_FILE);
     // PHP reports a file beyond its own limit with the size 0: the limit is said before "no file".
     if ($error === UPLOAD_ERR_INI_SIZE || $error === UPLOAD_ERR_FORM_SIZE) return ['error' => 'size'];

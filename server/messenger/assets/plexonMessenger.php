@@ -49,7 +49,7 @@ $svgAttributes = ['width' => 'number', 'height' => 'number', 'viewbox' => 'text'
 $postRules = [
     'tags' => [
         'br' => [], 'a' => ['href' => 'url', 'target' => 'target'],
-        'img' => ['src' => 'url', 'class' => 'class'], 'span' => ['class' => 'class'],
+        'img' => ['src' => 'picture', 'class' => 'class'], 'span' => ['class' => 'class'],
         'svg' => $svgAttributes, 'path' => $svgAttributes, 'rect' => $svgAttributes,
         'circle' => $svgAttributes, 'polygon' => $svgAttributes, 'line' => $svgAttributes,
         'g' => $svgAttributes,
@@ -139,7 +139,7 @@ function compararFechas($first, $second)
 
 function uploaded_file()
 {
-    $file = isset($_FILES['file']) && is_array($_FILES['file']) ? $_FILES['file'] : null;
+    $file = plx_file('file');
     if ($file === null || !is_string($file['name'] ?? null) || $file['name'] === '' || (int) ($file['size'] ?? 0) <= 0
         || (int) ($file['error'] ?? 1) !== UPLOAD_ERR_OK || !is_uploaded_file($file['tmp_name'])) return null;
     return $file;

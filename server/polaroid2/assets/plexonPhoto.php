@@ -32,7 +32,7 @@ $plx_photo_rules = [
         'h4' => ['style' => 'style'], 'h5' => ['style' => 'style'], 'h6' => ['style' => 'style'],
         'blockquote' => ['style' => 'style'], 'pre' => ['style' => 'style'], 'code' => [],
         'a' => ['href' => 'url', 'target' => 'target', 'title' => 'text', 'name' => 'text'],
-        'img' => ['src' => 'url', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
+        'img' => ['src' => 'picture', 'alt' => 'text', 'title' => 'text', 'style' => 'style',
                   'width' => 'number', 'height' => 'number'],
     ],
     'drop' => ['script', 'style', 'iframe', 'object', 'embed', 'applet', 'form', 'input', 'button',

@@ -24,7 +24,7 @@ if ($reading) {
 // The upload's own name: its last path component only.
 function poster_upload_name($name)
 {
-    $name = str_replace('\\', '/', (string) $name);
+    $name = str_replace('\\', '/', is_string($name) ? $name : '');
     return basename($name);
 }
 

@@ -50,6 +50,12 @@ if (isset($_SERVER["SCRIPT_FILENAME"]) && realpath((string)$_SERVER["SCRIPT_FILE
     http_response_code(404);
     exit;
 }
+// No other site may frame these pages: a logged-in page shown under another site's cover could
+// be clicked through unseen.
+if (!headers_sent()) {
+    header("Content-Security-Policy: frame-ancestors 'self'");
+    header("X-Frame-Options: SAMEORIGIN");
+}
 include_once(__DIR__ . "/" . "{{PARA_FILE}}");
 
 {{SESSION_START}}
@@ -263,12 +269,19 @@ if (!function_exists("fslogin_curdate_string")) {
         return $_SESSION["slogin_token"];
     }
 
+    // A posted field as text; one sent as a list (name[]=...) counts as not sent, so no page
+    // warns or stores "Array".
+    function fslogin_post($name, $missing = "")
+    {
+        return isset($_POST[$name]) && is_string($_POST[$name]) ? $_POST[$name] : $missing;
+    }
+
     function fslogin_sent_token()
     {
         if (isset($_SERVER["HTTP_X_PLEXON_TOKEN"])) {
             return (string)$_SERVER["HTTP_X_PLEXON_TOKEN"];
         }
-        return isset($_POST["slogin_token"]) && is_string($_POST["slogin_token"]) ? $_POST["slogin_token"] : "";
+        return fslogin_post("slogin_token");
     }
 
     // A request that changes data is a POST from a page of this server: it

@@ -176,7 +176,10 @@ TEST_F(ComentariosTest, PublishingWritesTheSiteWithSeedsSettingsAndAMarkedIndex)
     ASSERT_GT(index.size(), 4);
     EXPECT_EQ(index[0], QStringLiteral("<?php"));
     EXPECT_EQ(index[2], QStringLiteral("//COMENTARIOS-index.php"));
-    EXPECT_EQ(index[3], QStringLiteral("?>"));
+    // No other site frames the page.
+    EXPECT_EQ(index[3], QStringLiteral("header(\"Content-Security-Policy: frame-ancestors 'self'\"); "
+                                       "header(\"X-Frame-Options: SAMEORIGIN\");"));
+    EXPECT_EQ(index[4], QStringLiteral("?>"));
     EXPECT_FALSE(
         readText(site + QStringLiteral("index.php")).contains(QStringLiteral("bfullscreen")));
 

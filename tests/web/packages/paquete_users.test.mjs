@@ -34,7 +34,7 @@ function ask(client, form, { origin = client.origin } = {}) {
     return client.request('/php/plexonXML.php', { form, headers: origin ? { Origin: origin } : {} });
 }
 const record = (n, r) => Object.fromEntries(Object.entries(r).map(([k, v]) => [`taboaIntentos[${n}][${k}]`, v]));
-const run = (ind, estado = 'ok', puntos = '7') =>
+const run = (ind, estado = 'ok', puntos = '1') =>
     ({ ind: String(ind), hinicio: '10:00:00 h', intentos: '1', estado, hfin: '10:01:00 h', puntos });
 const jobsOf = (server, user) => {
     const file = path.join(server.store, `${user}.xml`);
@@ -117,6 +117,24 @@ test('hostile saves are refused and the store is not served by address', async (
         assert.doesNotMatch((await outsider.request(address)).text, /<job>/);
 });
 
+test("a result is capped by its activity's most points; one of no activity of the package is refused", async () => {
+    const server = await serveAula();
+    const para = fs.readFileSync(path.join(server.root, 'php', 'para.php'), 'utf8');
+    const maxima = para.match(/define\("activityMax","([^"]*)"\)/)[1].split(',');
+    // The three games name their most points; the flip book names none and is not capped.
+    assert.deepEqual(maxima.map((m) => /^[0-9]+$/.test(m)), [true, true, true, false], para);
+    const ana = await loggedIn(server.php.origin, 'Ana', 'an4pass');
+    assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '999999')), ...record(1, run(1, 'erro', '1')),
+                                   ...record(2, run(3, '--', '5')) })).status, 200);
+    const points = [...jobsOf(server, 'Ana').matchAll(/<puntos>(-?[0-9]+)<\/puntos>/g)].map((m) => m[1]);
+    assert.deepEqual(points, [maxima[0], '1', '5']);
+    const stored = jobsOf(server, 'Ana');
+    for (const r of [run(maxima.length), run(0, 'passed'), run(0, ''), { ...run(0), puntos: '1e9' }]) {
+        assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, r) })).status, 400, JSON.stringify(r));
+        assert.equal(jobsOf(server, 'Ana'), stored);
+    }
+});
+
 test('the learner logs in, is asked where to start, and the visit is saved with its number', async (t) => {
     const server = await serveAula();
     await ask(await loggedIn(server.php.origin, 'Ana', 'an4pass'),
@@ -152,9 +170,10 @@ test('the server report: a teacher sees their pupils\' best solved runs and dele
      async (t) => {
     const server = await serveAula();
     const ana = await loggedIn(server.php.origin, 'Ana', 'an4pass');
-    await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '4')), ...record(1, run(0, 'erro', '9')),
-                     ...record(2, run(1, 'ok', '6')) });
-    await ask(ana, { action: 'new', idNum: '2', ...record(0, run(0, 'ok', '5')) });
+    // Points within the activities' most (1 and 2 in this package).
+    await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '0')), ...record(1, run(0, 'erro', '1')),
+                     ...record(2, run(1, 'ok', '1')) });
+    await ask(ana, { action: 'new', idNum: '2', ...record(0, run(1, 'ok', '2')) });
     const luis = await loggedIn(server.php.origin, 'luis', 'lu1s');
     const teacher = JSON.parse((await ask(luis, { action: 'getInfo' })).text).users.includes('Ana')
         ? ['luis', 'lu1s'] : ['marta', 'm4rta'];
@@ -168,8 +187,8 @@ test('the server report: a teacher sees their pupils\' best solved runs and dele
     };
     const page = await open(...teacher);
     const anaRow = page.locator('tr.tr_user', { hasText: 'Ana Díaz' });
-    // Solved: activities 0 and 1; points: the best solved run of each, 5 and 6 (not the 9 of a failed run).
-    assert.deepEqual((await anaRow.locator('td').allTextContents()).map((c) => c.trim()), ['\u25a0', 'Ana Díaz', '\u21ba 2', '\u2705 2 / 4', '\u279c \u2211 11']);
+    // Solved: activities 0 and 1; points: the best solved run of each, 0 and 2 (not the 1 of a failed run).
+    assert.deepEqual((await anaRow.locator('td').allTextContents()).map((c) => c.trim()), ['\u25a0', 'Ana Díaz', '\u21ba 2', '\u2705 2 / 4', '\u279c \u2211 2']);
     assert.equal(await page.locator('.cancelBut').count(), 2);
     page.on('dialog', (d) => d.dismiss());
     const deleted = page.waitForResponse((r) => /action=delItem/.test(r.request().postData() || ''));

@@ -44,6 +44,7 @@ async function click(page, names) {
 
 test('the settings reach the page: key size, degrees, FIX 3, the statement sound on entry', async (t) => {
     const page = await open(t);
+    assert.equal(await page.evaluate(() => jQuery.ui.version), '1.13.2');
     assert.deepEqual(await page.evaluate(() => window.played), ['audioEnu']);
     const sizes = await page.evaluate(() => {
         const box = (sel) => document.querySelector(sel).getBoundingClientRect();

@@ -66,6 +66,24 @@ test('the log keeps its newest lines; a posted user name changes nothing', { ski
     assert.deepEqual(php.problems(), []);
 });
 
+test('a field sent as a list is no field: nothing is written, nothing warns', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const client = new Client(php.origin);
+    await client.login('/chatA/index.php', 'berto', 'b3rto');
+    const token = pageToken((await client.request('/chatA/index.php')).text);
+    await client.request('/chatA/index.php', { form: { indice: '0' }, headers: { 'X-Plexon-Token': token } });
+    const folder = path.join(root, 'chatA', 'plexonWorkFiles');
+    const log = path.join(folder, fs.readdirSync(folder).find((name) => /^chatA_[0-9a-f]{32}$/.test(name)), 'log.txt');
+    const before = fs.readFileSync(log, 'utf8');
+    for (const form of [[['w[]', 'x']], [['w[a]', 'x']], [['indice[]', '0']], [['Username[]', 'x']], [['out[]', '1']]]) {
+        const answer = await client.request('/chatA/index.php', { form, headers: { 'X-Plexon-Token': token } });
+        assert.ok(!/Warning|Array|Fatal/.test(answer.text) && !answer.text.includes(root), JSON.stringify([form, answer.text]));
+    }
+    assert.equal(fs.readFileSync(log, 'utf8'), before);
+    assert.ok(!isLoginForm((await client.request('/chatA/index.php')).text), 'a listed "out" is no leaving');
+    assert.deepEqual(php.problems(), []);
+});
+
 test('a waiting poll answers as soon as another user writes', { skip }, async () => {
     const { php } = await serveSites();
     const reader = new Client(php.origin);

@@ -92,6 +92,17 @@ test('stored markup is filtered, and only the rightful users change entries', { 
     await post(luis, { action: 'editComment', id: '1', comment: '<i>revisado</i>' });
     const edited = (await entries(luis)).find((e) => e.id === '1');
     assert.deepEqual([edited.usr, edited.comment], ['luis', '<i>revisado</i>']);
+    // Pictures come from the site itself or a data address: one from another host would tell that
+    // host who reads the board and when.
+    for (const [src, kept] of [['https://tracker.example/p.gif', false], ['//tracker.example/p.gif', false],
+                               ['/\\tracker.example/p.gif', false], [' HTTP://tracker.example/p.gif', false],
+                               ['http:tracker.example/p.gif', false], [`${php.origin}/p.gif`, false],
+                               ['media/p.png', true], ['/comentarios/p.png', true],
+                               ['data:image/png;base64,iVBOR', true]]) {
+        const n = (await post(ana, { action: 'saveComment', parent: '0', comment: `Foto <img src="${src}" alt="p">` })).text;
+        const comment = (await entries(ana)).find((e) => e.id === n).comment;
+        assert.equal(comment.includes('<img'), kept, `${src}: ${comment}`);
+    }
     assert.deepEqual(php.problems(), []);
 });
 

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, loginClock, timed } from './common.mjs';
+import { Client, isLoginForm, loginClock, timed, onApache } from './common.mjs';
 import { serveSites, skip, desk, other, database, loggedIn, act, rows, siteFolder } from './desktop_site.mjs';
 
 const users = (root) => rows(root, 'SELECT username, fullsusername, cur, gru FROM users ORDER BY username');
@@ -89,9 +89,9 @@ test('each kind of user does what his kind may, and nothing else changes', { ski
 
     // Allowed: own name and password, a teacher's pupil, a new pupil, the coordinator's assignments.
     assert.deepEqual(await act(ana, { action: 'editField', field: 'uName', val: 'Ana D.', typeUs: '0', user: 'luis' }), { ok: true });
-    assert.deepEqual(await act(luis, { action: 'editField', field: 'uPass', val: 'n3wpass', typeUs: '1', user: 'Ana' }), { ok: true });
+    assert.deepEqual(await act(luis, { action: 'editField', field: 'uPass', val: 'N3wpass1', typeUs: '1', user: 'Ana' }), { ok: true });
     assert.equal((await loggedIn(php, 'Ana', 'an4pass')).home.includes('bottomBar'), false);
-    assert.equal((await loggedIn(php, 'Ana', 'n3wpass')).home.includes('bottomBar'), true);
+    assert.equal((await loggedIn(php, 'Ana', 'N3wpass1')).home.includes('bottomBar'), true);
     assert.deepEqual(await act(luis, { action: 'savenewuser', n_user: 'dani', n_nameuser: 'Dani Rei', n_pwd: 'd4ni', n_cur: '1A', n_gru: 'G1' }), { ok: true });
     assert.equal((await loggedIn(php, 'dani', 'd4ni')).home.includes('bottomBar'), true);
     const teachers = await act(coord, { action: 'getTeachers' });
@@ -101,9 +101,39 @@ test('each kind of user does what his kind may, and nothing else changes', { ski
                                         'ndata[0][2]': 'G1', 'ndata[1][0]': marta_, 'ndata[1][1]': '2B',
                                         'ndata[1][2]': '' }), { ok: true });
     assert.deepEqual((await act(marta, { action: 'getStudents' })).user, ['berto']);
-    assert.deepEqual(await act(marta, { action: 'editField', field: 'uPass', val: 'b3rt0', typeUs: '1', user: 'berto' }), { ok: true });
+    assert.deepEqual(await act(marta, { action: 'editField', field: 'uPass', val: 'B3rt0xyz', typeUs: '1', user: 'berto' }), { ok: true });
     assert.deepEqual((await act(luis, { action: 'getStudents' })).user, ['Ana', 'dani']);
     assert.deepEqual(rows(root, 'SELECT fullsusername FROM users WHERE rowid = (SELECT MIN(rowid) FROM users)'), [['Coordinación']]);
+});
+
+test("one's own password changes only with the current one and to one the page's rules allow; it ends the other sessions",
+     { skip }, async () => {
+    const { php } = await serveSites();
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const elsewhere = await loggedIn(php, 'Ana', 'an4pass');
+    const change = (client, form) => act(client, { action: 'editField', field: 'uPass', typeUs: '0', ...form });
+    // The page's rules: 8 characters at least, a letter, a capital and a digit.
+    for (const [form, error] of [[{ val: 'N3wpass1' }, 'current'], [{ val: 'N3wpass1', current: 'an4pas' }, 'current'],
+                                 [{ val: 'N3wpass1', 'current[]': 'an4pass' }, 'current'], [{ val: 'a', current: 'an4pass' }, 'rules'],
+                                 [{ val: 'n3wpass1', current: 'an4pass' }, 'rules'], [{ val: 'Newpassx', current: 'an4pass' }, 'rules'],
+                                 [{ val: '12345678', current: 'an4pass' }, 'rules'], [{ val: 'N3wp', current: 'an4pass' }, 'rules']])
+        assert.deepEqual(await change(ana, form), { ok: false, error }, JSON.stringify(form));
+    assert.equal((await act(elsewhere, { action: 'islegal' })).il, true, 'a refused change ends nothing');
+    assert.deepEqual(await change(ana, { val: 'N3wpass1', current: 'an4pass' }), { ok: true });
+    // The session that changed it goes on; the other one ends, on every script of the desktop.
+    assert.equal((await act(ana, { action: 'islegal' })).il, true);
+    assert.equal((await act(elsewhere, { action: 'islegal' })).il, false);
+    assert.equal(await act(elsewhere, { action: 'getIdUser' }), null);
+    assert.equal((await loggedIn(php, 'Ana', 'an4pass')).home.includes('bottomBar'), false);
+    const again = await loggedIn(php, 'Ana', 'N3wpass1');
+    assert.equal(again.home.includes('bottomBar'), true);
+    // A teacher's new password for a pupil follows the rules too, and ends the pupil's sessions.
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    assert.deepEqual(await act(luis, { action: 'editField', field: 'uPass', val: 'short', typeUs: '1', user: 'Ana' }), { ok: false, error: 'rules' });
+    assert.equal((await act(again, { action: 'islegal' })).il, true);
+    assert.deepEqual(await act(luis, { action: 'editField', field: 'uPass', val: 'Outra123', typeUs: '1', user: 'Ana' }), { ok: true });
+    assert.equal((await act(again, { action: 'islegal' })).il, false);
+    assert.deepEqual(php.problems(), []);
 });
 
 test('SQL, requests from elsewhere and another desktop change nothing', { skip }, async () => {
@@ -155,6 +185,17 @@ test('SQL, requests from elsewhere and another desktop change nothing', { skip }
         assert.ok(!answer.text.includes('SQLite format'), address);
     }
     assert.ok(fs.existsSync(database(root)));
+    // Where the server reads the folder's rules, no file of the database's folder is served: the
+    // journal SQLite keeps beside the database while it writes holds the same hashes. (PHP's own
+    // server reads no rules; there the folder's random name alone hides it.)
+    if (onApache) {
+        fs.writeFileSync(path.join(folder, data, 'aula.db-journal'), 'SQLite format 3\0$2y$10$journal');
+        for (const name of ['aula.db-journal', 'aula.db', 'AULA.DB-JOURNAL', 'index.php', '']) {
+            const answer = await new Client(php.origin).request(`${desk}/${data}/${name}`);
+            assert.equal(answer.status, 403, name);
+            assert.ok(!answer.text.includes('SQLite format') && !answer.text.includes('$2y$'), name);
+        }
+    }
 });
 
 test('thirty pupils log in and save their data at once against a fresh database', { skip }, async () => {

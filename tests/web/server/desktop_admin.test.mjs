@@ -118,8 +118,27 @@ test('the coordinator gives a class, a teacher adds a pupil and sets a password,
     await carla.fill('#fname', 'Carla V. "C"');
     await press(carla, '#b_ok1');
     await carla.waitForFunction(() => document.getElementById('usuIdName').textContent.startsWith('Carla V. "C"'));
+    // Her own password takes her current one, which the server checks.
+    const ownPassword = async (current) => {
+        await press(carla, '#buttonUsu');
+        await carla.waitForSelector('#fpassold');
+        await carla.locator('#fpass').pressSequentially('Carla2026');
+        if (current) await carla.fill('#fpassold', current);
+        await press(carla, '#b_ok1');
+    };
+    await ownPassword('');
+    assert.ok(await carla.isVisible('#fpassold'), 'without the current password the window stays open');
+    await screenshot(carla, 'own-password');
+    await press(carla, '#b_close1');
+    const [wrong] = await Promise.all([carla.waitForResponse((r) => /action=editField/.test(r.request().postData() || '')), ownPassword('c4rl4')]);
+    assert.deepEqual(await wrong.json(), { ok: false, error: 'current' });
+    const wrongText = await carla.evaluate(() => plxSet.wrongPassword);
+    await carla.waitForFunction((text) => [...document.querySelectorAll('.jsPanel-hint')].some((h) => h.textContent.includes(text)), wrongText);
+    const [right] = await Promise.all([carla.waitForResponse((r) => /action=editField/.test(r.request().postData() || '')), ownPassword('c4rla')]);
+    assert.deepEqual(await right.json(), { ok: true });
+    assert.equal((await carla.evaluate(() => $.post('php/plexonXML.php', { action: 'islegal' }))).il, true, 'her own session goes on');
     await screenshot(carla, 'pupil');
-    for (const [user, password] of [['Ana', 'Nova2026'], ['dani', 'd4ni'], ['carla', 'c4rla'], ['berto', 'b3rto']]) {
+    for (const [user, password] of [['Ana', 'Nova2026'], ['dani', 'd4ni'], ['carla', 'Carla2026'], ['berto', 'b3rto']]) {
         const pupil = await desktopOf(t, php, user, password);
         const kept = await pupil.evaluate(() => ['buttonAdmin', 'buttonCFG', 'buttonLnk', 'buttonUsu', 'buttonClose']
             .filter((id) => document.getElementById(id)));

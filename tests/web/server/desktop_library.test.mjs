@@ -92,9 +92,15 @@ test('a teacher uploads, captions, groups and assigns a word search and links; o
     await luis.setInputFiles('#fileup', { name: 'x.GIF', mimeType: 'image/gif', buffer: Buffer.from('GIF89a') });
     await luis.click('#b_okup');
     assert.equal((await luis.$$eval('#fthumb .alert', (a) => a.map((e) => e.textContent))).length, 2);
-    await luis.setInputFiles('#fileup', zipOf('sopa.zip', [], [wordSearch]));
+    // An entry a web server would obey is left out, and the teacher is told which.
+    await luis.setInputFiles('#fileup', zipOf('sopa.zip', [['list/.user.ini', 'auto_prepend_file=list.htm', 0o100644]], [wordSearch]));
     await luis.click('#b_okup');
     await luis.waitForSelector('#t_library [id^="nfo_"]');
+    const told = await luis.evaluate(() => plxSet.libRefused + ' list/.user.ini');
+    await luis.waitForFunction((text) => [...document.querySelectorAll('.jsPanel-hint')].some((h) => h.textContent.includes(text)), told);
+    if (process.env.PLEXON_SCREENSHOTS)
+        await luis.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'desktop-library-refused.png') });
+    assert.equal(fs.existsSync(path.join(siteFolder(root), 'library', 'list', '.user.ini')), false);
     const id = (await luis.getAttribute('#t_library [id^="nfo_"]', 'id')).slice(4);
     assert.equal(await luis.textContent(`#nfo_${id}`), 'list');
     assert.equal(await luis.textContent(`#nur_${id}`), 'list/list.htm');
@@ -242,17 +248,23 @@ test('a package with its report answers over the desktop users; hostile uploads 
     assert.deepEqual(first, { id: 0, userType: 'alu', userName: 'Ana Díaz', userCur: '1A', userGru: 'G1' });
     const run = { action: 'new', idNum: '1', 'taboaIntentos[0][ind]': '0', 'taboaIntentos[0][hinicio]': '10:00:00 h',
                   'taboaIntentos[0][intentos]': '1', 'taboaIntentos[0][estado]': 'ok', 'taboaIntentos[0][hfin]': '10:01:00 h',
-                  'taboaIntentos[0][puntos]': '7' };
+                  'taboaIntentos[0][puntos]': '1' };
     assert.deepEqual(await xml(ana, run), {});
     const store = JSON.parse(String(execFileSync(phpPath, ['-r', "include 'php/para.php'; echo json_encode(folderWork);"], { cwd: pack, stdio: ['ignore', 'pipe', 'ignore'] })));
     const file = path.join(pack, store, `${scrambled(root, 'Ana')}.xml`);
-    assert.match(fs.readFileSync(file, 'utf8'), /<attemps user="Ana">[\s\S]*<puntos>7<\/puntos>/);
+    assert.match(fs.readFileSync(file, 'utf8'), /<attemps user="Ana">[\s\S]*<puntos>1<\/puntos>/);
     assert.equal((await xml(ana, { action: 'getIdNum' })).id, 1);
+    // What the browser says is capped by the activity's most points.
+    const most = String(execFileSync(phpPath, ['-r', "include 'php/para.php'; echo explode(',', activityMax)[0];"], { cwd: pack }));
+    assert.match(most, /^[0-9]+$/);
+    await xml(ana, { ...run, idNum: '1', 'taboaIntentos[0][puntos]': '999999' });
+    assert.match(fs.readFileSync(file, 'utf8'), new RegExp(`<puntos>${most}</puntos>`));
+    await xml(ana, run);
 
     // The teacher's report lists his pupils with Ana's run; a pupil's or another teacher's delete changes nothing.
     const info = await xml(luis, { action: 'getInfo' });
     assert.ok(info.users.includes('Ana') && !info.users.includes('berto'), JSON.stringify(info.users));
-    assert.deepEqual(info.jobs.map((j) => [j.name, j.jobid, j.attes, j.attpo]), [['Ana', '1', 'ok', '7']]);
+    assert.deepEqual(info.jobs.map((j) => [j.name, j.jobid, j.attes, j.attpo]), [['Ana', '1', 'ok', '1']]);
     assert.deepEqual((await xml(ana, { action: 'getInfo' })).users, ['Ana']);
     await xml(berto, { action: 'delItem', user: 'Ana', id: '1' });
     await xml(marta, { action: 'delItem', user: 'Ana', id: '1' });
@@ -276,12 +288,28 @@ test('a package with its report answers over the desktop users; hostile uploads 
         const answer = await upload(luis, 'savefile', 'fileup', name, Buffer.from(bytes));
         assert.deepEqual([answer.status, answer.text], [500, 'Invalid file format.'], name);
     }
+    // A file field sent as a list of files is no file.
+    for (const [action, field] of [['savefile', 'fileup[]'], ['savethumb', 'file[]']]) {
+        const answer = await upload(luis, action, field, 'list.png', fs.readFileSync(png('l.png', 4, 4)), 'image/png');
+        assert.ok(!/Warning|Array/.test(answer.text), answer.text);
+    }
+    assert.equal(fs.existsSync(path.join(site, 'library', 'list.png')), false);
     // ZIP entries that climb out, are absolute or are links are skipped; the rest is installed.
     const hostile = zipOf('hostile.zip', [['../evil.php', '<?php echo 1;', 0o100644], ['/tmp/abs.php', '<?php echo 2;', 0o100644],
                                           ['kit/link', '/etc/passwd', 0o120777], ['kit/../../up.php', 'x', 0o100644],
-                                          ['kit/index.htm', '<p>kit</p>', 0o100644]]);
-    assert.equal(JSON.parse((await upload(luis, 'savefile', 'fileup', 'hostile.zip', fs.readFileSync(hostile))).text).n_url_to, 'kit/index.htm');
+                                          ['kit/index.htm', '<p>kit</p>', 0o100644],
+                                          // What a web server runs or obeys, and no item of the program holds: left out, and named.
+                                          ['kit/.htaccess', 'AddType application/x-httpd-php .jpg', 0o100644],
+                                          ['kit/a/.user.ini', 'auto_prepend_file=x.jpg', 0o100644], ['kit/a/web.config', '<x/>', 0o100644],
+                                          ['kit/x.phtml', '<?php echo 3;', 0o100644], ['kit/x.PHP5', '<?php echo 4;', 0o100644],
+                                          ['kit/x.php.png', '<?php echo 5;', 0o100644], ['top.php', '<?php echo 6;', 0o100644],
+                                          ['kit/.git/config', 'x', 0o100644]]);
+    const installed = JSON.parse((await upload(luis, 'savefile', 'fileup', 'hostile.zip', fs.readFileSync(hostile))).text);
+    assert.equal(installed.n_url_to, 'kit/index.htm');
+    assert.deepEqual(installed.refused.sort(), ['kit/.git/config', 'kit/.htaccess', 'kit/a/.user.ini', 'kit/a/web.config', 'kit/x.PHP5',
+                                                'kit/x.php.png', 'kit/x.phtml', 'top.php']);
     assert.deepEqual(fs.readdirSync(path.join(site, 'library', 'kit')), ['index.htm']);
+    assert.equal(fs.existsSync(path.join(site, 'library', 'top.php')), false);
     assert.equal(fs.existsSync(path.join(site, 'evil.php')) || fs.existsSync(path.join(site, 'up.php')) ||
                  fs.existsSync('/tmp/abs.php') || fs.existsSync(path.join(site, 'library', 'hostile.zip')), false);
     // Thumbnails: only pictures named as what they are.

@@ -67,6 +67,7 @@ const noteTexts = (page) => page.$$eval('#plexonAct .note', (all) => all.map((n)
 test('Ana pins notes, berto reads them, the teacher edits and deletes them', { skip }, async (t) => {
     const { php } = await serveSites();
     const ana = await wallPage(t, php, 'muro');
+    assert.equal(await ana.evaluate(() => jQuery.ui.version), '1.13.2');
     assert.deepEqual(await noteTexts(ana), []);
     await unfold(ana);
     assert.deepEqual(await stripButtons(ana), ['loginBut', 'refreshBut', 'fullBut']);

@@ -34,6 +34,8 @@ test('pupils add events that everybody sees as text, and the teacher deletes one
     const { root, php } = await serveSites();
     const data = dataFolder(root);
     const ana = await timelinePage(t, php, 'Ana', 'an4pass');
+    // The one jQuery UI the other pages use, without the advisories of older releases.
+    assert.equal(await ana.evaluate(() => jQuery.ui.version), '1.13.2');
     const png = await picture(300, 200);
     await addEvent(ana, { title: '<b>x', year: '2005', comment: 'Unha <i>nota</i>', file: png });
     await addEvent(ana, { title: 'Olimpíadas', year: '1992', comment: 'Barcelona', file: png });
