@@ -731,22 +731,6 @@ void TAPaqueteW::IniciaisExit()
     name->setText(shell::SanitizeFileName(name->text().trimmed()));
 }
 
-void TAPaqueteW::DirectorioChange()
-{
-    const QString text = shell::ControlNamed<formkit::DirectoryEdit>(*this, "Directorio")->text();
-    shell::ControlNamed<QWidget>(*this, "b_gardaDestino")
-        ->setVisible(!text.isEmpty() &&
-                     text != shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir);
-}
-
-void TAPaqueteW::b_gardaDestinoClick()
-{
-    const QString folder = shell::ControlNamed<formkit::DirectoryEdit>(*this, "Directorio")->text();
-    if (shell::RememberPublishFolder(folder))
-        shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir = folder;
-    shell::ControlNamed<QWidget>(*this, "b_gardaDestino")->hide();
-}
-
 void TAPaqueteW::DirectorioUsuariosChange()
 {
     auto *field = shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios");
@@ -959,10 +943,6 @@ void TAPaqueteW::bindHandlers()
 
     connect(shell::ControlNamed<QLineEdit>(*this, "Iniciais"), &QLineEdit::editingFinished, this,
             [this] { formkit::guarded([this] { IniciaisExit(); }); });
-    connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "Directorio"),
-            &formkit::DirectoryEdit::textChanged, this,
-            [this] { formkit::guarded([this] { DirectorioChange(); }); });
-    onClick(button("b_gardaDestino"), &TAPaqueteW::b_gardaDestinoClick);
     connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios"),
             &formkit::DirectoryEdit::textChanged, this,
             [this] { formkit::guarded([this] { DirectorioUsuariosChange(); }); });
