@@ -987,14 +987,16 @@ void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &typ
 void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &type)
 {
     // "... (Container):" gives "Container".
-    if (auto *label = part<QLabel>(form, "laContenedor")) {
-        const QString text = shell::UiText(QStringLiteral("SCORMSelApa")).trimmed();
-        const int open = text.indexOf(QLatin1Char('('));
-        const int length = text.size() - 2 - (open + 1);
-        label->setText(open >= 0 && length > 0 ? text.mid(open + 1, length) : QString());
-    }
+    if (auto *label = part<QLabel>(form, "laContenedor"))
+        shell::SetComposedText(label, [] {
+            const QString text = shell::UiText(QStringLiteral("SCORMSelApa")).trimmed();
+            const int open = text.indexOf(QLatin1Char('('));
+            const int length = text.size() - 2 - (open + 1);
+            return open >= 0 && length > 0 ? text.mid(open + 1, length) : QString();
+        });
     if (auto *label = part<QLabel>(form, "laActividade"))
-        label->setText(shell::UiText(QStringLiteral("Actividade")).mid(4, 30));
+        shell::SetComposedText(
+            label, [] { return shell::UiText(QStringLiteral("Actividade")).mid(4, 30); });
     // The start caption is not set here: a new editor gets its default with the
     // editor defaults, and showing must keep what the author or a project set.
 

@@ -530,22 +530,22 @@ void TAPaqueteW::WriteNewPackageHeadings()
     const char *keys[] = {"Numero", "SCORMDescri", "Archivo", "Indice", "PanelAxuda", "Segui",
                           "Avance", "MP", "ML", "Recarga", "alto"};
     for (int column = 0; column < ActivityColumns; ++column)
-        m_activities->setCell(column, 0, shell::UiText(QString::fromLatin1(keys[column])));
+        shell::SetHeadingKey(*m_activities, column, QString::fromLatin1(keys[column]));
     for (int row = 1; row <= paquete::ActivityRows; ++row)
         m_activities->setCell(NumberColumn, row, QString::number(row));
     for (formkit::StringGrid *view : {m_mainView, m_sideView}) {
-        view->setCell(0, 0, shell::UiText(QStringLiteral("Ligazon")));
+        shell::SetHeadingKey(*view, 0, QStringLiteral("Ligazon"));
         view->setCell(1, 0, QStringLiteral("URL"));
-        view->setCell(2, 0, shell::UiText(QStringLiteral("Destino")));
+        shell::SetHeadingKey(*view, 2, QStringLiteral("Destino"));
     }
 }
 
 void TAPaqueteW::WriteMediaHeadings()
 {
     m_media->setCell(0, 0, QStringLiteral("Nº"));
-    m_media->setCell(1, 0, shell::UiText(QStringLiteral("Inicio")));
-    m_media->setCell(2, 0, shell::UiText(QStringLiteral("Fin")));
-    m_media->setCell(3, 0, shell::UiText(QStringLiteral("Texto")));
+    shell::SetHeadingKey(*m_media, 1, QStringLiteral("Inicio"));
+    shell::SetHeadingKey(*m_media, 2, QStringLiteral("Fin"));
+    shell::SetHeadingKey(*m_media, 3, QStringLiteral("Texto"));
     for (int row = 1; row <= paquete::ActivityRows; ++row)
         m_media->setCell(0, row, QString::number(row));
 }
