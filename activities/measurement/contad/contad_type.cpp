@@ -27,6 +27,7 @@ shell::TypeDescriptor describe()
     type.sharedControls.initialsMaxLength = 30;
     // It keeps the opening steps of its row in activities/pending.
     type.pageMarkers = {{"<!--PlexonCartos-->"}};
+    type.dialogCommands = {"PanelPalabras"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAContaDW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);
