@@ -262,8 +262,9 @@ void TDesktopW::FormShow()
                 QFile::remove(path);
         }
     }
-    ControlNamed<QLabel>(*this, "minTama")
-        ->setText(shell::UiText(QStringLiteral("Tamano")) + QStringLiteral(">= "));
+    shell::SetComposedText(ControlNamed<QLabel>(*this, "minTama"), [] {
+        return shell::UiText(QStringLiteral("Tamano")) + QStringLiteral(">= ");
+    });
     haiCarpetasClick();
 }
 

@@ -1,8 +1,10 @@
 #include "form.h"
 
 #include "guard.h"
+#include "working_paths.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -112,6 +114,8 @@ void Form::registerComponent(QObject *object, const QString &name, Kind kind)
 {
     object->setObjectName(name);
     m_components.add(object, name, kind);
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        ShowWorkingPathsByName(edit);
 }
 
 void Form::onClick(QAbstractButton *button, std::function<void()> handler)
@@ -123,6 +127,12 @@ void Form::onClick(QAbstractButton *button, std::function<void()> handler)
 Frame::Frame(QWidget *parent)
     : QWidget(parent)
 {}
+
+void Frame::showsWorkingPaths(QObject *object)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        ShowWorkingPathsByName(edit);
+}
 
 namespace forms {
 const std::vector<Form *> &all()

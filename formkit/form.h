@@ -90,6 +90,7 @@ public:
         adoptChild(object, parent);
         object->setObjectName(name);
         m_components.add(object, name, kind);
+        showsWorkingPaths(object);
         return object;
     }
     template<HasUsualKind T, class... Args>
@@ -99,6 +100,7 @@ public:
     }
 
 private:
+    static void showsWorkingPaths(QObject *object);
     ComponentList m_components;
 };
 

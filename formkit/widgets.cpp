@@ -3,6 +3,8 @@
 #include "bytes.h"
 #include "guard.h"
 #include "services.h"
+#include "typed_key.h"
+#include "working_paths.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -733,18 +735,20 @@ void StringGrid::setShownText(int col, ShownText shown)
 QString StringGrid::shownCell(int col, int row) const
 {
     const QString stored = cell(col, row);
+    if (isFixed(col, row))
+        return stored;
     const auto shown = m_shownText.constFind(col);
-    return shown == m_shownText.cend() || isFixed(col, row) ? stored : (*shown)(stored);
+    return shown == m_shownText.cend() ? ShownPath(stored) : (*shown)(stored);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier);
-    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint();
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                       event->key() == Qt::Key_F2;
-    if (isEditable() || command || !(typed || enter) || rowCount() <= m_fixedRows) {
+    const bool typed = IsTypedCharacter(*event);
+    const bool enter = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                               Qt::MetaModifier)) &&
+                       (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                        event->key() == Qt::Key_F2);
+    if (isEditable() || !(typed || enter) || rowCount() <= m_fixedRows) {
         QTableWidget::keyPressEvent(event);
         return;
     }
@@ -752,7 +756,12 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     if (!at.isValid() || isFixed(at.column(), at.row()))
         at = model()->index(m_fixedRows, std::min(m_fixedCols, std::max(0, columnCount() - 1)));
     event->accept();
-    if (at.isValid())
+    if (!at.isValid())
+        return;
+    // A typed character goes on into the dialog the row opens, over its text.
+    if (typed)
+        OpenWithTypedKey(*event, [this, at] { Q_EMIT doubleClicked(at); });
+    else
         Q_EMIT doubleClicked(at);
 }
 

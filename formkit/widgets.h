@@ -296,7 +296,9 @@ public:
     bool isEditingCell() const { return state() == EditingState; }
 
     // How the cells of a column are shown, when not as they are stored (a
-    // stored list shown joined readably); the cells keep their text.
+    // stored list shown joined readably); the cells keep their text. A cell
+    // of a column without its own way holding a path inside the working
+    // folder shows the file's name (working_paths.h).
     using ShownText = std::function<QString(const QString &stored)>;
     void setShownText(int col, ShownText shown);
     QString shownCell(int col, int row) const;

@@ -93,10 +93,12 @@ void applyStep(formkit::Form &form, const MenuDefault &step)
     }
     case Step::Heading:
     case Step::LiteralHeading:
-        if (auto *grid = component<formkit::StringGrid>(form, step.component, Kind::StringGrid))
-            grid->setCell(step.number, 0,
-                          step.step == Step::Heading ? UiText(QString::fromLatin1(step.a))
-                                                     : QString::fromUtf8(step.a));
+        if (auto *grid = component<formkit::StringGrid>(form, step.component, Kind::StringGrid)) {
+            if (step.step == Step::Heading)
+                SetHeadingKey(*grid, step.number, QString::fromLatin1(step.a));
+            else
+                grid->setCell(step.number, 0, QString::fromUtf8(step.a));
+        }
         break;
     case Step::ClearColumns:
         if (auto *grid = component<formkit::StringGrid>(form, step.component, Kind::StringGrid))

@@ -5,6 +5,7 @@
 #include "colors.h"
 #include "control_table.h"
 #include "editor_host.h"
+#include "file_dialogs.h"
 #include "formkit/bytes.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -15,6 +16,7 @@
 #include "settings.h"
 #include "statement_frame.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -72,6 +74,8 @@ struct SharedControl
 };
 
 constexpr const char *ScormTab = "@scorm";
+// Marks the directory edit made by the publishing folder's shared row.
+constexpr const char *PublishFolderRole = "plexonPublishFolder";
 // The statement sounds' group, also spelt per editor.
 constexpr const char *StatementSounds = "@sounds";
 
@@ -504,6 +508,24 @@ void StartWarningFlash(formkit::Form &form, const QString &fieldName)
     StartWarningFlash(form, form.find<QWidget>(fieldName));
 }
 
+formkit::DirectoryEdit *PublishFolderField(const formkit::Form &form)
+{
+    for (const formkit::Component &component : form.components())
+        if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(component.object.data()))
+            if (folder->property(PublishFolderRole).toBool())
+                return folder;
+    return nullptr;
+}
+
+void RememberPublishFolderClick(formkit::Form &form)
+{
+    if (formkit::DirectoryEdit *folder = PublishFolderField(form))
+        if (RememberPublishFolder(folder->text()))
+            MainFileDialog(QStringLiteral("GravarHtml")).initialDir = folder->text();
+    if (auto *remember = form.find<QWidget>(QStringLiteral("b_gardaDestino")))
+        remember->hide();
+}
+
 SharedControlOptions SharedControlsFor(const TypeDescriptor &type)
 {
     return type.sharedControls;
@@ -577,7 +599,26 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
     }
     // The remember button sits beside the folder it remembers.
     auto *remember = form.find<formkit::SpeedButton>(QStringLiteral("b_gardaDestino"));
-    auto *folder = form.find<QWidget>(QStringLiteral("DirectorioGardar"));
+    QString folderName = QStringLiteral("DirectorioGardar");
+    for (const SharedControlOptions::OwnControl &own : options.ownControls)
+        if (own.shared == folderName)
+            folderName = own.own;
+    auto *folder = form.find<formkit::DirectoryEdit>(folderName);
+    if (folder)
+        folder->setProperty(PublishFolderRole, true);
+    if (remember && folder) {
+        formkit::Form *owner = &form;
+        QObject::connect(folder, &formkit::DirectoryEdit::textChanged, remember,
+                         [folder, remember] {
+                             const QString text = folder->text();
+                             remember->setVisible(
+                                 !text.isEmpty() &&
+                                 text != MainFileDialog(QStringLiteral("GravarHtml")).initialDir);
+                         });
+        QObject::connect(remember, &QAbstractButton::clicked, owner, [owner] {
+            formkit::guarded([owner] { RememberPublishFolderClick(*owner); });
+        });
+    }
     if (remember && folder && folder->parentWidget()) {
         remember->setIcon(remember->style()->standardIcon(QStyle::SP_DialogSaveButton));
         if (auto *grid = qobject_cast<QGridLayout *>(folder->parentWidget()->layout())) {
@@ -626,8 +667,16 @@ void SetUpEditorForm(formkit::Form &form, bool applyEditorDefaults)
         progress->raise();
     }
     EmbedStatementFrame(form);
-    if (applyEditorDefaults)
+    if (applyEditorDefaults) {
         ApplyEditorDefaults(form);
+    } else if (formkit::DirectoryEdit *folder = PublishFolderField(form);
+               folder && folder->text().isEmpty()) {
+        // Every editor starts in the remembered publishing folder, those that
+        // take no other default too.
+        const QString remembered = readEditorSettings().publishFolder;
+        if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+            folder->setText(remembered);
+    }
     form.installEventFilter(new EditorShowWatcher(&form));
 }
 

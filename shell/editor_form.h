@@ -19,6 +19,7 @@
 class QWidget;
 
 namespace formkit {
+class DirectoryEdit;
 class Form;
 }
 
@@ -73,6 +74,14 @@ SharedControlOptions SharedControlsFor(const TypeDescriptor &type);
 // registers them in their fixed order. GroupEnunciado stays empty: the
 // statement frame is created in it by the editor.
 void BuildSharedControls(formkit::Form &form, const SharedControlOptions &options);
+
+// The publishing folder of an editor: the directory edit its shared row
+// made ("DirectorioGardar", or the name the editor gives it). Null when it has
+// none. Its remember button "b_gardaDestino" shows while the folder is not
+// empty and differs from the folder the publishing dialog starts in; a click
+// makes the folder that default (RememberPublishFolder) and hides the button.
+formkit::DirectoryEdit *PublishFolderField(const formkit::Form &form);
+void RememberPublishFolderClick(formkit::Form &form);
 
 // The creation steps every editor runs once its controls exist: Panel5 takes
 // the size of the main window's base panel and the main window becomes the

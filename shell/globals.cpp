@@ -1,5 +1,7 @@
 #include "globals.h"
 
+#include "formkit/working_paths.h"
+
 namespace shell {
 
 QString ProgramFolder;
@@ -12,6 +14,14 @@ QStringList UiKeys;
 QStringList UiTexts;
 QString CurrentActivityType;
 SavedFlag ProjectSaved;
+
+namespace {
+// Fields and grids show the working folder's copies by their own names.
+const bool workingFolderKnown = [] {
+    formkit::SetWorkingFolderLookup([] { return ProgramFolder + QStringLiteral("Temp"); });
+    return true;
+}();
+} // namespace
 
 namespace {
 std::function<void()> &savedFlagListener()

@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "media.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,9 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTranslator>
+#include <QVariantMap>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace shell {
@@ -228,8 +231,57 @@ const char *const defaultKeyProperty = "plexonDefaultKey";
 const char *const linkProperty = "plexonLink";
 const char *const defaultTextProperty = "plexonDefaultText";
 
+const char *const headingKeysProperty = "plexonHeadingKeys";
+
+// The composition of a caption made of several texts, kept on its widget.
+class ComposedCaption : public QObject
+{
+public:
+    ComposedCaption(QWidget *widget, std::function<QString()> compose)
+        : QObject(widget)
+        , m_compose(std::move(compose))
+    {
+        setObjectName(QStringLiteral("plexonComposedCaption"));
+    }
+    QString text() const { return m_compose(); }
+
+private:
+    std::function<QString()> m_compose;
+};
+
+void setCaption(QWidget *widget, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(text);
+    else if (auto *group = qobject_cast<QGroupBox *>(widget))
+        group->setTitle(text);
+}
+
+void applyHeadingKeys(formkit::StringGrid &grid, const QVariantMap &keys)
+{
+    // Headings only: a cell that has become the author's keeps its text.
+    const QSignalBlocker blocker(&grid);
+    for (auto at = keys.cbegin(); at != keys.cend(); ++at) {
+        const QStringList place = at.key().split(QLatin1Char(':'));
+        const int row = place.value(0).toInt();
+        const int column = place.value(1).toInt();
+        if (!grid.isFixed(column, row))
+            continue;
+        if (const QString text = keyedText(at.value()); !text.isEmpty())
+            grid.setCell(column, row, text);
+    }
+}
+
 void applyKeys(QWidget *widget)
 {
+    if (auto *composed = widget->findChild<ComposedCaption *>(
+            QStringLiteral("plexonComposedCaption"), Qt::FindDirectChildrenOnly))
+        setCaption(widget, composed->text());
+    if (const QVariant keys = widget->property(headingKeysProperty); keys.isValid())
+        if (auto *grid = qobject_cast<formkit::StringGrid *>(widget))
+            applyHeadingKeys(*grid, keys.toMap());
     if (const QVariant key = widget->property(defaultKeyProperty); key.isValid()) {
         auto *edit = qobject_cast<QLineEdit *>(widget);
         const QString text = UiText(key.toString());
@@ -276,6 +328,26 @@ void SetTextKey(QWidget *widget, const QString &key, int piece)
 {
     widget->setProperty(textKeyProperty, keySpec(key, piece));
     applyKeys(widget);
+}
+
+void SetComposedText(QWidget *widget, std::function<QString()> compose)
+{
+    if (!widget)
+        return;
+    delete widget->findChild<ComposedCaption *>(QStringLiteral("plexonComposedCaption"),
+                                                Qt::FindDirectChildrenOnly);
+    auto *composed = new ComposedCaption(widget, std::move(compose));
+    setCaption(widget, composed->text());
+}
+
+void SetHeadingKey(formkit::StringGrid &grid, int column, const QString &key, int piece, int row)
+{
+    QVariantMap keys = grid.property(headingKeysProperty).toMap();
+    const QString place = QString::number(row) + QLatin1Char(':') + QString::number(column);
+    keys.insert(place, keySpec(key, piece));
+    grid.setProperty(headingKeysProperty, keys);
+    // Set now as the grid stands, fixed or not yet.
+    grid.setCell(column, row, keyedText(keySpec(key, piece)));
 }
 
 void SetHintKey(QWidget *widget, const QString &key, int piece)
@@ -376,11 +448,59 @@ QString qtCatalogueOf(QChar letter)
     return {};
 }
 
-// Qt's dialogs and menus speak the interface language where Qt ships it,
-// and English otherwise; the catalogue follows every change of language.
+// The texts Qt draws itself in the program's windows (the answers of a
+// question box, the menu of a text field) from the program's own texts.
+// Where Qt ships a catalogue with them, the catalogue speaks first; where it
+// has none or lacks them (Galician), these stand in.
+class ProgramTextsForQt : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char *,
+                      int) const override
+    {
+        struct Text
+        {
+            const char *context;
+            const char *source;
+            const char *key;
+        };
+        static const Text texts[] = {
+            {"QPlatformTheme", "&Yes", "RespostaSi"},
+            {"QPlatformTheme", "&No", "RespostaNon"},
+            {"QPlatformTheme", "OK", "eAceptar"},
+            {"QPlatformTheme", "Cancel", "PalabraCancelar"},
+            {"QAbstractSpinBox", "&Step up", "MenuPasoArriba"},
+            {"QAbstractSpinBox", "Step &down", "MenuPasoAbaixo"},
+        };
+        // The text fields' menu, alike in a line and in a box of text.
+        static const Text editing[] = {
+            {"", "&Undo", "CkUndo"},   {"", "&Redo", "CkRedo"},
+            {"", "Cu&t", "CkCut"},     {"", "&Copy", "CkCopy"},
+            {"", "&Paste", "CkPaste"}, {"", "Delete", "MBorraT"},
+            {"", "Select All", "CkSelectAll"},
+        };
+        if (!context || !source)
+            return {};
+        for (const Text &text : texts)
+            if (qstrcmp(context, text.context) == 0 && qstrcmp(source, text.source) == 0)
+                return UiText(QString::fromLatin1(text.key));
+        if (qstrcmp(context, "QLineEdit") == 0 || qstrcmp(context, "QWidgetTextControl") == 0)
+            for (const Text &text : editing)
+                if (qstrcmp(source, text.source) == 0)
+                    return UiText(QString::fromLatin1(text.key));
+        return {};
+    }
+};
+
+// Qt's dialogs and menus speak the interface language where Qt ships it, and
+// the program's own texts stand in for what Qt lacks; both follow every
+// change of language.
 void installQtTranslation(const Language &language)
 {
     static QTranslator *installed = nullptr;
+    static QTranslator *programTexts = nullptr;
     if (!QCoreApplication::instance())
         return;
     if (installed) {
@@ -388,6 +508,12 @@ void installQtTranslation(const Language &language)
         delete installed;
         installed = nullptr;
     }
+    // Installed first, so that a catalogue installed after it is asked first.
+    if (programTexts)
+        QCoreApplication::removeTranslator(programTexts);
+    else
+        programTexts = new ProgramTextsForQt;
+    QCoreApplication::installTranslator(programTexts);
     const QString catalogue = qtCatalogueOf(language.letter);
     if (catalogue.isEmpty())
         return;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -25,6 +26,7 @@ class QWidget;
 
 namespace formkit {
 class Form;
+class StringGrid;
 }
 
 namespace shell {
@@ -83,6 +85,15 @@ QStringList CutPieces(const QString &text);
 // the key has no text the widget keeps the caption it was given.
 void SetTextKey(QWidget *widget, const QString &key, int piece = -1);
 void SetHintKey(QWidget *widget, const QString &key, int piece = -1);
+// A caption composed of texts ("Right + Wrong >", a piece of a text) of a
+// label, button or group box: compose gives it now and again on every change
+// of language.
+void SetComposedText(QWidget *widget, std::function<QString()> compose);
+// A grid's heading cell (row 0 unless told) from a key: it takes the key's
+// text now and again on every change of language while the cell is one of
+// the grid's fixed cells. piece >= 0 takes that piece of a "#"-ended list.
+void SetHeadingKey(formkit::StringGrid &grid, int column, const QString &key, int piece = -1,
+                   int row = 0);
 // An action's caption and hint from a key, following the interface language
 // as the keyed captions do (through the widget the action was added to).
 void SetActionKey(QAction *action, const QString &key);

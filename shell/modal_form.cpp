@@ -4,10 +4,15 @@
 #include "formkit/tab_order.h"
 #include "formkit/widgets.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 namespace shell {
 
@@ -21,6 +26,136 @@ ModalWindow::~ModalWindow()
     // The form is a child and goes with this window; it must not delete us again.
     if (m_form)
         m_form->m_window = nullptr;
+}
+
+namespace {
+
+// The scroll area of a form that outgrew its room: it asks for the form's
+// whole size (and a scroll bar's width), and the window cuts that to the room.
+class FormScroller : public QScrollArea
+{
+public:
+    explicit FormScroller(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget *form = widget();
+        if (!form)
+            return QScrollArea::sizeHint();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return form->sizeHint().expandedTo(form->minimumSize()) + QSize(bar, 0);
+    }
+};
+
+// The row of a form laid out by hand that holds its accept button ✔.
+QHBoxLayout *rowHoldingAccept(QWidget &form)
+{
+    auto *accept = form.findChild<QWidget *>(QStringLiteral("PalabraAceptar"));
+    if (!accept || !accept->parentWidget())
+        return nullptr;
+    const std::function<QHBoxLayout *(QLayout *)> search = [&](QLayout *layout) -> QHBoxLayout * {
+        if (!layout)
+            return nullptr;
+        if (auto *row = qobject_cast<QHBoxLayout *>(layout); row && row->indexOf(accept) >= 0)
+            return row;
+        for (int i = 0; i < layout->count(); ++i)
+            if (QHBoxLayout *found = search(layout->itemAt(i)->layout()))
+                return found;
+        return nullptr;
+    };
+    return search(accept->parentWidget()->layout());
+}
+
+} // namespace
+
+QRect ModalWindow::room() const
+{
+    if (const QWidget *owner = parentWidget(); owner && owner->window()->isVisible())
+        return owner->window()->geometry();
+    if (const QScreen *shown = screen())
+        return shown->availableGeometry();
+    return QRect(0, 0, 1280, 800);
+}
+
+bool ModalWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The layout has taken the form's new size: a choice may have made it
+    // taller than the room.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        fitIntoRoom();
+    return handled;
+}
+
+void ModalWindow::fitIntoRoom()
+{
+    if (!m_form || m_fitting || !layout())
+        return;
+    m_fitting = true;
+    const QRect area = room();
+    const QMargins margins = layout()->contentsMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize need = m_form->sizeHint().expandedTo(m_form->minimumSize()) + frame;
+    if (!m_scroller && (need.width() > area.width() || need.height() > area.height()))
+        startScrolling();
+    if (m_scroller) {
+        layout()->activate();
+        const QSize wanted = layout()->totalSizeHint().boundedTo(area.size());
+        setMinimumSize(layout()->totalMinimumSize().boundedTo(area.size()));
+        setMaximumSize(area.size());
+        resize(wanted);
+        // Wholly inside the room, its top left corner first.
+        QPoint place = pos();
+        place.setX(std::clamp(place.x(), area.left(), area.right() + 1 - width()));
+        place.setY(std::clamp(place.y(), area.top(), area.bottom() + 1 - height()));
+        move(place);
+    }
+    m_fitting = false;
+}
+
+void ModalWindow::startScrolling()
+{
+    auto *box = qobject_cast<QBoxLayout *>(layout());
+    if (!box)
+        return;
+    m_scroller = new FormScroller(this);
+    box->removeWidget(m_form);
+    m_scroller->setWidget(m_form);
+    box->insertWidget(0, m_scroller, 1);
+    // Shown at once: the window is up, and its fields take keys now.
+    m_form->show();
+    m_scroller->show();
+    QHBoxLayout *row = m_form->m_footRow ? m_form->m_footRow : rowHoldingAccept(*m_form);
+    if (!row || row->count() == 0)
+        return;
+    // The foot row moves out of the scrolled form to a bar of its own below
+    // it, on the background it had.
+    auto *bar = new QWidget(this);
+    if (QWidget *first = row->itemAt(0)->widget(); first && first->parentWidget()) {
+        const QWidget *panel = first->parentWidget();
+        bar->setPalette(panel->palette());
+        bar->setAutoFillBackground(panel->autoFillBackground());
+    }
+    auto *barRow = new QHBoxLayout(bar);
+    while (row->count() > 0) {
+        QLayoutItem *item = row->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            barRow->addWidget(widget);
+            delete item;
+        } else if (item->spacerItem()) {
+            barRow->addStretch(1);
+            delete item;
+        } else {
+            barRow->addItem(item);
+        }
+    }
+    box->addWidget(bar);
+    bar->show();
 }
 
 void ModalWindow::showEvent(QShowEvent *event)
@@ -38,6 +173,7 @@ void ModalWindow::showEvent(QShowEvent *event)
             setFixedSize(size() + QSize(2 * frame, 2 * frame));
     }
     QDialog::showEvent(event);
+    fitIntoRoom();
 }
 
 void ModalWindow::paintEvent(QPaintEvent *event)
@@ -45,8 +181,15 @@ void ModalWindow::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     if (!m_framed)
         return;
+    // The frame alone: inside it the form shows on the window's own colour.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(64, 64, 64));
+    const QColor frame(64, 64, 64);
+    const int width = FrameWidth;
+    const QRect all = rect();
+    painter.fillRect(QRect(all.left(), all.top(), all.width(), width), frame);
+    painter.fillRect(QRect(all.left(), all.bottom() + 1 - width, all.width(), width), frame);
+    painter.fillRect(QRect(all.left(), all.top(), width, all.height()), frame);
+    painter.fillRect(QRect(all.right() + 1 - width, all.top(), width, all.height()), frame);
 }
 
 void ModalWindow::reject()
@@ -132,6 +275,7 @@ ModalForm::FootButtons ModalForm::addFootButtons(QWidget *panel, Stepping steppi
         foot.row->addStretch(1);
     }
     foot.row->addWidget(foot.accept);
+    m_footRow = foot.row;
     return foot;
 }
 

@@ -17,6 +17,7 @@
 
 class QAbstractButton;
 class QHBoxLayout;
+class QScrollArea;
 
 namespace shell {
 
@@ -24,6 +25,11 @@ class ModalForm;
 
 // A window without the window manager's frame draws a frame of its own
 // around the form when shown, so that it stands apart from the page behind it.
+//
+// The window keeps within the room it has (the main window it belongs to, or
+// the screen): when the form grows taller or wider than that room (a choice
+// that shows more fields), the form scrolls inside the window while its foot
+// row (✔, ✖ and their neighbours) stays in view below it.
 class ModalWindow : public QDialog
 {
     Q_OBJECT
@@ -35,14 +41,23 @@ public:
     // The width of the frame a borderless window draws.
     static constexpr int FrameWidth = 2;
     bool hasOwnFrame() const { return m_framed; }
+    // The area the window must keep within, in global coordinates.
+    QRect room() const;
+    // Whether the form has grown past the room and scrolls.
+    bool scrolls() const { return m_scroller != nullptr; }
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fitIntoRoom();
+    void startScrolling();
     ModalForm *m_form;
     bool m_framed = false;
+    bool m_fitting = false;
+    QScrollArea *m_scroller = nullptr;
 };
 
 // While a modal form runs: what it changes in the form that opened it is
@@ -101,6 +116,9 @@ private:
     friend class ModalWindow;
     ModalWindow *m_window;
     std::optional<int> m_closeResult;
+    // The foot row made by addFootButtons, which stays in view when the form
+    // scrolls.
+    QHBoxLayout *m_footRow = nullptr;
 };
 
 // The strip along the top of the shell's own windows: the product's name on

@@ -864,27 +864,6 @@ void ActivityEditorHandlers::HaiMicroClick()
         editable->setVisible(microphone && microphone->isChecked());
 }
 
-void ActivityEditorHandlers::DirectorioGardarChange()
-{
-    auto *folder = part<formkit::DirectoryEdit>(m_form, "DirectorioGardar");
-    auto *remember = part<QWidget>(m_form, "b_gardaDestino");
-    if (!folder || !remember)
-        return;
-    const QString text = folder->text();
-    remember->setVisible(!text.isEmpty() &&
-                         text != shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir);
-}
-
-void ActivityEditorHandlers::b_gardaDestinoClick()
-{
-    if (auto *folder = part<formkit::DirectoryEdit>(m_form, "DirectorioGardar")) {
-        if (shell::RememberPublishFolder(folder->text()))
-            shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir = folder->text();
-    }
-    if (auto *remember = part<QWidget>(m_form, "b_gardaDestino"))
-        remember->hide();
-}
-
 void ActivityEditorHandlers::FormClose()
 {
     shell::ResetWorkFolders();
@@ -990,7 +969,6 @@ void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &typ
         {"Ima_degradadoNon", &ActivityEditorHandlers::Ima_degradadoNonClick},
         {"Ima_degradadoLineal", &ActivityEditorHandlers::Ima_degradadoLinealClick},
         {"Ima_degradadoRadial", &ActivityEditorHandlers::Ima_degradadoRadialClick},
-        {"b_gardaDestino", &ActivityEditorHandlers::b_gardaDestinoClick},
     };
     for (const auto &[name, handler] : clicks)
         if (auto *speed = part<formkit::SpeedButton>(form, name))
@@ -1004,22 +982,21 @@ void BuildActivityControls(formkit::Form &form, const ActivityEditorOptions &typ
     if (auto *choice = part<formkit::RadioGroup>(form, "FacerSiErro"))
         QObject::connect(choice, &formkit::RadioGroup::clicked, handlers,
                          run(&ActivityEditorHandlers::FacerSiErroClick));
-    if (auto *folder = part<formkit::DirectoryEdit>(form, "DirectorioGardar"))
-        QObject::connect(folder, &formkit::DirectoryEdit::textChanged, handlers,
-                         run(&ActivityEditorHandlers::DirectorioGardarChange));
 }
 
 void ShowActivityEditor(formkit::Form &form, const ActivityEditorOptions &type)
 {
     // "... (Container):" gives "Container".
-    if (auto *label = part<QLabel>(form, "laContenedor")) {
-        const QString text = shell::UiText(QStringLiteral("SCORMSelApa")).trimmed();
-        const int open = text.indexOf(QLatin1Char('('));
-        const int length = text.size() - 2 - (open + 1);
-        label->setText(open >= 0 && length > 0 ? text.mid(open + 1, length) : QString());
-    }
+    if (auto *label = part<QLabel>(form, "laContenedor"))
+        shell::SetComposedText(label, [] {
+            const QString text = shell::UiText(QStringLiteral("SCORMSelApa")).trimmed();
+            const int open = text.indexOf(QLatin1Char('('));
+            const int length = text.size() - 2 - (open + 1);
+            return open >= 0 && length > 0 ? text.mid(open + 1, length) : QString();
+        });
     if (auto *label = part<QLabel>(form, "laActividade"))
-        label->setText(shell::UiText(QStringLiteral("Actividade")).mid(4, 30));
+        shell::SetComposedText(
+            label, [] { return shell::UiText(QStringLiteral("Actividade")).mid(4, 30); });
     // The start caption is not set here: a new editor gets its default with the
     // editor defaults, and showing must keep what the author or a project set.
 

@@ -218,8 +218,6 @@ public:
     void chooseInGroup(const QString &button);
     // "Editable" (typed answers beside spoken ones) shows while "HaiMicro" is ticked.
     void HaiMicroClick();
-    void DirectorioGardarChange();
-    void b_gardaDestinoClick();
     // The form is closing: the working folders are reset and the form is
     // released once its close has been handled.
     void FormClose();

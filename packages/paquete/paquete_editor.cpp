@@ -529,22 +529,22 @@ void TAPaqueteW::WriteNewPackageHeadings()
     const char *keys[] = {"Numero", "SCORMDescri", "Archivo", "Indice", "PanelAxuda", "Segui",
                           "Avance", "MP", "ML", "Recarga", "alto"};
     for (int column = 0; column < ActivityColumns; ++column)
-        m_activities->setCell(column, 0, shell::UiText(QString::fromLatin1(keys[column])));
+        shell::SetHeadingKey(*m_activities, column, QString::fromLatin1(keys[column]));
     for (int row = 1; row <= paquete::ActivityRows; ++row)
         m_activities->setCell(NumberColumn, row, QString::number(row));
     for (formkit::StringGrid *view : {m_mainView, m_sideView}) {
-        view->setCell(0, 0, shell::UiText(QStringLiteral("Ligazon")));
+        shell::SetHeadingKey(*view, 0, QStringLiteral("Ligazon"));
         view->setCell(1, 0, QStringLiteral("URL"));
-        view->setCell(2, 0, shell::UiText(QStringLiteral("Destino")));
+        shell::SetHeadingKey(*view, 2, QStringLiteral("Destino"));
     }
 }
 
 void TAPaqueteW::WriteMediaHeadings()
 {
     m_media->setCell(0, 0, QStringLiteral("Nº"));
-    m_media->setCell(1, 0, shell::UiText(QStringLiteral("Inicio")));
-    m_media->setCell(2, 0, shell::UiText(QStringLiteral("Fin")));
-    m_media->setCell(3, 0, shell::UiText(QStringLiteral("Texto")));
+    shell::SetHeadingKey(*m_media, 1, QStringLiteral("Inicio"));
+    shell::SetHeadingKey(*m_media, 2, QStringLiteral("Fin"));
+    shell::SetHeadingKey(*m_media, 3, QStringLiteral("Texto"));
     for (int row = 1; row <= paquete::ActivityRows; ++row)
         m_media->setCell(0, row, QString::number(row));
 }
@@ -728,22 +728,6 @@ void TAPaqueteW::IniciaisExit()
 {
     auto *name = shell::ControlNamed<QLineEdit>(*this, "Iniciais");
     name->setText(shell::SanitizeFileName(name->text().trimmed()));
-}
-
-void TAPaqueteW::DirectorioChange()
-{
-    const QString text = shell::ControlNamed<formkit::DirectoryEdit>(*this, "Directorio")->text();
-    shell::ControlNamed<QWidget>(*this, "b_gardaDestino")
-        ->setVisible(!text.isEmpty() &&
-                     text != shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir);
-}
-
-void TAPaqueteW::b_gardaDestinoClick()
-{
-    const QString folder = shell::ControlNamed<formkit::DirectoryEdit>(*this, "Directorio")->text();
-    if (shell::RememberPublishFolder(folder))
-        shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir = folder;
-    shell::ControlNamed<QWidget>(*this, "b_gardaDestino")->hide();
 }
 
 void TAPaqueteW::DirectorioUsuariosChange()
@@ -958,10 +942,6 @@ void TAPaqueteW::bindHandlers()
 
     connect(shell::ControlNamed<QLineEdit>(*this, "Iniciais"), &QLineEdit::editingFinished, this,
             [this] { formkit::guarded([this] { IniciaisExit(); }); });
-    connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "Directorio"),
-            &formkit::DirectoryEdit::textChanged, this,
-            [this] { formkit::guarded([this] { DirectorioChange(); }); });
-    onClick(button("b_gardaDestino"), &TAPaqueteW::b_gardaDestinoClick);
     connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios"),
             &formkit::DirectoryEdit::textChanged, this,
             [this] { formkit::guarded([this] { DirectorioUsuariosChange(); }); });

@@ -127,8 +127,6 @@ public:
 
     // Tab 3: publication and look.
     void IniciaisExit();
-    void DirectorioChange();
-    void b_gardaDestinoClick();
     void DirectorioUsuariosChange();
     void Timer2Timer();
     void FonteChange();

@@ -200,19 +200,6 @@ void bindFrameHandlers(formkit::Form &form, bool statement)
 {
     if (statement)
         bindStatementSounds(form);
-    // The remember button shows while the folder differs from the remembered one.
-    auto *folder = shell::ControlNamed<formkit::DirectoryEdit>(form, "DirectorioGardar");
-    auto *remember = shell::ControlNamed<QWidget>(form, "b_gardaDestino");
-    QObject::connect(folder, &formkit::DirectoryEdit::textChanged, &form, [folder, remember] {
-        const QString text = folder->text();
-        remember->setVisible(!text.isEmpty() &&
-                             text != shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir);
-    });
-    connectClick(form, "b_gardaDestino", [folder, remember] {
-        if (shell::RememberPublishFolder(folder->text()))
-            shell::MainFileDialog(QStringLiteral("GravarHtml")).initialDir = folder->text();
-        remember->hide();
-    });
 }
 
 void makeFolder(const QString &path)

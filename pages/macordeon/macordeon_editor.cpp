@@ -94,7 +94,7 @@ TMAcordeonW::TMAcordeonW(QWidget *parent)
     list.setColumnWidth(1, 240);
     list.setMinimumSize(300, 220);
     list.setCell(0, 0, QStringLiteral("N\u00ba"));
-    list.setCell(1, 0, shell::UiText(QStringLiteral("Etiqueta")));
+    shell::SetHeadingKey(list, 1, QStringLiteral("Etiqueta"));
     auto &rows = data();
     rows.setFixedCols(0);
     rows.setFixedRows(0);

@@ -194,7 +194,7 @@ void TPonCarouselW::ShowSlide()
     labels.setRowCount(std::max(19, int(rows.size()) + 1) + 1);
     labels.clearCells();
     labels.setCell(0, 0, QStringLiteral("N\u00ba"));
-    labels.setCell(1, 0, shell::UiText(QStringLiteral("Etiqueta")));
+    shell::SetHeadingKey(labels, 1, QStringLiteral("Etiqueta"));
     for (int k = 0; k < int(rows.size()); ++k) {
         labels.setCell(0, k + 1, QString::number(k + 1));
         labels.setCell(1, k + 1, m_editor.items().cell(ColLabel, rows[k]));

@@ -160,9 +160,9 @@ formkit::StringGrid &TMCarouselW::items() const
 void TMCarouselW::ShowHeadings()
 {
     auto &list = slides();
-    list.setCell(0, 0, shell::UiText(QStringLiteral("SIma2")));
-    list.setCell(1, 0, shell::UiText(QStringLiteral("PaqueteTitulo")));
-    list.setCell(2, 0, shell::UiText(QStringLiteral("Texto")));
+    shell::SetHeadingKey(list, 0, QStringLiteral("SIma2"));
+    shell::SetHeadingKey(list, 1, QStringLiteral("PaqueteTitulo"));
+    shell::SetHeadingKey(list, 2, QStringLiteral("Texto"));
     list.setCell(3, 0, QStringLiteral("Alt"));
 }
 

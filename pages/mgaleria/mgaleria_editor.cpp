@@ -177,9 +177,9 @@ TMGaleriaW::TMGaleriaW(QWidget *parent)
     list.setMinimumSize(560, 240);
     // The headings from the start: a project opened before the editor shows
     // would otherwise meet an empty row 0.
-    list.setCell(0, 0, shell::UiText(QStringLiteral("SIma2")));
-    list.setCell(1, 0, shell::UiText(QStringLiteral("PaqueteTitulo")));
-    list.setCell(2, 0, shell::UiText(QStringLiteral("Texto")));
+    shell::SetHeadingKey(list, 0, QStringLiteral("SIma2"));
+    shell::SetHeadingKey(list, 1, QStringLiteral("PaqueteTitulo"));
+    shell::SetHeadingKey(list, 2, QStringLiteral("Texto"));
     auto &more = extras();
     more.setFixedCols(0);
     more.setFixedRows(1);

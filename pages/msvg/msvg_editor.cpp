@@ -463,15 +463,14 @@ TMSvgW::TMSvgW(QWidget *parent)
     // opens (before the form shows) finds them in place.
     for (const char *name : {"var_tablaTitle", "tablaTitle"}) {
         grid(name).setCell(0, 0, QStringLiteral("<title>"));
-        grid(name).setCell(1, 0, shell::UiText(QStringLiteral("Reemprazo")));
+        shell::SetHeadingKey(grid(name), 1, QStringLiteral("Reemprazo"));
     }
-    grid("tablaAsigna").setCell(0, 0, shell::UiText(QStringLiteral("Elemento")));
-    grid("tablaAsigna").setCell(1, 0, shell::UiText(QStringLiteral("Accion")));
-    grid("tablaAsigna").setCell(2, 0, shell::UiText(QStringLiteral("Elemento")));
-    grid("var_tablaElementos").setCell(0, 0, shell::UiText(QStringLiteral("Elemento")));
-    grid("var_tablaElementos")
-        .setCell(1, 0, shell::UiText(QStringLiteral("TiposTabs")).section(QLatin1Char('#'), 0, 0));
-    grid("var_tablaNomeEventos").setCell(0, 0, shell::UiText(QStringLiteral("nomeAccion")));
+    shell::SetHeadingKey(grid("tablaAsigna"), 0, QStringLiteral("Elemento"));
+    shell::SetHeadingKey(grid("tablaAsigna"), 1, QStringLiteral("Accion"));
+    shell::SetHeadingKey(grid("tablaAsigna"), 2, QStringLiteral("Elemento"));
+    shell::SetHeadingKey(grid("var_tablaElementos"), 0, QStringLiteral("Elemento"));
+    shell::SetHeadingKey(grid("var_tablaElementos"), 1, QStringLiteral("TiposTabs"), 0);
+    shell::SetHeadingKey(grid("var_tablaNomeEventos"), 0, QStringLiteral("nomeAccion"));
 
     for (const char *combo : {"cbSobreElemento", "cbSobreElementoTexto"})
         control<QComboBox>(*this, combo)->setEditable(true);

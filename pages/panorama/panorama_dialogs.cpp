@@ -56,7 +56,7 @@ std::vector<shell::ControlRow> hotspotRows()
         {"PonPunto", Kind::CheckBox, "Marker", "\u29bf", NoFlag, 0, {}, cell(0, 0, 1, 3)},
         {"puntoX", Kind::SpinEdit, "Marker", "", Disabled, 800, {0, 10000, 5}, cell(1, 1)},
         {"puntoY", Kind::SpinEdit, "Marker", "", Disabled, 600, {0, 10000, 5}, cell(1, 2)},
-        {"PtoIma", Kind::Edit, "Marker", "", ReadOnly | Disabled, 0, {}, cell(2, 0)},
+        {"PtoIma", Kind::Edit, "Marker", "", ReadOnly | Disabled, 0, {}, cell(2, 0), "Imagen"},
         {"Alter1Escolle2", Kind::SpeedButton, "Marker", "\u2026", Disabled, 0, {}, cell(2, 1)},
         {"BorraEdi8", Kind::SpeedButton, "Marker", "\u2716", Disabled, 0, {}, cell(2, 2)},
         {"Label1", Kind::Label, "Marker", "Tooltip", Disabled, 0, {}, cell(3, 0, 1, 3)},
@@ -123,6 +123,8 @@ TPonCoordenadasPanoramaW::TPonCoordenadasPanoramaW(formkit::StringGrid &vertices
     connect(foot.accept, &QAbstractButton::clicked, this,
             [this] { formkit::guarded([this] { PalabraAceptarClick(); }); });
     connect(foot.cancel, &QAbstractButton::clicked, this, [this] { PalabraCancelarClick(); });
+    // Made after the hotspot dialog's texts were applied: its own now.
+    shell::TranslateForm(*this);
 }
 
 void TPonCoordenadasPanoramaW::edit(int row)

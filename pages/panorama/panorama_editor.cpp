@@ -221,7 +221,7 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
     list.setColumnHidden(2, true);
     list.setSelectionBehavior(QAbstractItemView::SelectRows);
     list.setCell(0, 0, QStringLiteral("N\u00ba"));
-    list.setCell(1, 0, shell::UiText(QStringLiteral("Etiqueta")));
+    shell::SetHeadingKey(list, 1, QStringLiteral("Etiqueta"));
     for (int column = 0; column < 3; ++column)
         if (QTableWidgetItem *item = list.item(0, column))
             item->setBackground(QColor(0xcc, 0xcc, 0x99));

@@ -41,6 +41,8 @@ shell::TypeDescriptor describe()
         call("LoadPanoramaImage"),
     });
     type.pageMarkers = {{"<!--PlexonMPanorama-->"}};
+    // A hotspot of the list opens its dialog, and a vertex of that the vertex's.
+    type.dialogCommands = {"PanelPuntos", "PanelPuntos>PaPuntos"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMPanoramaW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

@@ -478,7 +478,7 @@ void TMPizarraW::writeHeadings()
 {
     const auto headings = [](formkit::StringGrid *grid, QStringList keys) {
         for (int column = 0; column < keys.size(); ++column)
-            grid->setCell(column, 0, shell::UiText(keys[column]));
+            shell::SetHeadingKey(*grid, column, keys[column]);
     };
     headings(m_pictures, {"SIma2", "ancho", "alto", "Miniatura"});
     headings(m_texts, {"Texto", "ancho", "alto"});

@@ -442,8 +442,8 @@ void TPonTexImaW::fill()
         setTagLabels(kind);
     }
     auto &labels = *control<formkit::StringGrid>(*this, "Etiquetas");
-    labels.setCell(0, 0, shell::UiText(QStringLiteral("Numero")));
-    labels.setCell(1, 0, shell::UiText(QStringLiteral("Etiqueta")));
+    shell::SetHeadingKey(labels, 0, QStringLiteral("Numero"));
+    shell::SetHeadingKey(labels, 1, QStringLiteral("Etiqueta"));
     const auto &menu = m_book.grid("DBMenu");
     for (int i = 1; i <= MenuEntries; ++i) {
         labels.setCell(0, i, QString::number(i));

@@ -302,9 +302,9 @@ TMTexImaW::TMTexImaW(QWidget *parent)
     // The page number of a place is its row.
     for (int row = 1; row < pages.rowCount(); ++row)
         pages.setCell(0, row, QString::number(row));
-    pages.setCell(0, 0, shell::UiText(QStringLiteral("Numero")));
-    pages.setCell(1, 0, shell::UiText(QStringLiteral("SCORMDescri")));
-    pages.setCell(2, 0, shell::UiText(QStringLiteral("Texto")));
+    shell::SetHeadingKey(pages, 0, QStringLiteral("Numero"));
+    shell::SetHeadingKey(pages, 1, QStringLiteral("SCORMDescri"));
+    shell::SetHeadingKey(pages, 2, QStringLiteral("Texto"));
     pages.setCurrentCell(1, 0);
     control<QWidget>(*this, "RichTraspaso")->move(0, -1000);
 
@@ -456,9 +456,9 @@ void TMTexImaW::FormShow()
 {
     auto &pages = grid("TablaPaxinas");
     pages.setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    pages.setCell(0, 0, shell::UiText(QStringLiteral("Numero")));
-    pages.setCell(1, 0, shell::UiText(QStringLiteral("SCORMDescri")));
-    pages.setCell(2, 0, shell::UiText(QStringLiteral("Texto")));
+    shell::SetHeadingKey(pages, 0, QStringLiteral("Numero"));
+    shell::SetHeadingKey(pages, 1, QStringLiteral("SCORMDescri"));
+    shell::SetHeadingKey(pages, 2, QStringLiteral("Texto"));
     for (int column = 0; column < 3; ++column)
         if (QTableWidgetItem *item = pages.item(0, column))
             item->setBackground(Qt::yellow);

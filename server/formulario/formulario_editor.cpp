@@ -653,8 +653,10 @@ formkit::Form *CreateEditor()
             caption->setText(CaptionUpToColon(text));
     }
     if (auto *users = form->find<QLabel>(QStringLiteral("LabelUsuFormu")))
-        users->setText(shell::UiText(QStringLiteral("Formulario")) + QStringLiteral(" / ") +
-                       shell::UiText(QStringLiteral("Usuario")));
+        shell::SetComposedText(users, [] {
+            return shell::UiText(QStringLiteral("Formulario")) + QStringLiteral(" / ") +
+                   shell::UiText(QStringLiteral("Usuario"));
+        });
     // The order list is filled by code from the grids.
     RebuildOrderList(*form);
     TakeViewCommandWithoutServer(*form);

@@ -4,6 +4,7 @@
 
 #include "every_kind_form.h"
 #include "formkit/bytes.h"
+#include "formkit/widgets.h"
 #include "project/project_host.h"
 #include "project/project_opener.h"
 #include "shell/activity_types.h"
@@ -19,7 +20,9 @@
 #include "support/main_window_fixture.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -29,6 +32,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -153,6 +157,44 @@ TEST_F(ProjectThroughMainWindow, EveryTypeSavesAndReopensWithEveryValue)
         EXPECT_EQ(window.statusText(0), path);
         EXPECT_EQ(shell::ProjectSaved, 1);
         EXPECT_TRUE(opened->isVisible());
+    }
+}
+
+// The folder a teacher publishes into, once remembered by the icon beside
+// it, is where every editor starts: a new activity of every type and every
+// project reopened show it (the project file keeps no folder of its own).
+TEST_F(ProjectThroughMainWindow, EveryEditorStartsInTheRememberedPublishingFolder)
+{
+    const QString folder = outside(QStringLiteral("published"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    bool remembered = false;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        SCOPED_TRACE(type.code);
+        choose(type.menuItem);
+        formkit::Form *editor = m_window->currentEditor();
+        ASSERT_TRUE(editor);
+        formkit::DirectoryEdit *field = shell::PublishFolderField(*editor);
+        ASSERT_TRUE(field);
+        auto *remember = editor->find<QAbstractButton>(QStringLiteral("b_gardaDestino"));
+        ASSERT_TRUE(remember);
+        if (!remembered) {
+            // Typed by the teacher, then kept by the icon, which goes away.
+            field->lineEdit()->clear();
+            QTest::keyClicks(field->lineEdit(), folder);
+            ASSERT_TRUE(remember->isVisible());
+            QTest::mouseClick(remember, Qt::LeftButton);
+            EXPECT_FALSE(remember->isVisible());
+            remembered = true;
+        }
+        EXPECT_EQ(field->text(), folder) << "new";
+        EXPECT_FALSE(remember->isVisible());
+        const QString path = outside(type.codeText() + QStringLiteral(".plx"));
+        saveAs(path);
+        formkit::Form *opened = reopenAfter("Sopa", path);
+        ASSERT_TRUE(opened);
+        formkit::DirectoryEdit *reopened = shell::PublishFolderField(*opened);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->text(), folder) << "reopened";
     }
 }
 

@@ -2,7 +2,8 @@
 // sees it: in each interface language every caption is that language's text
 // and never a component name; at the screen sizes teachers use, in English,
 // Galician and Russian (the widest texts), nothing is cut, drawn over
-// something else or left without a caption; editors open on their first tab.
+// something else or left without a caption, and no dialog is larger than the
+// screen whatever is chosen in it; editors open on their first tab.
 //
 // The cases come from the type registry: a type is held to these checks by
 // being registered. Run one type with --gtest_filter='*/<CODE>' (for
@@ -130,6 +131,33 @@ TEST_P(EditorReadability, NothingIsCutOverlappingOrUncaptioned)
             EXPECT_EQ(report(faults), QString())
                 << type().code << " in language " << letter.toStdString() << " at " << size.width() << "x"
                 << size.height();
+        }
+    }
+}
+
+// Every dialog fits the small screens teachers have, in every state of its
+// choices: it is laid out for them, or its form scrolls while its ✔ and ✖
+// stay in view.
+TEST_P(EditorReadability, EveryDialogFitsTheScreenWhateverIsChosen)
+{
+    const QSize smallScreens[] = {{1366, 768}, {1280, 800}};
+    for (const QString &letter : layoutLanguages) {
+        shell::ChooseLanguage(letter);
+        for (const QSize size : smallScreens) {
+            formkit::Form *editor = open(size);
+            ASSERT_TRUE(editor);
+            QStringList faults;
+            testsupport::ForEachDialog(
+                *editor, type(), [&](const QString &command, QDialog &dialog) {
+                    testsupport::ForEachChoice(&dialog, [&] {
+                        for (const QString &fault : testsupport::FitFaults(&dialog, size))
+                            faults << command + QStringLiteral(" dialog: ") + fault;
+                    });
+                });
+            faults.removeDuplicates();
+            EXPECT_EQ(report(faults), QString())
+                << type().code << " in language " << letter.toStdString() << " at " << size.width()
+                << "x" << size.height();
         }
     }
 }

@@ -4,14 +4,17 @@
 #include "shell/activity_types.h"
 #include "support/doubles.h"
 #include "support/readability.h"
+#include "support/samples.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -22,7 +25,63 @@ void doubleClickFirstRow(QAbstractItemView &list)
 {
     const QAbstractItemModel *model = list.model();
     ASSERT_TRUE(model && model->rowCount() > 0) << list.objectName().toStdString();
-    Q_EMIT list.doubleClicked(model->index(std::min(1, model->rowCount() - 1), 0));
+    const QModelIndex first = model->index(std::min(1, model->rowCount() - 1), 0);
+    list.scrollTo(first);
+    // The author's double click where the row is shown; a list on a page not
+    // shown yet gets the double click's signal alone.
+    if (list.viewport()->rect().contains(list.visualRect(first).center()))
+        DoubleClickCell(list, first.row(), first.column());
+    else
+        Q_EMIT list.doubleClicked(first);
+}
+
+// The form a dialog shows, when it is one.
+formkit::Form *formOf(QDialog &dialog)
+{
+    if (auto *form = qobject_cast<formkit::Form *>(&dialog))
+        return form;
+    return dialog.findChild<formkit::Form *>();
+}
+
+using DialogCheck = std::function<void(const QString &command, QDialog &dialog)>;
+
+// Uses the command's steps on form from step at on: each step but the last
+// opens a dialog in which the next step is used. True when the last opened one.
+bool openSteps(formkit::Form &form, const QStringList &steps, int at, const QString &command,
+               const DialogCheck &check, bool &skip)
+{
+    bool opened = false;
+    DialogScript script;
+    script->answerModal([&](QDialog &dialog) {
+        if (skip)
+            return int(QDialog::Rejected);
+        dialog.setWindowModality(Qt::NonModal);
+        dialog.show();
+        SettleLayouts();
+        if (at + 1 < steps.size()) {
+            formkit::Form *inner = formOf(dialog);
+            EXPECT_TRUE(inner) << command.toStdString();
+            bool innerSkip = false;
+            opened = inner && openSteps(*inner, steps, at + 1, command, check, innerSkip);
+        } else {
+            opened = true;
+            check(command, dialog);
+        }
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    UseDialogCommand(form, steps[at]);
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+    // The command opened nothing: the pending answer is used up unseen.
+    if (script->pendingAnswers() > 0) {
+        skip = true;
+        QDialog unused;
+        script->runModal(unused);
+        skip = false;
+        return false;
+    }
+    return opened;
 }
 
 void doubleClickInside(QWidget &widget, QPointF at = QPointF(5, 5))
@@ -40,6 +99,19 @@ void PointAndDoubleClick(QWidget &widget, QPointF at)
                      Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &move);
     doubleClickInside(widget, at);
+}
+
+void PointAndClick(QWidget &widget, QPointF at)
+{
+    const QPointF global = widget.mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &release);
 }
 
 void DoubleClickCell(QAbstractItemView &grid, int row, int column)
@@ -65,13 +137,21 @@ void DoubleClickCell(QAbstractItemView &grid, int row, int column)
 void UseDialogCommand(formkit::Form &editor, const QString &command)
 {
     // "name@x,y": a double click at that point of the control (a drawing
-    // whose corner opens nothing).
-    if (const int at = command.indexOf(QLatin1Char('@')); at > 0) {
+    // whose corner opens nothing); "name!x,y": a click there (a text box or
+    // a drawing that opens its dialog on a click).
+    if (const int at = command.indexOf(QRegularExpression(QStringLiteral("[@!]"))); at > 0) {
         auto *widget = qobject_cast<QWidget *>(editor.findComponent(command.left(at)));
         ASSERT_TRUE(widget) << command.toStdString();
+        // A text box is clicked on the text it shows.
+        if (auto *text = qobject_cast<QAbstractScrollArea *>(widget); text && command.at(at) == '!')
+            widget = text->viewport();
         const QStringList xy = command.mid(at + 1).split(QLatin1Char(','));
         ASSERT_EQ(xy.size(), 2) << command.toStdString();
-        PointAndDoubleClick(*widget, QPointF(xy[0].toDouble(), xy[1].toDouble()));
+        const QPointF point(xy[0].toDouble(), xy[1].toDouble());
+        if (command.at(at) == QLatin1Char('@'))
+            PointAndDoubleClick(*widget, point);
+        else
+            PointAndClick(*widget, point);
         return;
     }
     QObject *control = editor.findComponent(command);
@@ -93,18 +173,23 @@ void UseDialogCommand(formkit::Form &editor, const QString &command)
 void ForEachDialog(formkit::Form &editor, const shell::TypeDescriptor &type,
                    const std::function<void(const QString &command, QDialog &dialog)> &check)
 {
+    bool filled = false;
     for (const char *command : type.dialogCommands) {
         const QString name = QString::fromLatin1(command);
-        DialogScript script;
-        script->answerModal([&](QDialog &dialog) {
-            dialog.setWindowModality(Qt::NonModal);
-            dialog.show();
-            SettleLayouts();
-            check(name, dialog);
-            dialog.hide();
-            return int(QDialog::Rejected);
-        });
-        UseDialogCommand(editor, name);
+        const QStringList steps = name.split(QLatin1Char('>'));
+        bool skip = false;
+        bool opened = openSteps(editor, steps, 0, name, check, skip);
+        // A command that needs something to open (an item of a list, a
+        // picture) is used again on the type's small activity.
+        if (!opened && !filled) {
+            filled = true;
+            if (const SampleFill *fill = SampleFor(type.codeText())) {
+                (*fill)(editor, QString());
+                SettleLayouts();
+                opened = openSteps(editor, steps, 0, name, check, skip);
+            }
+        }
+        EXPECT_TRUE(opened) << type.code << ": " << command << " opens no dialog";
     }
 }
 

@@ -24,7 +24,7 @@ namespace testsupport {
 // Uses editor's control named command as a teacher does to open its dialog:
 // clicks a button, triggers a menu item, double-clicks a list on its first
 // row under the headings, or inside a text box or a picture ("name@x,y":
-// at that point of it).
+// at that point of it; "name!x,y": a click there).
 void UseDialogCommand(formkit::Form &editor, const QString &command);
 
 // The author's double click on the cell at row and column of grid, and the
@@ -32,12 +32,16 @@ void UseDialogCommand(formkit::Form &editor, const QString &command);
 void DoubleClickCell(QAbstractItemView &grid, int row, int column);
 
 // The author points at `at` of widget and double-clicks there (a drawing
-// whose cells open a dialog).
+// whose cells open a dialog), or clicks there.
 void PointAndDoubleClick(QWidget &widget, QPointF at);
+void PointAndClick(QWidget &widget, QPointF at);
 
 // Opens each dialog of type's dialog commands on editor and hands it to
 // check, shown for the check (not modal: nobody waits on it), then closes it
-// without accepting.
+// without accepting. A command "A>B" opens A's dialog and uses B in it (the
+// dialog a dialog opens). A command that opens nothing on a new activity (a
+// list without items) is used again once the editor holds the type's small
+// activity (support/samples.h); one that opens nothing then fails.
 void ForEachDialog(formkit::Form &editor, const shell::TypeDescriptor &type,
                    const std::function<void(const QString &command, QDialog &dialog)> &check);
 

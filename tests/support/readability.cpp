@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -722,6 +723,60 @@ void ForEachTabState(QWidget *root, const std::function<void()> &check)
             it->first->setCurrentIndex(it->second);
         SettleLayouts();
     }
+}
+
+void ForEachChoice(QWidget *root, const std::function<void()> &check)
+{
+    SettleLayouts();
+    check();
+    QList<QPointer<QAbstractButton>> choices;
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
+        if ((qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)) &&
+            button->isVisible() && button->isEnabled())
+            choices << button;
+    QList<QPointer<QAbstractButton>> chosen;
+    for (const QPointer<QAbstractButton> &button : choices)
+        if (qobject_cast<QRadioButton *>(button) && button->isChecked())
+            chosen << button;
+    for (const QPointer<QAbstractButton> &button : choices) {
+        // A choice an earlier one hid or switched off is not the teacher's to click.
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        button->click();
+        SettleLayouts();
+        check();
+    }
+    for (const QPointer<QAbstractButton> &button : choices)
+        if (qobject_cast<QCheckBox *>(button) && button->isVisible() && button->isEnabled())
+            button->click();
+    for (const QPointer<QAbstractButton> &button : chosen)
+        if (button && button->isVisible() && button->isEnabled())
+            button->click();
+    SettleLayouts();
+}
+
+QStringList FitFaults(QWidget *window, QSize screen)
+{
+    QStringList faults;
+    const QSize size = window->frameGeometry().size();
+    if (size.width() > screen.width() || size.height() > screen.height())
+        faults << QStringLiteral("%1: %2x%3 on a screen of %4x%5")
+                      .arg(where(window, window))
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(screen.width())
+                      .arg(screen.height());
+    for (const char *name : {"PalabraAceptar", "PalabraCancelar"})
+        for (QWidget *button : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
+            if (!button->isVisible())
+                continue;
+            // What of the button its window shows, through every scrolled view.
+            const QRegion shown = button->visibleRegion();
+            if (shown.boundingRect() != button->rect() ||
+                !window->rect().contains(QRect(button->mapTo(window, QPoint()), button->size())))
+                faults << QStringLiteral("%1: out of view").arg(where(window, button));
+        }
+    return faults;
 }
 
 QStringList CaptionFaults(QWidget *root, const formkit::Form *form)

@@ -11,6 +11,7 @@
 // look at what is visible: run them on a shown window, once for each page of
 // its tab widgets (ForEachTabState).
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -53,6 +54,16 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form);
 // inputs of a table of lines alike that only a tool tip tells apart (their
 // column needs a heading).
 QStringList LayoutFaults(QWidget *root);
+
+// Calls check once as the window stands, then once after each choice inside
+// root (a visible, enabled check box or radio button) is clicked, each in
+// its turn; clicks each check box again afterwards and the radio button that
+// was chosen, so that root is left as it was.
+void ForEachChoice(QWidget *root, const std::function<void()> &check);
+
+// A window larger than screen, or whose foot buttons (✔ "PalabraAceptar",
+// ✖ "PalabraCancelar") are not wholly in its view.
+QStringList FitFaults(QWidget *window, QSize screen);
 
 // Tab widgets inside root that are not on their first shown page.
 QStringList FirstTabFaults(QWidget *root);

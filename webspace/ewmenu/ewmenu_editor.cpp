@@ -635,9 +635,10 @@ void TEWmenuW::applyCaptions()
     graphicTargets->setItems(targets->items());
     graphicTargets->setItemIndex(chosen < 0 ? 0 : chosen);
     graphicTargets->setTitle(targets->title());
-    shell::ControlNamed<QLabel>(*this, "TituloEWMenu")
-        ->setText(shell::UiText(QStringLiteral("ConWeb")) + QStringLiteral(" - ") +
-                  shell::UiText(QStringLiteral("Menu")));
+    shell::SetComposedText(shell::ControlNamed<QLabel>(*this, "TituloEWMenu"), [] {
+        return shell::UiText(QStringLiteral("ConWeb")) + QStringLiteral(" - ") +
+               shell::UiText(QStringLiteral("Menu"));
+    });
 }
 
 void TEWmenuW::showEvent(QShowEvent *event)

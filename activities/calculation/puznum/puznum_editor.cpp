@@ -237,9 +237,10 @@ void TAPuzNumW::FormShow()
     for (const char *name : {"ComboFelicitacion", "ComboTempo", "ComboIntentos", "ComboErro"})
         if (auto *combo = find<QComboBox>(QString::fromLatin1(name)); combo && combo->currentIndex() < 0)
             combo->setCurrentIndex(0);
-    shell::ControlNamed<QLabel>(*this, "LabelN")
-        ->setText(shell::UiText(QStringLiteral("LabelNumeros")) + QLatin1Char('/') +
-                  shell::UiText(QStringLiteral("PuzNumLOpera")));
+    shell::SetComposedText(shell::ControlNamed<QLabel>(*this, "LabelN"), [] {
+        return shell::UiText(QStringLiteral("LabelNumeros")) + QLatin1Char('/') +
+               shell::UiText(QStringLiteral("PuzNumLOpera"));
+    });
 }
 
 void TAPuzNumW::poChange(int n)

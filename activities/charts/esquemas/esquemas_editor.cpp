@@ -252,8 +252,8 @@ void TAEsquemasW::FormShow()
     for (const char *name : {"ComboFelicitacion", "ComboTempo", "ComboIntentos", "ComboErro"})
         if (auto *combo = find<QComboBox>(QString::fromLatin1(name)); combo && combo->currentIndex() < 0)
             combo->setCurrentIndex(0);
-    m_grid->setCell(0, 0, shell::UiText(QStringLiteral("norden")));
-    m_grid->setCell(1, 0, shell::UiText(QStringLiteral("concepto")));
+    shell::SetHeadingKey(*m_grid, 0, QStringLiteral("norden"));
+    shell::SetHeadingKey(*m_grid, 1, QStringLiteral("concepto"));
 }
 
 int TAEsquemasW::rowOfCode(const QString &code) const

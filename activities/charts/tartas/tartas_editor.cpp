@@ -254,7 +254,7 @@ void TATartasW::X1Exit()
 {
     for (int k = 1; k <= tartas::SectorCount; ++k)
         m_table->setCell(0, k, find<QLineEdit>(QStringLiteral("X%1").arg(k))->text());
-    m_table->setCell(1, 0, shell::UiText(QStringLiteral("valor")));
+    shell::SetHeadingKey(*m_table, 1, QStringLiteral("valor"));
     m_table->setCell(2, 0, QStringLiteral("%"));
     for (int k = 1; k <= tartas::SectorCount; ++k)
         if (find<QLineEdit>(QStringLiteral("X%1").arg(k))->text().isEmpty()) {

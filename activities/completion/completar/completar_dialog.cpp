@@ -154,10 +154,10 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
             [this] { formkit::guarded([this] { g1Change(); }); });
 
     shell::TranslateForms();
-    m_grid->setCell(completar::ColAnswer, 0, shell::UiText(QStringLiteral("LabelCorrecta")));
+    shell::SetHeadingKey(*m_grid, completar::ColAnswer, QStringLiteral("LabelCorrecta"));
     for (int column = 1; column <= completar::FurtherAnswers; ++column)
         m_grid->setCell(column, 0, QString::number(column));
-    m_grid->setCell(completar::ColHelp, 0, shell::UiText(QStringLiteral("PanelAxuda")));
+    shell::SetHeadingKey(*m_grid, completar::ColHelp, QStringLiteral("PanelAxuda"));
     divider->setText(shell::UiText(QStringLiteral("LabelAlternativa")));
     m_text->setPlaceholderText(shell::UiText(QStringLiteral("CompletarComoOco")));
     TACompletaW::senImaxe(m_picture);

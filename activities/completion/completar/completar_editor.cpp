@@ -4,6 +4,7 @@
 #include "activities/common/sound_button.h"
 #include "completar_dialog.h"
 #include "formkit/guard.h"
+#include "formkit/typed_key.h"
 #include "formkit/rich_memo.h"
 #include "formkit/widgets.h"
 #include "shell/control_table.h"
@@ -355,10 +356,10 @@ void TACompletaW::showHeadings()
         if (auto *label = find<QWidget>(completar::SlotName("SImaV", slot)))
             shell::SetTextKey(label, QStringLiteral("SImaV"));
         formkit::StringGrid *grid = datos(slot);
-        grid->setCell(completar::ColAnswer, 0, shell::UiText(QStringLiteral("LabelCorrecta")));
+        shell::SetHeadingKey(*grid, completar::ColAnswer, QStringLiteral("LabelCorrecta"));
         for (int column = 1; column <= completar::FurtherAnswers; ++column)
             grid->setCell(column, 0, QString::number(column));
-        grid->setCell(completar::ColHelp, 0, shell::UiText(QStringLiteral("PanelAxuda")));
+        shell::SetHeadingKey(*grid, completar::ColHelp, QStringLiteral("PanelAxuda"));
         grid->setColumnWidth(0, 90);
         for (int column = 1; column <= completar::FurtherAnswers; ++column)
             grid->setColumnWidth(column, 45);
@@ -368,20 +369,30 @@ void TACompletaW::showHeadings()
 
 bool TACompletaW::eventFilter(QObject *watched, QEvent *event)
 {
-    // The text is written in its dialog: a double click, a typed character or
-    // Return opens it.
+    // The text is written in its dialog: a double click, a typed character,
+    // Return or F2 opens it.
     bool opens = event->type() == QEvent::MouseButtonDblClick;
+    const QKeyEvent *typed = nullptr;
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool command =
             key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        opens = !command && ((!key->text().isEmpty() && key->text().at(0).isPrint()) ||
-                             key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        if (formkit::IsTypedCharacter(*key))
+            typed = key;
+        opens = typed ||
+                (!command && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                              key->key() == Qt::Key_F2));
     }
     if (opens) {
         const QVariant slot = watched->property("completarSlot");
         if (slot.isValid()) {
-            formkit::guarded([this, slot] { TextoDblClick(slot.toInt()); });
+            const auto open = [this, slot] {
+                formkit::guarded([this, slot] { TextoDblClick(slot.toInt()); });
+            };
+            if (typed)
+                formkit::OpenWithTypedKey(*typed, open);
+            else
+                open();
             return true;
         }
     }

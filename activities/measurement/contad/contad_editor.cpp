@@ -312,9 +312,10 @@ void TAContaDW::setHeadings()
 {
     const char *keys[] = {"Unidades", nullptr, "Texto", "Imagen"};
     for (int column = 0; column < 4; ++column)
-        m_items->setCell(column, 0,
-                         keys[column] ? shell::UiText(QString::fromLatin1(keys[column]))
-                                      : QStringLiteral("Cént."));
+        if (keys[column])
+            shell::SetHeadingKey(*m_items, column, QString::fromLatin1(keys[column]));
+        else
+            m_items->setCell(column, 0, QStringLiteral("Cént."));
     m_items->setCell(contad::ColMp3, 0, QStringLiteral("mp3"));
     m_items->setCell(contad::ColOgg, 0, QStringLiteral("ogg"));
 }

@@ -33,6 +33,7 @@ shell::TypeDescriptor describe()
          rows("PanelPalabras", {c(3, "ContaDIma"), c(4, "ContaDSonAct"), c(5, "ContaDSonAct")}),
          edits({"botonSonsArquivo"}, "ContaDIma"), call("LoadCurrencyCoins")});
     type.pageMarkers = {{"<!--PlexonCartos-->"}};
+    type.dialogCommands = {"PanelPalabras"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAContaDW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

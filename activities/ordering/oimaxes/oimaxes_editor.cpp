@@ -98,7 +98,7 @@ TAOImaxesW::TAOImaxesW(QWidget *parent)
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
-    m_grid->setCell(oimaxes::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
+    shell::SetHeadingKey(*m_grid, oimaxes::ColPicture, QStringLiteral("SIma2"));
     m_grid->setCell(oimaxes::ColAlt, 0, QStringLiteral("Alt"));
 }
 
@@ -174,7 +174,7 @@ void TAOImaxesW::FormShow()
 {
     // The start caption is left as the author or the project set it.
     ShowActivityEditor(*this, oimaxes::ControlOptions());
-    m_grid->setCell(oimaxes::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
+    shell::SetHeadingKey(*m_grid, oimaxes::ColPicture, QStringLiteral("SIma2"));
     m_grid->setCell(oimaxes::ColAlt, 0, QStringLiteral("Alt"));
 }
 

@@ -18,6 +18,8 @@ shell::TypeDescriptor describe()
     type.mediaKeys = "oparSon";
     type.mediaSteps = Steps({sounds("oparSon")});
     type.pageMarkers = {{"<!--PlexonOParrafos-->"}};
+    // A click on the first text opens the text dialog.
+    type.dialogCommands = {"Texto1!10,10"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAOParrafosW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

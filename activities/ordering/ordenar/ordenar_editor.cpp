@@ -207,11 +207,11 @@ TAOrdenaW::TAOrdenaW(QWidget *parent)
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
-    m_grid->setCell(ordenar::ColPhrase, 0, shell::UiText(QStringLiteral("Frase")));
-    m_grid->setCell(ordenar::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
+    shell::SetHeadingKey(*m_grid, ordenar::ColPhrase, QStringLiteral("Frase"));
+    shell::SetHeadingKey(*m_grid, ordenar::ColPicture, QStringLiteral("SIma2"));
     m_grid->setCell(ordenar::ColMp3, 0, QStringLiteral("mp3"));
     m_grid->setCell(ordenar::ColOgg, 0, QStringLiteral("ogg"));
-    m_grid->setCell(ordenar::ColQuestion, 0, shell::UiText(QStringLiteral("Pistas")));
+    shell::SetHeadingKey(*m_grid, ordenar::ColQuestion, QStringLiteral("Pistas"));
     m_grid->setCell(ordenar::ColAlt, 0, QStringLiteral("Alt"));
     m_grid->setCell(ordenar::ColInfo, 0, QStringLiteral("🛈"));
     // A new activity has no sounds.
@@ -305,9 +305,9 @@ void TAOrdenaW::FormShow()
 {
     // The start caption is left as the author or the project set it.
     ShowActivityEditor(*this, ordenar::ControlOptions());
-    m_grid->setCell(ordenar::ColPhrase, 0, shell::UiText(QStringLiteral("Frase")));
-    m_grid->setCell(ordenar::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
-    m_grid->setCell(ordenar::ColQuestion, 0, shell::UiText(QStringLiteral("Pistas")));
+    shell::SetHeadingKey(*m_grid, ordenar::ColPhrase, QStringLiteral("Frase"));
+    shell::SetHeadingKey(*m_grid, ordenar::ColPicture, QStringLiteral("SIma2"));
+    shell::SetHeadingKey(*m_grid, ordenar::ColQuestion, QStringLiteral("Pistas"));
     UpdateSoundGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
         ShowSoundButtonIcon(*this);

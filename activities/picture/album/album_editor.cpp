@@ -138,8 +138,8 @@ TAAlbumW::TAAlbumW(QWidget *parent)
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
-    m_items->setCell(album::ColName, 0, shell::UiText(QStringLiteral("SPal3")));
-    m_items->setCell(album::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
+    shell::SetHeadingKey(*m_items, album::ColName, QStringLiteral("SPal3"));
+    shell::SetHeadingKey(*m_items, album::ColPicture, QStringLiteral("SIma2"));
     TipoAlbumClick();
 }
 

@@ -220,7 +220,7 @@ TAPanelW::TAPanelW(QWidget *parent)
             pages->setCurrentWidget(tab);
     m_points->setCell(0, 0, QStringLiteral("X"));
     m_points->setCell(1, 0, QStringLiteral("Y"));
-    m_points->setCell(2, 0, shell::UiText(QStringLiteral("PanelPuntos")));
+    shell::SetHeadingKey(*m_points, 2, QStringLiteral("PanelPuntos"));
     m_positions->setCell(0, 0, QStringLiteral("X"));
     m_positions->setCell(1, 0, QStringLiteral("Y"));
     PanelMetodoClick();

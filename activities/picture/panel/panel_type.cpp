@@ -22,6 +22,8 @@ shell::TypeDescriptor describe()
     type.menuDefaults =
         shell::JoinMenuDefaults({{{MenuStep::ClearFeedback}}, shell::PlainActivityStart()});
     type.pageMarkers = {{"<!--PlexonPanel-->"}};
+    // A label of the list opens its dialog (a new one opens on the picture).
+    type.dialogCommands = {"PanelPuntos"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAPanelW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

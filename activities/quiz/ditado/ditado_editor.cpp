@@ -183,11 +183,11 @@ void TADitadosW::FormShow()
 {
     ShowActivityEditor(*this, ditado::ControlOptions());
     if (auto *label = find<QLabel>(QStringLiteral("Label3")))
-        label->setText(shell::UiText(QStringLiteral("Sons")));
+        shell::SetTextKey(label, QStringLiteral("Sons"));
     if (auto *group = find<QGroupBox>(QStringLiteral("GroupBoton")))
-        group->setTitle(shell::UiText(QStringLiteral("boton")));
+        shell::SetTextKey(group, QStringLiteral("boton"));
     if (auto *mistakes = find<QCheckBox>(QStringLiteral("AmosaFallos")))
-        mistakes->setText(shell::UiText(QStringLiteral("PanelFallidos")));
+        shell::SetTextKey(mistakes, QStringLiteral("PanelFallidos"));
     writeHeadings();
 }
 

@@ -189,11 +189,11 @@ TATestW::TATestW(QWidget *parent)
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
     // The headings of the columns the form shows at once.
-    m_grid->setCell(test::ColQuestion, 0, shell::UiText(QStringLiteral("LabelPregunta")));
-    m_grid->setCell(test::ColRight, 0, shell::UiText(QStringLiteral("LabelCorrecta")));
-    m_grid->setCell(test::ColWrong, 0, shell::UiText(QStringLiteral("LabelIncorrectas")));
-    m_grid->setCell(test::ColError, 0, shell::UiText(QStringLiteral("MErro")));
-    m_grid->setCell(test::ColPicture, 0, shell::UiText(QStringLiteral("imaxes")));
+    shell::SetHeadingKey(*m_grid, test::ColQuestion, QStringLiteral("LabelPregunta"));
+    shell::SetHeadingKey(*m_grid, test::ColRight, QStringLiteral("LabelCorrecta"));
+    shell::SetHeadingKey(*m_grid, test::ColWrong, QStringLiteral("LabelIncorrectas"));
+    shell::SetHeadingKey(*m_grid, test::ColError, QStringLiteral("MErro"));
+    shell::SetHeadingKey(*m_grid, test::ColPicture, QStringLiteral("imaxes"));
     m_grid->setCell(test::ColMp3, 0, QStringLiteral("mp3"));
     m_grid->setCell(test::ColOgg, 0, QStringLiteral("ogg"));
     m_grid->setCell(test::ColMp4, 0, QStringLiteral("mp4"));
@@ -302,11 +302,13 @@ void TATestW::showEvent(QShowEvent *event)
 void TATestW::FormShow()
 {
     ShowActivityEditor(*this, test::ControlOptions());
-    shell::ControlNamed<QLabel>(*this, "LabelCorMInc")
-        ->setText(shell::UiText(QStringLiteral("LabelCorrecta")) + QStringLiteral(" + ") +
-                  shell::UiText(QStringLiteral("LabelIncorrectas")) + QStringLiteral(" >"));
-    shell::ControlNamed<QCheckBox>(*this, "checkColumnas")
-        ->setText(QStringLiteral("2 ") + shell::UiText(QStringLiteral("LabelColumnas")));
+    shell::SetComposedText(shell::ControlNamed<QLabel>(*this, "LabelCorMInc"), [] {
+        return shell::UiText(QStringLiteral("LabelCorrecta")) + QStringLiteral(" + ") +
+               shell::UiText(QStringLiteral("LabelIncorrectas")) + QStringLiteral(" >");
+    });
+    shell::SetComposedText(shell::ControlNamed<QCheckBox>(*this, "checkColumnas"), [] {
+        return QStringLiteral("2 ") + shell::UiText(QStringLiteral("LabelColumnas"));
+    });
     m_grid->setCell(test::ColAlt, 0, QStringLiteral("Alt"));
     m_grid->setCell(test::ColInfo, 0, QStringLiteral("🛈"));
     segAntClick();

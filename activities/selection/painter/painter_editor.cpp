@@ -339,8 +339,8 @@ void TAPaInterW::showEvent(QShowEvent *event)
 void TAPaInterW::FormShow()
 {
     ShowActivityEditor(*this, selection::InteractivePictureControls());
-    m_table->setCell(1, 0, shell::UiText(QStringLiteral("PanelPuntos")));
-    m_table->setCell(2, 0, shell::UiText(QStringLiteral("PanelAxuda")));
+    shell::SetHeadingKey(*m_table, 1, QStringLiteral("PanelPuntos"));
+    shell::SetHeadingKey(*m_table, 2, QStringLiteral("PanelAxuda"));
     auto *pages = shell::ControlNamed<QTabWidget>(*this, "PageControl2");
     auto caption = [pages](QWidget *tab, const QString &text) {
         pages->setTabText(pages->indexOf(tab), text);

@@ -273,9 +273,10 @@ void TASelImaW::FormShow()
     ShowActivityEditor(*this, selection::ImagesAndSoundsControls());
     numberRows();
     ShowQuestionsWhenAnswers(false);
-    shell::ControlNamed<QLabel>(*this, "TamaImaxes1")
-        ->setText(shell::ControlNamed<QLabel>(*this, "TamaImaxes")->text());
-    shell::ControlNamed<QLabel>(*this, "Label3")->setText(shell::UiText(QStringLiteral("Sons")));
+    auto *sizeCaption = shell::ControlNamed<QLabel>(*this, "TamaImaxes");
+    shell::SetComposedText(shell::ControlNamed<QLabel>(*this, "TamaImaxes1"),
+                           [sizeCaption] { return sizeCaption->text(); });
+    shell::SetTextKey(shell::ControlNamed<QLabel>(*this, "Label3"), QStringLiteral("Sons"));
     // Refreshing the preview is no change of the author's: a project just
     // opened stays saved.
     ShowSoundButtonIcon(*this);

@@ -261,13 +261,13 @@ void TAAforcadoW::showEvent(QShowEvent *event)
 void TAAforcadoW::FormShow()
 {
     ShowActivityEditor(*this, aforcado::ControlOptions());
-    m_words->setCell(aforcado::ColWord, 0, shell::UiText(QStringLiteral("SPal3")));
-    m_words->setCell(aforcado::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
+    shell::SetHeadingKey(*m_words, aforcado::ColWord, QStringLiteral("SPal3"));
+    shell::SetHeadingKey(*m_words, aforcado::ColPicture, QStringLiteral("SIma2"));
     m_words->setCell(aforcado::ColMp3, 0, QStringLiteral("mp3"));
     m_words->setCell(aforcado::ColOgg, 0, QStringLiteral("ogg"));
-    m_words->setCell(aforcado::ColQuestion, 0, shell::UiText(QStringLiteral("Pistas")));
+    shell::SetHeadingKey(*m_words, aforcado::ColQuestion, QStringLiteral("Pistas"));
     if (auto *caption = find<QLabel>(QStringLiteral("Label6")))
-        caption->setText(shell::UiText(QStringLiteral("Sons")));
+        shell::SetTextKey(caption, QStringLiteral("Sons"));
     UpdateSoundGroup();
     if (!pagekit::FieldText(*this, QStringLiteral("botonSonsArquivo")).isEmpty())
         ShowSoundButtonIcon(*this);

@@ -292,11 +292,11 @@ void TAConstruPalW::FormShow()
 
 void TAConstruPalW::WriteHeadings()
 {
-    m_words->setCell(construpal::ColWord, 0, shell::UiText(QStringLiteral("SPal3")));
-    m_words->setCell(construpal::ColPicture, 0, shell::UiText(QStringLiteral("SIma2")));
+    shell::SetHeadingKey(*m_words, construpal::ColWord, QStringLiteral("SPal3"));
+    shell::SetHeadingKey(*m_words, construpal::ColPicture, QStringLiteral("SIma2"));
     m_words->setCell(construpal::ColMp3, 0, QStringLiteral("mp3"));
     m_words->setCell(construpal::ColOgg, 0, QStringLiteral("ogg"));
-    m_words->setCell(construpal::ColDefinition, 0, shell::UiText(QStringLiteral("Pistas")));
+    shell::SetHeadingKey(*m_words, construpal::ColDefinition, QStringLiteral("Pistas"));
     m_words->setCell(construpal::ColAlt, 0, QStringLiteral("Alt"));
 }
 

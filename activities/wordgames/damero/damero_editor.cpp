@@ -79,8 +79,8 @@ TADameroW::TADameroW(QWidget *parent)
     if (auto *pages = find<QTabWidget>(QStringLiteral("PageControl1")))
         if (auto *tab = find<QWidget>(QStringLiteral("Actividade")))
             pages->setCurrentWidget(tab);
-    m_pairs->setCell(damero::ColDefinition, 0, shell::UiText(QStringLiteral("Pregunta")));
-    m_pairs->setCell(damero::ColAnswer, 0, shell::UiText(QStringLiteral("Resposta")));
+    shell::SetHeadingKey(*m_pairs, damero::ColDefinition, QStringLiteral("Pregunta"));
+    shell::SetHeadingKey(*m_pairs, damero::ColAnswer, QStringLiteral("Resposta"));
 }
 
 void TADameroW::buildContent()
@@ -173,8 +173,8 @@ void TADameroW::FormShow()
     } done{m_showing};
     // The start caption is left as the author or the project set it.
     ShowActivityEditor(*this, damero::ControlOptions());
-    m_pairs->setCell(damero::ColDefinition, 0, shell::UiText(QStringLiteral("Pregunta")));
-    m_pairs->setCell(damero::ColAnswer, 0, shell::UiText(QStringLiteral("Resposta")));
+    shell::SetHeadingKey(*m_pairs, damero::ColDefinition, QStringLiteral("Pregunta"));
+    shell::SetHeadingKey(*m_pairs, damero::ColAnswer, QStringLiteral("Resposta"));
     if (!damero::Phrase(*this).isEmpty()) {
         FitColumnsToPhrase();
         if (m_columns->value() == m_columns->maximum())

@@ -266,8 +266,8 @@ void TAEncrucilladosW::PrepareGrid()
     m_selectedRow = 1;
     m_letters = EmptyTable(m_columns->value(), m_rows->value());
     setWritingDirection(QStringLiteral("H"));
-    m_across->setCell(1, 0, shell::UiText(QStringLiteral("H")));
-    m_down->setCell(1, 0, shell::UiText(QStringLiteral("V")));
+    shell::SetHeadingKey(*m_across, 1, QStringLiteral("H"));
+    shell::SetHeadingKey(*m_down, 1, QStringLiteral("V"));
     for (int n = 1; n <= MaxSide; ++n) {
         m_across->setCell(0, n, QString::number(n));
         m_down->setCell(0, n, QString::number(n));

@@ -133,8 +133,8 @@ void TAMortosFeridosW::buildContent()
 
 void TAMortosFeridosW::setHeadings()
 {
-    m_words->setCell(morferi::ColWord, 0, shell::UiText(QStringLiteral("PanelPuntos")));
-    m_words->setCell(morferi::ColClue, 0, shell::UiText(QStringLiteral("Pistas")));
+    shell::SetHeadingKey(*m_words, morferi::ColWord, QStringLiteral("PanelPuntos"));
+    shell::SetHeadingKey(*m_words, morferi::ColClue, QStringLiteral("Pistas"));
 }
 
 int TAMortosFeridosW::selectedRow() const

@@ -389,11 +389,11 @@ QString TASopaW::defaultHeading(int method)
 
 void TASopaW::writeHeadings(bool withAlt)
 {
-    PanelPuntos->setCell(0, 0, shell::UiText(QStringLiteral("palabras")));
-    PanelPuntos->setCell(1, 0, shell::UiText(QStringLiteral("definicions")));
+    shell::SetHeadingKey(*PanelPuntos, 0, QStringLiteral("palabras"));
+    shell::SetHeadingKey(*PanelPuntos, 1, QStringLiteral("definicions"));
     PanelPuntos->setCell(2, 0, QStringLiteral("mp3"));
     PanelPuntos->setCell(3, 0, QStringLiteral("ogg"));
-    PanelPuntos->setCell(4, 0, shell::UiText(QStringLiteral("imaxes")));
+    shell::SetHeadingKey(*PanelPuntos, 4, QStringLiteral("imaxes"));
     if (withAlt)
         PanelPuntos->setCell(5, 0, QStringLiteral("Alt"));
 }
@@ -403,9 +403,9 @@ void TASopaW::FormShow()
     ShowActivityEditor(*this, sopa::ControlOptions());
     writeHeadings(true);
     if (auto *statementSounds = find<QGroupBox>(QStringLiteral("Sons1")))
-        statementSounds->setTitle(shell::UiText(QStringLiteral("Sons")));
+        shell::SetTextKey(statementSounds, QStringLiteral("Sons"));
     PanelVer->setVisible(true);
-    AnchoLa->setText(shell::UiText(QStringLiteral("Ancho")));
+    shell::SetTextKey(AnchoLa, QStringLiteral("Ancho"));
 }
 
 void TASopaW::RefreshAfterOpening()

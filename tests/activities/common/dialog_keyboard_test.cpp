@@ -1,21 +1,27 @@
 // The entry dialogs filled with the keyboard, as a teacher who types an
 // answer and presses Tab: Tab leaves every text box instead of typing a tab
 // into it, and goes where the captions lead, down a column of answers before
-// the next column.
+// the next column; and a key typed on an item that its dialog edits is the
+// first key of that dialog's field.
 //
 // The first cases come from the type registry (every dialog of every type's
 // dialog commands); the table names the dialogs whose fields stand in
 // columns or in more than one box.
 
 #include "activities/selection/selima/selima_editor.h"
+#include "formkit/widgets.h"
 #include "shell/modal_form.h"
 #include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
+#include "support/samples.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 
 namespace {
@@ -198,6 +204,86 @@ TEST_F(DialogKeyboard, TabGoesDownEachColumnOfAnswers)
         EXPECT_EQ(met, c.fields);
         testsupport::DialogScript closing;
         closing->answerYes(); // a dialog command may leave the activity unsaved
+        choose("Pechar");
+    }
+}
+
+// What a field of a dialog shows.
+QString textOf(const QWidget *field)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(field))
+        return plain->toPlainText();
+    if (auto *rich = qobject_cast<const QTextEdit *>(field))
+        return rich->toPlainText();
+    return QStringLiteral("<%1 is no text field>").arg(field ? field->objectName() : QString());
+}
+
+// Typing over an item, as over a spreadsheet cell: the key that opens the
+// item's dialog is the first key of its field, in place of the item's text;
+// Return opens the dialog with the text as it is.
+TEST_F(DialogKeyboard, AKeyTypedOnAnItemIsTheFirstKeyOfItsDialogsField)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"MACORDEON", "panelPuntos"}, // the tabs' list
+        {"TEST", "PanelFrases1"},     // the questions
+        {"MRAUDIO", "TablaPaxinas"},  // the audio player's songs
+        {"MTEXIMA", "TablaPaxinas"},  // the text-and-image book's pages
+        {"COMPLETAR", "Texto1"},      // the gap text's text area
+    };
+    for (const auto &[code, controlName] : cases) {
+        SCOPED_TRACE(std::string(code) + " " + controlName);
+        formkit::Form *editor = open(*shell::FindActivityType(QString::fromLatin1(code)));
+        ASSERT_TRUE(editor);
+        auto *control = editor->find<QWidget>(QString::fromLatin1(controlName));
+        ASSERT_TRUE(control);
+        const auto onFirstItem = [&] {
+            if (auto *grid = qobject_cast<formkit::StringGrid *>(control))
+                grid->setCurrentCell(grid->fixedRows(),
+                                     std::min(grid->fixedCols(), grid->colCount() - 1));
+        };
+        // Opens the item's dialog by a key (0: Return), types rest into the
+        // field that has the focus and cancels; what the field showed, then
+        // what it held.
+        const auto typeOn = [&](char key, const QString &rest) {
+            std::pair<QString, QString> field;
+            testsupport::DialogScript script;
+            script->answerModal([&](QDialog &dialog) {
+                dialog.setWindowModality(Qt::NonModal);
+                dialog.show();
+                activate(dialog);
+                // The window's events before the teacher's next key.
+                QCoreApplication::processEvents();
+                QWidget *focused = dialog.focusWidget();
+                field.first = textOf(focused);
+                if (focused && !rest.isEmpty())
+                    QTest::keyClicks(focused, rest);
+                field.second = textOf(focused);
+                if (auto *cancel = dialog.findChild<QAbstractButton *>(QStringLiteral("PalabraCancelar")))
+                    cancel->click();
+                dialog.hide();
+                return int(QDialog::Rejected);
+            });
+            onFirstItem();
+            if (key)
+                QTest::keyClick(control, key);
+            else
+                QTest::keyClick(control, Qt::Key_Return);
+            return field;
+        };
+        // A new item: the key begins its text.
+        EXPECT_EQ(typeOn('S', QStringLiteral("ummer")),
+                  std::pair(QStringLiteral("S"), QStringLiteral("Summer")));
+        // An item with a text: typing replaces it, Return keeps it.
+        (*testsupport::SampleFor(QString::fromLatin1(code)))(*editor, QStringLiteral("Autumn"));
+        const QString text = typeOn(0, QString()).first;
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_EQ(typeOn('W', QStringLiteral("inter")),
+                  std::pair(QStringLiteral("W"), QStringLiteral("Winter")));
+        EXPECT_EQ(typeOn(0, QString()).first, text);
+        testsupport::DialogScript closing;
+        closing->answerYes();
         choose("Pechar");
     }
 }

@@ -294,7 +294,7 @@ TEST_F(PaqueteEditorTest, OutputFolderIsRememberedOnlyOnRequest)
     EXPECT_FALSE(part<QWidget>("b_gardaDestino")->isHidden());
     editor().FormShow();
     EXPECT_EQ(folder->text(), other);
-    editor().b_gardaDestinoClick();
+    part<QAbstractButton>("b_gardaDestino")->click();
     EXPECT_TRUE(part<QWidget>("b_gardaDestino")->isHidden());
     EXPECT_EQ(shell::MainFileDialog("GravarHtml").initialDir, other);
 }

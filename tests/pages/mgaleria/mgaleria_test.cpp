@@ -9,7 +9,10 @@
 #include "support/archive_listing.h"
 #include "support/node_run.h"
 
+#include <QAbstractButton>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -41,6 +44,45 @@ TEST_F(GalleryTest, PicksFillTheFreeRowsInOrderAndAFullListCountsTheRest)
     EXPECT_EQ(QFileInfo(list().cell(0, 50)).fileName(), QStringLiteral("p4.png"));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Warning),
               QStringList{shell::UiText(QStringLiteral("PlayerLeftOut")) + QStringLiteral(" 2")});
+}
+
+// The working folder's copies go by their own names: the list shows a
+// picture's name and a sound field its file's name, while both keep the path.
+TEST_F(GalleryTest, PickedFilesShowTheirOwnNamesAndKeepTheirPaths)
+{
+    add(pictures(1, QStringLiteral("heart")));
+    const QString stored = list().cell(0, 1);
+    ASSERT_TRUE(stored.startsWith(shell::ProgramFolder + QStringLiteral("Temp/")));
+    EXPECT_EQ(list().shownCell(0, 1), QStringLiteral("heart1.png"));
+    // A path outside the working folder is shown as it is.
+    list().setCell(0, 2, picture(QStringLiteral("own/p.png"), 4, 4, Qt::red));
+    EXPECT_EQ(list().shownCell(0, 2), list().cell(0, 2));
+
+    row(1);
+    const QString song = outside(QStringLiteral("songs/morning-song.mp3"));
+    ASSERT_TRUE(testsupport::writeFile(song, QByteArray("ID3")));
+    scriptedDialogs().answerFile(song, QStringLiteral("AbreMp3"));
+    part<QAbstractButton>("ImaxenVEscolle9")->click();
+    settle();
+    auto *field = part<QLineEdit>("AudioMP3");
+    ASSERT_TRUE(field->text().startsWith(shell::ProgramFolder + QStringLiteral("Temp/")));
+    // Drawn as the same field holding the name alone would be (at one size:
+    // the editor is not on screen, so nothing lays it out between the two).
+    field->setFixedSize(field->size());
+    const QImage byName = field->grab().toImage();
+    ASSERT_FALSE(byName.isNull());
+    const QString path = field->text();
+    {
+        const QSignalBlocker quiet(field);
+        field->setText(QStringLiteral("morning-song.mp3"));
+    }
+    const QImage asName = field->grab().toImage();
+    {
+        const QSignalBlocker quiet(field);
+        field->setText(path);
+    }
+    EXPECT_EQ(byName, asName);
+    EXPECT_EQ(field->text(), path);
 }
 
 TEST_F(GalleryTest, ARowKeepsItsTextLinesAndItsAlternativeTextOnOneLine)

@@ -1,0 +1,166 @@
+#include "typed_key.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace formkit {
+
+namespace {
+
+// The line edit or text box a key is typed into, with its text selected so
+// that the key replaces it; null for a widget that takes no typed text.
+QWidget *selectedTextOf(QWidget *widget)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        if (line->isReadOnly())
+            return nullptr;
+        line->selectAll();
+        return line;
+    }
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
+        if (spin->isReadOnly())
+            return nullptr;
+        spin->selectAll();
+        return spin;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (!combo->isEditable() || !combo->lineEdit())
+            return nullptr;
+        combo->lineEdit()->selectAll();
+        return combo->lineEdit();
+    }
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
+        if (plain->isReadOnly())
+            return nullptr;
+        plain->selectAll();
+        return plain;
+    }
+    if (auto *rich = qobject_cast<QTextEdit *>(widget)) {
+        if (rich->isReadOnly())
+            return nullptr;
+        rich->selectAll();
+        return rich;
+    }
+    return nullptr;
+}
+
+bool takesText(const QWidget *widget)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+        return !spin->isReadOnly();
+    if (auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->isEditable();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (auto *rich = qobject_cast<const QTextEdit *>(widget))
+        return !rich->isReadOnly();
+    return false;
+}
+
+bool reachable(const QWidget *widget, const QWidget *dialog)
+{
+    return widget->isVisibleTo(dialog) && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// Waits for the first dialog window shown and hands it the key.
+class TypedKeyHandOver : public QObject
+{
+public:
+    explicit TypedKeyHandOver(const QKeyEvent &key)
+        : m_key(key.key())
+        , m_modifiers(key.modifiers())
+        , m_text(key.text())
+    {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_done || event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || !dialog->isWindow())
+            return false;
+        m_done = true;
+        // Once the dialog is up: showing it gives its first field the focus
+        // as Tab does, which selects that field's text (the typed key would
+        // be selected and overwritten by the next one).
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog, key = m_key, modifiers = m_modifiers, text = m_text] {
+                if (dialog->isVisible())
+                    handTo(dialog, key, modifiers, text);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static void handTo(QDialog *dialog, int key, Qt::KeyboardModifiers modifiers,
+                       const QString &text)
+    {
+        QWidget *field = TypedKeyField(dialog);
+        if (!field)
+            return;
+        field->setFocus(Qt::OtherFocusReason);
+        QWidget *receiver = selectedTextOf(field);
+        if (!receiver)
+            return;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(receiver, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(receiver, &release);
+    }
+
+    int m_key;
+    Qt::KeyboardModifiers m_modifiers;
+    QString m_text;
+    bool m_done = false;
+};
+
+} // namespace
+
+bool IsTypedCharacter(const QKeyEvent &key)
+{
+    const bool command =
+        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
+QWidget *TypedKeyField(QWidget *dialog)
+{
+    if (!dialog)
+        return nullptr;
+    QWidget *focused = dialog->focusWidget();
+    if (focused && reachable(focused, dialog) && takesText(focused))
+        return focused;
+    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
+        if (dialog->isAncestorOf(w) && reachable(w, dialog) && takesText(w))
+            return w;
+    return nullptr;
+}
+
+void OpenWithTypedKey(const QKeyEvent &key, const std::function<void()> &open)
+{
+    if (!qApp) {
+        open();
+        return;
+    }
+    TypedKeyHandOver handOver(key);
+    qApp->installEventFilter(&handOver);
+    struct Removal
+    {
+        TypedKeyHandOver &filter;
+        ~Removal() { qApp->removeEventFilter(&filter); }
+    } removal{handOver};
+    open();
+}
+
+} // namespace formkit

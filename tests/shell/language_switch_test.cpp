@@ -1,0 +1,91 @@
+// The interface language as a teacher meets it in the program's window: the
+// texts Qt draws itself (a question's answers, a text field's menu) speak it
+// whether Qt ships them or not, and choosing another language in the menu
+// translates the editor that is open, its grids' headings and the composed
+// captions included, and the status bar.
+
+#include "formkit/widgets.h"
+#include "shell/activity_types.h"
+#include "shell/globals.h"
+#include "shell/language.h"
+#include "shell/main_window.h"
+#include "support/main_window_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <memory>
+
+namespace {
+
+using LanguageSwitch = testsupport::MainWindowFixture;
+
+// A menu item's or button's text as it reads: without its "&" and shortcut.
+QString reading(QString text)
+{
+    return text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+TEST_F(LanguageSwitch, QuestionAnswersAndTextMenusSpeakTheInterfaceLanguage)
+{
+    const QStringList english = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+    // Galician and Basque: Qt has none of these; Russian: Qt has them.
+    for (const char *letter : {"G", "E", "R"}) {
+        SCOPED_TRACE(letter);
+        shell::ChooseLanguage(QString::fromLatin1(letter));
+        QMessageBox question(QMessageBox::Question, QString(), QStringLiteral("?"),
+                             QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(reading(question.button(QMessageBox::Yes)->text()),
+                  shell::UiText(QStringLiteral("RespostaSi")));
+        EXPECT_EQ(reading(question.button(QMessageBox::No)->text()),
+                  shell::UiText(QStringLiteral("RespostaNon")));
+        QLineEdit line;
+        QPlainTextEdit box;
+        QStringList shown;
+        for (QMenu *menu : {line.createStandardContextMenu(), box.createStandardContextMenu()}) {
+            const std::unique_ptr<QMenu> owned(menu);
+            for (const QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    shown << reading(action->text());
+        }
+        for (const QString &text : shown)
+            EXPECT_FALSE(english.contains(text)) << text.toStdString();
+        EXPECT_GE(shown.size(), 7);
+    }
+}
+
+TEST_F(LanguageSwitch, ChoosingALanguageTranslatesTheOpenEditorAndTheStatusBar)
+{
+    const shell::TypeDescriptor &test = *shell::FindActivityType(QStringLiteral("TEST"));
+    choose(test.menuItem);
+    formkit::Form *editor = m_window->currentEditor();
+    ASSERT_TRUE(editor);
+    auto &questions = *editor->find<formkit::StringGrid>(QStringLiteral("PanelFrases1"));
+    auto *counts = editor->find<QLabel>(QStringLiteral("LabelCorMInc"));
+    ASSERT_TRUE(counts);
+    const auto inLanguage = [&](const char *letter) {
+        SCOPED_TRACE(letter);
+        const QString right = shell::UiText(QStringLiteral("LabelCorrecta"));
+        QStringList headings;
+        for (int column = 0; column < questions.colCount(); ++column)
+            headings << questions.cell(column, 0);
+        EXPECT_TRUE(headings.contains(right)) << headings.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(headings.contains(shell::UiText(QStringLiteral("LabelPregunta"))));
+        EXPECT_TRUE(counts->text().startsWith(right)) << counts->text().toStdString();
+        EXPECT_EQ(m_window->statusText(0),
+                  QStringLiteral("* ") + shell::UiText(QStringLiteral("SG")));
+    };
+    inLanguage("G");
+    const QString galician = shell::UiText(QStringLiteral("LabelCorrecta"));
+    choose("Russian1");
+    ASSERT_NE(shell::UiText(QStringLiteral("LabelCorrecta")), galician);
+    inLanguage("R");
+    choose("English1");
+    inLanguage("I");
+}
+
+} // namespace
