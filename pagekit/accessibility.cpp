@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "page_frame.h"
 #include "page_text.h"
 #include "web_services.h"
 
@@ -9,18 +10,7 @@ namespace {
 
 QString quotedAddress(const QString &address) { return QLatin1Char('"') + ScriptString(address) + QLatin1Char('"'); }
 
-// The stylesheets of the six web fonts and the dyslexia-friendly one.
-QString fontSheets()
-{
-    QStringList sheets;
-    for (const char *family : {"Lato", "Merriweather", "Montserrat", "Open Sans", "Roboto"})
-        sheets << quotedAddress(WebFontsAddress + QStringLiteral("?family=") +
-                                QString::fromLatin1(family).replace(QLatin1Char(' '), QLatin1Char('+')) +
-                                QStringLiteral("&display=swap"));
-    sheets << quotedAddress(DyslexicFontAddress);
-    sheets << quotedAddress(WebFontsAddress + QStringLiteral("?family=Atkinson+Hyperlegible&display=swap"));
-    return sheets.join(QLatin1Char(','));
-}
+QString webFont(const QString &name) { return QStringLiteral("[woff]_") + name; }
 
 // A key other than Tab acts as a click.
 QString keyClicks(const char *id)
@@ -62,6 +52,30 @@ QString sizeRestored(const AccessibilityOptions &o)
 }
 
 } // namespace
+
+QStringList AccessibilityFonts()
+{
+    return {QStringLiteral("Lato"),         QStringLiteral("Merriweather"), QStringLiteral("Montserrat"),
+            QStringLiteral("Open Sans"),    QStringLiteral("Roboto"),       QStringLiteral("OpenDyslexic"),
+            QStringLiteral("Atkinson Hyperlegible")};
+}
+
+QStringList AccessibilityFontFaces()
+{
+    QStringList lines;
+    for (const QString &name : AccessibilityFonts())
+        lines += FontFaceRule(webFont(name), name);
+    return lines;
+}
+
+void WriteAccessibilityFonts(const QString &cssFolder)
+{
+    QStringList fonts;
+    for (const QString &name : AccessibilityFonts())
+        fonts << webFont(name);
+    CopyWebFonts(cssFolder, fonts);
+    WriteLines(cssFolder + AccessibilityFontSheet, AccessibilityFontFaces());
+}
 
 QStringList AccessibilityButtons(const AccessibilityOptions &o, const QString &startLabel)
 {
@@ -162,11 +176,17 @@ QString AccessibilityFunctions(const AccessibilityOptions &o)
     if (o.family)
         out += FillTemplate(
             QStringLiteral(":/pagekit/acc_family.js"),
-            {{QStringLiteral("SHEETS"), fontSheets()},
+            {{QStringLiteral("SHEETS"), o.fontSheet},
              {QStringLiteral("FAMILY_ROOT"), rooted ? QStringLiteral("d.querySelector(") + root + QLatin1Char(')')
                                                     : QStringLiteral("d.body")},
              // A bar of the page's own keeps its menu where its stylesheet puts it.
              {QStringLiteral("NEAR_TOP"), rooted ? QStringLiteral("false") : QStringLiteral("arriba<250")},
+             {QStringLiteral("FAMILIES"), [] {
+                  QStringList names;
+                  for (const QString &name : AccessibilityFonts())
+                      names << quotedAddress(name);
+                  return names.join(QLatin1Char(','));
+              }()},
              {QStringLiteral("FAMILY_TARGETS"),
               rooted ? o.textRoot + QLatin1Char(',') + o.textRoot + QStringLiteral(" *")
                      : QStringLiteral("body,p,div,span,h1,h2,h3,h4,h5,h6")}});

@@ -24,10 +24,28 @@ struct AccessibilityOptions
     // opens where the page's bar puts it. Empty: the other document's body
     // (documentoAccesible()).
     QString textRoot;
+    // A script expression giving the address of the stylesheet that holds
+    // AccessibilityFontFaces(), which the font menu links into the other
+    // document; empty where the page's own document links it.
+    QString fontSheet;
 
     // The bar's colours are set when one of the first four is on.
     bool barOn() const { return read || size || family || translate; }
 };
+
+// The reading fonts of the font menu (choices f_2 to f_8, in that order),
+// each a font of the web-font store under its own name: a page carries them
+// in its folder, so the menu works offline and asks no outside service.
+QStringList AccessibilityFonts();
+// The stylesheet file, beside its "fonts" folder, that a publication writes
+// with AccessibilityFontFaces().
+inline const QString AccessibilityFontSheet = QStringLiteral("plexonAccFonts.css");
+// The face rules of the reading fonts, each declaring the font's own name,
+// addressed from the stylesheet's folder (fonts/Name/Name.woff).
+QStringList AccessibilityFontFaces();
+// Copies the reading fonts into cssFolder + "fonts/" and writes
+// cssFolder + AccessibilityFontSheet (cssFolder ends in "/").
+void WriteAccessibilityFonts(const QString &cssFolder);
 
 // The bar's cells, in the bar's order; startLabel names the menu's first
 // font choice (the activity's own font), as HTML.

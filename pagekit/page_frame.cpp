@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace pagekit {
@@ -88,6 +89,31 @@ QStringList FontFaceRule(const QString &font, const QString &family, const QStri
     lines << (family == QLatin1String("fontMens")
                   ? QStringLiteral("font-weight: normal; font-style: normal;}")
                   : QStringLiteral("font-weight: normal;font-style: normal;}"));
+    return lines + FontSubsetRules(font, family, QStringLiteral("fonts/"));
+}
+
+QStringList FontSubsetRules(const QString &font, const QString &family, const QString &fontsFolder)
+{
+    const QString name = WebFontName(font);
+    if (name.isEmpty())
+        return {};
+    const QDir folder(webFontStore() + name);
+    const QString prefix = name + QLatin1Char('.');
+    QStringList lines;
+    for (const QString &rangeFile : folder.entryList({prefix + QStringLiteral("*.range")}, QDir::Files, QDir::Name)) {
+        const QString file = rangeFile.chopped(int(sizeof("range") - 1)) + QStringLiteral("woff");
+        QFile ranges(folder.filePath(rangeFile));
+        if (!folder.exists(file) || !ranges.open(QIODevice::ReadOnly))
+            continue;
+        // Only the characters a range names may stand in it: it is written into a stylesheet.
+        const QString range = QString::fromLatin1(ranges.read(4096)).trimmed();
+        static const QRegularExpression valid(QStringLiteral("^U\\+[0-9A-Fa-f?]+(-[0-9A-Fa-f]+)?(, ?U\\+[0-9A-Fa-f?]+(-[0-9A-Fa-f]+)?)*$"));
+        if (!valid.match(range).hasMatch())
+            continue;
+        lines << QStringLiteral("@font-face { font-family: \"%1\"; src: url(\"%2%3/%4\") format(\"woff\"); "
+                                "unicode-range: %5; font-weight: normal;font-style: normal;}")
+                     .arg(family, fontsFolder, name, file, range);
+    }
     return lines;
 }
 

@@ -48,6 +48,12 @@ struct FontFace
 // for each file of the font the store holds; no lines for any other setting
 // or a refused name.
 QStringList FontFaceRule(const QString &font, const QString &family);
+// The faces of a store font's further letters: for each file Name.<subset>.woff
+// beside Name.<subset>.range, which holds the characters it covers as a CSS
+// unicode-range, one rule declaring family for those characters only, its
+// address under fontsFolder. The browser then fetches a subset only for a text
+// that uses its letters (Latin Extended, Cyrillic). FontFaceRule ends with them.
+QStringList FontSubsetRules(const QString &font, const QString &family, const QString &fontsFolder);
 // The rules of the faces in their order.
 QStringList FontFaceRules(const QList<FontFace> &faces);
 // Copies the store folder of each web font among the settings into

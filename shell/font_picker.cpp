@@ -468,7 +468,9 @@ void TselecionaFonteW::fontesWoffChange()
             m_fileEot->setText(file);
             setStruck(m_laEot, false);
         }
-        if (file.right(4) == QLatin1String("woff")) {
+        // A font's further letters (Name.cyrillic.woff) never hide its own file.
+        if (file.right(4) == QLatin1String("woff") &&
+            (m_fileWoff->text() != name + QStringLiteral(".woff") || file == m_fileWoff->text())) {
             m_fileWoff->setText(file);
             setStruck(m_laWoff, false);
         }

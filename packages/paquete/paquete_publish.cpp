@@ -6,6 +6,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/accessibility.h"
 #include "pagekit/evaluation_report.h"
 #include "pagekit/multimedia_publish.h"
 #include "pagekit/publish.h"
@@ -290,6 +291,9 @@ void writeResultsService(const TAPaqueteW &editor, const QString &folder, const 
 void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, const QString &folder)
 {
     copyWebFonts(editor, folder);
+    // The reading fonts, once for all the package's activities.
+    if (FieldChecked(editor, QStringLiteral("b_acctype")))
+        pagekit::WriteAccessibilityFonts(folder);
     copyMediaFiles(editor, folder);
     copyLibraries(folder);
     CopyMenuFiles(editor, folder);

@@ -101,6 +101,8 @@ pagekit::AccessibilityOptions accessibility(const TAPaqueteW &editor)
     o.toggle = FieldChecked(editor, QStringLiteral("b_acc"));
     o.buttonColor = colour("botonCor");
     o.selectionColor = colour("SeleccionCor");
+    // The activity is another document: it finds the package's reading fonts beside the package page.
+    o.fontSheet = QStringLiteral("new URL(\"") + pagekit::AccessibilityFontSheet + QStringLiteral("\",location.href).href");
     return o;
 }
 

@@ -71,7 +71,7 @@ QStringList PackageFontFace(const QString &face, const QString &font, const QStr
         sources << QStringLiteral("url(\"%1.svg#fontActi+\") format(\"svg\")").arg(address);
     lines << QStringLiteral("src: ") + sources.join(QStringLiteral(", ")) + QLatin1Char(';');
     lines << QStringLiteral("}");
-    return lines;
+    return lines + pagekit::FontSubsetRules(font, face, prefix);
 }
 
 QStringList WritePackageCss(const TAPaqueteW &editor)

@@ -3,14 +3,13 @@ function cargaFuentes(){
 var d=documentoAccesible();
 if(d){
 fonteActividade=d.defaultView.getComputedStyle({{FAMILY_ROOT}}).fontFamily;
-var follas=[{{SHEETS}}],importa="";
-$.each(follas,function(i,folla){
+// One link to each sheet of reading fonts: an @import of the same sheet would declare every
+// face twice.
+$.each([{{SHEETS}}],function(i,folla){
 var l=d.createElement("link");l.rel="stylesheet";l.href=folla;d.head.appendChild(l);
-importa+="@import url(\""+folla+"\");\n";
 });
-var s=d.createElement("style");s.textContent=importa;d.head.appendChild(s);
 }
-var familias=["","Lato","Merriweather","Montserrat","Open Sans","Roboto","OpenDyslexic","Atkinson Hyperlegible"];
+var familias=["",{{FAMILIES}}];
 var aplica=function(num){if(num==1){cambiaFuente(fonteActividade);}else if(familias[num-1]){cambiaFuente(familias[num-1]);}};
 var pecha=function(){$("#fontacc ul").css("margin-left","-999em");};
 $.each(familias,function(i){$("#f_"+(i+1)).off(".fonte").on("click.fonte",function(){aplica(i+1);});});

@@ -12,7 +12,6 @@
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
-#include "pagekit/web_services.h"
 #include "project/reserved_chars.h"
 #include "shell/control_table.h"
 #include "shell/media.h"
@@ -325,14 +324,9 @@ QStringList PageHtmlLines(const formkit::Form &editor, const BookMedia &media, c
                          QStringLiteral("<!--PlexonTexIma-->"), pagekit::HtmlLangLine(),
                          QStringLiteral("<head><meta charset=\"utf-8\"><title>") + XmlText(fieldText(editor, "EditTitulo")) +
                              QStringLiteral("</title>")};
-    if (aid(2)) {
-        for (const char *family : {"Lato", "Merriweather", "Montserrat", "Open+Sans", "Roboto"})
-            lines << QStringLiteral("<link href=\"") + pagekit::WebFontsAddress + QStringLiteral("?family=") +
-                         QLatin1String(family) + QStringLiteral("&amp;display=swap\" rel=\"stylesheet\" type=\"text/css\">");
-        lines << QStringLiteral("<link href=\"") + pagekit::DyslexicFontAddress + QStringLiteral("\" rel=\"stylesheet\">");
-        lines << QStringLiteral("<link href=\"") + pagekit::WebFontsAddress +
-                     QStringLiteral("?family=Atkinson+Hyperlegible&amp;display=swap\" rel=\"stylesheet\">");
-    }
+    if (aid(2))
+        lines << QStringLiteral("<link href=\"") + stem + QStringLiteral("_resources/css/") +
+                     pagekit::AccessibilityFontSheet + QStringLiteral("\" rel=\"stylesheet\" type=\"text/css\">");
     lines << QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"") + stem +
                  QStringLiteral("_resources/css/plexonTexIma.css\">");
     for (const QString &script : {QStringLiteral("plexonFiles/js/jquery.js"), QStringLiteral("plexonFiles/js/jquery-ui.min.js"),

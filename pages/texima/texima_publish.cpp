@@ -4,6 +4,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/accessibility.h"
 #include "pagekit/multimedia_publish.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
@@ -118,6 +119,13 @@ void WriteBook(const formkit::Form &editor, const QString &folder, const QString
         if (!folders.cell(2, row).isEmpty())
             copyFolderOf(folders.cell(2, row), media + QStringLiteral("folders"));
 
+    // The reading fonts of the pages with the font menu, once for the book.
+    const auto &aids = book.grid("DBAccesibilidade");
+    bool readingFonts = false;
+    for (int page : book.pagesWithText())
+        readingFonts = readingFonts || aids.cell(2, page) == QLatin1String("1");
+    if (readingFonts)
+        pagekit::WriteAccessibilityFonts(resources + QStringLiteral("css/"));
     for (int page : book.pagesWithText()) {
         pagekit::WriteLines(folder + stem + QString::number(page) + QStringLiteral(".htm"),
                             PageHtmlLines(editor, names, stem, page));

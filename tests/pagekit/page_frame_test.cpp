@@ -146,6 +146,48 @@ TEST_F(PageFrameFontTest, AWebFontRuleListsTheFilesTheStoreHolds)
     }
 }
 
+// A store font's Cyrillic and Latin Extended letters come as faces of their own
+// after the main rule, each for the characters its range file names; a
+// subset without its font file, or a range that is not a range, gives none.
+TEST_F(PageFrameFontTest, AFontsFurtherLettersAreFacesOfTheirOwnRange)
+{
+    const struct
+    {
+        const char *file, *bytes;
+    } files[] = {
+        {"Open Sans/Open Sans.woff", "w"},
+        {"Open Sans/Open Sans.cyrillic.woff", "c"},
+        {"Open Sans/Open Sans.cyrillic.range", "U+0400-045F,U+0490-0491,U+2116\n"},
+        {"Open Sans/Open Sans.latin-ext.woff", "l"},
+        {"Open Sans/Open Sans.latin-ext.range", "U+0100-02BA, U+1E00-1E9F"},
+        // No font file for these letters.
+        {"Open Sans/Open Sans.greek.range", "U+0370-03FF"},
+        // A range that would end the rule and style the page.
+        {"Open Sans/Open Sans.vietnamese.woff", "v"},
+        {"Open Sans/Open Sans.vietnamese.range", "U+0102;} body{display:none"},
+    };
+    for (const auto &f : files)
+        ASSERT_TRUE(testsupport::writeFile(store(QString::fromUtf8(f.file)), f.bytes));
+    const QStringList rule = FontFaceRule(QStringLiteral("[woff]_Open Sans"), QStringLiteral("fontTit"));
+    EXPECT_EQ(rule, (QStringList{
+                        "@font-face { font-family: \"fontTit\";",
+                        "src: url(\"fonts/Open Sans/Open Sans.woff\") format(\"woff\");",
+                        "font-weight: normal;font-style: normal;}",
+                        "@font-face { font-family: \"fontTit\"; src: url(\"fonts/Open Sans/Open Sans.cyrillic.woff\") "
+                        "format(\"woff\"); unicode-range: U+0400-045F,U+0490-0491,U+2116; "
+                        "font-weight: normal;font-style: normal;}",
+                        "@font-face { font-family: \"fontTit\"; src: url(\"fonts/Open Sans/Open Sans.latin-ext.woff\") "
+                        "format(\"woff\"); unicode-range: U+0100-02BA, U+1E00-1E9F; "
+                        "font-weight: normal;font-style: normal;}",
+                    }));
+    // A page whose fonts lie elsewhere names them from there.
+    EXPECT_TRUE(FontSubsetRules(QStringLiteral("[woff]_Open Sans"), QStringLiteral("Open Sans"), QStringLiteral("../fonts/"))
+                    .value(0)
+                    .startsWith(QStringLiteral("@font-face { font-family: \"Open Sans\"; "
+                                               "src: url(\"../fonts/Open Sans/Open Sans.cyrillic.woff\")")));
+    EXPECT_EQ(FontSubsetRules(QStringLiteral("Arial"), QStringLiteral("fontTit"), QStringLiteral("fonts/")), QStringList());
+}
+
 TEST_F(PageFrameFontTest, AFontNameThatWouldLeaveTheStoreIsRefused)
 {
     // A font folder beside the store, which a name with ".." would reach.

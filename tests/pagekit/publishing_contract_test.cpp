@@ -18,11 +18,13 @@
 #include "support/samples.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -227,6 +229,53 @@ TEST_P(PublishingContract, TheTitleReadsInTheBrowserAsTyped)
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
     EXPECT_EQ(testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()),
               QStringList{HostileTitle});
+}
+
+// The outside addresses the author typed into the editor: its edits, text boxes
+// and tables.
+QStringList authorAddresses(const formkit::Form &editor)
+{
+    static const QRegularExpression address(QStringLiteral("(?:https?:)?//[^\\s\"'<>]+"));
+    QStringList texts;
+    for (const QLineEdit *edit : editor.findChildren<QLineEdit *>())
+        texts << edit->text();
+    for (const QPlainTextEdit *edit : editor.findChildren<QPlainTextEdit *>())
+        texts << edit->toPlainText();
+    for (const formkit::StringGrid *grid : editor.findChildren<formkit::StringGrid *>())
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->colCount(); ++column)
+                texts << grid->cell(column, row);
+    QStringList found;
+    for (const QString &text : texts)
+        for (const auto &match : address.globalMatch(text))
+            found << match.captured(0);
+    return found;
+}
+
+// Opened from the disk, the published page asks for nothing outside its own
+// folder (its libraries, fonts and pictures travel with it), unless the author
+// named that address.
+TEST_P(PublishingContract, ThePageAsksNothingOutsideItsFolder)
+{
+    if (!testsupport::HasNode())
+        GTEST_SKIP() << "node is not installed";
+    formkit::Form &editor = sampleActivity(QStringLiteral("Ola"));
+    const QString page = publishFolder(editor, QStringLiteral("local"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    ASSERT_TRUE(QFileInfo(page).isFile());
+    const testsupport::NodeRun run =
+        testsupport::RunNode({testsupport::sourceFolder() + QStringLiteral("tests/web/outside_requests.mjs"), page});
+    if (run.exitCode == 77)
+        GTEST_SKIP() << "Chromium is not installed";
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    const QStringList named = authorAddresses(editor);
+    QStringList unasked;
+    for (const QString &url : testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()))
+        if (std::none_of(named.begin(), named.end(), [&url](const QString &a) {
+                return url.contains(a.mid(a.indexOf(QStringLiteral("//"))));
+            }))
+            unasked << url;
+    EXPECT_EQ(unasked, QStringList());
 }
 
 TEST_P(PublishingContract, AnEmptyActivityIsRefusedWithTheWarningFrame)

@@ -48,6 +48,12 @@ protected:
         UiKeys = QStringList{"Reemplazar", "MBorraT", "EscribaDatos", "MErroCopia"};
         UiTexts = QStringList{"Replace?", "Delete", "Name?", "Cannot copy"};
         store = WebFontStore();
+        // The starter fonts of the installation stay only where a test looks at them.
+        if (!keepsStarterFonts()) {
+            for (const QString &font : QDir(store).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                ASSERT_TRUE(QDir(store + "/" + font).removeRecursively()) << font.toStdString();
+            }
+        }
         src = m_sources.path() + "/";
         ChosenFont = "stale";
         ProjectSaved = 1;
@@ -59,6 +65,8 @@ protected:
         UiKeys = m_savedKeys;
         UiTexts = m_savedTexts;
     }
+
+    virtual bool keepsStarterFonts() const { return false; }
 
     void install(const QString &name, const QStringList &files)
     {
@@ -113,13 +121,45 @@ protected:
 
 } // namespace
 
-TEST_F(FontPickerTest, TheInstalledStoreExistsAndIsEmpty)
+TEST_F(FontPickerTest, TheStoreIsTheInstallationsWoffFolder)
 {
     EXPECT_TRUE(QFileInfo(store).isDir());
     EXPECT_EQ(store, ProgramFolder + "Arquivos/woff");
     TselecionaFonteW picker;
     picker.LoadWebFontList();
     EXPECT_TRUE(listed(picker).isEmpty());
+}
+
+class StarterFontsTest : public FontPickerTest
+{
+protected:
+    bool keepsStarterFonts() const override { return true; }
+};
+
+// The installation ships open fonts, each with its licence; the picker shows
+// the font's own file, not the files of its further letters beside it.
+TEST_F(StarterFontsTest, ThePickerListsTheStarterStore)
+{
+    TselecionaFonteW picker;
+    picker.LoadWebFontList();
+    const QStringList starter = {"Atkinson Hyperlegible", "Lato", "Lobster", "Merriweather",
+                                 "Montserrat", "Open Sans", "OpenDyslexic", "Roboto"};
+    ASSERT_EQ(sorted(listed(picker)), starter);
+    auto *list = part<QComboBox>(picker, "fontesWoff");
+    for (const QString &name : starter) {
+        list->setCurrentIndex(list->findText(name));
+        picker.fontesWoffChange();
+        EXPECT_EQ(selected(picker), "[woff]_" + name);
+        EXPECT_EQ(edit(picker, "fileWoff")->text(), name + ".woff");
+        EXPECT_EQ(edit(picker, "fileLicense")->text(), "LICENSE.txt");
+        EXPECT_FALSE(struck(picker, "laWoff")) << name.toStdString();
+        EXPECT_TRUE(struck(picker, "laEot")) << name.toStdString();
+        EXPECT_TRUE(readFile(store + "/" + name + "/LICENSE.txt").contains("Open Font License")) << name.toStdString();
+    }
+    // Galician, Romanian and Russian letters where the font has them.
+    for (const char *file : {"Roboto/Roboto.latin-ext.woff", "Roboto/Roboto.cyrillic.woff",
+                             "Atkinson Hyperlegible/Atkinson Hyperlegible.latin-ext.woff"})
+        EXPECT_TRUE(QFileInfo::exists(store + "/" + file)) << file;
 }
 
 TEST_F(FontPickerTest, WebSafeValuesAreSelectedExactly)

@@ -465,16 +465,12 @@ google.translate.TranslateElement.InlineLayout = { SIMPLE: 'simple' };
 googleTranslateElementInit();
 `;
 
-// The outside services a page's reading aids load (pagekit/web_services.h) answered by
-// stand-ins: the hosted font sheets empty, the translation widget as above. Every address they
-// were asked for is noted in page.outside, so a test shows that a page without those aids asks
+// The outside service a page's reading aids load (pagekit/web_services.h), the translation
+// widget, answered by the stand-in above; the fonts come from the page's own folder. Every address
+// it was asked for is noted in page.outside, so a test shows that a page without that aid asks
 // for nothing.
 export async function routeOutsideServices(page) {
     page.outside = [];
-    await page.route(/^https:\/\/fonts\.(googleapis|cdnfonts)\.com\//, (route) => {
-        page.outside.push(route.request().url());
-        return route.fulfill({ contentType: 'text/css', body: '' });
-    });
     await page.route(/^https:\/\/translate\.google\.com\/translate_a\/element\.js/, (route) => {
         page.outside.push(route.request().url());
         return route.fulfill({ contentType: 'text/javascript', body: translateWidget });

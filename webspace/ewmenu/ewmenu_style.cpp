@@ -5,6 +5,7 @@
 #include "ewmenu_generate.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_frame.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
 #include "shell/globals.h"
@@ -91,6 +92,7 @@ void appendWebFont(const QString &field, const QString &family, QStringList &lin
     if (sources.startsWith(QLatin1Char(',')))
         sources = sources.mid(1).trimmed();
     lines << QStringLiteral("src: ") + sources << QStringLiteral("font-weight: normal;font-style: normal;}");
+    lines += pagekit::FontSubsetRules(field, family, QStringLiteral("fonts/"));
 }
 
 QString weight(const Settings &s, const char *bold, const char *italic)

@@ -1,8 +1,8 @@
 // The accessibility bar of the package "acceso" acting on the activity shown inside it (the
 // hangman): reading
 // aloud through a stand-in speech synthesis, the text size buttons, the reading-friendly fonts
-// by keyboard, the translation widget and the button that hides the others. The font and
-// widget addresses are routed to stand-ins that record what the activity's document loads.
+// by keyboard, the translation widget and the button that hides the others. The widget's
+// address is routed to a stand-in that records what the activity's document loads.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, freezeClock, fakeSpeech, routeOutsideServices } from '../harness.mjs';
@@ -85,13 +85,11 @@ test('size buttons change the activity text and restore it; a font chosen by key
     await page.click('#restablecerFuente');
     assert.equal((await sizes())[0], paragraph);
 
-    // The activity's document links the seven font sheets; the bar lies near the top, so the
-    // menu opens as one row with the short label.
+    // The activity's document links the package's one sheet of reading fonts, beside the package
+    // page; the bar lies near the top, so the menu opens as one row with the short label.
     const sheets = await frame.evaluate(() => [...document.querySelectorAll('link[rel=stylesheet]')]
-        .map((l) => l.href).filter((h) => /fonts\./.test(h)));
-    assert.equal(sheets.length, 7);
-    assert.ok(sheets.includes('https://fonts.cdnfonts.com/css/opendyslexic'));
-    assert.ok(sheets.includes('https://fonts.googleapis.com/css2?family=Open+Sans&display=swap'));
+        .map((l) => l.href).filter((h) => /plexonAccFonts/.test(h)));
+    assert.deepEqual(sheets, [await page.evaluate(() => new URL('plexonAccFonts.css', location.href).href)]);
     assert.equal(await page.textContent('#f_8'), 'Atkinson');
 
     // Any key on the font button opens the menu on its first choice; down to the seventh,
@@ -145,6 +143,6 @@ test('the translation button shows and hides the widget built in the activity', 
     const next = await activityFrame(page, 2);
     await next.waitForFunction(() => window.translateWidgets && window.translateWidgets.length > 0);
     assert.equal(await next.evaluate(() =>
-        document.querySelectorAll('link[href="https://fonts.cdnfonts.com/css/opendyslexic"]').length), 1);
+        [...document.querySelectorAll('link[rel=stylesheet]')].filter((l) => /plexonAccFonts\.css$/.test(l.href)).length), 1);
     assertNoPageErrors(page);
 });

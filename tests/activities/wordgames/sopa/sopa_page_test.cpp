@@ -164,6 +164,35 @@ TEST_F(SopaPageTest, FolderPageHoldsItsFilesAndMatchesTheGoldenCopies)
               QFileInfo(out("sopa/sopa.htm")));
 }
 
+// A font of the installation's starter store chosen for the activity travels
+// with the page: its files, licence and further letters, declared by the
+// page's face rule.
+TEST_F(SopaPageTest, AStarterStoreFontGoesWithThePage)
+{
+    setWords({{QStringLiteral("GATO")}});
+    setText("FonteActividade", QStringLiteral("[woff]_Lobster"));
+    ASSERT_TRUE(generate("publica")) << m_errors.join("; ").toStdString();
+    const QString store = m_program.path() + QStringLiteral("Arquivos/woff/Lobster/");
+    const QString fonts = out("sopa/sopa_resources/css/fonts/Lobster/");
+    const QStringList files = {"Lobster.woff", "Lobster.latin-ext.woff", "Lobster.latin-ext.range",
+                               "Lobster.cyrillic.woff", "Lobster.cyrillic.range", "LICENSE.txt"};
+    EXPECT_EQ(QDir(fonts).entryList(QDir::Files, QDir::Name), QDir(store).entryList(QDir::Files, QDir::Name));
+    for (const QString &file : files) {
+        ASSERT_TRUE(QFileInfo::exists(store + file)) << file.toStdString();
+        EXPECT_EQ(testsupport::readFile(fonts + file), testsupport::readFile(store + file)) << file.toStdString();
+    }
+    const QString css = readAll(out("sopa/sopa_resources/css/plexonSopa.css"));
+    EXPECT_TRUE(css.contains(QStringLiteral("@font-face { font-family: \"fontActi\";\n"
+                                            "src: url(\"fonts/Lobster/Lobster.woff\") format(\"woff\");\n"
+                                            "font-weight: normal;font-style: normal;}\n")))
+        << css.toStdString();
+    for (const char *subset : {"latin-ext", "cyrillic"})
+        EXPECT_TRUE(css.contains(QStringLiteral("@font-face { font-family: \"fontActi\"; src: url(\"fonts/Lobster/Lobster.%1.woff\") "
+                                                "format(\"woff\"); unicode-range: U+")
+                                     .arg(QLatin1String(subset))))
+            << subset;
+}
+
 TEST_F(SopaPageTest, MoodlePackageWithEveryOptionMatchesTheGoldenCopies)
 {
     fillEverything();
