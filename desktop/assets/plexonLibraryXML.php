@@ -256,6 +256,8 @@ function lib_only_denies($rules)
     if (!is_string($rules) || $rules === '' || strlen($rules) > 65536 || !mb_check_encoding($rules, 'UTF-8')) return false;
     $allowed = ['/^Require all denied$/i', '/^<FilesMatch "[^"]*">$/i', '/^<\/FilesMatch>$/i', '/^<IfModule [A-Za-z0-9_.]+>$/i',
                 '/^<\/IfModule>$/i', '/^Options( -[A-Za-z]+)+$/i', '/^RemoveHandler( \.[A-Za-z0-9]+)+$/i', '/^php_flag engine off$/i',
+                // Types are taken away only from scripts: a picture left untyped could be sniffed as a page.
+                '/^RemoveType( \.(php[0-9]?|phtml|phar|pht|phps))+$/i', '/^SetHandler none$/i',
                 '/^Header set X-Content-Type-Options "nosniff"$/i', '/^Header set Content-Security-Policy "sandbox"$/i',
                 '/^RewriteEngine On$/i', '/^RewriteCond \S+ \S+( \[[A-Z,]+\])?$/i',
                 '/^RewriteRule \S+ \S+ \[(F|R=40[34])(,L)?\]$/i'];
