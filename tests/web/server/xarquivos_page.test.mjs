@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { assertNoPageErrors, buildDir } from '../harness.mjs';
-import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload } from './xarquivos_site.mjs';
 
 // Clicks what a user would: the element must be the one at its own centre.
@@ -219,4 +219,36 @@ test('each kind of file opens in its viewer; a file of no known kind shows the n
     assert.equal(await page.locator('#visorTXT').textContent(), 'Liña <b>');
     assert.equal((await client.request(`${site}/ViewerJS/index.html`)).status, 200);
     assertNoPageErrors(page);
+});
+
+test('a pupil\'s hostile file name and comment reach another user as text', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    const name = `${hostileTitle}.txt`;
+    await upload(ana, [[name, hostileTitle]], { fType: '0' });
+    // The multipart form writes a quote as %22: the name as stored.
+    const stored = fs.readdirSync(work.shared).find((f) => f.endsWith('Grella.txt'));
+    assert.ok(stored && stored.startsWith('<img src=x onerror='), `stored as ${stored}`);
+    await ask(ana, { action: 'addXml', fName: '', fileName: stored, coment: hostileTitle, fType: '0' });
+
+    // Berto opens it from the shared tab: the tree, the viewer's bar, the text, the comment and
+    // the delete dialog show what she typed.
+    const berto = await exchangePage(t, php, 'berto', 'b3rto');
+    const link = '#carpeta_compartida li.file > a[rel$="Grella.txt"]';
+    await berto.waitForSelector(link);
+    assert.equal(await berto.locator(link).textContent(), stored);
+    await clickAtItsPlace(berto, link);
+    await berto.waitForSelector('#visorTXT');
+    assert.equal(await berto.locator('#eFileName').textContent(), stored);
+    assert.equal(await berto.locator('#visorTXT').textContent(), hostileTitle);
+    await clickAtItsPlace(berto, '#bInfoFile');
+    await berto.waitForSelector('#infoFile p');
+    assert.equal(await berto.locator('#infoFile p').textContent(), hostileTitle);
+    await clickAtItsPlace(berto, '#bDeleteFile');
+    await berto.waitForSelector('#modal-content.active');
+    assert.ok((await berto.locator('#modal-content').textContent()).includes(stored));
+    await assertInert(berto, 'file exchange');
+    assertNoPageErrors(berto);
 });
