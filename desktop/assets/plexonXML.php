@@ -30,8 +30,11 @@ function desk_user_folder($login, $type, $xestor)
 {
     global $xestorwork;
     if ($xestor === '' || $xestorwork === '' || !desk_valid_login($login)) return '';
-    $kind = ($type === 'profe' || $type === 'admin') ? '_Profesorado' : '_Alumnado';
-    return desk_root() . '/' . $xestor . '/plexonWorkFiles/' . $xestorwork . '/' . $xestorwork . $kind . '/' . $login;
+    // The file manager names the folder (with its key): its own functions say which it is.
+    $files = desk_root() . '/' . $xestor . '/php/plexonDesktopFiles.php';
+    if (!is_file($files)) return '';
+    require_once $files;
+    return xa_personal_folder($login, $type === 'profe' || $type === 'admin');
 }
 
 function desk_password_good($password)
@@ -156,7 +159,9 @@ case 'getUs':
             if (@file_put_contents($folder . '/index.php', '<?php// Created by Plexon ' . '{{MAKER}}' . '//XARQUIVOS-dummy php?>', FILE_APPEND) === false) exit;
         }
     }
-    plx_json(['un' => $login, 'u_type' => $myType]);
+    // The own folder's name is told to its owner only: the pages build its address from it.
+    $own = desk_user_folder($login, $myType, $xestorname);
+    plx_json(['un' => $login, 'u_type' => $myType, 'own' => $own === '' ? '' : basename($own)]);
     break;
 
 case 'saveFileText':

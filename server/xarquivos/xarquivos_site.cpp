@@ -149,7 +149,10 @@ QStringList SettingsLines(const formkit::Form &form, const QString &work)
     define("sharedFold", base + work + QStringLiteral("_Shared/"));
     define("profeFold", base + work + QStringLiteral("_Profesorado/"));
     define("aluFold", base + work + QStringLiteral("_Alumnado/"));
-    define("xmlFile", base + work + QStringLiteral(".xml"));
+    // The index's name and the key of the personal folders' names are random per publication:
+    // nobody who knows the shared folder's address builds another user's (or the index's).
+    define("xmlFile", base + work + QLatin1Char('_') + RandomToken() + QStringLiteral(".xml"));
+    define("folderKey", RandomToken(32));
     lines.append(QStringLiteral("?>"));
     return lines;
 }

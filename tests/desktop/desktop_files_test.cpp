@@ -78,11 +78,14 @@ TEST_F(DesktopFilesTest, TheFileExchangePageHoldsTheLinesTheDesktopReads)
     const QStringList cfg = linesOf(page + QStringLiteral("/php/cfg.php"));
     for (const QString &kind : {QStringLiteral("sharedFold\", \"plexonWorkFiles/%1/%1_Shared/"),
                                 QStringLiteral("profeFold\", \"plexonWorkFiles/%1/%1_Profesorado/"),
-                                QStringLiteral("aluFold\", \"plexonWorkFiles/%1/%1_Alumnado/"),
-                                QStringLiteral("xmlFile\", \"plexonWorkFiles/%1/%1.xml")})
+                                QStringLiteral("aluFold\", \"plexonWorkFiles/%1/%1_Alumnado/")})
         EXPECT_TRUE(
             cfg.contains(QStringLiteral("define (\"") + kind.arg(w) + QStringLiteral("\");")))
             << kind.toStdString();
+    // The index lies in the work folder under a name of its own.
+    EXPECT_TRUE(anyLine(cfg,
+                        QStringLiteral("^define \\(\"xmlFile\", \"plexonWorkFiles/%1/%1_[0-9a-f]{32}\\.xml\"\\);$")
+                            .arg(QRegularExpression::escape(w))));
     for (const char *name : {"sizeMax", "sizeMaxUser", "sizeMaxProf"})
         EXPECT_TRUE(anyLine(
             cfg,

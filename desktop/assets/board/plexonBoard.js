@@ -9,6 +9,8 @@ var plxBoard = {
     newFolder: {{Carpeta}}, deleteFolder: {{Borrar}}, deleteQuestion: {{MBorraT}}, insert: {{Abrir1}}, background: {{Fondo}}
 };
 var actualFile = "";
+// The name of the user's own folder, as the server tells its owner (it cannot be built from the login).
+var boardOwn = "";
 // The file manager's media may stand on a board.
 if (typeof boardMediaFolders !== "undefined")
     boardMediaFolders.push("../" + plxBoard.files + "/plexonWorkFiles/" + plxBoard.work + "/");
@@ -19,14 +21,15 @@ function boardHtml(text) {
 function boardUser() {
     var user = { un: "", type: "" };
     $.ajax({ url: "../php/plexonXML.php", type: "POST", dataType: "json", async: false, data: { action: "getUs" },
-             success: function (d) { if (d) user = { un: String(d.un || ""), type: d.u_type == "profe" || d.u_type == "admin" ? "admin" : String(d.u_type || "") }; } });
+             success: function (d) { if (d) { user = { un: String(d.un || ""), type: d.u_type == "profe" || d.u_type == "admin" ? "admin" : String(d.u_type || "") };
+                                              boardOwn = String(d.own || ""); } } });
     return user;
 }
 // The folders as addresses from this page and as roots of the file manager's tree script.
 function boardFolders(user) {
     var url = "../" + plxBoard.files + "/plexonWorkFiles/" + plxBoard.work + "/" + plxBoard.work;
     var root = "../plexonWorkFiles/" + plxBoard.work + "/" + plxBoard.work;
-    var own = (user.type == "admin" ? "_Profesorado/" : "_Alumnado/") + user.un + "/";
+    var own = (user.type == "admin" ? "_Profesorado/" : "_Alumnado/") + boardOwn + "/";
     return { compartida: { url: url + "_Shared/", root: root + "_Shared/" }, personal: { url: url + own, root: root + own },
              alumnado: { url: url + "_Alumnado/", root: root + "_Alumnado/" } };
 }

@@ -1,15 +1,16 @@
 // The text editor's files: saved as ".text" in the user's own folder of the file manager, and
 // opened from there.
-var plxTextUser = { un: '', type: '' };
+var plxTextUser = { un: '', type: '', own: '' };
 function textUser() {
     $.ajax({ url: 'php/plexonXML.php', type: 'POST', dataType: 'json', async: false, data: { action: 'getUs' },
-             success: function (d) { if (d) plxTextUser = { un: String(d.un || ''), type: String(d.u_type || '') }; } });
+             success: function (d) { if (d) plxTextUser = { un: String(d.un || ''), type: String(d.u_type || ''), own: String(d.own || '') }; } });
     return plxTextUser.un;
 }
-// The user's own folder seen from the tree script, from the server script and from this page.
-function textPlaces(un) {
+// The user's own folder seen from the tree script, from the server script and from this page; its
+// name is the one the server tells its owner.
+function textPlaces() {
     var kind = plxTextUser.type === 'profe' || plxTextUser.type === 'admin' ? '_Profesorado/' : '_Alumnado/';
-    var folder = 'plexonWorkFiles/' + plxSet.work + '/' + plxSet.work + kind + un + '/';
+    var folder = 'plexonWorkFiles/' + plxSet.work + '/' + plxSet.work + kind + plxTextUser.own + '/';
     return { tree: '../' + folder, server: '../' + plxSet.files + '/' + folder, page: plxSet.files + '/' + folder };
 }
 function editorArea() {
@@ -34,7 +35,7 @@ function paddings() {
     $('.jsPanel-content').css('padding', '4px');
 }
 function textTree(panel, fileCallback) {
-    $(panel).find('#folders').fileTree({ root: textPlaces(plxTextUser.un).tree, script: plxSet.files + '/php/jqueryFileTree.php',
+    $(panel).find('#folders').fileTree({ root: textPlaces().tree, script: plxSet.files + '/php/jqueryFileTree.php',
         expandSpeed: 750, collapseSpeed: 750, multiFolder: false }, fileCallback, openDir);
 }
 function textDialogBody(withName) {
@@ -58,7 +59,7 @@ function textFooter(ok, okSymbol) {
         '<button id="b_s" class="basic_but butRi b_ok">' + deskSymbol(okSymbol) + ' ' + plxHtml(ok) + '</button>';
 }
 function writeText(path, shown, then) {
-    ask('saveFileText', { fn: textPlaces(plxTextUser.un).server + path, ct: editorArea().html() || '' }, function (d) {
+    ask('saveFileText', { fn: textPlaces().server + path, ct: editorArea().html() || '' }, function (d) {
         if (!done(d)) return;
         if (shown) $('#fileText').text(path);
         if (then) then();
@@ -88,7 +89,7 @@ function saveTextFile(mode) {
                 field.val(normalize(field.val()));
                 if ($.trim(field.val()) === '') { showalert(plxSet.txtUp8); return; }
                 var path = $.trim($(panel).find('#folderNameUser').text().substring(1)) + $.trim(field.val()) + '.text';
-                if (!UrlExists(textPlaces(un).page + path)) {
+                if (!UrlExists(textPlaces().page + path)) {
                     writeText(path, true, function () { panel.close(); });
                     return;
                 }
@@ -121,7 +122,7 @@ function openTextFile() {
             open.on(jsPanel.pointerup.join(' '), function () {
                 var path = $(panel).find('#folderNameUser').text();
                 if (open.prop('disabled') || path.substring(path.lastIndexOf('.')) !== '.text') return;
-                $.ajax({ url: textPlaces(un).page + path, type: 'GET', dataType: 'text', cache: false,
+                $.ajax({ url: textPlaces().page + path, type: 'GET', dataType: 'text', cache: false,
                          success: function (text) { editorArea().html(cleanDocument(text)); $('#fileText').text(path); } });
                 panel.close();
             });
@@ -130,7 +131,7 @@ function openTextFile() {
 }
 // The tree's callbacks: a file chosen to open, a file clicked while saving, a folder chosen.
 function openNewFile(path, un) {
-    var below = path.substring(textPlaces(un).tree.length);
+    var below = path.substring(textPlaces().tree.length);
     $('#folderNameUser').text(below);
     $('#b_s').prop('disabled', below.indexOf('.text') < 0);
 }
@@ -178,7 +179,7 @@ function deleFolder(un) {
         } });
 }
 function refreshFolders(un) {
-    $('#folders').empty().fileTree({ root: textPlaces(un).tree, script: plxSet.files + '/php/jqueryFileTree.php',
+    $('#folders').empty().fileTree({ root: textPlaces().tree, script: plxSet.files + '/php/jqueryFileTree.php',
         expandSpeed: 750, collapseSpeed: 750, multiFolder: false }, openFile, openDir);
     $('#folderNameUser').text('');
     $('#bDelFolderPersonal').hide();

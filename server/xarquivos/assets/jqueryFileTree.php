@@ -18,10 +18,15 @@ $entries = array_values(array_diff(scandir($real) ?: [], ['.', '..']));
 if (!$entries) exit;
 natcasesort($entries);
 $html = function ($text) { return htmlentities($text, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8'); };
+// The pupils' folders are shown to a teacher by their logins.
+$pupils = realpath(xa_site() . aluFold);
+$byLogin = $pupils !== false && $real === $pupils . '/';
 $out = '<ul class="jqueryFileTree" style="display: none;">';
 foreach ($entries as $entry)
-    if (is_dir($real . $entry) && !is_link($real . $entry))
-        $out .= '<li class="directory collapsed"><a href="#" rel="' . $html($dir . $entry . '/') . '">' . $html($entry) . '</a></li>';
+    if (is_dir($real . $entry) && !is_link($real . $entry)) {
+        $shown = $byLogin && xa_personal_login($entry) !== '' ? xa_personal_login($entry) : $entry;
+        $out .= '<li class="directory collapsed"><a href="#" rel="' . $html($dir . $entry . '/') . '">' . $html($shown) . '</a></li>';
+    }
 foreach ($entries as $entry) {
     $dot = strpos($entry, '.');
     if (!is_file($real . $entry) || ($dot === false ? $entry : substr($entry, 0, $dot)) === 'index'

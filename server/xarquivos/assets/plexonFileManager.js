@@ -158,9 +158,12 @@ function openDir(dir) {
         $('#bDelFolderPersonal').toggle(dir.length > 1);
     }
     if ($('#tab3').length && $('#tab3').is(':visible')) {
-        $('#folderNameAlu').text(dir);
+        // A pupil's folder name ends in a token after the login: the label shows the login, the
+        // actions take the folder itself.
+        var shown = dir.replace(/^\/([^\/]+)_[0-9a-f]{32}\//, '/$1/');
+        $('#folderNameAlu').text(shown).data('dir', dir);
         if (dir.length > 1) {
-            var pupil = allUser[dir.substring(1, dir.length - 1)];
+            var pupil = allUser[shown.substring(1, shown.length - 1)];
             if (pupil !== undefined) $('#name_alu').text(pupil);
             $('#bUpLoadAlumnado, #bNewFolderAlumnado, #bDelFolderAlumnado').show();
         } else {
@@ -240,6 +243,7 @@ function closeDialog() {
 }
 
 function tabLabel(kind) {
+    if (kind === 2) return $('#folderNameAlu').data('dir') || $('#folderNameAlu').text();
     return $(kind === 0 ? '#folderName' : (kind === 1 ? '#folderNameUser' : '#folderNameAlu')).text();
 }
 

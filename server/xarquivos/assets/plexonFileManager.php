@@ -74,13 +74,14 @@ case 'getIdUser':
     $teacher = xa_is_teacher();
     $profile = xa_profile();
     $pupils = xa_pupils();
-    $personal = xa_site() . ($teacher ? profeFold : aluFold) . $user;
-    if (!is_dir($personal) && @mkdir($personal, 0777))
+    $personal = xa_personal_folder($user, $teacher);
+    if ($personal !== '' && !is_dir($personal) && @mkdir($personal, 0777))
         @file_put_contents($personal . '/index.php', '<?php' . "// {{CREDIT}}" . '//XARQUIVOS-dummy php' . '?>');
     $roots = xa_roots();
+    // The personal root is told to its owner alone.
     plx_json(['allUser' => $pupils ? $pupils : [], 'userN' => $user, 'userType' => $profile['type'],
               'userName' => $profile['name'], 'userCur' => $profile['cur'], 'userGru' => $profile['gru'],
-              'roots' => (object) ['0' => '../' . sharedFold, '1' => '../' . ($teacher ? profeFold : aluFold) . $user . '/',
+              'roots' => (object) ['0' => '../' . sharedFold, '1' => $personal === '' ? '' : xa_page_path($personal) . '/',
                           '2' => $teacher ? '../' . aluFold : '']]);
     break;
 

@@ -82,6 +82,30 @@ if (!function_exists('xa_user')) {
 function xa_site() { return dirname(__DIR__) . '/'; }
 function xa_work() { return xa_site() . 'plexonWorkFiles/'; }
 
+// A personal folder is named by its login and a keyed digest of it: files there are served by
+// address, and only their owner (and, for a pupil, the teachers) is ever told the name.
+function xa_personal_name($login)
+{
+    $key = defined('folderKey') ? (string) constant('folderKey') : '';
+    return $key === '' ? '' : $login . '_' . substr(hash_hmac('sha256', $login, $key), 0, 32);
+}
+
+// The login a pupil's folder name carries, for the teachers' tree; '' for any other name.
+function xa_personal_login($name)
+{
+    $cut = strrpos($name, '_');
+    $login = $cut === false ? '' : substr($name, 0, $cut);
+    return $login !== '' && xa_personal_name($login) === $name ? $login : '';
+}
+
+// The user's personal folder (without its final "/"), as a path from the site; '' when it
+// cannot be named.
+function xa_personal_folder($login, $teacher)
+{
+    $name = plx_valid_login($login) ? xa_personal_name($login) : '';
+    return $name === '' ? '' : xa_site() . ($teacher ? profeFold : aluFold) . $name;
+}
+
 // The roots of the folder kinds, as real paths ending in "/"; null for a kind the user may not
 // use (a pupil and kind 2) or a folder that is missing.
 function xa_root($kind)
@@ -89,7 +113,11 @@ function xa_root($kind)
     $user = xa_user();
     if (!plx_valid_login($user)) return null;
     if ($kind === '0') $path = xa_site() . sharedFold;
-    elseif ($kind === '1') $path = xa_site() . (xa_is_teacher() ? profeFold : aluFold) . $user . '/';
+    elseif ($kind === '1') {
+        $path = xa_personal_folder($user, xa_is_teacher());
+        if ($path === '') return null;
+        $path .= '/';
+    }
     elseif ($kind === '2' && xa_is_teacher()) $path = xa_site() . aluFold;
     else return null;
     $real = realpath($path);

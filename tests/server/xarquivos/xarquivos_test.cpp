@@ -240,10 +240,18 @@ TEST_F(XArquivosTest, ThePublishedSiteHoldsItsFilesAndTheLinesOtherProgramsRead)
         {7, QStringLiteral("define (\"sharedFold\", \"") + base + work + QStringLiteral("_Shared/\");")},
         {8, QStringLiteral("define (\"profeFold\", \"") + base + work + QStringLiteral("_Profesorado/\");")},
         {9, QStringLiteral("define (\"aluFold\", \"") + base + work + QStringLiteral("_Alumnado/\");")},
-        {10, QStringLiteral("define (\"xmlFile\", \"") + base + work + QStringLiteral(".xml\");")},
     };
     for (const auto &s : settings)
         EXPECT_EQ(cfg.value(s.line), s.text) << s.line;
+    // The index's name and the personal folders' key cannot be built from what pages are told.
+    const QRegularExpression indexLine(QStringLiteral("^define \\(\"xmlFile\", \"") +
+                                   QRegularExpression::escape(base + work) +
+                                   QStringLiteral("_[0-9a-f]{32}\\.xml\"\\);$"));
+    EXPECT_TRUE(indexLine.match(cfg.value(10)).hasMatch()) << cfg.value(10).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^define \\(\"folderKey\", \"[0-9a-f]{64}\"\\);$"))
+                    .match(cfg.value(11))
+                    .hasMatch())
+        << cfg.value(11).toStdString();
     const QStringList para = readLines(published + QStringLiteral("php/paraUsu.php"));
     EXPECT_EQ(readText(published + QStringLiteral("php/paraUsu.php")).count(QLatin1Char('\n')), 9);
     EXPECT_EQ(para.value(6), QStringLiteral("define(\"profUname\",\"\");"));

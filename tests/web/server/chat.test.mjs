@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors } from '../harness.mjs';
 import { Client, backgroundPicture, serveSites, isLoginForm, oddPictureName, pageToken, skipUnless,
-         openSitePage, submitLogin } from './common.mjs';
+         openSitePage, submitLogin, hostileTitle, assertInert } from './common.mjs';
 
 const skip = skipUnless('chat', 'chatA/index.php',
                         'the chat has not been published (server_chat_pages_test)');
@@ -29,15 +29,14 @@ test("one pupil's line reaches another pupil's page as text, in any language", {
     const { php } = await serveSites();
     const ana = await loggedInPage(t, php, 'Ana', 'an4pass');
     const carla = await loggedInPage(t, php, 'carla', 'c4rla');
-    const text = '<img src=x onerror="window.__x=1">hola ñ & Привет 你好 "ok"';
+    const text = `${hostileTitle} hola ñ & Привет 你好 "ok"`;
     await ana.fill('#a', text);
     await ana.press('#a', 'Enter');
     await carla.waitForFunction((t) => document.querySelector('#mse').textContent.includes(t),
                                 'Привет', { timeout: 5000 });
     const shown = await carla.$$eval('#mse .mensaje', (spans) => spans.map((s) => s.textContent));
     assert.deepEqual(shown, [text]);
-    assert.equal(await carla.$$eval('#mse img', (imgs) => imgs.length), 0);
-    assert.equal(await carla.evaluate(() => window.__x), undefined);
+    await assertInert(carla, 'chat');
     assert.equal(await carla.$eval('#mse .user', (s) => s.textContent), 'Ana');
     assert.equal(await ana.inputValue('#a'), '', 'the text area is emptied after sending');
     // The sender's own page shows it too.

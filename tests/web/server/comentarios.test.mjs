@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client, backgroundPicture, oddPictureName } from './common.mjs';
+import { Client, assertInert, backgroundPicture, hostileTitle, oddPictureName } from './common.mjs';
 import { serveSites, skip, page, openPage, logIn, write, entries } from './comentarios_site.mjs';
 
 test('two pupils write and answer at once; a typed script tag stays text', { skip }, async (t) => {
@@ -16,7 +16,7 @@ test('two pupils write and answer at once; a typed script tag stays text', { ski
     await logIn(ana, 'Ana', 'an4pass');
     await logIn(carla, 'carla', 'c4rla');
     assert.equal(await ana.textContent('#n_user'), 'Ana Díaz');
-    const typed = '<script>window.__x=1</script><img src=x onerror=window.__x=2>Ola';
+    const typed = `<script>window.__x=1</script>${hostileTitle}`;
     await write(ana, '#plusNew', typed);
     await ana.waitForSelector('#parent_5');
     await carla.click('#brecarga');
@@ -44,6 +44,8 @@ test('two pupils write and answer at once; a typed script tag stays text', { ski
     assert.equal(await visitor.textContent('#pull_5'), 'B');
     assertNoPageErrors(visitor);
     assert.equal(await carla.evaluate(() => window.__x), undefined);
+    await assertInert(carla, 'comments');
+    await assertInert(visitor, 'comments of a visitor');
     assertNoPageErrors(ana);
     assertNoPageErrors(carla);
     assert.deepEqual(php.problems(), []);

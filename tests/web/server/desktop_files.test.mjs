@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { Client, openSitePage, submitLogin, clickAtItsPlace } from './common.mjs';
 import { serveSites, skip as deskSkip, loggedIn } from './desktop_site.mjs';
+import { exchangeWork } from './xarquivos_site.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 
@@ -20,18 +21,12 @@ const skip = deskSkip || (!fs.existsSync(path.join(process.env.PLEXON_WEB_PAGES_
 const serve = () => serveSites();
 
 function work(root) {
-    const base = path.join(root, 'desktop', 'ficheiros', 'troca', 'plexonWorkFiles');
-    const name = fs.readdirSync(base).find((f) => /^troca_[0-9a-f]{32}$/.test(f));
-    const folder = path.join(base, name);
+    const exchange = exchangeWork(path.join(root, 'desktop', 'ficheiros', 'troca'));
     return {
-        name, base,
-        shared: path.join(folder, `${name}_Shared`),
-        pupils: path.join(folder, `${name}_Alumnado`),
-        teachers: path.join(folder, `${name}_Profesorado`),
-        index: path.join(folder, `${name}.xml`),
+        ...exchange,
         // What the page and the server name: from the tool's php folder.
-        page: `../plexonWorkFiles/${name}/${name}`,
-        all: () => fs.readdirSync(base, { recursive: true }).map(String),
+        page: exchange.root,
+        all: () => fs.readdirSync(exchange.base, { recursive: true }).map(String),
     };
 }
 
@@ -75,8 +70,8 @@ test('the desktop\'s users in the file manager: names, records, a teacher\'s pup
     const me = await fm(ana, { action: 'getIdUser' });
     assert.deepEqual([me.allUser, me.userN, me.userType, me.userName, me.userCur, me.userGru],
                      [[], 'Ana', 'alu', 'Ana Díaz', '1A', 'G1']);
-    assert.ok(fs.existsSync(path.join(w.pupils, 'Ana', 'index.php')), 'the pupil\'s folder is made with its placeholder');
-    assert.equal(me.roots['1'], `${w.page}_Alumnado/Ana/`);
+    assert.ok(fs.existsSync(path.join(w.pupils, w.own('Ana'), 'index.php')), 'the pupil\'s folder is made with its placeholder');
+    assert.equal(me.roots['1'], `${w.page}_Alumnado/${w.own('Ana')}/`);
 
     // A song stored under its plain name, its record made, the upload logged.
     const answer = JSON.parse(await upload(ana, 'Canción.mp3', { fType: '0' }));
@@ -89,13 +84,13 @@ test('the desktop\'s users in the file manager: names, records, a teacher\'s pup
 
     // A UTF-8 text comes back as it is, also when a piece of a long line ends inside a
     // character; only a text that is no UTF-8 is read as ISO-8859-1.
-    const nota = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/Ana/nota.txt`;
-    fs.writeFileSync(path.join(w.pupils, 'Ana', 'nota.txt'), 'España ñ\n');
+    const nota = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/${w.own('Ana')}/nota.txt`;
+    fs.writeFileSync(path.join(w.pupils, w.own('Ana'), 'nota.txt'), 'España ñ\n');
     assert.equal((await fm(ana, { action: 'getTxt', fName: nota })).txt, '<div align="justify" style="margin:5px;">España ñ\n<br/></div>');
     const long = 'a'.repeat(4094);
     for (const [bytes, text] of [[`${long}ñ fin`, `${long}ñ fin`], [`${long}€ñ`, `${long}€ñ`],
                                  [Buffer.from([0x45, 0x73, 0x70, 0x61, 0xf1, 0x61]), 'España']]) {
-        fs.writeFileSync(path.join(w.pupils, 'Ana', 'nota.txt'), bytes);
+        fs.writeFileSync(path.join(w.pupils, w.own('Ana'), 'nota.txt'), bytes);
         const answer = (await fm(ana, { action: 'getTxt', fName: nota })).txt;
         assert.equal(answer.replace(/^<div align="justify" style="margin:5px;">|<\/div>$|<br\/>/g, ''), text, text.slice(-12));
     }
@@ -106,7 +101,7 @@ test('the desktop\'s users in the file manager: names, records, a teacher\'s pup
     const luis = await fm(await user(php, 'luis', 'lu1s'), { action: 'getIdUser' });
     assert.equal(luis.userType, 'profe');
     assert.ok('Ana' in luis.allUser && 'carla' in luis.allUser && !('berto' in luis.allUser), JSON.stringify(luis.allUser));
-    assert.ok(fs.existsSync(path.join(w.teachers, 'luis', 'index.php')));
+    assert.ok(fs.existsSync(path.join(w.teachers, w.own('luis'), 'index.php')));
     const marta = await fm(await user(php, 'marta', 'm4rta'), { action: 'getIdUser' });
     assert.ok('carla' in marta.allUser && !('Ana' in marta.allUser));
     assert.deepEqual(marta.roots['2'], `${w.page}_Alumnado/`);
@@ -121,9 +116,9 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
     const berto = await user(php, 'berto', 'b3rto');
     await fm(carla, { action: 'getIdUser' });
     await fm(berto, { action: 'getIdUser' });
-    fs.writeFileSync(path.join(w.pupils, 'carla', 'a.txt'), 'a');
-    fs.writeFileSync(path.join(w.pupils, 'berto', 'segredo.txt'), 'secret of berto');
-    const own = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/carla/`;
+    fs.writeFileSync(path.join(w.pupils, w.own('carla'), 'a.txt'), 'a');
+    fs.writeFileSync(path.join(w.pupils, w.own('berto'), 'segredo.txt'), 'secret of berto');
+    const own = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/${w.own('carla')}/`;
     const bad = ['x.php', 'x.phtml', 'x.phar', '.htaccess', '.user.ini', 'x.svg', 'x.html', 'x.php.mp3'];
     for (const name of bad) {
         await upload(carla, name);
@@ -136,11 +131,11 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
     const stored = w.all().filter((f) => /\.(php|phtml|phar|svg|html)$|(^|\/)\.(htaccess|user\.ini)$|\.php\./.test(f)
         && !/(^|\/)index\.php$/.test(f) && !rules.has(f) && f !== '.lock.php');
     assert.deepEqual(stored, []);
-    assert.ok(fs.existsSync(path.join(w.pupils, 'carla', 'a.txt')), 'the file that was to be renamed stays');
+    assert.ok(fs.existsSync(path.join(w.pupils, w.own('carla'), 'a.txt')), 'the file that was to be renamed stays');
 
     // Another pupil's folder, the pupils' kind, the desktop's data and the site's scripts.
     const data = fs.readdirSync(path.join(root, 'desktop', 'ficheiros')).find((f) => f.startsWith('db_'));
-    const bertoFile = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/berto/segredo.txt`;
+    const bertoFile = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/${w.own('berto')}/segredo.txt`;
     for (const fName of [bertoFile, '../php/paraUsu.php', '..%2f..%2fphp%2fparaUsu.php', `../../${data}/aula.db`, '/etc/passwd',
                          `${own}a.txt\0.txt`]) {
         const answer = await fm(carla, { action: 'getTxt', fName });
@@ -149,38 +144,38 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
         const sent = await carla.request(`${tool}/php/plexonFileManager.php?action=download&Arquivo=${encodeURIComponent(fName)}`);
         assert.ok(!/secret|define|SQLite|root:/.test(sent.text), `download ${fName}`);
     }
-    assert.ok(fs.existsSync(path.join(w.pupils, 'berto', 'segredo.txt')), 'another pupil\'s file stays');
-    const picture = path.join(w.pupils, 'berto', 'foto.png');
+    assert.ok(fs.existsSync(path.join(w.pupils, w.own('berto'), 'segredo.txt')), 'another pupil\'s file stays');
+    const picture = path.join(w.pupils, w.own('berto'), 'foto.png');
     execFileSync(phpPath, ['-r', `$i = imagecreatetruecolor(4, 2); imagepng($i, ${JSON.stringify(picture)});`]);
     const before = fs.readFileSync(picture);
-    for (const file of [`../plexonWorkFiles/${w.name}/${w.name}_Alumnado/berto/foto.png`, `../${own}../berto/foto.png`])
+    for (const file of [`../plexonWorkFiles/${w.name}/${w.name}_Alumnado/${w.own('berto')}/foto.png`, `../${own}../${w.own('berto')}/foto.png`])
         await fm(carla, { action: 'rotateImg', file, rot: '-90', type: 'png' });
     assert.ok(fs.readFileSync(picture).equals(before), 'another pupil\'s picture is not turned');
-    for (const [fName, fType] of [['berto/x', '2'], ['x', '2'], ['../../x', '1'], ['../carla2', '1']]) {
+    for (const [fName, fType] of [[`${w.own('berto')}/x`, '2'], ['x', '2'], ['../../x', '1'], ['../carla2', '1']]) {
         await fm(carla, { action: 'makeDir', fName, fType });
         await fm(carla, { action: 'deleteDir', fName: fName.replace('/x', ''), fType });
     }
-    assert.ok(fs.existsSync(path.join(w.pupils, 'berto')) && !fs.existsSync(path.join(w.pupils, 'berto', 'x')));
+    assert.ok(fs.existsSync(path.join(w.pupils, w.own('berto'))) && !fs.existsSync(path.join(w.pupils, w.own('berto'), 'x')));
     assert.ok(!fs.existsSync(path.join(w.pupils, 'carla2')) && !fs.existsSync(path.join(w.pupils, 'x')));
 
     // A link in the pupil's folder to the desktop's data lists and reads nothing.
-    fs.symlinkSync(path.join(root, 'desktop', 'ficheiros', data), path.join(w.pupils, 'carla', 'ligazon'));
-    for (const dir of [`${w.page}_Alumnado/`, `${w.page}_Alumnado/berto/`, '../../', `../../${data}/`, `${w.page}_Alumnado/carla/ligazon/`])
+    fs.symlinkSync(path.join(root, 'desktop', 'ficheiros', data), path.join(w.pupils, w.own('carla'), 'ligazon'));
+    for (const dir of [`${w.page}_Alumnado/`, `${w.page}_Alumnado/${w.own('berto')}/`, '../../', `../../${data}/`, `${w.page}_Alumnado/${w.own('carla')}/ligazon/`])
         assert.equal(await fm(carla, { dir: escape(dir) }, { to: 'jqueryFileTree.php' }), null, `tree ${dir}`);
     assert.equal(await fm(carla, { action: 'getTxt', fName: `${own}ligazon/aula.db` }).then((a) => a.txt),
                  '<div align="justify" style="margin:5px;"></div>');
-    const listing = await fm(carla, { dir: escape(`${w.page}_Alumnado/carla/`) }, { to: 'jqueryFileTree.php' });
-    assert.match(listing, /rel="[^"]*carla\/a\.txt">a\.txt</);
+    const listing = await fm(carla, { dir: escape(`${w.page}_Alumnado/${w.own('carla')}/`) }, { to: 'jqueryFileTree.php' });
+    assert.match(listing, /rel="[^"]*\/carla_[0-9a-f]{32}\/a\.txt">a\.txt</);
     assert.doesNotMatch(listing, /index\.php/);
 
     // The changing actions by GET, from another site, or without the page's token.
     await fm(carla, { action: 'makeDir', fName: 'propio', fType: '1' });
-    assert.ok(fs.existsSync(path.join(w.pupils, 'carla', 'propio')), 'the page\'s own request is made');
+    assert.ok(fs.existsSync(path.join(w.pupils, w.own('carla'), 'propio')), 'the page\'s own request is made');
     await carla.request(`${tool}/php/plexonFileManager.php?action=makeDir&fName=porGet&fType=1`);
     await fm(carla, { action: 'makeDir', fName: 'alleo', fType: '1' }, { token: false, origin: 'http://localhost:1' });
     await fm(carla, { action: 'makeDir', fName: 'sen', fType: '1' }, { token: false });
     await upload(carla, 'alleo.txt', { token: false });
-    for (const name of ['porGet', 'alleo', 'sen', 'alleo.txt']) assert.ok(!fs.existsSync(path.join(w.pupils, 'carla', name)), name);
+    for (const name of ['porGet', 'alleo', 'sen', 'alleo.txt']) assert.ok(!fs.existsSync(path.join(w.pupils, w.own('carla'), name)), name);
     const foreign = { token: false, origin: 'http://localhost:1' };
     for (const form of [{ action: 'deleteFile', fName: `${own}a.txt` },
                         { action: 'renameFile', fName: `${own}a.txt`, newname: `${own}b.txt` },
@@ -188,8 +183,8 @@ test('nothing runnable is stored, nothing outside the user\'s folders is reached
                         { action: 'copyFile', m_file: `../${own}a.txt`, m_dir: `../${own}propio/`, n_file: 'c.txt', fType: '1' },
                         { action: 'deleteDir', fName: 'propio', fType: '1' }])
         await fm(carla, form, foreign);
-    assert.deepEqual(fs.readdirSync(path.join(w.pupils, 'carla')).sort(), ['a.txt', 'index.php', 'ligazon', 'propio']);
-    assert.deepEqual(fs.readdirSync(path.join(w.pupils, 'carla', 'propio')), ['index.php']);
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, w.own('carla'))).sort(), ['a.txt', 'index.php', 'ligazon', 'propio']);
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, w.own('carla'), 'propio')), ['index.php']);
 
     // A visitor gets nothing: no folder, no listing, the page sends him to the desktop's login.
     const nobody = new Client(php.origin);
@@ -280,7 +275,7 @@ test('in Chromium: the file manager in its window, a teacher\'s pupils\' tab, a 
     await pupil.waitForSelector('#fname');
     await pupil.fill('#fname', 'Mañá 1');
     await pupil.click('#b_s');
-    const saved = path.join(w.pupils, 'alu07', 'Mana_1.text');
+    const saved = path.join(w.pupils, w.own('alu07'), 'Mana_1.text');
     await pupil.waitForFunction(() => document.getElementById('fileText').textContent === 'Mana_1.text');
     assert.match(fs.readFileSync(saved, 'utf8'), /Olá/);
     await pupil.waitForFunction(() => !document.querySelector('.jsPanel-modal-backdrop'));
@@ -325,6 +320,6 @@ test('in Chromium: the file manager in its window, a teacher\'s pupils\' tab, a 
     await luis.fill('#fname', 'Plan');
     await luis.click('#b_s');
     await luis.waitForFunction(() => document.getElementById('fileText').textContent === 'Plan.text');
-    assert.ok(fs.existsSync(path.join(w.teachers, 'luis', 'Plan.text')));
+    assert.ok(fs.existsSync(path.join(w.teachers, w.own('luis'), 'Plan.text')));
     assert.deepEqual(luis.errors, []);
 });

@@ -218,7 +218,8 @@ test('a pupil saves a board that his teacher reopens from the pupils\' tab; shar
     await pupil.click('#ButSave');
     await pupil.fill('#fname', 'Mañá 1');
     await pupil.click('#b_g');
-    const saved = path.join(folder, `${w}_Alumnado`, 'alu01', 'Mana_1.piz');
+    const alu01Folder = () => fs.readdirSync(path.join(folder, `${w}_Alumnado`)).find((f) => /^alu01_[0-9a-f]{32}$/.test(f));
+    const saved = path.join(folder, `${w}_Alumnado`, alu01Folder(), 'Mana_1.piz');
     await pupil.waitForFunction(() => !document.getElementById('fname'));
     const first = fs.readFileSync(saved, 'utf8');
     assert.ok(first.startsWith('DIV|id=cloneNewText1|html=Olá, mestre|css='));
@@ -243,22 +244,22 @@ test('a pupil saves a board that his teacher reopens from the pupils\' tab; shar
     const hostile = 'DIV|id=clonediv5|html=<img src=x onerror="window.__x=1"><b onclick="window.__x=2">b</b>|css=left:10px;top:20px;|<->VAR|counter=5|<->';
     const save = (client, fn, ct = hostile) => client.request(`${site}/php/plexonXML.php`,
         { form: { action: 'saveFileText', fn, ct }, headers: { 'X-Plexon-Token': client.token } });
-    assert.equal((await save(alu01, `${own}alu01/evil.piz`)).status, 200);
-    for (const fn of [`${own}alu01/other.piz`, `${own}alu01/x.php`, `${own}alu01/x.piz/../../x.php`])
+    assert.equal((await save(alu01, `${own}${alu01Folder()}/evil.piz`)).status, 200);
+    for (const fn of [`${own}${alu01Folder()}/other.piz`, `${own}${alu01Folder()}/x.php`, `${own}${alu01Folder()}/x.piz/../../x.php`])
         assert.equal((await save(alu02, fn)).text, 'File error', fn);
     // Boards reach the browser without a type: one that begins as a page would run as one when
     // opened by address.
     for (const ct of ['<script>window.__x=3</script>', ' \n<html><body onload="window.__x=4">', '\ufeff<script>x</script>', ''])
-        assert.equal((await save(alu01, `${own}alu01/page.piz`, ct)).text, 'File error', JSON.stringify(ct));
-    assert.deepEqual(fs.readdirSync(path.join(folder, `${w}_Alumnado`, 'alu01')).sort(), ['Mana_1.piz', 'evil.piz', 'index.php']);
+        assert.equal((await save(alu01, `${own}${alu01Folder()}/page.piz`, ct)).text, 'File error', JSON.stringify(ct));
+    assert.deepEqual(fs.readdirSync(path.join(folder, `${w}_Alumnado`, alu01Folder())).sort(), ['Mana_1.piz', 'evil.piz', 'index.php']);
 
     // The teacher: three tabs; the pupil's board opened from the pupils' tab comes back in place.
     const teacher = await boardOf(t, php, 'luis', 'lu1s');
     const openFromPupils = async (file) => {
         await teacher.click('#ButOpen');
-        await teacher.waitForSelector('#carpeta_alumnado a[rel$="alu01/"]', { state: 'attached' });
+        await teacher.waitForSelector('#carpeta_alumnado a[rel*="/alu01_"]', { state: 'attached' });
         await teacher.click('#atab3');
-        await teacher.click('#carpeta_alumnado a[rel$="alu01/"]');
+        await teacher.click('#carpeta_alumnado a[rel*="/alu01_"]');
         // The folder opens at its own pace; its file is picked once it stands still.
         await teacher.waitForSelector(`#carpeta_alumnado a[rel$="${file}"]`);
         await teacher.waitForFunction(() => !$(':animated').length);
@@ -267,13 +268,13 @@ test('a pupil saves a board that his teacher reopens from the pupils\' tab; shar
         await teacher.click('#b_s');
     };
     await teacher.click('#ButOpen');
-    await teacher.waitForSelector('#carpeta_alumnado a[rel$="alu01/"]', { state: 'attached' });
+    await teacher.waitForSelector('#carpeta_alumnado a[rel*="/alu01_"]', { state: 'attached' });
     assert.deepEqual(await visibleTabs(teacher), ['atab1', 'atab2', 'atab3']);
     await teacher.click('#atab3');
-    await teacher.click('#carpeta_alumnado a[rel$="alu01/"]');
+    await teacher.click('#carpeta_alumnado a[rel*="/alu01_"]');
     await teacher.click('#carpeta_alumnado a[rel$="Mana_1.piz"]');
     await teacher.waitForFunction(() => !$(':animated').length);
-    assert.equal(await teacher.textContent('#folderNameUser'), 'alu01/Mana_1.piz');
+    assert.equal(await teacher.textContent('#folderNameUser'), `${alu01Folder()}/Mana_1.piz`);
     if (process.env.PLEXON_SCREENSHOTS)
         await teacher.screenshot({ path: `${process.env.PLEXON_SCREENSHOTS}/desktop-whiteboard-open.png` });
     await teacher.keyboard.press('Escape');

@@ -91,7 +91,8 @@ test('a pupil uploads a song, writes a text and saves a board; his teacher opens
     await manager.fill('#tags0', 'A miña canción');
     await press(manager, '#oKBut');
     await manager.waitForFunction(() => !document.querySelector('#modal-content').classList.contains('active'));
-    const mine = path.join(workFolder(root).pupils, 'alu01');
+    const pupils = workFolder(root).pupils;
+    const mine = path.join(pupils, fs.readdirSync(pupils).find((f) => /^alu01_[0-9a-f]{32}$/.test(f)));
     // Stored under its plain name.
     await manager.waitForSelector('#carpeta_personal a[rel$="/Cancion.mp3"]');
     assert.deepEqual(fs.readdirSync(mine).sort(), ['Cancion.mp3', 'index.php']);
@@ -135,11 +136,11 @@ test('a pupil uploads a song, writes a text and saves a board; his teacher opens
     await press(luis, '#fodBut');
     const his = await frameOf(luis, '#x_a', '/troca/');
     await press(his, '#atab3');
-    await press(his, '#carpeta_alumnado a[rel$="/alu01/"]');
-    await press(his, '#carpeta_alumnado a[rel$="/alu01/Cancion.mp3"]');
+    await press(his, '#carpeta_alumnado a[rel*="/alu01_"]');
+    await press(his, '#carpeta_alumnado a[rel$="/Cancion.mp3"]');
     await his.waitForSelector('#visor #viewer');
-    assert.match(decodeURIComponent(await his.getAttribute('#visor #viewer', 'src')), /alu01\/Cancion\.mp3$/);
-    await press(his, '#carpeta_alumnado a[rel$="/alu01/Mana_1.text"]');
+    assert.match(decodeURIComponent(await his.getAttribute('#visor #viewer', 'src')), /\/alu01_[0-9a-f]{32}\/Cancion\.mp3$/);
+    await press(his, '#carpeta_alumnado a[rel$="/Mana_1.text"]');
     await his.waitForSelector('#visorTXT');
     assert.match(await his.textContent('#visorTXT'), /Olá/);
     await screenshot(luis, 'teacher-files');
@@ -152,7 +153,7 @@ test('a pupil uploads a song, writes a text and saves a board; his teacher opens
     await hisBoard.waitForFunction(() => typeof openpiz === 'function' && $.isReady);
     await press(hisBoard, '#ButOpen');
     await press(hisBoard, '#atab3');
-    await press(hisBoard, '#carpeta_alumnado a[rel$="alu01/"]');
+    await press(hisBoard, '#carpeta_alumnado a[rel*="/alu01_"]');
     await press(hisBoard, '#carpeta_alumnado a[rel$="Pizarra_1.piz"]');
     await press(hisBoard, '#b_s');
     await hisBoard.waitForSelector('#cloneNewText1');

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors, typeIntoEditable } from '../harness.mjs';
-import { openSitePage, submitLogin } from './common.mjs';
+import { assertInert, hostileTitle, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, store, answer } from './formulario_site.mjs';
 
 // Clicks the element at its own place: what lies there must be it (or inside it).
@@ -85,12 +85,12 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     assert.equal(await ana.evaluate(() => document.getElementById('pForm').checkValidity()), false);
     assert.equal(posts, 0);
 
-    await ana.fill('#paragrafo2', 'x\ny & <b>z</b>');
+    await ana.fill('#paragrafo2', `${hostileTitle}\ny & <b>z</b>`);
     await clickAt(ana, '#paragrafo3');
     await typeIntoEditable(ana, '#paragrafo3', ' typed');
     await ana.frameLocator('#cke_paragrafo4 iframe').locator('body').click();
     await ana.keyboard.type('Rich answer');
-    await ana.fill('#edit1', 'Ana <img src=x onerror=window.__x=1>');
+    await ana.fill('#edit1', hostileTitle);
     await ana.fill('#edit2', '9');
     await clickAt(ana, '#check1');
     await clickAt(ana, '#radiog1_2');
@@ -103,9 +103,9 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     await ana.waitForFunction(() => document.getElementById('edit1').value !== '');
     await editorReady(ana);
     await ana.waitForFunction(() => CKEDITOR.instances.paragrafo4.getData().includes('Rich answer'));
-    assert.equal(await ana.inputValue('#paragrafo2'), 'x\ny & <b>z</b>');
+    assert.equal(await ana.inputValue('#paragrafo2'), `${hostileTitle}\ny & <b>z</b>`);
     assert.match(await ana.locator('#paragrafo3').innerText(), /Edit me typed/);
-    assert.equal(await ana.inputValue('#edit1'), 'Ana <img src=x onerror=window.__x=1>');
+    assert.equal(await ana.inputValue('#edit1'), hostileTitle);
     assert.equal(await ana.inputValue('#edit2'), '9');
     assert.ok(await ana.isChecked('#check1'));
     assert.ok(await ana.isChecked('#radiog1_2'));
@@ -125,6 +125,10 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     await luis.waitForFunction(() => document.getElementById('d_userName').textContent.includes('Ana Díaz'));
     await editorReady(luis);
     await luis.waitForFunction(() => CKEDITOR.instances.paragrafo4.getData().includes('Rich answer'));
+    // What she typed reaches the teacher as text.
+    assert.equal(await luis.inputValue('#edit1'), hostileTitle);
+    assert.equal(await luis.inputValue('#paragrafo2'), `${hostileTitle}\ny & <b>z</b>`);
+    await assertInert(luis, 'form');
     assert.ok(await luis.locator('#goLeftBut').isHidden());
     assert.deepEqual(await luis.locator('#buttonUp .submenu a').allInnerTexts(), ['Ana', 'berto', 'carla']);
     await screenshot(luis, 'introAdmin');
@@ -170,6 +174,7 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     assert.equal(await reader.locator('#dcombob1').textContent(), 'Cat');
     assert.equal(await reader.locator('#paragrafo2 br').count(), 1, 'a text area shows its line break');
     assert.equal(await reader.locator('#paragrafo2 b').count(), 0, 'and no markup');
+    assert.ok((await reader.locator('#paragrafo2').textContent()).startsWith(hostileTitle));
     assert.ok(await reader.isChecked('#radiog1_2'));
     assert.ok(await reader.isDisabled('#radiog1_1'));
     assert.ok(await reader.isDisabled('#check1'));
@@ -188,7 +193,7 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
         return [s.position, s.top, s.left, s.width];
     });
     assert.deepEqual(place, ['absolute', '560px', '360px', '300px']);
-    assert.equal(await reader.evaluate(() => window.__x), undefined);
+    await assertInert(reader, 'public index');
     assertNoPageErrors(reader);
     assert.deepEqual(php.problems().filter((line) => !/1sol\.png/.test(line)), []);
 });

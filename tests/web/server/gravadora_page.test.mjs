@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors, takeCaptureContext } from '../harness.mjs';
-import { clickAtItsPlace, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, upload, recording, jobs, dataFolder } from './gravadora_site.mjs';
 
 async function unfold(page) {
@@ -158,11 +158,14 @@ test('The teacher reorders the table, comments and records an answer that a visi
     const data = dataFolder(root);
     const ana = await loggedIn(php, 'Ana', 'an4pass');
     const berto = await loggedIn(php, 'berto', 'b3rto');
-    await upload(ana, recording('primeira'));
+    assert.equal((await upload(ana, recording(hostileTitle, { coment: hostileTitle }))).json.status, 'Ok');
     await upload(berto, recording('segunda'));
 
     const luis = await recorderPage(t, php, 'luis', 'lu1s');
     await luis.waitForFunction(() => $('#plexonAct .pic').length === 2);
+    // Ana's title and comment reach the teacher and a visitor as text.
+    assert.ok((await luis.locator('#plexonAct').textContent()).includes(hostileTitle));
+    await assertInert(luis, 'recorder');
     await unfold(luis);
     await clickAtItsPlace(luis, '#teacherBut');
     await luis.waitForSelector('#modal-content.active #t_jobs');
@@ -210,6 +213,8 @@ test('The teacher reorders the table, comments and records an answer that a visi
     await visitor.waitForSelector('#mediaplayer audio');
     assert.ok(await plays(visitor, '#mediaplayer audio'));
     assert.ok(await visitor.locator('#mediaplayer').evaluate((box) => box.getBoundingClientRect().top >= 0));
+    assert.ok((await visitor.locator('#plexonAct').textContent()).includes(hostileTitle));
+    await assertInert(visitor, 'recorder of a visitor');
     assertNoPageErrors(visitor);
 });
 

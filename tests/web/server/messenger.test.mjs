@@ -5,8 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client, backgroundPicture, isLoginForm, oddPictureName, openSitePage, pageToken, submitLogin }
-    from './common.mjs';
+import { Client, assertInert, backgroundPicture, hostileTitle, isLoginForm, oddPictureName, openSitePage, pageToken,
+         submitLogin } from './common.mjs';
 import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, messengerPage, send }
     from './messenger_site.mjs';
 
@@ -24,7 +24,7 @@ test('two pupils talk in the group and in private; markup stays text', { skip },
     const carla = await messengerPage(t, php, 'carla', 'c4rla');
     await ana.waitForSelector('#contact_carla');
     await carla.waitForSelector('#contact_Ana');
-    const typed = '<img src=x onerror="window.__x=1">ola & adeus https://example.org/x y';
+    const typed = `${hostileTitle} ola & adeus https://example.org/x y`;
     await send(ana, typed);
     await ana.waitForSelector('.messages li.sent');
     await carla.clock.runFor(3000);
@@ -34,7 +34,7 @@ test('two pupils talk in the group and in private; markup stays text', { skip },
     assert.equal(await carla.locator(`${bubble} .cusu_name`).textContent(), 'Ana');
     assert.equal(await carla.locator(`${bubble} img`).count(), 0);
     assert.equal(await carla.locator(`${bubble} a`).getAttribute('href'), 'https://example.org/x');
-    assert.match(await carla.locator(bubble).innerText(), /<img src=x onerror="window.__x=1">ola & adeus/);
+    assert.ok((await carla.locator(bubble).innerText()).includes(`${hostileTitle} ola & adeus`));
     // A pupil sees the delete mark on her own posts only.
     await ana.waitForSelector('.messages li.sent .b_del');
     assert.equal(await carla.locator('.messages .b_del').count(), 0);
@@ -49,7 +49,7 @@ test('two pupils talk in the group and in private; markup stays text', { skip },
     const berto = await loggedIn(php, 'berto', 'b3rto');
     const seen = await json(berto, { action: 'getPosts', to: 'Ana', from: 'carla' });
     assert.deepEqual(seen.listtext, []);
-    assert.equal(await carla.evaluate(() => window.__x), undefined);
+    await assertInert(carla, 'messenger');
     // The page's own filter keeps only what the page writes, whatever a back end answers.
     const filtered = await carla.evaluate(() => {
         const holder = document.createElement('div');

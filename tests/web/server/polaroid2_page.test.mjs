@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
-import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, answer, photo } from './polaroid2_site.mjs';
 
 async function unfold(page) {
@@ -53,6 +53,25 @@ async function choosePicture(page, width, height) {
 }
 
 const wallTitles = (page) => page.$$eval('#plexonAct .comment', (all) => all.map((c) => c.textContent));
+
+test('a pupil\'s hostile title, description and comment reach another pupil inert', { skip }, async (t) => {
+    const { php } = await serveSites();
+    // The wall's titles hold 30 characters: the title carries a short form of the hostile title.
+    const title = '<img src=x onerror=__t=1>Ola';
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    assert.deepEqual(await answer(berto, photo(title, { des: hostileTitle, htm: `<p>${hostileTitle}</p>` })), { status: 'Ok' });
+    const ana = await wallPage(t, php, 'fotos', 'Ana', 'an4pass');
+    await ana.waitForFunction(() => typeof allJobs !== 'undefined' && allJobs.length === 1);
+    assert.deepEqual(await wallTitles(ana), [title]);
+    await clickAtItsPlace(ana, '#P_0');
+    await ana.waitForSelector('#contenDiv');
+    assert.equal(await ana.textContent('#titleContenDiv'), title);
+    assert.equal(await ana.textContent('#headerDiv p'), hostileTitle);
+    // The comment is rich text: its markup is filtered, its words stay.
+    assert.match(await ana.textContent('#comentContenDiv'), /Grella/);
+    await assertInert(ana, 'photo wall');
+    assert.deepEqual(ana.errors, []);
+});
 
 test('Ana posts a large photo with a bold comment; the wall sorts it; the edit keeps the picture', { skip }, async (t) => {
     const { php } = await serveSites();

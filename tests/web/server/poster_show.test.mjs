@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { buildDir, harnessDir } from '../harness.mjs';
-import { Client, backgroundPicture, clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
+import { Client, assertInert, backgroundPicture, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skipWithout, work, loggedIn, change, read, upload, newestId, picture, plays } from './poster_site.mjs';
 
 const site = 'grupos';
@@ -23,13 +23,13 @@ async function fillBoards(server) {
     await change(ana, site, 'saveXMLBack.php', {
         typeSave: 'saveNewText', folderG: 'Ana', url: 'https://example.org/ola',
         css: 'left:40px|top:30px|width:230px|height:70px|font-size:20px|z-index:11|',
-        txt: 'Ola <b>clase</b> ~ e | fin<img src=x onerror="window.__x=1">' });
+        txt: `Ola <b>clase</b> ~ e | fin ${hostileTitle}` });
     const photo = await upload(ana, site, { action: 'saveImage' },
-        { folderG: 'Ana', anchoOriginal: '600', anchoThumb: '120', comentaImaxen: 'Foto ~ <da> clase', altImaxen: 'foto', urlImaxen: '' },
+        { folderG: 'Ana', anchoOriginal: '600', anchoThumb: '120', comentaImaxen: `Foto ~ <da> ${hostileTitle}`, altImaxen: 'foto', urlImaxen: '' },
         { field: 'imaxen', bytes: await picture(300, 200), type: 'image/png', name: 'foto.png' });
     assert.deepEqual(photo, { error: 'OK' });
     await change(ana, site, 'saveXMLBack.php', { typeSave: 'actNewText', folderG: 'Ana', numId: await newestId(ana, site, 'Ana'),
-        css: 'left:320px|top:40px|z-index:12|', url: '', txt: '', comen: 'Foto ~ <da> clase', alter: 'foto' });
+        css: 'left:320px|top:40px|z-index:12|', url: '', txt: '', comen: `Foto ~ <da> ${hostileTitle}`, alter: 'foto' });
     for (const [name, type, css] of [['tone.mp3', 'audio/mpeg', 'left:40px|top:150px|width:40px|height:30px|z-index:13|'],
                                      ['clip.webm', 'video/webm', 'left:740px|top:360px|width:40px|height:30px|z-index:14|']]) {
         assert.deepEqual(await upload(ana, site, { action: 'saveMedia' }, { folderG: 'Ana' },
@@ -80,12 +80,13 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
         ['001_Text', 40, 30, 'pizarraShow'], ['002_Image', 320, 40, 'pizarraShow'], ['003_Audio', 40, 150, 'pizarraShow'],
         ['004_Video', 740, 360, 'pizarraShow'], ['005_Embed', 520, 250, 'pizarraShow'], ['006_Image', 560, 60, 'pizarraShow']]);
     const text = objects[0];
-    assert.equal(text.text, 'Ola clase ~ e | fin');
+    assert.equal(text.text, 'Ola clase ~ e | fin Grella');
     assert.ok(text.fits, 'the text stays inside its box');
     assert.equal(text.title, 'https://example.org/ola');
-    assert.equal(objects[1].title, 'Foto ~ <da> clase', 'the comment whole, as text');
+    assert.equal(objects[1].title, `Foto ~ <da> ${hostileTitle}`, 'the comment whole, as text');
     // Hostile parts of the text and the embed did nothing; the embed's frame is there.
-    assert.equal(await page.evaluate(() => [window.__x, window.__y, document.querySelectorAll('#pizarraShow script, #pizarraShow [onerror]').length].join()), ',,0');
+    assert.equal(await page.evaluate(() => [window.__y, document.querySelectorAll('#pizarraShow script, #pizarraShow [onerror]').length].join()), ',0');
+    await assertInert(page, 'poster show');
     assert.equal(await page.getAttribute('[id="005_Embed"] iframe', 'src'), `${server.origin}/poster/${site}/php/errorFolder.php`);
     fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
     const shot = path.join(buildDir, 'test-shots', 'poster-show.png');

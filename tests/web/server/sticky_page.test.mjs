@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
-import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, answer, note } from './sticky_site.mjs';
 
 // Clicks what a pupil would: the element must be the one at its own centre.
@@ -92,12 +92,14 @@ test('Ana pins notes, berto reads them, the teacher edits and deletes them', { s
     await clickAtItsPlace(ana, '#oKBut');
     assert.equal(await ana.textContent('#errorMen'), 'Write the sentence.');
     await ana.click('#cancelBut');
-    await addNote(ana, { title: '<img src=x onerror=alert(1)>', description: '"\'&<>' });
+    // The wall's titles hold 30 characters: the title carries a short form of the hostile title.
+    const title = '<img src=x onerror=__t=1>Ola';
+    await addNote(ana, { title, description: `"'&<>${hostileTitle}` });
     await ana.waitForSelector('#note1');
     notes = await noteTexts(ana);
-    assert.deepEqual(notes.map((n) => n.title), ['<img src=x onerror=alert(1)>', 'Hola']);
+    assert.deepEqual(notes.map((n) => n.title), [title, 'Hola']);
     assert.equal(await ana.locator('#plexonAct img').count(), 0);
-    assert.equal(await ana.textContent('#descri0'), '"\'&<>');
+    assert.equal(await ana.textContent('#descri0'), `"'&<>${hostileTitle}`);
     fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
     const shot = path.join(buildDir, 'test-shots', 'sticky.png');
     await ana.screenshot({ path: shot });
@@ -105,7 +107,8 @@ test('Ana pins notes, berto reads them, the teacher edits and deletes them', { s
 
     const berto = await wallPage(t, php, 'muro', 'berto', 'b3rto');
     await berto.waitForSelector('#note1');
-    assert.deepEqual((await noteTexts(berto)).map((n) => n.buttons), [false, false]);
+    assert.deepEqual((await noteTexts(berto)).map((n) => [n.title, n.buttons]), [[title, false], ['Hola', false]]);
+    await assertInert(berto, 'sticky notes');
 
     const luis = await wallPage(t, php, 'muro', 'luis', 'lu1s');
     await luis.waitForSelector('#note1 ~ .divNoteBut');
@@ -121,7 +124,8 @@ test('Ana pins notes, berto reads them, the teacher edits and deletes them', { s
     assert.equal(footer, `${d}/${m}/${y} - Ana`);
     await clickAtItsPlace(luis, '#del0');
     await luis.waitForSelector('#delBut');
-    assert.match(await luis.textContent('#modalBody'), /<img src=x onerror=alert\(1\)>\?/);
+    assert.ok((await luis.textContent('#modalBody')).includes(`${title}?`));
+    await assertInert(luis, 'sticky notes of the teacher');
     await clickAtItsPlace(luis, '#delBut');
     await luis.waitForFunction(() => document.querySelectorAll('#plexonAct .note').length === 1);
     // Logging out through the bar: the strip offers the login again and the notes lose their buttons.

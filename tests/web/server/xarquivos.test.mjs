@@ -20,7 +20,7 @@ test('users get their folders; a teacher sees the pupils whose teacher he is', {
     assert.equal(teacher.userName, 'Luis Pena');
     assert.deepEqual(teacher.allUser.Ana, 'Ana Díaz');
     assert.ok(!('berto' in teacher.allUser), 'berto is not a pupil of Luis');
-    assert.equal(teacher.roots['1'], `${work.root}_Profesorado/luis/`);
+    assert.equal(teacher.roots['1'], `${work.root}_Profesorado/${work.own('luis')}/`);
     assert.equal(teacher.roots['2'], `${work.root}_Alumnado/`);
     // The administrator is a teacher here, with no pupils of his own.
     const coord = await idUser(await loggedIn(php, 'coord', 'c00rd'));
@@ -30,8 +30,8 @@ test('users get their folders; a teacher sees the pupils whose teacher he is', {
     const pupil = await idUser(ana);
     assert.deepEqual(pupil.allUser, []);
     assert.equal(pupil.roots['2'], '');
-    assert.equal(pupil.roots['1'], `${work.root}_Alumnado/Ana/`);
-    for (const folder of [path.join(work.teachers, 'luis'), path.join(work.pupils, 'Ana')])
+    assert.equal(pupil.roots['1'], `${work.root}_Alumnado/${work.own('Ana')}/`);
+    for (const folder of [path.join(work.teachers, work.own('luis')), path.join(work.pupils, work.own('Ana'))])
         assert.equal(fs.readFileSync(path.join(folder, 'index.php'), 'utf8').includes('//XARQUIVOS-dummy php'), true);
     // Both pupils' figures are those of all pupils' folders together.
     const berto = await loggedIn(php, 'berto', 'b3rto');
@@ -55,15 +55,15 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     const work = workFolder(root);
     const ana = await loggedIn(php, 'Ana', 'an4pass');
     await idUser(ana);
-    const mine = path.join(work.pupils, 'Ana');
+    const mine = path.join(work.pupils, work.own('Ana'));
     const sent = await upload(ana, [['Canción.mp3', 'ID3 musica'], ['notas.txt', 'Olá <b>negra</b>\nsegunda']]);
-    assert.deepEqual(sent.json(), { 'Canción.mp3': `${work.root}_Alumnado/Ana/Canción.mp3`,
-                                    'notas.txt': `${work.root}_Alumnado/Ana/notas.txt` });
+    assert.deepEqual(sent.json(), { 'Canción.mp3': `${work.root}_Alumnado/${work.own('Ana')}/Canción.mp3`,
+                                    'notas.txt': `${work.root}_Alumnado/${work.own('Ana')}/notas.txt` });
     assert.deepEqual(fs.readdirSync(mine).sort(), ['Cancion.mp3', 'index.php', 'notas.txt']);
     const log = fs.readFileSync(path.join(work.base, 'upload.log.php'), 'utf8');
     assert.ok(log.startsWith('<?php exit; ?>'));
     assert.equal(log.match(/==>Ana\n/g).length, 2);
-    assert.match(log, /File-->\.\.\/plexonWorkFiles\/.*\/Ana\/Cancion\.mp3 IP:127\.0\.0\.1/);
+    assert.match(log, /File-->\.\.\/plexonWorkFiles\/.*\/Ana_[0-9a-f]{32}\/Cancion\.mp3 IP:127\.0\.0\.1/);
     for (const [fileName, coment] of [['Canción.mp3', 'A miña canción'], ['notas.txt', 'Apuntes & <b>']])
         await ask(ana, { action: 'addXml', fName: '', fileName, coment, fType: '1' });
     // Uploaded again under the same name: one entry, the new comment.
@@ -71,36 +71,36 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     await ask(ana, { action: 'addXml', fName: '', fileName: 'notas.txt', coment: 'Apuntes novos', fType: '1' });
     assert.equal(work.indexText().match(/<file>/g).length, 2);
     assert.ok(await wellFormed(work.index));
-    const info = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Alumnado/Ana/notas.txt` });
+    const info = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Alumnado/${work.own('Ana')}/notas.txt` });
     assert.equal(info.coment, 'Apuntes novos');
     assert.equal(info.usr, 'Ana');
     assert.equal(info.tab, '1');
     assert.match(info.datetime, /^\d\d-\d\d-\d{4} \d\d:\d\d:\d\d$/);
     // The text viewer shows markup as text and keeps UTF-8.
-    const txt = await askJson(ana, { action: 'getTxt', fName: `${work.site}_Alumnado/Ana/notas.txt` });
+    const txt = await askJson(ana, { action: 'getTxt', fName: `${work.site}_Alumnado/${work.own('Ana')}/notas.txt` });
     assert.equal(txt.txt, '<div align="justify" style="margin:5px;">Olá &lt;b&gt;negra&lt;/b&gt;\n<br/>segunda<br/></div>');
 
     // The tree: folders first, then files, placeholders hidden, names as text.
     await ask(ana, { action: 'makeDir', fName: 'sub', fType: '1' });
-    const level = await tree(ana, `${work.root}_Alumnado/Ana/`);
-    assert.equal(level, `<ul class="jqueryFileTree" style="display: none;"><li class="directory collapsed"><a href="#" rel="${work.root}_Alumnado/Ana/sub/">sub</a></li>` +
-                 `<li class="file ext_mp3"><a href="#" rel="${work.root}_Alumnado/Ana/Cancion.mp3">Cancion.mp3</a></li>` +
-                 `<li class="file ext_txt"><a href="#" rel="${work.root}_Alumnado/Ana/notas.txt">notas.txt</a></li></ul>`);
-    assert.equal(await tree(ana, `${work.root}_Alumnado/Ana/sub/`),
+    const level = await tree(ana, `${work.root}_Alumnado/${work.own('Ana')}/`);
+    assert.equal(level, `<ul class="jqueryFileTree" style="display: none;"><li class="directory collapsed"><a href="#" rel="${work.root}_Alumnado/${work.own('Ana')}/sub/">sub</a></li>` +
+                 `<li class="file ext_mp3"><a href="#" rel="${work.root}_Alumnado/${work.own('Ana')}/Cancion.mp3">Cancion.mp3</a></li>` +
+                 `<li class="file ext_txt"><a href="#" rel="${work.root}_Alumnado/${work.own('Ana')}/notas.txt">notas.txt</a></li></ul>`);
+    assert.equal(await tree(ana, `${work.root}_Alumnado/${work.own('Ana')}/sub/`),
                  '<ul class="jqueryFileTree" style="display: none;"></ul>');
 
     // Rename keeps an allowed extension; move and copy carry the index entry along.
-    await ask(ana, { action: 'renameFile', fName: `${work.site}_Alumnado/Ana/notas.txt`,
-                     newname: `${work.site}_Alumnado/Ana/apuntes.txt` });
-    const moved = await askJson(ana, { action: 'moveFile', m_file: `${work.root}_Alumnado/Ana/apuntes.txt`,
-                                       n_file: 'apuntes.txt', m_dir: `${work.root}_Alumnado/Ana/sub/` });
+    await ask(ana, { action: 'renameFile', fName: `${work.site}_Alumnado/${work.own('Ana')}/notas.txt`,
+                     newname: `${work.site}_Alumnado/${work.own('Ana')}/apuntes.txt` });
+    const moved = await askJson(ana, { action: 'moveFile', m_file: `${work.root}_Alumnado/${work.own('Ana')}/apuntes.txt`,
+                                       n_file: 'apuntes.txt', m_dir: `${work.root}_Alumnado/${work.own('Ana')}/sub/` });
     assert.deepEqual(moved, { status: 't' });
-    const copied = await askJson(ana, { action: 'copyFile', m_file: `${work.root}_Alumnado/Ana/sub/apuntes.txt`,
+    const copied = await askJson(ana, { action: 'copyFile', m_file: `${work.root}_Alumnado/${work.own('Ana')}/sub/apuntes.txt`,
                                         n_file: 'apuntes.txt', m_dir: `${work.root}_Shared/`, fType: '0' });
     assert.deepEqual(copied, { status: 't' });
     assert.ok(fs.existsSync(path.join(work.shared, 'apuntes.txt')));
     const entries = [...work.indexText().matchAll(/<path>(.*?)<\/path>/g)].map((m) => m[1]);
-    assert.deepEqual(entries.sort(), [`${work.root}_Alumnado/Ana/Cancion.mp3`, `${work.root}_Alumnado/Ana/sub/apuntes.txt`,
+    assert.deepEqual(entries.sort(), [`${work.root}_Alumnado/${work.own('Ana')}/Cancion.mp3`, `${work.root}_Alumnado/${work.own('Ana')}/sub/apuntes.txt`,
                                       `${work.root}_Shared/apuntes.txt`]);
     const shared = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Shared/apuntes.txt` });
     assert.deepEqual([shared.coment, shared.tab], ['Apuntes novos', '0']);
@@ -108,21 +108,21 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     // A picture turned a quarter to the right: 300 x 200 becomes 200 x 300, red corner at the top right.
     await upload(ana, [['foto.png', await picture(300, 200)]]);
     assert.equal(await pictureFacts(path.join(mine, 'foto.png')), '300x200 fa0000 2878c8');
-    assert.deepEqual(await askJson(ana, { action: 'rotateImg', file: `${work.root}_Alumnado/Ana/foto.png`, rot: '-90', type: 'png' }),
-                     { file: `${work.root}_Alumnado/Ana/foto.png` });
+    assert.deepEqual(await askJson(ana, { action: 'rotateImg', file: `${work.root}_Alumnado/${work.own('Ana')}/foto.png`, rot: '-90', type: 'png' }),
+                     { file: `${work.root}_Alumnado/${work.own('Ana')}/foto.png` });
     assert.equal(await pictureFacts(path.join(mine, 'foto.png')), '200x300 2878c8 fa0000');
 
     // Download: the file as an attachment; a missing or refused one says so.
-    const down = await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${encodeURIComponent(`${work.site}_Alumnado/Ana/Cancion.mp3`)}`);
+    const down = await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${encodeURIComponent(`${work.site}_Alumnado/${work.own('Ana')}/Cancion.mp3`)}`);
     assert.equal(down.text, 'ID3 musica');
     assert.match(down.headers.get('content-disposition'), /attachment; filename="Cancion.mp3"/);
-    assert.equal((await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${work.site}_Alumnado/Ana/non.mp3`)).text,
-                 `El archivo: ../${work.site}_Alumnado/Ana/non.mp3 No existe`);
+    assert.equal((await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${work.site}_Alumnado/${work.own('Ana')}/non.mp3`)).text,
+                 `El archivo: ../${work.site}_Alumnado/${work.own('Ana')}/non.mp3 No existe`);
     assert.equal((await ana.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=php/cfg.php`)).text,
                  'El archivo: ../php/cfg.php No Puede ser descargado');
 
     // Delete: file and entry gone, the deletion logged.
-    await ask(ana, { action: 'deleteFile', fName: `${work.site}_Alumnado/Ana/Cancion.mp3` });
+    await ask(ana, { action: 'deleteFile', fName: `${work.site}_Alumnado/${work.own('Ana')}/Cancion.mp3` });
     assert.ok(!fs.existsSync(path.join(mine, 'Cancion.mp3')));
     assert.ok(!work.indexText().includes('Cancion.mp3'));
     assert.match(fs.readFileSync(path.join(work.base, 'deleted.log.php'), 'utf8'), /==>Ana\n.* File-->.*Cancion\.mp3 IP:/);
@@ -146,51 +146,92 @@ test('a teacher works in a pupil\'s folder; pupils never reach another\'s', { sk
     for (const client of [luis, ana, berto]) await idUser(client);
     await upload(ana, [['traballo.pdf', '%PDF-1.4 traballo']]);
     await ask(ana, { action: 'addXml', fName: '', fileName: 'traballo.pdf', coment: 'Meu', fType: '1' });
-    const anaFile = `${work.site}_Alumnado/Ana/traballo.pdf`;
+    const anaFile = `${work.site}_Alumnado/${work.own('Ana')}/traballo.pdf`;
     // The teacher lists the pupils' folders and works inside Ana's.
-    assert.match(await tree(luis, `${work.root}_Alumnado/`), /rel="[^"]*_Alumnado\/Ana\/">Ana</);
-    assert.equal((await upload(luis, [['correccion.txt', 'Ben']], { fType: '2', fol: 'Ana/' })).json()['correccion.txt'],
-                 `${work.root}_Alumnado/Ana/correccion.txt`);
-    await ask(luis, { action: 'makeDir', fName: 'Ana/notas', fType: '2' });
-    assert.ok(fs.existsSync(path.join(work.pupils, 'Ana', 'notas', 'index.php')));
+    assert.match(await tree(luis, `${work.root}_Alumnado/`), /rel="[^"]*_Alumnado\/Ana_[0-9a-f]{32}\/">Ana</);
+    assert.equal((await upload(luis, [['correccion.txt', 'Ben']], { fType: '2', fol: `${work.own('Ana')}/` })).json()['correccion.txt'],
+                 `${work.root}_Alumnado/${work.own('Ana')}/correccion.txt`);
+    await ask(luis, { action: 'makeDir', fName: `${work.own('Ana')}/notas`, fType: '2' });
+    assert.ok(fs.existsSync(path.join(work.pupils, work.own('Ana'), 'notas', 'index.php')));
     // ... but makes no folder in the pupils' root, and never deletes that root.
     await ask(luis, { action: 'makeDir', fName: 'falso', fType: '2' });
     await ask(luis, { action: 'deleteDir', fName: '', fType: '2' });
     assert.ok(!fs.existsSync(path.join(work.pupils, 'falso')));
-    assert.ok(fs.existsSync(path.join(work.pupils, 'Ana')));
+    assert.ok(fs.existsSync(path.join(work.pupils, work.own('Ana'))));
 
     // berto on Ana's folder: nothing listed, read, changed or taken.
     const before = work.files();
     const index = work.indexText();
-    assert.equal(await tree(berto, `${work.root}_Alumnado/Ana/`), '');
+    assert.equal(await tree(berto, `${work.root}_Alumnado/${work.own('Ana')}/`), '');
     assert.equal(await tree(berto, `${work.root}_Alumnado/`), '');
     assert.equal((await ask(berto, { action: 'getInfoFile', fName: anaFile })).text, '');
-    assert.match((await askJson(berto, { action: 'getTxt', fName: `${work.site}_Alumnado/Ana/correccion.txt` })).txt, /margin:5px;"><\/div>$/);
+    assert.match((await askJson(berto, { action: 'getTxt', fName: `${work.site}_Alumnado/${work.own('Ana')}/correccion.txt` })).txt, /margin:5px;"><\/div>$/);
     for (const form of [
         { action: 'deleteFile', fName: anaFile },
-        { action: 'renameFile', fName: anaFile, newname: `${work.site}_Alumnado/berto/traballo.pdf` },
-        { action: 'makeDir', fName: 'Ana/x', fType: '2' },
-        { action: 'deleteDir', fName: 'Ana', fType: '2' },
-        { action: 'deleteDir', fName: '../Ana', fType: '1' },
-        { action: 'addXml', fName: '../Ana/', fileName: 'traballo.pdf', coment: 'meu', fType: '1' },
+        { action: 'renameFile', fName: anaFile, newname: `${work.site}_Alumnado/${work.own('berto')}/traballo.pdf` },
+        { action: 'makeDir', fName: `${work.own('Ana')}/x`, fType: '2' },
+        { action: 'deleteDir', fName: work.own('Ana'), fType: '2' },
+        { action: 'deleteDir', fName: `../${work.own('Ana')}`, fType: '1' },
+        { action: 'addXml', fName: `../${work.own('Ana')}/`, fileName: 'traballo.pdf', coment: 'meu', fType: '1' },
         { action: 'rotateImg', file: `../${anaFile}`, rot: '-90', type: 'pdf' },
     ])
         await ask(berto, form);
-    for (const [m_file, m_dir] of [[`../${anaFile}`, `${work.root}_Alumnado/berto/`],
-                                   [`${work.root}_Alumnado/berto/index.php`, `${work.root}_Alumnado/Ana/`]])
+    for (const [m_file, m_dir] of [[`../${anaFile}`, `${work.root}_Alumnado/${work.own('berto')}/`],
+                                   [`${work.root}_Alumnado/${work.own('berto')}/index.php`, `${work.root}_Alumnado/${work.own('Ana')}/`]])
         assert.deepEqual(await askJson(berto, { action: 'copyFile', m_file, n_file: 'traballo.pdf', m_dir, fType: '1' }),
                          { status: 'f' });
     assert.deepEqual(await askJson(berto, { action: 'moveFile', m_file: `../${anaFile}`, n_file: 'traballo.pdf',
-                                            m_dir: `${work.root}_Alumnado/berto/` }), { status: 'f' });
-    assert.equal((await upload(berto, [['x.txt', 'x']], { fType: '2', fol: 'Ana/' })).text, '{}');
-    assert.equal((await upload(berto, [['x.txt', 'x']], { fType: '1', fol: '../Ana/' })).text, '{}');
+                                            m_dir: `${work.root}_Alumnado/${work.own('berto')}/` }), { status: 'f' });
+    assert.equal((await upload(berto, [['x.txt', 'x']], { fType: '2', fol: `${work.own('Ana')}/` })).text, '{}');
+    assert.equal((await upload(berto, [['x.txt', 'x']], { fType: '1', fol: `../${work.own('Ana')}/` })).text, '{}');
     assert.equal((await berto.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${anaFile}`)).text,
                  `El archivo: ../${anaFile} No Puede ser descargado`);
     assert.deepEqual(work.files(), before);
     assert.equal(work.indexText(), index);
     // The teacher deletes Ana's sub-folder and the index forgets what it held.
-    await ask(luis, { action: 'deleteDir', fName: 'Ana/notas', fType: '2' });
-    assert.ok(!fs.existsSync(path.join(work.pupils, 'Ana', 'notas')));
+    await ask(luis, { action: 'deleteDir', fName: `${work.own('Ana')}/notas`, fType: '2' });
+    assert.ok(!fs.existsSync(path.join(work.pupils, work.own('Ana'), 'notas')));
+});
+
+test('a personal file and the index are reached by address by their owner (and a pupil\'s by the teachers) only', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [luis, ana, berto] = await Promise.all([loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'Ana', 'an4pass'),
+                                                  loggedIn(php, 'berto', 'b3rto')]);
+    // Everything berto is told, to look for another's folder in it.
+    const told = [JSON.stringify(await idUser(berto))];
+    await idUser(ana);
+    await idUser(luis);
+    await upload(ana, [['diario.txt', 'querido diario']]);
+    await upload(ana, [['comun.txt', 'de todos']], { fType: '0' });
+    await ask(ana, { action: 'addXml', fName: '', fileName: 'comun.txt', coment: 'para a clase', fType: '0' });
+    await upload(luis, [['exame.pdf', '%PDF-1.4 respostas']]);
+    const anaFile = `${work.site}_Alumnado/${work.own('Ana')}/diario.txt`;
+    const luisFile = `${work.site}_Profesorado/${work.own('luis')}/exame.pdf`;
+    // The owner opens the file by its address as the viewers do; the teacher opens the pupil's.
+    for (const [client, file, text] of [[ana, anaFile, 'querido diario'], [luis, anaFile, 'querido diario'],
+                                        [luis, luisFile, '%PDF-1.4 respostas']])
+        assert.equal((await client.request(`${site}/${file}`)).text, text, file);
+    assert.match(await tree(luis, `${work.root}_Alumnado/`), new RegExp(`rel="[^"]*/${work.own('Ana')}/">Ana<`));
+
+    // berto, with the shared folder's address, builds the others' by their logins and the index
+    // by the work folder's name: none answers.
+    told.push(await tree(berto, `${work.root}_Shared/`), await tree(berto, JSON.parse(told[0]).roots['1']),
+              (await upload(berto, [['meu.txt', 'meu']])).text,
+              (await ask(berto, { action: 'getInfoFile', fName: `${work.site}_Shared/comun.txt` })).text);
+    for (const guess of [`${work.site}_Alumnado/Ana/diario.txt`, `${work.site}_Profesorado/luis/exame.pdf`,
+                         `${work.site}.xml`, `plexonWorkFiles/${work.name}/troca.xml`]) {
+        const answer = await berto.request(`${site}/${guess}`);
+        assert.ok([403, 404].includes(answer.status), `${guess}: ${answer.status}`);
+        assert.ok(!/querido|respostas|<files>/.test(answer.text), guess);
+    }
+    // The kinds' folders by address list nothing.
+    for (const folder of [`${work.site}_Alumnado/`, `${work.site}_Profesorado/`, `plexonWorkFiles/${work.name}/`])
+        told.push((await berto.request(`${site}/${folder}`)).text);
+    for (const text of told)
+        for (const secret of [work.own('Ana'), work.own('luis'), path.basename(work.indexAddress)])
+            assert.ok(!text.includes(secret), `${secret} in ${text}`);
+    assert.deepEqual(php.problems(), []);
 });
 
 test('paths out of the user\'s folders, names a server runs, hostile files and the limits change nothing', { skip }, async () => {
@@ -200,7 +241,7 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
     await idUser(ana);
     await upload(ana, [['ok.txt', 'ok']]);
     await ask(ana, { action: 'makeDir', fName: 'sub', fType: '1' });
-    const mine = `${work.site}_Alumnado/Ana`;
+    const mine = `${work.site}_Alumnado/${work.own('Ana')}`;
     const before = work.files();
     const index = work.indexText();
     const unchanged = (what) => {
@@ -232,7 +273,7 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
                                           m_dir: `../${mine}/sub/` }), { status: 'f' });
     for (const fName of ['php/cfg.php', `${mine}/../../../../php/cfg.php`, '/etc/passwd'])
         assert.match((await askJson(ana, { action: 'getTxt', fName })).txt, /margin:5px;"><\/div>$/, fName);
-    for (const dir of ['../../', '/', '../php/', `${work.root}_Alumnado/Ana/../../`])
+    for (const dir of ['../../', '/', '../php/', `${work.root}_Alumnado/${work.own('Ana')}/../../`])
         assert.equal(await tree(ana, dir), '', dir);
     for (const fType of ['2', '3', '', '../'])
         assert.equal((await upload(ana, [['z.txt', 'z']], { fType })).text, '{}', fType);
@@ -246,19 +287,19 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
                 '<a href="javascript:alert(3)"><rect width="10" height="10" onclick="alert(4)" fill="red"/></a>' +
                 '<foreignObject><body xmlns="http://www.w3.org/1999/xhtml"><script>alert(5)</script></body></foreignObject></svg>';
     await upload(ana, [['debuxo.svg', svg]]);
-    const kept = fs.readFileSync(path.join(work.pupils, 'Ana', 'debuxo.svg'), 'utf8');
+    const kept = fs.readFileSync(path.join(work.pupils, work.own('Ana'), 'debuxo.svg'), 'utf8');
     assert.ok(kept.includes('<rect width="10" height="10" fill="red"/>'), kept);
     assert.ok(!/script|alert|onload|onclick|foreignObject|javascript/i.test(kept), kept);
-    fs.unlinkSync(path.join(work.pupils, 'Ana', 'debuxo.svg'));
+    fs.unlinkSync(path.join(work.pupils, work.own('Ana'), 'debuxo.svg'));
 
     // Past the file size (2 MB), the count (4) and the pupils' quota (12 MB) nothing is stored.
     const big = Buffer.alloc(2 * 1048576 + 1, 65);
     assert.equal((await upload(ana, [['grande.txt', big]])).text, '{}');
     assert.equal((await upload(ana, [1, 2, 3, 4, 5].map((n) => [`f${n}.txt`, 'x']))).text, '{}');
     const almost = Buffer.alloc(2 * 1048576 - 10, 66);
-    for (let i = 0; i < 5; i++) fs.writeFileSync(path.join(work.pupils, 'Ana', `lleno${i}.txt`), almost);
+    for (let i = 0; i < 5; i++) fs.writeFileSync(path.join(work.pupils, work.own('Ana'), `lleno${i}.txt`), almost);
     assert.equal((await upload(ana, [['mais.txt', almost]])).text, '{}');
-    for (let i = 0; i < 5; i++) fs.unlinkSync(path.join(work.pupils, 'Ana', `lleno${i}.txt`));
+    for (let i = 0; i < 5; i++) fs.unlinkSync(path.join(work.pupils, work.own('Ana'), `lleno${i}.txt`));
     unchanged('limits');
 
     // Markup in a kind the servers send untyped would be taken for a page: refused through every
@@ -267,7 +308,7 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
     assert.equal((await upload(ana, [['pagina.gzip', page]])).text, '{}');
     unchanged('markup upload');
     await upload(ana, [['marca.txt', page], ['arquivo.gzip', Buffer.from([0x1f, 0x8b, 8, 0, 0, 0])]]);
-    const stored = () => fs.readdirSync(path.join(work.pupils, 'Ana')).sort();
+    const stored = () => fs.readdirSync(path.join(work.pupils, work.own('Ana'))).sort();
     const withMarkup = stored();
     assert.ok(withMarkup.includes('marca.txt') && withMarkup.includes('arquivo.gzip'), withMarkup.join());
     await ask(ana, { action: 'renameFile', fName: `${mine}/marca.txt`, newname: `${mine}/marca.gzip` });
@@ -275,8 +316,8 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
         assert.deepEqual(await askJson(ana, { action, m_file: `../${mine}/marca.txt`, n_file: 'marca.gzip',
                                               m_dir: `../${mine}/`, fType: '1' }), { status: 'f' }, action);
     assert.deepEqual(stored(), withMarkup);
-    assert.equal(fs.readFileSync(path.join(work.pupils, 'Ana', 'marca.txt'), 'utf8'), page);
-    for (const name of ['marca.txt', 'arquivo.gzip']) fs.unlinkSync(path.join(work.pupils, 'Ana', name));
+    assert.equal(fs.readFileSync(path.join(work.pupils, work.own('Ana'), 'marca.txt'), 'utf8'), page);
+    for (const name of ['marca.txt', 'arquivo.gzip']) fs.unlinkSync(path.join(work.pupils, work.own('Ana'), name));
 
     // Oversized texts are refused; every action as a link, and a POST from another site without
     // the token, is refused.
@@ -317,7 +358,7 @@ test('on Apache nothing stored runs as PHP and the index and logs are denied', {
     // A script put there by other means is refused, never run.
     fs.writeFileSync(path.join(work.shared, 'x.php'), '<?php echo "ran"; ?>');
     fs.writeFileSync(path.join(work.shared, 'x.php.txt'), '<?php echo "ran"; ?>');
-    for (const file of [`${work.site}_Shared/x.php`, `${work.site}_Shared/x.php.txt`, `${work.site}.xml`,
+    for (const file of [`${work.site}_Shared/x.php`, `${work.site}_Shared/x.php.txt`, work.indexAddress, `${work.site}.xml`,
                         'plexonWorkFiles/upload.log.php', `${work.site}_Shared/index.php`]) {
         const answer = await ana.request(`${site}/${file}`);
         assert.equal(answer.status, 403, file);
@@ -349,7 +390,7 @@ test('a damaged index is kept as it is: no file changes until it is repaired, an
         assert.deepEqual(await askJson(ana, form), { status: 'f', damaged: true }, form.action);
     assert.deepEqual(fs.readFileSync(work.index), damaged);
     assert.deepEqual(work.files(), before);
-    assert.match(php.output(), /troca_[0-9a-f]{32}\.xml is damaged/);
+    assert.match(php.output(), /troca_[0-9a-f]{32}_[0-9a-f]{32}\.xml is damaged/);
     // Reading still works from the files themselves.
     assert.match((await askJson(ana, { action: 'getTxt', fName: `${work.site}_Shared/f7.txt` })).txt, /texto 7/);
     assert.deepEqual(php.problems(), []);

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { assertNoPageErrors, buildDir } from '../harness.mjs';
-import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload } from './xarquivos_site.mjs';
 
 // Clicks what a user would: the element must be the one at its own centre.
@@ -42,7 +42,7 @@ test('Ana uploads, views and turns her files; the teacher opens her folder', { s
     await clickAtItsPlace(ana, '#oKBut');
     await ana.waitForSelector('#modal-content.active', { state: 'detached' }).catch(() => {});
     await ana.waitForFunction(() => !document.querySelector('#modal-content').classList.contains('active'));
-    const mine = path.join(work.pupils, 'Ana');
+    const mine = path.join(work.pupils, work.own('Ana'));
     assert.deepEqual(fs.readdirSync(mine).sort(), ['foto.png', 'index.php', 'notas.txt']);
     assert.match(work.indexText(), /Unha <i>foto<\/i>/);
 
@@ -69,11 +69,19 @@ test('Ana uploads, views and turns her files; the teacher opens her folder', { s
     const luis = await exchangePage(t, php, 'luis', 'lu1s');
     assert.equal(await luis.locator('.atab').count(), 3);
     await clickAtItsPlace(luis, '#atab3');
-    await luis.waitForSelector('#carpeta_alumnado a[rel$="/Ana/"]');
-    await clickAtItsPlace(luis, '#carpeta_alumnado a[rel$="/Ana/"]');
-    await luis.waitForSelector('#carpeta_alumnado a[rel$="/Ana/foto.png"]');
+    await luis.waitForSelector('#carpeta_alumnado a[rel*="/Ana_"]');
+    await clickAtItsPlace(luis, '#carpeta_alumnado a[rel*="/Ana_"]');
+    await luis.waitForSelector('#carpeta_alumnado a[rel*="/Ana_"][rel$="/foto.png"]');
     assert.equal(await luis.locator('#name_alu').textContent(), 'Ana Díaz');
     assert.ok(await luis.locator('#bUpLoadAlumnado').isVisible());
+    // The label shows her login; the dialogs act on her folder itself.
+    assert.equal(await luis.locator('#folderNameAlu').textContent(), '/Ana/');
+    await clickAtItsPlace(luis, '#bNewFolderAlumnado');
+    await luis.waitForSelector('#modal-content.active #fName');
+    await luis.fill('#fName', 'Correccions');
+    await clickAtItsPlace(luis, '#oKBut');
+    await luis.waitForFunction(() => !document.querySelector('#modal-content').classList.contains('active'));
+    assert.ok(fs.existsSync(path.join(mine, 'Correccions', 'index.php')));
     await luis.screenshot({ path: path.join(buildDir, 'xarquivos-teacher.png') });
     assertNoPageErrors(luis);
 });
@@ -85,11 +93,11 @@ test('files are cut, copied and pasted through the tree\'s menu and moved by dra
     await idUser(client);
     for (const folder of ['sub', 'outra', 'terceira']) await ask(client, { action: 'makeDir', fName: folder, fType: '1' });
     await upload(client, [['doc.pdf', '%PDF-1.4 a'], ['copia.txt', 'copia'], ['arrastra.txt', 'arrastra']]);
-    const mine = path.join(work.pupils, 'Ana');
+    const mine = path.join(work.pupils, work.own('Ana'));
     const page = await exchangePage(t, php, 'Ana', 'an4pass');
     await clickAtItsPlace(page, '#atab2');
-    const file = (name) => `#carpeta_personal li.file > a[rel$="/Ana/${name}"]`;
-    const folder = (name) => `#carpeta_personal li.directory > a[rel$="/Ana/${name}/"]`;
+    const file = (name) => `#carpeta_personal li.file > a[rel*="/Ana_"][rel$="/${name}"]`;
+    const folder = (name) => `#carpeta_personal li.directory > a[rel*="/Ana_"][rel$="/${name}/"]`;
     await page.waitForSelector(file('doc.pdf'));
     const accept = async () => {
         await page.waitForSelector('#modal-content.active #oKBut');
@@ -181,7 +189,7 @@ test('each kind of file opens in its viewer; a file of no known kind shows the n
     const work = workFolder(root);
     const client = await loggedIn(php, 'Ana', 'an4pass');
     await idUser(client);
-    const mine = path.join(work.pupils, 'Ana');
+    const mine = path.join(work.pupils, work.own('Ana'));
     // Files put there by other means are listed and shown all the same.
     const files = {
         'photo.JPG': await picture(40, 30), 'son.mp3': 'ID3', 'video.webm': 'webm', 'doc.pdf': '%PDF-1.4',
@@ -196,7 +204,7 @@ test('each kind of file opens in its viewer; a file of no known kind shows the n
         ['data.xyz', '#visor #visorNo'], ['nota.text', '#visor #visorTXT'], ['apunte.txt', '#visor #visorTXT'],
     ];
     for (const [name, viewer] of cases) {
-        const link = `#carpeta_personal li.file > a[rel$="/Ana/${name}"]`;
+        const link = `#carpeta_personal li.file > a[rel*="/Ana_"][rel$="/${name}"]`;
         await page.waitForSelector(link);
         await clickAtItsPlace(page, link);
         await page.waitForSelector(viewer, { state: 'attached' });
@@ -206,9 +214,41 @@ test('each kind of file opens in its viewer; a file of no known kind shows the n
     }
     assert.equal(await page.locator('#visorNo').count(), 0, 'each file empties the viewer first');
     assert.equal(await page.locator('#visorTXT').textContent(), 'Apunte');
-    await clickAtItsPlace(page, `#carpeta_personal li.file > a[rel$="/Ana/nota.text"]`);
+    await clickAtItsPlace(page, `#carpeta_personal li.file > a[rel*="/Ana_"][rel$="/nota.text"]`);
     await page.waitForSelector('#visorTXT');
     assert.equal(await page.locator('#visorTXT').textContent(), 'Liña <b>');
     assert.equal((await client.request(`${site}/ViewerJS/index.html`)).status, 200);
     assertNoPageErrors(page);
+});
+
+test('a pupil\'s hostile file name and comment reach another user as text', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    const name = `${hostileTitle}.txt`;
+    await upload(ana, [[name, hostileTitle]], { fType: '0' });
+    // The multipart form writes a quote as %22: the name as stored.
+    const stored = fs.readdirSync(work.shared).find((f) => f.endsWith('Grella.txt'));
+    assert.ok(stored && stored.startsWith('<img src=x onerror='), `stored as ${stored}`);
+    await ask(ana, { action: 'addXml', fName: '', fileName: stored, coment: hostileTitle, fType: '0' });
+
+    // Berto opens it from the shared tab: the tree, the viewer's bar, the text, the comment and
+    // the delete dialog show what she typed.
+    const berto = await exchangePage(t, php, 'berto', 'b3rto');
+    const link = '#carpeta_compartida li.file > a[rel$="Grella.txt"]';
+    await berto.waitForSelector(link);
+    assert.equal(await berto.locator(link).textContent(), stored);
+    await clickAtItsPlace(berto, link);
+    await berto.waitForSelector('#visorTXT');
+    assert.equal(await berto.locator('#eFileName').textContent(), stored);
+    assert.equal(await berto.locator('#visorTXT').textContent(), hostileTitle);
+    await clickAtItsPlace(berto, '#bInfoFile');
+    await berto.waitForSelector('#infoFile p');
+    assert.equal(await berto.locator('#infoFile p').textContent(), hostileTitle);
+    await clickAtItsPlace(berto, '#bDeleteFile');
+    await berto.waitForSelector('#modal-content.active');
+    assert.ok((await berto.locator('#modal-content').textContent()).includes(stored));
+    await assertInert(berto, 'file exchange');
+    assertNoPageErrors(berto);
 });

@@ -50,10 +50,10 @@ test('Ana records two seconds of sound and keeps them in her folder', { skip }, 
     await page.fill('#comen_1', 'A voz <b>da</b> clase');
     await page.click('#b_1');
     await page.waitForSelector('#li_1 audio', { state: 'detached' });
-    const file = path.join(work.pupils, 'Ana', 'Clase_de_quimica.ogg');
+    const file = path.join(work.pupils, work.own('Ana'), 'Clase_de_quimica.ogg');
     assert.ok(fs.existsSync(file));
     assert.deepEqual([...fs.readFileSync(file).subarray(0, 4)], [0x1a, 0x45, 0xdf, 0xa3]);
-    assert.match(work.indexText(), /<path>[^<]*_Alumnado\/Ana\/Clase_de_quimica\.ogg<\/path>/);
+    assert.match(work.indexText(), /<path>[^<]*_Alumnado\/Ana_[0-9a-f]{32}\/Clase_de_quimica\.ogg<\/path>/);
     assert.match(work.indexText(), /<!\[CDATA\[A voz <b>da<\/b> clase\]\]>/);
     await page.screenshot({ path: path.join(process.env.PLEXON_BUILD_DIR || '.', 'xarquivos-recorder.png') });
     await page.click('#cancelBut');
@@ -79,7 +79,7 @@ test('the recorder\'s endpoint keeps plain names in the user\'s own folder', { s
     const before = work.files();
     for (const fields of [{ name: 'x.php' }, { name: 'x.PHP' }, { name: '.htaccess' }, { name: '.user.ini' },
                           { name: 'x.phtml' }, { name: 'x.html' }, { name: '../voz.webm' }, { name: 'a/b.webm' },
-                          { dir: '../' }, { dir: '/../Ana/' }, { dir: '/../../' }, { dir: '/etc/' },
+                          { dir: '../' }, { dir: `/../${work.own('Ana')}/` }, { dir: '/../../' }, { dir: '/etc/' },
                           { coment: 'c'.repeat(2001) }])
         await send(berto, fields);
     assert.equal((await send(berto, {}, { token: '' })).status, 403);
@@ -87,7 +87,7 @@ test('the recorder\'s endpoint keeps plain names in the user\'s own folder', { s
     // Twice under the same name: one file and one entry, the second comment.
     await send(ana, { coment: 'primeira' });
     await send(ana, { coment: 'segunda' });
-    assert.ok(fs.existsSync(path.join(work.pupils, 'Ana', 'voz.webm')));
+    assert.ok(fs.existsSync(path.join(work.pupils, work.own('Ana'), 'voz.webm')));
     assert.equal(work.indexText().match(/<file>/g).length, 1);
     assert.match(work.indexText(), /segunda/);
 });

@@ -59,26 +59,38 @@ export async function tree(client, dir) {
     return (await ask(client, { dir: escape(dir) }, { to: `${site}/php/jqueryFileTree.php` })).text;
 }
 
-// The work folder of the served site: its kinds' folders, the index and the logs.
-export function workFolder(root) {
-    const base = path.join(root, 'xarquivos', 'troca', 'plexonWorkFiles');
+// The work folder of a served file exchange site (the page's folder, here or in a class desktop):
+// its kinds' folders, the index (named in the settings) and the logs.
+export function exchangeWork(page) {
+    const base = path.join(page, 'plexonWorkFiles');
     const name = fs.readdirSync(base).find((f) => /^troca_[0-9a-f]{32}$/.test(f));
     const folder = path.join(base, name);
+    const settings = fs.readFileSync(path.join(page, 'php', 'cfg.php'), 'utf8');
+    const indexAddress = settings.match(/define \("xmlFile", "([^"]+)"\)/)[1];
+    const index = path.join(page, indexAddress);
+    const pupils = path.join(folder, `${name}_Alumnado`);
+    const teachers = path.join(folder, `${name}_Profesorado`);
     return {
-        name, base, folder,
+        name, base, folder, pupils, teachers, index, indexAddress,
         shared: path.join(folder, `${name}_Shared`),
-        pupils: path.join(folder, `${name}_Alumnado`),
-        teachers: path.join(folder, `${name}_Profesorado`),
-        index: path.join(folder, `${name}.xml`),
         root: `../plexonWorkFiles/${name}/${name}`,
         site: `plexonWorkFiles/${name}/${name}`,
-        indexText: () => (fs.existsSync(path.join(folder, `${name}.xml`))
-            ? fs.readFileSync(path.join(folder, `${name}.xml`), 'utf8') : ''),
+        // The name of a user's personal folder (made by the user's first call): the login and a token.
+        own: (login) => {
+            for (const kinds of [pupils, teachers]) {
+                const found = fs.readdirSync(kinds).find((f) => f.startsWith(`${login}_`) && /_[0-9a-f]{32}$/.test(f));
+                if (found) return found;
+            }
+            throw new Error(`${login} has no personal folder`);
+        },
+        indexText: () => (fs.existsSync(index) ? fs.readFileSync(index, 'utf8') : ''),
         // Every file below the work folder, relative and sorted.
         files: () => fs.readdirSync(folder, { recursive: true })
             .filter((f) => fs.statSync(path.join(folder, f)).isFile()).sort(),
     };
 }
+
+export const workFolder = (root) => exchangeWork(path.join(root, 'xarquivos', 'troca'));
 
 export async function picture(width, height, format = 'png') {
     const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-xa-')), `p.${format}`);
