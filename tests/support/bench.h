@@ -169,7 +169,10 @@ inline QString vipsthumbnailCommand(const QString &pattern, int count, QSize box
              QString::number(box.width()), QString::number(box.height()), quoted(output));
 }
 
-// One row of the table, as scripts/bench reads it.
+// A row's goal when it is a figure for the record, with no ratio to meet.
+constexpr double forTheRecord = 0.0;
+
+// One row of the table, as scripts/bench reads it; goal forTheRecord leaves the goal out.
 inline void printRow(const QString &measure, const QString &reference, const QList<double> &times,
                      const QList<double> &referenceTimes, double goal, const QString &note = {})
 {
@@ -181,8 +184,9 @@ inline void printRow(const QString &measure, const QString &reference, const QLi
     QJsonObject row{{QStringLiteral("measure"), measure},
                     {QStringLiteral("reference"), reference},
                     {QStringLiteral("runs"), runs},
-                    {QStringLiteral("referenceRuns"), referenceRuns},
-                    {QStringLiteral("goal"), goal}};
+                    {QStringLiteral("referenceRuns"), referenceRuns}};
+    if (goal > 0)
+        row.insert(QStringLiteral("goal"), goal);
     if (!note.isEmpty())
         row.insert(QStringLiteral("note"), note);
     std::printf("%s\n", QJsonDocument(row).toJson(QJsonDocument::Compact).constData());

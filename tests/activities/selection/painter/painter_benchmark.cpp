@@ -53,7 +53,7 @@ TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
     benchsupport::printRow(QStringLiteral("interactive picture editor: redraw of a 1500 x 1125 "
                                           "picture with 24 zones, 200 points"),
                            QStringLiteral("one plain draw of the picture"), times, referenceTimes,
-                           0.0, QStringLiteral("no goal set: figures for the record"));
+                           benchsupport::forTheRecord);
 
     const QString out = m_outside.path() + QStringLiteral("/site");
     QDir().mkpath(out);
@@ -84,8 +84,7 @@ TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
     }
     benchsupport::printRow(
         QStringLiteral("publish interactive picture, 4000 x 3000 photo, 24 zones"),
-        QStringLiteral("cp -r of the published folder"), times, referenceTimes, 0.0,
-        QStringLiteral("no goal set: figures for the record"));
+        QStringLiteral("cp -r of the published folder"), times, referenceTimes, benchsupport::forTheRecord);
 }
 
 } // namespace
