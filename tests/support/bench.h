@@ -201,7 +201,8 @@ inline void printRow(const QString &measure, const QString &reference, const QLi
 inline void comparePhotoPublishing(const std::function<double()> &publish, const QString &out,
                                    const QString &page, const QString &inputs,
                                    const QString &prefix, int count, QSize box,
-                                   const QString &measure, const QString &publishedAs)
+                                   const QString &measure, const QString &publishedAs,
+                                   double goal = 1.5)
 {
     publish();
     const QString published = out + QLatin1Char('/') + page;
@@ -232,7 +233,7 @@ inline void comparePhotoPublishing(const std::function<double()> &publish, const
     std::sort(copyTimes.begin(), copyTimes.end());
     printRow(measure,
              QStringLiteral("vipsthumbnail -P%1 + cp -r").arg(QThread::idealThreadCount()), times,
-             referenceTimes, 1.5,
+             referenceTimes, goal,
              QStringLiteral("a plain cp -r of the published %1 takes %2 s")
                  .arg(publishedAs)
                  .arg(copyTimes[copyTimes.size() / 2], 0, 'f', 3));
