@@ -19,13 +19,17 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 namespace shell {
 
@@ -230,19 +234,68 @@ QString PickedMediaFolder()
 bool CopyFileReplacing(const QString &from, const QString &to)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly) || !QFileInfo(source).isFile())
         return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(copyChunk);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+    // The copy goes to a new file beside the target, renamed over it once whole. The kernel
+    // copies the bytes, and nothing is synced to disk: what is copied here is published media
+    // and pages, rewritten by the next publication, and a sync per file would cost more than
+    // the copy itself.
+    const QFileInfo target(to);
+    QFile part;
+    for (int attempt = 0; !part.isOpen(); ++attempt) {
+        if (attempt == 100)
             return false;
-        if (target.write(chunk) != chunk.size())
+        part.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                         QStringLiteral(".part") + QString::number(attempt));
+        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.exists() == false)
             return false;
     }
-    return source.error() == QFileDevice::NoError && target.commit();
+    const auto abandon = [&part] {
+        part.close();
+        part.remove();
+        return false;
+    };
+    if (target.exists() && !part.setPermissions(target.permissions()))
+        return abandon();
+    bool copied = false;
+#ifdef Q_OS_LINUX
+    // copy_file_range: no round trip through this process; some file systems refuse it.
+    for (;;) {
+        const ssize_t n = ::copy_file_range(source.handle(), nullptr, part.handle(), nullptr,
+                                            std::size_t(1) << 30, 0);
+        if (n == 0) {
+            copied = true;
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (part.size() > 0 || (errno != EXDEV && errno != ENOSYS && errno != EINVAL &&
+                                    errno != EOPNOTSUPP && errno != EPERM))
+                return abandon();
+            break;
+        }
+    }
+#endif
+    while (!copied) {
+        const QByteArray chunk = source.read(copyChunk);
+        if (chunk.isEmpty()) {
+            if (source.error() != QFileDevice::NoError)
+                return abandon();
+            copied = true;
+        } else if (part.write(chunk) != chunk.size()) {
+            return abandon();
+        }
+    }
+    if (!part.flush() || part.error() != QFileDevice::NoError)
+        return abandon();
+    part.close();
+    if (::rename(QFile::encodeName(part.fileName()).constData(),
+                 QFile::encodeName(to).constData()) != 0) {
+        part.remove();
+        return false;
+    }
+    return true;
 }
 
 QString CopyToPickedMedia(const QString &source)
@@ -400,9 +453,11 @@ void ShowProgress(formkit::Form &form, int n)
     FORMKIT_ASSERT(bar && label, return );
     bar->setFixedWidth(qMax(0, n));
     label->setText(QString::number(n / 2) + QLatin1Char('%'));
+    // Only the two parts that changed: a generation reports its progress many times, and
+    // repainting the whole editor (its grids, tabs and scroll bars) each time cost more than
+    // the files it writes.
     bar->repaint();
     label->repaint();
-    form.repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -160,6 +161,37 @@ TEST_F(MediaTest, FailedCopyIsReportedAndLeavesTheEdit)
     const QStringList errors = testsupport::scriptedDialogs().texts(Ask::Error);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].endsWith(chosen)) << errors[0].toStdString();
+}
+
+// Larger than any one read, so a copy made in pieces must join them in order.
+TEST_F(MediaTest, CopyReplacingWritesEveryByteKeepsTheTargetsModeAndLeavesNothingBeside)
+{
+    QByteArray bytes(3 * 1024 * 1024 + 17, '\0');
+    for (int k = 0; k < bytes.size(); ++k)
+        bytes[k] = char((k * 7919) >> 3);
+    const QString from = source(QStringLiteral("big.bin"));
+    ASSERT_TRUE(writeFile(from, bytes));
+    const QString folder = m_sources.path() + QStringLiteral("/out");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString to = folder + QStringLiteral("/big.bin");
+
+    ASSERT_TRUE(shell::CopyFileReplacing(from, to));
+    EXPECT_EQ(readFile(to), bytes);
+    ASSERT_TRUE(QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(writeFile(from, "short"));
+    ASSERT_TRUE(shell::CopyFileReplacing(from, to));
+    EXPECT_EQ(readFile(to), QByteArray("short"));
+    EXPECT_EQ(QFileInfo(to).permissions() & 0x7077, // owner, group and others
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_TRUE(shell::CopyFileReplacing(to, to));
+    EXPECT_EQ(readFile(to), QByteArray("short"));
+
+    // Failures leave the target as it was.
+    EXPECT_FALSE(shell::CopyFileReplacing(source(QStringLiteral("missing.bin")), to));
+    EXPECT_FALSE(shell::CopyFileReplacing(m_sources.path(), to));
+    EXPECT_FALSE(shell::CopyFileReplacing(from, folder + QStringLiteral("/no/such/folder/x")));
+    EXPECT_EQ(readFile(to), QByteArray("short"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"big.bin"});
 }
 
 TEST(FitToBox, TakesTheWidestWidthWhoseRoundedDownHeightFits)
@@ -480,6 +512,35 @@ TEST(ShowProgress, LetsTheEventLoopRunSoTheScreenFollows)
     shell::ShowProgress(form, 100);
 
     EXPECT_TRUE(timerRan);
+}
+
+// A part of the editor that counts the times it is painted.
+class CountedPaints : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+TEST(ShowProgress, PaintsTheBarAndItsLabelNotTheRestOfTheEditor)
+{
+    ProgressForm form;
+    auto *grid = new CountedPaints(&form);
+    grid->setGeometry(0, 40, 200, 200);
+    form.resize(240, 260);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    const int before = grid->paints;
+
+    for (int n = 2; n <= 200; n += 2)
+        shell::ShowProgress(form, n);
+
+    EXPECT_EQ(form.bar->width(), 200);
+    EXPECT_EQ(grid->paints, before);
 }
 
 TEST(OpenInBrowser, AddressesStayAddressesAndPathsBecomeFileUrls)

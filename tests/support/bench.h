@@ -169,7 +169,10 @@ inline QString vipsthumbnailCommand(const QString &pattern, int count, QSize box
              QString::number(box.width()), QString::number(box.height()), quoted(output));
 }
 
-// One row of the table, as scripts/bench reads it.
+// A row's goal when it is a figure for the record, with no ratio to meet.
+constexpr double forTheRecord = 0.0;
+
+// One row of the table, as scripts/bench reads it; goal forTheRecord leaves the goal out.
 inline void printRow(const QString &measure, const QString &reference, const QList<double> &times,
                      const QList<double> &referenceTimes, double goal, const QString &note = {})
 {
@@ -181,8 +184,9 @@ inline void printRow(const QString &measure, const QString &reference, const QLi
     QJsonObject row{{QStringLiteral("measure"), measure},
                     {QStringLiteral("reference"), reference},
                     {QStringLiteral("runs"), runs},
-                    {QStringLiteral("referenceRuns"), referenceRuns},
-                    {QStringLiteral("goal"), goal}};
+                    {QStringLiteral("referenceRuns"), referenceRuns}};
+    if (goal > 0)
+        row.insert(QStringLiteral("goal"), goal);
     if (!note.isEmpty())
         row.insert(QStringLiteral("note"), note);
     std::printf("%s\n", QJsonDocument(row).toJson(QJsonDocument::Compact).constData());
@@ -197,7 +201,8 @@ inline void printRow(const QString &measure, const QString &reference, const QLi
 inline void comparePhotoPublishing(const std::function<double()> &publish, const QString &out,
                                    const QString &page, const QString &inputs,
                                    const QString &prefix, int count, QSize box,
-                                   const QString &measure, const QString &publishedAs)
+                                   const QString &measure, const QString &publishedAs,
+                                   double goal = 1.5)
 {
     publish();
     const QString published = out + QLatin1Char('/') + page;
@@ -228,7 +233,7 @@ inline void comparePhotoPublishing(const std::function<double()> &publish, const
     std::sort(copyTimes.begin(), copyTimes.end());
     printRow(measure,
              QStringLiteral("vipsthumbnail -P%1 + cp -r").arg(QThread::idealThreadCount()), times,
-             referenceTimes, 1.5,
+             referenceTimes, goal,
              QStringLiteral("a plain cp -r of the published %1 takes %2 s")
                  .arg(publishedAs)
                  .arg(copyTimes[copyTimes.size() / 2], 0, 'f', 3));

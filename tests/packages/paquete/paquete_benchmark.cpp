@@ -56,7 +56,7 @@ TEST_F(PackageBenchmark, PublishThirtyActivitiesWithMedia)
         referenceTimes << time;
     }
     benchsupport::printRow(QStringLiteral("publish a package of 30 activities with media"),
-                           QStringLiteral("cp -r of the activity folders"), times, referenceTimes, 3.0);
+                           QStringLiteral("cp -r of the activity folders"), times, referenceTimes, 1.0);
 }
 
 } // namespace

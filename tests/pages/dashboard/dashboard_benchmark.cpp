@@ -69,8 +69,7 @@ TEST_F(DashboardBenchmark, FifteenByFifteenCellsOfPhotographs)
         referenceTimes << time;
     }
     benchsupport::printRow(QStringLiteral("publish a dashboard of 15 x 15 cells, each with a 3000 x 2000 photo"),
-                           QStringLiteral("cp -r of the published folder"), times, referenceTimes, 0.0,
-                           QStringLiteral("no goal set: figures for the record"));
+                           QStringLiteral("cp -r of the published folder"), times, referenceTimes, benchsupport::forTheRecord);
 
     // The page for the page-ready row.
     const QString build = qEnvironmentVariableIsSet("BENCH_BUILD_DIR") ? qEnvironmentVariable("BENCH_BUILD_DIR")

@@ -64,8 +64,7 @@ TEST_F(TexImaBenchmark, FortyNinePagesOf199Photographs)
         referenceTimes << time;
     }
     benchsupport::printRow(QStringLiteral("publish a book of 49 pages with 199 photos of 3000 x 2000"),
-                           QStringLiteral("cp -r of the published folder"), times, referenceTimes, 0.0,
-                           QStringLiteral("no goal set: figures for the record"));
+                           QStringLiteral("cp -r of the published folder"), times, referenceTimes, benchsupport::forTheRecord);
 }
 
 } // namespace

@@ -109,3 +109,53 @@ test("a new user's figure, saved and reopened, covered by touch elsewhere on the
 testScormWinAndEarlyLeave(server, started, { win: (frame) => layFigure(frame, [10, 4]), points: '10' });
 
 testMoodleErrorThenWin(pages, started, { win: (page) => layFigure(page, [12, 2]), points: ['0', '-2', '8'] });
+
+// The board's grid drawn with one dot per element (the plain drawing) beside what the page drew,
+// pixel by pixel in the page's own screenshots.
+async function sameAsOneCirclePerCorner(page) {
+    const grid = await page.evaluate(() => {
+        $('.divpiece').css('visibility', 'hidden');
+        const box = document.getElementById('svggrid').getBoundingClientRect();
+        return { x: box.left, y: box.top, width: col * celsize + 2, height: fil * celsize + 2 };
+    });
+    const shot = async () => (await page.screenshot({ clip: grid })).toString('base64');
+    const drawn = await shot();
+    await page.evaluate(() => {
+        const group = document.getElementById('gridgame');
+        group.querySelectorAll('defs, path, circle').forEach((e) => e.remove());
+        const dots = document.createDocumentFragment();
+        for (let r = 0; r <= fil; r++) {
+            for (let c = 0; c <= col; c++) dots.appendChild(svgElement('circle', { cx: c * celsize, cy: r * celsize, r: 1 }));
+        }
+        group.insertBefore(dots, group.firstChild);
+    });
+    const plain = await shot();
+    return page.evaluate(async ([a, b]) => {
+        const pixels = async (png) => {
+            const image = new Image();
+            image.src = `data:image/png;base64,${png}`;
+            await image.decode();
+            const canvas = document.createElement('canvas');
+            canvas.width = image.width; canvas.height = image.height;
+            const ctx = canvas.getContext('2d');
+            ctx.drawImage(image, 0, 0);
+            return ctx.getImageData(0, 0, image.width, image.height).data;
+        };
+        const [p, q] = [await pixels(a), await pixels(b)];
+        let worst = 0; let grey = 0;
+        for (let i = 0; i < p.length; i++) worst = Math.max(worst, Math.abs(p[i] - q[i]));
+        for (let i = 0; i < q.length; i += 4) if (q[i] !== q[0] || q[i + 1] !== q[1]) grey++;
+        return { worst, marked: grey, size: p.length === q.length };
+    }, [drawn, plain]);
+}
+
+test('a grid of dots shows a dot at every corner of the cells, thin and thick strokes alike', async (t) => {
+    for (const name of ['dots', 'thickdots']) {
+        const page = await open(t, name);
+        assert.ok(await page.evaluate(() => dotGrid));
+        const compared = await sameAsOneCirclePerCorner(page);
+        assert.ok(compared.size && compared.marked > 25 * 17, `${name}: ${JSON.stringify(compared)}`);
+        assert.ok(compared.worst <= 8, `${name}: ${JSON.stringify(compared)}`);
+        assertNoPageErrors(page);
+    }
+});

@@ -19,6 +19,6 @@ await benchPageReady({
     reference: (html) => html.replace(/<script[^>]*plexonDashboard\.js[^>]*><\/script>\n?/, '')
         .replace('</head>', '<script>$(function() { window.drawnAt = performance.now(); });</script>\n</head>'),
     row: { measure: 'dashboard page of 15 x 15 photo cells: navigation to every cell ready (Chromium)',
-           reference: 'the same table without its script, to ready' },
+           reference: 'the same table without its script, to ready', goal: 1.2 },
     what: 'every cell ready',
 });

@@ -35,8 +35,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 if (process.argv.includes('--json')) {
     console.log(JSON.stringify({
         measure: 'colouring page: filling the largest area of a 1500 x 1000 drawing (Chromium)',
-        reference: 'one getImageData and putImageData of the canvas', goal: 0,
-        note: 'no goal set: figures for the record', runs: seconds(fills),
+        reference: 'one getImageData and putImageData of the canvas', goal: 5,
+        runs: seconds(fills),
         referenceRuns: seconds(copies) }));
 } else {
     console.log(`fill of the largest area: median ${median(fills)} ms; ` +

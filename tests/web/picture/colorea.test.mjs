@@ -30,6 +30,39 @@ test('the line art: grey up to the threshold black, above it white, colours kept
     assertNoPageErrors(page);
 });
 
+test('a fill takes the area within the tolerance of its start, through edges, never corners', async (t) => {
+    const page = await open(t, 'free');
+    // '.' white, 'n' 100 units off white (inside), 'f' 101 off (outside), '#' black, 'R' the
+    // replacement red already; 'x' marks what the fill turns red.
+    const cases = [
+        { map: ['.n.f.'], at: [0, 0], filled: ['xxxf.'] },
+        { map: ['.#.', '#..'], at: [0, 0], filled: ['x#.', '#..'] },
+        { map: ['.#.', '#..'], at: [2, 0], filled: ['.#x', '#xx'] },
+        { map: ['.R.'], at: [0, 0], filled: ['xR.'] },
+        { map: ['.R.'], at: [1, 0], filled: ['.R.'] },
+        { map: ['...'], at: [3, 5], filled: ['...'] },
+        { map: ['.....', '.###.', '.#.#.', '...#.'], at: [2, 2], filled: ['xxxxx', 'x###x', 'x#x#x', 'xxx#x'] },
+        { map: ['..#..', '#.#.#', '..#..'], at: [4, 2], filled: ['..#xx', '#.#x#', '..#xx'] },
+    ];
+    for (const { map, at, filled } of cases) {
+        const result = await page.evaluate(([map, at]) => {
+            const colours = { '.': [255, 255, 255, 255], n: [155, 255, 255, 255], f: [154, 255, 255, 255],
+                              '#': [0, 0, 0, 255], R: [255, 0, 0, 255] };
+            const bitmap = new ImageData(map[0].length, map.length);
+            map.join('').split('').forEach((c, i) => bitmap.data.set(colours[c], i * 4));
+            const before = Uint8ClampedArray.from(bitmap.data);
+            fillColor(bitmap, [255, 0, 0, 255], 100, at[0], at[1]);
+            return map.map((row, y) => row.split('').map((c, x) => {
+                const i = (y * row.length + x) * 4;
+                const same = [0, 1, 2, 3].every((k) => bitmap.data[i + k] === before[i + k]);
+                return same ? c : (bitmap.data.slice(i, i + 4).join() === '255,0,0,255' ? 'x' : '?');
+            }).join(''));
+        }, [map, at]);
+        assert.deepEqual(result, filled, `${map.join('/')} from ${at}`);
+    }
+    assertNoPageErrors(page);
+});
+
 test('by mouse: a click colours its closed shape only, another swatch recolours it, a line too',
      async (t) => {
     const page = await open(t, 'free');

@@ -18,6 +18,6 @@ await benchPageReady({
         });
     },
     row: { measure: 'puzzle 9 x 9 page: navigation to a shuffled board (Chromium)',
-           reference: 'a page of the same libraries, to ready', goal: 1.5 },
+           reference: 'a page of the same libraries, to ready', goal: 1.2 },
     what: 'shuffled board',
 });

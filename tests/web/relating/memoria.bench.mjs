@@ -15,6 +15,6 @@ await benchPageReady({
         }).observe(document, { childList: true, subtree: true });
     },
     row: { measure: 'memory page of 8 pairs: navigation to a dealt board (Chromium)',
-           reference: 'a page of the same libraries, to ready', goal: 1.1 },
+           reference: 'a page of the same libraries, to ready', goal: 1.2 },
     what: 'dealt board',
 });

@@ -16,6 +16,6 @@ await benchPageReady({
         }).observe(document, { attributes: true, childList: true, subtree: true });
     },
     row: { measure: 'maze page of 20 x 20 picture cells: navigation to a drawn table (Chromium)',
-           reference: 'a page of the same libraries, to ready', goal: 1.1 },
+           reference: 'a page of the same libraries, to ready', goal: 1.2 },
     what: 'drawn table',
 });

@@ -17,6 +17,6 @@ await benchPageReady({
     },
     row: { measure: 'images and sounds page of 12 photo cards, 25 questions: navigation to the '
                     + 'first question ready (Chromium)',
-           reference: 'a page of the same libraries, to ready', goal: 0 },
+           reference: 'a page of the same libraries, to ready', goal: 1.2 },
     what: 'first question',
 });

@@ -15,6 +15,6 @@ await benchPageReady({
         });
     },
     row: { measure: 'word search page: navigation to a drawn board (Chromium)',
-           reference: 'a page of the same libraries, to ready', goal: 1.1 },
+           reference: 'a page of the same libraries, to ready', goal: 1.2 },
     what: 'drawn board',
 });

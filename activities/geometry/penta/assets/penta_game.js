@@ -64,16 +64,39 @@ function paintGrid() {
   if (!dotGrid) {
     for (var i = 0; i <= fil; i++) { parts.appendChild(svgElement('line', { x1: 0, y1: i * celsize, x2: col * celsize, y2: i * celsize })); }
     for (var j = 0; j <= col; j++) { parts.appendChild(svgElement('line', { x1: j * celsize, y1: 0, x2: j * celsize, y2: fil * celsize })); }
-  } else {
-    for (var r = 0; r <= fil; r++) {
-      for (var c = 0; c <= col; c++) { parts.appendChild(svgElement('circle', { cx: c * celsize, cy: r * celsize, r: 1 })); }
-    }
   }
   group.appendChild(parts);
   svg.appendChild(group);
+  if (dotGrid) { paintDots(group); }
   if (showGuide) { paintsol(); }
   if (showMiniature) { paintshow(); }
   pieceIds().forEach(function(id) { paintpiece(id, pieceColors[parseInt(id, 10) - 1]); });
+}
+// A dot at every corner of the cells. A large board has hundreds of thousands of them: one
+// dot is drawn as a pattern tile centred on it, repeated over the board by one shape, unless
+// its stroke would reach past the tile, where each dot is an element of its own.
+function paintDots(group) {
+  var half = celsize / 2;
+  var pattern = svgElement('pattern', { id: 'griddots', patternUnits: 'userSpaceOnUse', x: -half, y: -half,
+                                        width: celsize, height: celsize });
+  var dot = svgElement('circle', { cx: half, cy: half, r: 1 });
+  pattern.appendChild(dot);
+  var defs = svgElement('defs', {});
+  defs.appendChild(pattern);
+  group.appendChild(defs);
+  var stroke = parseFloat(getComputedStyle(dot).strokeWidth) || 0;
+  if (1 + stroke / 2 < half) {
+    group.appendChild(svgElement('path', { d: 'M' + -half + ' ' + -half + 'H' + (col * celsize + half) +
+                                              'V' + (fil * celsize + half) + 'H' + -half + 'Z',
+                                           fill: 'url(#griddots)' }));
+    return;
+  }
+  group.removeChild(defs);
+  var parts = document.createDocumentFragment();
+  for (var r = 0; r <= fil; r++) {
+    for (var c = 0; c <= col; c++) { parts.appendChild(svgElement('circle', { cx: c * celsize, cy: r * celsize, r: 1 })); }
+  }
+  group.appendChild(parts);
 }
 // The figure's cells, and with lines the edges where it meets the outside or another placement.
 function paintFigure(left, top, size, cellClass, lineClass, lines) {

@@ -127,37 +127,56 @@ function seleColor() {
   }
 }
 // The area around (x, y) of pixels within tolerance of the start pixel's
-// colour, found by index: the next and previous pixel, the one above and the
-// one below. Each pixel takes the replacement once, as it is reached, so the
-// stack never holds a pixel twice.
+// colour, reached through the next and previous pixel, the one above and the
+// one below (by index, as the bitmap lies in memory), takes the replacement.
+// Runs of pixels are filled at once, a pixel read as one 32-bit word; a
+// drawing's areas hold few colours, so the last word's verdict is reused.
 function fillColor(bitmap, replacementColor, tolerance, x, y) {
   var data = bitmap.data;
   var width = bitmap.width;
-  function getPixelArrayIndex(px, py) { return (py * width + px) * 4; }
-  var start = getPixelArrayIndex(x, y);
-  if (start < 0 || start >= data.length) { return; }
-  var t0 = data[start], t1 = data[start + 1], t2 = data[start + 2], t3 = data[start + 3];
-  var r0 = replacementColor[0], r1 = replacementColor[1], r2 = replacementColor[2], r3 = replacementColor[3];
-  if (t0 == r0 && t1 == r1 && t2 == r2 && t3 == r3) { return; }
-  function setColor(i) { data[i] = r0; data[i + 1] = r1; data[i + 2] = r2; data[i + 3] = r3; }
-  function colorEquals(i) {
-    if (i < 0 || i >= data.length) { return false; }
-    var d0 = data[i], d1 = data[i + 1], d2 = data[i + 2], d3 = data[i + 3];
-    if (d0 == r0 && d1 == r1 && d2 == r2 && d3 == r3) { return false; }
-    return Math.abs(d0 - t0) + Math.abs(d1 - t1) + Math.abs(d2 - t2) + Math.abs(d3 - t3) <= tolerance;
+  var count = data.length / 4;
+  var start = y * width + x;
+  if (!(start >= 0 && start < count) || start % 1 != 0) { return; }
+  var pixels = new Uint32Array(data.buffer, data.byteOffset, count);
+  var k = start * 4;
+  var t0 = data[k], t1 = data[k + 1], t2 = data[k + 2], t3 = data[k + 3];
+  var packed = new Uint8ClampedArray(replacementColor);
+  var fill = new Uint32Array(packed.buffer)[0];
+  if (pixels[start] == fill) { return; }
+  var lastWord = fill, lastInside = false;
+  function inside(i) {
+    var word = pixels[i];
+    if (word == fill) { return false; }
+    if (word != lastWord) {
+      var j = i * 4;
+      lastWord = word;
+      lastInside = Math.abs(data[j] - t0) + Math.abs(data[j + 1] - t1) + Math.abs(data[j + 2] - t2) +
+                   Math.abs(data[j + 3] - t3) <= tolerance;
+    }
+    return lastInside;
   }
-  var stack = new Int32Array(data.length / 4 + 1);
-  var top = 0;
-  function getNode() { return stack[--top]; }
-  function reach(i) { if (colorEquals(i)) { setColor(i); stack[top++] = i; } }
-  var row = width * 4;
-  reach(start);
-  while (top > 0) {
-    var i = getNode();
-    reach(i + 4);
-    reach(i - 4);
-    reach(i - row);
-    reach(i + row);
+  if (!inside(start)) { return; }
+  // Seeds of runs still to fill: the first pixel of each run found next to a filled one.
+  function seedRuns(from, to) {
+    if (from < 0) { from = 0; }
+    if (to >= count) { to = count - 1; }
+    var open = false;
+    for (var i = from; i <= to; i++) {
+      if (inside(i)) {
+        if (!open) { seeds.push(i); open = true; }
+      } else { open = false; }
+    }
+  }
+  var seeds = [start];
+  while (seeds.length > 0) {
+    var seed = seeds.pop();
+    if (!inside(seed)) { continue; }
+    var left = seed, right = seed;
+    while (left > 0 && inside(left - 1)) { left--; }
+    while (right < count - 1 && inside(right + 1)) { right++; }
+    pixels.fill(fill, left, right + 1);
+    seedRuns(left - width, right - width);
+    seedRuns(left + width, right + width);
   }
 }
 function randomSort() {}

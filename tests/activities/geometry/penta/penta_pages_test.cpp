@@ -6,7 +6,8 @@
 // free covering of the author's own pieces; "timesol": a time-out of 10
 // seconds that shows the solution with its outlines; the SCORM and Moodle
 // packages unpacked as a platform serves them; "touch": the figure saved,
-// reopened and published.
+// reopened and published; "dots" and "thickdots": the board as a grid of dots,
+// of the thinnest and the thickest stroke.
 #include "activities/geometry/penta/penta_page.h"
 #include "project/project_opener.h"
 #include "shell/statement_frame.h"
@@ -87,6 +88,16 @@ TEST_F(PentaPagesTest, PlayedPages)
     part<formkit::RadioGroup>("PanelOpcionTempo")->setItemIndex(2);
     check("TangraGuia", true);
     publish("timesol");
+}
+
+TEST_F(PentaPagesTest, GridsOfDots)
+{
+    board();
+    part<QRadioButton>("RadioButton2")->setChecked(true);
+    setValue("anchoLinea", 1);
+    publish("dots");
+    setValue("anchoLinea", 30);
+    publish("thickdots");
 }
 
 TEST_F(PentaPagesTest, ScormAndMoodlePackagesUnpacked)

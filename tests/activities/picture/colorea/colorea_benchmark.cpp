@@ -47,7 +47,7 @@ TEST_F(ColoreaBenchmark, RebuildTheLayerOfALargeDrawingWithThirtyFills)
     benchsupport::printRow(QStringLiteral("colouring editor: layer of a 1500 x 1000 drawing, "
                                           "threshold and 30 fills"),
                            QStringLiteral("one plain pass over its pixels"), times,
-                           referenceTimes, 0.0, QStringLiteral("no goal set: figures for the record"));
+                           referenceTimes, benchsupport::forTheRecord);
 }
 
 } // namespace

@@ -53,8 +53,7 @@ TEST_F(PuzleBenchmark, PublishANineByNinePuzzleOfAPhotograph)
         referenceTimes << time;
     }
     benchsupport::printRow(QStringLiteral("publish puzzle 9 x 9 of a 4000 x 3000 photo"),
-                           QStringLiteral("cp -r of the result"), times, referenceTimes, 0.0,
-                           QStringLiteral("no goal set: figures for the record"));
+                           QStringLiteral("cp -r of the result"), times, referenceTimes, benchsupport::forTheRecord);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The interactive picture with a 4000 x 3000 photograph, 24 zones and 200 points: the editor's
 // redraw of its surface (what every added point costs) beside one plain draw of the picture, and
-// publishing into a folder beside "cp -r" of the published folder. scripts/bench reads the JSON
+// publishing into a folder beside vipsthumbnail shrinking the photograph plus "cp -r" of the
+// other published files. scripts/bench reads the JSON
 // lines it prints; by hand:
 //   BENCH_RUNS=5 QT_QPA_PLATFORM=offscreen build/tests/activities/activities_painter_benchmark
 #include "activities/selection/painter/painter_page.h"
@@ -18,7 +19,8 @@ class PainterBenchmark : public paintertest::PainterFixture
 
 TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
 {
-    const QString photo = benchsupport::inputFolder(QStringLiteral("painter")) + "/photo.jpg";
+    const QString inputs = benchsupport::inputFolder(QStringLiteral("painter"));
+    const QString photo = inputs + "/photo0.jpg";
     ASSERT_TRUE(benchsupport::makePhotos({photo}, QSize(4000, 3000)));
     part<QSpinBox>("anchoIma1")->setValue(1500);
     part<QSpinBox>("altoIma1")->setValue(1500);
@@ -53,7 +55,7 @@ TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
     benchsupport::printRow(QStringLiteral("interactive picture editor: redraw of a 1500 x 1125 "
                                           "picture with 24 zones, 200 points"),
                            QStringLiteral("one plain draw of the picture"), times, referenceTimes,
-                           0.0, QStringLiteral("no goal set: figures for the record"));
+                           benchsupport::forTheRecord);
 
     const QString out = m_outside.path() + QStringLiteral("/site");
     QDir().mkpath(out);
@@ -69,23 +71,11 @@ TEST_F(PainterBenchmark, ALargePhotographWithTwentyFourZones)
         EXPECT_TRUE(activities::painter::GeneratePages(*m_editor, shell::PublishMode::Folder));
         return benchsupport::seconds(timer);
     };
-    publish();
-    const QString copy = m_outside.path() + QStringLiteral("/copy");
-    const QString reference =
-        QStringLiteral("rm -rf %1 && cp -r %2 %1")
-            .arg(benchsupport::quoted(copy), benchsupport::quoted(out + QStringLiteral("/big")));
-    times.clear();
-    referenceTimes.clear();
-    for (int run = 0; run < benchsupport::runs(); ++run) {
-        times << publish();
-        const double time = benchsupport::timeCommand(reference);
-        ASSERT_GE(time, 0);
-        referenceTimes << time;
-    }
-    benchsupport::printRow(
-        QStringLiteral("publish interactive picture, 4000 x 3000 photo, 24 zones"),
-        QStringLiteral("cp -r of the published folder"), times, referenceTimes, 0.0,
-        QStringLiteral("no goal set: figures for the record"));
+    benchsupport::comparePhotoPublishing(publish, out, QStringLiteral("big"), inputs,
+                                         QStringLiteral("photo"), 1, QSize(1500, 1500),
+                                         QStringLiteral("publish interactive picture, 4000 x 3000 "
+                                                        "photo, 24 zones"),
+                                         QStringLiteral("interactive picture"), 1.0);
 }
 
 } // namespace

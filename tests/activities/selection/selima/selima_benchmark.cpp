@@ -78,8 +78,7 @@ TEST_F(SelImaBenchmark, TwelveCardsAndTwentyFiveQuestionsOfPhotographs)
     benchsupport::printRow(
         QStringLiteral(
             "publish images and sounds, 12 cards and 25 questions of 4000 x 3000 photos"),
-        QStringLiteral("cp -r of the published folder"), times, referenceTimes, 0.0,
-        QStringLiteral("no goal set: figures for the record"));
+        QStringLiteral("cp -r of the published folder"), times, referenceTimes, 1.0);
 
     // The page for the page-ready row.
     const QString build = qEnvironmentVariableIsSet("BENCH_BUILD_DIR")
