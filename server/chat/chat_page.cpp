@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_head.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
@@ -265,7 +266,8 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
                              shell::SanitizeFileName(theme) +
                              QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
                        : QString()},
-             {QStringLiteral("TITLE"), text(form, "Tit_paxinas").trimmed().toHtmlEscaped()},
+             {QStringLiteral("TITLE"), pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed().toHtmlEscaped()},
+             {QStringLiteral("HTML_LANG"), pagekit::HtmlOpenTag()},
              {QStringLiteral("HEADING"), text(form, "Tit").trimmed().toHtmlEscaped()},
              {QStringLiteral("STATEMENT"), statementHtml},
              {QStringLiteral("TOOLBAR_WIDTH"), QString::number(number(form, "anchoChat") + 16)},

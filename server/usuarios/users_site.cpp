@@ -345,6 +345,15 @@ QList<UserEntry> ReadUserList(const QString &file)
     return ParseUserList(QString::fromUtf8(f.readAll()));
 }
 
+// The page's title, its heading when the author left it empty, and the type's name without either.
+static QString loginTitle(const formkit::Form &form)
+{
+    for (const char *field : {"Tit_paxinas", "Tit"})
+        if (const QString typed = text(form, field).trimmed(); !typed.isEmpty())
+            return typed;
+    return pagekit::PageTitle(form);
+}
+
 void WriteLoginPage(const formkit::Form &form, const QString &folder)
 {
     const QString page = pagekit::FillTemplate(
@@ -352,7 +361,7 @@ void WriteLoginPage(const formkit::Form &form, const QString &folder)
         {{QStringLiteral("COMMENT_LINES"), CommentTexts().join(QLatin1Char('\n'))},
          {QStringLiteral("HTML_LANG"),
           pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine()},
-         {QStringLiteral("PAGE_TITLE"), htmlText(text(form, "Tit_paxinas").trimmed())},
+         {QStringLiteral("PAGE_TITLE"), htmlText(loginTitle(form))},
          {QStringLiteral("HEADING"), htmlText(text(form, "Tit").trimmed())},
          {QStringLiteral("STATEMENT"), statementHtml(form)},
          {QStringLiteral("PROMPT"), htmlText(text(form, "Edit5").trimmed())},
