@@ -7,10 +7,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 import { serveFolder, webPagesDir, openPage } from '../harness.mjs';
+import { axeViolations } from '../axe.mjs';
 
-const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const samples = path.join(webPagesDir, 'samples');
 const server = await serveFolder(samples);
 
@@ -36,24 +35,7 @@ export function typesOfShare(k, n) {
     return fs.readdirSync(samples).sort().filter((_, i) => i % n === k);
 }
 
-async function violations(page) {
-    await page.addScriptTag({ path: axeScript });
-    const result = await page.evaluate(async ([exclude, authors]) => {
-        const { violations } = await window.axe.run(
-            { exclude: exclude.map((s) => [s]) },
-            { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
-              resultTypes: ['violations'] });
-        const authorsOwn = (node) => {
-            const element = node.target.length === 1 ? document.querySelector(node.target[0]) : null;
-            return element !== null && element.closest(authors.join(', ')) !== null;
-        };
-        return violations.filter((v) => v.impact === 'critical' || v.impact === 'serious')
-            .map((v) => ({ ...v, nodes: v.id === 'color-contrast' ? v.nodes.filter((n) => !authorsOwn(n)) : v.nodes }))
-            .filter((v) => v.nodes.length > 0)
-            .map((v) => `${v.id} (${v.impact}): ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`);
-    }, [libraryMarkup, authorsColours]);
-    return result;
-}
+const violations = (page) => axeViolations(page, { exclude: libraryMarkup, authorsColours });
 
 function pageOf(code) {
     const folder = path.join(samples, code, 's');

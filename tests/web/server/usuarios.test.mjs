@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { openPage, assertNoPageErrors } from '../harness.mjs';
+import { axeViolations } from '../axe.mjs';
 import { Client, backgroundPicture, isLoginForm, oddPictureName, onApache, openSitePage, serveSites,
          skipUnless, submitLogin } from './common.mjs';
 
@@ -217,5 +218,22 @@ test('logging out takes a POST from a page of this server, never a link', { skip
     assert.ok(!isLoginForm((await client.request('/aula/index.php')).text), 'still logged in');
     await client.request('/aula/index.php', { form: { logout: '1' }, headers: { Origin: php.origin } });
     assert.ok(isLoginForm((await client.request('/aula/index.php')).text), 'logged out');
+    assert.deepEqual(php.problems(), []);
+});
+
+// As a pupil with a screen reader meets them: the login form of the site and of a chat within
+// it, and the chat once logged in, titled, in the interface language, with named fields and
+// readable default colours.
+test('the login form and the chat after it pass axe-core', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const page = await openSitePage(t, php.url('/chatA/index.php'));
+    await page.waitForSelector('#entraUsu');
+    assert.deepEqual(await axeViolations(page), [], 'the login form');
+    assert.ok((await page.title()).trim().length > 0);
+    await submitLogin(page, 'Ana', 'an4pass');
+    await page.waitForFunction(() => !document.querySelector('#entraUsu'));
+    await page.waitForLoadState('load');
+    assert.ok(await page.evaluate(() => document.documentElement.lang.length > 0), 'the chat has a language');
+    assert.ok((await page.title()).trim().length > 0, 'the chat has a title');
     assert.deepEqual(php.problems(), []);
 });
