@@ -38,9 +38,7 @@ QStringList TabScriptLines(const PageContext &context)
           context.traits.paintOkOnStart ? QStringLiteral("paintOk();") : QString()},
          {"CHECK_BUTTON_HANDLERS",
           checkButton ? FillTemplate(QStringLiteral(":/pagekit/tab_check_button.js"),
-                                     {{"CHECK_NAME", ScriptString(shell::UiText(QStringLiteral("BotonComprobar")))},
-                                      {"OK_KEY_CHECKS", context.traits.okKeyChecks ? QStringLiteral("true")
-                                                                                   : QStringLiteral("false")}})
+                                     {{"CHECK_NAME", ScriptString(shell::UiText(QStringLiteral("BotonComprobar")))}})
                                 .chopped(1) +
                             (context.traits.okKeyChecks
                                  ? AssetText(QStringLiteral(":/pagekit/tab_ok_key.js")).chopped(1)

@@ -6,10 +6,14 @@ var timeInterval; $(document).ready(function() {paintOk();randomSort();timeInter
   $('#buttonOk').on('mouseenter', function() { $(this).css({'box-shadow': '0px 0px 0px', '-webkit-box-shadow': '0px 0px 0px'}); removeOk(); });
   $('#buttonOk').on('mouseleave', function() { $(this).css({'box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)', '-webkit-box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)', '-moz-box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)'}); paintOk(); });
   $('#buttonOk').on('mousedown', function() { if (typeGame != 99) { isCorrect(); } });
-  // Announced as the button it is; Enter or the space bar press it where no key of the game does.
+  // Announced as the button it is; Enter or the space bar press it, unless the game reads the
+  // button's keys itself (another key handler on it).
   $('#buttonOk').attr({'role': 'button', 'aria-label': "", 'tabindex': 0});
   $('#buttonOkCanvas').attr('aria-hidden', 'true');
-  if (!false) { $('#buttonOk').on('keydown', function(e) { if ((e.keyCode == 13 || e.keyCode == 32) && !e.altKey && !e.ctrlKey && !e.metaKey) { e.preventDefault(); if (typeGame != 99) { isCorrect(); } } }); }
+  $('#buttonOk').on('keydown', function(e) {
+    var handlers = $._data(this, 'events'); if (handlers && handlers.keydown && handlers.keydown.length > 1) { return; }
+    if ((e.keyCode == 13 || e.keyCode == 32) && !e.altKey && !e.ctrlKey && !e.metaKey) { e.preventDefault(); if (typeGame != 99) { isCorrect(); } }
+  });
   $('#plexonEnu').on('click', function() { var audio = document.getElementById('audioEnu'); if (!isPlayEnu) { playPageSound(audio); isPlayEnu = true; } else { audio.pause(); isPlayEnu = false; } });
   $('#plexonEnu').on('touchstart mouseover', function() { var audio = document.getElementById('audioEnu'); if (audio.paused) { playPageSound(audio); } });
 initAct(); nameFields(document.getElementById('plexonAct'));
