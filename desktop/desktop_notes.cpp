@@ -188,7 +188,7 @@ void WriteNotesPage(const formkit::Form &form, const QString &root)
             {{QStringLiteral("CREDIT"), shell::CreditLine},
              {QStringLiteral("TABLES"), tableStatements()},
              {QStringLiteral("HTML_LANG"), lang.isEmpty() ? QStringLiteral("<html>") : lang},
-             {QStringLiteral("TITLE"), text(form, "EditTitulo").toHtmlEscaped()}})));
+             {QStringLiteral("TITLE"), pagekit::PageTitle(form).toHtmlEscaped()}})));
 }
 
 QString NotesStylesheet(const formkit::Form &form)

@@ -156,7 +156,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
                        "desk_token(); ?>"),
         QStringLiteral("<!DOCTYPE html>"),
         pagekit::HtmlLangLine().isEmpty() ? QStringLiteral("<html>") : pagekit::HtmlLangLine(),
-        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + html(text(form, "EditTitulo")) +
+        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + html(pagekit::PageTitle(form)) +
             QStringLiteral("</title>"),
         QStringLiteral("<meta name=\"plexon-token\" content=\"<?php echo htmlspecialchars($plxToken, "
                        "ENT_QUOTES); ?>\" />"),

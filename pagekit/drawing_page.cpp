@@ -49,7 +49,7 @@ QStringList DrawingPageOpening(const PageContext &context, const QString &stem,
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
     QStringList lines = TextLines(PageHead(page, stem, marker,
-                                           FieldText(form, QStringLiteral("EditTitulo")),
+                                           pagekit::PageTitle(form),
                                            HtmlLangLine(), true, false, extraScripts));
     if (const QString menu = MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;

@@ -331,7 +331,7 @@ QHash<QString, QString> PageBodyFields(const PageContext &context, const PageHea
     const formkit::Form &form = context.form;
     typeFields.insert(
         {{QStringLiteral("HEAD"), PageHead(context.pageName, head.stem, head.marker,
-                                           FieldText(form, QStringLiteral("EditTitulo")),
+                                           pagekit::PageTitle(form),
                                            HtmlLangLine(), head.bodyHandlers, head.licenceLines)},
          {QStringLiteral("MOODLE_MENU"), LineIf(MoodleMenuHtml(context.mode))},
          {QStringLiteral("SOUNDS"), LineIf(sounds.join(QLatin1Char('\n')))},

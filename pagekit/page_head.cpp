@@ -1,6 +1,9 @@
 #include "page_head.h"
 
 #include "page_text.h"
+#include "formkit/form.h"
+#include "shell/activity_types.h"
+#include "shell/escaping.h"
 #include "shell/language.h"
 #include "shell/product.h"
 
@@ -18,6 +21,21 @@ QString HtmlLangLine()
 {
     const QString code = HtmlLangCode(shell::CurrentLanguageLetter());
     return code.isEmpty() ? QString() : QStringLiteral("<html lang=\"%1\">").arg(code);
+}
+
+QString HtmlOpenTag()
+{
+    const QString line = HtmlLangLine();
+    return line.isEmpty() ? QStringLiteral("<html>") : line;
+}
+
+QString PageTitle(const formkit::Form &form, const QString &field)
+{
+    const QString typed = FieldText(form, field);
+    if (!typed.trimmed().isEmpty())
+        return typed;
+    const shell::TypeDescriptor *type = shell::FindActivityTypeByFormName(form.objectName());
+    return type ? shell::RemoveAmpersands(shell::UiText(type->menuItemName())).trimmed() : QString();
 }
 
 QStringList NormalizeCss()

@@ -4,11 +4,22 @@
 #include <QString>
 #include <QStringList>
 
+namespace formkit {
+class Form;
+}
+
 namespace pagekit {
+
+// The page's title: the one the author typed in field, or, left empty, the
+// name of the activity's type (its menu caption in the interface language), so
+// that no page is announced without a name.
+QString PageTitle(const formkit::Form &form, const QString &field = QStringLiteral("EditTitulo"));
 
 // The opening html tag with the interface language's code, e.g.
 // "<html lang=\"gl\">"; empty when no interface language is chosen.
 QString HtmlLangLine();
+// HtmlLangLine, or a bare "<html>" when no interface language is chosen.
+QString HtmlOpenTag();
 // The language code HtmlLangLine writes for a language letter; empty for none.
 QString HtmlLangCode(const QString &letter);
 // The head of an activity page and its body's opening tag: the creator and

@@ -37,7 +37,9 @@ QStringList TabScriptLines(const PageContext &context)
         {{"PAINT_OK_CALL",
           context.traits.paintOkOnStart ? QStringLiteral("paintOk();") : QString()},
          {"CHECK_BUTTON_HANDLERS",
-          checkButton ? AssetText(QStringLiteral(":/pagekit/tab_check_button.js")).chopped(1) +
+          checkButton ? FillTemplate(QStringLiteral(":/pagekit/tab_check_button.js"),
+                                     {{"CHECK_NAME", ScriptString(shell::UiText(QStringLiteral("BotonComprobar")))}})
+                                .chopped(1) +
                             (context.traits.okKeyChecks
                                  ? AssetText(QStringLiteral(":/pagekit/tab_ok_key.js")).chopped(1)
                                  : QString())
@@ -46,6 +48,7 @@ QStringList TabScriptLines(const PageContext &context)
          {"PAINT_OK_FUNCTIONS",
           checkButton ? AssetText(QStringLiteral(":/pagekit/tab_paint_ok.js")) : QString()},
          {"CAPTION_TIME", ScriptString(shell::UiText(QStringLiteral("Tempo")))},
+         {"CELL_NAME", ScriptString(shell::UiText(QStringLiteral("NomeCelda")))},
          {"OTHER_PANELS", panels}}));
     if (context.traits.tabHelpers) {
         lines += CanvasDrawScript();

@@ -245,7 +245,8 @@ void writeEmbedPage(const QString &packageFolder, Menu menu, const MenuEntry &en
     QDir().mkpath(folder);
     pagekit::WriteLines(folder + embedPage(menu, entry.row),
                         {QStringLiteral("<!DOCTYPE html>"), shell::CreatorCommentLine,
-                         QStringLiteral("<html lang=\"es\"><head><meta charset=\"utf-8\"><title></title></head><body>"),
+                         pagekit::HtmlOpenTag() + QStringLiteral("<head><meta charset=\"utf-8\"><title>") +
+                             htmlText(entry.label.trimmed()) + QStringLiteral("</title></head><body>"),
                          project::DecodeReservedChars(entry.data), QStringLiteral("</body></html>")});
 }
 
@@ -443,7 +444,7 @@ QStringList WritePackagePage(const TAPaqueteW &editor, const QString &packageFol
         const int n = code.toInt();
         switch (n) {
         case 1:
-            page << QStringLiteral("<title>") + htmlText(text(editor, "Tit_paxinas")) + QStringLiteral("</title>");
+            page << QStringLiteral("<title>") + htmlText(pagekit::PageTitle(editor, QStringLiteral("Tit_paxinas"))) + QStringLiteral("</title>");
             break;
         case 2:
             page << stylesheetLink(packageName) << scriptLine(QStringLiteral("plexonFiles/js/jquery.js"))
@@ -601,13 +602,17 @@ QStringList WriteIndexPage(const TAPaqueteW &editor, const QString &packageName)
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const QString &line = lines.at(k);
         if (!line.startsWith(QLatin1String("*A"))) {
-            page << (line.startsWith(QLatin1String("*B")) ? line.mid(5) : line);
+            // The theme's bare html tag takes the interface language.
+            if (line.trimmed() == QLatin1String("<html>"))
+                page << pagekit::HtmlOpenTag();
+            else
+                page << (line.startsWith(QLatin1String("*B")) ? line.mid(5) : line);
             continue;
         }
         const QString payload = line.mid(5);
         switch (line.mid(2, 2).toInt()) {
         case 1:
-            page << QStringLiteral("<title>") + htmlText(text(editor, "Tit_paxinas")) + QStringLiteral("</title>");
+            page << QStringLiteral("<title>") + htmlText(pagekit::PageTitle(editor, QStringLiteral("Tit_paxinas"))) + QStringLiteral("</title>");
             break;
         case 2:
             page << stylesheetLink(packageName);

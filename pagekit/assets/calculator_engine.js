@@ -408,3 +408,9 @@ function fdecimala() {
     if (!isNaN(n)) { decimala = n; }
   });
 }
+// The display's lines are read-only fields; a screen reader names each after what it shows.
+$(function() {
+  $('#inputbox').attr('aria-label', "{{NAME_INPUT}}");
+  $('.upit').attr('aria-label', "{{NAME_QUERY}}");
+  $('.rezultat').attr('aria-label', "{{NAME_RESULT}}");
+});

@@ -8,6 +8,23 @@ function fitActCanvas() {
   if (canvas.height != area.clientHeight) { canvas.height = area.clientHeight; }
   return canvas;
 }
+// The one live region of the page: what it is given a screen reader says, the drawn messages
+// included. Present from the start, so that the first message is announced too.
+function liveRegion() {
+  var live = document.getElementById('plexonLive');
+  if (live == null && document.body != null) {
+    live = document.createElement('div'); live.id = 'plexonLive';
+    live.setAttribute('aria-live', 'polite'); live.setAttribute('role', 'status');
+    live.setAttribute('style', 'position:absolute;width:1px;height:1px;margin:-1px;padding:0;border:0;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;');
+    document.body.appendChild(live);
+  }
+  return live;
+}
+function sayToReader(text) {
+  var live = liveRegion();
+  if (live != null) { live.textContent = text; }
+}
+$(function() { liveRegion(); });
 function showMessage(typeMessage) {
   var oldTypeGame = typeGame; typeGame = 99; isShowMessage = true;
   var text = ''; var url = ''; var target = ''; var border = '';
@@ -19,6 +36,7 @@ function showMessage(typeMessage) {
     if (tiTime || tiAttempts || tiScore || tiSuccesses) { clearInterval(timeInterval); }
     text = messageAttempts; url = urlAttempts; target = goURLAttempts; border = borderAttempts;
   }{{NEXT_TEXT}}
+  sayToReader(text);
   var canvas = fitActCanvas();
   $('#plexonActCanvas').css({'z-index': {{MESSAGE_LAYER}}, 'visibility': 'visible'});
   var ctx = canvas.getContext('2d');

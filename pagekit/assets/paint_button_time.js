@@ -4,6 +4,9 @@ function paintButtonTime() {
   var W = canvas.width; var H = canvas.height;
   var anyPanel = tiTime || tiAttempts || tiScore || tiSuccesses;
   $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible', 'cursor': 'pointer'});
+  // Drawn, yet a button to the keyboard and a screen reader until the game starts.
+  var startName = $('#plexonActCanvas').attr('aria-label');
+  $('#plexonActCanvas').attr({'role': 'button', 'aria-label': textButtonTime, 'tabindex': 0});
   $('#plexonTab').hide();
   if (anyPanel) { clearInterval(timeInterval); }
   ctx.clearRect(0, 0, W, H);
@@ -38,6 +41,8 @@ function paintButtonTime() {
     if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
     $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
     $('#plexonActCanvas').off('mousedown');
+    $('#plexonActCanvas').removeAttr('role').removeAttr('tabindex');
+    if (startName == null) { $('#plexonActCanvas').removeAttr('aria-label'); } else { $('#plexonActCanvas').attr('aria-label', startName); }
     document.removeEventListener('keydown', holdKey, true);
     if (startCode == 0) { document.removeEventListener('keyup', holdRelease, true); }
     $('#plexonTab').show();

@@ -2,13 +2,41 @@ var timeInterval; $(document).ready(function() {{{PAINT_OK_CALL}}randomSort();ti
   var actWidth = $('#plexonAct').css('width').replace('px', ''); var actHeight = $('#plexonAct').css('height').replace('px', '');
   $('#plexonActCanvas').attr({'width': actWidth, 'height': actHeight});
   if ($('#plexonActCanvasAnim').length > 0) { $('#plexonActCanvasAnim').attr({'width': actWidth, 'height': actHeight}); }{{CHECK_BUTTON_HANDLERS}}{{STATEMENT_SOUND_HANDLERS}}
-initAct();})
+initAct(); nameFields(document.getElementById('plexonAct'));
+  if (window.MutationObserver && document.getElementById('plexonAct')) {
+    new MutationObserver(function() { nameFields(document.getElementById('plexonAct')); })
+      .observe(document.getElementById('plexonAct'), {childList: true, subtree: true});
+  }})
+// A field of a table the author left without a caption (a crossword's or a grid's cell) is named
+// after its column's and its row's headings, or else its place in the table, for a screen reader.
+function nameFields(root) {
+  if (root == null) { return; }
+  var fields = root.querySelectorAll('input, select, textarea');
+  var heading = function(cell) {
+    if (cell == null || cell.querySelector('input, select, textarea')) { return ''; }
+    return $.trim(cell.textContent);
+  };
+  for (var k = 0; k < fields.length; k++) {
+    var field = fields[k];
+    if (field.type == 'hidden' || field.hasAttribute('aria-label') || field.hasAttribute('aria-labelledby') || field.title || (field.labels && field.labels.length)) { continue; }
+    var cell = $(field).closest('td, th')[0];
+    if (cell == null || cell.parentNode.rowIndex == null) { continue; }
+    var row = cell.parentNode; var table = $(row).closest('table')[0];
+    var r = row.rowIndex; var c = cell.cellIndex;
+    var head = [];
+    if (r > 0 && table.rows[0].cells[c]) { head.push(heading(table.rows[0].cells[c])); }
+    if (c > 0) { head.push(heading(row.cells[0])); }
+    head = head.filter(function(h) { return h != ''; });
+    field.setAttribute('aria-label', head.length ? head.join(', ') : "{{CELL_NAME}}".replace('%1', r + 1).replace('%2', c + 1));
+  }
+}
 {{PAINT_OK_FUNCTIONS}}function paintTab() {
   var canvas = document.getElementById('plexonTabCanvas');
   if (canvas == null) { return; }
   var ctx = canvas.getContext('2d');
   ctx.clearRect(0, 0, canvas.width, canvas.height);
   if (!isShowMessage) { timeAct = timeAct - 1; }
+  var twin = [];
   var depth = 1; var x = canvas.width / 2; var y = canvas.width / 2 + 19;
   ctx.font = '8px Verdana';
   if (tiTime) {
@@ -24,7 +52,20 @@ initAct();})
       ctx.lineWidth = 2; ctx.strokeStyle = (timeAct > timeIni / 4) ? colorButton : colorSele; ctx.stroke();
     }
     ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'center'; ctx.fillText(timeAct, x, y + 4);
+    twin.push("{{CAPTION_TIME}}: " + timeAct);
     depth = canvas.width + 19;
     if (timeAct == 0) { goTime(); }
   }{{OTHER_PANELS}}
+  tabTextTwin(canvas, twin.join(', '));
+}
+// The scoreboard is drawn; a screen reader reads this text beside it, kept as current.
+function tabTextTwin(canvas, text) {
+  var twin = document.getElementById('plexonTabText');
+  if (twin == null) {
+    twin = document.createElement('div'); twin.id = 'plexonTabText'; twin.className = 'plexonHidden';
+    twin.setAttribute('style', 'position:absolute;width:1px;height:1px;margin:-1px;padding:0;border:0;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;');
+    canvas.setAttribute('aria-hidden', 'true');
+    canvas.parentNode.insertBefore(twin, canvas.nextSibling);
+  }
+  if (twin.textContent != text) { twin.textContent = text; }
 }

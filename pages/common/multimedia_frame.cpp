@@ -365,7 +365,7 @@ QStringList PageOpening(const formkit::Form &form, const FrameTraits &traits,
                       QString::fromLatin1(traits.marker),
                       lang.isEmpty() ? QStringLiteral("<html>") : lang,
                       QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
-                          pagekit::XmlText(pagekit::FieldText(form, QStringLiteral("EditTitulo"))) +
+                          pagekit::XmlText(pagekit::PageTitle(form)) +
                           QStringLiteral("</title>")};
     lines << headLines << QStringLiteral("</head>") << QStringLiteral("<body>")
           << QStringLiteral("<div id=\"plexonMain\">")

@@ -195,7 +195,7 @@ void WritePlayerPage(const formkit::Form &form, const PlayerTraits &traits, cons
     if (isVideo(traits))
         lines << QStringLiteral("<!--") + shell::CreditLine << QStringLiteral("-->");
     lines << (lang.isEmpty() ? QStringLiteral("<html>") : lang)
-          << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo"))) +
+          << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + pagekit::XmlText(pagekit::PageTitle(form)) +
                  QStringLiteral("</title>")
           << QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"plexonFiles/css/normalize.css\" />")
           << QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"") + name + QStringLiteral("_resources/css/") +

@@ -182,7 +182,9 @@ QString fitEmbed(QString code)
 
 QString frame(const Record &r, const QString &source)
 {
-    return QStringLiteral("<iframe id=\"iframe") + r.key() + QStringLiteral("\" class=\"ifra\" src=\"") +
+    // Named after what it shows (the file's name, or the address), as a screen reader reads frames.
+    return QStringLiteral("<iframe id=\"iframe") + r.key() + QStringLiteral("\" class=\"ifra\" title=\"") +
+           XmlText(source.section(QLatin1Char('/'), -1)) + QStringLiteral("\" src=\"") +
            XmlText(source) + QStringLiteral("\" frameborder=\"0\" scrolling=\"") +
            (r.is(51, "scroll") ? QStringLiteral("yes") : QStringLiteral("no")) +
            QStringLiteral("\"></iframe>");
@@ -244,7 +246,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
         QString::fromLatin1(traits().marker),
         lang.isEmpty() ? QStringLiteral("<html>") : lang,
         QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
-            XmlText(FieldText(form, QStringLiteral("EditTitulo"))) + QStringLiteral("</title>"),
+            XmlText(pagekit::PageTitle(form)) + QStringLiteral("</title>"),
         QStringLiteral("<link type=\"text/css\" href=\"plexonFiles/css/normalize.css\" rel=\"stylesheet\" />"),
         QStringLiteral("<link type=\"text/css\" href=\"") + XmlText(name) +
             QStringLiteral("_resources/css/plexonDashboard.css\" rel=\"stylesheet\" />"),
@@ -309,7 +311,8 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
     for (const Record &r : allRecords(form))
         if (r.is(38, "1") && r.is(56, "0") && r.is(59, "2"))
             lines << QStringLiteral("<div id=\"urlif") + r.id() +
-                         QStringLiteral("\" title=\"\"><iframe src=\"") +
+                         QStringLiteral("\" title=\"\"><iframe title=\"") +
+                         XmlText(project::DecodeReservedChars(r.at(57))) + QStringLiteral("\" src=\"") +
                          XmlText(project::DecodeReservedChars(r.at(57))) +
                          QStringLiteral("\" width=\"100%\" height=\"100%\" frameborder=\"0\" ></iframe></div>");
     lines << QStringLiteral("</body></html>");

@@ -9,6 +9,7 @@
 #include "pagekit/multimedia_publish.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
+#include "shell/language.h"
 #include "pagekit/page_text.h"
 #include "project/reserved_chars.h"
 #include "shell/escaping.h"
@@ -467,7 +468,8 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
         const formkit::StringGrid *contents = grid(form, "TablaIndice");
         if (contents && !contents->cell(0, 0).isEmpty()) {
             lines << QStringLiteral("<ul id=\"nav\"><li id=\"buttonUp\"><p tabindex=\"0\" id=\"menuBut\" "
-                                    "class=\"butfont butLe\">X</p><ul id=\"sub\">");
+                                    "class=\"butfont butLe\">X</p><ul id=\"sub\" aria-label=\"%1\">")
+                         .arg(XmlText(shell::UiText(QStringLiteral("LibroIndice"))));
             for (int row = 0; row < contents->rowCount(); ++row)
                 if (!contents->cell(0, row).isEmpty())
                     lines << QStringLiteral("<li class=\"submenu\"><a id=\"s_%1\" tabindex=\"0\">%2</a></li>")
@@ -476,10 +478,14 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
             lines << QStringLiteral("</ul></li></ul>");
         }
         if (FieldChecked(form, QStringLiteral("HaiIrPax")))
+            // The icon font's letters mean nothing read aloud: the buttons and the field are named.
             lines << QStringLiteral("<p tabindex=\"0\" id=\"gtnumBut\" class=\"butLe\"><input type=\"number\" "
-                                    "id=\"numberPage\" min=\"1\" max=\"%1\" value=\"1\"></p>")
+                                    "id=\"numberPage\" min=\"1\" max=\"%1\" value=\"1\" aria-label=\"%2\"></p>")
                          .arg(SpinValue(form, "RemataEn"))
-                  << QStringLiteral("<p tabindex=\"0\" id=\"gtpageBut\" class=\"butfont butLe\">B</p>");
+                         .arg(XmlText(shell::UiText(QStringLiteral("LibroNumeroPaxina"))))
+                  << QStringLiteral("<p tabindex=\"0\" id=\"gtpageBut\" class=\"butfont butLe\" role=\"button\" "
+                                    "aria-label=\"%1\">B</p>")
+                         .arg(XmlText(shell::UiText(QStringLiteral("LibroIrPaxina"))));
         if (FieldChecked(form, QStringLiteral("HaiAudio"))) {
             QString icon = QStringLiteral(
                 "<button tabindex=\"0\" id=\"listenBut\" class=\"butfont butLe accesbut\"><svg "

@@ -129,7 +129,7 @@ bool isTheme(const QString &theme)
 
 // ---- The document.
 
-QStringList contentLines(const Panel &p, const QString &stem, bool first, bool tabsForm)
+QStringList contentLines(const Panel &p, const QString &stem, bool first)
 {
     // The first panel loads with the page; later frames get their address
     // when their panel opens, while pictures, sounds and videos load at once.
@@ -146,7 +146,7 @@ QStringList contentLines(const Panel &p, const QString &stem, bool first, bool t
         return {frame(p.main)};
     case ContentKind::Picture:
         return {QStringLiteral("<p><img ") +
-                (tabsForm ? QStringLiteral("alt=\"%1\" ").arg(XmlText(p.alt)) : QString()) +
+                QStringLiteral("alt=\"%1\" ").arg(XmlText(p.alt.isEmpty() ? p.label : p.alt)) +
                 QStringLiteral("src=\"%1\"></p>").arg(XmlText(media(p.main)))};
     case ContentKind::Sound: {
         QStringList lines{QStringLiteral("<p><audio controls>")};
@@ -191,7 +191,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page, const Q
         shell::CreatorCommentLine,
         QString::fromLatin1(traits().marker),
         lang.isEmpty() ? QStringLiteral("<html>") : lang,
-        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + XmlText(FieldText(form, QStringLiteral("EditTitulo"))) +
+        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + XmlText(pagekit::PageTitle(form)) +
             QStringLiteral("</title>"),
         QStringLiteral("<link type=\"text/css\" href=\"plexonFiles/css/normalize.css\" rel=\"stylesheet\" />"),
         QStringLiteral("<link type=\"text/css\" href=\"plexonFiles/css/%1/ui.all.css\" rel=\"stylesheet\" />")
@@ -218,14 +218,14 @@ void writePage(const formkit::Form &form, const common::PageBuild &page, const Q
                      .arg(P, below ? QStringLiteral(" class=\"tabs-bottom\"") : QString());
         lines << QStringLiteral("    <ul>");
         for (const Panel &p : panels)
-            lines << QStringLiteral("      <li tabindex=\"0\"><a href=\"#%1tabs-%2\">%3</a></li>")
+            lines << QStringLiteral("      <li><a href=\"#%1tabs-%2\">%3</a></li>")
                          .arg(P, p.number, XmlText(p.label));
         lines << QStringLiteral("    </ul>");
         if (layout == Horizontal && below)
             lines << QStringLiteral("    <div class=\"tabs-spacer\"></div>");
         for (int i = 0; i < panels.size(); ++i) {
             lines << QStringLiteral("    <div id=\"%1tabs-%2\" class=\"conTabs\">").arg(P, panels[i].number);
-            lines << contentLines(panels[i], stem, i == 0, true);
+            lines << contentLines(panels[i], stem, i == 0);
             lines << QStringLiteral("    </div>");
         }
     } else {
@@ -236,7 +236,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page, const Q
                 lines << QStringLiteral("    <div class=\"group\">");
             lines << QStringLiteral("    <h3>%1</h3>").arg(XmlText(panels[i].label));
             lines << QStringLiteral("    <div>");
-            lines << contentLines(panels[i], stem, i == 0, false);
+            lines << contentLines(panels[i], stem, i == 0);
             lines << (groups ? QStringLiteral("    </div></div>") : QStringLiteral("    </div>"));
         }
     }

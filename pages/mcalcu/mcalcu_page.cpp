@@ -104,7 +104,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
         shell::CreatorCommentLine,
         QString::fromLatin1(traits().marker),
         lang.isEmpty() ? QStringLiteral("<html>") : lang,
-        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + XmlText(FieldText(form, QStringLiteral("EditTitulo"))) +
+        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + XmlText(pagekit::PageTitle(form)) +
             QStringLiteral("</title>"),
         QStringLiteral("<link type=\"text/css\" href=\"%1css/plexonMCalcu.css\" rel=\"stylesheet\" />").arg(resources),
     };

@@ -121,7 +121,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page, const Q
         shell::CreatorCommentLine,
         QString::fromLatin1(traits().marker),
         lang.isEmpty() ? QStringLiteral("<html>") : lang,
-        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + XmlText(FieldText(form, QStringLiteral("EditTitulo"))) +
+        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + XmlText(pagekit::PageTitle(form)) +
             QStringLiteral("</title><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"),
         QStringLiteral("<link rel=\"stylesheet\" href=\"plexonFiles/css/bootstrap.min.css\">"),
         QStringLiteral("<link rel=\"stylesheet\" href=\"%1css/plexonCarousel.css\">").arg(res),

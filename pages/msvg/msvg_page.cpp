@@ -119,7 +119,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
                       QStringLiteral("<!--PlexonMSvg-->"),
                       lang.isEmpty() ? QStringLiteral("<html>") : lang,
                       QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
-                          XmlText(FieldText(form, QStringLiteral("EditTitulo"))) +
+                          XmlText(pagekit::PageTitle(form)) +
                           QStringLiteral("</title>")};
     const auto css = [](const QString &href) {
         return QStringLiteral("<link href=\"%1\" rel=\"stylesheet\" type=\"text/css\">").arg(href);
@@ -179,7 +179,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
                events.cell(12, k) == QLatin1String("2");
     };
     const auto container = [&](const QString &id, int k) {
-        return QStringLiteral("<div id=\"%1%2\" title=\"\"><iframe src=\"%3\" width=\"100%\" "
+        return QStringLiteral("<div id=\"%1%2\" title=\"\"><iframe title=\"%3\" src=\"%3\" width=\"100%\" "
                               "height=\"100%\" frameborder=\"0\"></iframe></div>")
             .arg(id)
             .arg(k)

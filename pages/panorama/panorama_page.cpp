@@ -165,7 +165,7 @@ void writePage(formkit::Form &form, const common::PageBuild &page, const QList<H
         shell::CreatorCommentLine,
         QString::fromLatin1(traits().marker),
         lang.isEmpty() ? QStringLiteral("<html>") : lang,
-        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + XmlText(FieldText(form, QStringLiteral("EditTitulo"))) +
+        QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + XmlText(pagekit::PageTitle(form)) +
             QStringLiteral("</title>"),
         QStringLiteral("<link type=\"text/css\" href=\"plexonFiles/css/normalize.css\" rel=\"stylesheet\" />"),
         QStringLiteral("<link type=\"text/css\" href=\"") + XmlText(resources) +

@@ -288,7 +288,7 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
           << QStringLiteral("<!--PlexonMPizarra-->");
     const QString lang = pagekit::HtmlLangLine();
     lines << (lang.isEmpty() ? QStringLiteral("<html>") : lang);
-    lines << QStringLiteral("<head><meta charset=\"utf-8\" /><title>%1</title>").arg(title(form, "EditTitulo"))
+    lines << QStringLiteral("<head><meta charset=\"utf-8\" /><title>%1</title>").arg(XmlText(pagekit::PageTitle(form)))
           << QStringLiteral("<link href=\"%1css/plexonPizarra.css\" rel=\"stylesheet\" type=\"text/css\">").arg(resources);
     if (keyboard)
         lines << QStringLiteral("<link href=\"plexonFiles/keyboard/keyboard.css\" rel=\"stylesheet\" type=\"text/css\">");

@@ -322,7 +322,7 @@ QStringList PageHtmlLines(const formkit::Form &editor, const BookMedia &media, c
 
     QStringList lines = {QStringLiteral("<!DOCTYPE html>"), shell::CreatorCommentLine,
                          QStringLiteral("<!--PlexonTexIma-->"), pagekit::HtmlLangLine(),
-                         QStringLiteral("<head><meta charset=\"utf-8\"><title>") + XmlText(fieldText(editor, "EditTitulo")) +
+                         QStringLiteral("<head><meta charset=\"utf-8\"><title>") + XmlText(pagekit::PageTitle(editor)) +
                              QStringLiteral("</title>")};
     if (aid(2))
         lines << QStringLiteral("<link href=\"") + stem + QStringLiteral("_resources/css/") +

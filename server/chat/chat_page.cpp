@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_head.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
@@ -126,7 +127,8 @@ formkit::Form *CreateChatEditor()
     const std::tuple<const char *, const char *, const char *, int> colours[] = {
         {"ChatCorUsuario", "Cor dos nomes", "colorUser", shell::RgbToColor(255, 0, 0)},
         {"ChatCorMensaxe", "Cor das mensaxes", "colorUserMensage", 0},
-        {"ChatCorSistema", "Cor dos avisos", "colorMen", shell::RgbToColor(192, 192, 192)}};
+        // Grey enough to set the notices apart, dark enough to read on white (4.5:1).
+        {"ChatCorSistema", "Cor dos avisos", "colorMen", shell::RgbToColor(112, 112, 112)}};
     for (const auto &[key, design, name, value] : colours) {
         auto *line = look.line(QString::fromLatin1(key), QString::fromUtf8(design));
         look.colour(line, QString::fromLatin1(name), value);
@@ -186,7 +188,7 @@ void WriteChatCss(const formkit::Form &form, const QString &pageFolder)
                QStringLiteral(";}"));
     css.append(QStringLiteral(".sistema{color:") + pagekit::ButtonColor(form, "colorMen") +
                QStringLiteral(";}"));
-    css.append(QStringLiteral("h3{font-size:10px; padding:0;color:#999;}"));
+    css.append(QStringLiteral("h3{font-size:10px; padding:0;color:#707070;}"));
     css.append(QStringLiteral("#cabeceira{text-align:justify; width:") +
                QString::number(width + 20) + QStringLiteral("px;}"));
     QString h1 = QStringLiteral("#cabeceira h1{font-family:") +
@@ -265,7 +267,8 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
                              shell::SanitizeFileName(theme) +
                              QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
                        : QString()},
-             {QStringLiteral("TITLE"), text(form, "Tit_paxinas").trimmed().toHtmlEscaped()},
+             {QStringLiteral("TITLE"), pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed().toHtmlEscaped()},
+             {QStringLiteral("HTML_LANG"), pagekit::HtmlOpenTag()},
              {QStringLiteral("HEADING"), text(form, "Tit").trimmed().toHtmlEscaped()},
              {QStringLiteral("STATEMENT"), statementHtml},
              {QStringLiteral("TOOLBAR_WIDTH"), QString::number(number(form, "anchoChat") + 16)},

@@ -454,7 +454,8 @@ void buildEntryPage(formkit::Form &form, QWidget *tab)
     auto *fieldLook = look.line();
     look.number(fieldLook, QStringLiteral("DatosFonteTama"), 4, 2000, 14, QStringLiteral("ServTama"));
     look.colour(fieldLook, QStringLiteral("DatosCor1"), 0, QStringLiteral("ServCorTexto"));
-    look.colour(fieldLook, QStringLiteral("DatosCor2"), shell::RgbToColor(128, 128, 128),
+    // Dark enough for the placeholder to read on the white field (4.5:1).
+    look.colour(fieldLook, QStringLiteral("DatosCor2"), shell::RgbToColor(112, 112, 112),
                 QStringLiteral("ServCorLina"));
     look.colour(fieldLook, QStringLiteral("DatosFondoCor"), 0xFFFFFF, QStringLiteral("ServCorFondo"));
     look.check(fieldLook, QStringLiteral("TitSombra2"), QStringLiteral("Sombra"), true);

@@ -114,6 +114,15 @@ QString htmlText(const QString &value)
     return value.toHtmlEscaped();
 }
 
+// The page's title, its heading when the author left it empty, and the type's name without either.
+QString loginTitle(const formkit::Form &form)
+{
+    for (const char *field : {"Tit_paxinas", "Tit"})
+        if (const QString typed = text(form, field).trimmed(); !typed.isEmpty())
+            return typed;
+    return pagekit::PageTitle(form);
+}
+
 // The opening of the site's pages (the login page, the page after the login) up to the
 // stylesheet, each part on its own line: other types find the html and stylesheet lines.
 QString pageHead(const formkit::Form &form)
@@ -123,7 +132,7 @@ QString pageHead(const formkit::Form &form)
                        QStringLiteral("<head>"), QStringLiteral("<meta charset=\"utf-8\">"),
                        QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, "
                                       "initial-scale=1\">"),
-                       QStringLiteral("<title>") + htmlText(text(form, "Tit_paxinas").trimmed()) +
+                       QStringLiteral("<title>") + htmlText(loginTitle(form)) +
                            QStringLiteral("</title>"),
                        QStringLiteral("<link type=\"text/css\" href=\"css/plexonLogin.css\" "
                                       "rel=\"stylesheet\"/>")}

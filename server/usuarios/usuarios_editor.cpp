@@ -1011,7 +1011,8 @@ void buildLookTab(formkit::Form &form, formkit::TabSheet *tab)
     look.number(fieldStyle, QStringLiteral("DatosFonteTama"), 4, 2000, 14, size);
     look.number(message, QStringLiteral("IncorrectoTama"), 4, 2000, 14, size);
     look.colour(fieldStyle, QStringLiteral("DatosCor1"), 0, QStringLiteral("UsuCorFoco"));
-    look.colour(fieldStyle, QStringLiteral("DatosCor2"), shell::RgbToColor(128, 128, 128),
+    // Dark enough for the placeholder to read on the white field (4.5:1).
+    look.colour(fieldStyle, QStringLiteral("DatosCor2"), shell::RgbToColor(112, 112, 112),
                 QStringLiteral("UsuCorCampos"));
     look.colour(fieldStyle, QStringLiteral("DatosFondoCor"), 0xFFFFFF, QStringLiteral("Fondo"));
     look.colour(button, QStringLiteral("CorLink1"), shell::RgbToColor(0x91, 0x96, 0x2F),

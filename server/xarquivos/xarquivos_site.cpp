@@ -2,6 +2,7 @@
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
+#include "pagekit/page_head.h"
 #include "pagekit/arrow_font.h"
 #include "pagekit/capture_mix.h"
 #include "pagekit/font_face.h"
@@ -169,13 +170,13 @@ QStringList IndexPageLines(const formkit::Form &form)
         "include __DIR__ . \"/php/cfg.php\";include_once __DIR__ . \"/php/plexonFileManagerFunctions.php\";"
         "error_reporting(E_ALL & ~E_NOTICE);"));
     lines.append(QStringLiteral("?>"));
-    lines.append(QStringLiteral(
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"robots\" content=\"noindex\">"
+    lines.append(QStringLiteral("<!DOCTYPE html>") + pagekit::HtmlOpenTag() + QStringLiteral(
+        "<head><meta charset=\"utf-8\"><meta name=\"robots\" content=\"noindex\">"
         "<meta name=\"plexon-token\" content=\"<?php echo htmlspecialchars(fslogin_token(), ENT_QUOTES); ?>\">"
         "<link type=\"text/css\" href=\"css/jqueryFileTree.css\" rel=\"stylesheet\"/>"
         "<link type=\"text/css\" href=\"css/plexonFileManager.css\" rel=\"stylesheet\"/>"
         "<link type=\"text/css\" href=\"css/uploadfile.css\" rel=\"stylesheet\"/>"));
-    lines.append(QStringLiteral("<title>") + html(form, "Tit_paxinas") + QStringLiteral("</title>"));
+    lines.append(QStringLiteral("<title>") + pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).toHtmlEscaped() + QStringLiteral("</title>"));
     const auto scriptElement = [](const char *source) {
         return QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"") +
                QString::fromLatin1(source) + QStringLiteral("\"></script>");

@@ -11,6 +11,8 @@
 
 #include "formkit/widgets.h"
 #include "shell/activity_types.h"
+#include "shell/escaping.h"
+#include "shell/language.h"
 #include "shell/page_type.h"
 #include "support/archive_listing.h"
 #include "support/main_window_fixture.h"
@@ -206,29 +208,41 @@ TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
 }
 
 // The browser's tab shows the title as the author typed it: the page's title element, parsed as
-// a browser parses it (jsdom), holds exactly that text.
+// a browser parses it (jsdom), holds exactly that text. A title left empty (or blank) reads as the
+// type's name, so that no page is announced without a name.
 TEST_P(PublishingContract, TheTitleReadsInTheBrowserAsTyped)
 {
     if (!testsupport::HasNode())
         GTEST_SKIP() << "node is not installed";
-    formkit::Form &editor = sampleActivity(QStringLiteral("Ola"));
-    if (!editor.find<QLineEdit>(QStringLiteral("EditTitulo")))
+    if (!newActivity().find<QLineEdit>(QStringLiteral("EditTitulo")))
         GTEST_SKIP() << "no title field";
-    setText(editor, "EditTitulo", HostileTitle);
-    const QString page = publishFolder(editor, QStringLiteral("title"));
-    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
-    ASSERT_TRUE(QFileInfo(page).isFile());
-    // jsdom, of the checkout's node_modules, named by its path wherever the test runs.
-    const QString program = QStringLiteral(
-        "const { JSDOM } = require(process.argv[1]);\n"
-        "const doc = new JSDOM(require('fs').readFileSync(0, 'utf8')).window.document;\n"
-        "console.log(JSON.stringify([...doc.querySelectorAll('title')].map((t) => t.textContent)));\n");
-    const testsupport::NodeRun run = testsupport::RunNode(
-        {QStringLiteral("-e"), program, testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")},
-        testsupport::readAll(page));
-    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
-    EXPECT_EQ(testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()),
-              QStringList{HostileTitle});
+    const QString typeName = shell::RemoveAmpersands(shell::UiText(type().menuItemName())).trimmed();
+    ASSERT_FALSE(typeName.isEmpty());
+    const struct
+    {
+        QString typed;
+        QString shown;
+    } cases[] = {{HostileTitle, HostileTitle}, {QString(), typeName}, {QStringLiteral("  "), typeName}};
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.typed));
+        formkit::Form &editor = sampleActivity(QStringLiteral("Ola"));
+        setText(editor, "EditTitulo", c.typed);
+        const QString page = publishFolder(editor, QStringLiteral("title%1").arg(++n));
+        ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+        ASSERT_TRUE(QFileInfo(page).isFile());
+        // jsdom, of the checkout's node_modules, named by its path wherever the test runs.
+        const QString program = QStringLiteral(
+            "const { JSDOM } = require(process.argv[1]);\n"
+            "const doc = new JSDOM(require('fs').readFileSync(0, 'utf8')).window.document;\n"
+            "console.log(JSON.stringify([...doc.querySelectorAll('title')].map((t) => t.textContent)));\n");
+        const testsupport::NodeRun run = testsupport::RunNode(
+            {QStringLiteral("-e"), program, testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")},
+            testsupport::readAll(page));
+        ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+        EXPECT_EQ(testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()),
+                  QStringList{c.shown});
+    }
 }
 
 // The outside addresses the author typed into the editor: its edits, text boxes

@@ -514,3 +514,34 @@ export function assertInside(rect, box, what) {
     const [left, top, right, bottom] = rect;
     assert.ok(left >= box[0] && top >= box[1] && right <= box[2] && bottom <= box[3], `${what}: ${rect} / ${box}`);
 }
+
+// The role and name the browser's accessibility tree gives the focused element, as a screen
+// reader announces it ({ role, name }).
+export async function focusedAccessible(page) {
+    const cdp = await page.context().newCDPSession(page);
+    try {
+        const { result } = await cdp.send('Runtime.evaluate', { expression: 'document.activeElement' });
+        const { nodes } = await cdp.send('Accessibility.getPartialAXTree',
+                                         { objectId: result.objectId, fetchRelatives: false });
+        return { role: nodes[0].role?.value, name: nodes[0].name?.value };
+    } finally {
+        await cdp.detach();
+    }
+}
+
+// What the page's live region holds (null without one): what a screen reader last announced.
+export const liveRegionText = (page) => page.evaluate(() => {
+    const live = document.querySelector('[aria-live="polite"]');
+    return live ? live.textContent : null;
+});
+
+// Presses Tab until the focus reaches an element matching selector, at most limit times; says
+// whether it did.
+export async function tabTo(page, selector, limit = 30) {
+    for (let k = 0; k < limit; k++) {
+        await page.keyboard.press('Tab');
+        if (await page.evaluate((s) => document.activeElement?.matches(s) ?? false, selector))
+            return true;
+    }
+    return false;
+}

@@ -124,7 +124,7 @@ void appendHead(const TEWmenuW &editor, bool dialogs, QStringList &lines)
     const bool tree = checked(editor, "AmosaMenu");
     lines << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<!--Created by Plexon-->")
           << QStringLiteral("<!--PlexonEWMenu-->") << pagekit::HtmlLangLine()
-          << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + AttributeText(text(editor, "EditTitulo"))
+          << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") + AttributeText(pagekit::PageTitle(editor))
                  + QStringLiteral("</title><link rel=\"icon\" type=\"image/png\" href=\"css/plexonIcon.png\">")
           << QStringLiteral("<!--INICSS-->")
           << QStringLiteral("<link type=\"text/css\" href=\"css/normalize.css\" rel=\"stylesheet\" />")

@@ -99,7 +99,7 @@ QStringList BlocklyPageLines(const pagekit::PageContext &context, const QString 
 {
     const formkit::Form &form = context.form;
     const QString &page = context.pageName;
-    QString head = pagekit::PageHead(page, stem, marker, FieldText(form, QStringLiteral("EditTitulo")),
+    QString head = pagekit::PageHead(page, stem, marker, pagekit::PageTitle(form),
                                      pagekit::HtmlLangLine());
     head.replace(QStringLiteral("</head>\n"), FrameBridgeScript() + QStringLiteral("\n</head>\n"));
     QStringList lines = pagekit::TextLines(head);
@@ -120,8 +120,9 @@ QStringList BlocklyPageLines(const pagekit::PageContext &context, const QString 
     lines << QStringLiteral("</svg>") << QStringLiteral("</div>")
           << QStringLiteral("<canvas id=\"plexonActCanvas\" width=\"2px\" height=\"2px\"></canvas>")
           << QStringLiteral("  </div>")
-          << QStringLiteral("<div id=\"blockly_editor\"><iframe id=\"blockly\" "
-                            "src=\"blocks/blockly.html\" width=\"100%\"></iframe></div>");
+          << QStringLiteral("<div id=\"blockly_editor\"><iframe id=\"blockly\" title=\"%1\" "
+                            "src=\"blocks/blockly.html\" width=\"100%\"></iframe></div>")
+                 .arg(pagekit::XmlText(pagekit::PageTitle(form)));
     lines << QStringLiteral("<div id=\"plexonTab\">");
     if (refresh)
         lines << QStringLiteral("<div id=\"buttonRefresh\"><canvas id=\"buttonRefreshCanvas\" "

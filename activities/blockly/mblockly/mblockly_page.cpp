@@ -93,7 +93,7 @@ void writePageHtml(const formkit::Form &form, const QString &folder, const QStri
             QStringLiteral(":/mblockly/mblockly_page.htm"),
             {{"CREATOR", shell::CreatorCommentLine},
              {"HTML_LINE", pagekit::LineIf(pagekit::HtmlLangLine())},
-             {"TITLE", pagekit::XmlText(FieldText(form, QStringLiteral("EditTitulo")))},
+             {"TITLE", pagekit::XmlText(pagekit::PageTitle(form))},
              {"RESOURCES", pageName + QStringLiteral("_resources")},
              {"MESSAGE_LINE",
               messages.isEmpty()

@@ -106,7 +106,7 @@ const shell::ControlRow contentRows[] = {
     {"haiRDG", Kind::CheckBox, "GroupDisplay", "RAD DEG GRAD", Checked, 0, {}, cell(4, 0, 1, 2)},
     {"ComboRDG", Kind::ComboBox, "GroupDisplay", "RAD|DEG|GRAD", NoFlag, 0, {}, cell(5, 1), "CalcUnidadeInicial"},
     {"HaiUpit", Kind::CheckBox, "GroupDisplay", "", Checked, 0, {}, cell(6, 0)},
-    {"corUpit", Kind::ColorButton, "GroupDisplay", "", CaptionAsHint, rgb(0x00, 0xCE, 0x00), {}, cell(6, 1), "CalcCorUpit"},
+    {"corUpit", Kind::ColorButton, "GroupDisplay", "", CaptionAsHint, rgb(0x00, 0x7A, 0x00), {}, cell(6, 1), "CalcCorUpit"},
     {"HaiZadatak", Kind::CheckBox, "GroupDisplay", "", Checked, 0, {}, cell(7, 0)},
     {"corInputBox", Kind::ColorButton, "GroupDisplay", "", CaptionAsHint, rgb(0x00, 0x80, 0x00), {}, cell(7, 1), "CalcCorEntrada"},
     {"HaiNummem", Kind::CheckBox, "GroupDisplay", "MEM", NoFlag, 0, {}, cell(8, 0, 1, 2)},

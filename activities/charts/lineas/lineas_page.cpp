@@ -6,6 +6,7 @@
 #include "lineas_editor.h"
 #include "pagekit/drawing_page.h"
 #include "pagekit/page_frame.h"
+#include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "pagekit/settings_header.h"
@@ -210,7 +211,7 @@ QStringList PageHtmlLines(const PageContext &context)
 {
     const formkit::Form &form = context.form;
     const ChartData chart = ChartDataOf(form);
-    const QString title = XmlText(FieldText(form, QStringLiteral("EditTitulo")));
+    const QString title = XmlText(pagekit::PageTitle(form));
     const QString size = QStringLiteral("width=\"%1px\" height=\"%2px\"")
                              .arg(SpinValue(form, "ancho"))
                              .arg(SpinValue(form, "alto"));

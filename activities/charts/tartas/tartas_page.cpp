@@ -241,7 +241,7 @@ QStringList PageHtmlLines(const PageContext &context)
         asset("tartas_page.htm"),
         {{"CREATOR_COMMENT", shell::CreatorCommentLine},
          {"HTML_LANG", pagekit::HtmlLangLine()},
-         {"TITLE", XmlText(FieldText(form, QStringLiteral("EditTitulo")))},
+         {"TITLE", XmlText(pagekit::PageTitle(form))},
          {"PAGE", context.pageName},
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(pagekit::StatementAndMessageSounds(form, context.pageName)

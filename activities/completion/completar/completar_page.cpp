@@ -326,7 +326,7 @@ QStringList PageHtmlLines(const PageContext &context)
     const QString &page = context.pageName;
     QStringList lines = pagekit::TextLines(
         pagekit::PageHead(page, QStringLiteral("Completa"), Marker,
-                          FieldText(form, QStringLiteral("EditTitulo")), pagekit::HtmlLangLine(),
+                          pagekit::PageTitle(form), pagekit::HtmlLangLine(),
                           false));
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;

@@ -259,7 +259,7 @@ QStringList PageHtmlLines(const PageContext &context)
     const QString &page = context.pageName;
     QStringList lines = pagekit::TextLines(
         pagekit::PageHead(page, QStringLiteral("tabla"), Marker,
-                          FieldText(form, QStringLiteral("EditTitulo")), pagekit::HtmlLangLine()));
+                          pagekit::PageTitle(form), pagekit::HtmlLangLine()));
     if (const QString menu = pagekit::MoodleMenuHtml(context.mode); !menu.isEmpty())
         lines << menu;
     lines << QStringLiteral("<div id=\"plexonMain\">");

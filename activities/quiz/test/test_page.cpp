@@ -160,7 +160,7 @@ QStringList PageHtmlLines(const PageContext &context)
     return pagekit::TextLines(pagekit::FillTemplate(
         asset("test_page.htm"),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Test"), Marker,
-                                    FieldText(form, QStringLiteral("EditTitulo")),
+                                    pagekit::PageTitle(form),
                                     pagekit::HtmlLangLine(), false)},
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(context.mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},

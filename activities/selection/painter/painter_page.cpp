@@ -220,7 +220,8 @@ QStringList PageHtmlLines(const PageContext &context)
         context, {.stem = QStringLiteral("PaInter"), .marker = Marker}, sounds,
         {{"W", QString::number(size.width())},
          {"H", QString::number(size.height())},
-         {"ALT", pagekit::XmlText(shell::RemoveLineBreaks(altText(form)))},
+         {"ALT", pagekit::XmlText(shell::RemoveLineBreaks(altText(form).trimmed().isEmpty() ? pagekit::PageTitle(form)
+                                                                                        : altText(form)))},
          {"HELP_ABOVE", LineIf(above ? help : QString())},
          {"HELP_BELOW", LineIf(above ? QString() : help)},
          {"POINTER", pagekit::KeyboardCross(size.width(), size.height())},

@@ -408,6 +408,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"COLOURING", colouring},
          {"MEDIA", pagekit::ScriptString(pagekit::MediaFolderAddress(context.pageName))},
          {"SOUND_ICON", pagekit::ScriptString(icon.isEmpty() ? QString() : pagekit::MediaName(icon))},
+         {"SPACE_NAME", pagekit::ScriptString(shell::UiText(QStringLiteral("NomeEspazo")))},
          {"START_BUTTON", BoolText(FieldChecked(form, QStringLiteral("EComenzar")))},
          {"STATEMENT_SOUND", BoolText(sound)},
          {"ENTER_SOUND", BoolText(sound && FieldChecked(form, QStringLiteral("audioEnter")))},

@@ -251,7 +251,7 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName,
     return pagekit::TextLines(pagekit::FillTemplate(
         Asset(QStringLiteral("encrucillados_page.htm")),
         {{"HEAD",
-          pagekit::PageHead(pageName, Stem, Marker, FieldText(form, QStringLiteral("EditTitulo")),
+          pagekit::PageHead(pageName, Stem, Marker, pagekit::PageTitle(form),
                             lang.isEmpty() ? QStringLiteral("<html>") : lang)},
          {"MOODLE_MENU", LineIf(pagekit::MoodleMenuHtml(mode))},
          {"SOUNDS", LineIf(sounds.join(QLatin1Char('\n')))},

@@ -225,7 +225,7 @@ void WritePageHtml(const pagekit::PageContext &context)
     const QString text = pagekit::FillTemplate(
         Asset(QStringLiteral("sopa_page.htm")),
         {{"HEAD", pagekit::PageHead(page, QStringLiteral("Sopa"), Marker,
-                                    pagekit::FieldText(form, QStringLiteral("EditTitulo")),
+                                    pagekit::PageTitle(form),
                                     pagekit::HtmlLangLine())},
          {"MOODLE_MENU", ifLine(!menu.isEmpty(), menu)},
          {"SOUNDS", ifLine(!sounds.isEmpty(), sounds.join(QLatin1Char('\n')))},

@@ -5,7 +5,10 @@ $( document ).ready(function() {
     slides.css("height", window.innerHeight + "px").addClass("full-screen");
     $("#carouselPlexon img").each(function () {
         var parent = $(this).parent();
-        parent.attr({ "alt": $(this).attr("alt"), "role": "img", "aria-label": $(this).attr("alt") });
+        // The picture becomes the slide's background: the slide is the picture a screen reader
+        // names, or, without a description, a decoration it passes over.
+        var alt = $.trim($(this).attr("alt") || "");
+        if (alt != "") parent.attr({ "role": "img", "aria-label": alt });
         parent.css("background-image", "url(\"" + $(this).attr("src") + "\")");
         $(this).remove();
     });
@@ -97,7 +100,7 @@ $( document ).ready(function() {
                       "left": "calc(50% - " + (item[5] / 2) + "px)", "top": "calc(50% - " + (item[6] / 2) + "px)" });
         if (type == 0)
             content.empty().append($("<iframe frameborder=\"0\"></iframe>")
-                .attr({ "src": item[3], "width": item[5], "height": item[6] }));
+                .attr({ "src": item[3], "width": item[5], "height": item[6], "title": item[8] || item[3] }));
         else if (type == 1)
             content.empty().append($("<img>").attr({ "src": item[3], "alt": item[8] }));
         else

@@ -193,7 +193,7 @@ if (fslogin_post("out", null) !== null) {
 }
 ?>
 <!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
-<html xmlns="http://www.w3.org/1999/xhtml">
+{{HTML_LANG}}
 <head>
 <meta http-equiv="Content-Type" content="text/html; charset=utf-8" />
 <meta name="plexon-token" content="<?php echo htmlspecialchars(fslogin_token(), ENT_QUOTES); ?>" />

@@ -43,7 +43,7 @@ function loginDialog() {
     var box = $('<div id="divLogin"></div>');
     box.append($('<div id="modalTit" class="ui-widget-header"></div>').text(plxTexts.TxtUsuarios));
     box.append($('<iframe id="if_login" width="640" height="400" frameborder="0"></iframe>')
-        .attr('src', 'php/plexonLogin.php'));
+        .attr({'src': 'php/plexonLogin.php', 'title': plxTexts.TxtUsuarios}));
     content.append(box);
     showDialog();
 }

@@ -113,7 +113,8 @@ function plxLoginDialog() {
     var box = $('#modal-content').empty().css('height', 'auto').removeClass('widthFix').addClass('widthAuto');
     var login = $('<div id="divLogin"></div>');
     login.append($('<div id="modalTit"></div>').text(plxBar.loginTitle));
-    login.append('<iframe id="if_login" width="640" height="400" frameborder="0" src="php/plexonLogin.php"></iframe>');
+    login.append($('<iframe id="if_login" width="640" height="400" frameborder="0" src="php/plexonLogin.php"></iframe>')
+        .attr('title', plxBar.loginTitle));
     box.append(login);
     plxShowDialog();
     plxFoldStrip();

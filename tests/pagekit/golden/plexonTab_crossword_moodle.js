@@ -6,9 +6,44 @@ var timeInterval; $(document).ready(function() {paintOk();randomSort();timeInter
   $('#buttonOk').on('mouseenter', function() { $(this).css({'box-shadow': '0px 0px 0px', '-webkit-box-shadow': '0px 0px 0px'}); removeOk(); });
   $('#buttonOk').on('mouseleave', function() { $(this).css({'box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)', '-webkit-box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)', '-moz-box-shadow': '4px 4px 4px rgba(50, 50, 50, 0.5)'}); paintOk(); });
   $('#buttonOk').on('mousedown', function() { if (typeGame != 99) { isCorrect(); } });
+  // Announced as the button it is; Enter or the space bar press it, unless the game reads the
+  // button's keys itself (another key handler on it).
+  $('#buttonOk').attr({'role': 'button', 'aria-label': "", 'tabindex': 0});
+  $('#buttonOkCanvas').attr('aria-hidden', 'true');
+  $('#buttonOk').on('keydown', function(e) {
+    var handlers = $._data(this, 'events'); if (handlers && handlers.keydown && handlers.keydown.length > 1) { return; }
+    if ((e.keyCode == 13 || e.keyCode == 32) && !e.altKey && !e.ctrlKey && !e.metaKey) { e.preventDefault(); if (typeGame != 99) { isCorrect(); } }
+  });
   $('#plexonEnu').on('click', function() { var audio = document.getElementById('audioEnu'); if (!isPlayEnu) { playPageSound(audio); isPlayEnu = true; } else { audio.pause(); isPlayEnu = false; } });
   $('#plexonEnu').on('touchstart mouseover', function() { var audio = document.getElementById('audioEnu'); if (audio.paused) { playPageSound(audio); } });
-initAct();})
+initAct(); nameFields(document.getElementById('plexonAct'));
+  if (window.MutationObserver && document.getElementById('plexonAct')) {
+    new MutationObserver(function() { nameFields(document.getElementById('plexonAct')); })
+      .observe(document.getElementById('plexonAct'), {childList: true, subtree: true});
+  }})
+// A field of a table the author left without a caption (a crossword's or a grid's cell) is named
+// after its column's and its row's headings, or else its place in the table, for a screen reader.
+function nameFields(root) {
+  if (root == null) { return; }
+  var fields = root.querySelectorAll('input, select, textarea');
+  var heading = function(cell) {
+    if (cell == null || cell.querySelector('input, select, textarea')) { return ''; }
+    return $.trim(cell.textContent);
+  };
+  for (var k = 0; k < fields.length; k++) {
+    var field = fields[k];
+    if (field.type == 'hidden' || field.hasAttribute('aria-label') || field.hasAttribute('aria-labelledby') || field.title || (field.labels && field.labels.length)) { continue; }
+    var cell = $(field).closest('td, th')[0];
+    if (cell == null || cell.parentNode.rowIndex == null) { continue; }
+    var row = cell.parentNode; var table = $(row).closest('table')[0];
+    var r = row.rowIndex; var c = cell.cellIndex;
+    var head = [];
+    if (r > 0 && table.rows[0].cells[c]) { head.push(heading(table.rows[0].cells[c])); }
+    if (c > 0) { head.push(heading(row.cells[0])); }
+    head = head.filter(function(h) { return h != ''; });
+    field.setAttribute('aria-label', head.length ? head.join(', ') : "".replace('%1', r + 1).replace('%2', c + 1));
+  }
+}
 function paintCheckButton(outer, inner) {
   var canvas = document.getElementById('buttonOkCanvas');
   if (canvas == null) { return; }
@@ -29,6 +64,7 @@ function paintTab() {
   var ctx = canvas.getContext('2d');
   ctx.clearRect(0, 0, canvas.width, canvas.height);
   if (!isShowMessage) { timeAct = timeAct - 1; }
+  var twin = [];
   var depth = 1; var x = canvas.width / 2; var y = canvas.width / 2 + 19;
   ctx.font = '8px Verdana';
   if (tiTime) {
@@ -44,6 +80,7 @@ function paintTab() {
       ctx.lineWidth = 2; ctx.strokeStyle = (timeAct > timeIni / 4) ? colorButton : colorSele; ctx.stroke();
     }
     ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'center'; ctx.fillText(timeAct, x, y + 4);
+    twin.push("Time \"left\": " + timeAct);
     depth = canvas.width + 19;
     if (timeAct == 0) { goTime(); }
   }
@@ -52,6 +89,7 @@ function paintTab() {
     ctx.fillStyle = colorBack; ctx.fillRect(3, depth + 2, 64, 18); ctx.strokeStyle = colorSele; ctx.lineWidth = 1; ctx.strokeRect(3, depth + 2, 64, 18);
     ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText("Succ<\/script>", 8, depth + 14);
     ctx.font = 'bold 14px Verdana'; ctx.fillStyle = colorBack; ctx.textAlign = 'center'; ctx.fillText(successes + '/' + successesMax, x, depth + 40);
+    twin.push("Succ<\/script>: " + successes + '/' + successesMax);
     depth = depth + 48;
   }
   if (tiAttempts) {
@@ -59,6 +97,7 @@ function paintTab() {
     ctx.fillStyle = colorBack; ctx.fillRect(3, depth + 2, 64, 18); ctx.strokeStyle = colorSele; ctx.lineWidth = 1; ctx.strokeRect(3, depth + 2, 64, 18);
     ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText("Att\'empts", 8, depth + 14);
     ctx.font = 'bold 14px Verdana'; ctx.fillStyle = (attemptsMax - attempts > 1) ? colorBack : 'red'; ctx.textAlign = 'center'; ctx.fillText(attempts + '/' + attemptsMax, x, depth + 40);
+    twin.push("Att\'empts: " + attempts + '/' + attemptsMax);
     depth = depth + 48;
   }
   if (tiScore) {
@@ -66,7 +105,20 @@ function paintTab() {
     ctx.fillStyle = colorBack; ctx.fillRect(3, depth + 2, 64, 18); ctx.strokeStyle = colorSele; ctx.lineWidth = 1; ctx.strokeRect(3, depth + 2, 64, 18);
     ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'left'; ctx.fillText("Points", 8, depth + 14);
     ctx.font = 'bold 14px Verdana'; ctx.fillStyle = colorBack; ctx.textAlign = 'center'; ctx.fillText(score + '/' + scoreMax, x, depth + 40);
+    twin.push("Points: " + score + '/' + scoreMax);
   }
+  tabTextTwin(canvas, twin.join(', '));
+}
+// The scoreboard is drawn; a screen reader reads this text beside it, kept as current.
+function tabTextTwin(canvas, text) {
+  var twin = document.getElementById('plexonTabText');
+  if (twin == null) {
+    twin = document.createElement('div'); twin.id = 'plexonTabText'; twin.className = 'plexonHidden';
+    twin.setAttribute('style', 'position:absolute;width:1px;height:1px;margin:-1px;padding:0;border:0;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;');
+    canvas.setAttribute('aria-hidden', 'true');
+    canvas.parentNode.insertBefore(twin, canvas.nextSibling);
+  }
+  if (twin.textContent != text) { twin.textContent = text; }
 }
 function printJustify(context, text, x, y, lineHeight, fitWidth) {
   fitWidth = fitWidth || 0; lineHeight = lineHeight || 20;
@@ -179,6 +231,23 @@ function fitActCanvas() {
   if (canvas.height != area.clientHeight) { canvas.height = area.clientHeight; }
   return canvas;
 }
+// The one live region of the page: what it is given a screen reader says, the drawn messages
+// included. Present from the start, so that the first message is announced too.
+function liveRegion() {
+  var live = document.getElementById('plexonLive');
+  if (live == null && document.body != null) {
+    live = document.createElement('div'); live.id = 'plexonLive';
+    live.setAttribute('aria-live', 'polite'); live.setAttribute('role', 'status');
+    live.setAttribute('style', 'position:absolute;width:1px;height:1px;margin:-1px;padding:0;border:0;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap;');
+    document.body.appendChild(live);
+  }
+  return live;
+}
+function sayToReader(text) {
+  var live = liveRegion();
+  if (live != null) { live.textContent = text; }
+}
+$(function() { liveRegion(); });
 function showMessage(typeMessage) {
   var oldTypeGame = typeGame; typeGame = 99; isShowMessage = true;
   var text = ''; var url = ''; var target = ''; var border = '';
@@ -190,6 +259,7 @@ function showMessage(typeMessage) {
     if (tiTime || tiAttempts || tiScore || tiSuccesses) { clearInterval(timeInterval); }
     text = messageAttempts; url = urlAttempts; target = goURLAttempts; border = borderAttempts;
   }
+  sayToReader(text);
   var canvas = fitActCanvas();
   $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible'});
   var ctx = canvas.getContext('2d');
@@ -269,6 +339,9 @@ function paintButtonTime() {
   var W = canvas.width; var H = canvas.height;
   var anyPanel = tiTime || tiAttempts || tiScore || tiSuccesses;
   $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible', 'cursor': 'pointer'});
+  // Drawn, yet a button to the keyboard and a screen reader until the game starts.
+  var startName = $('#plexonActCanvas').attr('aria-label');
+  $('#plexonActCanvas').attr({'role': 'button', 'aria-label': textButtonTime, 'tabindex': 0});
   $('#plexonTab').hide();
   if (anyPanel) { clearInterval(timeInterval); }
   ctx.clearRect(0, 0, W, H);
@@ -303,6 +376,8 @@ function paintButtonTime() {
     if (anyPanel) { timeInterval = setInterval("paintTab()", 1000); }
     $('#plexonActCanvas').css({'cursor': 'default', 'z-index': 0, 'visibility': 'hidden'});
     $('#plexonActCanvas').off('mousedown');
+    $('#plexonActCanvas').removeAttr('role').removeAttr('tabindex');
+    if (startName == null) { $('#plexonActCanvas').removeAttr('aria-label'); } else { $('#plexonActCanvas').attr('aria-label', startName); }
     document.removeEventListener('keydown', holdKey, true);
     if (startCode == 0) { document.removeEventListener('keyup', holdRelease, true); }
     $('#plexonTab').show();

@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
-         freezeClock, fakeSpeech } from '../harness.mjs';
+         freezeClock, fakeSpeech, focusedAccessible } from '../harness.mjs';
 
 const server = await serveFolder(path.join(webPagesDir, 'libro'));
 
@@ -104,6 +104,11 @@ test('go-to-page box with covers: 1 is index 2; 0, past the last page and words 
     assert.deepEqual(await onView(page), [13]);
     await page.click('#gtpageBut');
     assert.deepEqual(await onView(page), [7, 8]);
+    // Read aloud as a named field and a named button, not as the icon font's letter.
+    await page.focus('#numberPage');
+    assert.deepEqual(await focusedAccessible(page), { role: 'spinbutton', name: 'Page number' });
+    await page.focus('#gtpageBut');
+    assert.deepEqual(await focusedAccessible(page), { role: 'button', name: 'Go to page' });
     assertNoPageErrors(page);
 });
 

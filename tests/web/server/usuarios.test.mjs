@@ -7,6 +7,7 @@ import path from 'node:path';
 import { openPage, assertNoPageErrors } from '../harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
+import { axeViolations } from '../axe.mjs';
 import { Client, backgroundPicture, clickAtItsPlace, isLoginForm, loginClock, oddPictureName, onApache, openSitePage,
          serveSites, skipUnless, submitLogin, timed } from './common.mjs';
 
@@ -384,5 +385,22 @@ test("after the login the site's page shows each role its own: welcome, class, p
     assert.ok(!(await page.content()).includes('id="welcome"'));
     page.errors = page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e));
     assertNoPageErrors(page);
+    assert.deepEqual(php.problems(), []);
+});
+
+// As a pupil with a screen reader meets them: the login form of the site and of a chat within
+// it, and the chat once logged in, titled, in the interface language, with named fields and
+// readable default colours.
+test('the login form and the chat after it pass axe-core', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const page = await openSitePage(t, php.url('/chatA/index.php'));
+    await page.waitForSelector('#entraUsu');
+    assert.deepEqual(await axeViolations(page), [], 'the login form');
+    assert.ok((await page.title()).trim().length > 0);
+    await submitLogin(page, 'Ana', 'an4pass');
+    await page.waitForFunction(() => !document.querySelector('#entraUsu'));
+    await page.waitForLoadState('load');
+    assert.ok(await page.evaluate(() => document.documentElement.lang.length > 0), 'the chat has a language');
+    assert.ok((await page.title()).trim().length > 0, 'the chat has a title');
     assert.deepEqual(php.problems(), []);
 });

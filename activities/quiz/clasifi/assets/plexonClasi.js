@@ -79,7 +79,8 @@ function paintQuestion() {
   picture.on('keydown', function(e) { if (e.keyCode == 13 || e.keyCode == 32) { e.preventDefault(); open(); } });
 }
 function paintBoard() {
-  var list = $('<ul>');
+  // The groups are buttons, not list items: the list is a layout only.
+  var list = $('<ul>', { role: 'none' });
   for (var i = 0; i < txtGr.length; i++) {
     var band = $('<div>', { 'class': 'backbGame' });
     band.append($('<span>').attr('aria-label', altGr[i])).append(' ').append($('<p>').html(txtGr[i]));

@@ -66,6 +66,8 @@ function initAct() {
   $('.normalWord').on('click', function() { toggleWord(this); });
   fixType();
   $('.normalWord, .buttonType').attr('tabindex', 0);
+  // A kind is a toggle button: its pressed state is announced with it.
+  $('.buttonType').attr('role', 'button');
   $('.buttonType').on('keydown', function(e) {
     if (!isAnswerKey(e)) { return; }
     e.preventDefault(); $(this).trigger('click');

@@ -9,6 +9,8 @@ var actHeight = {{ACT_HEIGHT}};
 var colouring = '{{COLOURING}}';
 var mediaFolder = "{{MEDIA}}";
 var soundIcon = "{{SOUND_ICON}}";
+// What a screen reader calls a tile that holds the blank between two words.
+var spaceName = "{{SPACE_NAME}}";
 var startButton = {{START_BUTTON}};
 var statementSound = {{STATEMENT_SOUND}};
 var enterSound = {{ENTER_SOUND}};
@@ -87,6 +89,7 @@ function paintGame() {
   var posY = 0; var posX = tilesLeft;
   for (var i = 0; i < letters.length; i++) {
     var tile = $('<div></div>').attr({ 'id': 'b_' + i, 'tabindex': 0, 'role': 'button' }).addClass('bg').text(letters[i]);
+    if ($.trim(letters[i]) == '') { tile.attr('aria-label', spaceName); }
     $('#plexonAct').append(tile);
     tile.css({ 'position': 'absolute', 'left': posX + 'px', 'top': posY + 'px' });
     lettersId.push(i); lettersX.push(posX); lettersY.push(posY);

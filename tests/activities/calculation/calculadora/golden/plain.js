@@ -493,6 +493,12 @@ function fdecimala() {
     if (!isNaN(n)) { decimala = n; }
   });
 }
+// The display's lines are read-only fields; a screen reader names each after what it shows.
+$(function() {
+  $('#inputbox').attr('aria-label', "Expression");
+  $('.upit').attr('aria-label', "Last operation");
+  $('.rezultat').attr('aria-label', "Result");
+});
 // A finger acts as the mouse: the first changed touch of each touch event
 // becomes the mouse event of its kind on the touched element, and the touch
 // itself does nothing more (no scrolling, no second click from the browser).

@@ -1,0 +1,61 @@
+// What the sweeps of the published samples share (samples_axe_*.test.mjs, each a share of the
+// types so that CTest runs them side by side): every page type's sample, published by
+// tests/pagekit/samples_pages_test.cpp behind its start button where the type has one, checked
+// with axe-core against WCAG 2.1 A and AA as loaded and once the start button is pressed. A
+// critical or serious violation fails, but for those inside a library's own markup named below.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { serveFolder, webPagesDir, openPage } from '../harness.mjs';
+import { axeViolations } from '../axe.mjs';
+
+const samples = path.join(webPagesDir, 'samples');
+const server = await serveFolder(samples);
+
+// Markup a third-party library draws for itself, which the page does not write.
+const libraryMarkup = [
+    // Blockly's workspace: its SVG blocks and toolbox, drawn inside the workspace's frame.
+    '.blocklySvg, .blocklyToolboxDiv, .blocklyWidgetDiv, .blocklyDropDownDiv',
+    // jQuery UI's tabs: the widget makes each item a tab that keeps its link inside (focusable
+    // at -1 for the widget's own keys), which axe reads as one control within another.
+    '.ui-tabs-nav',
+];
+
+// Pieces drawn in the colours the author chose on the style tab (the sample's are the test
+// installation's, not a school's): their contrast is the author's choice.
+const authorsColours = [
+    '.backbGame', // the cards of the classification and the picture selection
+    '#plexonAct .bg, #plexonAct .bg_sol', // build-the-word's tiles
+    '#plexonBody a', // the links of the text-and-image book's pages, in its link colour
+];
+
+// The type codes published, in order; share k of n takes every n-th from the k-th.
+export function typesOfShare(k, n) {
+    return fs.readdirSync(samples).sort().filter((_, i) => i % n === k);
+}
+
+const violations = (page) => axeViolations(page, { exclude: libraryMarkup, authorsColours });
+
+function pageOf(code) {
+    const folder = path.join(samples, code, 's');
+    return fs.existsSync(path.join(folder, 's.htm')) ? `/${code}/s/s.htm` : `/${code}/s/s1.htm`;
+}
+
+export function sweep(k, n) {
+    for (const code of typesOfShare(k, n)) {
+        test(`${code}: no critical or serious violation as loaded and once started`, async (t) => {
+            const page = await openPage(t);
+            await page.goto(server.url(pageOf(code)), { waitUntil: 'load' });
+            await page.waitForFunction(() => typeof jQuery === 'undefined' || jQuery.isReady);
+            assert.deepEqual(await violations(page), [], 'as loaded');
+            const start = page.locator('#plexonActCanvas[role="button"]');
+            if (await start.count()) {
+                await start.focus();
+                await page.keyboard.press('Enter');
+                await page.waitForFunction(() => !document.querySelector('#plexonActCanvas[role="button"]'));
+                assert.deepEqual(await violations(page), [], 'once started');
+            }
+        });
+    }
+}

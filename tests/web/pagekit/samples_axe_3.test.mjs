@@ -1,0 +1,4 @@
+// Share 3 of the sweep of the published samples (see samples_axe.mjs).
+import { sweep } from './samples_axe.mjs';
+
+sweep(2, 4);
