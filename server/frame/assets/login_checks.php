@@ -119,9 +119,15 @@ function plx_login_folder($dataFolder)
     if ($dataFolder === '') return '';
     $folder = rtrim($dataFolder, '/\\') . '/logins';
     if (!is_dir($folder)) {
-        if (!@mkdir($folder, 0775) && !is_dir($folder)) return '';
-        @file_put_contents($folder . '/index.php', "<?php exit; ?>\n");
-        @file_put_contents($folder . '/.htaccess', "Require all denied\n");
+        if (@mkdir($folder, 0775)) {
+            @file_put_contents($folder . '/index.php', "<?php exit; ?>\n");
+            @file_put_contents($folder . '/.htaccess', "Require all denied\n");
+        } else {
+            // Another request made it first: PHP still holds the answer "no folder" of the
+            // is_dir above, which would let this attempt through uncounted.
+            clearstatcache(true, $folder);
+            if (!is_dir($folder)) return '';
+        }
     }
     return $folder;
 }
