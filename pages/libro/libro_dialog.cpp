@@ -333,13 +333,20 @@ void TPonLibroW::build()
         auto *width = add<QSpinBox>(QStringLiteral("anchoVideo"), page);
         width->setRange(10, 1500);
         width->setValue(400);
-        shell::SetHintKey(width, QStringLiteral("Ancho"));
-        video->addWidget(width, 2, 0);
         auto *height = add<QSpinBox>(QStringLiteral("altoVideo"), page);
         height->setRange(10, 1500);
         height->setValue(300);
-        shell::SetHintKey(height, QStringLiteral("alto"));
-        video->addWidget(height, 3, 0);
+        // The video's size, each box after its caption, kept to its own width.
+        auto *size = new QHBoxLayout;
+        for (const auto &[spin, key] : {std::pair{width, "Ancho"}, std::pair{height, "alto"}}) {
+            auto *caption = new QLabel(page);
+            shell::SetTextKey(caption, QString::fromLatin1(key));
+            caption->setBuddy(spin);
+            size->addWidget(caption);
+            size->addWidget(spin);
+        }
+        size->addStretch();
+        video->addLayout(size, 2, 0);
         // Copied into the working folder under a free name, as every other medium.
         onClick(pickMp4, [mp4] { shell::PickVideoFile(QStringLiteral("mp4"), mp4); });
         onClick(pickOgv, [ogv] { shell::PickVideoFile(QStringLiteral("ogv"), ogv); });
