@@ -64,6 +64,14 @@ QString named(const char *stem, int k)
     return QString::fromLatin1(stem) + QString::number(k);
 }
 
+// A heading above a column of lines alike, in the language's text of key.
+void addHeading(QGridLayout *grid, int column, const char *key)
+{
+    auto *heading = new QLabel(grid->parentWidget());
+    shell::SetTextKey(heading, QString::fromLatin1(key));
+    grid->addWidget(heading, 0, column);
+}
+
 } // namespace
 
 TPonLibroW::TPonLibroW(TMLibroW &editor, int row)
@@ -75,7 +83,8 @@ TPonLibroW::TPonLibroW(TMLibroW &editor, int row)
     shell::TranslateForms();
     find<QLabel>(QStringLiteral("LabelNumero"))->setText(QString::number(row + 1));
     find<QLabel>(QStringLiteral("Label13"))->setText(shell::UiText(QStringLiteral("Paxina")));
-    find<QGroupBox>(QStringLiteral("GroupBox3"))->setTitle(shell::UiText(QStringLiteral("Fondo")));
+    // The group's own name heads other groups elsewhere; this one is the page's background.
+    shell::SetTextKey(find<QGroupBox>(QStringLiteral("GroupBox3")), QStringLiteral("Fondo"));
 
     // The size spins start from the book's page size; a stored picture brings its own.
     auto *bookWidth = editor.find<QSpinBox>(QStringLiteral("anchoPaxina"));
@@ -134,9 +143,12 @@ void TPonLibroW::build()
     sg->addWidget(headerPicture, 2, 1);
     auto *back = add<QGroupBox>(QStringLiteral("GroupBox3"), settings);
     auto *bg = new QGridLayout(back);
-    bg->addWidget(add<QCheckBox>(QStringLiteral("haiFondo"), back), 0, 0, 1, 3);
+    auto *own = add<QCheckBox>(QStringLiteral("haiFondo"), back);
+    shell::SetTextKey(own, QStringLiteral("LibroFondoPropio"));
+    bg->addWidget(own, 0, 0, 1, 3);
     auto *backPath = add<QLineEdit>(QStringLiteral("FondoPaxina"), back);
     backPath->setReadOnly(true);
+    shell::SetHintKey(backPath, QStringLiteral("ServImaxeFondo"));
     bg->addWidget(backPath, 1, 0);
     auto *backPick = add<formkit::SpeedButton>(QStringLiteral("SpeedButton16"), back);
     backPick->setText(QStringLiteral("…"));
@@ -147,13 +159,16 @@ void TPonLibroW::build()
     auto *position = add<QComboBox>(QStringLiteral("backPositionPaxina"), back);
     position->addItems({"bottom", "center", "inherit", "left", "right", "top"});
     position->setCurrentIndex(-1);
+    shell::SetHintKey(position, QStringLiteral("EWPosicion"));
     bg->addWidget(position, 2, 0);
     auto *repeat = add<QComboBox>(QStringLiteral("backRepeatPaxina"), back);
     repeat->addItems({"inherit", "no-repeat", "repeat", "repeat-x", "repeat-y"});
     repeat->setCurrentIndex(-1);
+    shell::SetHintKey(repeat, QStringLiteral("HaiRepeat"));
     bg->addWidget(repeat, 2, 1, 1, 2);
     auto *colour = add<formkit::ColorButton>(QStringLiteral("ColorPaxina"), back);
     colour->setButtonColor(0xFFFFFF);
+    shell::SetHintKey(colour, QStringLiteral("CkBGColor"));
     bg->addWidget(colour, 3, 0);
     sg->addWidget(back, 3, 0, 1, 2);
     grid->addWidget(settings, 1, 0, Qt::AlignTop);
@@ -194,28 +209,33 @@ void TPonLibroW::build()
         return new QGridLayout(page);
     };
     QGridLayout *pictures = tab("_01imaxes", QStringLiteral("[*1]…[*6]"));
+    addHeading(pictures, 4, "Ancho");
+    addHeading(pictures, 5, "alto");
+    addHeading(pictures, 7, "EncruAltImaxe");
     for (int k = 1; k <= libro::PictureCount; ++k) {
         QWidget *page = pictures->parentWidget();
-        const int r = k - 1;
+        const int r = k - 1; // the line under the headings is k
         auto *marker = new QLabel(QStringLiteral("[*%1]").arg(k), page);
-        pictures->addWidget(marker, r, 0);
+        pictures->addWidget(marker, k, 0);
         auto *path = add<QLineEdit>(named("Ima", k), page);
         path->setReadOnly(true);
-        pictures->addWidget(path, r, 1);
+        pictures->addWidget(path, k, 1);
         auto *pick = add<formkit::SpeedButton>(QString::fromLatin1(picturePicks[r]), page);
         pick->setText(QStringLiteral("…"));
-        pictures->addWidget(pick, r, 2);
+        pictures->addWidget(pick, k, 2);
         auto *clear = add<formkit::SpeedButton>(QString::fromLatin1(pictureClears[r]), page);
         clear->setText(QStringLiteral("✖"));
-        pictures->addWidget(clear, r, 3);
+        pictures->addWidget(clear, k, 3);
         auto *width = add<QSpinBox>(QStringLiteral("ancho") + n2(k), page);
         width->setRange(10, 1500);
         width->setValue(790);
-        pictures->addWidget(width, r, 4);
+        shell::SetHintKey(width, QStringLiteral("Ancho"));
+        pictures->addWidget(width, k, 4);
         auto *height = add<QSpinBox>(QStringLiteral("alto") + n2(k), page);
         height->setRange(10, 1500);
         height->setValue(450);
-        pictures->addWidget(height, r, 5);
+        shell::SetHintKey(height, QStringLiteral("alto"));
+        pictures->addWidget(height, k, 5);
         auto *place = new QFrame(page);
         auto *pl = new QHBoxLayout(place);
         pl->setContentsMargins(0, 0, 0, 0);
@@ -225,10 +245,11 @@ void TPonLibroW::build()
             option->setChecked(side[0] == 'C');
             pl->addWidget(option);
         }
-        pictures->addWidget(place, r, 6);
+        pictures->addWidget(place, k, 6);
         auto *alt = add<QPlainTextEdit>(named("Alttxt", k), page);
         alt->setFixedHeight(36);
-        pictures->addWidget(alt, r, 7);
+        shell::SetHintKey(alt, QStringLiteral("EncruAltImaxe"));
+        pictures->addWidget(alt, k, 7);
         onClick(pick, [this, k] {
             if (shell::RunMainFileDialog(QStringLiteral("AbreJpgPng")))
                 PickPicture(k, shell::MainFileDialog(QStringLiteral("AbreJpgPng")).fileName);
@@ -238,6 +259,7 @@ void TPonLibroW::build()
 
     QGridLayout *embed = tab("Embed", QStringLiteral("[*E]"));
     auto *code = add<QPlainTextEdit>(QStringLiteral("Memo1"), embed->parentWidget());
+    shell::SetHintKey(code, QStringLiteral("Codigo"));
     embed->addWidget(code, 0, 0);
     auto *clearCode = add<formkit::SpeedButton>(QStringLiteral("SpeedButton12"), embed->parentWidget());
     clearCode->setText(QStringLiteral("✖"));
@@ -246,12 +268,14 @@ void TPonLibroW::build()
 
     QGridLayout *sounds = nullptr;
     for (int n = 1; n <= libro::SoundCount; ++n) {
-        if (n == 1)
-            sounds = tab("SSonV", QStringLiteral("[*S1]…[*S6]"));
-        if (n == 7)
-            sounds = tab("_01SSonV", QStringLiteral("[*S7]…[*S12]"));
+        if (n == 1 || n == 7) {
+            sounds = tab(n == 1 ? "SSonV" : "_01SSonV",
+                         n == 1 ? QStringLiteral("[*S1]…[*S6]") : QStringLiteral("[*S7]…[*S12]"));
+            addHeading(sounds, 1, "checkMP3");
+            addHeading(sounds, 4, "checkOGA");
+        }
         QWidget *page = sounds->parentWidget();
-        const int r = (n - 1) % 6;
+        const int r = (n - 1) % 6 + 1;
         sounds->addWidget(new QLabel(QStringLiteral("[*S%1]").arg(n), page), r, 0);
         const char *const *buttons = soundButtons[n - 1];
         int column = 1;
@@ -260,6 +284,7 @@ void TPonLibroW::build()
                                             QString::number(n),
                                         page);
             edit->setReadOnly(true);
+            shell::SetHintKey(edit, QString::fromLatin1(kind[0] == 'm' ? "checkMP3" : "checkOGA"));
             sounds->addWidget(edit, r, column++);
             auto *pick = add<formkit::SpeedButton>(
                 QString::fromLatin1(buttons[kind[0] == 'm' ? 0 : 1]), page);
@@ -290,12 +315,14 @@ void TPonLibroW::build()
         QWidget *page = video->parentWidget();
         auto *mp4 = add<QLineEdit>(QStringLiteral("mp4"), page);
         mp4->setReadOnly(true);
+        shell::SetHintKey(mp4, QStringLiteral("checkMP4"));
         video->addWidget(mp4, 0, 0);
         auto *pickMp4 = add<formkit::SpeedButton>(QStringLiteral("ImaxenVEscolle31"), page);
         pickMp4->setText(QStringLiteral("mp4"));
         video->addWidget(pickMp4, 0, 1);
         auto *ogv = add<QLineEdit>(QStringLiteral("oggVideo"), page);
         ogv->setReadOnly(true);
+        shell::SetHintKey(ogv, QStringLiteral("checkOGV"));
         video->addWidget(ogv, 1, 0);
         auto *pickOgv = add<formkit::SpeedButton>(QStringLiteral("ImaxenVEscolle32"), page);
         pickOgv->setText(QStringLiteral("ogv"));
@@ -306,11 +333,20 @@ void TPonLibroW::build()
         auto *width = add<QSpinBox>(QStringLiteral("anchoVideo"), page);
         width->setRange(10, 1500);
         width->setValue(400);
-        video->addWidget(width, 2, 0);
         auto *height = add<QSpinBox>(QStringLiteral("altoVideo"), page);
         height->setRange(10, 1500);
         height->setValue(300);
-        video->addWidget(height, 3, 0);
+        // The video's size, each box after its caption, kept to its own width.
+        auto *size = new QHBoxLayout;
+        for (const auto &[spin, key] : {std::pair{width, "Ancho"}, std::pair{height, "alto"}}) {
+            auto *caption = new QLabel(page);
+            shell::SetTextKey(caption, QString::fromLatin1(key));
+            caption->setBuddy(spin);
+            size->addWidget(caption);
+            size->addWidget(spin);
+        }
+        size->addStretch();
+        video->addLayout(size, 2, 0);
         // Copied into the working folder under a free name, as every other medium.
         onClick(pickMp4, [mp4] { shell::PickVideoFile(QStringLiteral("mp4"), mp4); });
         onClick(pickOgv, [ogv] { shell::PickVideoFile(QStringLiteral("ogv"), ogv); });
@@ -321,9 +357,11 @@ void TPonLibroW::build()
     }
 
     QGridLayout *links = tab("Ligazon", QStringLiteral("[*L1]…[*/L7]"));
+    addHeading(links, 3, "Ancho");
+    addHeading(links, 4, "alto");
     for (int n = 1; n <= libro::LinkCount; ++n) {
         QWidget *page = links->parentWidget();
-        const int r = n - 1;
+        const int r = n;
         links->addWidget(new QLabel(QStringLiteral("[*L%1] [*/L%1]").arg(n), page), r, 0);
         links->addWidget(add<QLineEdit>(named("liga", n), page), r, 1);
         auto *popup = add<QCheckBox>(named("Lpopup", n), page);
@@ -333,12 +371,19 @@ void TPonLibroW::build()
         auto *width = add<QSpinBox>(named("anchoLiga", n), page);
         width->setRange(10, 1500);
         width->setValue(790);
+        shell::SetHintKey(width, QStringLiteral("Ancho"));
         links->addWidget(width, r, 3);
         auto *height = add<QSpinBox>(named("altoLiga", n), page);
         height->setRange(10, 1500);
         height->setValue(450);
+        shell::SetHintKey(height, QStringLiteral("alto"));
         links->addWidget(height, r, 4);
     }
+    // The lines of each tab stay together under their headings; what is
+    // left of the page's height goes below them.
+    for (int page = 0; page < tabs->count(); ++page)
+        if (auto *lines = qobject_cast<QGridLayout *>(tabs->widget(page)->layout()))
+            lines->setRowStretch(lines->rowCount(), 1);
     grid->addWidget(tabs, 2, 0, 1, 2);
 
     const FootButtons foot = addFootButtons(panel);

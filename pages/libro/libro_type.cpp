@@ -57,6 +57,7 @@ shell::TypeDescriptor describe()
     type.mediaKeys = "fileLibro";
     type.mediaSteps = Steps(openingSteps());
     type.pageMarkers = {{"<!--PlexonLibro-->"}};
+    type.dialogCommands = {"TablaArquivos"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMLibroW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

@@ -77,6 +77,7 @@ void TPonAudioVideoW::build()
         auto *spin = add<QSpinBox>(QString::fromLatin1(name), Kind::SpinEdit, panel);
         spin->setRange(50, 2000);
         spin->setValue(value);
+        shell::SetHintKey(spin, QString::fromLatin1(name[1] == 'n' ? "Ancho" : "alto"));
         size->addWidget(spin);
         if (std::string_view(name) == "anchoInicio") {
             auto *by = add<QLabel>(QStringLiteral("Label1"), panel);
@@ -85,7 +86,7 @@ void TPonAudioVideoW::build()
         }
     }
     auto *pixels = add<QLabel>(QStringLiteral("Label2"), panel);
-    pixels->setText(QStringLiteral("pixels"));
+    shell::SetTextKey(pixels, QStringLiteral("Label37"));
     size->addWidget(pixels);
     size->addStretch();
     grid->addLayout(size, 3, 1, 1, 3);

@@ -28,6 +28,7 @@ shell::TypeDescriptor describe()
         Step{LoadPicture{.image = "ImageFondo", .source = "arquivoFondo"}, "arquivoFondo"},
     });
     type.pageMarkers = {{"<!--PlexonMPizarra-->"}};
+    type.dialogCommands = {"PanelVideo", "PanelSon"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TMPizarraW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

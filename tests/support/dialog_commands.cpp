@@ -136,6 +136,15 @@ void DoubleClickCell(QAbstractItemView &grid, int row, int column)
 
 void UseDialogCommand(formkit::Form &editor, const QString &command)
 {
+    // "A+B": the check box A ticked (left ticked when it is), then B used.
+    if (const int plus = command.indexOf(QLatin1Char('+')); plus > 0) {
+        auto *box = qobject_cast<QAbstractButton *>(editor.findComponent(command.left(plus)));
+        ASSERT_TRUE(box && box->isCheckable()) << command.toStdString();
+        if (!box->isChecked())
+            box->click();
+        UseDialogCommand(editor, command.mid(plus + 1));
+        return;
+    }
     // "name@x,y": a double click at that point of the control (a drawing
     // whose corner opens nothing); "name!x,y": a click there (a text box or
     // a drawing that opens its dialog on a click).

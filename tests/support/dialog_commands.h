@@ -24,7 +24,8 @@ namespace testsupport {
 // Uses editor's control named command as a teacher does to open its dialog:
 // clicks a button, triggers a menu item, double-clicks a list on its first
 // row under the headings, or inside a text box or a picture ("name@x,y":
-// at that point of it; "name!x,y": a click there).
+// at that point of it; "name!x,y": a click there); "box+command": the check
+// box ticked first (a choice the dialog opens only with), then command used.
 void UseDialogCommand(formkit::Form &editor, const QString &command);
 
 // The author's double click on the cell at row and column of grid, and the

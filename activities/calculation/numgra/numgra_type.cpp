@@ -23,6 +23,7 @@ shell::TypeDescriptor describe()
     type.sharedControls.initialsMaxLength = 30;
     type.mediaSteps = Steps({sounds("numGraSon")});
     type.pageMarkers = {{"<!--PlexonnumGra-->"}};
+    type.dialogCommands = {"base!40,40"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TANumGraW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

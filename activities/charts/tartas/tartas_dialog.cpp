@@ -67,7 +67,8 @@ TPonTartaW::TPonTartaW(TATartasW &editor)
         m_lists << values;
         m_shares << share;
     }
-    m_total = add<QLabel>(QStringLiteral("Total"), panel);
+    // The sum of the values, written on every change: no language's text.
+    m_total = add<QLabel>(QStringLiteral("Total"), Kind::Other, panel);
     QFont large = m_total->font();
     large.setPointSizeF(large.pointSizeF() * 1.4);
     m_total->setFont(large);
@@ -84,7 +85,10 @@ void TPonTartaW::Fill()
     const formkit::StringGrid &table = *m_editor.TablaDatos();
     const int step = spinValue(m_editor, "incre");
     const int steps = spinValue(m_editor, "numDiv");
-    find<QLabel>(QStringLiteral("EscribaDatos"))->setText(table.cell(1, 0));
+    // The values column's heading, by the key the editor's table heads it
+    // with: a new chart's table has written no heading yet, and the caption
+    // follows a change of language.
+    shell::SetTextKey(find<QLabel>(QStringLiteral("EscribaDatos")), QStringLiteral("valor"));
     find<QLabel>(QStringLiteral("Label1"))->clear();
     m_total->clear();
     m_filling = true;

@@ -23,6 +23,7 @@ shell::TypeDescriptor describe()
     type.sharedControls.initialsMaxLength = 30;
     type.mediaSteps = Steps({sounds("tartasSon")});
     type.pageMarkers = {{"<!--PlexonTartas-->"}};
+    type.dialogCommands = {"TablaDatos"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TATartasW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

@@ -113,6 +113,8 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
         spin->setRange(10, 2000);
         spin->setSingleStep(10);
     }
+    shell::SetHintKey(width, QStringLiteral("Ancho"));
+    shell::SetHintKey(height, QStringLiteral("alto"));
     width->setValue(300);
     height->setValue(225);
     grid->addWidget(width, 8, 1);
@@ -127,10 +129,12 @@ TponCompletaW::TponCompletaW(TACompletaW &editor)
     grid->addWidget(right, 8, 4);
     m_alt = add<QPlainTextEdit>(QStringLiteral("AltText"), panel);
     m_alt->setFixedHeight(32);
+    shell::SetHintKey(m_alt, QStringLiteral("EncruAltImaxe"));
     m_alt->installEventFilter(this);
     grid->addWidget(m_alt, 9, 1, 1, 5);
     m_info = add<QPlainTextEdit>(QStringLiteral("info"), panel);
     m_info->setFixedHeight(40);
+    shell::SetHintKey(m_info, QStringLiteral("Informacion"));
     m_info->installEventFilter(this);
     grid->addWidget(m_info, 10, 1, 1, 5);
 

@@ -43,6 +43,7 @@ shell::TypeDescriptor describe()
           {MenuStep::MenuCaption, "LabelActividade", 1, "Clasificar", " - ", "Texto"}},
          shell::PlainActivityStart()});
     type.pageMarkers = {{"<!--PlexonCompletar-->"}};
+    type.dialogCommands = {"Texto1"};
     type.texts = true;
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TACompletaW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {

@@ -20,6 +20,7 @@ shell::TypeDescriptor describe()
         Steps({sounds("tablaSon"), allRows("Media", {c(2, "tablaMedia"), c(3, "tablaMedia")}),
                edits({"botonSonsArquivo"}, "tablaMedia")});
     type.pageMarkers = {{"<!--PlexonTablas-->"}};
+    type.dialogCommands = {"base!10,10"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TATablasW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

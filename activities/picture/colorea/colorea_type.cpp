@@ -29,6 +29,7 @@ shell::TypeDescriptor describe()
         sounds("coloreaSon"),
     });
     type.pageMarkers = {{"<!--PlexonColorea-->"}};
+    type.dialogCommands = {"CheckLenda+CapaPintura!44,14"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAColoreaW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

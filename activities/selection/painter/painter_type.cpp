@@ -28,6 +28,7 @@ shell::TypeDescriptor describe()
                allRows("datos", {c(2, "paInterFiles"), c(3, "paInterFiles")}), sounds("paInterSon"),
                call("LoadBaseImage")});
     type.pageMarkers = {{"<!--PlexonPainter-->"}};
+    type.dialogCommands = {"PanelPuntos"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TAPaInterW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

@@ -80,6 +80,7 @@ TPonPaInterW::TPonPaInterW(TAPaInterW &editor, QWidget *owner)
     auto *wordGrid = new QGridLayout(wordBox);
     m_word = add<QLineEdit>(QStringLiteral("Edit1"), Kind::Edit, wordBox);
     m_word->setMaxLength(WordLimit);
+    shell::SetHintKey(m_word, QStringLiteral("SPal3"));
     wordGrid->addWidget(m_word, 0, 0, 1, 2);
     m_wordX = add<QSpinBox>(QStringLiteral("MoveX"), Kind::SpinEdit, wordBox);
     m_wordY = add<QSpinBox>(QStringLiteral("MoveY"), Kind::SpinEdit, wordBox);

@@ -68,7 +68,7 @@ TPonSelImaW::TPonSelImaW(TASelImaW &editor, QWidget *owner)
     m_mp3 = mediaRow(3, "Label24", "mp3", "Dmp1", "bDMp1", "BDQuitaMp1");
     m_ogg = mediaRow(4, "Label25", "ogg", "Dogg1", "bDOgg1", "bDQuitaOgg1");
     auto *altLabel = add<QLabel>(QStringLiteral("Label6"), panel);
-    altLabel->setText(QStringLiteral("Alt"));
+    shell::SetTextKey(altLabel, QStringLiteral("EncruAltImaxe"));
     grid->addWidget(altLabel, 5, 0);
     m_alt = add<QPlainTextEdit>(QStringLiteral("TxtAlt1"), Kind::Memo, panel);
     m_alt->setFixedHeight(48);

@@ -78,7 +78,8 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
     m_text = add<QLineEdit>(QStringLiteral("Frase1"), Kind::Edit, panel);
     m_text->setMaxLength(QuestionLimit);
     grid->addWidget(m_text, 1, 1, 1, 4);
-    m_number = add<QLabel>(QStringLiteral("numero"), panel);
+    // The question's number: a value, never given a language's text.
+    m_number = add<QLabel>(QStringLiteral("numero"), Kind::Other, panel);
     QFont big = m_number->font();
     big.setBold(true);
     big.setPixelSize(24);
@@ -108,7 +109,8 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
                 [edit](const QString &text) { edit->setToolTip(shell::FileNamePart(text)); });
         return edit;
     };
-    m_picture = mediaRow(0, "Label9", "\U0001F5BC", "DIma1", "bDIma1", "bDQuitaIma1");
+    m_picture = mediaRow(0, "Label9", "", "DIma1", "bDIma1", "bDQuitaIma1");
+    shell::SetTextKey(find<QLabel>(QStringLiteral("Label9")), QStringLiteral("SIma2"));
     m_mp3 = mediaRow(1, "Label24", "mp3", "Dmp1", "bDMp1", "BDQuitaMp1");
     m_ogg = mediaRow(2, "Label25", "ogg", "Dogg1", "bDOgg1", "bDQuitaOgg1");
     auto *edit = add<formkit::SpeedButton>(QStringLiteral("Label10"), Kind::SpeedButton, panel);
@@ -126,13 +128,13 @@ TPonSelImaPreguntasW::TPonSelImaPreguntasW(TASelImaW &editor, QWidget *owner)
 
     auto *texts = new QGridLayout;
     auto *altLabel = add<QLabel>(QStringLiteral("Label1"), panel);
-    altLabel->setText(QStringLiteral("Alt"));
+    shell::SetTextKey(altLabel, QStringLiteral("EncruAltImaxe"));
     texts->addWidget(altLabel, 0, 0);
     m_alt = add<QPlainTextEdit>(QStringLiteral("TxtAlt1"), Kind::Memo, panel);
     m_alt->setFixedHeight(40);
     texts->addWidget(m_alt, 0, 1);
     auto *infoLabel = add<QLabel>(QStringLiteral("Label2"), panel);
-    infoLabel->setText(QStringLiteral("\U0001F6C8"));
+    shell::SetTextKey(infoLabel, QStringLiteral("Informacion"));
     texts->addWidget(infoLabel, 1, 0);
     m_info = add<QPlainTextEdit>(QStringLiteral("Info"), Kind::Memo, panel);
     m_info->setFixedHeight(40);

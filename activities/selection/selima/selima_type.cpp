@@ -41,6 +41,7 @@ shell::TypeDescriptor describe()
                Step{Custom{setImagesAndSoundsCaption}}});
     type.menuDefaults = {{MenuStep::MenuCaption, "SelImaAudio", 0, "Sel1", ": ", "imaxesSon"}};
     type.pageMarkers = {{"<!--PlexonSelIma-->"}};
+    type.dialogCommands = {"Preguntas", "PanelPalabras"};
     type.operations.createEditor = [] { return static_cast<formkit::Form *>(new TASelImaW); };
     type.operations.saveProjectMedia = [](formkit::Form &form, const QString &saveAs) {
         SaveProjectMedia(form, saveAs);

@@ -20,6 +20,7 @@ shell::TypeDescriptor describe()
     type.mediaSteps =
         Steps({sounds("cwSon"), allRows("Encru", {c(8, "cwSon"), c(9, "cwSon"), c(5, "cwIma")})});
     type.pageMarkers = {{"<!--PlexonCW-->"}};
+    type.dialogCommands = {"PanelHorizontais"};
     // No dialog commands: the clue dialog opens on a double click on a word of
     // the grid or on a clue panel, and only once the grid holds words, so an
     // empty editor has no control whose click opens it. Its own tests walk it.

@@ -47,10 +47,12 @@ void giveClue(TAEncrucilladosW &editor, int column, int row, const char *directi
 const bool registered =
     testsupport::RegisterSample("ENCRUCILLADOS", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<TAEncrucilladosW *>(&form);
-        typeWord(editor, 1, 1, "H", QStringLiteral("CASA"));
-        typeWord(editor, 2, 1, "V", QStringLiteral("ALA"));
+        // Words the caption checks take for samples of letters: the clue
+        // dialog shows its word, and what the author typed is no caption.
+        typeWord(editor, 1, 1, "H", QStringLiteral("ABC"));
+        typeWord(editor, 1, 1, "V", QStringLiteral("AA"));
         giveClue(editor, 1, 1, "H", text);
-        giveClue(editor, 2, 1, "V", text);
+        giveClue(editor, 1, 1, "V", text);
     });
 
 } // namespace
