@@ -202,6 +202,22 @@ test('a pupil uploads a song, writes a text and saves a board; his teacher opens
     assert.deepEqual(luis.errors, []);
 });
 
+// The hostile shared file opened in another user's file manager: its text and its comment shown
+// as typed; the manager's frame.
+const sharedLink = '#carpeta_compartida li.file > a[rel$="Grella.txt"]';
+async function sharedFileShown(page) {
+    await press(page, '#fodBut');
+    const manager = await frameOf(page, '#x_a', '/troca/');
+    await press(manager, '#atab1');
+    await press(manager, sharedLink);
+    await manager.waitForSelector('#visorTXT');
+    assert.equal(await manager.textContent('#visorTXT'), hostileTitle);
+    await press(manager, '#bInfoFile');
+    await manager.waitForSelector('#infoFile p');
+    assert.equal(await manager.textContent('#infoFile p'), hostileTitle);
+    return manager;
+}
+
 test('a pupil\'s hostile name, shared file and comment, text, board and post reach his teacher and a classmate as text', { skip }, async (t) => {
     const { root, php } = await serveTypeSites('desktop_mw', { at: 'desktop' });
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-walk-hostile-'));
@@ -234,7 +250,6 @@ test('a pupil\'s hostile name, shared file and comment, text, board and post rea
     await manager.fill('#tags0', hostileTitle);
     await press(manager, '#oKBut');
     await manager.waitForFunction(() => !document.querySelector('#modal-content').classList.contains('active'));
-    const sharedLink = '#carpeta_compartida li.file > a[rel$="Grella.txt"]';
     await manager.waitForSelector(sharedLink);
     await assertInert(pupil, 'the pupil\'s file manager');
     // Recorded with its comment under the name the browser sent (a quote as "%22").
@@ -287,15 +302,7 @@ test('a pupil\'s hostile name, shared file and comment, text, board and post rea
     // The teacher: the shared file, its text and comment; the pupil's text and board from the
     // pupils' tabs; the pupil among his contacts and his post.
     const luis = await desktopOf(t, php, 'luis', 'lu1s');
-    await press(luis, '#fodBut');
-    const his = await frameOf(luis, '#x_a', '/troca/');
-    await press(his, '#atab1');
-    await press(his, sharedLink);
-    await his.waitForSelector('#visorTXT');
-    assert.equal(await his.textContent('#visorTXT'), hostileTitle);
-    await press(his, '#bInfoFile');
-    await his.waitForSelector('#infoFile p');
-    assert.equal(await his.textContent('#infoFile p'), hostileTitle);
+    const his = await sharedFileShown(luis);
     await press(his, '#atab3');
     await press(his, '#carpeta_alumnado a[rel*="/alu01_"]');
     await press(his, `#carpeta_alumnado a[rel$=${JSON.stringify(`/${textName}`)}]`);
@@ -335,15 +342,7 @@ test('a pupil\'s hostile name, shared file and comment, text, board and post rea
 
     // A classmate: the shared file and its comment, the pupil among his contacts.
     const classmate = await desktopOf(t, php, 'alu02', 'clave02');
-    await press(classmate, '#fodBut');
-    const theirs = await frameOf(classmate, '#x_a', '/troca/');
-    await press(theirs, '#atab1');
-    await press(theirs, sharedLink);
-    await theirs.waitForSelector('#visorTXT');
-    assert.equal(await theirs.textContent('#visorTXT'), hostileTitle);
-    await press(theirs, '#bInfoFile');
-    await theirs.waitForSelector('#infoFile p');
-    assert.equal(await theirs.textContent('#infoFile p'), hostileTitle);
+    await sharedFileShown(classmate);
     await closeWindow(classmate, 'folderPanel');
     await press(classmate, '#meseBut');
     const classmateMese = await frameOf(classmate, '#if_mese', 'Mese_1');
