@@ -307,9 +307,31 @@ function upLoad(kind) {
     loadUploadForm(kind, folder.substring(1));
 }
 
+// The upload plugin's bar for one chosen file, as the plugin builds it, except that the file's
+// name is written as text: the plugin sets it as markup, and a file may be named
+// "<img src=x onerror=...>.txt".
+function uploadBar(obj, s) {
+    this.statusbar = $('<div class="ajax-file-upload-statusbar"></div>').width(s.statusBarWidth);
+    this.preview = $('<img class="ajax-file-upload-preview">').width(s.previewWidth).height(s.previewHeight)
+        .appendTo(this.statusbar).hide();
+    this.filename = $('<div class="ajax-file-upload-filename"></div>').appendTo(this.statusbar);
+    this.filename.html = function (value) {
+        return arguments.length ? $.fn.text.call(this, value) : $.fn.html.call(this);
+    };
+    this.progressDiv = $('<div class="ajax-file-upload-progress">').appendTo(this.statusbar).hide();
+    this.progressbar = $('<div class="ajax-file-upload-bar"></div>').appendTo(this.progressDiv);
+    this.abort = $('<div class="ajax-file-upload-red">').html(s.abortStr).appendTo(this.statusbar).hide();
+    this.cancel = $('<div class="ajax-file-upload-red">').html(s.cancelStr).appendTo(this.statusbar).hide();
+    this.done = $('<div class="ajax-file-upload-green">').html(s.doneStr).appendTo(this.statusbar).hide();
+    this.download = $('<div class="ajax-file-upload-green">').html(s.downloadStr).appendTo(this.statusbar).hide();
+    this.del = $('<div class="ajax-file-upload-red">').html(s.deleteStr).appendTo(this.statusbar).hide();
+    return this;
+}
+
 function loadUploadForm(kind, folder) {
     var damaged = false;
     extraObj = $('#mulitplefileuploader').uploadFile({
+        customProgressBar: uploadBar,
         url: 'php/upload.php?fType=' + kind + '&fol=' + encodeURIComponent(folder),
         fileName: 'myfile',
         method: 'POST',
@@ -351,10 +373,13 @@ function loadUploadForm(kind, folder) {
                 damaged = true;
                 return;
             }
-            // Each file sent is indexed with the comment typed in its own box.
+            // Each file stored is indexed with the comment typed in its own box, under the name
+            // the server received: the browser sends a name's quote as "%22", so the chosen
+            // name would match no stored file and the comment would be lost.
             var comment = pd && pd.statusbar ? pd.statusbar.find('.coments').val() : '';
-            for (var i = 0; i < files.length; i++)
-                xaPost({ action: 'addXml', fName: folder, fileName: files[i], coment: comment || '', fType: kind }, null, false);
+            var stored = reply && typeof reply === 'object' ? Object.keys(reply) : files;
+            for (var i = 0; i < stored.length; i++)
+                xaPost({ action: 'addXml', fName: folder, fileName: stored[i], coment: comment || '', fType: kind }, null, false);
         },
         onError: function () {
             $('#status').css('color', 'red').text($('<p>').html(xaTexts.MPa6).text());

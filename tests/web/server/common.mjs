@@ -130,10 +130,14 @@ export const pageToken = (html) => html.match(/<meta name="plexon-token" content
 export const hostileTitle = '<img src=x onerror="window.__t=1">Grella';
 
 // Asserts that no text shown in `page` was parsed as markup: hostileTitle's handler never ran, its
-// picture is nowhere in the document and no page of its context asked for it.
+// picture is nowhere in the document nor in any frame of it (a desktop's tools live in frames)
+// and no page of its context asked for it.
 export async function assertInert(page, where = '') {
-    assert.equal(await page.evaluate(() => window.__t), undefined, `${where}: the handler ran`);
-    assert.equal(await page.locator('img[src="x"]').count(), 0, `${where}: the markup was parsed`);
+    for (const frame of page.frames()) {
+        const at = frame === page.mainFrame() ? where : `${where} (frame ${frame.url()})`;
+        assert.equal(await frame.evaluate(() => window.__t), undefined, `${at}: the handler ran`);
+        assert.equal(await frame.locator('img[src="x"]').count(), 0, `${at}: the markup was parsed`);
+    }
     assert.deepEqual(page.context().hostileRequests ?? [], [], `${where}: the picture was asked for`);
 }
 

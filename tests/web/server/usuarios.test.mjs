@@ -8,8 +8,8 @@ import { openPage, assertNoPageErrors } from '../harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
-import { Client, backgroundPicture, clickAtItsPlace, isLoginForm, loginClock, oddPictureName, onApache, openSitePage,
-         serveSites, skipUnless, submitLogin, timed } from './common.mjs';
+import { Client, assertInert, backgroundPicture, clickAtItsPlace, hostileTitle, isLoginForm, loginClock, oddPictureName,
+         onApache, openSitePage, serveSites, skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -402,5 +402,45 @@ test('the login form and the chat after it pass axe-core', { skip }, async (t) =
     await page.waitForLoadState('load');
     assert.ok(await page.evaluate(() => document.documentElement.lang.length > 0), 'the chat has a language');
     assert.ok((await page.title()).trim().length > 0, 'the chat has a title');
+    assert.deepEqual(php.problems(), []);
+});
+
+test("a pupil's hostile personal data reach her teacher's page as text, and a hostile login name stays inert",
+     { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    // Her full name, course and group as a class list the teacher imports may hold them.
+    const list = path.join(root, 'aula', 'aula.php');
+    let text = fs.readFileSync(list, 'utf8');
+    const n = text.match(/\$slogin_user\[(\d+)\]="Ana";/)[1];
+    const literal = hostileTitle.replace(/"/g, '\\"');
+    for (const [field, value] of [['name', literal], ['curs', `1A ${literal}`], ['grup', `G1 ${literal}`]]) {
+        const line = new RegExp(`\\$slogin_${field}\\[${n}\\]="[^\\n]*";`);
+        assert.match(text, line);
+        text = text.replace(line, () => `$slogin_${field}[${n}]="${value}";`);
+    }
+    fs.writeFileSync(list, text);
+
+    const luis = await openSitePage(t, php.url('/aula/index.php'));
+    await submitLogin(luis, 'luis', 'lu1s');
+    await luis.waitForSelector('#welcome');
+    assert.ok((await luis.locator('#mine li').allTextContents())
+        .includes(`${hostileTitle} (1A ${hostileTitle}, G1 ${hostileTitle})`));
+    await assertInert(luis, 'the teacher\'s page');
+    const ana = await openSitePage(t, php.url('/aula/index.php'));
+    await submitLogin(ana, 'Ana', 'an4pass');
+    await ana.waitForSelector('#welcome');
+    assert.ok((await ana.textContent('#welcome')).endsWith(` ${hostileTitle}`));
+    assert.ok((await ana.locator('#mine').textContent()).includes(`G1 ${hostileTitle}`));
+    await assertInert(ana, 'her own page');
+
+    // The one text a pupil types here is her login name: a hostile one is refused and shown
+    // back, on the login form of that browser, as the characters a name may hold.
+    const visitor = await openSitePage(t, php.url('/aula/index.php'));
+    await submitLogin(visitor, hostileTitle, 'x');
+    await visitor.waitForSelector('#entraUsu');
+    assert.equal(await visitor.inputValue('#name'), 'imgsrcxonerrorwindow.__t1Grella');
+    await assertInert(visitor, 'the login form');
+    for (const page of [luis, ana, visitor])
+        assert.deepEqual(page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e)), []);
     assert.deepEqual(php.problems(), []);
 });
