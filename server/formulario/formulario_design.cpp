@@ -5,6 +5,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/services.h"
+#include "formkit/typed_key.h"
 #include "formkit/widgets.h"
 #include "shell/colors.h"
 #include "shell/globals.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -157,6 +159,25 @@ protected:
             editCaption(box);
             return true;
         }
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            // The selected check box takes what is typed as its new text, as a
+            // spreadsheet cell does; Return and F2 edit the text as it is. No
+            // key ticks it.
+            auto *box = qobject_cast<QCheckBox *>(controlOf(watched));
+            if (!box)
+                return false;
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (type == QEvent::KeyPress) {
+                if (formkit::IsTypedCharacter(*key))
+                    editCaption(box, key->text());
+                else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                         key->key() == Qt::Key_F2)
+                    editCaption(box);
+                else
+                    return false;
+            }
+            return true;
+        }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
             type != QEvent::MouseButtonRelease)
             return false;
@@ -182,6 +203,9 @@ protected:
             m_moving = control;
             m_last = global;
             positionNodes(control);
+            // Selected, it hears the keys typed next.
+            if (qobject_cast<QCheckBox *>(control))
+                control->setFocus(Qt::MouseFocusReason);
         } else if (type == QEvent::MouseMove && m_moving == control) {
             control->move(control->pos() + global - m_last);
             m_last = global;
@@ -190,22 +214,29 @@ protected:
             m_moving = nullptr;
             formkit::guarded([&] { StoreDesignGeometry(m_form); });
         }
-        // A check box on the page is never ticked by the clicks that select and move it.
-        return qobject_cast<QCheckBox *>(control) != nullptr;
+        // A check box or option on the page is never ticked by the clicks that
+        // select and move it.
+        return qobject_cast<QCheckBox *>(control) != nullptr ||
+               qobject_cast<formkit::RadioGroup *>(control) != nullptr;
     }
 
 private:
     // An editor over the check box: what the author types becomes its text
     // (Return or leaving the field keeps it, Escape leaves the text as it was).
-    void editCaption(QCheckBox *box)
+    // typed, when given, replaces the text and is the editor's first key.
+    void editCaption(QCheckBox *box, const QString &typed = {})
     {
         auto *editor = new QLineEdit(box->parentWidget());
         editor->setObjectName(QStringLiteral("plexonCaptionEditor"));
         editor->setGeometry(box->x(), box->y(), std::max(box->width(), 60),
                             std::max(box->height(), editor->sizeHint().height()));
         editor->setFont(box->font());
-        editor->setText(box->text());
-        editor->selectAll();
+        if (typed.isEmpty()) {
+            editor->setText(box->text());
+            editor->selectAll();
+        } else {
+            editor->setText(typed);
+        }
         editor->show();
         editor->raise();
         editor->setFocus();
@@ -447,6 +478,12 @@ void showRow(formkit::Form &form, ControlKind kind, QWidget *control,
         auto *group = static_cast<formkit::RadioGroup *>(control);
         group->setItems(OptionsOf(content));
         group->setTitle(cell(grid, col::label, row).trimmed());
+        // Its options, made anew, select and move it like the rest of it.
+        if (control->property("plexonDesigned").toBool()) {
+            designerOf(form).watch(control);
+            for (int i = 0; i < group->count(); ++i)
+                group->button(i)->setFocusPolicy(Qt::NoFocus);
+        }
         control->setGeometry(left, top, width, height);
         break;
     }

@@ -1,9 +1,11 @@
 // The desktop item dialog: what accept reports for an incomplete entry, the
-// groups each target kind shows and the dates that may stay empty.
+// groups each target kind shows, the dates that may stay empty and its fit
+// on small screens.
 #include "../server/comentarios/server_page_fixture.h"
 #include "desktop/desktop_item_dialog.h"
 #include "formkit/widgets.h"
 #include "shell/language.h"
+#include "support/readability.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -107,3 +109,37 @@ TEST_F(DesktopItemDialogTest, TheFilledCheckWaitsForSomeTextAndDatesMayStayEmpty
 }
 
 } // namespace
+
+// No editor opens the dialog, so the readability walk of the editors never
+// meets it: it is walked here, each choice clicked once, on the small screens
+// teachers have and in the languages with the longest captions.
+TEST_F(DesktopItemDialogTest, FitsTheSmallScreensWhateverIsChosen)
+{
+    QStringList faults;
+    for (const char *letter : {"I", "G", "R"}) {
+        shell::SelectLanguage(QString::fromLatin1(letter));
+        for (const QSize size : {QSize(1366, 768), QSize(1280, 800)}) {
+            QWidget owner;
+            owner.resize(size);
+            owner.show();
+            desktop::TponDesktopW item(&owner);
+            item.FormShow();
+            testsupport::DialogScript script;
+            script->answerModal([&](QDialog &window) {
+                window.show();
+                testsupport::ForEachChoice(&window, [&] {
+                    for (const QString &fault : testsupport::FitFaults(&window, size))
+                        faults << QStringLiteral("%1 at %2x%3: %4")
+                                      .arg(QString::fromLatin1(letter))
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(fault);
+                });
+                return int(QDialog::Rejected);
+            });
+            item.runModal();
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(QLatin1Char('\n')), QString());
+}

@@ -505,6 +505,11 @@ TEST_F(FormularioTest, ThePageShowsEachChangeAsTheTeacherMakesIt)
     auto *box = qobject_cast<QCheckBox *>(fm::LiveControl(*m_editor, "check1"));
     ASSERT_TRUE(box);
     QWidget *surface = fm::DesignSurface(*m_editor);
+    // A finished text editor goes at once, so that the next one found is new.
+    const auto settle = [] {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
 
     // Clicks select the box and never tick it; a double click edits its text.
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
@@ -517,7 +522,7 @@ TEST_F(FormularioTest, ThePageShowsEachChangeAsTheTeacherMakesIt)
     shell::ProjectSaved = 1;
     QTest::keyClicks(editor, QStringLiteral("I agree"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    settle();
     EXPECT_EQ(box->text(), QStringLiteral("I agree"));
     EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1), QStringLiteral("I agree"));
     EXPECT_EQ(field<QLineEdit>("TextoCheck")->text(), QStringLiteral("I agree"));
@@ -528,7 +533,35 @@ TEST_F(FormularioTest, ThePageShowsEachChangeAsTheTeacherMakesIt)
     ASSERT_TRUE(editor);
     QTest::keyClicks(editor, QStringLiteral("lost"));
     QTest::keyClick(editor, Qt::Key_Escape);
-    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(box->text(), QStringLiteral("I agree"));
+    EXPECT_FALSE(box->isChecked());
+    // Typing on the selected box replaces its text, beginning with the key
+    // typed; Return edits the text as it is; no key ticks the box.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::keyClick(box, Qt::Key_Space);
+    editor = surface->findChild<QLineEdit *>(QStringLiteral("plexonCaptionEditor"));
+    ASSERT_TRUE(editor) << "a typed key opens the box's text";
+    EXPECT_EQ(editor->text(), QStringLiteral(" "));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::keyClick(box, 'Y');
+    editor = surface->findChild<QLineEdit *>(QStringLiteral("plexonCaptionEditor"));
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("es"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(box->text(), QStringLiteral("Yes"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::keyClick(box, Qt::Key_Return);
+    editor = surface->findChild<QLineEdit *>(QStringLiteral("plexonCaptionEditor"));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), QStringLiteral("Yes"));
+    QTest::keyClicks(editor, QStringLiteral("I agree"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
     EXPECT_EQ(box->text(), QStringLiteral("I agree"));
     EXPECT_FALSE(box->isChecked());
 
@@ -567,6 +600,17 @@ TEST_F(FormularioTest, ThePageShowsEachChangeAsTheTeacherMakesIt)
     ASSERT_TRUE(third);
     EXPECT_EQ(grid(ControlKind::Input).cell(fm::col::y, 3),
               QString::number(third->y() - fm::StateOf(*m_editor).originY));
+    // The radio group shows its options; a click on one selects the group and
+    // chooses none.
+    auto *options = qobject_cast<formkit::RadioGroup *>(fm::LiveControl(*m_editor, "radiog1"));
+    ASSERT_TRUE(options);
+    settle();
+    ASSERT_EQ(options->count(), 3);
+    EXPECT_TRUE(options->button(1)->isVisible());
+    QTest::mouseClick(options->button(1), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, options);
+    EXPECT_EQ(options->itemIndex(), -1);
+    EXPECT_FALSE(options->button(1)->isChecked());
 
     // Each panel fits the column, in English and in Russian, and its heading names the kind.
     const struct
