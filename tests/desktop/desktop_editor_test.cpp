@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -542,3 +543,35 @@ TEST_F(DesktopEditorTest, AFontPickPutsTheChosenFontIntoItsField)
 }
 
 } // namespace
+
+// Every field of a group says what it holds: no two captions of one group
+// read alike, in any language (the messages a pupil may get are named by when
+// they come, not all "Notice").
+TEST_F(DesktopEditorTest, NoTwoFieldsOfAGroupShareACaption)
+{
+    for (const char *letter : {"I", "G", "R"}) {
+        shell::SelectLanguage(QString::fromLatin1(letter));
+        newDesktop(true);
+        QStringList repeated;
+        for (QGroupBox *group : m_editor->findChildren<QGroupBox *>()) {
+            QSet<QString> seen;
+            for (QWidget *part : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                QString caption;
+                if (auto *label = qobject_cast<QLabel *>(part))
+                    caption = label->text();
+                else if (auto *box = qobject_cast<QCheckBox *>(part))
+                    caption = box->text();
+                caption = caption.remove(QLatin1Char('&')).trimmed();
+                if (caption.isEmpty() || part->isHidden())
+                    continue;
+                if (seen.contains(caption)) {
+                    const auto *label = qobject_cast<QLabel *>(part);
+                    repeated << group->title() + QStringLiteral(": ") + caption +
+                                    (label && label->buddy() ? QStringLiteral(" (") + label->buddy()->objectName() + QLatin1Char(')') : QString());
+                }
+                seen.insert(caption);
+            }
+        }
+        EXPECT_EQ(repeated.join(QStringLiteral("; ")), QString()) << letter;
+    }
+}
