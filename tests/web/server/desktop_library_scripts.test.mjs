@@ -66,12 +66,13 @@ test('a library archive installs the program\'s scripts, whatever the teacher wr
     assert.equal(ran.status, 404);
     assert.doesNotMatch(ran.text, /keynum/);
 
-    // The program's scripts with one token changed, or a value that leaves its string or climbs
-    // out of the folder: refused, with the rest of their item.
+    // The program's scripts with one token changed (a literal, an operator), a statement added,
+    // a value that leaves its string or climbs out of the folder: refused, with the rest of their item.
     const index = scriptsOf(forum).find((f) => f === 'index.php');
     const para = scriptsOf(forum).find((f) => f === path.join('php', 'para.php'));
     const cases = [
-        ['foroa', index, '===', '!=='],
+        ['foroa', index, "frame-ancestors 'self'", 'frame-ancestors *'],
+        ['forof', settings, '=== __FILE__', '!== __FILE__'],
         ['forob', settings, 'Entra\\"; readfile(\\"../../php/paraUsu.php\\"); \\$x = \\"', 'Entra"; readfile("../../php/paraUsu.php"); $x = "'],
         ['foroc', para, '"turma"', '"../../php"'],
         ['forod', settings, '?>', 'readfile("/etc/passwd"); ?>'],
