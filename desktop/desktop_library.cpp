@@ -6,10 +6,12 @@
 #include "packages/paquete/paquete_results.h"
 #include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
+#include "shell/globals.h"
 #include "shell/paths.h"
 #include "shell/product.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace desktop {
 
@@ -46,6 +48,11 @@ void WriteLibraryScript(const formkit::Form &form, const QString &root)
     pagekit::WriteLines(root + QStringLiteral("php/plexonLibraryXML.php"),
                         fill("plexonLibraryXML.php", {{QStringLiteral("WIDTH"), size("valAncho")},
                                                       {QStringLiteral("HEIGHT"), size("valalto")}}));
+    pagekit::WriteLines(root + QStringLiteral("php/plexonScriptCheck.php"), fill("plexonScriptCheck.php", {}));
+    // Made with the program: without it no script of an archive is installed.
+    const QString shapes = root + QStringLiteral("php/plexonScripts.php");
+    QFile::remove(shapes);
+    QFile::copy(shell::ProgramFolder + QStringLiteral("Arquivos/plexonScripts/plexonScripts.php"), shapes);
 }
 
 void WriteLibraryTemplates(const formkit::Form &form, const QString &root)

@@ -13,7 +13,8 @@ class Form;
 
 namespace desktop {
 
-// php/plexonLibraryXML.php; root ends in "/".
+// php/plexonLibraryXML.php with its check of an archive's scripts (php/plexonScriptCheck.php
+// and the shapes of the program's scripts, php/plexonScripts.php); root ends in "/".
 void WriteLibraryScript(const formkit::Form &form, const QString &root);
 // lib/ (dummy.php, paq/, ew/, serv/) and, with the library on, the empty
 // plexonWorkFiles/library/library.xml.

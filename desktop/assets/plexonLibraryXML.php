@@ -6,6 +6,7 @@
 // POST; one that changes data also carries the page's token (or comes from a page of this
 // server). A refused request gets an empty answer and changes nothing.
 require_once __DIR__ . '/plexonDesktop.php';
+require_once __DIR__ . '/plexonScriptCheck.php';
 $d_w = {{WIDTH}}; $d_h = {{HEIGHT}};
 $db = desk_db();
 try {
@@ -234,18 +235,32 @@ function lib_stored_name($name, $extensions)
 // An archive's entry (its path's parts; $content() reads it) that a web server would run or obey
 // and that no item the program publishes holds: a hidden name (".user.ini", a ".htaccess" that
 // does more than deny), "web.config", any type a server runs but PHP itself ("x.phtml", "x.php5",
-// "x.php.png"), in any letter case, and a PHP file that is no page of an item's folder.
+// "x.php.png"), in any letter case, a PHP file that is no page of an item's folder, and one that
+// is none of the scripts the program publishes (lib_foreign_script).
 function lib_refused_entry($parts, $content)
 {
     $base = $parts[count($parts) - 1];
     foreach (array_slice($parts, 0, -1) as $part) if ($part[0] === '.') return true;
     // The deny rules the program's items carry in their data folders are kept: without them a
     // server would hand out the item's private data.
-    if ($base === '.htaccess') return !lib_only_denies($content());
+    if ($base === '.htaccess') return !lib_only_denies($content(65536));
     if ($base[0] === '.') return true;
     if (!plx_forbidden_name($base)) return false;
     $stem = substr($base, 0, -4);
-    return count($parts) < 2 || substr($base, -4) !== '.php' || $stem === '' || plx_forbidden_name($stem);
+    return count($parts) < 2 || substr($base, -4) !== '.php' || $stem === '' || plx_forbidden_name($stem)
+        || lib_foreign_script($parts, $content);
+}
+
+// A PHP file of an item's folder whose content is none of the scripts the program publishes.
+function lib_foreign_script($parts, $content)
+{
+    if (count($parts) < 2 || strtolower(substr($parts[count($parts) - 1], -4)) !== '.php') return false;
+    static $known = [];
+    $code = $content(4 << 20);
+    if (!is_string($code) || strlen($code) > (4 << 20)) return true;
+    $key = hash('sha256', $code);
+    if (!isset($known[$key])) $known[$key] = !plx_script_published($code);
+    return $known[$key];
 }
 
 // Whether a server's rules file only takes away: it refuses requests, answers them as not found,
@@ -271,23 +286,47 @@ function lib_only_denies($rules)
     return true;
 }
 
-// A ZIP's entries into the library one by one: regular files and folders only, never a path that
-// is absolute, climbs with "..", holds a backslash or a drive letter, nor an entry a web server
-// would run or obey (lib_refused_entry: their names are added to $refused).
+// The parts of an archive entry's path; null for one that is absolute, climbs with "..", holds a
+// backslash or a drive letter.
+function lib_entry_parts($name)
+{
+    if (!is_string($name) || $name === '' || $name[0] === '/' || strpos($name, '\\') !== false
+        || preg_match('/^[A-Za-z]:/', $name) === 1 || strpos($name, "\0") !== false) return null;
+    $parts = explode('/', rtrim($name, '/'));
+    foreach ($parts as $part) if ($part === '' || $part === '.' || $part === '..') return null;
+    return $parts;
+}
+
+// A ZIP's entries into the library one by one: regular files and folders only, never a path
+// lib_entry_parts refuses, nor an entry a web server would run or obey (lib_refused_entry: their
+// names are added to $refused). An item holding a script that is none of the program's is left
+// out whole: without that script it would not work.
 function lib_unzip($archive, $target, &$refused)
 {
     $zip = new ZipArchive();
     if ($zip->open($archive) !== true) return false;
+    $reader = function ($i) use ($zip) {
+        return function ($limit) use ($zip, $i) { return $zip->getFromIndex($i, $limit + 1); };
+    };
+    $note = function ($name) use (&$refused) {
+        if (count($refused) < 50 && mb_check_encoding($name, 'UTF-8')) $refused[] = rtrim($name, '/');
+    };
+    $foreign = [];
     for ($i = 0; $i < $zip->numFiles; $i++) {
         $name = $zip->getNameIndex($i);
-        if (!is_string($name) || $name === '' || $name[0] === '/' || strpos($name, '\\') !== false
-            || preg_match('/^[A-Za-z]:/', $name) === 1 || strpos($name, "\0") !== false) continue;
-        $parts = explode('/', rtrim($name, '/'));
-        $bad = false;
-        foreach ($parts as $part) if ($part === '' || $part === '.' || $part === '..') $bad = true;
-        if ($bad) continue;
-        if (lib_refused_entry($parts, function () use ($zip, $i) { return $zip->getFromIndex($i, 65537); })) {
-            if (count($refused) < 50 && mb_check_encoding($name, 'UTF-8')) $refused[] = rtrim($name, '/');
+        $parts = lib_entry_parts($name);
+        if ($parts === null || substr($name, -1) === '/' || isset($foreign[$parts[0]])) continue;
+        if (lib_foreign_script($parts, $reader($i))) {
+            $foreign[$parts[0]] = true;
+            $note($name);
+        }
+    }
+    for ($i = 0; $i < $zip->numFiles; $i++) {
+        $name = $zip->getNameIndex($i);
+        $parts = lib_entry_parts($name);
+        if ($parts === null || isset($foreign[$parts[0]])) continue;
+        if (lib_refused_entry($parts, $reader($i))) {
+            $note($name);
             continue;
         }
         $opsys = 0; $attr = 0;

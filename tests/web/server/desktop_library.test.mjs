@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { webPagesDir } from '../harness.mjs';
 import { phpPath } from '../php.mjs';
-import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip, siteFolder, scrambled } from './desktop_site.mjs';
+import { serveSites, skip as noDesktop, desk, loggedIn, plainRows as rows, desktopOf, writeZip, siteFolder, scrambled, libraryUpload } from './desktop_site.mjs';
 
 const wordSearch = path.join(webPagesDir, 'sopa', 'list');
 const reportPackage = path.join(webPagesDir, 'paquete', 'aula');
@@ -48,15 +48,7 @@ async function lib(client, form, { token = client.token, origin } = {}) {
     return answer.text === '' ? null : JSON.parse(answer.text);
 }
 
-// A multipart upload to the library script: its status and body.
-async function upload(client, action, field, name, bytes, type = 'application/octet-stream', { token = client.token } = {}) {
-    const body = new FormData();
-    body.append(field, new Blob([bytes], { type }), name);
-    const headers = { Cookie: client.cookieHeader() };
-    if (token) headers['X-Plexon-Token'] = token;
-    const answer = await fetch(`${client.origin}${library}?action=${action}`, { method: 'POST', body, headers });
-    return { status: answer.status, text: await answer.text() };
-}
+const upload = libraryUpload;
 
 
 

@@ -69,6 +69,16 @@ export function writeZip(file, { folders = [], entries = [] } = {}) {
     return file;
 }
 
+// A multipart upload to the desktop's library script as its settings window sends it: status and body.
+export async function libraryUpload(client, action, field, name, bytes, type = 'application/octet-stream', { token = client.token } = {}) {
+    const body = new FormData();
+    body.append(field, new Blob([bytes], { type }), name);
+    const headers = { Cookie: client.cookieHeader() };
+    if (token) headers['X-Plexon-Token'] = token;
+    const answer = await fetch(`${client.origin}${desk}/php/plexonLibraryXML.php?action=${action}`, { method: 'POST', body, headers });
+    return { status: answer.status, text: await answer.text() };
+}
+
 // A request to the server script with the page's token, as the desktop script sends it; the
 // answer parsed, or null for an empty body.
 export async function act(client, form, { site = desk, token = client.token, origin } = {}) {
