@@ -10,12 +10,6 @@ import { pizarraServer } from './pizarra_common.mjs';
 
 const server = await pizarraServer();
 
-const leftOut = [
-    // The buttons drawn with the symbol font get their role and name where all such buttons are
-    // named; left out here until then.
-    '.butfont, .penbutfont, .subbutfont',
-];
-
 async function toggle(page, button) {
     await page.click(button);
     await page.waitForFunction(() => $(':animated').length === 0);
@@ -25,11 +19,11 @@ test('every tool panel of the board passes axe-core', async (t) => {
     const page = await openPage(t, { viewport: { width: 1200, height: 800 } });
     await page.goto(server.url('/board/board.htm'));
     await page.waitForFunction(() => typeof $ !== 'undefined' && $.isReady);
-    assert.deepEqual(await axeViolations(page, { exclude: leftOut }), [], 'as loaded');
+    assert.deepEqual(await axeViolations(page), [], 'as loaded');
     // The drawing tools last: they take the place of the bar.
     for (const button of ['#ButPlu', '#ButFlow', '#ButBack', '#ButDraw']) {
         await toggle(page, button);
-        assert.deepEqual(await axeViolations(page, { exclude: leftOut }), [], `with ${button}'s panel open`);
+        assert.deepEqual(await axeViolations(page), [], `with ${button}'s panel open`);
         if (button !== '#ButDraw') await toggle(page, button);
     }
 });

@@ -14,17 +14,13 @@ export const libraryMarkup = [
     '.timeline-band-input',
 ];
 
-// Buttons drawn with the symbol font: their role and name are given where the page kit's and the
-// server frame's buttons are named, so this sweep leaves them out until then.
-const butfontButtons = '.butfont, .penbutfont, .subbutfont';
-
 // Asserts that no frame of page shows a critical or serious violation; `where` names the step.
 export async function assertAccessible(page, where) {
     const found = [];
     for (const frame of page.frames()) {
         if (!/^https?:/.test(frame.url())) continue;
         const at = frame === page.mainFrame() ? '' : `${new URL(frame.url()).pathname}: `;
-        const lines = await axeViolations(frame, { exclude: [...libraryMarkup, butfontButtons], iframes: false });
+        const lines = await axeViolations(frame, { exclude: libraryMarkup, iframes: false });
         found.push(...lines.map((line) => at + line));
     }
     assert.deepEqual(found, [], where);
