@@ -57,15 +57,17 @@ QString shownText(const QString &text)
 }
 
 // The object that shows an activity, addressed in the package folder where
-// its copy lies (under the sanitised folder name).
-QString activityObject(const QString &page, const QString &height)
+// its copy lies (under the sanitised folder name), named after the activity's
+// title for a screen reader.
+QString activityObject(const QString &page, const QString &height, const QString &title)
 {
     const QString folder = shell::SanitizeFileName(shell::FileNamePart(shell::FolderPart(page)));
     const QString file = QString::fromLatin1(QUrl::toPercentEncoding(shell::FileNamePart(page), "!$()*+,;=@"));
     bool number = false;
     const int value = height.trimmed().toInt(&number);
-    return QStringLiteral("<object class='plxobject' width='100%' height='%1' type='text/html' data='%2/%3'></object>")
-        .arg(number ? QString::number(value) : QString(), folder, file);
+    return QStringLiteral("<object class='plxobject' width='100%' height='%1' type='text/html' data='%2/%3' "
+                          "aria-label='%4'></object>")
+        .arg(number ? QString::number(value) : QString(), folder, file, shownText(title));
 }
 
 QString activityLines(const TAPaqueteW &editor)
@@ -79,7 +81,7 @@ QString activityLines(const TAPaqueteW &editor)
         const auto boolean = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
         out << QStringLiteral("taboaContidos[%1]=new act(%2,%3,\"\",%4,%5,%6,%7,%8,%9);")
                    .arg(QString::number(a.index), quoted(shownText(title)), quoted(title),
-                        quoted(activityObject(table->cell(paquete::PageColumn, r), table->cell(paquete::HeightColumn, r))),
+                        quoted(activityObject(table->cell(paquete::PageColumn, r), table->cell(paquete::HeightColumn, r), title)),
                         boolean(flag(table, paquete::IndexColumn, r)), quoted(help),
                         boolean(flag(table, paquete::SequenceColumn, r)), boolean(flag(table, paquete::MainMenuColumn, r)),
                         boolean(flag(table, paquete::SideMenuColumn, r)));

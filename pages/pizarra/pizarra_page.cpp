@@ -10,8 +10,11 @@
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "pizarra_editor.h"
+#include "shell/language.h"
 #include "shell/paths.h"
 #include "shell/product.h"
+
+#include <QFileInfo>
 
 namespace pages::pizarra {
 
@@ -135,29 +138,46 @@ const QStringList paths = {QStringLiteral("straight"), QStringLiteral("arc"), QS
                            QStringLiteral("magnet"), QStringLiteral("grid")};
 const QStringList places = {QStringLiteral("start"), QStringLiteral("middle"), QStringLiteral("end")};
 
+// A picture's text for a screen reader: the author gives the board's pictures none, so its file's
+// name without the extension stands for it.
+QString pictureText(const formkit::Form &form, int row)
+{
+    return XmlText(QFileInfo(shell::FileNamePart(cell(form, "PanelFrases1", 0, row))).completeBaseName());
+}
+
+// The name a screen reader gives a tool field that shows no caption, in the interface language.
+QString named(const char *key)
+{
+    return QStringLiteral(" aria-label=\"%1\"").arg(XmlText(shell::UiText(QString::fromLatin1(key))));
+}
+
 // The connector fields, in the bar (prefix "") or in the edit dialog ("edit").
 QStringList connectorFields(const QString &prefix)
 {
     const bool edit = !prefix.isEmpty();
     QStringList lines;
-    lines << QStringLiteral("<input type=\"color\" id=\"%1colorFlow\" name=\"%1colorFlow\" value=\"#000000\">").arg(prefix)
-          << QStringLiteral("<input type=\"number\" id=\"%1numberFlow\" min=\"1\" max=\"100\" value=\"2\">").arg(prefix)
+    lines << QStringLiteral("<input type=\"color\" id=\"%1colorFlow\" name=\"%1colorFlow\" value=\"#000000\"%2>")
+                 .arg(prefix, named("ServCorLina"))
+          << QStringLiteral("<input type=\"number\" id=\"%1numberFlow\" min=\"1\" max=\"100\" value=\"2\"%2>")
+                 .arg(prefix, named("ServGrosor"))
           << QStringLiteral("<div id=\"%1dashdiv\"><input type=\"checkbox\" id=\"%1dashFlow\" value=\"dash\">"
                             "<label for=\"%1dashFlow\">- - - - - -</label>"
                             "<input type=\"checkbox\" id=\"%1animateFlow\" value=\"%2\">"
                             "<label id=\"%1animateLabel\" for=\"%1animateFlow\">animate</label></div>")
                  .arg(prefix, edit ? QStringLiteral("editanimatedash") : QStringLiteral("animatedash"))
-          << QStringLiteral("<select id=\"%1startPlugFlow\">").arg(prefix);
+          << QStringLiteral("<select id=\"%1startPlugFlow\"%2>").arg(prefix, named("PizInicioLina"));
     lines << selectOptions(plugs, QStringLiteral("square")) << QStringLiteral("</select>")
-          << QStringLiteral("<select id=\"%1endPlugFlow\">").arg(prefix);
+          << QStringLiteral("<select id=\"%1endPlugFlow\"%2>").arg(prefix, named("PizFinLina"));
     lines << selectOptions(plugs, QStringLiteral("arrow1")) << QStringLiteral("</select>")
-          << QStringLiteral("<div id=\"%1pathdiv\"><select id=\"%1pathFlow\">").arg(prefix);
+          << QStringLiteral("<div id=\"%1pathdiv\"><select id=\"%1pathFlow\"%2>").arg(prefix, named("PizCaminoLina"));
     lines << selectOptions(paths, QStringLiteral("straight")) << QStringLiteral("</select></div>")
-          << QStringLiteral("<input type=\"text\" id=\"%1textFlow\" size=\"10\" value=\"\">").arg(prefix)
-          << QStringLiteral("<input type=\"color\" id=\"%1textcolorFlow\" name=\"textcolorFlow\" value=\"#000000\">")
-                 .arg(prefix)
-          << QStringLiteral("<input type=\"number\" id=\"%1textnumberFlow\" min=\"4\" max=\"100\" value=\"10\">").arg(prefix)
-          << QStringLiteral("<select id=\"%1textpositionFlow\">").arg(prefix);
+          << QStringLiteral("<input type=\"text\" id=\"%1textFlow\" size=\"10\" value=\"\"%2>")
+                 .arg(prefix, named("PizTextoLina"))
+          << QStringLiteral("<input type=\"color\" id=\"%1textcolorFlow\" name=\"textcolorFlow\" value=\"#000000\"%2>")
+                 .arg(prefix, named("CorDoTexto"))
+          << QStringLiteral("<input type=\"number\" id=\"%1textnumberFlow\" min=\"4\" max=\"100\" value=\"10\"%2>")
+                 .arg(prefix, named("TamaLetra"))
+          << QStringLiteral("<select id=\"%1textpositionFlow\"%2>").arg(prefix, named("PosicionTexto"));
     lines << selectOptions(places, QStringLiteral("end")) << QStringLiteral("</select>");
     return lines;
 }
@@ -366,11 +386,12 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
         if (media.picture(row).isEmpty())
             continue;
         ++pictures;
-        lines << QStringLiteral("<img id=\"ima%1\" class=\"imageHide\" src=\"%2\" width=\"%3\" height=\"%4\">")
+        lines << QStringLiteral("<img id=\"ima%1\" class=\"imageHide\" src=\"%2\" width=\"%3\" height=\"%4\" alt=\"%5\">")
                      .arg(row)
                      .arg(mediaFolder + QStringLiteral("original/") + pagekit::MediaName(media.picture(row)))
                      .arg(cell(form, "PanelFrases1", 1, row).toInt())
-                     .arg(cell(form, "PanelFrases1", 2, row).toInt());
+                     .arg(cell(form, "PanelFrases1", 2, row).toInt())
+                     .arg(pictureText(form, row));
     }
     bool anyMedia = false;
     for (int row = 1; row < MediaRows; ++row) {
@@ -411,9 +432,10 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
         lines << QStringLiteral("<div id=\"imaBar\">");
         for (int row = 1; row < PictureRows; ++row)
             if (!media.picture(row).isEmpty())
-                lines << QStringLiteral("<div id=\"drag%1\" class=\"drag\"><img src=\"%2\"></div>")
+                lines << QStringLiteral("<div id=\"drag%1\" class=\"drag\"><img src=\"%2\" alt=\"%3\"></div>")
                              .arg(row)
-                             .arg(mediaFolder + QStringLiteral("thumbs/") + pagekit::MediaName(media.thumbnail(row)));
+                             .arg(mediaFolder + QStringLiteral("thumbs/") + pagekit::MediaName(media.thumbnail(row)),
+                                  pictureText(form, row));
         lines << QStringLiteral("</div>");
     }
     if (on(form, "HaiGravadora"))
@@ -454,8 +476,8 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
         const char *glyph = side == BarSide::Bottom ? "B" : side == BarSide::Top ? "D" : side == BarSide::Right ? "A" : "C";
         lines << QStringLiteral("<div id=\"pluBar\" class=\"panelPlusText ui-corner-all\">")
               << QStringLiteral("<p id=\"ButAdd\" class=\"butfont butUp\">%1</p>").arg(QLatin1String(glyph))
-              << QStringLiteral("<input type=\"text\" id=\"textNew\" value=\"\" class=\"%1ui-widget-content ui-corner-all\">")
-                     .arg(on(form, "PTeclado") ? QStringLiteral("keyboardInput ") : QString())
+              << QStringLiteral("<input type=\"text\" id=\"textNew\" value=\"\" class=\"%1ui-widget-content ui-corner-all\"%2>")
+                     .arg(on(form, "PTeclado") ? QStringLiteral("keyboardInput ") : QString(), named("PizTextoNovo"))
               << QStringLiteral("<div id=\"addTextNew\" class=\"newTextDrag\"></div>") << QStringLiteral("</div>");
     }
     if (on(form, "HaiDebuxar")) {
@@ -469,15 +491,17 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
         const char *shape = "pen subbutfont butLe butfontImaDraw";
         lines << button(form, "b_clearcanvas", "clearcanvas subbutfont butRi", "e_aceptar", QStringLiteral("g"))
               << button(form, "b_drawFill", shape, "txtFill", QStringLiteral("◎"))
-              << QStringLiteral("<div id=\"divline\"><input type=\"color\" id=\"colorDraw\" value=\"%1\">"
-                                "<input type=\"number\" id=\"numberDraw\" min=\"1\" max=\"100\" value=\"%2\"></div>")
+              << QStringLiteral("<div id=\"divline\"><input type=\"color\" id=\"colorDraw\" value=\"%1\"%3>"
+                                "<input type=\"number\" id=\"numberDraw\" min=\"1\" max=\"100\" value=\"%2\"%4></div>")
                      .arg(pagekit::ButtonColor(form, QStringLiteral("corini")))
                      .arg(pagekit::SpinValue(form, "n_ancho"))
+                     .arg(named("ServCorLina"), named("ServGrosor"))
               << button(form, "b_drawRectangle", shape, "txtRectangle", QStringLiteral("▢"), true)
               << button(form, "b_drawLine", shape, "txtLine", QStringLiteral("|"), true)
               << button(form, "b_drawCircle", shape, "txtCircle", QStringLiteral("◯"), true)
               << button(form, "b_drawPoly", shape, "txtPoly", QStringLiteral("△"), true)
-              << QStringLiteral("<input type=\"number\" id=\"numberPoly\" min=\"3\" max=\"100\" value=\"3\">")
+              << QStringLiteral("<input type=\"number\" id=\"numberPoly\" min=\"3\" max=\"100\" value=\"3\"%1>")
+                     .arg(named("CondicionaLados"))
               << button(form, "b_drawPoint", shape, "txtPoint", QStringLiteral("←"), true)
               << QStringLiteral("</div>");
     }
@@ -514,7 +538,8 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
               << QStringLiteral("</div>");
     }
     if (on(form, "HaiGardar"))
-        lines << QStringLiteral("<div id=\"openPiz\"><p>%1</p><br><input type=\"file\" id=\"file-input\" accept=\".piz\">"
+        lines << QStringLiteral("<div id=\"openPiz\"><p id=\"openPizTitle\">%1</p><br><input type=\"file\" id=\"file-input\" "
+                                "accept=\".piz\" aria-labelledby=\"openPizTitle\">"
                                 "<div id=\"pizBar\"><p id=\"pizCancel\" class=\"butfont butLe\">E</p>"
                                 "<p id=\"pizOk\" class=\"butfont butLe\">g</p></div></div>")
                      .arg(title(form, "txtAbrirArquivo"));

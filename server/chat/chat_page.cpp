@@ -274,6 +274,7 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
              {QStringLiteral("TOOLBAR_WIDTH"), QString::number(number(form, "anchoChat") + 16)},
              {QStringLiteral("ROWS"), QString::number(number(form, "taFilas"))},
              {QStringLiteral("SEND_TITLE"), text(form, "aceptarText").toHtmlEscaped()},
+             {QStringLiteral("BOX_NAME"), shell::UiText(QStringLiteral("MessCaixaMensaxe")).toHtmlEscaped()},
              {QStringLiteral("LINE_CHARS"), QString::number(ChatLineChars)},
              {QStringLiteral("TOO_LONG"), TooLongMessage(ChatLineChars).toHtmlEscaped()}});
         pagekit::WriteLines(folder + QStringLiteral("index.php"), pagekit::TextLines(index));

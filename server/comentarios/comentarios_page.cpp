@@ -219,6 +219,7 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
                              "aceptarText", "CancelarText", "PlaceHolder", "textoCambiarAvatar",
                              "ArquivoText", "debesdesubirarquivo", "debedeserjpg"})
         values.insert(QString::fromLatin1(name), pagekit::ScriptString(text(form, name)));
+    values.insert(QStringLiteral("loginFrame"), pagekit::ScriptString(server::LoginFrameTitle(form)));
     values.insert(QStringLiteral("COMMENT_BYTES"), QString::number(CommentBytes));
     values.insert(QStringLiteral("tooLong"),
                   pagekit::ScriptString(shell::UiText(QStringLiteral("ServComentLongo"))));
@@ -253,7 +254,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &pageFolder)
             QStringLiteral(":/server/comentarios/index.php"),
             {{QStringLiteral("CREATOR"), creatorLine()},
              {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
-             {QStringLiteral("TITLE"), pagekit::XmlText(text(form, "Tit_paxinas").trimmed())},
+             {QStringLiteral("TITLE"), pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
              {QStringLiteral("LANG_SCRIPT"), languageScript},
              {QStringLiteral("HEADING"), pagekit::XmlText(text(form, "Tit").trimmed())},
              {QStringLiteral("STATEMENT"), statement},

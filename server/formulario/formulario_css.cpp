@@ -298,7 +298,8 @@ QStringList barRules(const formkit::Form &form)
     else if (bar == Bar::Right)
         lines.append(QStringLiteral("#b_user{transform:rotate(90deg);float:right; position: absolute; "
                                     "bottom:20px;right:0px;width: 38px;}"));
-    lines.append(QStringLiteral("#b_user p{color:") + colour(form, "cor_Frecha") +
+    // The user's name on the bar: the paragraph itself, in the arrows' colour on the form's.
+    lines.append(QStringLiteral("#b_user{color:") + colour(form, "cor_Frecha") +
                  QStringLiteral(";background-color:") + colour(form, "fondoColorForm") +
                  QStringLiteral(";width:auto;border-style:solid;border-width:1px;border-color:black;"
                                 "box-shadow: inset 2px 2px 2px rgba(50, 50, 50, 0.5);border-radius: "

@@ -86,7 +86,9 @@ QString required(const formkit::Form &form, const DesignedControl &c)
 QString radioOptions(const formkit::Form &form, const DesignedControl &c, bool withRequired)
 {
     const QString n = c.name;
-    QString html = QStringLiteral("<div id=\"d") + n + QStringLiteral("\"><label for=\"") + n +
+    // The group is named by its caption and each option by its own text, for a screen reader.
+    QString html = QStringLiteral("<div id=\"d") + n + QStringLiteral("\" role=\"radiogroup\" aria-labelledby=\"l") +
+                   n + QStringLiteral("\"><label id=\"l") + n + QStringLiteral("\" for=\"") + n +
                    QStringLiteral("_1\">") +
                    pagekit::XmlText(cell(form, c.kind, col::label, c.row)) +
                    QStringLiteral("</label>");
@@ -94,8 +96,9 @@ QString radioOptions(const formkit::Form &form, const DesignedControl &c, bool w
     for (int k = 1; k <= options.size(); ++k) {
         const QString id = n + QLatin1Char('_') + QString::number(k);
         html += QStringLiteral("<div><input type=\"radio\" name=\"") + n + QStringLiteral("\" id=\"") +
-                id + QStringLiteral("\" value=\"") + id + QLatin1Char('"') +
-                (withRequired ? required(form, c) : QString()) + QStringLiteral("/><span>") +
+                id + QStringLiteral("\" value=\"") + id + QStringLiteral("\" aria-labelledby=\"t") + id +
+                QLatin1Char('"') + (withRequired ? required(form, c) : QString()) +
+                QStringLiteral("/><span id=\"t") + id + QStringLiteral("\">") +
                 pagekit::XmlText(options.at(k - 1)) + QStringLiteral("</span></div>");
     }
     return html + QStringLiteral("</div>");
@@ -178,9 +181,12 @@ QString entryLine(const formkit::Form &form, const DesignedControl &c)
     case ControlKind::Radio:
         return radioOptions(form, c, true);
     case ControlKind::Combo: {
-        QString html = QStringLiteral("<select id=\"d") + n + QStringLiteral("\" name=\"d") + n +
-                       QLatin1Char('"') + required(form, c) + QLatin1Char('>');
         const QString label = cell(form, c.kind, col::label, c.row);
+        // Named by its caption, which otherwise shows only while nothing is chosen.
+        QString html = QStringLiteral("<select id=\"d") + n + QStringLiteral("\" name=\"d") + n +
+                       QLatin1Char('"') +
+                       (label.isEmpty() ? QString() : QStringLiteral(" aria-label=\"") + pagekit::XmlText(label) + QLatin1Char('"')) +
+                       required(form, c) + QLatin1Char('>');
         if (!label.isEmpty())
             html += QStringLiteral("<option value=\"\" disabled selected>") + pagekit::XmlText(label) +
                     QStringLiteral("</option>");
@@ -209,7 +215,7 @@ QStringList headLines(const formkit::Form &form, const QString &prefix, const QS
     const QString js = QStringLiteral("<script src=\"") + prefix + QStringLiteral("plexonFiles/js/");
     QStringList lines{
         QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
-            pagekit::XmlText(text(form, "Tit_paxinas")) + QStringLiteral("</title>"),
+            pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas"))) + QStringLiteral("</title>"),
         QStringLiteral("<link type=\"text/css\" href=\"") + prefix +
             QStringLiteral("plexonFiles/css/normalize.css\" rel=\"stylesheet\" />"),
         QStringLiteral("<link type=\"text/css\" href=\"") + prefix + siteName +

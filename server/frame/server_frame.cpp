@@ -112,6 +112,12 @@ QString TooLongMessage(int limit)
            QString::number(limit);
 }
 
+QString LoginFrameTitle(const formkit::Form &form)
+{
+    const QString typed = pagekit::FieldText(form, QStringLiteral("TxtUsuarios")).trimmed();
+    return typed.isEmpty() ? shell::UiText(QStringLiteral("UsuTituloAcceso")) : typed;
+}
+
 QString RandomToken(int byteCount)
 {
     QByteArray bytes(byteCount, 0);

@@ -60,6 +60,9 @@ inline constexpr int CommentBytes = 200000;
 
 // The page's message for a text longer than limit characters.
 QString TooLongMessage(int limit);
+// The title of the frame a page opens its login form in, for a screen reader: the login window's
+// title the author typed (TxtUsuarios), or else the users site's own prompt to log in.
+QString LoginFrameTitle(const formkit::Form &form);
 
 // Lower-case hexadecimal of byteCount random bytes from the system's
 // cryptographic generator.

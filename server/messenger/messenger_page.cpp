@@ -238,7 +238,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &pageFolder)
               QStringLiteral("// Created by Plexon https://") + shell::MakerHost},
              {QStringLiteral("SESSION_START"), SessionStartPhp()},
              {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
-             {QStringLiteral("TITLE"), pagekit::XmlText(text(form, "Tit_paxinas").trimmed())},
+             {QStringLiteral("TITLE"), pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
              {QStringLiteral("avatar1"), attribute("avatar1")},
              {QStringLiteral("avatar2"), attribute("avatar2")},
              {QStringLiteral("placeholder"), attribute("placeholder")},

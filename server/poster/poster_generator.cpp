@@ -119,7 +119,7 @@ QStringList BoardPageLines(const formkit::Form &form)
           << QStringLiteral("$poster_user = poster_user();")
           << QStringLiteral("?>") << QStringLiteral("<!DOCTYPE html>") << pagekit::HtmlLangLine()
           << QStringLiteral("<head><meta charset=\"utf-8\"/><title>") +
-                 fields::text(form, "Tit_paxinas").trimmed().toHtmlEscaped() + QStringLiteral("</title>")
+                 pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed().toHtmlEscaped() + QStringLiteral("</title>")
           << QStringLiteral("<meta name=\"plexon-token\" content=\"<?php echo htmlspecialchars(fslogin_token(), ENT_QUOTES, 'UTF-8'); ?>\">")
           << QStringLiteral("<!--CSS--><link type=\"text/css\" href=\"../plexonFiles/ui-themes/") +
                  theme(form) + QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
@@ -224,7 +224,7 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
           << QStringLiteral("include_once (\"php/para.php\");include_once (\"php/cfg2.php\");")
           << QStringLiteral("?>") << QStringLiteral("<!DOCTYPE html>") << pagekit::HtmlLangLine()
           << QStringLiteral("<head><meta charset=\"utf-8\"/><title>") +
-                 (fields::text(form, "Tit_paxinas").trimmed().toHtmlEscaped()) +
+                 (pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed().toHtmlEscaped()) +
                  QStringLiteral("</title>")
           << QStringLiteral("<!--CSS--><link type=\"text/css\" href=\"plexonFiles/ui-themes/") +
                  theme(form) + QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
@@ -288,7 +288,7 @@ QStringList RefusalPageLines(const formkit::Form &form)
             QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">"),
             QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"),
             QStringLiteral("<head>"),
-            QStringLiteral("<title>") + (fields::text(form, "Tit_paxinas").trimmed().toHtmlEscaped()) +
+            QStringLiteral("<title>") + (pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed().toHtmlEscaped()) +
                 QStringLiteral("</title>"),
             QStringLiteral("<script>function openIndex(){window.open(\"../index.php\",\"_self\")}"
                            "</script><link type=\"text/css\" href=\"../css/plexonPoster.css\" "

@@ -261,7 +261,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &site)
                                "include_once __DIR__ . \"/\" . profUname . uName . \"/\" . uName . "
                                "\"_lib.php\";\n")},
          {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
-         {QStringLiteral("TITLE"), pagekit::XmlText(text(form, "Tit_paxinas").trimmed())},
+         {QStringLiteral("TITLE"), pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
          {QStringLiteral("THEME"), pagekit::XmlText(text(form, "ListaTemas"))},
          {QStringLiteral("Tit"), pagekit::XmlText(text(form, "Tit").trimmed())},
          {QStringLiteral("STATEMENT"), pagekit::StatementHtml(form)},
@@ -290,7 +290,7 @@ void WriteTeacherTablePage(const formkit::Form &form, const QString &site)
                   site + QStringLiteral("php/taboaAlumnado.php"),
                   {{QStringLiteral("COMMENT_LINES"), commentLines()},
                    {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
-                   {QStringLiteral("TITLE"), pagekit::XmlText(text(form, "Tit_paxinas").trimmed())},
+                   {QStringLiteral("TITLE"), pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
                    {QStringLiteral("THEME"), pagekit::XmlText(text(form, "ListaTemas"))}});
 }
 
@@ -328,14 +328,22 @@ void WriteEntryPage(const formkit::Form &form, const QString &site)
     QHash<QString, QString> values{
         {QStringLiteral("COMMENT_LINES"), commentLines()},
         {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
-        {QStringLiteral("TITLE"), pagekit::XmlText(text(form, "Tit_paxinas").trimmed())},
+        {QStringLiteral("TITLE"), pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
         {QStringLiteral("THEME"), pagekit::XmlText(text(form, "ListaTemas"))},
         {QStringLiteral("STATEMENT"), secondStatementHtml(form)},
         {QStringLiteral("YEAR_WIDTH"), QString::number(size * 80 / 14)},
         {QStringLiteral("PART_WIDTH"), QString::number(size * 50 / 14)},
         {QStringLiteral("YEAR_LIMITS"), limits},
         {QStringLiteral("COMMENT_CHARS"), QString::number(CommentChars)},
-        {QStringLiteral("MAX_EVENTS"), num(form, "MaxPalabras")}};
+        {QStringLiteral("MAX_EVENTS"), num(form, "MaxPalabras")},
+        {QStringLiteral("LINE_COLOUR"), pagekit::XmlText(shell::UiText(QStringLiteral("ServCorLina")))},
+        {QStringLiteral("PICTURE"), pagekit::XmlText(shell::UiText(QStringLiteral("ServImaxe")))}};
+    // The event's mark in the timeline: each choice named for a screen reader, in a PHP literal.
+    for (const auto &[placeholder, key] :
+         {std::pair{"CIRCLE_RED", "TlCirculoVermello"}, std::pair{"CIRCLE_GREEN", "TlCirculoVerde"},
+          std::pair{"CIRCLE_BLUE", "TlCirculoAzul"}, std::pair{"CIRCLE_NONE", "TlSenCirculo"}})
+        values.insert(QString::fromLatin1(placeholder),
+                      PhpSingleQuoted(pagekit::XmlText(shell::UiText(QString::fromLatin1(key)))));
     for (const char *name :
          {"aceptarText", "aceptarPregunta", "borrarText", "borrarPregunta", "profeText", "editDatos",
           "editTraballos", "editData", "editDescri", "editComenta", "editInicio", "editBorderColor",

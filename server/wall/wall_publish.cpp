@@ -187,7 +187,7 @@ QStringList IndexPhp(const formkit::Form &form, const WallSiteRow &row)
     QStringList lines{FrameHeadersPhp() + pagekit::HtmlLangLine(), QStringLiteral("<!--") + shell::CreditLine,
                       latin(row.indexMarker), QStringLiteral("-->")};
     lines << QStringLiteral("<head><meta charset=\"utf-8\" /><title>") +
-                 text(form, "Tit_paxinas").trimmed().toHtmlEscaped() + QStringLiteral("</title>");
+                 pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed().toHtmlEscaped() + QStringLiteral("</title>");
     for (const QString &css : {latin(row.pageCss), QStringLiteral("plexonNavBar.css")})
         lines << QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"css/%1\"/>").arg(css);
     for (const QString &script : row.scripts)
@@ -226,6 +226,7 @@ void WriteLoginFiles(const formkit::Form &form, const WallSiteRow &row, const QS
                             {{QStringLiteral("COMMENT_LINES"), comments.value(0)},
                              {QStringLiteral("SETTINGS_FILE"), latin(row.settingsFile)},
                              {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
+                             {QStringLiteral("TITLE"), pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed().toHtmlEscaped()},
                              {QStringLiteral("JQUERY_FOLDER"), latin(row.jqueryFolder)}})));
     pagekit::WriteLines(php + QStringLiteral("para.php"),
                         {QStringLiteral("<?php"), comments.value(0),
@@ -391,7 +392,8 @@ QString BarSettings(const formkit::Form &form)
                          {"fullScreen", quoted("txtFullScreen")},
                          {"edit", quoted("txtEdit")},
                          {"close", quoted("txtPecha")},
-                         {"loginTitle", quoted("TxtUsuarios")}});
+                         {"loginTitle", quoted("TxtUsuarios")},
+                         {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))}});
 }
 
 } // namespace server::wall

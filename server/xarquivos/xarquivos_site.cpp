@@ -248,9 +248,11 @@ QStringList IndexPageLines(const formkit::Form &form)
         lines.append(button("bRecorderPersonal", "butfont butRi but", html(form, "txtGravadora"),
                             QStringLiteral("K")));
     lines.append(QStringLiteral("</div></div></div></div>"));
+    // The handle that folds the folders away is a picture only: named for a screen reader.
     lines.append(QStringLiteral("<div class=\"main-content\"><div class=\"swipe-area\"><a href=\"#\" "
-                                "id=\"sidebar-toggle\"></a></div><div class=\"content\"><div "
-                                "id=\"visor\"></div><div id=\"infoFile\"></div>"));
+                                "id=\"sidebar-toggle\" aria-label=\"%1\"></a></div><div class=\"content\"><div "
+                                "id=\"visor\"></div><div id=\"infoFile\"></div>")
+                     .arg(shell::UiText(QStringLiteral("XaMostrarCarpetas")).toHtmlEscaped()));
     QString bar = QStringLiteral("<div class=\"butBarVisor\">");
     if (checked(form, "CheckDescargar"))
         bar += button("bDownFile", "butfont butLe but", html(form, "labelDownload"), QStringLiteral("J"));

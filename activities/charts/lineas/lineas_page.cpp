@@ -134,7 +134,9 @@ QStringList dataTable(const formkit::Form &form, const ChartData &chart)
         for (int k = 1; k <= chart.rows.size(); ++k) {
             const QString id = QStringLiteral("%1_%2").arg(s).arg(k);
             if (answerLists(exercise)) {
-                lines << QStringLiteral("<td><select id=\"%1\">").arg(id);
+                // Named after its row's series and its column's point, as the table shows them.
+                const QString name = chart.names[s - 1] + QStringLiteral(", ") + chart.labels[k - 1];
+                lines << QStringLiteral("<td><select id=\"%1\" aria-label=\"%2\">").arg(id, XmlText(name));
                 lines += options;
                 lines << QStringLiteral("</select></td>");
             } else {

@@ -109,13 +109,18 @@ QStringList panelRows(const formkit::Form &form, const QList<Sector> &sectors)
     // The panel's ids count the named sectors, as the script's lists do.
     for (int j = 0; j < sectors.size(); ++j) {
         const Sector &sector = sectors[j];
+        // The lists are named after their sector and their column's heading, as the table shows them.
+        const QString heading = table.cell(1, 0).trimmed();
+        const QString valueName =
+            XmlText(heading.isEmpty() ? sector.name : sector.name + QStringLiteral(", ") + heading);
+        const QString shareName = XmlText(sector.name + QStringLiteral(", %"));
         lines << QStringLiteral("<tr><td><span id=\"c%1\" class=\"bColor\"></span></td><td><p "
                                 "id=\"p%1\">%2</p></td>")
                      .arg(j)
                      .arg(XmlText(sector.name));
         if (valueColumn(form)) {
             if (listsOffered(type)) {
-                lines << QStringLiteral("<td><select id=\"D%1\">").arg(j);
+                lines << QStringLiteral("<td><select id=\"D%1\" aria-label=\"%2\">").arg(j).arg(valueName);
                 lines += valueOptions;
                 lines << QStringLiteral("</select></td>");
             } else {
@@ -124,7 +129,7 @@ QStringList panelRows(const formkit::Form &form, const QList<Sector> &sectors)
         }
         if (shareColumn(form)) {
             if (listsOffered(type)) {
-                lines << QStringLiteral("<td><select id=\"Por%1\">").arg(j);
+                lines << QStringLiteral("<td><select id=\"Por%1\" aria-label=\"%2\">").arg(j).arg(shareName);
                 lines += shareOptions;
                 lines << QStringLiteral("</select></td>");
             } else {

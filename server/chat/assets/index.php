@@ -209,7 +209,7 @@ if (fslogin_post("out", null) !== null) {
 <div id="mse" class="ui-widget-content ui-corner-all"></div>
 <div class="fg-toolbar ui-widget-header ui-corner-all ui-helper-clearfix" style="width:{{TOOLBAR_WIDTH}}px; padding:2px;">
 <div class="fg-buttonset ui-helper-clearfix">
-<form action="#" onsubmit="return false;"><textarea id="a" cols="60" rows="{{ROWS}}" maxlength="{{LINE_CHARS}}" onkeydown="return ver(event);" oninput="document.getElementById('aviso').style.display = this.value.length &gt;= {{LINE_CHARS}} ? 'block' : 'none';"></textarea></form>
+<form action="#" onsubmit="return false;"><textarea id="a" aria-label="{{BOX_NAME}}" cols="60" rows="{{ROWS}}" maxlength="{{LINE_CHARS}}" onkeydown="return ver(event);" oninput="document.getElementById('aviso').style.display = this.value.length &gt;= {{LINE_CHARS}} ? 'block' : 'none';"></textarea></form>
 <a href="#" class="fg-button ui-state-default fg-button-icon-solo  ui-corner-all" title="{{SEND_TITLE}}" style="float:left; padding:5px; margin-left:5px;" onclick="request('index.php', null, 'w=' + encodeURIComponent($('a').value)); $('a').value = ''; return false;"><span class="ui-icon ui-icon-check"></span></a>
 </div>
 </div>

@@ -3,7 +3,7 @@
 // lets them write, answer, edit, delete and change avatars. Texts and names are inserted as
 // text; only the comments themselves, filtered by the server, are inserted as HTML.
 var plxTexts = {
-    TxtUsuarios: '{{TxtUsuarios}}', editarText: '{{editarText}}', recargarText: '{{recargarText}}',
+    TxtUsuarios: '{{TxtUsuarios}}', loginFrame: '{{loginFrame}}', editarText: '{{editarText}}', recargarText: '{{recargarText}}',
     logoutText: '{{logoutText}}', editPantaComple: '{{editPantaComple}}', logoutText1: '{{logoutText1}}',
     borrarText: '{{borrarText}}', borrarPregunta: '{{borrarPregunta}}', aceptarText: '{{aceptarText}}',
     CancelarText: '{{CancelarText}}', PlaceHolder: '{{PlaceHolder}}',
@@ -43,7 +43,7 @@ function loginDialog() {
     var box = $('<div id="divLogin"></div>');
     box.append($('<div id="modalTit" class="ui-widget-header"></div>').text(plxTexts.TxtUsuarios));
     box.append($('<iframe id="if_login" width="640" height="400" frameborder="0"></iframe>')
-        .attr({'src': 'php/plexonLogin.php', 'title': plxTexts.TxtUsuarios}));
+        .attr({'src': 'php/plexonLogin.php', 'title': plxTexts.loginFrame}));
     content.append(box);
     showDialog();
 }

@@ -75,8 +75,8 @@ $teacher = plx_is_teacher($user);
 <label for="segundoI">{{Edit29}}</label><input type="number" id="segundoI" name="segundoI" min="0" max="59" style="width:{{PART_WIDTH}}px" value="<?php echo plx_h($gSegundoI); ?>">
 </div>
 <div id="colorDiv">
-<?php foreach (['red' => 'Red', 'green' => 'Green', 'blue' => 'Blue', 'none' => ''] as $value => $alt) { ?>
-<input type="radio" name="bc" class="buttonsC" value="<?php echo $value; ?>"<?php if ($corBoton === $value) echo ' checked'; ?>><?php if ($alt !== '') { ?><img src="../timeline/timeline_js/images/<?php echo $value; ?>-circle.png" width="10" height="10" alt="<?php echo $alt; ?>"><?php } ?>
+<?php foreach (['red' => '{{CIRCLE_RED}}', 'green' => '{{CIRCLE_GREEN}}', 'blue' => '{{CIRCLE_BLUE}}', 'none' => '{{CIRCLE_NONE}}'] as $value => $name) { ?>
+<input type="radio" name="bc" class="buttonsC" value="<?php echo $value; ?>" aria-label="<?php echo $name; ?>"<?php if ($corBoton === $value) echo ' checked'; ?>><?php if ($value !== 'none') { ?><img src="../timeline/timeline_js/images/<?php echo $value; ?>-circle.png" width="10" height="10" alt=""><?php } ?>
 <?php } ?>
 </div>
 <div id="clear" style="border-bottom: 1px solid; margin-top: 10px; margin-bottom: 10px;"><strong>{{editBorderColor}}</strong></div>
@@ -89,9 +89,9 @@ $teacher = plx_is_teacher($user);
 <label for="minutoF">{{Edit10}}</label><input type="number" id="minutoF" name="minutoF" min="0" max="59" style="width:{{PART_WIDTH}}px" value="<?php echo plx_h($gMinutoF); ?>">
 <label for="segundoF">{{Edit29}}</label><input type="number" id="segundoF" name="segundoF" min="0" max="59" style="width:{{PART_WIDTH}}px" value="<?php echo plx_h($gSegundoF); ?>">
 </div>
-<div id="cSele"><input type="color" id="cor" name="cor" style="width:25px" value="<?php echo plx_h($corlinea); ?>"></div>
-<div id="clear" style="border-bottom: 1px solid; margin-top: 10px; margin-bottom: 10px;"><strong>Arquivo imaxe</strong></div>
-<input type="file" id="imaxen" name="imaxen" accept="image/jpeg,image/png,image/gif">
+<div id="cSele"><input type="color" id="cor" name="cor" aria-label="{{LINE_COLOUR}}" style="width:25px" value="<?php echo plx_h($corlinea); ?>"></div>
+<div id="clear" style="border-bottom: 1px solid; margin-top: 10px; margin-bottom: 10px;"><strong id="imaxenTit">{{PICTURE}}</strong></div>
+<input type="file" id="imaxen" name="imaxen" aria-labelledby="imaxenTit" accept="image/jpeg,image/png,image/gif">
 <div id="ima_form"><?php if ($nomeThumb !== '') { ?><img src="../plexonWorkFiles/<?php echo rawurlencode(xmlName); ?>/img/thumbs/<?php echo rawurlencode($nomeThumb); ?>" alt=""><?php } ?>
 <label for="ancho">{{Edit3}}</label><input type="number" id="ancho" name="ancho" min="20" max="1000" style="width:{{YEAR_WIDTH}}px" value="<?php echo plx_h($ancho); ?>"></div>
 </div>

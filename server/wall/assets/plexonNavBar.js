@@ -114,7 +114,7 @@ function plxLoginDialog() {
     var login = $('<div id="divLogin"></div>');
     login.append($('<div id="modalTit"></div>').text(plxBar.loginTitle));
     login.append($('<iframe id="if_login" width="640" height="400" frameborder="0" src="php/plexonLogin.php"></iframe>')
-        .attr('title', plxBar.loginTitle));
+        .attr('title', plxBar.loginFrame));
     box.append(login);
     plxShowDialog();
     plxFoldStrip();

@@ -150,14 +150,17 @@ TEST_F(FormularioSiteTest, ThePagesWriteEachControlFromItsRow)
         // A field that shows an answer keeps its caption while it holds none.
         {index, "<div id=\"paragrafo2\" data-caption=\"Text\"></div>"},
         {index, "<div id=\"edit1\" data-caption=\"Input message\"></div>"},
-        {index, "<input type=\"radio\" name=\"radiog1\" id=\"radiog1_3\" value=\"radiog1_3\" required/>"},
+        // The group is named by its caption, each option by its text.
+        {index, "<div id=\"dradiog1\" role=\"radiogroup\" aria-labelledby=\"lradiog1\"><label id=\"lradiog1\" for=\"radiog1_1\">"},
+        {index, "<input type=\"radio\" name=\"radiog1\" id=\"radiog1_3\" value=\"radiog1_3\" "
+                "aria-labelledby=\"tradiog1_3\" required/><span id=\"tradiog1_3\">"},
         {index, "<div id=\"dcombob1\" data-caption=\"Choose &quot;one&quot;\"></div>"},
         {index, "<p id=\"b_edit\" class=\"butfont butLe\""},
         {entry, "<textarea id=\"paragrafo2\" name=\"paragrafo2\""},
         {entry, "<div id=\"paragrafo3\" contentEditable=\"true\">"},
         {entry, "<div id=\"id_paragrafo4\"><textarea cols=\"80\" rows=\"20\" id=\"paragrafo4\""},
         {entry, "<option value=\"\" disabled selected>Choose &quot;one&quot;</option>"},
-        {entry, "<select id=\"dcombob1\" name=\"dcombob1\">"},
+        {entry, "<select id=\"dcombob1\" name=\"dcombob1\" aria-label=\"Choose &quot;one&quot;\">"},
         {entry, "<script src=\"../ckeditor_4_6/ckeditor.js\"></script>"},
         {entry, "<script>CKEDITOR.replace(\"paragrafo4\", {language: \"gl\""},
         {entry, "jquery-ui.min.js\"></script>\n<script src=\"../plexonFiles/js/jquery.ui.core.min.js"},

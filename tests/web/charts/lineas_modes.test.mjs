@@ -78,3 +78,19 @@ test('the time-out shows the solution: the bars on their values, every list fill
     assert.equal((await state(page)).successes, 0);
     assertNoPageErrors(page);
 });
+
+// A screen reader names each answer list after its row's series and its column's point, as the
+// table shows them, so that the 24 lists of the chart are told apart.
+test('every answer list is named after its series and its point', async (t) => {
+    const page = await open(t, 'time4', { clock: true });
+    const lists = await page.$$eval('#plexonData select', (all) => all.map((list) => {
+        const cell = list.closest('td');
+        const row = cell.parentNode;
+        return { name: list.getAttribute('aria-label'),
+                 shown: `${row.cells[1].textContent.trim()}, ${row.parentNode.rows[0].cells[cell.cellIndex].textContent.trim()}` };
+    }));
+    assert.equal(lists.length, 24);
+    assert.deepEqual(lists.map((l) => l.name), lists.map((l) => l.shown));
+    assert.equal(new Set(lists.map((l) => l.name)).size, 24);
+    assertNoPageErrors(page);
+});

@@ -84,3 +84,14 @@ test('a new user\'s week, row 2 unnamed, in modes 2, 3 and 4', async (t) => {
         assertNoPageErrors(page);
     }
 });
+
+// A screen reader names each answer list after its sector and its column, as the panel shows
+// them: the value lists under the column's heading, the share lists under "%".
+test('every answer list is named after its sector and its column', async (t) => {
+    const page = await open(t, 'time2lists', { clock: true });
+    const names = await page.$$eval('select', (all) => all.map((list) => list.getAttribute('aria-label')));
+    const heading = await page.$eval('#D0', (list) => list.closest('tr').parentNode.rows[0].cells[2].textContent.trim());
+    assert.ok(heading.length > 0);
+    assert.deepEqual(names, WEATHER.flatMap(([sector]) => [`${sector}, ${heading}`, `${sector}, %`]));
+    assertNoPageErrors(page);
+});

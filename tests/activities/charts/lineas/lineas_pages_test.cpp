@@ -168,7 +168,8 @@ TEST_F(LineasPagesTest, TheShopInBars)
     const QString lists = page("bars4");
     EXPECT_EQ(lists.count("<select id=\""), 24);
     EXPECT_EQ(lists.count("<option value="), 24 * 21);
-    EXPECT_TRUE(lists.contains("<select id=\"3_8\">\n<option value=\"0\">0</option>\n<option "
+    // Each list is named after its series and its point.
+    EXPECT_TRUE(lists.contains("<select id=\"3_8\" aria-label=\"Plums, H\">\n<option value=\"0\">0</option>\n<option "
                                "value=\"10\">10</option>"));
     EXPECT_TRUE(lists.contains("<option value=\"200\">200</option>\n</select></td>"));
     const QString settings = resource("bars4", "js/plexonLineasCFG.js");

@@ -10,7 +10,8 @@ var plxBar = {
     fullScreen: "Full screen",
     edit: "Add",
     close: "Pechar sen gardar",
-    loginTitle: "Nome de usuario"
+    loginTitle: "Nome de usuario",
+    loginFrame: "Nome de usuario"
 };
 plxBar.length = 160;
 plxBar.refresh = false;
