@@ -6,6 +6,7 @@
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/font_face.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
@@ -188,7 +189,8 @@ void WriteNotesPage(const formkit::Form &form, const QString &root)
             {{QStringLiteral("CREDIT"), shell::CreditLine},
              {QStringLiteral("TABLES"), tableStatements()},
              {QStringLiteral("HTML_LANG"), lang.isEmpty() ? QStringLiteral("<html>") : lang},
-             {QStringLiteral("TITLE"), pagekit::PageTitle(form).toHtmlEscaped()}})));
+             {QStringLiteral("TITLE"), pagekit::PageTitle(form).toHtmlEscaped()},
+             {QStringLiteral("ICON_BUTTONS"), pagekit::ArrowButtonsScriptElement()}})));
 }
 
 QString NotesStylesheet(const formkit::Form &form)

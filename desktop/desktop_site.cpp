@@ -8,6 +8,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
@@ -182,7 +183,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &root)
     script(QStringLiteral("js/plexonDesktop.js"));
     if (on(form, "haiFerramentas") && !x.isEmpty())
         script(x + QStringLiteral("/js/jqueryFileTree.js"));
-    page << QStringLiteral("</head>")
+    page << pagekit::ArrowButtonsScriptElement() << QStringLiteral("</head>")
          << QStringLiteral("<body><div id=\"plexonMain\"></div>")
          << QStringLiteral("<script>$(function () { setInterval(function () { "
                            "$.get('php/refresh.php'); }, 240 * 1000); });</script>")

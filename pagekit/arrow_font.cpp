@@ -1,6 +1,9 @@
 #include "arrow_font.h"
 
+#include "page_text.h"
+
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/media.h"
 
 #include <QDir>
@@ -26,6 +29,33 @@ QStringList ArrowFontFace()
                            "format(\"truetype\"), url(\"fonts/plexonArrows/Plexon_arrows.svg\") "
                            "format(\"svg\");"),
             QStringLiteral("font-weight: normal; font-style: normal;}")};
+}
+
+QString ArrowButtonsScript()
+{
+    // What the pictures of the font mean wherever a button shows one without a title.
+    static const struct { const char *glyph, *key; } meanings[] = {
+        {"A", "GalAnteriorBoton"}, {"C", "GalSeguinteBoton"}, {"X", "Menu"},
+        {"E", "PalabraCancelar"},  {"g", "PalabraAceptar"},   {"b", "Borrar"},
+        {"Z", "Recarga"},          {"z", "UsuPechar"},        {"H", "chkPantaComple"},
+        {"+", "DeskEngadir"},      {"t", "Texto"},            {"P", "IconaEditar"}};
+    QStringList names;
+    for (const auto &meaning : meanings)
+        names << Quoted(QString::fromLatin1(meaning.glyph)) + QLatin1Char(':') +
+                     Quoted(shell::UiText(QString::fromLatin1(meaning.key)));
+    return FillTemplate(QStringLiteral(":/pagekit/icon_buttons.js"),
+                        {{"NAMES", QLatin1Char('{') + names.join(QLatin1Char(',')) + QLatin1Char('}')}});
+}
+
+QString ArrowButtonsScriptElement()
+{
+    // On one line without its comments, so that it adds a single line to the page's head
+    // (whose lines some readers count); every statement of the script ends in a semicolon.
+    QStringList code;
+    for (const QString &line : TextLines(ArrowButtonsScript()))
+        if (!line.trimmed().startsWith(QLatin1String("//")))
+            code << line.trimmed();
+    return QStringLiteral("<script>") + code.join(QLatin1Char(' ')) + QStringLiteral("</script>");
 }
 
 } // namespace pagekit

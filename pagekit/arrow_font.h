@@ -12,4 +12,12 @@ void CopyArrowFont(const QString &cssFolder);
 // Its @font-face rule, relative to the stylesheet, one declaration a line.
 QStringList ArrowFontFace();
 
+// The script that makes every button drawn with the font (its letter read as a picture) a
+// named button of the keyboard: named by its title or else by what its picture means, in
+// the interface language, with Enter and the space bar as a click. Buttons added later are
+// mended too.
+QString ArrowButtonsScript();
+// The same inside a script element on one line, for the page's head.
+QString ArrowButtonsScriptElement();
+
 } // namespace pagekit

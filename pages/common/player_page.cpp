@@ -206,7 +206,7 @@ void WritePlayerPage(const formkit::Form &form, const PlayerTraits &traits, cons
           << QStringLiteral("<script src=\"plexonFiles/js/jquery.ui.mouse.min.js\"></script>")
           << QStringLiteral("<script src=\"plexonFiles/js/jquery.ui.touch-punch.min.js\"></script>")
           << js + name + QStringLiteral("_resources/js/") + QString::fromLatin1(traits.script) + QStringLiteral("\"></script>")
-          << QStringLiteral("</head>") << QStringLiteral("<body>")
+          << pagekit::ArrowButtonsScriptElement() << QStringLiteral("</head>") << QStringLiteral("<body>")
           << pagekit::StatementAndMessageSounds(form, name, {});
     const QString statement = statementText(form);
     if (isVideo(traits) ? !statement.trimmed().isEmpty() : !statement.isEmpty())

@@ -5,6 +5,7 @@
 #include "formkit/rich_memo.h"
 #include "formkit/widgets.h"
 #include "libro_record.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/accessibility.h"
 #include "pagekit/multimedia_publish.h"
 #include "pagekit/page_frame.h"
@@ -393,6 +394,7 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
         lines << QStringLiteral("<script type=\"text/javascript\" src=\"%1\"></script>")
                      .arg(QLatin1String(script));
     lines << QStringLiteral("<link href=\"css/plexonBooklet.css\" rel=\"stylesheet\" type=\"text/css\" media=\"screen\">")
+          << pagekit::ArrowButtonsScriptElement()
           << QStringLiteral("<title>%1</title></head>").arg(XmlText(FieldText(form, QStringLiteral("Tit_paxinas"))))
           << QStringLiteral("<body>");
 
@@ -487,9 +489,10 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
                                     "aria-label=\"%1\">B</p>")
                          .arg(XmlText(shell::UiText(QStringLiteral("LibroIrPaxina"))));
         if (FieldChecked(form, QStringLiteral("HaiAudio"))) {
-            QString icon = QStringLiteral(
-                "<button tabindex=\"0\" id=\"listenBut\" class=\"butfont butLe accesbut\"><svg "
-                "width=\"24\" height=\"24\" viewBox=\"0 0 128 128\" role=\"img\" "
+            QString icon =
+                QStringLiteral("<button tabindex=\"0\" id=\"listenBut\" class=\"butfont butLe accesbut\" "
+                               "aria-label=\"%1\"><svg ").arg(XmlText(shell::UiText(QStringLiteral("TexImaLer")))) +
+                QStringLiteral("width=\"24\" height=\"24\" viewBox=\"0 0 128 128\" role=\"img\" "
                 "aria-label=\"Icon accessibility listen\"><desc>Icon accessibility listen</desc>"
                 "<rect width=\"128\" height=\"128\" fill=\"none\"/>");
             for (const char *path : listenPaths)

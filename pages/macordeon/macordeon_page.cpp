@@ -352,6 +352,14 @@ void writeScript(const formkit::Form &form, const common::PageBuild &page)
             setUp += QStringLiteral(".sortable({axis: \"y\", handle: \"h3\", stop: function(event, ui){ "
                                     "ui.item.children(\"h3\").triggerHandler(\"focusout\"); }})");
         lines << setUp + QLatin1Char(';');
+        // jQuery UI makes the accordion a tab list holding its panels, which a tab list may not
+        // hold: each heading is announced as the button it acts as, each panel as a region
+        // named by its heading (jQuery UI links them), which the keyboard reaches to scroll it.
+        lines << QStringLiteral("var sectionRoles = function(){ %1.removeAttr(\"role\"); "
+                                "%1.find(\".ui-accordion-header\").attr(\"role\", \"button\").removeAttr(\"aria-selected\"); "
+                                "%1.find(\".ui-accordion-content\").attr({role: \"region\", tabindex: 0}); };")
+                     .arg(E)
+              << QStringLiteral("sectionRoles(); %1.on(\"accordionactivate\", sectionRoles);").arg(E);
     }
     if (sound)
         lines << QStringLiteral("$(document.getElementById(%1 + \"plexonEnu\")).click(function(){ "

@@ -128,6 +128,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page, const Q
         QStringLiteral("<script src=\"plexonFiles/js/jquery.js\"></script>"),
         QStringLiteral("<script src=\"plexonFiles/js/bootstrap.min.js\"></script>"),
         QStringLiteral("<script src=\"%1js/plexonCarousel.js\"></script>").arg(res),
+        pagekit::ArrowButtonsScriptElement(),
         QStringLiteral("</head>"),
         // The options written on the element too: Bootstrap may start the
         // carousel from them before the page script runs.
@@ -150,7 +151,8 @@ void writePage(const formkit::Form &form, const common::PageBuild &page, const Q
     lines << indicators + QStringLiteral("</ol>") << inner << QStringLiteral("</div></div>");
     QString bar = QStringLiteral("<div id=\"bottBar\"><p id=\"goLeftBut\" class=\"butfont butLe\">A</p>"
                                  "<p id=\"goRightBut\" class=\"butfont butRi\">C</p>"
-                                 "<p id=\"upText\" class=\"butfont butRi\">B</p>");
+                                 "<p id=\"upText\" class=\"butfont butRi\" aria-label=\"") +
+                  XmlText(shell::UiText(QStringLiteral("IconaTextoVer"))) + QStringLiteral("\">B</p>");
     if (FieldChecked(form, QStringLiteral("FullScreen")))
         bar += QStringLiteral("<p id=\"fullscreen\" class=\"butfont butRi\">H</p>");
     bar += QStringLiteral("<div id=\"modal-background\"></div><div id=\"modal-content\"></div></div>");

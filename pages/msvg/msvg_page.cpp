@@ -7,6 +7,7 @@
 #include "formkit/widgets.h"
 #include "msvg_editor.h"
 #include "msvg_script.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -139,7 +140,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
           << script(QStringLiteral("plexonFiles/js/jquery.ui.touch-punch.min.js"), false)
           << script(resources + QStringLiteral("js/plexonNavBar.js"), true)
           << script(resources + QStringLiteral("js/plexonsvgF.js"), true)
-          << QStringLiteral("</head>") << QStringLiteral("<body>")
+          << pagekit::ArrowButtonsScriptElement() << QStringLiteral("</head>") << QStringLiteral("<body>")
           << QStringLiteral("<div id=\"plexonMain\">");
     const auto &events = editor.grid("tablaEventos");
     for (int r = 0; r < events.rowCount(); ++r) {

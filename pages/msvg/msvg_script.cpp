@@ -362,6 +362,10 @@ void WritePageScript(formkit::Form &form, const QString &resources, const QStrin
     if (sound)
         lines << QStringLiteral("var isPlayEnu=false;");
     lines << QStringLiteral("$(document).ready(function(){");
+    // A link of the drawing that its author left without any text or title is named after the
+    // first shape it holds (its id), so that a screen reader says more than "link".
+    lines << QStringLiteral("$(\"svg a\").each(function(){if(!this.getAttribute(\"aria-label\")&&!$.trim(this.textContent)){"
+                            "var n=$(this).find(\"[id]\").first().attr(\"id\");if(n){this.setAttribute(\"aria-label\",n);}}});");
     const auto &start = writer.editor.grid("tablaInicio");
     for (int r = 0; r < start.rowCount(); ++r)
         if (!start.cell(0, r).isEmpty())

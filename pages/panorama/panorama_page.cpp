@@ -6,6 +6,7 @@
 #include "formkit/form.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/font_face.h"
 #include "pagekit/media_viewers.h"
 #include "pagekit/page_frame.h"
@@ -173,6 +174,7 @@ void writePage(formkit::Form &form, const common::PageBuild &page, const QList<H
         QStringLiteral("<script src=\"plexonFiles/js/jquery.js\"></script>"),
         QStringLiteral("<script src=\"plexonFiles/js/jquery-ui.min.js\"></script>"),
         QStringLiteral("<script src=\"") + XmlText(resources) + QStringLiteral("js/plexonpanorama.js\"></script>"),
+        pagekit::ArrowButtonsScriptElement(),
         QStringLiteral("</head>"),
         QStringLiteral("<body>"),
         QStringLiteral("<div id=\"plexonMain\">"),

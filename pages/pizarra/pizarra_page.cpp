@@ -6,6 +6,7 @@
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -323,7 +324,7 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
     lines << QStringLiteral("<script type=\"text/javascript\" src=\"%1js/plexonPizarra.js\"></script>").arg(resources);
     if (on(form, "Foto"))
         lines << QStringLiteral("<script type=\"text/javascript\" src=\"plexonFiles/js/html2canvas.min.js\"></script>");
-    lines << QStringLiteral("</head>") << QStringLiteral("<body>");
+    lines << pagekit::ArrowButtonsScriptElement() << QStringLiteral("</head>") << QStringLiteral("<body>");
 
     if (!media.statementMp3().isEmpty() || !media.statementOgg().isEmpty()) {
         lines << QStringLiteral("<audio id=\"audioEnu\">");

@@ -8,6 +8,7 @@
 #include "formkit/guard.h"
 #include "formkit/rich_memo.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/accessibility.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
@@ -333,7 +334,7 @@ QStringList PageHtmlLines(const formkit::Form &editor, const BookMedia &media, c
                                   stem + QStringLiteral("_resources/js/plexonTexIma") + p + QStringLiteral(".js")})
         lines << QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"") + script +
                      QStringLiteral("\"></script>");
-    lines << QStringLiteral("</head>") << QStringLiteral("<body>");
+    lines << pagekit::ArrowButtonsScriptElement() << QStringLiteral("</head>") << QStringLiteral("<body>");
     if (aid(3))
         lines << QStringLiteral("<div id=\"google_translate_element\" tabindex=\"0\"></div>");
     for (int row = 1; row < sounds.rowCount(); ++row) {
@@ -399,7 +400,8 @@ QStringList PageHtmlLines(const formkit::Form &editor, const BookMedia &media, c
         lines << first;
         QString second;
         if (records.cell(3, page) == One)
-            second += QStringLiteral("<p tabindex=\"0\" id=\"boldBut\" class=\"butfont butLe\">L</p>");
+            second += QStringLiteral("<p tabindex=\"0\" id=\"boldBut\" class=\"butfont butLe\" aria-label=\"") +
+                      XmlText(shell::UiText(QStringLiteral("IconaNegritaVer"))) + QStringLiteral("\">L</p>");
         pagekit::AccessibilityOptions options;
         options.read = aid(0);
         options.size = aid(1);

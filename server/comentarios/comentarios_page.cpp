@@ -3,6 +3,7 @@
 #include "formkit/form.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -256,6 +257,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &pageFolder)
              {QStringLiteral("HTML_LANG"), pagekit::HtmlLangLine()},
              {QStringLiteral("TITLE"), pagekit::XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed())},
              {QStringLiteral("LANG_SCRIPT"), languageScript},
+             {QStringLiteral("ICON_BUTTONS"), pagekit::ArrowButtonsScriptElement()},
              {QStringLiteral("HEADING"), pagekit::XmlText(text(form, "Tit").trimmed())},
              {QStringLiteral("STATEMENT"), statement},
              {QStringLiteral("editarText"), attribute("editarText")},

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -303,7 +304,7 @@ void writeEntryPage(const formkit::Form &form, const QString &site, const QStrin
                        true);
     lines.append(QStringLiteral("<meta name=\"plexon-token\" content=\"<?php echo "
                                 "htmlspecialchars(fslogin_token(), ENT_QUOTES, 'UTF-8'); ?>\" />"));
-    lines += {QStringLiteral("</head>"), QStringLiteral("<body>")};
+    lines += {pagekit::ArrowButtonsScriptElement(), QStringLiteral("</head>"), QStringLiteral("<body>")};
     // A pupil who opens the administration page by its address gets an empty body.
     if (admin)
         lines.append(QStringLiteral("<?php if ($plx_reviewer) { ?>"));
@@ -534,7 +535,7 @@ void WriteIndexPage(const formkit::Form &form, const QString &site, const QStrin
                       QStringLiteral("<!--") + Marker + QStringLiteral("-->"),
                       pagekit::HtmlLangLine()};
     lines += headLines(form, QString(), siteName, QStringLiteral("plexonFormularioIndex.js"), true);
-    lines += {QStringLiteral("</head>"), QStringLiteral("<body>")};
+    lines += {pagekit::ArrowButtonsScriptElement(), QStringLiteral("</head>"), QStringLiteral("<body>")};
     if (!checked(form, "Privado")) {
         lines += headingLines(form);
         if (full)

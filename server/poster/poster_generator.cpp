@@ -130,7 +130,7 @@ QStringList BoardPageLines(const formkit::Form &form)
                                "../js/plexonPosterCtrl.js", "../js/plexonPosterCanvas.js"})
         lines << QStringLiteral("<script type=\"text/javascript\" src=\"") + QString::fromLatin1(script) +
                      QStringLiteral("\"></script>");
-    lines << QStringLiteral("</head>") << QStringLiteral("<body>")
+    lines << pagekit::ArrowButtonsScriptElement() << QStringLiteral("</head>") << QStringLiteral("<body>")
           << QStringLiteral("<div id=\"path\"><?php echo htmlspecialchars($folderGroup, ENT_QUOTES, 'UTF-8'); ?></div>")
           << QStringLiteral("<div id=\"errorOpen\" class=\"ui-state-error ui-corner-all\"><p><span class=\"ui-icon ui-icon-alert\"></span></p></div>")
           << QStringLiteral("<div id=\"editProperties\" title=\"") + title("etPropiedades") + QStringLiteral("\">")
@@ -234,7 +234,7 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
                                "js/plexonPosterShow.js"})
         lines << QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"") +
                      QString::fromLatin1(script) + QStringLiteral("\"></script>");
-    lines << QStringLiteral("</head>") << QStringLiteral("<body>")
+    lines << pagekit::ArrowButtonsScriptElement() << QStringLiteral("</head>") << QStringLiteral("<body>")
           << QStringLiteral("<div id=\"cabeceira\">")
           << QStringLiteral("<h1>") + shell::HtmlEntities(fields::text(form, "Tit").trimmed().toHtmlEscaped()) +
                  QStringLiteral("</h1>")

@@ -1,6 +1,7 @@
 #include "wall_publish.h"
 
 #include "formkit/form.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -192,7 +193,7 @@ QStringList IndexPhp(const formkit::Form &form, const WallSiteRow &row)
         lines << QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"css/%1\"/>").arg(css);
     for (const QString &script : row.scripts)
         lines << QStringLiteral("<script type=\"text/javascript\" src=\"%1\"></script>").arg(script);
-    lines << QStringLiteral("</head>") << QStringLiteral("<body>")
+    lines << pagekit::ArrowButtonsScriptElement() << QStringLiteral("</head>") << QStringLiteral("<body>")
           << QStringLiteral("<div id=\"plexonMain\">") << QStringLiteral("<div id=\"header\">");
     if (row.mediaPlayer) {
         lines << QStringLiteral("<h1>") + heading + QStringLiteral("</h1><p>") + statement +

@@ -190,7 +190,7 @@ QStringList IndexPageLines(const formkit::Form &form)
                           ? scriptElement("js/jquery.form.js")
                           : QString()) +
                      scriptElement(source));
-    lines.append(QStringLiteral("</head><body>"));
+    lines.append(pagekit::ArrowButtonsScriptElement() + QStringLiteral("</head><body>"));
     // One caption a line, whole after its digit: other programs read them there.
     const auto caption = [&](const char *name) {
         return pagekit::XmlText(text(form, name)).replace(QStringLiteral("--"), QStringLiteral("&#45;-"));

@@ -321,6 +321,8 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     lines += pagekit::TextLines(
         pagekit::AssetText(navigation(form) ? asset("test_navigation.js") : asset("test_step.js")));
     lines += pagekit::BigPictureScript();
+    if (navigation(form))
+        lines += pagekit::TextLines(pagekit::ArrowButtonsScript());
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

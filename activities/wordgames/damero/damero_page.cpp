@@ -273,6 +273,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"SOLUTION_ON_TIME_OUT",
           BoolText(pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2)}}));
     lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/time_attempts.js")));
+    lines += pagekit::TextLines(pagekit::ArrowButtonsScript());
     if (moodle)
         lines += pagekit::MoodleReportScript(packagePath, context.moodleActivityId);
     return lines;

@@ -25,6 +25,7 @@ $plxToken = desk_token();
 <script src="../plexonFiles/js/jquery.js"></script>
 <script src="../plexonFiles/js/jquery-ui.min.js"></script>
 <script src="../js/plexonnotes.js"></script>
+{{ICON_BUTTONS}}
 </head>
 <body>
 <div id="plexonMain"></div>

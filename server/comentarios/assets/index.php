@@ -15,6 +15,7 @@ header("Content-Security-Policy: frame-ancestors 'self'"); header("X-Frame-Optio
 <link type="text/css" href="plexonFiles/summernote/summernote-lite.min.css" rel="stylesheet"/>
 <script src="plexonFiles/summernote/summernote-lite.min.js"></script>
 {{LANG_SCRIPT}}<script src="js/plexonComentarios.js"></script>
+{{ICON_BUTTONS}}
 </head>
 <body>
 <div id="main">

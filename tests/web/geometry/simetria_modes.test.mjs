@@ -4,7 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, webPagesDir, focusedAccessible, liveRegionText }
+    from '../harness.mjs';
 import { openGamePage, assertNoPointerMoved, assertOverlayShows, testScormWinAndEarlyLeave,
          testMoodleErrorThenWin } from '../common.mjs';
 import { started, state, drawing, transformations, answerOf, paletteOf, paint, answerCells,
@@ -43,8 +44,12 @@ test('keyboard alone, no pointer movement: a wrong check, then the image painted
     const page = await openGamePage(t, server.url('/reopened/reopened.htm'), started,
                                     { clock: true, noPointer: true });
     await tabTo(page, 'buttonOk');
+    // A screen reader hears a button and its name, never the drawing inside it.
+    assert.deepEqual(await focusedAccessible(page), { role: 'button', name: 'Check' });
+    assert.equal(await liveRegionText(page), '', 'nothing said before the check');
     await page.keyboard.press('Enter');
     await assertOverlayShows(page, 'Try again');
+    assert.equal(await liveRegionText(page), 'Try again', 'the wrong answer is said through the live region');
     // While the message shows, no key paints.
     await tabTo(page, 'plexonCanvasGrid');
     await page.keyboard.press('ArrowDown');

@@ -6,6 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
+import { axeViolations } from '../axe.mjs';
 import { serveFolder, frameWhere, assertNoPageErrors, webPagesDir, buildDir, openPage, recordSounds,
          installFakeClock, freezeClock } from '../harness.mjs';
 
@@ -229,4 +230,21 @@ test('a dotted page name keeps its rules and its tabs, the bar below the panels'
     assert.equal(shown.margin, '0px');
     await clickAt(page, '[id="tema.2plexonTabs"] .ui-tabs-nav a', 1);
     assert.deepEqual(await shownPanels(page, 'tema.2'), ['tema.2tabs-2']);
+});
+
+// axe-core (WCAG 2.1 A and AA) on each layout, as loaded and with another section open: the
+// accordion's sections are buttons over regions the keyboard reaches, no tab list holding its
+// panels. jQuery UI's tab bar keeps a link inside each tab (at -1, for the widget's own keys),
+// which axe reads as one control within another: the bar is the library's markup, left out.
+test('no critical or serious axe violation on the tabs, the accordion and the vertical tabs', async (t) => {
+    for (const [name, other] of [['1ESO', 1], ['acordeon', 1], ['vertical', 2]]) {
+        const page = await open(t, name);
+        const violations = () => axeViolations(page, { exclude: ['.ui-tabs-nav'] });
+        assert.deepEqual(await violations(page), [], `${name} as loaded`);
+        const heading = name === 'acordeon' ? `#acordeonplexonTabs h3` : `[id="${name}plexonTabs"] .ui-tabs-nav a`;
+        await clickAt(page, heading, other);
+        await page.waitForFunction((id) => !document.getElementById(id).querySelector(':scope [aria-selected]:not([role="tab"])') &&
+                                           !$(':animated').length, `${name}plexonTabs`);
+        assert.deepEqual(await violations(page), [], `${name} with another section open`);
+    }
 });

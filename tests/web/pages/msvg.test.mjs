@@ -7,6 +7,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
+import { axeViolations } from '../axe.mjs';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock, freezeClock,
          runClockUntil } from '../harness.mjs';
 import { recordPointerMoves, assertNoPointerMoved } from '../common.mjs';
@@ -444,4 +445,13 @@ test('an address shown in the page opens in its dialog over the page', async (t)
     assert.deepEqual(await frame.jsonValue(), ['Hola', 500]);
     const close = await middleOf(page, 'urlif3').catch(() => null);
     assert.ok(close, 'the dialog lies over the page, hit where it shows');
+});
+
+// axe-core (WCAG 2.1 A and AA) on the page: the drawing's link that its author left without a
+// name is named after the shape it holds; the bar's buttons are named buttons.
+test('no critical or serious axe violation, the drawing\'s bare link named by its shape', async (t) => {
+    const page = await open(t);
+    await page.waitForFunction(() => $.isReady);
+    assert.equal(await page.getAttribute('#map a', 'aria-label'), 'sign');
+    assert.deepEqual(await axeViolations(page), []);
 });

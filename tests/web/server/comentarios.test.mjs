@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
 import { Client, assertInert, backgroundPicture, hostileTitle, oddPictureName } from './common.mjs';
 import { serveSites, skip, page, openPage, logIn, write, entries } from './comentarios_site.mjs';
+import { iconButtonProblems } from '../icon_buttons.mjs';
 
 test('two pupils write and answer at once; a typed script tag stays text', { skip }, async (t) => {
     const { php } = await serveSites();
@@ -143,4 +144,21 @@ test('the page, its comments area and each comment show their pictures whatever 
         assert.deepEqual(await backgroundPicture(visitor, selector), { name, status: 200, size },
                          selector);
     assert.deepEqual(php.problems(), []);
+});
+
+test('a logged-in pupil\'s buttons drawn with the arrow font are named buttons of the keyboard', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const open = async () => {
+        const tab = await openPage(t, php);
+        await logIn(tab, 'Ana', 'an4pass');
+        return tab;
+    };
+    const ana = await open();
+    // Her own entry brings its delete and edit buttons, beside every entry's answer button.
+    await write(ana, '#plusNew', 'Botóns');
+    await ana.waitForSelector('#commentArea .delpost');
+    const { count, problems } = await iconButtonProblems(ana, open);
+    assert.ok(count >= 6, `${count} buttons`);
+    assert.deepEqual(problems, []);
+    assertNoPageErrors(ana);
 });

@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
 import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, answer, note } from './sticky_site.mjs';
+import { iconButtonProblems } from '../icon_buttons.mjs';
 
 // Clicks what a pupil would: the element must be the one at its own centre.
 const stripButtons = (page) => page.$$eval('#plxNB > *', (all) => all.map((b) => b.id));
@@ -252,4 +253,16 @@ test('a private tabs wall groups notes by first letter and refreshes on the cloc
     process.stdout.write(`# screenshot: ${shot}\n`);
     assert.deepEqual(ana.errors.concat(visitor.errors), []);
     assert.deepEqual(php.problems(), []);
+});
+
+test('the bar\'s buttons drawn with the arrow font are named buttons of the keyboard', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const open = async () => {
+        const page = await wallPage(t, php, 'muro');
+        await unfold(page);
+        return page;
+    };
+    const { count, problems } = await iconButtonProblems(await open(), open);
+    assert.equal(count, 4, 'the start button and the strip\'s three');
+    assert.deepEqual(problems, []);
 });

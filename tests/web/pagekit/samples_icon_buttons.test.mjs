@@ -1,0 +1,54 @@
+// The buttons drawn with the arrow font (a letter the font turns into a picture), on every page
+// type's sample that shows one (published by tests/pagekit/samples_pages_test.cpp), once the
+// start button is pressed where there is one: each is announced as a button with a name that is
+// no letter, Tab reaches it, and Enter and the space bar press it (see ../icon_buttons.mjs).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { serveFolder, webPagesDir, openPage } from '../harness.mjs';
+import { iconButtonProblems } from '../icon_buttons.mjs';
+
+const samples = path.join(webPagesDir, 'samples');
+const server = await serveFolder(webPagesDir);
+
+function sampleOf(code) {
+    const folder = path.join(samples, code, 's');
+    return fs.existsSync(path.join(folder, 's.htm')) ? `/samples/${code}/s/s.htm` : `/samples/${code}/s/s1.htm`;
+}
+// Every type's sample, and the pages of types whose sample shows none of these buttons but
+// whose other options do (published by each type's own pages test). The whiteboard's tools,
+// named with its other fields, join once they are.
+const pages = [...fs.readdirSync(samples).sort().map(sampleOf),
+               '/test/navigation/navigation.htm', '/libro/book/book.htm', '/panorama/panorama/panorama.htm'];
+// The pages that show such buttons: a page that loses them, or whose buttons stop being found,
+// fails here rather than passing with nothing checked.
+const withIconButtons = ['DAMERO', 'MCAROUSEL', 'MRAUDIO', 'MRVIDEO', 'MSVG', 'MTEXIMA']
+    .map(sampleOf).concat(['/test/navigation/navigation.htm', '/libro/book/book.htm']);
+
+async function openAt(t, address) {
+    const page = await openPage(t);
+    await page.goto(server.url(address), { waitUntil: 'load' });
+    await page.waitForFunction(() => typeof jQuery === 'undefined' || jQuery.isReady);
+    const start = page.locator('#plexonActCanvas[role="button"]');
+    if (await start.count()) {
+        await start.focus();
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => !document.querySelector('#plexonActCanvas[role="button"]'));
+    }
+    return page;
+}
+
+const found = [];
+
+for (const address of pages) {
+    test(`${address}: each button drawn with the arrow font is a named button of the keyboard`, async (t) => {
+        const { count, problems } = await iconButtonProblems(await openAt(t, address), () => openAt(t, address));
+        if (count > 0) found.push(address);
+        assert.deepEqual(problems, []);
+    });
+}
+
+test('the types known to show such buttons were all checked', () => {
+    assert.deepEqual(withIconButtons.filter((address) => !found.includes(address)), []);
+});
