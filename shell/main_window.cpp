@@ -26,6 +26,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -530,15 +531,24 @@ void TPrincipalW::PaintBackground()
 {
     const QString path =
         ProgramFolder + QStringLiteral("Imaxes") + PathSeparator + QStringLiteral("fondo.bmp");
-    const QImage tile(path);
+    // Read as BMP: left to guess, the reader would load every image plugin first.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage tile = reader.read();
     if (tile.isNull())
         throw formkit::Error(
             QStringLiteral("Unable to load the background picture \"%1\"").arg(path));
-    QImage canvas(m_base->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    QPainter painter(&canvas);
-    painter.fillRect(canvas.rect(), QBrush(tile));
-    painter.end();
-    m_base->setImage(canvas);
+    const QSize size = m_base->size().expandedTo(QSize(1, 1));
+    const QImage &shown = m_base->image();
+    if (shown.cacheKey() != m_backgroundKey || shown.size() != size || tile != m_backgroundTile) {
+        QImage canvas(size, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        painter.fillRect(canvas.rect(), QBrush(tile));
+        painter.end();
+        m_base->setImage(canvas);
+        m_backgroundTile = tile;
+        m_backgroundKey = m_base->image().cacheKey();
+    }
     m_base->lower();
 }
 
