@@ -538,16 +538,15 @@ void TPrincipalW::PaintBackground()
     if (tile.isNull())
         throw formkit::Error(
             QStringLiteral("Unable to load the background picture \"%1\"").arg(path));
-    const QSize size = m_base->size().expandedTo(QSize(1, 1));
-    const QImage &shown = m_base->image();
-    if (shown.cacheKey() != m_backgroundKey || shown.size() != size || tile != m_backgroundTile) {
-        QImage canvas(size, QImage::Format_RGB32);
-        QPainter painter(&canvas);
-        painter.fillRect(canvas.rect(), QBrush(tile));
-        painter.end();
-        m_base->setImage(canvas);
+    // The tile is the base's background brush, laid from its corner whatever
+    // its size: a picture of the whole base would be two more buffers of the
+    // window's size to fill at every start and resize.
+    if (tile != m_backgroundTile || m_base->palette().brush(QPalette::Window).textureImage().isNull()) {
+        QPalette palette = m_base->palette();
+        palette.setBrush(QPalette::Window, QBrush(tile));
+        m_base->setPalette(palette);
+        m_base->setAutoFillBackground(true);
         m_backgroundTile = tile;
-        m_backgroundKey = m_base->image().cacheKey();
     }
     m_base->lower();
 }

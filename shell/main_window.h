@@ -164,10 +164,9 @@ private:
     bool m_created = false;
     bool m_shown = false;
     bool m_backgroundFailureShown = false;
-    // The tile and the picture the background was last painted with: start-up
-    // asks for the same background at creation, resize and show.
+    // The tile the background was last laid with: start-up asks for the same
+    // background at creation, resize and show.
     QImage m_backgroundTile;
-    qint64 m_backgroundKey = 0;
     bool m_statusIsNew = false; // panel 0 shows the never-written text
     bool m_saving = false;
     QString m_recordedProject; // the file a save in progress has written
