@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -25,31 +25,31 @@ namespace {
 // libzip is loaded when an archive is first opened or written: linked to the
 // program, it and the cryptography library it needs would be loaded and
 // relocated at every start, for a window that has no archive to handle yet.
-#define PLEXON_ZIP_FUNCTIONS(F) \
-    F(zip_close) \
-    F(zip_discard) \
-    F(zip_error_fini) \
-    F(zip_error_init) \
-    F(zip_error_init_with_code) \
-    F(zip_error_set) \
-    F(zip_error_strerror) \
-    F(zip_error_to_data) \
-    F(zip_fclose) \
-    F(zip_file_add) \
-    F(zip_file_get_error) \
-    F(zip_file_get_external_attributes) \
-    F(zip_fopen_index) \
-    F(zip_fread) \
-    F(zip_get_error) \
-    F(zip_get_num_entries) \
-    F(zip_open) \
-    F(zip_open_from_source) \
-    F(zip_set_file_compression) \
-    F(zip_source_file) \
-    F(zip_source_free) \
-    F(zip_source_function_create) \
-    F(zip_source_make_command_bitmap) \
-    F(zip_stat_index) \
+#define PLEXON_ZIP_FUNCTIONS(F)                                                                    \
+    F(zip_close)                                                                                   \
+    F(zip_discard)                                                                                 \
+    F(zip_error_fini)                                                                              \
+    F(zip_error_init)                                                                              \
+    F(zip_error_init_with_code)                                                                    \
+    F(zip_error_set)                                                                               \
+    F(zip_error_strerror)                                                                          \
+    F(zip_error_to_data)                                                                           \
+    F(zip_fclose)                                                                                  \
+    F(zip_file_add)                                                                                \
+    F(zip_file_get_error)                                                                          \
+    F(zip_file_get_external_attributes)                                                            \
+    F(zip_fopen_index)                                                                             \
+    F(zip_fread)                                                                                   \
+    F(zip_get_error)                                                                               \
+    F(zip_get_num_entries)                                                                         \
+    F(zip_open)                                                                                    \
+    F(zip_open_from_source)                                                                        \
+    F(zip_set_file_compression)                                                                    \
+    F(zip_source_file)                                                                             \
+    F(zip_source_free)                                                                             \
+    F(zip_source_function_create)                                                                  \
+    F(zip_source_make_command_bitmap)                                                              \
+    F(zip_stat_index)                                                                              \
     F(zip_stat_init)
 
 struct ZipLibrary
@@ -69,11 +69,11 @@ ZipLibrary loadZipLibrary()
         library.failure = QString::fromLocal8Bit(dlerror());
         return library;
     }
-#define PLEXON_ZIP_RESOLVE(name)                                                           \
-    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));              \
-    if (!library.name) {                                                                   \
-        library.failure = QStringLiteral(PLEXON_LIBZIP_SONAME " lacks " #name);            \
-        return library;                                                                    \
+#define PLEXON_ZIP_RESOLVE(name)                                                                   \
+    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                      \
+    if (!library.name) {                                                                           \
+        library.failure = QStringLiteral(PLEXON_LIBZIP_SONAME " lacks " #name);                    \
+        return library;                                                                            \
     }
     PLEXON_ZIP_FUNCTIONS(PLEXON_ZIP_RESOLVE)
 #undef PLEXON_ZIP_RESOLVE
@@ -94,7 +94,7 @@ QString zipLibraryFailure()
 
 // ZIP_SOURCE_GET_ARGS through the loaded library: the arguments of a source
 // command, or null (and the error set) when they are too short.
-template <typename Arguments>
+template<typename Arguments>
 Arguments *sourceArguments(void *data, zip_uint64_t length, zip_error_t *error)
 {
     if (length < sizeof(Arguments)) {
@@ -103,7 +103,6 @@ Arguments *sourceArguments(void *data, zip_uint64_t length, zip_error_t *error)
     }
     return static_cast<Arguments *>(data);
 }
-
 
 QString zipErrorText(int code)
 {
@@ -312,9 +311,9 @@ struct Deflated
         auto *entry = static_cast<Deflated *>(self);
         switch (command) {
         case ZIP_SOURCE_SUPPORTS:
-            return zipLibrary().zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ,
-                                                  ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            return zipLibrary().zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
         case ZIP_SOURCE_OPEN:
             entry->read = 0;
             return 0;
@@ -479,7 +478,8 @@ ArchiveProblem ArchiveReader::openChecked(const QString &path, const ArchiveLimi
         return ArchiveProblem::NotArchive;
     }
     int code = 0;
-    m_zip = zipLibrary().zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    m_zip = zipLibrary().zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS,
+                                  &code);
     if (!m_zip) {
         m_detail = zipErrorText(code);
         return ArchiveProblem::NotArchive;
@@ -570,7 +570,8 @@ bool ArchiveReader::readEntry(const ArchiveEntry &entry,
         const zip_int64_t got = zipLibrary().zip_fread(file, buffer.data(), buffer.size());
         if (got < 0) {
             m_detail = entry.name + QStringLiteral(": ") +
-                       QString::fromUtf8(zipLibrary().zip_error_strerror(zipLibrary().zip_file_get_error(file)));
+                       QString::fromUtf8(
+                           zipLibrary().zip_error_strerror(zipLibrary().zip_file_get_error(file)));
             ok = false;
             break;
         }
@@ -701,8 +702,9 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
     zip_error_t openError;
     zipLibrary().zip_error_init(&openError);
     zip_source_t *output = file.source(&openError);
-    zip_t *archive = output ? zipLibrary().zip_open_from_source(output, ZIP_CREATE | ZIP_TRUNCATE, &openError)
-                            : nullptr;
+    zip_t *archive =
+        output ? zipLibrary().zip_open_from_source(output, ZIP_CREATE | ZIP_TRUNCATE, &openError)
+               : nullptr;
     if (!archive) {
         if (output)
             zipLibrary().zip_source_free(output);
@@ -748,8 +750,8 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
             }
         }
         if (!source)
-            source = zipLibrary().zip_source_file(archive, QFile::encodeName(input.sourcePath).constData(),
-                                     0, -1);
+            source = zipLibrary().zip_source_file(
+                archive, QFile::encodeName(input.sourcePath).constData(), 0, -1);
         if (!source) {
             const QString text =
                 input.sourcePath + QStringLiteral(": ") + archiveErrorText(archive);
@@ -757,8 +759,8 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
             return fail(text);
         }
         const QByteArray name = input.archiveName.toUtf8();
-        const zip_int64_t index =
-            zipLibrary().zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index = zipLibrary().zip_file_add(archive, name.constData(), source,
+                                                            ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zipLibrary().zip_source_free(source);
             const QString text =
@@ -772,7 +774,7 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
             const zip_int32_t method =
                 StoredUncompressed(input.archiveName) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
             zipLibrary().zip_set_file_compression(archive, zip_uint64_t(index), method,
-                                     method == ZIP_CM_DEFLATE ? 6 : 0);
+                                                  method == ZIP_CM_DEFLATE ? 6 : 0);
         }
     }
     if (zipLibrary().zip_close(archive) != 0) {

@@ -26,8 +26,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -541,7 +541,8 @@ void TPrincipalW::PaintBackground()
     // The tile is the base's background brush, laid from its corner whatever
     // its size: a picture of the whole base would be two more buffers of the
     // window's size to fill at every start and resize.
-    if (tile != m_backgroundTile || m_base->palette().brush(QPalette::Window).textureImage().isNull()) {
+    if (tile != m_backgroundTile ||
+        m_base->palette().brush(QPalette::Window).textureImage().isNull()) {
         QPalette palette = m_base->palette();
         palette.setBrush(QPalette::Window, QBrush(tile));
         m_base->setPalette(palette);

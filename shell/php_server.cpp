@@ -79,8 +79,7 @@ class Socket
 public:
     Socket(int family, int flags)
         : m_fd(::socket(family, SOCK_STREAM | SOCK_CLOEXEC | flags, 0))
-    {
-    }
+    {}
     ~Socket()
     {
         if (m_fd >= 0)
@@ -122,8 +121,7 @@ bool portIsFree(quint16 port)
     const int on = 1;
     ::setsockopt(probe.fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     const sockaddr_in address = loopback4(port);
-    return ::bind(probe.fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) ==
-               0 &&
+    return ::bind(probe.fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
            ::listen(probe.fd(), 1) == 0;
 }
 

@@ -57,15 +57,14 @@ public:
             return QProxyStyle::standardIcon(icon, option, widget);
         // The platform style's own pictures, at its three sizes.
         const bool rightToLeft = (widget ? widget->layoutDirection()
-                                         : QGuiApplication::layoutDirection()) ==
-                                 Qt::RightToLeft;
-        const QString stem = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
-                             (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
-                                          : QStringLiteral("toolbar-ext-h-"));
+                                         : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        const QString stem =
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
+            (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-"));
         QIcon arrow;
         for (int size : {8, 16, 32}) {
-            const QPixmap picture = pngPixmap(stem + QString::number(size) +
-                                              QStringLiteral(".png"));
+            const QPixmap picture =
+                pngPixmap(stem + QString::number(size) + QStringLiteral(".png"));
             if (!picture.isNull())
                 arrow.addPixmap(picture);
         }
