@@ -29,6 +29,7 @@ int RunProgram(int argc, char **argv)
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Plexon"));
+    InstallStartupStyle();
     ProgramFolder = DetermineProgramFolder();
 
     // The smoke check: close after a while and tell whether the window showed.

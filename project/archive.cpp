@@ -9,8 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -21,18 +22,100 @@ namespace project {
 
 namespace {
 
+// libzip is loaded when an archive is first opened or written: linked to the
+// program, it and the cryptography library it needs would be loaded and
+// relocated at every start, for a window that has no archive to handle yet.
+#define PLEXON_ZIP_FUNCTIONS(F)                                                                    \
+    F(zip_close)                                                                                   \
+    F(zip_discard)                                                                                 \
+    F(zip_error_fini)                                                                              \
+    F(zip_error_init)                                                                              \
+    F(zip_error_init_with_code)                                                                    \
+    F(zip_error_set)                                                                               \
+    F(zip_error_strerror)                                                                          \
+    F(zip_error_to_data)                                                                           \
+    F(zip_fclose)                                                                                  \
+    F(zip_file_add)                                                                                \
+    F(zip_file_get_error)                                                                          \
+    F(zip_file_get_external_attributes)                                                            \
+    F(zip_fopen_index)                                                                             \
+    F(zip_fread)                                                                                   \
+    F(zip_get_error)                                                                               \
+    F(zip_get_num_entries)                                                                         \
+    F(zip_open)                                                                                    \
+    F(zip_open_from_source)                                                                        \
+    F(zip_set_file_compression)                                                                    \
+    F(zip_source_file)                                                                             \
+    F(zip_source_free)                                                                             \
+    F(zip_source_function_create)                                                                  \
+    F(zip_source_make_command_bitmap)                                                              \
+    F(zip_stat_index)                                                                              \
+    F(zip_stat_init)
+
+struct ZipLibrary
+{
+#define PLEXON_ZIP_MEMBER(name) decltype(&::name) name = nullptr;
+    PLEXON_ZIP_FUNCTIONS(PLEXON_ZIP_MEMBER)
+#undef PLEXON_ZIP_MEMBER
+    // Why it could not be loaded; empty once it is.
+    QString failure;
+};
+
+ZipLibrary loadZipLibrary()
+{
+    ZipLibrary library;
+    void *handle = dlopen(PLEXON_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        library.failure = QString::fromLocal8Bit(dlerror());
+        return library;
+    }
+#define PLEXON_ZIP_RESOLVE(name)                                                                   \
+    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                      \
+    if (!library.name) {                                                                           \
+        library.failure = QStringLiteral(PLEXON_LIBZIP_SONAME " lacks " #name);                    \
+        return library;                                                                            \
+    }
+    PLEXON_ZIP_FUNCTIONS(PLEXON_ZIP_RESOLVE)
+#undef PLEXON_ZIP_RESOLVE
+    return library;
+}
+
+const ZipLibrary &zipLibrary()
+{
+    static const ZipLibrary library = loadZipLibrary();
+    return library;
+}
+
+// Empty when libzip is there to use, else why not.
+QString zipLibraryFailure()
+{
+    return zipLibrary().failure;
+}
+
+// ZIP_SOURCE_GET_ARGS through the loaded library: the arguments of a source
+// command, or null (and the error set) when they are too short.
+template<typename Arguments>
+Arguments *sourceArguments(void *data, zip_uint64_t length, zip_error_t *error)
+{
+    if (length < sizeof(Arguments)) {
+        zipLibrary().zip_error_set(error, ZIP_ER_INVAL, 0);
+        return nullptr;
+    }
+    return static_cast<Arguments *>(data);
+}
+
 QString zipErrorText(int code)
 {
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
+    zipLibrary().zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zipLibrary().zip_error_strerror(&error));
+    zipLibrary().zip_error_fini(&error);
     return text;
 }
 
 QString archiveErrorText(zip_t *archive)
 {
-    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+    return QString::fromUtf8(zipLibrary().zip_error_strerror(zipLibrary().zip_get_error(archive)));
 }
 
 bool isBadPart(const QString &part)
@@ -46,7 +129,7 @@ unsigned entryFileType(zip_t *archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+    if (zipLibrary().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
         return 0;
     if (system != ZIP_OPSYS_UNIX)
         return 0;
@@ -63,20 +146,20 @@ public:
     explicit BufferedArchiveFile(const QString &path)
         : m_path(QFile::encodeName(path))
     {
-        zip_error_init(&m_error);
+        zipLibrary().zip_error_init(&m_error);
     }
     ~BufferedArchiveFile()
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        zip_error_fini(&m_error);
+        zipLibrary().zip_error_fini(&m_error);
     }
     BufferedArchiveFile(const BufferedArchiveFile &) = delete;
     BufferedArchiveFile &operator=(const BufferedArchiveFile &) = delete;
 
     zip_source_t *source(zip_error_t *error)
     {
-        return zip_source_function_create(&BufferedArchiveFile::call, this, error);
+        return zipLibrary().zip_source_function_create(&BufferedArchiveFile::call, this, error);
     }
 
 private:
@@ -89,7 +172,7 @@ private:
 
     zip_int64_t fail(int zipCode, int systemCode = 0)
     {
-        zip_error_set(&m_error, zipCode, systemCode);
+        zipLibrary().zip_error_set(&m_error, zipCode, systemCode);
         return -1;
     }
 
@@ -97,7 +180,7 @@ private:
     {
         switch (command) {
         case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(
+            return zipLibrary().zip_source_make_command_bitmap(
                 ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
                 ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
                 ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_WRITE,
@@ -107,7 +190,7 @@ private:
             // Nothing to read: the archive is made new.
             return fail(ZIP_ER_READ, ENOENT);
         case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&m_error, data, length);
+            return zipLibrary().zip_error_to_data(&m_error, data, length);
         case ZIP_SOURCE_FREE:
             return 0;
         case ZIP_SOURCE_BEGIN_WRITE:
@@ -132,7 +215,7 @@ private:
         case ZIP_SOURCE_TELL_WRITE:
             return m_start + zip_int64_t(m_buffer.size());
         case ZIP_SOURCE_SEEK_WRITE: {
-            auto *seek = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &m_error);
+            auto *seek = sourceArguments<zip_source_args_seek_t>(data, length, &m_error);
             if (!seek || !flush())
                 return -1;
             zip_int64_t base = 0;
@@ -228,9 +311,9 @@ struct Deflated
         auto *entry = static_cast<Deflated *>(self);
         switch (command) {
         case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ,
-                                                  ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            return zipLibrary().zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
         case ZIP_SOURCE_OPEN:
             entry->read = 0;
             return 0;
@@ -244,10 +327,10 @@ struct Deflated
         case ZIP_SOURCE_CLOSE:
             return 0;
         case ZIP_SOURCE_STAT: {
-            auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &entry->error);
+            auto *stat = sourceArguments<zip_stat_t>(data, length, &entry->error);
             if (!stat)
                 return -1;
-            zip_stat_init(stat);
+            zipLibrary().zip_stat_init(stat);
             stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
                           ZIP_STAT_CRC | ZIP_STAT_MTIME | ZIP_STAT_ENCRYPTION_METHOD;
             stat->size = entry->size;
@@ -259,13 +342,13 @@ struct Deflated
             return sizeof(zip_stat_t);
         }
         case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&entry->error, data, length);
+            return zipLibrary().zip_error_to_data(&entry->error, data, length);
         case ZIP_SOURCE_FREE:
-            zip_error_fini(&entry->error);
+            zipLibrary().zip_error_fini(&entry->error);
             delete entry;
             return 0;
         default:
-            zip_error_set(&entry->error, ZIP_ER_OPNOTSUPP, 0);
+            zipLibrary().zip_error_set(&entry->error, ZIP_ER_OPNOTSUPP, 0);
             return -1;
         }
     }
@@ -283,7 +366,7 @@ std::unique_ptr<Deflated> deflateFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return nullptr;
     auto entry = std::make_unique<Deflated>();
-    zip_error_init(&entry->error);
+    zipLibrary().zip_error_init(&entry->error);
     z_stream stream{};
     if (deflateInit2(&stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return nullptr;
@@ -357,7 +440,7 @@ std::optional<MediaName> ParseMediaName(const QString &name)
 ArchiveReader::~ArchiveReader()
 {
     if (m_zip)
-        zip_discard(m_zip);
+        zipLibrary().zip_discard(m_zip);
 }
 
 ArchiveProblem ArchiveReader::open(const QString &path, const ArchiveLimits &limits)
@@ -366,7 +449,7 @@ ArchiveProblem ArchiveReader::open(const QString &path, const ArchiveLimits &lim
     if (problem != ArchiveProblem::None) {
         // A refused archive offers nothing to read or unpack.
         if (m_zip)
-            zip_discard(m_zip);
+            zipLibrary().zip_discard(m_zip);
         m_zip = nullptr;
         m_entries.clear();
         m_skipped.clear();
@@ -377,10 +460,15 @@ ArchiveProblem ArchiveReader::open(const QString &path, const ArchiveLimits &lim
 ArchiveProblem ArchiveReader::openChecked(const QString &path, const ArchiveLimits &limits)
 {
     if (m_zip) {
-        zip_discard(m_zip);
+        zipLibrary().zip_discard(m_zip);
         m_zip = nullptr;
     }
     m_entries.clear();
+    const QString failure = zipLibraryFailure();
+    if (!failure.isEmpty()) {
+        m_detail = failure;
+        return ArchiveProblem::NotArchive;
+    }
     m_detail.clear();
     m_skipped.clear();
 
@@ -390,12 +478,13 @@ ArchiveProblem ArchiveReader::openChecked(const QString &path, const ArchiveLimi
         return ArchiveProblem::NotArchive;
     }
     int code = 0;
-    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    m_zip = zipLibrary().zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS,
+                                  &code);
     if (!m_zip) {
         m_detail = zipErrorText(code);
         return ArchiveProblem::NotArchive;
     }
-    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    const zip_int64_t count = zipLibrary().zip_get_num_entries(m_zip, 0);
     if (count < 0) {
         m_detail = archiveErrorText(m_zip);
         return ArchiveProblem::NotArchive;
@@ -410,8 +499,8 @@ ArchiveProblem ArchiveReader::openChecked(const QString &path, const ArchiveLimi
     qint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &stat) != 0 ||
+        zipLibrary().zip_stat_init(&stat);
+        if (zipLibrary().zip_stat_index(m_zip, zip_uint64_t(i), 0, &stat) != 0 ||
             !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) {
             m_detail = archiveErrorText(m_zip);
             return ArchiveProblem::NotArchive;
@@ -469,7 +558,7 @@ qint64 ArchiveReader::totalSize() const
 bool ArchiveReader::readEntry(const ArchiveEntry &entry,
                               const std::function<bool(const char *, qint64)> &sink)
 {
-    zip_file_t *file = zip_fopen_index(m_zip, entry.index, 0);
+    zip_file_t *file = zipLibrary().zip_fopen_index(m_zip, entry.index, 0);
     if (!file) {
         m_detail = entry.name + QStringLiteral(": ") + archiveErrorText(m_zip);
         return false;
@@ -478,10 +567,11 @@ bool ArchiveReader::readEntry(const ArchiveEntry &entry,
     qint64 done = 0;
     bool ok = true;
     for (;;) {
-        const zip_int64_t got = zip_fread(file, buffer.data(), buffer.size());
+        const zip_int64_t got = zipLibrary().zip_fread(file, buffer.data(), buffer.size());
         if (got < 0) {
             m_detail = entry.name + QStringLiteral(": ") +
-                       QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)));
+                       QString::fromUtf8(
+                           zipLibrary().zip_error_strerror(zipLibrary().zip_file_get_error(file)));
             ok = false;
             break;
         }
@@ -495,7 +585,7 @@ bool ArchiveReader::readEntry(const ArchiveEntry &entry,
             break;
         }
     }
-    zip_fclose(file);
+    zipLibrary().zip_fclose(file);
     if (ok && done != entry.size) {
         m_detail = entry.name;
         ok = false;
@@ -586,6 +676,9 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
             *error = text;
         return false;
     };
+    const QString failure = zipLibraryFailure();
+    if (!failure.isEmpty())
+        return fail(failure);
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir())
         return fail(target);
@@ -601,25 +694,26 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
     temporary.close();
     auto discard = [&temporaryPath](zip_t *archive) {
         if (archive)
-            zip_discard(archive);
+            zipLibrary().zip_discard(archive);
         QFile::remove(temporaryPath);
     };
 
     BufferedArchiveFile file(temporaryPath);
     zip_error_t openError;
-    zip_error_init(&openError);
+    zipLibrary().zip_error_init(&openError);
     zip_source_t *output = file.source(&openError);
-    zip_t *archive = output ? zip_open_from_source(output, ZIP_CREATE | ZIP_TRUNCATE, &openError)
-                            : nullptr;
+    zip_t *archive =
+        output ? zipLibrary().zip_open_from_source(output, ZIP_CREATE | ZIP_TRUNCATE, &openError)
+               : nullptr;
     if (!archive) {
         if (output)
-            zip_source_free(output);
-        const QString text = QString::fromUtf8(zip_error_strerror(&openError));
-        zip_error_fini(&openError);
+            zipLibrary().zip_source_free(output);
+        const QString text = QString::fromUtf8(zipLibrary().zip_error_strerror(&openError));
+        zipLibrary().zip_error_fini(&openError);
         discard(nullptr);
         return fail(text);
     }
-    zip_error_fini(&openError);
+    zipLibrary().zip_error_fini(&openError);
     // What is deflated is deflated ahead on every core; the rest libzip reads as it writes.
     std::vector<qsizetype> ahead;
     qint64 aheadBytes = 0;
@@ -647,17 +741,17 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
         bool fromAhead = false;
         if (early) {
             zip_error_t error;
-            zip_error_init(&error);
-            source = zip_source_function_create(&Deflated::call, early.get(), &error);
-            zip_error_fini(&error);
+            zipLibrary().zip_error_init(&error);
+            source = zipLibrary().zip_source_function_create(&Deflated::call, early.get(), &error);
+            zipLibrary().zip_error_fini(&error);
             if (source) {
                 early.release(); // the source deletes it
                 fromAhead = true;
             }
         }
         if (!source)
-            source = zip_source_file(archive, QFile::encodeName(input.sourcePath).constData(),
-                                     0, -1);
+            source = zipLibrary().zip_source_file(
+                archive, QFile::encodeName(input.sourcePath).constData(), 0, -1);
         if (!source) {
             const QString text =
                 input.sourcePath + QStringLiteral(": ") + archiveErrorText(archive);
@@ -665,10 +759,10 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
             return fail(text);
         }
         const QByteArray name = input.archiveName.toUtf8();
-        const zip_int64_t index =
-            zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index = zipLibrary().zip_file_add(archive, name.constData(), source,
+                                                            ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
-            zip_source_free(source);
+            zipLibrary().zip_source_free(source);
             const QString text =
                 input.archiveName + QStringLiteral(": ") + archiveErrorText(archive);
             discard(archive);
@@ -679,11 +773,11 @@ bool WriteArchive(const QString &target, const QList<ArchiveInput> &inputs, QStr
         if (!fromAhead) {
             const zip_int32_t method =
                 StoredUncompressed(input.archiveName) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-            zip_set_file_compression(archive, zip_uint64_t(index), method,
-                                     method == ZIP_CM_DEFLATE ? 6 : 0);
+            zipLibrary().zip_set_file_compression(archive, zip_uint64_t(index), method,
+                                                  method == ZIP_CM_DEFLATE ? 6 : 0);
         }
     }
-    if (zip_close(archive) != 0) {
+    if (zipLibrary().zip_close(archive) != 0) {
         const QString text = archiveErrorText(archive);
         discard(archive);
         return fail(text);

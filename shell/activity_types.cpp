@@ -78,6 +78,14 @@ void refuse(Registry &reg, const QString &problem)
     Q_ASSERT_X(false, "RegisterType", qPrintable(problem));
 }
 
+// formkit::sameNameIgnoringAsciiCase on the descriptors' own bytes: every
+// registration at start is checked against all before it.
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; };
+    return std::ranges::equal(a, b, {}, upper, upper);
+}
+
 QString describeProblem(const TypeDescriptor &descriptor, const Registry &reg)
 {
     const std::string_view code = descriptor.code ? descriptor.code : "";
@@ -100,8 +108,8 @@ QString describeProblem(const TypeDescriptor &descriptor, const Registry &reg)
     for (const std::optional<TypeDescriptor> &other : reg.slots) {
         if (!other || code == other->code)
             continue;
-        if (descriptor.menuItemName() == other->menuItemName() ||
-            formkit::sameNameIgnoringAsciiCase(descriptor.formName(), other->formName()))
+        if (std::string_view(descriptor.menuItem) == other->menuItem ||
+            sameIgnoringAsciiCase(descriptor.editorClass + 1, other->editorClass + 1))
             return QStringLiteral("\"%1\" shares its menu item or form name with \"%2\"")
                 .arg(QLatin1String(code), other->codeText());
         for (const PageMarker &marker : descriptor.pageMarkers)

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -530,15 +531,24 @@ void TPrincipalW::PaintBackground()
 {
     const QString path =
         ProgramFolder + QStringLiteral("Imaxes") + PathSeparator + QStringLiteral("fondo.bmp");
-    const QImage tile(path);
+    // Read as BMP: left to guess, the reader would load every image plugin first.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage tile = reader.read();
     if (tile.isNull())
         throw formkit::Error(
             QStringLiteral("Unable to load the background picture \"%1\"").arg(path));
-    QImage canvas(m_base->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    QPainter painter(&canvas);
-    painter.fillRect(canvas.rect(), QBrush(tile));
-    painter.end();
-    m_base->setImage(canvas);
+    // The tile is the base's background brush, laid from its corner whatever
+    // its size: a picture of the whole base would be two more buffers of the
+    // window's size to fill at every start and resize.
+    if (tile != m_backgroundTile ||
+        m_base->palette().brush(QPalette::Window).textureImage().isNull()) {
+        QPalette palette = m_base->palette();
+        palette.setBrush(QPalette::Window, QBrush(tile));
+        m_base->setPalette(palette);
+        m_base->setAutoFillBackground(true);
+        m_backgroundTile = tile;
+    }
     m_base->lower();
 }
 

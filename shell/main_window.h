@@ -16,6 +16,7 @@
 #include "formkit/form.h"
 #include "status_notes.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -163,6 +164,9 @@ private:
     bool m_created = false;
     bool m_shown = false;
     bool m_backgroundFailureShown = false;
+    // The tile the background was last laid with: start-up asks for the same
+    // background at creation, resize and show.
+    QImage m_backgroundTile;
     bool m_statusIsNew = false; // panel 0 shows the never-written text
     bool m_saving = false;
     QString m_recordedProject; // the file a save in progress has written

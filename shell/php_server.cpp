@@ -6,11 +6,14 @@
 #include "language.h"
 
 #include <QElapsedTimer>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace shell {
 
@@ -69,24 +72,83 @@ private:
     QByteArray m_previous;
 };
 
+// The two checks are plain sockets: a network library for them would be
+// loaded at every start of the program.
+class Socket
+{
+public:
+    Socket(int family, int flags)
+        : m_fd(::socket(family, SOCK_STREAM | SOCK_CLOEXEC | flags, 0))
+    {}
+    ~Socket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Socket(const Socket &) = delete;
+    Socket &operator=(const Socket &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+sockaddr_in loopback4(quint16 port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+sockaddr_in6 loopback6(quint16 port)
+{
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_port = htons(port);
+    address.sin6_addr = in6addr_loopback;
+    return address;
+}
+
+// Whether a server could listen on the port of 127.0.0.1 (as a server does,
+// a port that a closed connection still waits on counts as free).
 bool portIsFree(quint16 port)
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, port);
+    const Socket probe(AF_INET, 0);
+    if (probe.fd() < 0)
+        return false;
+    const int on = 1;
+    ::setsockopt(probe.fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    const sockaddr_in address = loopback4(port);
+    return ::bind(probe.fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+           ::listen(probe.fd(), 1) == 0;
+}
+
+// Whether a connection to the address is accepted within 100 ms.
+bool connects(int family, const sockaddr *address, socklen_t size)
+{
+    const Socket socket(family, SOCK_NONBLOCK);
+    if (socket.fd() < 0)
+        return false;
+    if (::connect(socket.fd(), address, size) == 0)
+        return true;
+    if (errno != EINPROGRESS && errno != EINTR)
+        return false;
+    pollfd waiting{socket.fd(), POLLOUT, 0};
+    if (::poll(&waiting, 1, 100) != 1)
+        return false;
+    int error = 0;
+    socklen_t length = sizeof error;
+    return ::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
 bool portAnswers(quint16 port)
 {
-    for (const QHostAddress &address :
-         {QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6)}) {
-        QTcpSocket socket;
-        socket.connectToHost(address, port);
-        if (socket.waitForConnected(100)) {
-            socket.abort();
-            return true;
-        }
-    }
-    return false;
+    const sockaddr_in ipv4 = loopback4(port);
+    const sockaddr_in6 ipv6 = loopback6(port);
+    return connects(AF_INET, reinterpret_cast<const sockaddr *>(&ipv4), sizeof ipv4) ||
+           connects(AF_INET6, reinterpret_cast<const sockaddr *>(&ipv6), sizeof ipv6);
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -35,7 +39,46 @@ private:
     bool m_shown = false;
 };
 
+// A PNG of the program's resources, read without asking the image plugins.
+QPixmap pngPixmap(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+class StartupStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        // The platform style's own pictures, at its three sizes.
+        const bool rightToLeft = (widget ? widget->layoutDirection()
+                                         : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        const QString stem =
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
+            (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-"));
+        QIcon arrow;
+        for (int size : {8, 16, 32}) {
+            const QPixmap picture =
+                pngPixmap(stem + QString::number(size) + QStringLiteral(".png"));
+            if (!picture.isNull())
+                arrow.addPixmap(picture);
+        }
+        return arrow.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : arrow;
+    }
+};
+
 } // namespace
+
+void InstallStartupStyle()
+{
+    // Without a base style the proxy takes the one the platform would give.
+    QApplication::setStyle(new StartupStyle);
+}
 
 void QuitOnceShown()
 {

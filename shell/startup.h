@@ -17,6 +17,12 @@ QString DetermineProgramFolder();
 // credit text are compile-time constants (globals.h, product.h).
 void InitConstants();
 
+// Gives the application a style that is the platform's own, except that the
+// menu bar's overflow button reads its arrow as PNG directly: through the
+// platform style every image plugin is loaded to be asked about a PNG first,
+// the largest cost of start-up. Call after the QApplication, before any widget.
+void InstallStartupStyle();
+
 // Ends the event loop once the first window has been exposed, painted and no
 // event waits: how start-up is timed.
 void QuitOnceShown();
