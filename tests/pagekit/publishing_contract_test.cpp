@@ -223,6 +223,7 @@ TEST_P(PublishingContract, TheTitleReadsInTheBrowserAsTyped)
         QString typed;
         QString shown;
     } cases[] = {{HostileTitle, HostileTitle}, {QString(), typeName}, {QStringLiteral("  "), typeName}};
+    QJsonArray pages;
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.typed));
@@ -231,18 +232,24 @@ TEST_P(PublishingContract, TheTitleReadsInTheBrowserAsTyped)
         const QString page = publishFolder(editor, QStringLiteral("title%1").arg(++n));
         ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
         ASSERT_TRUE(QFileInfo(page).isFile());
-        // jsdom, of the checkout's node_modules, named by its path wherever the test runs.
-        const QString program = QStringLiteral(
-            "const { JSDOM } = require(process.argv[1]);\n"
-            "const doc = new JSDOM(require('fs').readFileSync(0, 'utf8')).window.document;\n"
-            "console.log(JSON.stringify([...doc.querySelectorAll('title')].map((t) => t.textContent)));\n");
-        const testsupport::NodeRun run = testsupport::RunNode(
-            {QStringLiteral("-e"), program, testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")},
-            testsupport::readAll(page));
-        ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
-        EXPECT_EQ(testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()),
-                  QStringList{c.shown});
+        pages.append(QString::fromUtf8(testsupport::readAll(page)));
     }
+    // One node for the three pages: loading jsdom is most of its run. jsdom, of the checkout's
+    // node_modules, named by its path wherever the test runs.
+    const QString program = QStringLiteral(
+        "const { JSDOM } = require(process.argv[1]);\n"
+        "const pages = JSON.parse(require('fs').readFileSync(0, 'utf8'));\n"
+        "console.log(JSON.stringify(pages.map((html) => [...new JSDOM(html).window.document"
+        ".querySelectorAll('title')].map((t) => t.textContent))));\n");
+    const testsupport::NodeRun run = testsupport::RunNode(
+        {QStringLiteral("-e"), program, testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")},
+        QJsonDocument(pages).toJson(QJsonDocument::Compact));
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    const QJsonArray titles = QJsonDocument::fromJson(run.output.toUtf8()).array();
+    ASSERT_EQ(titles.size(), pages.size()) << qPrintable(run.output);
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(testsupport::JsonStrings(titles[i].toArray()), QStringList{cases[i].shown})
+            << qPrintable(cases[i].typed);
 }
 
 // The outside addresses the author typed into the editor: its edits, text boxes
