@@ -22,11 +22,13 @@
 #include <QDir>
 #include <algorithm>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -273,6 +275,62 @@ QStringList authorAddresses(const formkit::Form &editor)
     return found;
 }
 
+// The addresses outside its folder that a page opened from the disk asks for, from one node and
+// one Chromium for the whole program (tests/web/outside_requests.mjs reading a page a line):
+// launching the browser costs more than a page. Fails the test when node cannot answer.
+class OutsideRequests : public ::testing::Environment
+{
+public:
+    static OutsideRequests &instance()
+    {
+        static auto *const environment = static_cast<OutsideRequests *>(
+            ::testing::AddGlobalTestEnvironment(new OutsideRequests));
+        return *environment;
+    }
+
+    // The addresses as a JSON list; 77 in exitCode when Chromium is absent.
+    testsupport::NodeRun ask(const QString &page)
+    {
+        if (m_node.state() == QProcess::NotRunning) {
+            m_node.start(QStringLiteral("node"),
+                         {testsupport::sourceFolder() + QStringLiteral("tests/web/outside_requests.mjs")});
+            if (!m_node.waitForStarted(10000))
+                return {-1, {}, QStringLiteral("node did not start: ") + m_node.errorString()};
+        }
+        m_node.write(page.toUtf8() + '\n');
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_node.canReadLine() && m_node.state() == QProcess::Running && waited.elapsed() < 60000)
+            m_node.waitForReadyRead(1000);
+        if (m_node.canReadLine())
+            return {0, QString::fromUtf8(m_node.readLine()), {}};
+        m_node.waitForFinished(5000);
+        const int code = m_node.state() == QProcess::NotRunning &&
+                                 m_node.exitStatus() == QProcess::NormalExit
+                             ? m_node.exitCode()
+                             : -1;
+        const QString errors = QString::fromUtf8(m_node.readAllStandardError());
+        stop();
+        return {code == 0 ? -1 : code, {}, QStringLiteral("no answer from node: ") + errors};
+    }
+
+    void TearDown() override { stop(); }
+
+private:
+    void stop()
+    {
+        if (m_node.state() == QProcess::NotRunning)
+            return;
+        m_node.closeWriteChannel();
+        if (!m_node.waitForFinished(10000)) {
+            m_node.kill();
+            m_node.waitForFinished();
+        }
+    }
+
+    QProcess m_node;
+};
+
 // Opened from the disk, the published page asks for nothing outside its own
 // folder (its libraries, fonts and pictures travel with it), unless the author
 // named that address.
@@ -284,8 +342,7 @@ TEST_P(PublishingContract, ThePageAsksNothingOutsideItsFolder)
     const QString page = publishFolder(editor, QStringLiteral("local"));
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
     ASSERT_TRUE(QFileInfo(page).isFile());
-    const testsupport::NodeRun run =
-        testsupport::RunNode({testsupport::sourceFolder() + QStringLiteral("tests/web/outside_requests.mjs"), page});
+    const testsupport::NodeRun run = OutsideRequests::instance().ask(page);
     if (run.exitCode == 77)
         GTEST_SKIP() << "Chromium is not installed";
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
