@@ -22,11 +22,13 @@
 #include <QDir>
 #include <algorithm>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -223,6 +225,7 @@ TEST_P(PublishingContract, TheTitleReadsInTheBrowserAsTyped)
         QString typed;
         QString shown;
     } cases[] = {{HostileTitle, HostileTitle}, {QString(), typeName}, {QStringLiteral("  "), typeName}};
+    QJsonArray pages;
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.typed));
@@ -231,18 +234,24 @@ TEST_P(PublishingContract, TheTitleReadsInTheBrowserAsTyped)
         const QString page = publishFolder(editor, QStringLiteral("title%1").arg(++n));
         ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
         ASSERT_TRUE(QFileInfo(page).isFile());
-        // jsdom, of the checkout's node_modules, named by its path wherever the test runs.
-        const QString program = QStringLiteral(
-            "const { JSDOM } = require(process.argv[1]);\n"
-            "const doc = new JSDOM(require('fs').readFileSync(0, 'utf8')).window.document;\n"
-            "console.log(JSON.stringify([...doc.querySelectorAll('title')].map((t) => t.textContent)));\n");
-        const testsupport::NodeRun run = testsupport::RunNode(
-            {QStringLiteral("-e"), program, testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")},
-            testsupport::readAll(page));
-        ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
-        EXPECT_EQ(testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()),
-                  QStringList{c.shown});
+        pages.append(QString::fromUtf8(testsupport::readAll(page)));
     }
+    // One node for the three pages: loading jsdom is most of its run. jsdom, of the checkout's
+    // node_modules, named by its path wherever the test runs.
+    const QString program = QStringLiteral(
+        "const { JSDOM } = require(process.argv[1]);\n"
+        "const pages = JSON.parse(require('fs').readFileSync(0, 'utf8'));\n"
+        "console.log(JSON.stringify(pages.map((html) => [...new JSDOM(html).window.document"
+        ".querySelectorAll('title')].map((t) => t.textContent))));\n");
+    const testsupport::NodeRun run = testsupport::RunNode(
+        {QStringLiteral("-e"), program, testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")},
+        QJsonDocument(pages).toJson(QJsonDocument::Compact));
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    const QJsonArray titles = QJsonDocument::fromJson(run.output.toUtf8()).array();
+    ASSERT_EQ(titles.size(), pages.size()) << qPrintable(run.output);
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(testsupport::JsonStrings(titles[i].toArray()), QStringList{cases[i].shown})
+            << qPrintable(cases[i].typed);
 }
 
 // The outside addresses the author typed into the editor: its edits, text boxes
@@ -266,6 +275,62 @@ QStringList authorAddresses(const formkit::Form &editor)
     return found;
 }
 
+// The addresses outside its folder that a page opened from the disk asks for, from one node and
+// one Chromium for the whole program (tests/web/outside_requests.mjs reading a page a line):
+// launching the browser costs more than a page. Fails the test when node cannot answer.
+class OutsideRequests : public ::testing::Environment
+{
+public:
+    static OutsideRequests &instance()
+    {
+        static auto *const environment = static_cast<OutsideRequests *>(
+            ::testing::AddGlobalTestEnvironment(new OutsideRequests));
+        return *environment;
+    }
+
+    // The addresses as a JSON list; 77 in exitCode when Chromium is absent.
+    testsupport::NodeRun ask(const QString &page)
+    {
+        if (m_node.state() == QProcess::NotRunning) {
+            m_node.start(QStringLiteral("node"),
+                         {testsupport::sourceFolder() + QStringLiteral("tests/web/outside_requests.mjs")});
+            if (!m_node.waitForStarted(10000))
+                return {-1, {}, QStringLiteral("node did not start: ") + m_node.errorString()};
+        }
+        m_node.write(page.toUtf8() + '\n');
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_node.canReadLine() && m_node.state() == QProcess::Running && waited.elapsed() < 60000)
+            m_node.waitForReadyRead(1000);
+        if (m_node.canReadLine())
+            return {0, QString::fromUtf8(m_node.readLine()), {}};
+        m_node.waitForFinished(5000);
+        const int code = m_node.state() == QProcess::NotRunning &&
+                                 m_node.exitStatus() == QProcess::NormalExit
+                             ? m_node.exitCode()
+                             : -1;
+        const QString errors = QString::fromUtf8(m_node.readAllStandardError());
+        stop();
+        return {code == 0 ? -1 : code, {}, QStringLiteral("no answer from node: ") + errors};
+    }
+
+    void TearDown() override { stop(); }
+
+private:
+    void stop()
+    {
+        if (m_node.state() == QProcess::NotRunning)
+            return;
+        m_node.closeWriteChannel();
+        if (!m_node.waitForFinished(10000)) {
+            m_node.kill();
+            m_node.waitForFinished();
+        }
+    }
+
+    QProcess m_node;
+};
+
 // Opened from the disk, the published page asks for nothing outside its own
 // folder (its libraries, fonts and pictures travel with it), unless the author
 // named that address.
@@ -277,8 +342,7 @@ TEST_P(PublishingContract, ThePageAsksNothingOutsideItsFolder)
     const QString page = publishFolder(editor, QStringLiteral("local"));
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
     ASSERT_TRUE(QFileInfo(page).isFile());
-    const testsupport::NodeRun run =
-        testsupport::RunNode({testsupport::sourceFolder() + QStringLiteral("tests/web/outside_requests.mjs"), page});
+    const testsupport::NodeRun run = OutsideRequests::instance().ask(page);
     if (run.exitCode == 77)
         GTEST_SKIP() << "Chromium is not installed";
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);

@@ -58,8 +58,10 @@ try {
   await page.click('tr.tr_user >> nth=1');
   // A refused deletion keeps the rows and tells the teacher; an accepted one removes them.
   const before = await page.$$eval('tr.info_user', els => els.length);
+  // The refusal is handled once the page has told the teacher.
+  const told = page.waitForEvent('dialog');
   await page.click('.cancelBut >> nth=0');
-  await page.waitForTimeout(300);
+  await told;
   result.afterFailedDelete = (await page.$$eval('tr.info_user', els => els.length)) - before;
   deleteFails = false;
   await page.click('.cancelBut >> nth=0');

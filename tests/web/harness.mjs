@@ -3,6 +3,7 @@
 // a SCORM 1.2 host page.
 import { after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -251,6 +252,15 @@ const mimeTypes = {
     '.woff': 'font/woff', '.woff2': 'font/woff2', '.ttf': 'font/ttf',
     '.eot': 'application/vnd.ms-fontobject',
 };
+
+// Copies what the folder `from` holds into the folder `to` (made when missing), symbolic links as
+// links. cp does it in a fifth of the time fs.cpSync takes over the thousands of small files of a
+// published site, which the server tests copy afresh for each test.
+export function copyFolder(from, to) {
+    fs.mkdirSync(to, { recursive: true });
+    // "from/.": the folder's contents, whether or not `to` exists.
+    execFileSync('cp', ['-R', '--', `${from}/.`, to]);
+}
 
 // Serves `root` at "/" on 127.0.0.1 (a free port); `mounts` maps further URL prefixes such as
 // "/Arquivos/" to folders (a prefix without the final "/" maps one file). "/__harness/" always

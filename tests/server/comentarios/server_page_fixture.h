@@ -56,7 +56,12 @@ inline QString phpLint(const QString &path)
 {
     if (!QFileInfo(QStringLiteral("/usr/bin/php")).isFile())
         return {};
+    // Without the extensions' settings: compiling needs no extension, and loading them is most
+    // of PHP's start-up (php.ini, whose settings change the parse, is still read).
     QProcess php;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PHP_INI_SCAN_DIR"), QString());
+    php.setProcessEnvironment(environment);
     php.start(QStringLiteral("/usr/bin/php"), {QStringLiteral("-l"), path});
     php.waitForFinished(30000);
     return php.exitCode() == 0

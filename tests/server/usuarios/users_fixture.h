@@ -73,16 +73,32 @@ inline QString runPhp(const QStringList &arguments, const QString &workingDir = 
     return QString::fromUtf8(php.readAllStandardOutput());
 }
 
-// php -l on every .php file below folder; the failures, empty when all pass.
+// php -l on every .php file below folder; the failures, empty when all pass. Each file gets a
+// PHP of its own, as php -l lints one file, started without the extensions' settings: compiling
+// needs none of them, and loading them is most of a start-up (php.ini, whose settings such as
+// short_open_tag change the parse, is still read).
 inline QStringList phpLintFailures(const QString &folder)
 {
     QStringList failures;
     for (const QString &file : filesBelow(folder)) {
         if (!file.endsWith(QStringLiteral(".php")))
             continue;
-        const QString out = runPhp({QStringLiteral("-l"), folder + QLatin1Char('/') + file});
-        if (out.startsWith(QStringLiteral("<failed")))
-            failures << file + QStringLiteral(": ") + out;
+        QProcess php;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PHP_INI_SCAN_DIR"), QString());
+        php.setProcessEnvironment(environment);
+        php.start(QStringLiteral("/usr/bin/php"),
+                  {QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
+                   QStringLiteral("display_errors=stderr"), QStringLiteral("-l"),
+                   folder + QLatin1Char('/') + file});
+        if (!php.waitForFinished(20000)) {
+            failures << file + QStringLiteral(": <failed: timeout>");
+            continue;
+        }
+        const QString errors = QString::fromUtf8(php.readAllStandardError());
+        if (php.exitCode() != 0 || !errors.isEmpty())
+            failures << file + QStringLiteral(": <failed: %1 %2>")
+                                   .arg(QString::fromUtf8(php.readAllStandardOutput()), errors);
     }
     return failures;
 }

@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { openPage, installFakeClock, freezeClock, runClockUntil, assertNoPageErrors, routeOutsideServices }
+import { copyFolder, openPage, installFakeClock, freezeClock, runClockUntil, assertNoPageErrors,
+         routeOutsideServices }
     from '../harness.mjs';
 import { startPhpServer } from '../php.mjs';
 import { submitLogin } from '../server/common.mjs';
@@ -18,7 +19,7 @@ import { pagesRoot, activityFrame, routeMedia, fileStrip, seekMedia } from './pa
 
 async function serve(folder) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-course-'));
-    fs.cpSync(path.join(pagesRoot, folder), root, { recursive: true });
+    copyFolder(path.join(pagesRoot, folder), root);
     const php = await startPhpServer(root, {
         ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')) },
     });

@@ -6,14 +6,14 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { takeContext, takePage } from '../harness.mjs';
+import { copyFolder, takeContext, takePage } from '../harness.mjs';
 import { startPhpServer } from '../php.mjs';
 import { Client, isLoginForm, submitLogin } from '../server/common.mjs';
 import { pagesRoot } from './paquete_common.mjs';
 
 async function serveAula() {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-aula-'));
-    fs.cpSync(path.join(pagesRoot, 'aula'), root, { recursive: true });
+    copyFolder(path.join(pagesRoot, 'aula'), root);
     const php = await startPhpServer(root, {
         workers: 4,
         ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')) },

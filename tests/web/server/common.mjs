@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { harnessDir } from '../config.mjs';
-import { takeContext, takePage, webPagesDir } from '../harness.mjs';
+import { copyFolder, takeContext, takePage, webPagesDir } from '../harness.mjs';
 import { phpPath, startPhpServer } from '../php.mjs';
 import { apacheMissing, startApacheServer } from '../apache.mjs';
 
@@ -36,7 +36,7 @@ export function skipUnless(type, file, unpublished) {
 export async function serveSites(type = 'chat', { at = '', workers, server = webServer, env,
                                                  https = false } = {}) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
-    fs.cpSync(publishedSites(type), path.join(root, at), { recursive: true });
+    copyFolder(publishedSites(type), path.join(root, at));
     const onApacheHere = server === 'apache';
     const php = await (onApacheHere ? startApacheServer : startPhpServer)(root, {
         workers: workers ?? (onApacheHere ? undefined : 8),
