@@ -37,7 +37,13 @@ async function offline(page, inside) {
         page.refused.push(url);
         return route.abort('internetdisconnected');
     });
-    page.on('requestfailed', (r) => page.failed.push(`${r.url()} ${r.failure()?.errorText}`));
+    page.on('requestfailed', (r) => {
+        // A request cut off because its document was left (the package's previous activity) is
+        // no fault of the fonts.
+        let left = false;
+        try { left = r.failure()?.errorText === 'net::ERR_ABORTED' && r.frame().isDetached(); } catch { left = true; }
+        if (!left) page.failed.push(`${r.url()} ${r.failure()?.errorText}`);
+    });
     await routeOutsideServices(page);
 }
 
