@@ -29,7 +29,7 @@ const rows = [
     ['video player page', 'mrvideo', 'video', 'video.htm'],
 ];
 const only = process.argv.slice(2).filter((arg) => !arg.startsWith('--'));
-const browser = await sharedBrowser(); // closed by the harness when the run ends
+const browser = await sharedBrowser();
 for (const [words, folder, page, file] of rows) {
     if (only.length && !only.includes(folder)) continue;
     await benchPageReady({
@@ -41,3 +41,5 @@ for (const [words, folder, page, file] of rows) {
         what: `${words} ready`,
     });
 }
+// Closed here: the harness's own closing waits for an idle process, which an open browser never is.
+await browser.close();
