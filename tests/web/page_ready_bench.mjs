@@ -12,14 +12,16 @@ import { browser, serveFolder, webPagesDir } from './harness.mjs';
 // script run in the page before its own scripts, which sets window.drawnAt = performance.now()
 // once the page is ready. row: { measure, reference, goal } of the scripts/bench row; what: the
 // words of the summary line ("shuffled board"). reference, when given, makes the reference page
-// from the page's text instead (it sets window.drawnAt itself).
-export async function benchPageReady({ folder, page, markReady, row, what, reference = null }) {
+// from the page's text instead (it sets window.drawnAt itself). file names the page's file when it
+// is not <page>.htm. browser, when given, is used and left open (several rows in one process).
+export async function benchPageReady({ folder, page, file = `${page}.htm`, markReady, row, what,
+                                       reference = null, browser: shared = null }) {
     const runs = Number(process.env.BENCH_RUNS || process.env.RUNS || 25);
     const asRow = process.argv.includes('--json');
     const pages = path.join(webPagesDir, folder);
 
     // The same page head and library tags, without the activity's own scripts.
-    const html = fs.readFileSync(path.join(pages, page, `${page}.htm`), 'utf8');
+    const html = fs.readFileSync(path.join(pages, page, file), 'utf8');
     const libraries = html.split('\n')
         .filter((line) => /jquery(\.js|-ui\.min\.js|\.ui\.touch-punch)/.test(line)).join('\n');
     const bareFile = path.join(pages, page, 'libraries-only.htm');
@@ -29,7 +31,7 @@ export async function benchPageReady({ folder, page, markReady, row, what, refer
                      '</head><body></body></html>\n');
 
     const server = await serveFolder(pages);
-    const chromium = await browser();
+    const chromium = shared || await browser();
 
     // Milliseconds from the start of navigation to the moment the page was ready (or the
     // libraries' ready handler ran).
@@ -53,16 +55,16 @@ export async function benchPageReady({ folder, page, markReady, row, what, refer
     const game = []; const bare = [];
     for (let k = 0; k < runs; k++) {
         bare.push(await measure(server.url(`/${page}/libraries-only.htm`), false));
-        game.push(await measure(server.url(`/${page}/${page}.htm`), true));
+        game.push(await measure(server.url(`/${page}/${file}`), true));
     }
     if (asRow) {
         const seconds = (values) => values.map((ms) => Number((ms / 1000).toFixed(4)));
         console.log(JSON.stringify({ ...row, runs: seconds(game), referenceRuns: seconds(bare) }));
     } else {
         console.log(`navigation to ${what} (${runs} loads): ${JSON.stringify(summary(game))} ms`);
-        console.log(`navigation to ready, libraries only: ${JSON.stringify(summary(bare))} ms`);
+        console.log(`${row.reference}: ${JSON.stringify(summary(bare))} ms`);
     }
-    await chromium.close();
+    if (!shared) await chromium.close();
     await server.close();
     fs.rmSync(bareFile);
 }

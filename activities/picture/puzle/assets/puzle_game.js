@@ -43,7 +43,7 @@ function initAct() {
     enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
   }
   var pieces = $('.imaCell_img img');
-  if (sliding) { initSliding(pieces); } else { initSwap(pieces); }
+  if (sliding) { initSliding(pieces); } else { initSwap(pieces); initSwapKeys(pieces); }
   if (doubleClick) {
     pieces.on('dblclick', function() {
       if (inputBlocked()) { return; }
@@ -67,7 +67,25 @@ function initSwap(pieces) {
     imaSel = holderCode(this.parentNode);
   });
   pieces.on('mouseup', function() { $(this).css('z-index', '0'); });
-  pieces.draggable({ containment: 'document', revert: 'invalid', cursor: 'move' });
+  // Dragging is set up on a piece when it is first pressed, and the cells take drops from the
+  // first press on: made for every piece and cell at once, the widgets cost more than the rest of
+  // the page's start. The board hears the press first (capture), so the new widget's handlers
+  // already take that very press.
+  var dropsReady = false;
+  var takePress = function(e) {
+    var piece = e.target;
+    if (ended || !piece.matches || !piece.matches('.imaCell_img img') || $(piece).hasClass('ui-draggable')) { return; }
+    if (!dropsReady) { dropsReady = true; makeDrops(); }
+    $(piece).draggable({ containment: 'document', revert: 'invalid', cursor: 'move' });
+  };
+  // Placed as the widget places them, so that a raised piece stands over its neighbours before
+  // its first drag too.
+  pieces.each(function() { this.style.position = 'relative'; });
+  var act = document.getElementById('plexonAct');
+  act.addEventListener('mousedown', takePress, true);
+  act.addEventListener('touchstart', takePress, { capture: true, passive: true });
+}
+function makeDrops() {
   $('.imaCell_img').droppable({
     accept: '.imaCell_img img',
     drop: function(event, ui) {
@@ -79,6 +97,8 @@ function initSwap(pieces) {
     over: function() { markCell(this, true); },
     out: function() { markCell(this, false); }
   });
+}
+function initSwapKeys(pieces) {
   pieces.on('keydown', function(e) {
     if (passKey(e)) { return; }
     e.preventDefault();
@@ -196,7 +216,8 @@ function slidingSort() {
 }
 function endGame() {
   ended = true;
-  if (!sliding) { $('.imaCell_img img').draggable('disable'); }
+  // Pieces never pressed have no drag to stop, and get none once the activity has ended.
+  if (!sliding) { $('.imaCell_img img.ui-draggable').draggable('disable'); }
 }
 function isCorrect() {
   if (inputBlocked()) { return; }

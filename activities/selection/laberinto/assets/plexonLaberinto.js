@@ -9,6 +9,8 @@ var isPlayEnu = false;
 var gameOver = false;
 // The picture of each cell that has one, kept under the look the cell is painted in.
 var cellPictures = {};
+// Whether a cell under the pointer shows the other look; not once the solution shows.
+var hoverShown = true;
 Object.defineProperty(Array.prototype, 'in_array', { enumerable: false, configurable: true, writable: true,
   value: function(p) { for (var i = 0; i < this.length; i++) { if (this[i] == p) { return true; } } return false; } });
 function LaberintoWords(input) { return decodeURIComponent(escape(window.atob(input))); }
@@ -63,13 +65,17 @@ function initAct() {
     if (picture && picture != 'none') { cellPictures[cell.id] = picture; }
   });
   cells.forEach(function(cell) { paintState(cell, false); });
-  $('td.cell').on('mouseenter', function() { paintState(this, true); })
-    .on('mouseleave', function() { paintState(this, false); });
-  $('td.cell').on('touchstart click', function(e) { e.preventDefault(); pressCell(this); });
-  $('td.cell').attr('tabindex', 0)
-    .on('focus', function() { this.style.borderColor = focusBorder; })
-    .on('blur', function() { this.style.borderColor = ''; })
-    .on('keydown', function(e) {
+  // The table hears its cells' events, one handler for each kind in place of one on every cell:
+  // the cells that take part are the ones made reachable by Tab here (a cell found on the way
+  // keeps them, the marked start and end never had them).
+  var playable = 'td[tabindex]';
+  $('td.cell').attr('tabindex', 0);
+  $('#plexonAct').on('mouseenter', playable, function() { if (hoverShown) { paintState(this, true); } })
+    .on('mouseleave', playable, function() { if (hoverShown) { paintState(this, false); } })
+    .on('touchstart click', playable, function(e) { e.preventDefault(); pressCell(this); })
+    .on('focus', playable, function() { this.style.borderColor = focusBorder; })
+    .on('blur', playable, function() { this.style.borderColor = ''; })
+    .on('keydown', playable, function(e) {
       if (!isAnswerKey(e)) { return; }
       e.preventDefault(); pressCell(this);
     });
@@ -98,7 +104,8 @@ function goTime() { clearInterval(timeInterval); showMessage('Time'); }
 function showSol(oldTypeGame) {
   if (!showSolution) { return; }
   gameOver = true;
-  $('td.cell').off('mouseenter mouseleave').removeClass('is_sel').addClass('not_sel');
+  hoverShown = false;
+  $('td.cell').removeClass('is_sel').addClass('not_sel');
   for (var i = 0; i < posgame.length; i++) {
     var cell = document.getElementById('c_' + LaberintoWords(posgame[i]).split('plx').join('_'));
     if (cell != null && $(cell).hasClass('not_sel')) { $(cell).removeClass('not_sel').addClass('is_sel'); }

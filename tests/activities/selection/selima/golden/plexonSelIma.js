@@ -13,13 +13,23 @@ function selImaWords(input) { return decodeURIComponent(escape(window.atob(input
 function randomSort() {}
 function paintBack() {}
 function playing() { return typeGame != 99 && !isShowMessage && !gameOver; }
-// The links of question q: one for each card it offers, in their order.
+// The links of question q: one for each card it offers, in their order. The links are decoded
+// once, on first use: a board asks for them once for every card it lays.
+var decodedLinks = null;
 function linksOf(q) {
+  if (decodedLinks == null) {
+    decodedLinks = [];
+    for (var j = 0; j < dat.length; j++) {
+      decodedLinks.push({ question: parseInt(selImaWords(dat[j][0]), 10), card: parseInt(selImaWords(dat[j][1]), 10),
+        right: Number(selImaWords(dat[j][2])), picture: selImaWords(dat[j][3]) == '1', text: selImaWords(dat[j][4]) == '1',
+        sound: selImaWords(dat[j][5]) == '1' });
+    }
+  }
   var rows = [];
-  for (var j = 0; j < dat.length; j++) {
-    if (parseInt(selImaWords(dat[j][0]), 10) == q) {
-      rows.push({ card: parseInt(selImaWords(dat[j][1]), 10), right: Number(selImaWords(dat[j][2])),
-        picture: selImaWords(dat[j][3]) == '1', text: selImaWords(dat[j][4]) == '1', sound: selImaWords(dat[j][5]) == '1' });
+  for (var j = 0; j < decodedLinks.length; j++) {
+    var link = decodedLinks[j];
+    if (link.question == q) {
+      rows.push({ card: link.card, right: link.right, picture: link.picture, text: link.text, sound: link.sound });
     }
   }
   return rows;
