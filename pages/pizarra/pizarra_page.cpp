@@ -443,10 +443,17 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
         lines << QStringLiteral("<div id=\"imaRec\"></div>");
     if (on(form, "HaiBack")) {
         lines << QStringLiteral("<div id=\"imaBack\">");
-        for (int k = 1; k <= 6; ++k)
-            lines << QStringLiteral("<p id=\"back_%1\" class=\"pen penbutfont butLe\" title=\"%2\">%3</p>")
+        for (int k = 1; k <= 6; ++k) {
+            const QString tip = title(form, QStringLiteral("txtBack%1").arg(k).toLatin1().constData());
+            // A background the author left untitled shows only its drawing: a screen reader
+            // names it by its place among the backgrounds.
+            const QString name = tip.trimmed().isEmpty()
+                                     ? QStringLiteral(" aria-label=\"%1 %2\"").arg(XmlText(shell::UiText(QStringLiteral("Fondo")))).arg(k)
+                                     : QString();
+            lines << QStringLiteral("<p id=\"back_%1\" class=\"pen penbutfont butLe\" title=\"%2\"%4>%3</p>")
                          .arg(k)
-                         .arg(title(form, QStringLiteral("txtBack%1").arg(k).toLatin1().constData()), backgroundIcon(k));
+                         .arg(tip, backgroundIcon(k), name);
+        }
         lines << QStringLiteral("<div id=\"backLine\"><input type=\"color\" id=\"colorBackline\" name=\"colorBackline\" "
                                 "value=\"%1\" class=\"il\" title=\"%3\"><input type=\"number\" id=\"numberBackline\" "
                                 "min=\"0\" max=\"100\" value=\"%2\" class=\"il\" title=\"%3\"></div>")

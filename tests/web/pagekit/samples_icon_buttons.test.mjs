@@ -26,8 +26,11 @@ const pages = [...fs.readdirSync(samples).sort().map(sampleOf),
 const withIconButtons = ['DAMERO', 'MCAROUSEL', 'MRAUDIO', 'MRVIDEO', 'MSVG', 'MTEXIMA']
     .map(sampleOf).concat(['/test/navigation/navigation.htm', '/libro/book/book.htm']);
 
+// The page's time stands still once it is ready, so that a page that moves on by itself (the
+// carousel's slides, which rebuild their bar) shows the same buttons through the checks.
 async function openAt(t, address) {
-    const page = await openPage(t);
+    const page = await openPage(t, { clock: true });
+    await page.clock.install();
     await page.goto(server.url(address), { waitUntil: 'load' });
     await page.waitForFunction(() => typeof jQuery === 'undefined' || jQuery.isReady);
     const start = page.locator('#plexonActCanvas[role="button"]');
@@ -36,6 +39,7 @@ async function openAt(t, address) {
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.querySelector('#plexonActCanvas[role="button"]'));
     }
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1));
     return page;
 }
 
