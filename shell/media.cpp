@@ -438,7 +438,16 @@ void FitPicturesInto(const QList<PictureFit> &pictures)
         }
     }
     std::reverse(jobs.begin(), jobs.end());
-    QtConcurrent::blockingMap(jobs, [](Job &job) {
+    // The largest files first, so that no core is left with a large picture when the others
+    // have finished.
+    std::vector<std::pair<qint64, Job *>> order;
+    order.reserve(jobs.size());
+    for (Job &job : jobs)
+        order.emplace_back(QFileInfo(job.picture->source).size(), &job);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QtConcurrent::blockingMap(order, [](const std::pair<qint64, Job *> &entry) {
+        Job &job = *entry.second;
         job.fitted = fitPicture(job.picture->source, job.picture->target, job.picture->maxWidth,
                                 job.picture->maxHeight, false);
     });
