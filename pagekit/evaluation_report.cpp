@@ -1,5 +1,6 @@
 #include "evaluation_report.h"
 
+#include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/paths.h"
@@ -24,7 +25,8 @@ void CopyPictures(const QString &imagesFolder)
             if (!QFile::exists(group.first() + file))
                 continue;
             QFile::remove(imagesFolder + file);
-            QFile::copy(group.first() + file, imagesFolder + file);
+            // Not QFile::copy, which waits for the disk on each file.
+            shell::CopyFile(group.first() + file, imagesFolder + file);
         }
     }
 }

@@ -38,6 +38,11 @@ void CopyFolder(const QString &source, const QString &destination);
 // path below source. Only that top name is sanitised. destination must exist.
 // Links to folders are not followed, so a link loop cannot make it run away.
 void CopyFolderContents(const QString &source, const QString &destination);
+// The same without the files and folders whose paths below source ("js/jquery.js", "blockly")
+// leaveOut names. A file in a folder the copy makes is written outright; only where the folder
+// was there already is a file of the same name looked at and replaced.
+void CopyFolderContents(const QString &source, const QString &destination,
+                        const QStringList &leaveOut);
 
 // Copies one file as QFile::copy does (never over an existing file, the
 // source's permissions kept, resource files too) but without waiting for the

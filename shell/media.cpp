@@ -175,16 +175,16 @@ Fitted fitPicture(const QString &source, const QString &target, int maxWidth, in
     const QSize box = FitToBox(size, maxWidth, maxHeight);
     if (image.isNull()) {
         if (reader.format() == "jpeg" && !turnsQuarter(reader)) {
-            // libjpeg decodes at 1/2, 1/4 or 1/8 of the size for a fraction of the work. Twice
-            // the box is kept, so the smooth shrink below still averages every pixel the way
-            // it does from the whole picture; the reader is asked for exactly what libjpeg
-            // gives, as its own last step would not be smooth.
+            // libjpeg decodes at 1/2, 1/4 or 1/8 of the size for a fraction of the work. One
+            // and a half times the box is kept, so the smooth shrink below still averages
+            // several pixels into each as it does from the whole picture; the reader is asked
+            // for exactly what libjpeg gives, as its own last step would not be smooth.
             int denominator = 8;
             auto reduced = [&size](int d) {
                 return QSize((size.width() + d - 1) / d, (size.height() + d - 1) / d);
             };
-            while (denominator > 1 && (reduced(denominator).width() < 2 * box.width() ||
-                                       reduced(denominator).height() < 2 * box.height()))
+            while (denominator > 1 && (2 * reduced(denominator).width() < 3 * box.width() ||
+                                       2 * reduced(denominator).height() < 3 * box.height()))
                 denominator /= 2;
             if (denominator > 1)
                 reader.setScaledSize(reduced(denominator));
@@ -438,7 +438,16 @@ void FitPicturesInto(const QList<PictureFit> &pictures)
         }
     }
     std::reverse(jobs.begin(), jobs.end());
-    QtConcurrent::blockingMap(jobs, [](Job &job) {
+    // The largest files first, so that no core is left with a large picture when the others
+    // have finished.
+    std::vector<std::pair<qint64, Job *>> order;
+    order.reserve(jobs.size());
+    for (Job &job : jobs)
+        order.emplace_back(QFileInfo(job.picture->source).size(), &job);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QtConcurrent::blockingMap(order, [](const std::pair<qint64, Job *> &entry) {
+        Job &job = *entry.second;
         job.fitted = fitPicture(job.picture->source, job.picture->target, job.picture->maxWidth,
                                 job.picture->maxHeight, false);
     });

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace packages::paquete {
 
 using pagekit::FieldChecked;
@@ -57,6 +59,26 @@ const char *const fontFaces[] = {"fontMensPaq", "fontActiPaq", "fontEnunPaq"};
 bool upperX(const QString &cell)
 {
     return formkit::upperAscii(cell) == QLatin1String("X");
+}
+
+// The libraries every activity brings in its own copy, which the package holds once.
+const char *const sharedLibraries[] = {"jquery.js", "jquery-ui.min.js", "jquery.ui.touch-punch.min.js"};
+
+// Whether the page's line loads its own copy of the library.
+bool loadsOwnCopy(const QString &line, const QString &library)
+{
+    return line.contains(QStringLiteral("_resources/js/") + library + QStringLiteral("\"></script>"));
+}
+
+// Points the activity's Blockly workspace at the package's one library.
+void pointAtSharedBlockly(const QString &activityFolder)
+{
+    const QString workspace = activityFolder + QStringLiteral("blocks/blockly.html");
+    QStringList lines = readFile(workspace);
+    static const QRegularExpression library(QStringLiteral("\\.\\./blockly"), QRegularExpression::CaseInsensitiveOption);
+    for (QString &line : lines)
+        line.replace(library, QStringLiteral("../../blockly"));
+    pagekit::WriteLines(workspace, lines);
 }
 
 } // namespace
@@ -158,14 +180,32 @@ int ActivityScoreMax(const QString &page)
     return -1;
 }
 
-void CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row, shell::PublishMode mode)
+bool CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row, shell::PublishMode mode)
 {
     const QString page = editor.TablaArquivos()->cell(paquete::PageColumn, row);
     const QString source = shell::FolderPart(page);
     if (page.isEmpty() || !QFileInfo(page).isFile())
-        return; // a page that is gone is left out, as a missing copy is
-    shell::CopyFolderContents(source, packageFolder.chopped(1));
-    const QString copy = packageFolder + shell::SanitizeFileName(shell::FileNamePart(source)) + QLatin1Char('/');
+        return false; // a page that is gone is left out, as a missing copy is
+    // What ShareActivityLibraries would remove from the copy is never copied: the libraries
+    // the page loads from its own resources, and the Blockly library with what it needs.
+    const QString name = shell::SanitizeFileName(shell::FileNamePart(source));
+    QStringList leaveOut;
+    const QFileInfo blocklyFolder(source + QStringLiteral("/blockly"));
+    const bool blockly = blocklyFolder.isDir() && !blocklyFolder.isSymLink() &&
+                         QFileInfo(source + QStringLiteral("/blocks/blockly.html")).isFile();
+    if (blockly)
+        leaveOut << QStringLiteral("blockly") << QStringLiteral("closure-library");
+    if (name != QLatin1String("avalia")) {
+        const std::optional<QStringList> lines = formkit::readLines(source + QLatin1Char('/') + name + QStringLiteral(".htm"));
+        for (const char *library : sharedLibraries)
+            if (lines && std::any_of(lines->begin(), lines->end(),
+                                     [library](const QString &line) { return loadsOwnCopy(line, QLatin1String(library)); }))
+                leaveOut << name + QStringLiteral("_resources/js/") + QLatin1String(library);
+    }
+    shell::CopyFolderContents(source, packageFolder.chopped(1), leaveOut);
+    const QString copy = packageFolder + name + QLatin1Char('/');
+    if (blockly)
+        pointAtSharedBlockly(copy);
     const QString resources = copy + shell::NameWithoutExtension(shell::FileNamePart(page)) + QStringLiteral("_resources/");
     const QString js = resources + QStringLiteral("js/");
 
@@ -198,26 +238,20 @@ void CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int ro
                                                          {QStringLiteral("SCORE"), alt("Puntos")}}));
         pagekit::WriteLines(js + QStringLiteral("plexonTab.js"), lines);
     }
+    return blockly;
 }
 
-void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder)
+void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder, bool blockly)
 {
     shell::ShowProgress(editor, 180);
     const QStringList folders = shell::ListPlainSubfolders(packageFolder);
-    bool blockly = false;
     for (const QString &s : folders) {
         const QString folder = packageFolder + s + QLatin1Char('/');
         if (!QFileInfo(folder + QStringLiteral("blockly")).isDir())
             continue;
-        const QString workspace = folder + QStringLiteral("blocks/blockly.html");
-        QStringList lines = readFile(workspace);
-        static const QRegularExpression library(QStringLiteral("\\.\\./blockly"),
-                                                QRegularExpression::CaseInsensitiveOption);
-        for (QString &line : lines)
-            line.replace(library, QStringLiteral("../../blockly"));
+        pointAtSharedBlockly(folder);
         shell::DeleteFolderTree(folder + QStringLiteral("blockly"));
         shell::DeleteFolderTree(folder + QStringLiteral("closure-library"));
-        pagekit::WriteLines(workspace, lines);
         blockly = true;
     }
     if (blockly) {
@@ -225,7 +259,6 @@ void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder)
         shell::CopyFolderContents(shell::ProgramFolder + QStringLiteral("Arquivos/blockly/blockly"), packageFolder.chopped(1));
     }
 
-    static const char *const libraries[] = {"jquery.js", "jquery-ui.min.js", "jquery.ui.touch-punch.min.js"};
     for (const QString &s : folders) {
         if (s == QLatin1String("avalia"))
             continue;
@@ -235,9 +268,9 @@ void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder)
         QStringList lines = readFile(page);
         bool changed = false;
         for (QString &line : lines) {
-            for (const char *library : libraries) {
+            for (const char *library : sharedLibraries) {
                 const QString name = QLatin1String(library);
-                if (!line.contains(QStringLiteral("_resources/js/") + name + QStringLiteral("\"></script>")))
+                if (!loadsOwnCopy(line, name))
                     continue;
                 line = QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" "
                                       "src=\"../plexonFiles/js/%1\"></script>")

@@ -135,13 +135,17 @@ QStringList AddPackageFontFaces(const TAPaqueteW &editor, const QString &stylesh
 QStringList DisableActivityScormCalls(const QString &scormScript);
 // Copies the activity of the table's row into packageFolder (ending in "/")
 // and fits its settings, stylesheet, SCORM and score scripts to the package.
-void CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row,
+// The copies of the libraries the package shares are left out (the page is
+// pointed at the shared ones by ShareActivityLibraries); true when that left
+// out a Blockly library, which the package must then hold.
+bool CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row,
                   shell::PublishMode mode);
 // The most points the activity page (a published page's path) can report:
 // its settings script's scoreMax; -1 when it names none.
 int ActivityScoreMax(const QString &page);
-// One shared jQuery and one Blockly library for every activity of the package.
-void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder);
+// One shared jQuery and one Blockly library for every activity of the package;
+// blockly when an activity copy left its own Blockly library out.
+void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder, bool blockly = false);
 
 // ---- The generator. True when the package was written and shown.
 bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode);

@@ -317,10 +317,11 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
         server::LoginHandOff(editor, folder, server::LoginLink::PageFolder);
     progress(editor, 70);
     const formkit::StringGrid *table = editor.TablaArquivos();
+    bool blockly = false;
     for (int row = 1; row <= paquete::ActivityRows && row < table->rowCount(); ++row) {
         progress(editor, 70 + row);
         if (!table->cell(paquete::PageColumn, row).isEmpty())
-            CopyActivity(editor, folder, row, mode);
+            blockly = CopyActivity(editor, folder, row, mode) || blockly;
     }
     progress(editor, 100);
     copyReportPictures(editor, mode, folder);
@@ -350,7 +351,7 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
     progress(editor, 176);
     if (FieldChecked(editor, QStringLiteral("CheckIndice")))
         pagekit::WriteLines(folder + QStringLiteral("index.htm"), WriteIndexPage(editor, target.name));
-    ShareActivityLibraries(editor, folder);
+    ShareActivityLibraries(editor, folder, blockly);
     progress(editor, 195);
     if (mode == shell::PublishMode::Scorm) {
         const QString sco = shell::ProgramFolder + QStringLiteral("Arquivos/sco/");

@@ -74,7 +74,7 @@ TEST(MediaBenchmark, HundredLargePhotographsAndFortySounds)
     benchsupport::printRow(QStringLiteral("media of a page, 100 photos 3000x2000 + 40 sounds"),
                            QStringLiteral("vipsthumbnail -P%1 + cp -r")
                                .arg(QThread::idealThreadCount()),
-                           times, referenceTimes, 1.5);
+                           times, referenceTimes, 0.5);
 }
 
 } // namespace

@@ -120,6 +120,50 @@ TEST_F(FoldersTest, CopyFolderContentsCopiesTheTreeWithoutFollowingFolderLinks)
     EXPECT_EQ(readFile(top + "/azul/fondo 1.png"), "new");
 }
 
+// Over a copy made before: each file is replaced whole, a link there is replaced rather than
+// written through, what the source no longer has stays, and a folder copied onto itself loses
+// nothing.
+TEST_F(FoldersTest, CopyFolderContentsReplacesOverAnEarlierCopy)
+{
+    const QString top = root + "/b/Mis_temas";
+    ASSERT_TRUE(QDir().mkdir(root + "/b"));
+    CopyFolderContents(src, root + "/b");
+    ASSERT_TRUE(QFile::remove(top + "/a.txt"));
+    ASSERT_TRUE(QFile::link(root + "/outside/keep.txt", top + "/a.txt"));
+    ASSERT_TRUE(writeFile(top + "/azul/mine.txt", "mine"));
+    ASSERT_TRUE(writeFile(src + "/azul/fondo 1.png", "longer than the earlier bytes"));
+    ASSERT_TRUE(QFile::setPermissions(src + "/.oculto", QFile::ReadOwner | QFile::ExeOwner));
+
+    CopyFolderContents(src, root + "/b");
+    EXPECT_FALSE(QFileInfo(top + "/a.txt").isSymLink());
+    EXPECT_EQ(readFile(top + "/a.txt"), "data of a.txt");
+    EXPECT_EQ(readFile(root + "/outside/keep.txt"), "keep");
+    EXPECT_EQ(readFile(top + "/azul/fondo 1.png"), "longer than the earlier bytes");
+    EXPECT_EQ(readFile(top + "/azul/mine.txt"), "mine");
+    EXPECT_EQ(QFileInfo(top + "/.oculto").permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+              QFile::ReadOwner | QFile::ExeOwner);
+
+    CopyFolderContents(root + "/outside", root);
+    EXPECT_EQ(readFile(root + "/outside/keep.txt"), "keep");
+}
+
+// What the caller leaves out, a file or a whole folder, is neither copied nor made.
+TEST_F(FoldersTest, CopyFolderContentsLeavesOutWhatItIsTold)
+{
+    ASSERT_TRUE(writeFile(src + "/azul/claro/b.txt", "b"));
+    ASSERT_TRUE(QDir().mkdir(root + "/b"));
+    CopyFolderContents(src, root + "/b", {"azul/fondo 1.png", ".git", "nowhere/x"});
+    const QString top = root + "/b/Mis_temas";
+    EXPECT_EQ(readFile(top + "/azul/claro/b.txt"), "b");
+    EXPECT_EQ(readFile(top + "/a.txt"), "data of a.txt");
+    EXPECT_FALSE(QFileInfo::exists(top + "/azul/fondo 1.png"));
+    EXPECT_FALSE(QFileInfo::exists(top + "/.git"));
+
+    // Nothing left to copy makes no folder at all.
+    CopyFolderContents(src + "/azul", root + "/b", {"fondo 1.png", "claro"});
+    EXPECT_FALSE(QFileInfo::exists(root + "/b/azul"));
+}
+
 TEST_F(FoldersTest, CopyFileKeepsBytesAndPermissionsAndNeverReplaces)
 {
     const QString from = src + QStringLiteral("/azul/fondo 1.png");

@@ -341,6 +341,7 @@ TEST_F(MediaTest, FitPicturesIntoShrinksEachToItsBoxOrCopiesItByteForByte)
         // JPEGs are decoded at a fraction of their size first: the copy still has the exact size.
         {"photo.jpg", "JPG", {1600, 1200}, {200, 150}},
         {"odd.jpg", "JPG", {1001, 777}, {100, 100}},
+        {"camera.jpg", "JPG", {1200, 800}, {400, 300}}, // half its size is 1.5 times the box
         {"tall.jpeg", "JPG", {300, 900}, {400, 400}},
         {"wide.png", "PNG", {1000, 500}, {400, 400}},
         {"small.png", "PNG", {200, 100}, {400, 400}}, // fits: copied

@@ -603,6 +603,35 @@ TEST_F(PackageAdjustmentsTest, SharedLibraries)
     EXPECT_TRUE(QFile::exists(p + "avalia/avalia_resources/js/jquery.js"));
 }
 
+// Published into a package, a Blockly activity and its jQuery come only as the package's shared
+// copies, its workspace and page pointed at them.
+TEST_F(PackageAdjustmentsTest, ABlocklyActivityUsesTheSharedLibraries)
+{
+    const QString library = shell::ProgramFolder + "Arquivos/blockly/blockly/";
+    testsupport::writeFile(library + "blockly_compressed.js", "shared");
+    const QString act = outside("acts/mover/");
+    testsupport::writeFile(act + "blockly/blockly_compressed.js", "own");
+    testsupport::writeFile(act + "closure-library/base.js", "own");
+    testsupport::writeFile(act + "blocks/blockly.html", "<script src=\"../blockly/blockly_compressed.js\"></script>\n");
+    testsupport::writeFile(act + "mover_resources/js/jquery.js", "own");
+    testsupport::writeFile(act + "mover_resources/js/plexonMover.js", "mover");
+    testsupport::writeFile(act + "mover.htm", "<script language=\"javascript\" type=\"text/javascript\" "
+                                              "src=\"mover_resources/js/jquery.js\"></script>\n<p>mover</p>\n");
+    activityRow(1, "Mover", act + "mover.htm", {"sequence"});
+    ASSERT_TRUE(publishPackage("curso"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
+
+    const QString p = packageFolder("curso");
+    for (const char *gone : {"mover/blockly", "mover/closure-library", "mover/mover_resources/js/jquery.js"})
+        EXPECT_FALSE(QFileInfo::exists(p + gone)) << gone;
+    EXPECT_EQ(read(p + "mover/blocks/blockly.html"), "<script src=\"../../blockly/blockly_compressed.js\"></script>\n");
+    EXPECT_EQ(read(p + "blockly/blockly_compressed.js"), "shared");
+    EXPECT_EQ(read(p + "mover/mover.htm"), "<script language=\"javascript\" type=\"text/javascript\" "
+                                           "src=\"../plexonFiles/js/jquery.js\"></script>\n<p>mover</p>\n");
+    EXPECT_EQ(read(p + "mover/mover_resources/js/plexonMover.js"), "mover");
+    EXPECT_EQ(read(act + "blocks/blockly.html"), "<script src=\"../blockly/blockly_compressed.js\"></script>\n");
+}
+
 // A server site a menu opens is copied without what it gathered while it ran.
 TEST(PackageServerSites, RunTimeDataStaysOut)
 {
