@@ -69,16 +69,18 @@ QString svgIcon(const QString &body)
            body + QStringLiteral("</svg>");
 }
 
-const char *const penIcons[][3] = {
+// Each pen: its id, the field of its tooltip, its drawing and the name a screen reader gives it
+// when the author left the tooltip empty.
+const char *const penIcons[][4] = {
     {"b_pencil", "txtPencil",
-     "<path d=\"M3 17 L5 12 L14 3 L17 6 L8 15 Z\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>"},
+     "<path d=\"M3 17 L5 12 L14 3 L17 6 L8 15 Z\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>", "PizLapis"},
     {"b_ballpen", "txtBallpen",
-     "<path d=\"M3 17 L4 13 L15 2 L18 5 L7 16 Z\" fill=\"#3050c0\" stroke=\"black\"/>"},
+     "<path d=\"M3 17 L4 13 L15 2 L18 5 L7 16 Z\" fill=\"#3050c0\" stroke=\"black\"/>", "PizBoligrafo"},
     {"b_marker", "txtMarker",
      "<rect x=\"6\" y=\"2\" width=\"8\" height=\"12\" fill=\"#f0e040\" stroke=\"black\"/>"
-     "<path d=\"M7 14 L13 14 L11 18 L9 18 Z\" fill=\"black\"/>"},
+     "<path d=\"M7 14 L13 14 L11 18 L9 18 Z\" fill=\"black\"/>", "PizRotulador"},
     {"b_eraser", "txtEraser",
-     "<path d=\"M2 13 L10 5 L17 12 L12 17 L6 17 Z\" fill=\"#f0a0b0\" stroke=\"black\"/>"},
+     "<path d=\"M2 13 L10 5 L17 12 L12 17 L6 17 Z\" fill=\"#f0a0b0\" stroke=\"black\"/>", "SimetriaBorrador"},
 };
 
 QString gridLines(int step, int heavyEvery, bool vertical, bool horizontal)
@@ -118,8 +120,10 @@ QString backgroundIcon(int k)
         return svgIcon(gridLines(4, 0, true, true) +
                        QStringLiteral("<line x1=\"10\" y1=\"0\" x2=\"10\" y2=\"20\" stroke=\"black\" stroke-width=\"2\"/>"
                                       "<line x1=\"0\" y1=\"10\" x2=\"20\" y2=\"10\" stroke=\"black\" stroke-width=\"2\"/>"
-                                      "<text x=\"14\" y=\"9\" font-size=\"6\">x</text>"
-                                      "<text x=\"11\" y=\"5\" font-size=\"6\">y</text>"));
+                                      // The axes' letters drawn as strokes: as text they would be
+                                      // read as the button's name.
+                                      "<path d=\"M14 6 L17 9 M17 6 L14 9\" stroke=\"black\" stroke-width=\"0.7\"/>"
+                                      "<path d=\"M11 2 L12.5 4.5 M14 2 L12 7\" stroke=\"black\" stroke-width=\"0.7\" fill=\"none\"/>"));
     }
 }
 
@@ -444,15 +448,14 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
     if (on(form, "HaiBack")) {
         lines << QStringLiteral("<div id=\"imaBack\">");
         for (int k = 1; k <= 6; ++k) {
-            const QString tip = title(form, QStringLiteral("txtBack%1").arg(k).toLatin1().constData());
-            // A background the author left untitled shows only its drawing: a screen reader
-            // names it by its place among the backgrounds.
-            const QString name = tip.trimmed().isEmpty()
-                                     ? QStringLiteral(" aria-label=\"%1 %2\"").arg(XmlText(shell::UiText(QStringLiteral("Fondo")))).arg(k)
-                                     : QString();
-            lines << QStringLiteral("<p id=\"back_%1\" class=\"pen penbutfont butLe\" title=\"%2\"%4>%3</p>")
+            QString tip = title(form, QStringLiteral("txtBack%1").arg(k).toLatin1().constData());
+            // A background the author left untitled shows only its drawing: its tooltip, which
+            // a screen reader reads too, names it by its place among the backgrounds.
+            if (tip.trimmed().isEmpty())
+                tip = XmlText(shell::UiText(QStringLiteral("Fondo"))) + QLatin1Char(' ') + QString::number(k);
+            lines << QStringLiteral("<p id=\"back_%1\" class=\"pen penbutfont butLe\" title=\"%2\">%3</p>")
                          .arg(k)
-                         .arg(tip, backgroundIcon(k), name);
+                         .arg(tip, backgroundIcon(k));
         }
         lines << QStringLiteral("<div id=\"backLine\"><input type=\"color\" id=\"colorBackline\" name=\"colorBackline\" "
                                 "value=\"%1\" class=\"il\" title=\"%3\"><input type=\"number\" id=\"numberBackline\" "
@@ -491,11 +494,13 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
     if (on(form, "HaiDebuxar")) {
         lines << QStringLiteral("<div id=\"draBar\">")
               << button(form, "b_closecanvas", "closecanvas subbutfont butLe", "e_cancelar", QStringLiteral("E"));
-        for (const auto &[id, tooltip, icon] : penIcons)
-            lines << QStringLiteral("<p id=\"%1\" class=\"pen penbutfont butLe%2\" title=\"%3\">%4</p>")
+        for (const auto &[id, tooltip, icon, key] : penIcons) {
+            const QString tip = title(form, tooltip);
+            lines << QStringLiteral("<p id=\"%1\" class=\"pen penbutfont butLe%2\" title=\"%3\"%5>%4</p>")
                          .arg(QLatin1String(id),
-                              std::string_view(id) == "b_pencil" ? QStringLiteral(" pensel") : QString(),
-                              title(form, tooltip), svgIcon(QLatin1String(icon)));
+                              std::string_view(id) == "b_pencil" ? QStringLiteral(" pensel") : QString(), tip,
+                              svgIcon(QLatin1String(icon)), tip.trimmed().isEmpty() ? named(key) : QString());
+        }
         const char *shape = "pen subbutfont butLe butfontImaDraw";
         lines << button(form, "b_clearcanvas", "clearcanvas subbutfont butRi", "e_aceptar", QStringLiteral("g"))
               << button(form, "b_drawFill", shape, "txtFill", QStringLiteral("◎"))

@@ -39,7 +39,7 @@ async function openAt(t, address) {
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.querySelector('#plexonActCanvas[role="button"]'));
     }
-    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1));
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
     return page;
 }
 
