@@ -7,6 +7,10 @@ import { sweepSite } from './site_axe.mjs';
 test('the class desktop: its login form and the desktop after it', { skip }, async (t) => {
     const { php } = await serveSites();
     await sweepSite(t, php, '/desktop/ficheiros/index.php', {
-        loggedIn: (page) => page.waitForFunction(() => !document.querySelector('#entraUsu')),
+        // The desktop is drawn once its bar shows the user's name.
+        loggedIn: async (page) => {
+            await page.waitForSelector('#bottomBar');
+            await page.waitForFunction(() => document.getElementById('usuIdName')?.textContent !== 'Nome');
+        },
     });
 });

@@ -5,7 +5,7 @@
 // serious violation fails, but for those inside a library's own markup named below.
 import assert from 'node:assert/strict';
 import { axeViolations } from '../axe.mjs';
-import { openSitePage, submitLogin } from './common.mjs';
+import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
 
 // Markup a third-party library draws for itself, which the page does not write.
 export const libraryMarkup = [
@@ -51,3 +51,16 @@ export async function sweepSite(t, php, url, { ready = async () => {}, openLogin
     assert.deepEqual(php.problems(), []);
     return page;
 }
+
+// The steps of the walls' shared bar (recorder, photo wall, sticky notes): the bar's start
+// button opens it, its login button the login frame.
+export const wallBarSteps = {
+    ready: (page) => page.waitForFunction(() => typeof createBar === 'function' && document.getElementById('startBut')),
+    openLogin: async (page) => {
+        await clickAtItsPlace(page, '#startBut');
+        await page.waitForFunction(() => document.getElementById('plxNB') && !$('#plxNB').is(':animated'));
+        await clickAtItsPlace(page, '#loginBut');
+        return page.frameLocator('#if_login');
+    },
+    loggedIn: (page) => page.waitForFunction(() => isLog === true),
+};
