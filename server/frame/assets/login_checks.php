@@ -112,24 +112,29 @@ function plx_login_close($folder, $handles, $records, $write, $now)
     }
 }
 
-// The folder of the records below $dataFolder (a private data folder), made on first use with
-// a page that lists nothing; '' when it cannot be made.
-function plx_login_folder($dataFolder)
+// $folder, a private folder, made on first use with a page that lists nothing and a rule that
+// denies it; '' when it cannot be made.
+function plx_private_folder($folder)
 {
-    if ($dataFolder === '') return '';
-    $folder = rtrim($dataFolder, '/\\') . '/logins';
     if (!is_dir($folder)) {
         if (@mkdir($folder, 0775)) {
             @file_put_contents($folder . '/index.php', "<?php exit; ?>\n");
             @file_put_contents($folder . '/.htaccess', "Require all denied\n");
         } else {
             // Another request made it first: PHP still holds the answer "no folder" of the
-            // is_dir above, which would let this attempt through uncounted.
+            // is_dir above, which would let a login through uncounted.
             clearstatcache(true, $folder);
             if (!is_dir($folder)) return '';
         }
     }
     return $folder;
+}
+
+// The folder of the records below $dataFolder (a private data folder); '' when it cannot be made.
+function plx_login_folder($dataFolder)
+{
+    if ($dataFolder === '') return '';
+    return plx_private_folder(rtrim($dataFolder, '/\\') . '/logins');
 }
 
 // Before a password is checked: the seconds until one of $keys may try again, or 0. When none

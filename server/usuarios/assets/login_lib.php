@@ -313,19 +313,7 @@ if (!function_exists("fslogin_curdate_string")) {
     function fslogin_data_folder()
     {
         global $slogin_sitekey;
-        $folder = __DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32);
-        if (!is_dir($folder)) {
-            if (@mkdir($folder, 0775)) {
-                @file_put_contents($folder . "/index.php", "<?php exit; ?>\n");
-                @file_put_contents($folder . "/.htaccess", "Require all denied\n");
-            } else {
-                // Another request made it first: PHP still holds the answer of the is_dir
-                // above, and a login counted nowhere would slip past the failure counter.
-                clearstatcache(true, $folder);
-                if (!is_dir($folder)) return "";
-            }
-        }
-        return $folder;
+        return plx_private_folder(__DIR__ . "/slogin_" . substr(hash("sha256", "data:" . $slogin_sitekey), 0, 32));
     }
 
     // The role of entry n: "admin", "profe" or "alu".
