@@ -2,9 +2,10 @@
 // screen reader would read the letter ("A", "z"). Each becomes a button named by its title or,
 // without one, by what its picture means; it gets a place in the Tab order, and Enter or the
 // space bar click it wherever the page gives it no key of its own. Buttons the page adds later
-// are mended as they come.
+// are mended as they come. A page marks any other control it draws itself (a picture, a glyph
+// of another font) with plxPress, and names it itself, to have it made a button the same way.
 (function () {
-  var selector = '.butfont, .butfont_p, .butfontlite, .butfontN, .butfontClose, .penbutfont, .subbutfont, .butNote, .hTool, .hTool2';
+  var selector = '.butfont, .butfont_p, .butfontlite, .butfontN, .butfontClose, .penbutfont, .subbutfont, .butNote, .hTool, .hTool2, .plxPress';
   var names = {{NAMES}};
   // Controls the browser already makes buttons or links of, keys included.
   function native(element) {

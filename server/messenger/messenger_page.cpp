@@ -2,6 +2,7 @@
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -212,6 +213,18 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
         {QStringLiteral("settingTooLong"), pagekit::ScriptString(TooLongMessage(SettingChars))},
         {QStringLiteral("notSaved"),
          pagekit::ScriptString(shell::UiText(QStringLiteral("ServNonGardado")))}};
+    // Names of the buttons the script draws, for a screen reader.
+    for (const auto &[name, key] : {std::pair{"showContacts", "MessAmosarContactos"},
+                                    {"hideContacts", "MessOcultarContactos"},
+                                    {"settings", "Configurar"},
+                                    {"logOut", "UsuPecharSesion"},
+                                    {"fullScreen", "chkPantaComple"},
+                                    {"remove", "Borrar"},
+                                    {"newMessages", "MessNovas"},
+                                    {"cancel", "PalabraCancelar"},
+                                    {"save", "Gardar"}})
+        values.insert(QString::fromLatin1(name),
+                      pagekit::ScriptString(shell::UiText(QString::fromLatin1(key))));
     for (const char *name : {"avatar3", "avatar4", "avatar7", "ConfiguracionText", "activada1",
                              "activada2", "Tit1", "Tit2", "Tit3", "tit4"})
         values.insert(QString::fromLatin1(name), pagekit::ScriptString(text(form, name)));
@@ -223,13 +236,23 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
 void WriteIndexPage(const formkit::Form &form, const QString &pageFolder)
 {
     const auto attribute = [&form](const char *name) { return pagekit::XmlText(text(form, name)); };
+    const auto ui = [](const char *key) {
+        return pagekit::XmlText(shell::UiText(QString::fromLatin1(key)));
+    };
     const bool attachments = !AllowedExtensions(form).isEmpty();
     const QString dialog =
         attachments
             ? pagekit::FillTemplate(QStringLiteral(":/server/messenger/attach_dialog.html"),
                                     {{QStringLiteral("avatar6"), attribute("avatar6")},
-                                     {QStringLiteral("Comentario"), attribute("Comentario")}})
+                                     {QStringLiteral("Comentario"), attribute("Comentario")},
+                                     {QStringLiteral("attachTitle"), ui("MessAdxuntar")},
+                                     {QStringLiteral("cancel"), ui("PalabraCancelar")},
+                                     {QStringLiteral("ok"), ui("PalabraAceptar")}})
             : QString();
+    // The avatar opens the form its legend names.
+    const QString avatarButton = text(form, "avatar1").trimmed().isEmpty()
+                                     ? ui("ServAvatar")
+                                     : attribute("avatar1");
     pagekit::WriteLines(
         pageFolder + QStringLiteral("index.php"),
         pagekit::TextLines(pagekit::FillTemplate(
@@ -242,9 +265,22 @@ void WriteIndexPage(const formkit::Form &form, const QString &pageFolder)
              {QStringLiteral("avatar1"), attribute("avatar1")},
              {QStringLiteral("avatar2"), attribute("avatar2")},
              {QStringLiteral("placeholder"), attribute("placeholder")},
+             // Named by its placeholder, or for what it is when the author left none.
+             {QStringLiteral("messageBox"), text(form, "placeholder").trimmed().isEmpty()
+                                                ? ui("MessCaixaMensaxe")
+                                                : attribute("placeholder")},
+             {QStringLiteral("ICON_BUTTONS"), pagekit::ArrowButtonsScriptElement()},
+             {QStringLiteral("showConversation"), ui("MessAmosarConversa")},
+             {QStringLiteral("hideContacts"), ui("MessOcultarContactos")},
+             {QStringLiteral("avatarButton"), avatarButton},
+             {QStringLiteral("cancel"), ui("PalabraCancelar")},
+             {QStringLiteral("ok"), ui("PalabraAceptar")},
+             {QStringLiteral("send"), ui("MessEnviar")},
+             {QStringLiteral("close"), ui("UsuPechar")},
              {QStringLiteral("ATTACH_BUTTON"),
               attachments
-                  ? QStringLiteral("<button id=\"attach\" title=\"&#128206;\">&#128206;</button>")
+                  ? QStringLiteral("<button id=\"attach\" title=\"&#128206;\" aria-label=\"") +
+                        ui("MessAdxuntar") + QStringLiteral("\">&#128206;</button>")
                   : QString()},
              {QStringLiteral("ATTACH_DIALOG"), dialog}})));
 }

@@ -7,7 +7,10 @@ var plxTexts = {
     avatar3: '{{avatar3}}', avatar4: '{{avatar4}}', avatar7: '{{avatar7}}',
     ConfiguracionText: '{{ConfiguracionText}}', activada1: '{{activada1}}', activada2: '{{activada2}}',
     Tit1: '{{Tit1}}', Tit2: '{{Tit2}}', Tit3: '{{Tit3}}', tit4: '{{tit4}}',
-    tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}'
+    tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}',
+    showContacts: '{{showContacts}}', hideContacts: '{{hideContacts}}', settings: '{{settings}}',
+    logOut: '{{logOut}}', fullScreen: '{{fullScreen}}', remove: '{{remove}}', newMessages: '{{newMessages}}',
+    cancel: '{{cancel}}', save: '{{save}}'
 };
 // The server refuses longer texts too.
 var plxLimits = { post: {{POST_CHARS}}, setting: {{SETTING_CHARS}} };
@@ -68,7 +71,8 @@ $(document).ready(function () {
         layout();
     });
     $(document).on('keydown', function (event) {
-        if (event.which === 13) {
+        // Enter sends the message wherever it is typed, but a button takes it as its own press.
+        if (event.which === 13 && !$(event.target).is('button, a[href], .plxPress')) {
             newMessage();
             return false;
         }
@@ -82,7 +86,7 @@ $(document).ready(function () {
 function layout() {
     if (plxTouch) {
         $('.messages').css('font-size', window.innerWidth > window.innerHeight ? '1.4vw' : '3vw');
-        $('#back').off('click').on('click', function () {
+        $('#back').attr('aria-label', plxTexts.showContacts).off('click').on('click', function () {
             $('.content').hide(); $('#sidepanel').show(); $('.messages').empty();
         });
         $('#return').off('click').on('click', function () { $('.content').show(); $('#sidepanel').hide(); });
@@ -96,10 +100,12 @@ function layout() {
                 $('#sidepanel').hide('fast');
                 $('.content').css('width', '100%');
                 $('#back p').text('C');
+                $('#back').attr('aria-label', plxTexts.showContacts);
             } else {
                 $('#sidepanel').show('fast');
                 $('.content').css('width', '80%');
                 $('#back p').text('A');
+                $('#back').attr('aria-label', plxTexts.hideContacts);
             }
         });
     }
@@ -122,7 +128,7 @@ function showClosedNotice() {
     box.append($('<h1></h1>').text(txt1), $('<h2></h2>').text(txt2), $('<p></p>').text(txt3));
     notice.append(box);
     if (userType === 'admin') {
-        var settings = $('<div id="divcfg">f</div>');
+        var settings = $('<div id="divcfg" class="plxPress">f</div>').attr('aria-label', plxTexts.settings);
         settings.on('click', function () { docontrolcfg(txt1, txt2, txt3); });
         notice.append(settings);
     }
@@ -135,9 +141,10 @@ function getactualuser() {
         userId = answer.iduser || '';
         userType = answer.userType === 'profe' || answer.userType === 'admin' ? 'admin' : 'alu';
         $('#b_top').append('<div id="closeSesion">z</div>');
-        $('#b_top').append('<div id="divfulls">H</div>');
+        $('#closeSesion').addClass('plxPress').attr('aria-label', plxTexts.logOut);
+        $('#b_top').append($('<div id="divfulls" class="plxPress">H</div>').attr('aria-label', plxTexts.fullScreen));
         if (userType === 'admin') {
-            var settings = $('<div id="divcfgchat">f</div>');
+            var settings = $('<div id="divcfgchat" class="plxPress">f</div>').attr('aria-label', plxTexts.settings);
             settings.on('click', function () {
                 $('#notconect').remove();
                 $('body').append('<div id="notconect"><div id="notconect_m"></div></div>');
@@ -176,7 +183,7 @@ function getgroupusers() {
 function ajaxgroupusers(answer) {
     var list = $('<ul></ul>');
     var group = $('<li class="contact" id="b_group"></li>').append(
-        $('<div class="wrap"></div>').append('<img src="plexonWorkFiles/avatars/gavatar.png" alt="">',
+        $('<div class="wrap plxPress"></div>').append('<img src="plexonWorkFiles/avatars/gavatar.png" alt="">',
             $('<div class="meta"></div>').append($('<p class="name"></p>').text('Grupo'))));
     list.append(group);
     var names = answer.listusername || [], ids = answer.listuserid || [];
@@ -187,7 +194,7 @@ function ajaxgroupusers(answer) {
         picture.on('error', function () { imgError(this); });
         picture.attr('src', 'plexonWorkFiles/avatars/avatar_' + encodeURIComponent(ids[i]) + '.jpg');
         var item = $('<li class="contact"></li>').attr('id', 'contact_' + ids[i]).append(
-            $('<div class="wrap"></div>').append(picture, $('<div class="meta"></div>').append(
+            $('<div class="wrap plxPress"></div>').append(picture, $('<div class="meta"></div>').append(
                 $('<p class="name"></p>').text(names[i]), $('<p class="preview"></p>').text(ids[i]))));
         list.append(item);
         lastmessageid[ids[i]] = 0;
@@ -301,7 +308,7 @@ function ajaxsetchat(answer) {
         var id = answer.listid[i];
         var item = $('<li></li>').attr('id', 'li_' + id);
         var bubble = $('<p></p>');
-        var mark = $('<span class="b_del">\u274C</span>').attr('id', 'del_' + id);
+        var mark = $('<span class="b_del plxPress">\u274C</span>').attr({ id: 'del_' + id, 'aria-label': plxTexts.remove });
         if (from[i] === userId) {
             item.addClass('sent');
             bubble.append(mark, '<br>', '<br>');
@@ -340,7 +347,7 @@ function alertmessage() {
         if ((newlastmessageid[contact] || 0) > (lastmessageid[contact] || 0)) {
             lastmessageid[contact] = newlastmessageid[contact];
             var item = document.getElementById('contact_' + contact);
-            if (item) $(item).append('<p class="times">s</p>');
+            if (item) $(item).children('.wrap').append($('<p class="times" role="img">s</p>').attr('aria-label', plxTexts.newMessages));
         }
     });
 }
@@ -468,7 +475,7 @@ function uploadAvatar(event) {
 function docontrolcfg(t1, t2, t3) {
     var form = $('<form id="formcfg" method="post" action="index.php"></form>');
     var fields = $('<fieldset></fieldset>');
-    fields.append($('<legend></legend>').append('<span id="icoard">f</span>', ' ', document.createTextNode(plxTexts.ConfiguracionText)));
+    fields.append($('<legend></legend>').append('<span id="icoard" aria-hidden="true">f</span>', ' ', document.createTextNode(plxTexts.ConfiguracionText)));
     var toggle = $('<div class="custom-control custom-switch"></div>');
     var box = $('<input type="checkbox" class="custom-control-input" id="is_open">').prop('checked', isOpen);
     // The switch is drawn beside its label, so an empty label would hide it.
@@ -490,8 +497,8 @@ function docontrolcfg(t1, t2, t3) {
         '<input type="checkbox" id="d_date"> ',
         $('<input type="date" id="bdeldate" placeholder="dd/mm/aaaa">')
             .val(today.getFullYear() + '-' + twoDigits(today.getMonth() + 1) + '-' + twoDigits(today.getDate()))));
-    var cancel = $('<button id="bcancel" class="btn btn-secondary">\uD83D\uDDD9</button>');
-    var save = $('<button id="bsave" class="btn btn-primary">\u2713</button>');
+    var cancel = $('<button id="bcancel" class="btn btn-secondary">\uD83D\uDDD9</button>').attr('aria-label', plxTexts.cancel);
+    var save = $('<button id="bsave" class="btn btn-primary">\u2713</button>').attr('aria-label', plxTexts.save);
     fields.append(cancel, ' ', save);
     form.append(fields);
     $('#notconect_m').empty().append(form);

@@ -4,7 +4,8 @@
 // shared helpers: messenger_site.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors } from '../harness.mjs';
+import { assertNoPageErrors, focusedAccessible, tabTo } from '../harness.mjs';
+import { iconButtonProblems } from '../icon_buttons.mjs';
 import { Client, assertInert, backgroundPicture, hostileTitle, isLoginForm, oddPictureName, openSitePage, pageToken,
          submitLogin } from './common.mjs';
 import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, messengerPage, send }
@@ -63,6 +64,61 @@ test('two pupils talk in the group and in private; markup stays text', { skip },
         'src="plexonWorkFiles/media/ana_20240315101010.jpg">');
     assertNoPageErrors(ana);
     assertNoPageErrors(carla);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('with the keyboard alone: every glyph control is a named button that Tab reaches and a key presses', { skip }, async (t) => {
+    const { php } = await serveSites();
+    await openMessenger(php);
+    const open = async () => {
+        const tab = await messengerPage(t, php, 'Ana', 'an4pass');
+        await tab.waitForSelector('#contact_carla');
+        await tab.waitForSelector('#closeSesion');
+        return tab;
+    };
+    const first = await open();
+    for (const text of ['queda', 'para borrar']) {
+        await send(first, text);
+        await first.waitForFunction((x) => document.querySelector('.messages')?.textContent.includes(x), text);
+    }
+    // Those drawn with the arrow font, found by their look (the check stops their clicks).
+    const { count, problems } = await iconButtonProblems(first, open);
+    assert.ok(count >= 4, `${count} buttons`);
+    assert.deepEqual(problems, []);
+
+    const ana = await open();
+    await ana.waitForSelector('.messages li.sent .b_del');
+
+    // As the accessibility tree announces each once Tab has reached it.
+    const named = [['#back', 'Hide the contacts'], ['#profile-img', 'Avatar'], ['.messages .b_del', 'Delete'],
+                   ['#closeSesion', 'Log out'], ['#divfulls', 'Full screen'], ['.message-input .submit', 'Send'],
+                   ['#contact_carla .wrap', 'Carla Vidal carla']];
+    for (const [selector, name] of named) {
+        await ana.evaluate(() => document.activeElement?.blur());
+        assert.ok(await tabTo(ana, selector, 60), `Tab reaches ${selector}`);
+        assert.deepEqual(await focusedAccessible(ana), { role: 'button', name }, selector);
+    }
+
+    // A key does what a click does: Enter hides the contacts and Space shows them again, each
+    // renaming the button; Enter on a contact opens the conversation; Space deletes a post.
+    const contacts = () => ana.evaluate(() => [$('#sidepanel').is(':visible'), $('#back').attr('aria-label')]);
+    await ana.focus('#back');
+    await ana.keyboard.press('Enter');
+    await ana.clock.runFor(1000);
+    assert.deepEqual(await contacts(), [false, 'Show the contacts']);
+    await ana.keyboard.press(' ');
+    await ana.clock.runFor(1000);
+    assert.deepEqual(await contacts(), [true, 'Hide the contacts']);
+    await ana.focus('.messages li:has-text("para borrar") .b_del');
+    await ana.keyboard.press(' ');
+    await ana.waitForFunction(() => !document.querySelector('.messages').textContent.includes('para borrar'));
+    assert.ok(await ana.locator('.messages li:has-text("queda")').count());
+    await ana.focus('#contact_carla .wrap');
+    await ana.keyboard.press('Enter');
+    await ana.waitForFunction(() => document.getElementById('p_touser').textContent === 'Carla Vidal');
+    assert.equal(await ana.inputValue('.message-input input[type=text]'), '', 'no message was sent');
+    assertNoPageErrors(first);
+    assertNoPageErrors(ana);
     assert.deepEqual(php.problems(), []);
 });
 
