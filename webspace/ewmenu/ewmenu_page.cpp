@@ -5,11 +5,13 @@
 #include "ewmenu_generate.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/arrow_font.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "shell/control_table.h"
 #include "shell/escaping.h"
 #include "shell/folders.h"
+#include "shell/language.h"
 #include "shell/paths.h"
 
 #include <QAbstractButton>
@@ -143,7 +145,8 @@ void appendHead(const TEWmenuW &editor, bool dialogs, QStringList &lines)
         if (shell::ControlNamed<formkit::RadioGroup>(editor, "TipoMenuGrafico")->itemIndex() == 0)
             lines << Script.arg(QStringLiteral("js/jquery.jqDock.min.js"));
     }
-    lines << Script.arg(QStringLiteral("js/plexonEWMenu.js")) << QString() << QStringLiteral("    </head>");
+    lines << Script.arg(QStringLiteral("js/plexonEWMenu.js")) << pagekit::ArrowButtonsScriptElement()
+          << QString() << QStringLiteral("    </head>");
 }
 
 QString bodyLine(const TEWmenuW &editor)
@@ -282,13 +285,19 @@ void appendFooter(const TEWmenuW &editor, QStringList &lines)
     lines << QStringLiteral("<footer id=\"pe_pax\">");
     if (full || zoom)
         lines << QStringLiteral("<div id=\"barbutton\">");
+    // A glyph of the arrow font would be read as its letter: each button is named by its
+    // tooltip, or by what it does when the tooltip was left empty.
+    const auto button = [&editor](const char *id, const char *glyph, const char *tooltip, const char *key) {
+        const QString title = text(editor, tooltip);
+        const QString name = title.trimmed().isEmpty() ? shell::UiText(QString::fromLatin1(key)) : title;
+        return QStringLiteral("<button id=\"%1\" class=\"plexonbutton\" title=\"%2\" aria-label=\"%3\">%4</button>")
+            .arg(QString::fromLatin1(id), AttributeText(title), AttributeText(name), QString::fromLatin1(glyph));
+    };
     if (full)
-        lines << QStringLiteral("<button id=\"bfullscreen\" class=\"plexonbutton\" title=\"%1\">H</button>")
-                     .arg(AttributeText(text(editor, "txtFull")));
+        lines << button("bfullscreen", "H", "txtFull", "chkPantaComple");
     if (zoom)
-        lines << QStringLiteral("<button id=\"minus\" class=\"plexonbutton\" title=\"%1\">j</button><button id=\"equal\" class=\"plexonbutton\" title=\"%2\">Y</button><button id=\"plus\" class=\"plexonbutton\" title=\"%3\">h</button>")
-                     .arg(AttributeText(text(editor, "txtMinus")), AttributeText(text(editor, "txtEqual")),
-                          AttributeText(text(editor, "txtPlus")));
+        lines << button("minus", "j", "txtMinus", "EWReducir") + button("equal", "Y", "txtEqual", "EWTamanoOrixinal") +
+                     button("plus", "h", "txtPlus", "EWAmpliar");
     if (full || zoom)
         lines << QStringLiteral("</div>");
     lines << QStringLiteral("  <div id=\"peText\">") + AttributeText(text(editor, "Edit7")) + QStringLiteral("</div>")
@@ -304,8 +313,11 @@ void appendGraphic(const TEWmenuW &editor, bool login, int &tab, QStringList &li
     lines << QStringLiteral("<!-- MENU GRAFICO ======================-->");
     if (stack)
         lines << QStringLiteral("<div class=\"stack\">")
-              << QStringLiteral("<img id=\"bStart\" src=\"menuFiles/%1\" alt=\"stack\"/>")
-                     .arg(AttributeText(shell::FileNamePart(text(editor, "ArquivoIconoDesplegable"))))
+              // The picture that opens the stack is its button, in the Tab order before its icons.
+              << QStringLiteral("<img id=\"bStart\" class=\"plxPress\" tabindex=\"%1\" src=\"menuFiles/%2\" alt=\"stack\" aria-label=\"%3\"/>")
+                     .arg(tab++)
+                     .arg(AttributeText(shell::FileNamePart(text(editor, "ArquivoIconoDesplegable"))),
+                          AttributeText(shell::UiText(QStringLiteral("Menu"))))
               << QStringLiteral("<ul id=\"stack\">");
     else if (side)
         lines << QStringLiteral("<div id=\"dockContainer\"><ul id=\"jqDock\">");
@@ -396,7 +408,8 @@ QStringList IndexPageLines(const TEWmenuW &editor, const QString &mode)
     appendHead(editor, dialogs, lines);
     lines << bodyLine(editor) << QString();
     if (login || mode == QLatin1String("moodle"))
-        lines << QStringLiteral("<div id=\"infoMenu\"><p>U</p></div>");
+        lines << QStringLiteral("<div id=\"infoMenu\" class=\"plxPress\" aria-label=\"%1\"><p>U</p></div>")
+                     .arg(AttributeText(shell::UiText(QStringLiteral("Autoavaliacion"))));
     lines << QStringLiteral("<div id=\"contedorTotal\">") << QString();
     if (checked(editor, "AmosaCabeceira"))
         lines << QStringLiteral("<header id=\"cabeceira\">")

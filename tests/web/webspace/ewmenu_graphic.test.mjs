@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serveFolder, webPagesDir, openPage, assertNoPageErrors } from '../harness.mjs';
+import { serveFolder, webPagesDir, openPage, assertNoPageErrors, focusedAccessible } from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'ewmenu');
 const server = await serveFolder(root);
@@ -94,5 +94,19 @@ test('the stack opens from its corner and its icons open their entries, on a pho
     await page.locator('#b0').tap();
     assert.equal(await frameSource(page), 'resources/menuFiles/embedG0.htm');
     await page.frameLocator('#showIframe').locator('#vermello').waitFor();
+    assertNoPageErrors(page);
+});
+
+test('the keyboard opens the stack from its picture, a button named for what it opens', async (t) => {
+    const page = await openSite(t, 'pila', { viewport: { width: 390, height: 844 } });
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focusedAccessible(page), { role: 'button', name: 'Menú' });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => $('#stack').hasClass('openStack') && !$('#stack li, #stack').is(':animated'));
+    // Its icons follow it in the Tab order.
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'b0');
+    await page.keyboard.press('Enter');
+    assert.equal(await frameSource(page), 'resources/menuFiles/embedG0.htm');
     assertNoPageErrors(page);
 });

@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serveFolder, webPagesDir, openPage, assertNoPageErrors } from '../harness.mjs';
+import { serveFolder, webPagesDir, openPage, assertNoPageErrors, focusedAccessible, tabTo } from '../harness.mjs';
 import { boardLetters, findOnBoard, drag } from '../wordgames/sopa_board.mjs';
 
 const root = path.join(webPagesDir, 'ewmenu');
@@ -213,6 +213,27 @@ test('the zoom scales the site and its open menu, which follows its button; full
     await hit(page, page.locator('#equal'));
     assert.equal(await scale('#contedorTotal'), 'matrix(1, 0, 0, 1, 0, 0)');
     await hit(page, page.locator('#bfullscreen'));
+    assert.ok(await page.evaluate(() => window.fullScreenAsked) >= 1);
+    assertNoPageErrors(page);
+});
+
+test('the footer\'s glyph buttons are announced by what they do, and Enter and the space bar press them', async (t) => {
+    const page = await openSite(t);
+    const scale = () => page.evaluate(() => getComputedStyle(document.getElementById('contedorTotal')).transform);
+    // Their tooltips were left empty, so each is named for what it does, not by its letter.
+    for (const [id, name] of [['bfullscreen', 'Pantalla completa'], ['minus', 'Reducir'],
+                              ['equal', 'Tamaño orixinal'], ['plus', 'Ampliar']]) {
+        assert.ok(await tabTo(page, `#${id}`, 60), `Tab reaches #${id}`);
+        assert.deepEqual(await focusedAccessible(page), { role: 'button', name }, id);
+    }
+    await page.focus('#plus');
+    await page.keyboard.press('Enter');
+    assert.equal(await scale(), 'matrix(1.1, 0, 0, 1.1, 0, 0)');
+    await page.focus('#equal');
+    await page.keyboard.press(' ');
+    assert.equal(await scale(), 'matrix(1, 0, 0, 1, 0, 0)');
+    await page.focus('#bfullscreen');
+    await page.keyboard.press('Enter');
     assert.ok(await page.evaluate(() => window.fullScreenAsked) >= 1);
     assertNoPageErrors(page);
 });

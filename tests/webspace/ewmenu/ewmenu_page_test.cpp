@@ -3,6 +3,7 @@
 // linked activities, packages and server pages (quotes cannot break out).
 
 #include "formkit/widgets.h"
+#include "shell/language.h"
 #include "support/editor_fixture.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
 #include "webspace/ewmenu/ewmenu_generate.h"
@@ -166,10 +167,14 @@ TEST_F(EwmenuPageTest, GraphicItemsContinueTheTabCountAndShareAddresses)
     row(2, "Web", "0", "0", "https://example.org/");
     part<formkit::RadioGroup>("TipoMenuGrafico")->setItemIndex(1);
     QString text = page().join('\n');
-    EXPECT_TRUE(text.contains("<li><a tabindex=\"1\" id=\"b0\" href=\"#\" onclick=\"javascript:cargar('resources/menuFiles/ima_gato.png.htm')\"><span>Foto</span> <img src=\"menuFiles/icon.png\" alt=\"Foto\" /></a></li>"));
-    EXPECT_TRUE(text.contains("<li><a tabindex=\"2\" id=\"b1\" href=\"#\" onclick=\"javascript:abreDialog('#dialogG1')\""));
+    // The picture that opens the stack comes first, a button with a name.
+    EXPECT_TRUE(text.contains("<img id=\"bStart\" class=\"plxPress\" tabindex=\"1\" src=\"menuFiles/\" alt=\"stack\" aria-label=\"" +
+                              shell::UiText(QStringLiteral("Menu")) + "\"/>"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("<li><a tabindex=\"2\" id=\"b0\" href=\"#\" onclick=\"javascript:cargar('resources/menuFiles/ima_gato.png.htm')\"><span>Foto</span> <img src=\"menuFiles/icon.png\" alt=\"Foto\" /></a></li>"));
+    EXPECT_TRUE(text.contains("<li><a tabindex=\"3\" id=\"b1\" href=\"#\" onclick=\"javascript:abreDialog('#dialogG1')\""));
     // An entry that opens a window is reached by the keyboard too.
-    EXPECT_TRUE(text.contains("<li><a tabindex=\"3\" id=\"b2\" href=\"#\" onclick=\"window.open('https://example.org/','_blank')\">"));
+    EXPECT_TRUE(text.contains("<li><a tabindex=\"4\" id=\"b2\" href=\"#\" onclick=\"window.open('https://example.org/','_blank')\">"));
     EXPECT_FALSE(text.contains("tabindex=\"-1\""));
     EXPECT_TRUE(text.contains("<div id=\"dialogG1\" title=\"Mapa\">\n<iframe src=\"resources/menuFiles/embedG1.htm\""));
     part<formkit::RadioGroup>("TipoMenuGrafico")->setItemIndex(0);
