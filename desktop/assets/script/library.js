@@ -87,6 +87,7 @@ function openlibrary(i) {
     if (document.getElementById('library' + i + 'Panel')) return;
     var frame = document.createElement('iframe');
     frame.setAttribute('src', 'library/' + lib_url[i]);
+    frame.setAttribute('title', libText(lib_txt[i]).replace(/<br>/g, ' ').trim());
     frame.style.width = '100%';
     frame.style.height = '100%';
     frame.setAttribute('frameborder', '0');

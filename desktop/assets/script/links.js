@@ -14,6 +14,7 @@ function openlink(i) {
     }
     var frame = document.createElement('iframe');
     frame.setAttribute('src', url);
+    frame.setAttribute('title', link_txt[i] == null ? '' : String(link_txt[i]));
     frame.style.width = '100%';
     frame.style.height = '100%';
     frame.setAttribute('frameborder', '0');

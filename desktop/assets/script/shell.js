@@ -56,6 +56,8 @@ function deskTool(options) {
     var frame = document.createElement('iframe');
     frame.id = options.frame.id;
     frame.setAttribute('src', options.frame.src);
+    // A screen reader names the frame after its window.
+    frame.setAttribute('title', options.title == null ? '' : String(options.title));
     frame.setAttribute('frameborder', '0');
     frame.style.width = '100%';
     frame.style.height = '100%';

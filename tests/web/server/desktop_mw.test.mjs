@@ -8,15 +8,11 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { frameWhere } from '../harness.mjs';
-import { Client, openSitePage, serveSites as serveTypeSites, skipUnless, submitLogin, isLoginForm }
+import { Client, openSitePage, submitLogin, isLoginForm }
     from './common.mjs';
-import { loggedIn as deskLogin } from './desktop_site.mjs';
+import { loggedIn as deskLogin, serveMwSites as serveSites, skipMw as skip, mwSite as site } from './desktop_site.mjs';
 import { picture } from './messenger_site.mjs';
 
-const serveSites = () => serveTypeSites('desktop_mw', { at: 'desktop' });
-const skip = skipUnless('desktop_mw', 'mw/index.php',
-                        'the desktop has not been published (desktop_desktop_mw_pages_test)');
-const site = '/desktop/mw';
 const mese = `${site}/Mese_1`;
 
 const loggedIn = (php, user, password) => deskLogin(php, user, password, site);

@@ -14,6 +14,12 @@ export const skip = skipUnless('desktop', 'escritorio/index.php',
 export const desk = '/desktop/escritorio';
 export const other = '/desktop/outro';
 
+// The desktop with the messenger and the whiteboard, published on its own.
+export const serveMwSites = () => serveTypeSites('desktop_mw', { at: 'desktop' });
+export const skipMw = skipUnless('desktop_mw', 'mw/index.php',
+                                 'the desktop has not been published (desktop_desktop_mw_pages_test)');
+export const mwSite = '/desktop/mw';
+
 // A served desktop's folder, and a name as the desktop's key file scrambles it into the database.
 export const siteFolder = (root, site = 'escritorio') => path.join(root, 'desktop', site);
 export const scrambled = (root, name) => String(execFileSync(phpPath, ['-r', `require 'php/paraUsu.php'; echo encod(${JSON.stringify(name)}, keynum);`],
