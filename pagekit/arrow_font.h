@@ -15,7 +15,8 @@ QStringList ArrowFontFace();
 // The script that makes every button drawn with the font (its letter read as a picture) a
 // named button of the keyboard: named by its title or else by what its picture means, in
 // the interface language, with Enter and the space bar as a click. Buttons added later are
-// mended too.
+// mended too. A page marks any other control it draws itself with the class plxPress, and
+// names it itself, to have it made a button of the keyboard the same way.
 QString ArrowButtonsScript();
 // The same inside a script element on one line, for the page's head.
 QString ArrowButtonsScriptElement();
