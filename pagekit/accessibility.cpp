@@ -4,6 +4,8 @@
 #include "page_text.h"
 #include "web_services.h"
 
+#include "shell/language.h"
+
 namespace pagekit {
 
 namespace {
@@ -80,19 +82,24 @@ void WriteAccessibilityFonts(const QString &cssFolder)
 QStringList AccessibilityButtons(const AccessibilityOptions &o, const QString &startLabel)
 {
     QStringList cells;
-    const auto add = [&cells](const char *asset, const QHash<QString, QString> &values = {}) {
+    const auto add = [&cells](const char *asset, const QHash<QString, QString> &values) {
         cells += TextLines(FillTemplate(QStringLiteral(":/pagekit/") + QLatin1String(asset), values));
     };
+    // Each icon is named in the interface language, as the rest of the page's texts are.
+    const auto named = [](const char *placeholder, const char *key) {
+        return std::pair<QString, QString>(QLatin1String(placeholder), XmlText(shell::UiText(QLatin1String(key))));
+    };
     if (o.read)
-        add("acc_listen.html");
+        add("acc_listen.html", {named("LISTEN", "TexImaLer")});
     if (o.size)
-        add("acc_size.html");
+        add("acc_size.html",
+            {named("LARGER", "AccTextoMaior"), named("RESTORE", "AccTextoNormal"), named("SMALLER", "AccTextoMenor")});
     if (o.family)
-        add("acc_family.html", {{QStringLiteral("START"), startLabel}});
+        add("acc_family.html", {{QStringLiteral("START"), startLabel}, named("FONTS", "TexImaFontes")});
     if (o.translate)
-        add("acc_translate.html");
+        add("acc_translate.html", {named("TRANSLATE", "TexImaTraducir")});
     if (o.toggle)
-        add("acc_toggle.html");
+        add("acc_toggle.html", {named("TOGGLE", "Accesibilidade")});
     return cells;
 }
 

@@ -395,7 +395,7 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
                      .arg(QLatin1String(script));
     lines << QStringLiteral("<link href=\"css/plexonBooklet.css\" rel=\"stylesheet\" type=\"text/css\" media=\"screen\">")
           << pagekit::ArrowButtonsScriptElement()
-          << QStringLiteral("<title>%1</title></head>").arg(XmlText(FieldText(form, QStringLiteral("Tit_paxinas"))))
+          << QStringLiteral("<title>%1</title></head>").arg(XmlText(pagekit::PageTitle(form, QStringLiteral("Tit_paxinas"))))
           << QStringLiteral("<body>");
 
     const formkit::StringGrid *data = grid(form, "datos");
@@ -481,7 +481,8 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
         }
         if (FieldChecked(form, QStringLiteral("HaiIrPax")))
             // The icon font's letters mean nothing read aloud: the buttons and the field are named.
-            lines << QStringLiteral("<p tabindex=\"0\" id=\"gtnumBut\" class=\"butLe\"><input type=\"number\" "
+            // The field's paragraph takes no focus of its own, which would be announced as nothing.
+            lines << QStringLiteral("<p id=\"gtnumBut\" class=\"butLe\"><input type=\"number\" "
                                     "id=\"numberPage\" min=\"1\" max=\"%1\" value=\"1\" aria-label=\"%2\"></p>")
                          .arg(SpinValue(form, "RemataEn"))
                          .arg(XmlText(shell::UiText(QStringLiteral("LibroNumeroPaxina"))))

@@ -180,7 +180,7 @@ void writeStyleSheet(const formkit::Form &form, const common::PageBuild &page)
                             "font:normal 10pt verdana;color:%1;%2background:transparent;}")
                  .arg(ButtonColor(form, QStringLiteral("corInputBox")), radius)
           << QStringLiteral("#numauto,#numsci,#numfix,#nummem,#numrad,#numdeg,#numgrad{position:relative;float:left;width:27px;height:10px;"
-                            "margin:4px 0 1px 3px;font:normal 9px sans-serif;text-align:center;color:#ccc;border:none;"
+                            "margin:4px 0 1px 3px;font:normal 9px sans-serif;text-align:center;color:#666;border:none;"
                             "display:inline;cursor:pointer;}")
           << QStringLiteral("#numauto,#numrad{color:#000;}")
           << QStringLiteral("#nummem{width:44px;margin-left:12px;margin-right:12px;}")

@@ -53,13 +53,27 @@ QString title(const formkit::Form &form, const char *field)
     return XmlText(FieldText(form, QString::fromLatin1(field)));
 }
 
-// A paragraph button of the page: id, classes, tooltip field, glyph.
-QString button(const formkit::Form &form, const char *id, const char *classes, const char *tooltip,
-               const QString &glyph, bool bold = false)
+// The name a screen reader gives a tool field that shows no caption, in the interface language.
+QString named(const char *key)
 {
-    return QStringLiteral("<p id=\"%1\" class=\"%2\" title=\"%3\">%4</p>")
+    return QStringLiteral(" aria-label=\"%1\"").arg(XmlText(shell::UiText(QString::fromLatin1(key))));
+}
+
+// The name of a control whose tooltip field the author left empty; nothing when it has a tooltip,
+// which names it already.
+QString untitled(const formkit::Form &form, const char *tooltip, const char *name)
+{
+    return title(form, tooltip).trimmed().isEmpty() ? named(name) : QString();
+}
+
+// A paragraph button of the page: id, classes, tooltip field, glyph, and the text that names it
+// for a screen reader when the author left the tooltip empty (its glyph alone would be read).
+QString button(const formkit::Form &form, const char *id, const char *classes, const char *tooltip,
+               const QString &glyph, const char *name, bool bold = false)
+{
+    return QStringLiteral("<p id=\"%1\" class=\"%2\" title=\"%3\"%5>%4</p>")
         .arg(QLatin1String(id), QLatin1String(classes), title(form, tooltip),
-             bold ? QStringLiteral("<b>") + glyph + QStringLiteral("</b>") : glyph);
+             bold ? QStringLiteral("<b>") + glyph + QStringLiteral("</b>") : glyph, untitled(form, tooltip, name));
 }
 
 QString svgIcon(const QString &body)
@@ -148,12 +162,6 @@ const QStringList places = {QStringLiteral("start"), QStringLiteral("middle"), Q
 QString pictureText(const formkit::Form &form, int row)
 {
     return XmlText(QFileInfo(shell::FileNamePart(cell(form, "PanelFrases1", 0, row))).completeBaseName());
-}
-
-// The name a screen reader gives a tool field that shows no caption, in the interface language.
-QString named(const char *key)
-{
-    return QStringLiteral(" aria-label=\"%1\"").arg(XmlText(shell::UiText(QString::fromLatin1(key))));
 }
 
 // The connector fields, in the bar (prefix "") or in the edit dialog ("edit").
@@ -347,44 +355,47 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
     lines << QStringLiteral("<div id=\"pizarra\" class=\"ui-widget-content ui-corner-all\">");
     const char *ima = "buttonIma butfont butfontIma";
     if (on(form, "PonoTiradores"))
-        lines << button(form, "lefttop", ima, "TitleEA", QStringLiteral("↖"), true)
-              << button(form, "righttop", ima, "TitleDA", QStringLiteral("↗"), true)
-              << button(form, "leftbottom", ima, "TitleEB", QStringLiteral("↙"), true)
-              << button(form, "rightbottom", ima, "TitleDB", QStringLiteral("↘"), true);
+        lines << button(form, "lefttop", ima, "TitleEA", QStringLiteral("↖"), "PizRedimensionar", true)
+              << button(form, "righttop", ima, "TitleDA", QStringLiteral("↗"), "PizRedimensionar", true)
+              << button(form, "leftbottom", ima, "TitleEB", QStringLiteral("↙"), "PizRedimensionar", true)
+              << button(form, "rightbottom", ima, "TitleDB", QStringLiteral("↘"), "PizRedimensionar", true);
     const struct
     {
-        const char *box, *id, *tooltip, *glyph;
+        const char *box, *id, *tooltip, *glyph, *name;
         bool bold;
     } popups[] = {
-        {"ponCerrar", "borrar", "MenuBorra", "b", true},       {"ponRestaurar", "restaura", "MenuRestaura", "d", true},
-        {"ponRotar", "xira", "MenuDuplica", "Z", false},       {"ponMenos", "opaMenos", "MenuQuita", "-", true},
-        {"ponMais", "opaMais", "MenuPon", "+", true},          {"ponFixar", "fixa", "MenuFixar", "⦿", false},
+        {"ponCerrar", "borrar", "MenuBorra", "b", "Borrar", true},
+        {"ponRestaurar", "restaura", "MenuRestaura", "d", "PizTamanoOrixinal", true},
+        {"ponRotar", "xira", "MenuDuplica", "Z", "rotar", false},
+        {"ponMenos", "opaMenos", "MenuQuita", "-", "PizMenosOpaco", true},
+        {"ponMais", "opaMais", "MenuPon", "+", "PizMaisOpaco", true},
+        {"ponFixar", "fixa", "MenuFixar", "⦿", "PizFixar", false},
     };
     for (const auto &popup : popups)
         if (on(form, popup.box))
-            lines << button(form, popup.id, ima, popup.tooltip, QString::fromUtf8(popup.glyph), popup.bold);
+            lines << button(form, popup.id, ima, popup.tooltip, QString::fromUtf8(popup.glyph), popup.name, popup.bold);
     if (on(form, "ponTextoNuevo") || hasTexts) {
         const char *small = "buttonIma butfont butfontImaSmall";
         if (on(form, "ponTamaLetra"))
-            lines << button(form, "Agrande", small, "Edit19", QStringLiteral("A"), true)
+            lines << button(form, "Agrande", small, "Edit19", QStringLiteral("A"), "AccTextoMaior", true)
                   << button(form, "Apeque", "buttonIma butfont butfontImaSmall smallfont", "Edit18",
-                            QStringLiteral("A"), true);
+                            QStringLiteral("A"), "AccTextoMenor", true);
         if (on(form, "ponNegrilla"))
-            lines << button(form, "bold", small, "Edit17", QStringLiteral("B"), true);
+            lines << button(form, "bold", small, "Edit17", QStringLiteral("B"), "ACFontBold", true);
         if (on(form, "ponItalica"))
-            lines << button(form, "italic", small, "Edit16", QStringLiteral("i"));
+            lines << button(form, "italic", small, "Edit16", QStringLiteral("i"), "ACFontItalic");
         if (on(form, "ponCor"))
             lines << QStringLiteral("<input type=\"color\" id=\"fontColor\" class=\"buttonIma bcolor butfont "
-                                    "butfontImaSmall\" value=\"#000000\" name=\"border_color\" title=\"%1\">")
-                         .arg(title(form, "Edit15"));
+                                    "butfontImaSmall\" value=\"#000000\" name=\"border_color\" title=\"%1\"%2>")
+                         .arg(title(form, "Edit15"), untitled(form, "Edit15", "CorDoTexto"));
         if (on(form, "ponMarco"))
-            lines << button(form, "border0", small, "Edit6", QStringLiteral("⌜"))
-                  << button(form, "border1", small, "Edit8", QStringLiteral("⌜"), true);
+            lines << button(form, "border0", small, "Edit6", QStringLiteral("⌜"), "PizBordoMenor")
+                  << button(form, "border1", small, "Edit8", QStringLiteral("⌜"), "PizBordoMaior", true);
         if (on(form, "ponCorFondo"))
             lines << QStringLiteral("<input type=\"color\" id=\"backColor\" class=\"buttonIma bcolor butfont "
-                                    "butfontImaSmall\" value=\"#ffffff\" name=\"border_color\" title=\"%1\">")
-                         .arg(title(form, "Edit10"))
-                  << button(form, "backTrans", small, "Edit9", QStringLiteral("X"), true);
+                                    "butfontImaSmall\" value=\"#ffffff\" name=\"border_color\" title=\"%1\"%2>")
+                         .arg(title(form, "Edit10"), untitled(form, "Edit10", "ServCorFondo"))
+                  << button(form, "backTrans", small, "Edit9", QStringLiteral("X"), "PizFondoTransparente", true);
     }
     int pictures = 0;
     for (int row = 1; row < PictureRows; ++row) {
@@ -423,13 +434,19 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
         lines << QStringLiteral("<div id=\"vidBar\">");
         for (const bool video : {true, false})
             for (int row = 1; row < MediaRows; ++row) {
-                if ((video ? media.video(row) : media.sound(row)).isEmpty())
+                const QString file = video ? media.video(row) : media.sound(row);
+                if (file.isEmpty())
                     continue;
-                lines << QStringLiteral("<div id=\"%1%2\" class=\"%1 butfont butLe\" title=\"%3\">%4</div>")
+                const QString tip = XmlText(cell(form, video ? "PanelVideo" : "PanelSon", 3, row));
+                // An untitled one is named by its file, as the board's pictures are.
+                lines << QStringLiteral("<div id=\"%1%2\" class=\"%1 butfont butLe\" title=\"%3\"%5>%4</div>")
                              .arg(video ? QStringLiteral("viddr") : QStringLiteral("auddr"))
                              .arg(row)
-                             .arg(XmlText(cell(form, video ? "PanelVideo" : "PanelSon", 3, row)),
-                                  video ? QStringLiteral("M") : QStringLiteral("V"));
+                             .arg(tip, video ? QStringLiteral("M") : QStringLiteral("V"),
+                                  tip.trimmed().isEmpty()
+                                      ? QStringLiteral(" aria-label=\"%1\"")
+                                            .arg(XmlText(QFileInfo(shell::FileNamePart(file)).completeBaseName()))
+                                      : QString());
             }
         lines << QStringLiteral("</div>");
     }
@@ -486,36 +503,35 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
     if (on(form, "ponTextoNuevo")) {
         const char *glyph = side == BarSide::Bottom ? "B" : side == BarSide::Top ? "D" : side == BarSide::Right ? "A" : "C";
         lines << QStringLiteral("<div id=\"pluBar\" class=\"panelPlusText ui-corner-all\">")
-              << QStringLiteral("<p id=\"ButAdd\" class=\"butfont butUp\">%1</p>").arg(QLatin1String(glyph))
+              << QStringLiteral("<p id=\"ButAdd\" class=\"butfont butUp\"%2>%1</p>").arg(QLatin1String(glyph), named("PizEngadirTexto"))
               << QStringLiteral("<input type=\"text\" id=\"textNew\" value=\"\" class=\"%1ui-widget-content ui-corner-all\"%2>")
                      .arg(on(form, "PTeclado") ? QStringLiteral("keyboardInput ") : QString(), named("PizTextoNovo"))
               << QStringLiteral("<div id=\"addTextNew\" class=\"newTextDrag\"></div>") << QStringLiteral("</div>");
     }
     if (on(form, "HaiDebuxar")) {
         lines << QStringLiteral("<div id=\"draBar\">")
-              << button(form, "b_closecanvas", "closecanvas subbutfont butLe", "e_cancelar", QStringLiteral("E"));
+              << button(form, "b_closecanvas", "closecanvas subbutfont butLe", "e_cancelar", QStringLiteral("E"), "PalabraCancelar");
         for (const auto &[id, tooltip, icon, key] : penIcons) {
-            const QString tip = title(form, tooltip);
             lines << QStringLiteral("<p id=\"%1\" class=\"pen penbutfont butLe%2\" title=\"%3\"%5>%4</p>")
                          .arg(QLatin1String(id),
-                              std::string_view(id) == "b_pencil" ? QStringLiteral(" pensel") : QString(), tip,
-                              svgIcon(QLatin1String(icon)), tip.trimmed().isEmpty() ? named(key) : QString());
+                              std::string_view(id) == "b_pencil" ? QStringLiteral(" pensel") : QString(),
+                              title(form, tooltip), svgIcon(QLatin1String(icon)), untitled(form, tooltip, key));
         }
         const char *shape = "pen subbutfont butLe butfontImaDraw";
-        lines << button(form, "b_clearcanvas", "clearcanvas subbutfont butRi", "e_aceptar", QStringLiteral("g"))
-              << button(form, "b_drawFill", shape, "txtFill", QStringLiteral("◎"))
+        lines << button(form, "b_clearcanvas", "clearcanvas subbutfont butRi", "e_aceptar", QStringLiteral("g"), "PalabraAceptar")
+              << button(form, "b_drawFill", shape, "txtFill", QStringLiteral("◎"), "PizEncher")
               << QStringLiteral("<div id=\"divline\"><input type=\"color\" id=\"colorDraw\" value=\"%1\"%3>"
                                 "<input type=\"number\" id=\"numberDraw\" min=\"1\" max=\"100\" value=\"%2\"%4></div>")
                      .arg(pagekit::ButtonColor(form, QStringLiteral("corini")))
                      .arg(pagekit::SpinValue(form, "n_ancho"))
                      .arg(named("ServCorLina"), named("ServGrosor"))
-              << button(form, "b_drawRectangle", shape, "txtRectangle", QStringLiteral("▢"), true)
-              << button(form, "b_drawLine", shape, "txtLine", QStringLiteral("|"), true)
-              << button(form, "b_drawCircle", shape, "txtCircle", QStringLiteral("◯"), true)
-              << button(form, "b_drawPoly", shape, "txtPoly", QStringLiteral("△"), true)
+              << button(form, "b_drawRectangle", shape, "txtRectangle", QStringLiteral("▢"), "PizRectangulo", true)
+              << button(form, "b_drawLine", shape, "txtLine", QStringLiteral("|"), "PizLina", true)
+              << button(form, "b_drawCircle", shape, "txtCircle", QStringLiteral("◯"), "PizCirculo", true)
+              << button(form, "b_drawPoly", shape, "txtPoly", QStringLiteral("△"), "PizPoligono", true)
               << QStringLiteral("<input type=\"number\" id=\"numberPoly\" min=\"3\" max=\"100\" value=\"3\"%1>")
                      .arg(named("CondicionaLados"))
-              << button(form, "b_drawPoint", shape, "txtPoint", QStringLiteral("←"), true)
+              << button(form, "b_drawPoint", shape, "txtPoint", QStringLiteral("←"), "PizFrecha", true)
               << QStringLiteral("</div>");
     }
     if (flow) {
@@ -523,23 +539,23 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
     }
 
     QString bar = QStringLiteral("<div id=\"bottomBar\">");
-    const auto add = [&](bool condition, const char *id, const char *tooltip, const QString &glyph,
+    const auto add = [&](bool condition, const char *id, const char *tooltip, const QString &glyph, const char *name,
                          const char *classes = "butfont butLe") {
         if (condition)
-            bar += button(form, id, classes, tooltip, glyph);
+            bar += button(form, id, classes, tooltip, glyph, name);
     };
-    add(pictures > 0, "ButIma", "textoImaxe", QStringLiteral("G"));
-    add(anyMedia, "ButVid", "txtVidAud", QStringLiteral("M"));
-    add(hasTexts, "ButTxt", "textoTexto", QStringLiteral("t"));
-    add(on(form, "ponTextoNuevo"), "ButPlu", "textoPlus", QStringLiteral("u"));
-    add(on(form, "Foto"), "ButFot", "textoFoto", QStringLiteral("v"));
-    add(on(form, "HaiGravadora"), "ButRec", "txtGravadora", QString::fromUtf8("\xF0\x90\xA9\x92"));
-    add(on(form, "HaiDebuxar"), "ButDraw", "txtDebuxar", QStringLiteral("P"));
-    add(flow, "ButFlow", "txtFlow", QStringLiteral("R"));
-    add(on(form, "FullScreen"), "ButFul", "textoFull", QStringLiteral("H"), "butfont butRi");
-    add(on(form, "HaiBack"), "ButBack", "txtBack", QStringLiteral("▤"));
-    add(on(form, "HaiGardar"), "ButSave", "txtGarda", QStringLiteral("J"));
-    add(on(form, "HaiGardar"), "ButOpen", "txtSube", QStringLiteral("I"));
+    add(pictures > 0, "ButIma", "textoImaxe", QStringLiteral("G"), "FiltroImaxes");
+    add(anyMedia, "ButVid", "txtVidAud", QStringLiteral("M"), "PizVideosSons");
+    add(hasTexts, "ButTxt", "textoTexto", QStringLiteral("t"), "Texto");
+    add(on(form, "ponTextoNuevo"), "ButPlu", "textoPlus", QStringLiteral("u"), "PizEscribirTexto");
+    add(on(form, "Foto"), "ButFot", "textoFoto", QStringLiteral("v"), "PizFoto");
+    add(on(form, "HaiGravadora"), "ButRec", "txtGravadora", QString::fromUtf8("\xF0\x90\xA9\x92"), "Gravadora");
+    add(on(form, "HaiDebuxar"), "ButDraw", "txtDebuxar", QStringLiteral("P"), "PoPintar");
+    add(flow, "ButFlow", "txtFlow", QStringLiteral("R"), "LabelEsquemas");
+    add(on(form, "FullScreen"), "ButFul", "textoFull", QStringLiteral("H"), "chkPantaComple", "butfont butRi");
+    add(on(form, "HaiBack"), "ButBack", "txtBack", QStringLiteral("▤"), "Fondo");
+    add(on(form, "HaiGardar"), "ButSave", "txtGarda", QStringLiteral("J"), "BGardar");
+    add(on(form, "HaiGardar"), "ButOpen", "txtSube", QStringLiteral("I"), "BAbrir");
     lines << bar << QStringLiteral("<!--END BOTTOMBAR-->") << QStringLiteral("</div>");
 
     if (flow) {

@@ -138,11 +138,14 @@ TEST_P(PublishingContract, EachModeLaysOutItsFolderOrPackage)
     // Numbered pages share the resources of their folder's name.
     if (previewName == QFileInfo(preview).dir().dirName() + QLatin1Char('1'))
         previewName.chop(1);
-    // A multimedia page without a script of its own has no script folder.
-    EXPECT_TRUE(QFileInfo(QFileInfo(preview).path() + QLatin1Char('/') + previewName +
+    // A multimedia page without a script of its own has no script folder; the flip book keeps its
+    // libraries in folders of their own kinds (js, css, booklet) beside its pages.
+    const QString folder = QFileInfo(preview).path() + QLatin1Char('/');
+    EXPECT_TRUE(QFileInfo(folder + previewName +
                           (type().family == shell::TypeFamily::Activity ? QStringLiteral("_resources/js")
                                                                         : QStringLiteral("_resources")))
-                    .isDir());
+                    .isDir() ||
+                (type().family == shell::TypeFamily::Multimedia && QFileInfo(folder + QStringLiteral("js")).isDir()));
 
     expectOurPage(publishFolder(editor, QStringLiteral("unha")));
 
@@ -356,9 +359,16 @@ TEST_P(PublishingContract, ThePageAsksNothingOutsideItsFolder)
     EXPECT_EQ(unasked, QStringList());
 }
 
+// A new activity has nothing to play: publishing it is refused, the warning frame shown and nothing
+// written; a type that leaves nothing to fill publishes it as it is.
 TEST_P(PublishingContract, AnEmptyActivityIsRefusedWithTheWarningFrame)
 {
     formkit::Form &editor = newActivity();
+    if (testsupport::PublishesWhenNew(GetParam())) {
+        expectOurPage(publishFolder(editor, QStringLiteral("new")));
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+        return;
+    }
     if (const testsupport::Emptying *empty = testsupport::EmptyingFor(GetParam()))
         (*empty)(editor);
     publishFolder(editor, QStringLiteral("empty"));

@@ -1,6 +1,7 @@
 #include "samples.h"
 
 #include <map>
+#include <set>
 
 namespace testsupport {
 
@@ -18,7 +19,23 @@ std::map<QString, Emptying> &emptyings()
     return registered;
 }
 
+std::set<QString> &wholeWhenNew()
+{
+    static std::set<QString> registered;
+    return registered;
+}
+
 } // namespace
+
+bool RegisterPublishesWhenNew(const char *typeCode)
+{
+    return wholeWhenNew().insert(QString::fromLatin1(typeCode)).second;
+}
+
+bool PublishesWhenNew(const QString &typeCode)
+{
+    return wholeWhenNew().contains(typeCode);
+}
 
 bool RegisterEmptying(const char *typeCode, Emptying empty)
 {

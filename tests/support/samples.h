@@ -28,4 +28,9 @@ bool RegisterEmptying(const char *typeCode, Emptying empty);
 // Null when a new activity of the type is empty already.
 const Emptying *EmptyingFor(const QString &typeCode);
 
+// For a type that leaves the author nothing that must be filled (the calculator page, the flip
+// book): a new activity of it publishes as it is, rather than being refused as empty.
+bool RegisterPublishesWhenNew(const char *typeCode);
+bool PublishesWhenNew(const QString &typeCode);
+
 } // namespace testsupport

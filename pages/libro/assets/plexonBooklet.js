@@ -55,7 +55,8 @@
         after: function () {}
     };
     $("#mybook").booklet();
-    $(".b-prev, .b-next").attr("tabindex", "0");
+    // The turning controls take Enter and the space bar (the plug-in's own keys): buttons to a screen reader.
+    $(".b-prev, .b-next").attr({tabindex: "0", role: "button"});
 {{BAR}}});
 
 function bookgotopage(page) {

@@ -3,6 +3,8 @@
 
 #include "libro_book.h"
 #include "pages/libro/libro_page.h"
+#include "shell/escaping.h"
+#include "shell/language.h"
 #include "shell/product.h"
 #include "support/archive_listing.h"
 
@@ -92,6 +94,18 @@ TEST_F(LibroPublishTest, ThePageHoldsTheRangeOfPagesWithTheirSidesAndHeaders)
     EXPECT_TRUE(pageText().contains("<h1>The &lt;sea&gt; &amp; the shore</h1>"));
     EXPECT_TRUE(pageText().contains("<a id=\"s_1\" tabindex=\"0\">The &lt;sea&gt;</a>"));
     EXPECT_TRUE(pageText().contains("<title>The sea&apos;s book</title>"));
+}
+
+// A book whose title the author left empty is announced by the type's name, not as an empty page.
+TEST_F(LibroPublishTest, AnUntitledBookIsTitledByItsType)
+{
+    twelvePages();
+    part<QLineEdit>("Tit_paxinas")->setText(" ");
+    ASSERT_TRUE(publish());
+    const QString typeName = shell::RemoveAmpersands(
+        shell::UiText(shell::FindActivityType(QStringLiteral("MLIBRO"))->menuItemName())).trimmed();
+    ASSERT_FALSE(typeName.isEmpty());
+    EXPECT_TRUE(pageText().contains("<title>" + typeName.toHtmlEscaped() + "</title>")) << qPrintable(line("<title>"));
 }
 
 TEST_F(LibroPublishTest, TheScriptCarriesTheSettingsAndAuthorTextsSafely)

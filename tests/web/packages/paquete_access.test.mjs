@@ -5,7 +5,7 @@
 // address is routed to a stand-in that records what the activity's document loads.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, freezeClock, fakeSpeech, routeOutsideServices } from '../harness.mjs';
+import { assertNoPageErrors, freezeClock, fakeSpeech, routeOutsideServices, focusedAccessible } from '../harness.mjs';
 import { openPackage, activityFrame } from './paquete_common.mjs';
 
 async function openBar(t) {
@@ -68,6 +68,21 @@ test('the bar starts folded; read aloud speaks the activity, then the selection,
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => spoken.length), 2);
     assertNoPageErrors(page);
+});
+
+test('each button of the bar is announced as a button named in the interface language', async (t) => {
+    const { page } = await openBar(t);
+    await page.click('#b_access');
+    const announced = [];
+    for (const id of ['listenBut', 'aumentarFuente', 'restablecerFuente', 'disminuirFuente', 'fontBut', 'b_traduce',
+                      'b_access']) {
+        await page.focus(`#${id}`);
+        announced.push(await focusedAccessible(page));
+    }
+    // The package is published in Galician.
+    assert.deepEqual(announced, ['Ler en voz alta', 'Texto máis grande', 'Tamaño inicial do texto', 'Texto máis pequeno',
+                                 'Fontes de lectura', 'Tradución', 'Accesibilidade']
+        .map((name) => ({ role: 'button', name })));
 });
 
 test('size buttons change the activity text and restore it; a font chosen by keys applies inside',

@@ -17,14 +17,15 @@ function sampleOf(code) {
     return fs.existsSync(path.join(folder, 's.htm')) ? `/samples/${code}/s/s.htm` : `/samples/${code}/s/s1.htm`;
 }
 // Every type's sample, and the pages of types whose sample shows none of these buttons but
-// whose other options do (published by each type's own pages test). The whiteboard's tools,
-// named with its other fields, join once they are.
+// whose other options do (published by each type's own pages test), the whiteboard with every
+// tool among them.
 const pages = [...fs.readdirSync(samples).sort().map(sampleOf),
-               '/test/navigation/navigation.htm', '/libro/book/book.htm', '/panorama/panorama/panorama.htm'];
+               '/test/navigation/navigation.htm', '/libro/book/book.htm', '/panorama/panorama/panorama.htm',
+               '/pizarra/board/board.htm'];
 // The pages that show such buttons: a page that loses them, or whose buttons stop being found,
 // fails here rather than passing with nothing checked.
 const withIconButtons = ['DAMERO', 'MCAROUSEL', 'MRAUDIO', 'MRVIDEO', 'MSVG', 'MTEXIMA']
-    .map(sampleOf).concat(['/test/navigation/navigation.htm', '/libro/book/book.htm']);
+    .map(sampleOf).concat(['/test/navigation/navigation.htm', '/libro/book/book.htm', '/pizarra/board/board.htm']);
 
 // The page's time stands still once it is ready, so that a page that moves on by itself (the
 // carousel's slides, which rebuild their bar) shows the same buttons through the checks.

@@ -112,6 +112,22 @@ test('go-to-page box with covers: 1 is index 2; 0, past the last page and words 
     assertNoPageErrors(page);
 });
 
+test('every stop of a Tab walk round the book is a named control', async (t) => {
+    const page = await openBook(t, 'book');
+    const stops = [];
+    for (let k = 0; k < 40; k++) {
+        await page.keyboard.press('Tab');
+        const id = await page.evaluate(() => document.activeElement.id || document.activeElement.className);
+        if (stops.some((stop) => stop.id === id)) break;
+        stops.push({ id, ...(await focusedAccessible(page)) });
+    }
+    const unnamed = stops.filter((s) => !s.name || !['button', 'link', 'spinbutton'].includes(s.role));
+    assert.deepEqual(unnamed.filter((s) => s.id !== ''), []);
+    // The turning controls, the contents menu, the go-to-page box and read-aloud are all reached.
+    for (const id of ['b-prev', 'b-next', 'menuBut', 'numberPage', 'gtpageBut', 'listenBut'])
+        assert.ok(stops.some((s) => s.id === id || s.id.split(' ').includes(id)), id);
+});
+
 test('contents: a click or a key opens the entry\'s page; Tab and the arrows pass', async (t) => {
     const page = await openBook(t, 'book');
     assert.deepEqual(await page.locator('#sub a').allTextContents(),

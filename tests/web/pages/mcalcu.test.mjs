@@ -9,6 +9,19 @@ import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, buildDir, openPage, recordSounds } from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'mcalcu');
+
+// The contrast ratio of two CSS colours "rgb(r, g, b)", as WCAG defines it.
+function contrast(a, b) {
+    const luminance = (colour) => {
+        const [r, g, bl] = colour.match(/\d+/g).slice(0, 3).map((c) => {
+            const s = Number(c) / 255;
+            return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+    };
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+}
 const server = await serveFolder(root);
 
 async function open(t, options = {}) {
@@ -53,7 +66,8 @@ test('the settings reach the page: key size, degrees, FIX 3, the statement sound
                  font: getComputedStyle(document.querySelector('[name="b_7"]')).fontSize,
                  deg: getComputedStyle(document.getElementById('numdeg')).color,
                  rad: getComputedStyle(document.getElementById('numrad')).color,
-                 fix: getComputedStyle(document.getElementById('numfix')).color };
+                 fix: getComputedStyle(document.getElementById('numfix')).color,
+                 display: getComputedStyle(document.querySelector('.displej')).backgroundColor };
     });
     // Keys 60 wide and 60 * 40 / 45 high (less their borders), sci keys half as high, "=" twice as wide.
     assert.equal(sizes.digit[0], 62);
@@ -62,7 +76,9 @@ test('the settings reach the page: key size, degrees, FIX 3, the statement sound
     assert.equal(sizes.equals, 127);
     // Digits in 60 * 14 / 45 points.
     assert.ok(Math.abs(parseFloat(sizes.font) - 60 * 14 / 45 * 4 / 3) < 0.01, sizes.font);
-    assert.deepEqual([sizes.deg, sizes.rad, sizes.fix], ['rgb(0, 0, 0)', 'rgb(204, 204, 204)', 'rgb(0, 0, 0)']);
+    assert.deepEqual([sizes.deg, sizes.rad, sizes.fix], ['rgb(0, 0, 0)', 'rgb(102, 102, 102)', 'rgb(0, 0, 0)']);
+    // An indicator not in use is still read on the display's grey: WCAG AA's 4.5:1 for small text.
+    assert.ok(contrast(sizes.rad, sizes.display) >= 4.5, `${sizes.rad} on ${sizes.display}`);
     await click(page, 'b_3 b_0 b_f16');
     assert.equal(await result(page), '0.500');
     await page.screenshot({ path: path.join(buildDir, 'mcalcu.png') });

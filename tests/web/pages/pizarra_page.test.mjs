@@ -80,6 +80,22 @@ test('tooltips and texts read as the author typed them', async (t) => {
                              text: 'First <b>x</b> & "quoted"', bold: 0 });
 });
 
+test('a tool the author left untitled is announced by what it does, a titled one by its tooltip', async (t) => {
+    const page = await openBoard(t, server, 'board');
+    // Most of them show only with their panel or a chosen object: the name is read from the markup.
+    const names = await page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+        const tool = document.getElementById(id);
+        return [id, tool.getAttribute('aria-label') || tool.getAttribute('title')];
+    })), ['lefttop', 'righttop', 'borrar', 'xira', 'ButAdd', 'ButVid', 'ButFot', 'ButDraw', 'ButBack',
+          'b_drawFill', 'b_drawRectangle', 'b_drawLine', 'b_drawCircle', 'b_drawPoly', 'b_drawPoint']);
+    assert.deepEqual(names, {
+        lefttop: 'Resize "here" <&>', righttop: 'Resize', borrar: 'Delete l\'été', xira: 'Rotate',
+        ButAdd: 'Put the text on the board', ButVid: 'Videos and sounds', ButFot: 'Photo of the board',
+        ButDraw: 'Drawing', ButBack: 'Background', b_drawFill: 'Fill', b_drawRectangle: 'Rectangle',
+        b_drawLine: 'Line', b_drawCircle: 'Circle', b_drawPoly: 'Polygon', b_drawPoint: 'Arrow',
+    });
+});
+
 test('a side bar widens its picture panel until the thumbnails fit', async (t) => {
     for (const name of ['left', 'right']) {
         const page = await openBoard(t, server, name);

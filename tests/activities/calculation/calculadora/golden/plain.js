@@ -179,11 +179,12 @@ function calcSetUpKeys() {
   if (!showInput) { calcInput().css({ 'visibility': 'hidden', 'font-size': 0, 'height': 0 }); $('.zadatak').css({ 'visibility': 'hidden', 'height': 0 }); }
   if (!showMemory) { $('.s_mem').css({ 'visibility': 'hidden', 'font-size': 0, 'height': 0 }); }
 }
-// The indicators show the display mode and the angle unit in use.
+// The indicators show the display mode and the angle unit in use; those not in use are grey, still
+// dark enough to read on the display (5:1).
 function paintModes() {
-  $('.s_auto').css('color', '#ccc'); $(document.getElementsByName('a_' + asf)).css('color', '#000');
-  $('.s_rad').css('color', '#ccc'); $(document.getElementsByName('r_' + rdg)).css('color', '#000');
-  $('.s_mem').css('color', $('#nummem').attr('title') != 'Memory' && $('#nummem').attr('title') != '' ? '#000' : '#ccc');
+  $('.s_auto').css('color', '#666'); $(document.getElementsByName('a_' + asf)).css('color', '#000');
+  $('.s_rad').css('color', '#666'); $(document.getElementsByName('r_' + rdg)).css('color', '#000');
+  $('.s_mem').css('color', $('#nummem').attr('title') != 'Memory' && $('#nummem').attr('title') != '' ? '#000' : '#666');
 }
 function DodajBroj(text) {
   if (calcLocked()) { return; }
