@@ -627,13 +627,16 @@ void writeScript(formkit::Form &form, const common::PageBuild &page)
         script += statement("statementSound");
     QString heights;
     QStringList viewers{QStringLiteral("imaUp")};
+    // The picture cells' names and the cells whose text hides are set up in one pass each, not
+    // by a lookup and handlers of their own for every cell.
+    QStringList labels, hiding;
     for (const Record &r : allRecords(form)) {
         shell::ShowProgress(form, 120 + r.index / 10);
         const QHash<QString, QString> key{{QStringLiteral("KEY"), r.key()}};
         if (r.kind() == int(Kind::Picture))
-            script += statement("ariaLabel", {{QStringLiteral("KEY"), r.key()}, {QStringLiteral("ALT"), Quoted(r.at(66))}});
+            labels << Quoted(QStringLiteral("c") + r.key()) + QLatin1Char(':') + Quoted(r.at(66));
         if (r.set(5) && r.set(6) && !r.is(6, "7"))
-            script += statement("hideText", key);
+            hiding << Quoted(QStringLiteral("c") + r.key()) + QStringLiteral(":1");
         if (shareMode(form) && r.hasText())
             heights += statement("fitHeight", key);
         if (!r.clickable() && !r.is(38, "1"))
@@ -693,6 +696,10 @@ void writeScript(formkit::Form &form, const common::PageBuild &page)
                                                 {QStringLiteral("HEIGHT"), QString::number(r.at(61).toInt())}});
         script += statement("keyClick", key);
     }
+    if (!labels.isEmpty())
+        script += statement("ariaLabels", {{QStringLiteral("LABELS"), labels.join(QLatin1Char(','))}});
+    if (!hiding.isEmpty())
+        script += statement("hideTexts", {{QStringLiteral("KEYS"), hiding.join(QLatin1Char(','))}});
     if (shareMode(form))
         script += QStringLiteral("    readjustHeight();\n");
     script += QStringLiteral("    $(\".cell\").attr(\"tabindex\",\"0\");\n});\n");

@@ -333,7 +333,7 @@ void writeScript(const formkit::Form &form, const common::PageBuild &page)
             lines << QStringLiteral("%1.tabs().addClass(\"ui-tabs-vertical ui-helper-clearfix\"); %1.find(\"li\").removeClass(\"ui-corner-top\").addClass(\"ui-corner-left\");")
                          .arg(E);
         if (order)
-            lines << QStringLiteral("tabs.find(\".ui-tabs-nav\").sortable({axis: \"x\", stop: function(){ tabs.tabs(\"refresh\"); }});");
+            lines << QStringLiteral("sortOnFirstPress(tabs.find(\".ui-tabs-nav\"), {axis: \"x\", stop: function(){ tabs.tabs(\"refresh\"); }});");
         if (collapse)
             lines << QStringLiteral("%1.tabs(\"option\", \"collapsible\", true);").arg(E);
         if (hover)
@@ -349,8 +349,9 @@ void writeScript(const formkit::Form &form, const common::PageBuild &page)
         options << QStringLiteral("heightStyle: \"%1\"").arg(H) << FrameLoader;
         QString setUp = E + QStringLiteral(".accordion({") + options.join(QStringLiteral(", ")) + QStringLiteral("})");
         if (order)
-            setUp += QStringLiteral(".sortable({axis: \"y\", handle: \"h3\", stop: function(event, ui){ "
-                                    "ui.item.children(\"h3\").triggerHandler(\"focusout\"); }})");
+            setUp = QStringLiteral("sortOnFirstPress(") + setUp +
+                    QStringLiteral(", {axis: \"y\", handle: \"h3\", stop: function(event, ui){ "
+                                   "ui.item.children(\"h3\").triggerHandler(\"focusout\"); }})");
         lines << setUp + QLatin1Char(';');
         // jQuery UI makes the accordion a tab list holding its panels, which a tab list may not
         // hold: each heading is announced as the button it acts as, each panel as a region

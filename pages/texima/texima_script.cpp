@@ -116,14 +116,10 @@ MenuScript menuScript(const formkit::Form &editor, const QString &stem, int page
                     use("folderUp");
                     call = QStringLiteral("folderUp(") + folder + sizes + QStringLiteral(");");
                 } else if (mode == QLatin1String("2")) {
-                    out.ready += QStringLiteral("$(\"#urlif") + n +
-                                 QStringLiteral("\").dialog({autoOpen:false,closeText:\"E\",draggable:true,width:") + W +
-                                 QStringLiteral(",height:") + H +
-                                 QStringLiteral(",modal:true,resizable:true,"
-                                                "open:function(){$(\".ui-widget-overlay\").css(\"position\",\"fixed\");$(\"body\").css(\"overflow\",\"hidden\");},"
-                                                "close:function(){$(\".ui-widget-overlay\").css(\"position\",\"absolute\");$(\"body\").css(\"overflow\",\"visible\");}});\n");
-                    call = QStringLiteral("$(\"#urlif") + n +
-                           QStringLiteral("\").dialog(\"open\");$(\".ui-widget-overlay\").css({width:$(document).width(),"
+                    // Hidden as the dialog would hide it; the dialog itself is made at its first opening.
+                    out.ready += QStringLiteral("$(\"#urlif") + n + QStringLiteral("\").hide();\n");
+                    call = QStringLiteral("bookUrlDialog(\"urlif") + n + QStringLiteral("\",") + W + QLatin1Char(',') + H +
+                           QStringLiteral(").dialog(\"open\");$(\".ui-widget-overlay\").css({width:$(document).width(),"
                                           "height:$(document).height(),top:0});$(\".ui-dialog-titlebar-close\").attr(\"title\",\"Pechar\");");
                 } else {
                     continue;

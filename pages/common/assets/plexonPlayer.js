@@ -21,7 +21,8 @@ function showVideo(num){
 if(num==0){$("#goLeftBut").css("visibility","hidden");}
 if(num==fileMp4.length-1){$("#goRightBut").css("visibility","hidden");}
 $("#bottomBar").css("{{EDGE}}",cssLineSty);$("#bottomBar").css("box-shadow",cssShadow);
-$("#txtBar").stop(true).animate({"{{SIDE}}":"-{{CLOSED}}px"});
+// Until a slide has moved it, the text bar stands where the stylesheet hides it: nothing to slide.
+if(document.getElementById("txtBar").style.{{SIDE}}!=""){$("#txtBar").stop(true).animate({"{{SIDE}}":"-{{CLOSED}}px"});}
 if(fileTxt[num]==""){$("#ButTxt").hide();}else{$("#ButTxt").show();}
 $("#plexonAct").html(buildPlayer(num));
 placePlayer(num);

@@ -3,11 +3,21 @@
         var sound = document.getElementById("audioEnu");
         if (sound.paused) sound.play(); else sound.pause();
     });
-//# ariaLabel
-    $("#c{{KEY}}").attr("aria-label", {{ALT}});
-//# hideText
-    $("#c{{KEY}}").on("mouseenter focus", function () { $("#txt{{KEY}}").css("visibility", "hidden"); });
-    $("#c{{KEY}}").on("mouseleave focusout", function () { $("#txt{{KEY}}").css("visibility", "visible"); });
+//# ariaLabels
+    $.each({ {{LABELS}} }, function (id, label) {
+        var cell = document.getElementById(id);
+        if (cell) cell.setAttribute("aria-label", label);
+    });
+//# hideTexts
+    // A cell's own focus, not a focus inside it, hides its text, as the pointer over it does.
+    var textHides = { {{KEYS}} };
+    $("#plexonAct").on("mouseenter focusin", "td.cell", function (e) {
+        if (textHides.hasOwnProperty(this.id) && (e.type != "focusin" || e.target === this))
+            $("#txt" + this.id.substring(1)).css("visibility", "hidden");
+    });
+    $("#plexonAct").on("mouseleave focusout", "td.cell", function () {
+        if (textHides.hasOwnProperty(this.id)) $("#txt" + this.id.substring(1)).css("visibility", "visible");
+    });
 //# fitHeight
     $("#txt{{KEY}}").height($("#txt{{KEY}}").closest("td").height());
 //# clickStart

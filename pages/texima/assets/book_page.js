@@ -75,6 +75,19 @@ function bookReadyStart() {
         bookKeyClick("#boldBut", function () { hideBold(); });
     }
 }
+// The dialog of a web address opened in the page, made the first time it opens: made at the
+// start, it would move its frame into the dialog, which loads the address a second time before
+// the page is ready.
+function bookUrlDialog(id, width, height) {
+    var box = $(document.getElementById(id));
+    if (!box.dialog("instance")) {
+        box.dialog({ autoOpen: false, closeText: "E", draggable: true, width: width, height: height, modal: true,
+            resizable: true,
+            open: function () { $(".ui-widget-overlay").css("position", "fixed"); $("body").css("overflow", "hidden"); },
+            close: function () { $(".ui-widget-overlay").css("position", "absolute"); $("body").css("overflow", "visible"); } });
+    }
+    return box;
+}
 // An in-page viewer closed: the canvas back behind the page.
 function bookCloseOverlay() {
     $("#audioPlayer,#videoPlayer,#embedDIV,#folderDIV").remove();

@@ -5,7 +5,7 @@
 // its sound; saved, reopened and published twice to the same files. "acordeon":
 // the same panels as a sortable, collapsible accordion that opens on a resting
 // pointer. "vertical": vertical tabs 150 pixels wide whose later frames load
-// when their panel opens. "tema.2": tabs with the bar below and a dotted prefix.
+// when their panel opens. "tema.2": tabs with the bar below and a dotted prefix, sorted by drag.
 
 #include "macordeon_fixture.h"
 #include "shell/statement_frame.h"
@@ -131,7 +131,7 @@ TEST_F(TabsPagesTest, PlayedPages)
     const QString script = readText(Pages + QStringLiteral("acordeon/acordeon_resources/js/plexonAcordeon.js"));
     const qsizetype collapsible = script.indexOf(QStringLiteral("collapsible")),
                     header = script.indexOf(QStringLiteral("header:")), event = script.indexOf(QStringLiteral("event:")),
-                    height = script.indexOf(QStringLiteral("heightStyle")), sortable = script.indexOf(QStringLiteral(".sortable("));
+                    height = script.indexOf(QStringLiteral("heightStyle")), sortable = script.indexOf(QStringLiteral("}), {axis: \"y\", handle: \"h3\""));
     EXPECT_TRUE(collapsible > 0 && collapsible < header && header < event && event < height && height < sortable)
         << qPrintable(script);
     EXPECT_TRUE(script.contains(QStringLiteral("$.event.special.hoverintent")));
@@ -165,8 +165,9 @@ TEST_F(TabsPagesTest, PlayedPages)
     EXPECT_FALSE(readText(Pages + QStringLiteral("vertical/vertical_resources/js/plexonAcordeon.js"))
                      .contains(QStringLiteral("isPlayEnu")));
 
-    // A dotted prefix with the bar below.
+    // A dotted prefix with the bar below, its tabs sorted by drag.
     pick(QStringLiteral("TiposTabs"), 0);
+    check(QStringLiteral("Ordeno"), true);
     ASSERT_TRUE(publish(QStringLiteral("tema.2")));
     EXPECT_TRUE(readText(Pages + QStringLiteral("tema.2/tema.2_resources/css/plexonAcordeon.css"))
                     .contains(QStringLiteral("#tema\\.2plexonTabs .tabs-spacer")));

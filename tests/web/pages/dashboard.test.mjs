@@ -123,6 +123,17 @@ test('the merged table shows six kinds of content, its texts and the picture beh
     assert.equal(await page.evaluate(() => $('#txt2_2_2_2').css('visibility')), 'hidden');
     await page.mouse.move(5, 690);
     assert.equal(await page.evaluate(() => $('#txt2_2_2_2').css('visibility')), 'visible');
+    // So does it while the cell has the focus; the other cells' texts stay. The picture cell
+    // is named by its picture's text.
+    await page.focus('#c2_2_2_2');
+    assert.deepEqual(await page.evaluate(() => [$('#txt2_2_2_2').css('visibility'), $('#txt2_1_2_1').css('visibility')]),
+                     ['hidden', 'visible']);
+    await page.focus('#c2_1_2_1');
+    assert.deepEqual(await page.evaluate(() => [$('#txt2_2_2_2').css('visibility'), $('#txt2_1_2_1').css('visibility')]),
+                     ['visible', 'hidden']);
+    await page.evaluate(() => document.activeElement.blur());
+    assert.equal(await page.evaluate(() => $('#txt2_1_2_1').css('visibility')), 'visible');
+    assert.equal(await page.evaluate(() => document.getElementById('c2_1_2_1').getAttribute('aria-label')), 'A "blue" square');
     await page.screenshot({ path: path.join(root, 'dashboard.png') });
 });
 

@@ -230,6 +230,20 @@ test('a dotted page name keeps its rules and its tabs, the bar below the panels'
     assert.equal(shown.margin, '0px');
     await clickAt(page, '[id="tema.2plexonTabs"] .ui-tabs-nav a', 1);
     assert.deepEqual(await shownPanels(page, 'tema.2'), ['tema.2tabs-2']);
+    // On a page not pressed before, the first press on a tab already drags it: the first tab
+    // dropped past the second.
+    const fresh = await open(t, 'tema.2');
+    const tabs = () => fresh.$$eval('[id="tema.2plexonTabs"] .ui-tabs-nav a', (as) => as.map((a) => a.textContent));
+    const [first, second] = await tabs();
+    const [from, to] = await fresh.$$eval('[id="tema.2plexonTabs"] .ui-tabs-nav li', (lis) => lis.slice(0, 2).map((li) => {
+        const r = li.getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2, right: r.right };
+    }));
+    await fresh.mouse.move(from.x, from.y);
+    await fresh.mouse.down();
+    for (let k = 1; k <= 10; ++k) await fresh.mouse.move(from.x + (to.right + 10 - from.x) * k / 10, from.y);
+    await fresh.mouse.up();
+    assert.deepEqual((await tabs()).slice(0, 2), [second, first]);
 });
 
 // axe-core (WCAG 2.1 A and AA) on each layout, as loaded and with another section open: the

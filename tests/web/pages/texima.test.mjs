@@ -162,12 +162,20 @@ test('the menu opens its web link in the page and its picture enlarged; entry 31
     const page = await open(t);
     assert.equal(await page.evaluate(() => !!document.getElementById('urlBut31')), false);
     assert.ok(await hitAtItsPlace(page, '#urlBut1'));
-    await page.click('#urlBut1');
-    assert.ok(await page.evaluate(() => $('#urlif1').dialog('isOpen')));
-    assert.equal(await page.evaluate(() => $('#urlif1 iframe').attr('src')), 'texima3.htm');
-    assert.equal(await page.evaluate(() => document.body.style.overflow), 'hidden');
-    await page.keyboard.press('Escape');
-    assert.equal(await page.evaluate(() => $('#urlif1').dialog('isOpen')), false);
+    // Until it opens, the link's window stays out of sight, its address loaded only once.
+    await page.waitForLoadState('load');
+    assert.equal(await page.evaluate(() => $('#urlif1').is(':visible')), false);
+    assert.equal(page.requests.filter((url) => url.endsWith('/texima3.htm')).length, 1);
+    for (let opening = 0; opening < 2; opening++) {
+        await page.click('#urlBut1');
+        assert.ok(await page.evaluate(() => $('#urlif1').dialog('isOpen')));
+        assert.equal(await page.evaluate(() => $('.ui-dialog').length), 1);
+        assert.equal(await page.evaluate(() => $('#urlif1 iframe').attr('src')), 'texima3.htm');
+        assert.equal(await page.evaluate(() => document.body.style.overflow), 'hidden');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.evaluate(() => $('#urlif1').dialog('isOpen')), false);
+        assert.equal(await page.evaluate(() => document.body.style.overflow), 'visible');
+    }
     await page.focus('#imaBut2');
     await page.keyboard.press('Enter');
     assert.ok(await page.evaluate(() => !!document.getElementById('miOverlayDiv')));

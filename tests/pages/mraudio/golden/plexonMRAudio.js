@@ -26,7 +26,8 @@ $("#goLeftBut, #goRightBut").css("visibility","visible");
 if(num==0){$("#goLeftBut").css("visibility","hidden");}
 if(num==fileMp4.length-1){$("#goRightBut").css("visibility","hidden");}
 $("#bottomBar").css("borderRightStyle",cssLineSty);$("#bottomBar").css("box-shadow",cssShadow);
-$("#txtBar").stop(true).animate({"marginLeft":"-180px"});
+// Until a slide has moved it, the text bar stands where the stylesheet hides it: nothing to slide.
+if(document.getElementById("txtBar").style.marginLeft!=""){$("#txtBar").stop(true).animate({"marginLeft":"-180px"});}
 if(fileTxt[num]==""){$("#ButTxt").hide();}else{$("#ButTxt").show();}
 $("#plexonAct").html(buildPlayer(num));
 placePlayer(num);

@@ -33,7 +33,8 @@ indexMedia=num;$("#goLeftBut, #goRightBut").css("visibility","visible");
 if(num==0){$("#goLeftBut").css("visibility","hidden");}
 if(num==fileMp4.length-1){$("#goRightBut").css("visibility","hidden");}
 $("#bottomBar").css("borderBottomStyle",cssLineSty);$("#bottomBar").css("box-shadow",cssShadow);
-$("#txtBar").stop(true).animate({"marginTop":"-230px"});
+// Until a slide has moved it, the text bar stands where the stylesheet hides it: nothing to slide.
+if(document.getElementById("txtBar").style.marginTop!=""){$("#txtBar").stop(true).animate({"marginTop":"-230px"});}
 if(fileTxt[num]==""){$("#ButTxt").hide();}else{$("#ButTxt").show();}
 $("#plexonAct").html(buildPlayer(num));
 placePlayer(num);
