@@ -55,7 +55,8 @@ function initAct() {
   // the cells that take part are the ones made reachable by Tab here (a cell found on the way
   // keeps them, the marked start and end never had them).
   var playable = 'td[tabindex]';
-  $('td.cell').attr('tabindex', 0);
+  var cells = document.querySelectorAll('td.cell');
+  for (var k = 0; k < cells.length; k++) { cells[k].setAttribute('tabindex', 0); }
   $('#plexonAct').on('mouseenter', playable, function() { if (hoverShown) { paintState(this, true); } })
     .on('mouseleave', playable, function() { if (hoverShown) { paintState(this, false); } })
     .on('touchstart click', playable, function(e) { e.preventDefault(); pressCell(this); })
