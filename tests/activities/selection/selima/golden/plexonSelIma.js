@@ -145,7 +145,9 @@ function paintBoard() {
     tile.on('click', function() { toggleTile(i, false); });
     tile.on('keydown', function(e) { if (isAnswerKey(e)) { e.preventDefault(); toggleTile(i, true); } });
   });
-  $('#plexonActCanvas').attr('width', $('#plexonAct').width()).attr('height', $('#plexonAct').height());
+  // Both sides are read before the canvas changes: a read after a write lays the page out again.
+  var width = actSide('width'); var height = actSide('height');
+  $('#plexonActCanvas').attr({ 'width': width, 'height': height });
 }
 function isCorrect() {
   if (!playing()) { return; }
