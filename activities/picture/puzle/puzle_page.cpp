@@ -360,6 +360,9 @@ QStringList PageCssLines(const PageContext &context)
          {"SCOREBOARD_RULE", pagekit::ScoreboardRule(form, r, QStringLiteral("\n"))},
          {"PIECE_WIDTH", QString::number(piece.width())},
          {"PIECE_HEIGHT", QString::number(piece.height())},
+         // Swapped pieces are placed as the drag widget places them, so that a raised piece
+         // stands over its neighbours before its first drag too.
+         {"PIECE_PLACE", sliding(form) ? QString() : QStringLiteral(" position: relative;")},
          {"PIECE_SHADOW",
           FieldChecked(form, QStringLiteral("SombraIma"))
               ? QStringLiteral("-moz-box-shadow: 3px 3px 3px rgba(50, 50, 50, 0.75);"

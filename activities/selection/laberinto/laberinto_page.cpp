@@ -86,6 +86,43 @@ bool shownAsFound(const formkit::Form &form, const MazeCell &cell, int highest)
     return endShown(form) && cell.number == std::max(highest, 1);
 }
 
+// The cells' background: "radial", "linear" or "plain".
+QString cellLook(const formkit::Form &form)
+{
+    if (pagekit::ButtonDown(form, "Ima_degradadoNon"))
+        return QStringLiteral("plain");
+    if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
+        return QStringLiteral("linear");
+    return QStringLiteral("radial");
+}
+
+// What a cell shows, marked or not, as the game script paints it: a gradient from the page's
+// background to the second colour, or a plain colour.
+QString lookOf(const formkit::Form &form, const QString &look, bool marked)
+{
+    const QString back = pagekit::ButtonColor(form, QStringLiteral("FondoMostra"));
+    const QString button = pagekit::ButtonColor(form, QStringLiteral("botonMostra"));
+    const QString selection = pagekit::ButtonColor(form, QStringLiteral("SeleccionMostra"));
+    const QString second = marked ? button : selection;
+    if (look == QLatin1String("radial"))
+        return QStringLiteral("radial-gradient(ellipse at center, %1, %2)").arg(back, second);
+    if (look == QLatin1String("linear"))
+        return QStringLiteral("linear-gradient(%1, %2)").arg(back, second);
+    return marked ? selection : button;
+}
+
+// The cells at rest, drawn by the stylesheet as the page is read: the game script sets a cell's
+// own --look only when the cell changes, so the start repaints no cell.
+QString restLookRules(const formkit::Form &form)
+{
+    const QString look = cellLook(form);
+    const QString property = look == QLatin1String("plain") ? QStringLiteral("background-color")
+                                                            : QStringLiteral("background-image");
+    return QStringLiteral("td.not_sel{--look: %1;}\ntd.is_sel, td.correct_cell{--look: %2;}\n"
+                          "td.cell, td.correct_cell{%3: var(--look) !important;}\n")
+        .arg(lookOf(form, look, false), lookOf(form, look, true), property);
+}
+
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
 {
     const int width = pagekit::SpinValue(form, "anchoAct");
@@ -265,15 +302,20 @@ QStringList PageCssLines(const PageContext &context)
     const bool shadow = FieldChecked(form, QStringLiteral("SombraIma"));
     const QString font = pagekit::FontFamily(FieldText(form, QStringLiteral("FonteActividade")),
                                              QStringLiteral("fontActi"));
+    // A picture lies over the cell's gradient (a cell outside the maze has none).
+    const QString underPicture = cellLook(form) == QLatin1String("plain")
+                                     ? QString()
+                                     : QStringLiteral(", var(--look, none)");
     QString pictures;
     const formkit::StringGrid &paths = grid(form, "Imaxes");
     for (int c = 0; c < Columns; ++c)
         for (int row = 0; row < Rows; ++row)
             if (const QString path = paths.cell(c, row); !path.isEmpty())
-                pictures += QStringLiteral("#c_%1_%2{background-image: %3 !important;}\n")
+                pictures += QStringLiteral("#c_%1_%2{background-image: %3%4 !important;}\n")
                                 .arg(c)
                                 .arg(row)
-                                .arg(pagekit::MediaUrl(QStringLiteral("../media/"), path));
+                                .arg(pagekit::MediaUrl(QStringLiteral("../media/"), path),
+                                     underPicture);
     const QHash<QString, QString> look = {
         {"WIDTH", QString::number(pagekit::SpinValue(form, "anchoAct"))},
         {"HEIGHT", QString::number(pagekit::SpinValue(form, "altoAct"))},
@@ -322,6 +364,7 @@ QStringList PageCssLines(const PageContext &context)
           shadow ? QStringLiteral(" box-shadow:inset 4px 4px 4px rgba(50, 50, 50, 0.5);")
                  : QString()},
          {"FOUND_RULE", found},
+         {"REST_LOOK", restLookRules(form)},
          {"PICTURE_RULES", pictures},
          {"CSS_CLOSING", pagekit::PageCssClosing(form)}});
     return pagekit::TextLines(pagekit::FillTemplate(asset("plexonLaberinto.css"), fields));
@@ -361,11 +404,6 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
     const formkit::Form &form = context.form;
     const bool sound = pagekit::HasStatementSound(form);
     const bool moodle = context.mode == shell::PublishMode::Moodle;
-    QString look = QStringLiteral("radial");
-    if (pagekit::ButtonDown(form, "Ima_degradadoNon"))
-        look = QStringLiteral("plain");
-    else if (pagekit::ButtonDown(form, "Ima_degradadoLineal"))
-        look = QStringLiteral("linear");
     QStringList lines{QStringLiteral("//") + shell::CreditLine};
     lines += pagekit::TextLines(pagekit::FillTemplate(
         asset("plexonLaberinto.js"),
@@ -376,7 +414,7 @@ QStringList GameScriptLines(const PageContext &context, const QString &packagePa
          {"END_SHOWN", BoolText(endShown(form))},
          {"SHOW_SOLUTION",
           BoolText(pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo")) == 2)},
-         {"LOOK", look},
+         {"LOOK", cellLook(form)},
          {"FOCUS_BORDER", pagekit::ButtonColor(form, QStringLiteral("colorBordeSele"))},
          {"IS_CORRECT", pagekit::AssetText(orderedMode(form) ? asset("is_correct_ordered.js")
                                                              : asset("is_correct_free.js"))

@@ -1,6 +1,6 @@
 //Creado con Plexon - plexon.example
 var timeInterval; $(document).ready(function() {paintOk();randomSort();timeInterval=setInterval("paintTab()",1000);
-  var actWidth = $('#plexonAct').css('width').replace('px', ''); var actHeight = $('#plexonAct').css('height').replace('px', '');
+  var actWidth = actSide('width'); var actHeight = actSide('height');
   $('#plexonActCanvas').attr({'width': actWidth, 'height': actHeight});
   if ($('#plexonActCanvasAnim').length > 0) { $('#plexonActCanvasAnim').attr({'width': actWidth, 'height': actHeight}); }
   $('#buttonOk').on('mouseenter', function() { $(this).css({'box-shadow': '0px 0px 0px', '-webkit-box-shadow': '0px 0px 0px'}); removeOk(); });
@@ -21,6 +21,14 @@ initAct(); nameFields(document.getElementById('plexonAct'));
     new MutationObserver(function() { nameFields(document.getElementById('plexonAct')); })
       .observe(document.getElementById('plexonAct'), {childList: true, subtree: true});
   }})
+// The activity area's width or height as jQuery's css() gives it, without the jQuery path in the
+// common case: its first use measures the browser with a layout of its own.
+function actSide(side) {
+  var act = document.getElementById('plexonAct');
+  var value = act ? getComputedStyle(act)[side] : '';
+  if (/^\d+(\.\d+)?px$/.test(value) && parseFloat(value) > 0) { return String(parseFloat(value)); }
+  return $('#plexonAct').css(side).replace('px', '');
+}
 // A field of a table the author left without a caption (a crossword's or a grid's cell) is named
 // after its column's and its row's headings, or else its place in the table, for a screen reader.
 function nameFields(root) {

@@ -55,6 +55,33 @@ test('swap by keyboard alone, without a pointer: pick, swap, and the focus back 
     assertNoPageErrors(page);
 });
 
+test('the focused piece marks its cell; a pressed piece stands over the others until released',
+     async (t) => {
+    const page = await open(t, 'swap', { clock: true });
+    const cell = (code) => page.evaluate((c) => {
+        const style = getComputedStyle(document.getElementById(`ima${c}`));
+        return [style.borderTopStyle, style.borderTopWidth];
+    }, code);
+    await page.focus(piece('21'));
+    assert.deepEqual(await cell('21'), ['solid', '2px']);
+    await page.focus(piece('22'));
+    assert.deepEqual([await cell('21'), await cell('22')], [['dotted', '1px'], ['solid', '2px']]);
+    const raised = (code) => page.evaluate((selector) => {
+        const style = getComputedStyle(document.querySelector(selector));
+        return [style.position, Number(style.zIndex)];
+    }, piece(code));
+    assert.deepEqual(await raised('11'), ['relative', 0]);
+    const box = await page.locator(piece('11')).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    const [place, front] = await raised('11');
+    assert.equal(place, 'relative');
+    assert.ok(front > 0, `z-index ${front}`);
+    await page.mouse.up();
+    assert.deepEqual(await raised('11'), ['relative', 0]);
+    assertNoPageErrors(page);
+});
+
 test('the OK button: a wrong check is an error, keys during the message do nothing, the limit ends',
      async (t) => {
     const page = await open(t, 'check', { clock: true });

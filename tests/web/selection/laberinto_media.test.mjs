@@ -41,6 +41,26 @@ test('every picture cell shows its own picture, fitted into the cell', async (t)
     assertNoPageErrors(page);
 });
 
+test('a picture lies over its cell\'s look: at rest as the script paints it once the pointer has passed',
+     async (t) => {
+    const page = await open(t, 'media');
+    const images = () => page.evaluate(() => ['c_0_0', 'c_1_0', 'c_2_0'].map((id) =>
+        getComputedStyle(document.getElementById(id)).backgroundImage));
+    await page.mouse.move(0, 0);
+    const rest = await images();
+    for (const image of rest) {
+        assert.match(image, /^url\("[^"]+"\), radial-gradient\(.*rgb\(0, 255, 0\)\)$/);
+    }
+    for (const id of ['c_0_0', 'c_1_0', 'c_2_0']) await page.hover(`#${id}`);
+    await page.mouse.move(0, 0);
+    assert.deepEqual(await images(), rest);
+    // Marked, the picture stays over the other look.
+    await page.click('#c_0_0');
+    await page.mouse.move(0, 0);
+    assert.match((await images())[0], /^url\("[^"]+"\), radial-gradient\(.*rgb\(0, 0, 255\)\)$/);
+    assertNoPageErrors(page);
+});
+
 test('a cell\'s text and its read-aloud text reach the page as typed', async (t) => {
     const page = await open(t, 'media');
     const cell = await page.evaluate(() => {

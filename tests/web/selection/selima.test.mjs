@@ -38,6 +38,28 @@ test('right answers move on and end in Ok; each tile shows exactly what its ques
     assertNoPageErrors(page);
 });
 
+test('the tiles take the page\'s colours: the buttons\' border, the selection\'s under the pointer, '
+     + 'the text band in the background and text colours', async (t) => {
+    const page = await open(t, 'cards');
+    const colours = () => page.evaluate(() => {
+        const rgb = (colour) => { const probe = document.createElement('i'); probe.style.color = colour; return probe.style.color; };
+        const band = document.querySelector('#cellG1 .backbGame');
+        return {
+            expected: [rgb(colorButton), rgb(colorSele), rgb(colorBack), rgb(colorText)],
+            borders: ['cellG1', 'cellG2'].map((id) => getComputedStyle(document.getElementById(id)).borderTopColor),
+            band: [getComputedStyle(band).backgroundColor, getComputedStyle(band.querySelector('p')).color],
+        };
+    });
+    await page.mouse.move(0, 0);
+    let c = await colours();
+    const [button, selection, back, text] = c.expected;
+    assert.deepEqual([c.borders, c.band], [[button, button], [back, text]]);
+    await page.hover('#cellG2');
+    c = await colours();
+    assert.deepEqual(c.borders, [button, selection]);
+    assertNoPageErrors(page);
+});
+
 test('an extra tile is an error that keeps the tiles; the mouse borders are the author\'s',
      async (t) => {
     const page = await open(t, 'cards');

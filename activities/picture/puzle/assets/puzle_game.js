@@ -16,6 +16,7 @@ var keyPick = -1;
 // that does not restart): no drag, click or key moves a piece any more.
 var ended = false;
 // A cell's code is its column digit followed by its row digit, as in its ids.
+var pieceSelector = '.imaCell_img img';
 function codeOf(column, row) { return '' + (column + 1) + (row + 1); }
 function holderCode(holder) { return holder.id.substring(3, 5); }
 function pieceImage(code) { return document.getElementById('ima' + code + '_img').querySelector('img'); }
@@ -42,10 +43,11 @@ function initAct() {
     if (enterSound) { playAudio(enu); isPlayEnu = true; }
     enu.addEventListener('ended', function() { enu.currentTime = 0; isPlayEnu = false; });
   }
-  var pieces = $('.imaCell_img img');
-  if (sliding) { initSliding(pieces); } else { initSwap(pieces); initSwapKeys(pieces); }
+  // The board hears its pieces' events, one handler for each kind in place of one on every piece.
+  var board = $('#plexonAct');
+  if (sliding) { initSliding(board); } else { initSwap(board); initSwapKeys(board); }
   if (doubleClick) {
-    pieces.on('dblclick', function() {
+    board.on('dblclick', pieceSelector, function() {
       if (inputBlocked()) { return; }
       showImage();
       setTimeout(hideImage, wholeSeconds * 1000);
@@ -55,18 +57,22 @@ function initAct() {
   if (startButton && tiTime && tiButtonTime) { paintButtonTime(); }
   imaSel = -1;
   $('#plexonActCanvas').attr({ 'role': 'img', 'aria-label': pictureText });
-  pieces.each(function() { $(this).attr({ 'alt': $(this).closest('.imaCell').attr('id'), 'tabindex': 0 }); });
-  pieces.on('focus', function() { markCell($(this).parent(), true); });
-  pieces.on('blur', function() { markCell($(this).parent(), false); });
+  var pieces = document.querySelectorAll(pieceSelector);
+  for (var k = 0; k < pieces.length; k++) {
+    pieces[k].setAttribute('alt', pieces[k].parentNode.parentNode.id);
+    pieces[k].setAttribute('tabindex', 0);
+  }
+  board.on('focus', pieceSelector, function() { markCell($(this).parent(), true); });
+  board.on('blur', pieceSelector, function() { markCell($(this).parent(), false); });
   if (moodleMode) { startMoodle(); }
 }
-function initSwap(pieces) {
-  pieces.on('mousedown', function() {
+function initSwap(board) {
+  board.on('mousedown', pieceSelector, function() {
     var front = Math.max(giveZindex('img'), giveZindex('div')) + 1;
     $(this).css('z-index', front);
     imaSel = holderCode(this.parentNode);
   });
-  pieces.on('mouseup', function() { $(this).css('z-index', '0'); });
+  board.on('mouseup', pieceSelector, function() { $(this).css('z-index', '0'); });
   // Dragging is set up on a piece when it is first pressed, and the cells take drops from the
   // first press on: made for every piece and cell at once, the widgets cost more than the rest of
   // the page's start. The board hears the press first (capture), so the new widget's handlers
@@ -74,13 +80,10 @@ function initSwap(pieces) {
   var dropsReady = false;
   var takePress = function(e) {
     var piece = e.target;
-    if (ended || !piece.matches || !piece.matches('.imaCell_img img') || $(piece).hasClass('ui-draggable')) { return; }
+    if (ended || !piece.matches || !piece.matches(pieceSelector) || $(piece).hasClass('ui-draggable')) { return; }
     if (!dropsReady) { dropsReady = true; makeDrops(); }
     $(piece).draggable({ containment: 'document', revert: 'invalid', cursor: 'move' });
   };
-  // Placed as the widget places them, so that a raised piece stands over its neighbours before
-  // its first drag too.
-  pieces.each(function() { this.style.position = 'relative'; });
   var act = document.getElementById('plexonAct');
   act.addEventListener('mousedown', takePress, true);
   act.addEventListener('touchstart', takePress, { capture: true, passive: true });
@@ -98,8 +101,8 @@ function makeDrops() {
     out: function() { markCell(this, false); }
   });
 }
-function initSwapKeys(pieces) {
-  pieces.on('keydown', function(e) {
+function initSwapKeys(board) {
+  board.on('keydown', pieceSelector, function(e) {
     if (passKey(e)) { return; }
     e.preventDefault();
     if (doubleClick && e.keyCode == 27) { $(this).trigger('dblclick'); return; }
@@ -122,15 +125,15 @@ function initSwapKeys(pieces) {
     if (autoCheck) { isCorrect(); }
   });
 }
-function initSliding(pieces) {
+function initSliding(board) {
   var slide = function(holder) {
     if (inputBlocked()) { return; }
     imaSel = holderCode(holder);
     moveCell(imaSel);
     if (autoCheck) { isCorrect(); }
   };
-  pieces.on('mousedown', function() { slide(this.parentNode); });
-  pieces.on('keydown', function(e) {
+  board.on('mousedown', pieceSelector, function() { slide(this.parentNode); });
+  board.on('keydown', pieceSelector, function(e) {
     if (passKey(e)) { return; }
     e.preventDefault();
     if (doubleClick && e.keyCode == 27) { $(this).trigger('dblclick'); return; }

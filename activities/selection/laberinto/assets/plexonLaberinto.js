@@ -7,8 +7,6 @@ var focusBorder = '{{FOCUS_BORDER}}';
 var isPlayEnu = false;
 // Set once the maze is solved, the attempts are used up or the solution shows.
 var gameOver = false;
-// The picture of each cell that has one, kept under the look the cell is painted in.
-var cellPictures = {};
 // Whether a cell under the pointer shows the other look; not once the solution shows.
 var hoverShown = true;
 Object.defineProperty(Array.prototype, 'in_array', { enumerable: false, configurable: true, writable: true,
@@ -18,19 +16,15 @@ function randomSort() {}
 function paintBack() {}
 function playing() { return typeGame != 99 && !isShowMessage && !gameOver; }
 function positionOf(id) { var parts = id.split('_'); return parts[1] + 'plx' + parts[2]; }
-// Marked (or found) cells in one look, the others in the second; set as important declarations,
-// which the stylesheet's own rules cannot hide.
+// Marked (or found) cells in one look, the others in the second. The stylesheet draws every
+// cell at rest from its --look (under a cell's picture, if it has one); a cell that changes
+// takes its own.
 function paintCell(cell, marked) {
-  var gradient = null;
   var second = marked ? colorButton : colorSele;
-  if (cellLook == 'radial') { gradient = 'radial-gradient(ellipse at center, ' + colorBack + ', ' + second + ')'; }
-  if (cellLook == 'linear') { gradient = 'linear-gradient(' + colorBack + ', ' + second + ')'; }
-  if (gradient == null) {
-    cell.style.setProperty('background-color', marked ? colorSele : colorButton, 'important');
-    return;
-  }
-  var picture = cellPictures[cell.id];
-  cell.style.setProperty('background-image', picture ? picture + ', ' + gradient : gradient, 'important');
+  var look = marked ? colorSele : colorButton;
+  if (cellLook == 'radial') { look = 'radial-gradient(ellipse at center, ' + colorBack + ', ' + second + ')'; }
+  if (cellLook == 'linear') { look = 'linear-gradient(' + colorBack + ', ' + second + ')'; }
+  cell.style.setProperty('--look', look);
 }
 function isMarked(cell) { return $(cell).hasClass('is_sel') || $(cell).hasClass('correct_cell'); }
 // At rest a cell shows its state; under the pointer an unfound cell shows the other look.
@@ -57,19 +51,12 @@ function initAct() {
   if (tiAval) { packageCall('iniciaActividade'); }
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   listenToTouches();
-  // All pictures are read before any cell is painted: reading a style after a change would lay
-  // the table out again for every cell.
-  var cells = $('td.cell, td.correct_cell').get();
-  cells.forEach(function(cell) {
-    var picture = getComputedStyle(cell).backgroundImage;
-    if (picture && picture != 'none') { cellPictures[cell.id] = picture; }
-  });
-  cells.forEach(function(cell) { paintState(cell, false); });
   // The table hears its cells' events, one handler for each kind in place of one on every cell:
   // the cells that take part are the ones made reachable by Tab here (a cell found on the way
   // keeps them, the marked start and end never had them).
   var playable = 'td[tabindex]';
-  $('td.cell').attr('tabindex', 0);
+  var cells = document.querySelectorAll('td.cell');
+  for (var k = 0; k < cells.length; k++) { cells[k].setAttribute('tabindex', 0); }
   $('#plexonAct').on('mouseenter', playable, function() { if (hoverShown) { paintState(this, true); } })
     .on('mouseleave', playable, function() { if (hoverShown) { paintState(this, false); } })
     .on('touchstart click', playable, function(e) { e.preventDefault(); pressCell(this); })

@@ -97,14 +97,21 @@ function paintBoard() {
       var picture = n < 20 ? im1[n - 10] : im2[n - 20];
       var text = n < 20 ? wo1[n - 10] : wo2[n - 20];
       var alt = n < 20 ? alt1[n - 10] : alt2[n - 20];
+      // Built with the DOM itself: sixteen cards through jQuery cost more than the rest of the
+      // start.
       var id = '' + (i + 1) + (j + 1);
-      var cell = $('#ima' + id);
-      cell.append($('<p>').attr('id', 'p' + id).html(text));
+      var cell = document.getElementById('ima' + id);
+      var face = document.createElement('p');
+      face.id = 'p' + id;
+      face.innerHTML = text;
+      cell.appendChild(face);
       if (picture !== '') {
-        cell.css('background-image', 'url("' + dirMedia + picture + '")');
-        cell.attr('aria-label', alt);
+        cell.style.backgroundImage = 'url("' + dirMedia + picture + '")';
+        cell.setAttribute('aria-label', alt);
       } else {
-        $('#p' + id).css({'top': '0px', 'bottom': '0px', 'left': '0px', 'right': '0px', 'width': (cardWidth - 6) + 'px', 'height': '50%', 'margin': 'auto'});
+        var place = face.style;
+        place.top = '0px'; place.bottom = '0px'; place.left = '0px'; place.right = '0px';
+        place.width = (cardWidth - 6) + 'px'; place.height = '50%'; place.margin = 'auto';
       }
     }
   }

@@ -118,27 +118,36 @@ function paintBoard() {
     while (cards[pos] == -1) { pos = (pos + 1) % n; }
     actualBoard.push(cards[pos]); cards[pos] = -1;
   }
-  var list = $('<ul>');
+  // The tiles are built with the DOM itself, already in their colours: built through jQuery they
+  // cost more than the rest of the start.
+  var list = document.createElement('ul');
   for (var i = 0; i < actualBoard.length; i++) {
     var card = actualBoard[i]; var link = linkOf(indexGame, card);
-    var tile = $('<li>', { id: 'cellG' + card, 'class': 'bGame', tabindex: 0 });
-    if (link.text) { tile.append($('<div>', { 'class': 'backbGame' }).append($('<p>').html(selImaWords(media[card - 1][1])))); }
-    if (link.picture && media[card - 1][2] != '') {
-      tile.css('background-image', 'url("' + dirMedia + media[card - 1][2] + '")').attr('aria-label', alt[card - 1]);
+    var tile = document.createElement('li');
+    tile.id = 'cellG' + card; tile.className = 'bGame'; tile.setAttribute('tabindex', 0);
+    if (link.text) {
+      var band = document.createElement('div'); band.className = 'backbGame'; band.style.backgroundColor = colorBack;
+      var words = document.createElement('p'); words.style.color = colorText; words.innerHTML = selImaWords(media[card - 1][1]);
+      band.appendChild(words); tile.appendChild(band);
     }
-    list.append(tile);
+    if (link.picture && media[card - 1][2] != '') {
+      tile.style.backgroundImage = 'url("' + dirMedia + media[card - 1][2] + '")';
+      tile.setAttribute('aria-label', alt[card - 1]);
+    }
+    tile.style.borderColor = colorButton;
+    list.appendChild(tile);
   }
   $('#plexonBoard').empty().append(list);
-  $('#plexonBoard .bGame').css('border-color', colorButton).each(function(i) {
+  $('#plexonBoard .bGame').each(function(i) {
     var tile = $(this);
     tile.on('mouseenter focus', function() { tile.css('border-color', colorSele); });
     tile.on('mouseleave blur', function() { if (actualState[i] == 0) { tile.css('border-color', colorButton); } });
     tile.on('click', function() { toggleTile(i, false); });
     tile.on('keydown', function(e) { if (isAnswerKey(e)) { e.preventDefault(); toggleTile(i, true); } });
   });
-  $('.backbGame').css('background-color', colorBack);
-  $('.backbGame p').css('color', colorText);
-  $('#plexonActCanvas').attr('width', $('#plexonAct').width()).attr('height', $('#plexonAct').height());
+  // Both sides are read before the canvas changes: a read after a write lays the page out again.
+  var width = actSide('width'); var height = actSide('height');
+  $('#plexonActCanvas').attr({ 'width': width, 'height': height });
 }
 function isCorrect() {
   if (!playing()) { return; }
