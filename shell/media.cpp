@@ -36,6 +36,8 @@ namespace shell {
 namespace {
 
 constexpr qint64 copyChunk = 1 << 20;
+// Qt's PNG writer takes zlib level (100 - quality) * 9 / 91.
+constexpr int pngQuality = 70;
 
 QString workFolder()
 {
@@ -100,6 +102,13 @@ bool writeImage(const QImage &image, const QString &path, const QByteArray &form
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QImageWriter writer(&file, format);
+    if (format == "png") {
+        // zlib level 2 in place of the default 6: the same pixels in a fifth of the time for a
+        // shrunk photograph, whose noise defeats the longer match search, for files about a
+        // sixth larger (a few hundredths for drawings and screenshots). Lower qualities mean
+        // harder compression here.
+        writer.setQuality(pngQuality);
+    }
     const bool written = writer.write(output);
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
