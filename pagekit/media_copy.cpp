@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QHash>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/QtConcurrentMap>
 #include <filesystem>
 
 namespace pagekit {
@@ -73,15 +73,13 @@ void CopyItemMedia(const QList<ItemMedia> &files)
         else if (QFileInfo(file.source).absoluteFilePath() != QFileInfo(file.target).absoluteFilePath())
             sounds.append(&file);
     }
-    // The sounds are copied while the pictures are shrunk, not before: each target is
-    // written once, so the two never meet.
-    QFuture<void> copies = QtConcurrent::run([&sounds] {
-        for (const ItemMedia *sound : sounds) {
-            std::error_code ignored;
-            std::filesystem::copy_file(QFile::encodeName(sound->source).toStdString(),
-                                       QFile::encodeName(sound->target).toStdString(),
-                                       std::filesystem::copy_options::overwrite_existing, ignored);
-        }
+    // The sounds are copied while the pictures are shrunk, not before, and several at once: each
+    // target is written once, so no two copies meet.
+    QFuture<void> copies = QtConcurrent::map(sounds, [](const ItemMedia *const &sound) {
+        std::error_code ignored;
+        std::filesystem::copy_file(QFile::encodeName(sound->source).toStdString(),
+                                   QFile::encodeName(sound->target).toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
     });
     try {
         shell::FitPicturesInto(pictures);
