@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentMap>
 #include <filesystem>
 
 namespace pagekit {
@@ -61,22 +63,31 @@ void CopyItemMedia(const QList<ItemMedia> &files)
     for (qsizetype k = 0; k < files.size(); ++k)
         last[QDir::cleanPath(files[k].target)] = k;
     QList<shell::PictureFit> pictures;
+    QList<const ItemMedia *> sounds;
     for (qsizetype k = 0; k < files.size(); ++k) {
         const ItemMedia &file = files[k];
         if (last.value(QDir::cleanPath(file.target)) != k)
             continue;
-        if (file.picture) {
+        if (file.picture)
             pictures.append({file.source, file.target, file.maxWidth, file.maxHeight});
-        } else if (QFileInfo(file.source).absoluteFilePath() !=
-                   QFileInfo(file.target).absoluteFilePath()) {
-            std::error_code ignored;
-            std::filesystem::copy_file(QFile::encodeName(file.source).toStdString(),
-                                       QFile::encodeName(file.target).toStdString(),
-                                       std::filesystem::copy_options::overwrite_existing,
-                                       ignored);
-        }
+        else if (QFileInfo(file.source).absoluteFilePath() != QFileInfo(file.target).absoluteFilePath())
+            sounds.append(&file);
     }
-    shell::FitPicturesInto(pictures);
+    // The sounds are copied while the pictures are shrunk, not before, and several at once: each
+    // target is written once, so no two copies meet.
+    QFuture<void> copies = QtConcurrent::map(sounds, [](const ItemMedia *const &sound) {
+        std::error_code ignored;
+        std::filesystem::copy_file(QFile::encodeName(sound->source).toStdString(),
+                                   QFile::encodeName(sound->target).toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    });
+    try {
+        shell::FitPicturesInto(pictures);
+    } catch (...) {
+        copies.waitForFinished();
+        throw;
+    }
+    copies.waitForFinished();
 }
 
 } // namespace pagekit

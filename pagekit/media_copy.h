@@ -27,7 +27,7 @@ struct ItemMedia
     int maxWidth = 0;
     int maxHeight = 0;
 };
-// Copies them all, the pictures with shell::FitPicturesInto (on all cores).
+// Copies them all on all cores, the pictures with shell::FitPicturesInto.
 // Where two files have one target, the later one in the list stays. A sound
 // that cannot be copied is skipped; a picture that cannot be read or written
 // throws formkit::Error once all are done.

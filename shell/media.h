@@ -95,8 +95,10 @@ bool CopyFileReplacing(const QString &from, const QString &to);
 
 // The progress display of an editor form: the shape "Progreso" gets width n
 // (0 to 200), the label "labelProgreso" the text n div 2 followed by "%".
-// Then the screen is brought up to date; input events wait until the
-// generation is over, so no click can reach a half-written activity.
+// Then the screen is brought up to date, at most once a frame (16 ms) for one
+// bar: a call sooner after the last paint only sets the values, which the
+// next paint or the event loop after the generation shows. Input events wait
+// until the generation is over, so no click can reach a half-written activity.
 void ShowProgress(formkit::Form &form, int n);
 
 // Hands a web address ("http://...", "https://...", "file://...") or the path

@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace packages::paquete {
 
@@ -38,13 +40,19 @@ QStringList readFile(const QString &path)
     return *lines;
 }
 
-// The one file of folder whose name ends in suffix; empty when none.
-QString fileEndingIn(const QString &folder, const QString &suffix)
+// The first of names (files of folder, in name order) that ends in suffix, with its folder;
+// empty when none.
+QString fileEndingIn(const QString &folder, const QStringList &names, const QString &suffix)
 {
-    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
+    for (const QString &name : names)
         if (name.endsWith(suffix))
             return folder + name;
     return {};
+}
+
+QString fileEndingIn(const QString &folder, const QString &suffix)
+{
+    return fileEndingIn(folder, QDir(folder).entryList(QDir::Files, QDir::Name), suffix);
 }
 
 QString assignment(const char *variable, const QString &value)
@@ -70,15 +78,53 @@ bool loadsOwnCopy(const QString &line, const QString &library)
     return line.contains(QStringLiteral("_resources/js/") + library + QStringLiteral("\"></script>"));
 }
 
-// Points the activity's Blockly workspace at the package's one library.
-void pointAtSharedBlockly(const QString &activityFolder)
+// The activity's Blockly workspace (blocks/blockly.html) pointed at the package's one library.
+QStringList sharedBlocklyLines(const QString &workspace)
 {
-    const QString workspace = activityFolder + QStringLiteral("blocks/blockly.html");
     QStringList lines = readFile(workspace);
     static const QRegularExpression library(QStringLiteral("\\.\\./blockly"), QRegularExpression::CaseInsensitiveOption);
     for (QString &line : lines)
         line.replace(library, QStringLiteral("../../blockly"));
-    pagekit::WriteLines(workspace, lines);
+    return lines;
+}
+
+// Points the page's lines that load their own copy of a shared library at the package's;
+// the libraries it did that for.
+QStringList pointAtSharedLibraries(QStringList &lines)
+{
+    QStringList shared;
+    for (QString &line : lines) {
+        for (const char *library : sharedLibraries) {
+            const QString name = QLatin1String(library);
+            if (!loadsOwnCopy(line, name))
+                continue;
+            line = QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" "
+                                  "src=\"../plexonFiles/js/%1\"></script>")
+                       .arg(name);
+            if (!shared.contains(name))
+                shared << name;
+        }
+    }
+    return shared;
+}
+
+// The package's score line drawing, added to every activity's score script: made once for
+// all the activities of a package, and again when the interface language changes.
+const QStringList &paintTabLines()
+{
+    const auto alt = [](const char *key) { return pagekit::ScriptString(shell::UiText(QLatin1String(key)).toHtmlEscaped()); };
+    const QStringList texts = {alt("Tempo"), alt("Acertos"), alt("Intentos"), alt("Puntos")};
+    static QStringList madeFor;
+    static QStringList lines;
+    if (texts != madeFor || lines.isEmpty()) {
+        lines = pagekit::TextLines(pagekit::FillTemplate(
+            QStringLiteral(":/paquete/paint_tab_v.js"), {{QStringLiteral("TIME"), texts[0]},
+                                                         {QStringLiteral("SUCCESSES"), texts[1]},
+                                                         {QStringLiteral("ATTEMPTS"), texts[2]},
+                                                         {QStringLiteral("SCORE"), texts[3]}}));
+        madeFor = texts;
+    }
+    return lines;
 }
 
 } // namespace
@@ -186,41 +232,53 @@ bool CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int ro
     const QString source = shell::FolderPart(page);
     if (page.isEmpty() || !QFileInfo(page).isFile())
         return false; // a page that is gone is left out, as a missing copy is
-    // What ShareActivityLibraries would remove from the copy is never copied: the libraries
-    // the page loads from its own resources, and the Blockly library with what it needs.
     const QString name = shell::SanitizeFileName(shell::FileNamePart(source));
+    const QString copy = packageFolder + name + QLatin1Char('/');
+    // Each file the package fits is written once, from the activity's own, in place of being
+    // copied and then rewritten; what ShareActivityLibraries would remove from the copy is never
+    // copied: the libraries the page loads from its own resources, and the Blockly library
+    // with what it needs.
     QStringList leaveOut;
+    std::vector<std::pair<QString, QStringList>> fitted; // path below the copy, its lines
+    const auto fit = [&](const QString &path, QStringList lines) {
+        leaveOut << path;
+        fitted.emplace_back(path, std::move(lines));
+    };
     const QFileInfo blocklyFolder(source + QStringLiteral("/blockly"));
     const bool blockly = blocklyFolder.isDir() && !blocklyFolder.isSymLink() &&
                          QFileInfo(source + QStringLiteral("/blocks/blockly.html")).isFile();
-    if (blockly)
+    if (blockly) {
         leaveOut << QStringLiteral("blockly") << QStringLiteral("closure-library");
+        fit(QStringLiteral("blocks/blockly.html"), sharedBlocklyLines(source + QStringLiteral("/blocks/blockly.html")));
+    }
     if (name != QLatin1String("avalia")) {
-        const std::optional<QStringList> lines = formkit::readLines(source + QLatin1Char('/') + name + QStringLiteral(".htm"));
-        for (const char *library : sharedLibraries)
-            if (lines && std::any_of(lines->begin(), lines->end(),
-                                     [library](const QString &line) { return loadsOwnCopy(line, QLatin1String(library)); }))
-                leaveOut << name + QStringLiteral("_resources/js/") + QLatin1String(library);
+        const QString pageName = name + QStringLiteral(".htm");
+        if (std::optional<QStringList> lines = formkit::readLines(source + QLatin1Char('/') + pageName)) {
+            const QStringList shared = pointAtSharedLibraries(*lines);
+            for (const QString &library : shared)
+                leaveOut << name + QStringLiteral("_resources/js/") + library;
+            if (!shared.isEmpty())
+                fit(pageName, std::move(*lines));
+        }
     }
-    shell::CopyFolderContents(source, packageFolder.chopped(1), leaveOut);
-    const QString copy = packageFolder + name + QLatin1Char('/');
-    if (blockly)
-        pointAtSharedBlockly(copy);
-    const QString resources = copy + shell::NameWithoutExtension(shell::FileNamePart(page)) + QStringLiteral("_resources/");
+    const QString resources = shell::NameWithoutExtension(shell::FileNamePart(page)) + QStringLiteral("_resources/");
     const QString js = resources + QStringLiteral("js/");
+    const QString from = source + QLatin1Char('/');
 
-    const QString settings = fileEndingIn(js, QStringLiteral("CFG.js"));
+    const QStringList scripts = QDir(from + js).entryList(QDir::Files, QDir::Name);
+    const QString settings = fileEndingIn(from + js, scripts, QStringLiteral("CFG.js"));
     if (!settings.isEmpty()) {
-        pagekit::WriteLines(settings, AddPackageSettings(editor, settings, row, mode));
-        const QString stylesheet = fileEndingIn(resources + QStringLiteral("css/"), QStringLiteral(".css"));
-        if (FieldChecked(editor, QStringLiteral("haiFonte")) && !stylesheet.isEmpty())
-            pagekit::WriteLines(stylesheet, AddPackageFontFaces(editor, stylesheet));
+        fit(js + shell::FileNamePart(settings), AddPackageSettings(editor, settings, row, mode));
+        const QString stylesheet = FieldChecked(editor, QStringLiteral("haiFonte"))
+                                       ? fileEndingIn(from + resources + QStringLiteral("css/"), QStringLiteral(".css"))
+                                       : QString();
+        if (!stylesheet.isEmpty())
+            fit(resources + QStringLiteral("css/") + shell::FileNamePart(stylesheet), AddPackageFontFaces(editor, stylesheet));
     }
-    if (mode == shell::PublishMode::Scorm && QFileInfo::exists(js + QStringLiteral("plexonScorm.js")))
-        pagekit::WriteLines(js + QStringLiteral("plexonScorm.js"),
-                            DisableActivityScormCalls(js + QStringLiteral("plexonScorm.js")));
+    if (mode == shell::PublishMode::Scorm && QFileInfo::exists(from + js + QStringLiteral("plexonScorm.js")))
+        fit(js + QStringLiteral("plexonScorm.js"), DisableActivityScormCalls(from + js + QStringLiteral("plexonScorm.js")));
 
-    const QString tab = fileEndingIn(js, QStringLiteral("Tab.js"));
+    const QString tab = fileEndingIn(from + js, scripts, QStringLiteral("Tab.js"));
     if (!tab.isEmpty()) {
         QStringList lines = readFile(tab);
         for (QString &line : lines) {
@@ -230,13 +288,15 @@ bool CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int ro
             if (!line.contains(QLatin1String("paintTab_V();")))
                 line.replace(QStringLiteral("function paintTab(){"), QStringLiteral("function paintTab(){paintTab_V();"));
         }
-        const auto alt = [](const char *key) { return pagekit::ScriptString(shell::UiText(QLatin1String(key)).toHtmlEscaped()); };
-        lines += pagekit::TextLines(pagekit::FillTemplate(
-            QStringLiteral(":/paquete/paint_tab_v.js"), {{QStringLiteral("TIME"), alt("Tempo")},
-                                                         {QStringLiteral("SUCCESSES"), alt("Acertos")},
-                                                         {QStringLiteral("ATTEMPTS"), alt("Intentos")},
-                                                         {QStringLiteral("SCORE"), alt("Puntos")}}));
-        pagekit::WriteLines(js + QStringLiteral("plexonTab.js"), lines);
+        lines += paintTabLines();
+        fit(js + QStringLiteral("plexonTab.js"), std::move(lines));
+    }
+
+    shell::CopyFolderContents(source, packageFolder.chopped(1), leaveOut);
+    for (const auto &[path, lines] : fitted) {
+        const QString target = copy + path;
+        QDir().mkpath(shell::FolderPart(target));
+        pagekit::WriteLines(target, lines);
     }
     return blockly;
 }
@@ -249,7 +309,8 @@ void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder, bo
         const QString folder = packageFolder + s + QLatin1Char('/');
         if (!QFileInfo(folder + QStringLiteral("blockly")).isDir())
             continue;
-        pointAtSharedBlockly(folder);
+        pagekit::WriteLines(folder + QStringLiteral("blocks/blockly.html"),
+                            sharedBlocklyLines(folder + QStringLiteral("blocks/blockly.html")));
         shell::DeleteFolderTree(folder + QStringLiteral("blockly"));
         shell::DeleteFolderTree(folder + QStringLiteral("closure-library"));
         blockly = true;
@@ -266,20 +327,10 @@ void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder, bo
         if (!QFileInfo(page).isFile())
             continue;
         QStringList lines = readFile(page);
-        bool changed = false;
-        for (QString &line : lines) {
-            for (const char *library : sharedLibraries) {
-                const QString name = QLatin1String(library);
-                if (!loadsOwnCopy(line, name))
-                    continue;
-                line = QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" "
-                                      "src=\"../plexonFiles/js/%1\"></script>")
-                           .arg(name);
-                QFile::remove(packageFolder + s + QLatin1Char('/') + s + QStringLiteral("_resources/js/") + name);
-                changed = true;
-            }
-        }
-        if (changed)
+        const QStringList shared = pointAtSharedLibraries(lines);
+        for (const QString &library : shared)
+            QFile::remove(packageFolder + s + QLatin1Char('/') + s + QStringLiteral("_resources/js/") + library);
+        if (!shared.isEmpty())
             pagekit::WriteLines(page, lines);
     }
     shell::ShowProgress(editor, 184);

@@ -544,6 +544,47 @@ TEST(ShowProgress, PaintsTheBarAndItsLabelNotTheRestOfTheEditor)
     EXPECT_EQ(grid->paints, before);
 }
 
+// Counts the paints of a label and keeps the text it last painted.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    QString painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted = static_cast<QLabel *>(watched)->text();
+        }
+        return false;
+    }
+};
+
+TEST(ShowProgress, PaintsAtMostOnceAFrameAndTheLastValueOnceTheLoopRuns)
+{
+    ProgressForm form;
+    form.resize(240, 40);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    form.label->installEventFilter(&counter);
+
+    // A hundred reports in a row take far less than a hundred frames.
+    for (int n = 2; n <= 200; n += 2)
+        shell::ShowProgress(form, n);
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, 10);
+    EXPECT_EQ(form.label->text(), QStringLiteral("100%"));
+
+    // What was left unpainted shows when the event loop runs.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.painted, QStringLiteral("100%"));
+    EXPECT_EQ(form.bar->width(), 200);
+}
+
 TEST(OpenInBrowser, AddressesStayAddressesAndPathsBecomeFileUrls)
 {
     const struct

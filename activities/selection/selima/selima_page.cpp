@@ -4,6 +4,7 @@
 #include "activities/common/sound_button.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "pagekit/media_copy.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
@@ -163,9 +164,11 @@ void copyMedia(const formkit::Form &form, const PagePlan &plan, const QString &m
 {
     const formkit::StringGrid &answers = grid(form, "PanelPalabras");
     const formkit::StringGrid &questions = grid(form, "Preguntas");
+    // The photographs go in as they are, copied several at once.
+    QList<pagekit::ItemMedia> files;
     auto copy = [&](const QString &path) {
         if (!path.isEmpty())
-            shell::CopyFileReplacing(path, mediaFolder + mediaName(plan, path));
+            files.append({path, mediaFolder + mediaName(plan, path)});
     };
     for (const int row : plan.cardRows)
         for (const int column : {int(AnsPicture), int(AnsMp3), int(AnsOgg)})
@@ -173,6 +176,7 @@ void copyMedia(const formkit::Form &form, const PagePlan &plan, const QString &m
     for (const int row : plan.questionRows)
         for (const int column : {int(QMp3), int(QOgg), int(QPicture)})
             copy(questions.cell(column, row));
+    pagekit::CopyItemMedia(files);
     // The play button shows on every question with a sound: always copied.
     CopySoundButtonPicture(form, mediaFolder, plan.soundButtonName);
 }
