@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 
@@ -45,10 +44,10 @@ bool matchesPattern(std::string_view pattern, std::string_view name)
     if (pattern.empty())
         return name.empty();
     if (pattern.front() == '*')
-        return matchesPattern(pattern.substr(1), name)
-               || (!name.empty() && matchesPattern(pattern, name.substr(1)));
-    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front())
-           && matchesPattern(pattern.substr(1), name.substr(1));
+        return matchesPattern(pattern.substr(1), name) ||
+               (!name.empty() && matchesPattern(pattern, name.substr(1)));
+    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
+           matchesPattern(pattern.substr(1), name.substr(1));
 }
 
 bool matchesPatterns(std::string_view patterns, std::string_view name)
@@ -92,7 +91,8 @@ void keepTheSourcesTests()
             const ::testing::TestInfo &test = *suite.GetTestInfo(t);
             const std::string_view file = test.file();
             const std::string name = std::string(suite.name()) + '.' + test.name();
-            if ((file == wanted.constData() || file.ends_with(suffix)) && matchesFilter(given, name))
+            if ((file == wanted.constData() || file.ends_with(suffix)) &&
+                matchesFilter(given, name))
                 filter += (filter.empty() ? "" : ":") + name;
         }
     }
