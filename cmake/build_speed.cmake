@@ -49,3 +49,9 @@ function(plexon_share_precompiled_headers owner)
         endforeach()
     endif()
 endfunction()
+
+# Most of what a small source costs is loading the precompiled header (the compiler instantiates
+# again in every source the templates its inline code uses), and every test program is a link:
+# the tests of one folder are one program compiled as one source (see plexon_add_test). Off, each
+# test source is a program of its own, as quicker to rebuild when editing one.
+option(PLEXON_UNITY "Compile the tests of each folder as one source of one program" ON)

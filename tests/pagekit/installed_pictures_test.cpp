@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Installed(const QString &relative)
+QString InstalledPicture(const QString &relative)
 {
     return testsupport::installedProgramFolder() + relative;
 }
@@ -58,7 +58,7 @@ TEST(InstalledPictures, ReportBackgroundsTileSidewaysBehindReadableText)
 {
     for (const QString &name : ReportIcons) {
         SCOPED_TRACE(name.toStdString());
-        const QImage image = ReadPicture(Installed("Arquivos/icons/" + name), "gif");
+        const QImage image = ReadPicture(InstalledPicture("Arquivos/icons/" + name), "gif");
         ASSERT_FALSE(image.isNull());
         // A table row is about 30 pixels high (small/1.5 text with 5px padding): a shorter
         // gradient would leave a band across the row.
@@ -85,7 +85,7 @@ TEST(InstalledPictures, SelfEvaluationButtonsGrowFromTheirCornerAndLightUpOnHove
     } corners[] = {{"SE", {0, 0}}, {"SD", {24, 0}}, {"IE", {0, 24}}, {"ID", {24, 24}}};
     for (const auto &c : corners) {
         SCOPED_TRACE(c.corner);
-        const QString stem = Installed(QStringLiteral("Arquivos/icons/bAvalia") + c.corner);
+        const QString stem = InstalledPicture(QStringLiteral("Arquivos/icons/bAvalia") + c.corner);
         const QImage plain = ReadPicture(stem + ".png", "png");
         const QImage hovered = ReadPicture(stem + "2.png", "png");
         ASSERT_FALSE(plain.isNull());
@@ -112,7 +112,7 @@ TEST(InstalledPictures, StatusIconsAreTheUnchangedSilkIcons)
 {
     for (const QString &name : StatusIcons) {
         SCOPED_TRACE(name.toStdString());
-        const QString path = Installed("Arquivos/statusIcons/" + name);
+        const QString path = InstalledPicture("Arquivos/statusIcons/" + name);
         EXPECT_EQ(ReadPicture(path, "png").size(), QSize(16, 16));
         EXPECT_EQ(testsupport::readFile(path),
                   testsupport::readFile("/usr/share/icons/silk/16x16/" + name));

@@ -301,7 +301,7 @@ TEST_F(ConfigDialogTest, ExternalOrNoServerSetsTheServerValues)
 }
 
 // A port the dialog's port field accepts and nothing listens on.
-quint16 freePort()
+quint16 freeDialogPort()
 {
     for (quint16 port = 8990; port > 8001; --port) {
         QTcpServer probe;
@@ -313,7 +313,7 @@ quint16 freePort()
 
 TEST_F(ConfigDialogTest, InternalServerIsRestartedOnEverySave)
 {
-    const QByteArray port = QByteArray::number(freePort());
+    const QByteArray port = QByteArray::number(freeDialogPort());
     writeSettings(fullFile("I", folders,
                            "Europe/Madrid\nlocalhost\nserverType:1\nserverPort:" + port + "\n"));
 
@@ -337,7 +337,7 @@ TEST_F(ConfigDialogTest, InternalServerIsRestartedOnEverySave)
 
 TEST_F(ConfigDialogTest, AServerThatCannotStartIsReportedAndTheDialogStaysOpen)
 {
-    const QByteArray port = QByteArray::number(freePort());
+    const QByteArray port = QByteArray::number(freeDialogPort());
     const QByteArray file =
         fullFile("I", folders, "Europe/Madrid\nlocalhost\nserverType:1\nserverPort:" + port + "\n");
     writeSettings(file);

@@ -23,7 +23,7 @@ using testsupport::writeFile;
 
 namespace {
 
-QStringList sorted(QStringList list)
+QStringList sortedNames(QStringList list)
 {
     list.sort();
     return list;
@@ -31,7 +31,7 @@ QStringList sorted(QStringList list)
 
 QStringList filesIn(const QString &folder)
 {
-    return sorted(QDir(folder).entryList(QDir::Files | QDir::Hidden));
+    return sortedNames(QDir(folder).entryList(QDir::Files | QDir::Hidden));
 }
 
 class FontPickerTest : public ::testing::Test
@@ -144,7 +144,7 @@ TEST_F(StarterFontsTest, ThePickerListsTheStarterStore)
     picker.LoadWebFontList();
     const QStringList starter = {"Atkinson Hyperlegible", "Lato", "Lobster", "Merriweather",
                                  "Montserrat", "Open Sans", "OpenDyslexic", "Roboto"};
-    ASSERT_EQ(sorted(listed(picker)), starter);
+    ASSERT_EQ(sortedNames(listed(picker)), starter);
     auto *list = part<QComboBox>(picker, "fontesWoff");
     for (const QString &name : starter) {
         list->setCurrentIndex(list->findText(name));
@@ -202,7 +202,7 @@ TEST_F(FontPickerTest, WebFontsAreListedWithTheirFiles)
     TselecionaFonteW picker;
     picker.CurrentFont = "[woff]_Roboto";
     picker.FormShow();
-    EXPECT_EQ(sorted(listed(picker)), QStringList({"Lato", "Roboto"}));
+    EXPECT_EQ(sortedNames(listed(picker)), QStringList({"Lato", "Roboto"}));
     EXPECT_EQ(kind(picker), 1);
     EXPECT_EQ(part<QComboBox>(picker, "fontesWoff")->currentText(), "Roboto");
     EXPECT_EQ(selected(picker), "[woff]_Roboto");

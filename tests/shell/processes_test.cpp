@@ -58,7 +58,7 @@ void writeServerSettings(const ProgramFolderCopy &folder, const QString &type, i
     ASSERT_TRUE(formkit::writeLines(folder.file(QStringLiteral("plexon.cfg")), lines));
 }
 
-int freePort()
+int freeServerPort()
 {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -176,7 +176,7 @@ protected:
 
 TEST_F(PhpServer, ServesTheWwwFolderAndEndsWithTheMainWindow)
 {
-    const int port = freePort();
+    const int port = freeServerPort();
     writeServerSettings(m_folder, QStringLiteral("1"), port);
     ASSERT_TRUE(testsupport::writeFile(m_folder.file(QStringLiteral("www/ola.txt")), "Ola, aula"));
     shell::TPrincipalW &window = startWindow();
@@ -202,7 +202,7 @@ TEST_F(PhpServer, ServesTheWwwFolderAndEndsWithTheMainWindow)
 // request, then end with every worker it forked.
 TEST_F(PhpServer, AClassHoldingItsChatPollsStillGetsAnswers)
 {
-    const int port = freePort();
+    const int port = freeServerPort();
     writeServerSettings(m_folder, QStringLiteral("1"), port);
     ASSERT_TRUE(testsupport::writeFile(m_folder.file(QStringLiteral("www/ola.txt")), "Ola"));
     ASSERT_TRUE(testsupport::writeFile(
@@ -262,7 +262,7 @@ TEST_F(PhpServer, AServerThatEndsAtOnceIsReportedAtOnce)
 {
     // A file where the document folder should be: php refuses to serve it.
     ASSERT_TRUE(testsupport::writeFile(m_folder.file(QStringLiteral("www")), "not a folder"));
-    writeServerSettings(m_folder, QStringLiteral("1"), freePort());
+    writeServerSettings(m_folder, QStringLiteral("1"), freeServerPort());
     shell::TPrincipalW &window = startWindow();
     ASSERT_EQ(window.startupErrors().size(), 1);
     EXPECT_TRUE(window.startupErrors().first().contains(QLatin1String("php ended at once")))

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,6 +37,70 @@ public:
     }
 };
 
+// Whether <name> matches one of the ':'-separated patterns of <patterns>, where '*' stands for
+// any text and '?' for one character, as in gtest's filter.
+bool matchesPattern(std::string_view pattern, std::string_view name)
+{
+    if (pattern.empty())
+        return name.empty();
+    if (pattern.front() == '*')
+        return matchesPattern(pattern.substr(1), name) ||
+               (!name.empty() && matchesPattern(pattern, name.substr(1)));
+    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
+           matchesPattern(pattern.substr(1), name.substr(1));
+}
+
+bool matchesPatterns(std::string_view patterns, std::string_view name)
+{
+    for (;;) {
+        const std::size_t end = patterns.find(':');
+        if (matchesPattern(patterns.substr(0, end), name))
+            return true;
+        if (end == std::string_view::npos)
+            return false;
+        patterns.remove_prefix(end + 1);
+    }
+}
+
+// gtest's filter: positive patterns, then after a '-' negative ones; no positive one is '*'.
+bool matchesFilter(std::string_view filter, std::string_view name)
+{
+    const std::size_t dash = filter.find('-');
+    const std::string_view positive = filter.substr(0, dash);
+    if (!matchesPatterns(positive.empty() ? std::string_view("*") : positive, name))
+        return false;
+    return dash == std::string_view::npos || !matchesPatterns(filter.substr(dash + 1), name);
+}
+
+// A program holds the tests of several sources (one per folder, see tests/CMakeLists.txt);
+// PLEXON_TEST_SOURCE, the path of one of them from the top of the tree, keeps that source's tests
+// alone. They become the filter by their full names, of those the filter given kept, so that
+// gtest's shards then divide them as they divided the program that source was alone in.
+void keepTheSourcesTests()
+{
+    const QByteArray wanted = qgetenv("PLEXON_TEST_SOURCE");
+    if (wanted.isEmpty())
+        return;
+    const std::string suffix = '/' + wanted.toStdString();
+    const std::string given = GTEST_FLAG_GET(filter);
+    std::string filter;
+    const ::testing::UnitTest &tests = *::testing::UnitTest::GetInstance();
+    for (int s = 0; s < tests.total_test_suite_count(); ++s) {
+        const ::testing::TestSuite &suite = *tests.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const ::testing::TestInfo &test = *suite.GetTestInfo(t);
+            const std::string_view file = test.file();
+            const std::string name = std::string(suite.name()) + '.' + test.name();
+            if ((file == wanted.constData() || file.ends_with(suffix)) &&
+                matchesFilter(given, name))
+                filter += (filter.empty() ? "" : ":") + name;
+        }
+    }
+    GTEST_FLAG_SET(filter, filter.empty() ? std::string("-*") : filter);
+    // The name the program had, which Qt's defaults (temporary folders) go by.
+    QCoreApplication::setApplicationName(QString::fromLocal8Bit(qgetenv("PLEXON_TEST")));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -45,6 +111,7 @@ int main(int argc, char **argv)
     ModalWindowGuard guard;
     app.installEventFilter(&guard);
     ::testing::InitGoogleTest(&argc, argv);
+    keepTheSourcesTests();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDoubles);
     testsupport::installFreshDoubles();
     return RUN_ALL_TESTS();

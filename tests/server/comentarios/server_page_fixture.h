@@ -13,6 +13,7 @@
 #include "shell/main_window.h"
 #include "support/doubles.h"
 #include "support/test_support.h"
+#include "../server_files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,27 +28,9 @@
 
 namespace servertest {
 
-inline QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                          : QStringLiteral("<missing>");
-}
-
 inline QStringList readLines(const QString &path)
 {
     return readText(path).split(QLatin1Char('\n'));
-}
-
-// Every file below folder, as paths relative to it, sorted.
-inline QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
 }
 
 // The syntax errors php -l finds in a file; empty when it passes (or when PHP

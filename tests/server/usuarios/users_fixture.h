@@ -12,6 +12,7 @@
 #include "shell/paths.h"
 #include "support/doubles.h"
 #include "support/test_support.h"
+#include "../server_files.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,24 +31,6 @@ namespace servertest {
 // A picture name holding what ends a url() or its address: blanks, parentheses, both quotes
 // and "#".
 inline const QString OddPictureName = QStringLiteral("fondo (1) 'a' \"b\" #2.png");
-
-inline QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                          : QStringLiteral("<missing %1>").arg(path);
-}
-
-// Every file below folder, relative and sorted.
-inline QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
 
 inline bool phpAvailable()
 {

@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString Pages = testsupport::webPagesFolder() + QStringLiteral("server/webspace/");
+const QString TrackingPages = testsupport::webPagesFolder() + QStringLiteral("server/webspace/");
 
 class TrackedUsersSite : public servertest::ServerFixture
 {
@@ -36,22 +36,22 @@ class TrackedUsersSite : public servertest::ServerFixture
 
 TEST_F(TrackedUsersSite, PublishesTheClass)
 {
-    ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
+    ASSERT_TRUE(testsupport::StartPagesFolder(TrackingPages));
     fillClass();
     addClassOfThirty();
-    const QString users = publishUsers(QStringLiteral("clase"), Pages.chopped(1));
-    ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("clase/clase_lib.php")));
+    const QString users = publishUsers(QStringLiteral("clase"), TrackingPages.chopped(1));
+    ASSERT_TRUE(QFile::exists(TrackingPages + QStringLiteral("clase/clase_lib.php")));
     // A comments page the web space links.
     std::unique_ptr<formkit::Form> page(server::comentarios::CreateEditor());
     page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(users);
-    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(Pages + QStringLiteral("sources"));
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(TrackingPages + QStringLiteral("sources"));
     setText(*page, "Iniciais", QStringLiteral("debate"));
     setText(*page, "Tit", QStringLiteral("Debate"));
-    QDir().mkpath(Pages + QStringLiteral("sources"));
+    QDir().mkpath(TrackingPages + QStringLiteral("sources"));
     testsupport::DialogScript script;
     server::comentarios::GeneratePages(*page, shell::PublishMode::Folder);
     EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-    ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("sources/debate/php/para.php")));
+    ASSERT_TRUE(QFile::exists(TrackingPages + QStringLiteral("sources/debate/php/para.php")));
 }
 
 class TrackedSite : public paquetetest::PackageFixture
@@ -60,7 +60,7 @@ class TrackedSite : public paquetetest::PackageFixture
 
 TEST_F(TrackedSite, PublishesTheSite)
 {
-    ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("clase/clase_lib.php")));
+    ASSERT_TRUE(QFile::exists(TrackingPages + QStringLiteral("clase/clase_lib.php")));
     const QString acts = outside(QStringLiteral("acts"));
     const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
     const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
@@ -100,21 +100,21 @@ TEST_F(TrackedSite, PublishesTheSite)
         } else if (label == QLatin1String("Debate")) {
             data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("5"));
             data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("0"));
-            data.setCell(webspace::ewmenu::ContentColumn, row, Pages + QStringLiteral("sources/debate"));
+            data.setCell(webspace::ewmenu::ContentColumn, row, TrackingPages + QStringLiteral("sources/debate"));
         }
     }
-    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(Pages + QStringLiteral("clase"));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(TrackingPages + QStringLiteral("clase"));
     ew->find<QCheckBox>(QStringLiteral("userGoTo"))->setChecked(true);
     ew->find<QCheckBox>(QStringLiteral("Mensaxe"))->setChecked(false);
     edit("textoTitulo", QStringLiteral("Informe"));
-    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(Pages.chopped(1));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(TrackingPages.chopped(1));
     edit("Iniciais", QStringLiteral("espazo"));
     {
         testsupport::DialogScript script;
         ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
             << script->texts(testsupport::Ask::Error).join('|').toStdString();
     }
-    const QString site = Pages + QStringLiteral("espazo/");
+    const QString site = TrackingPages + QStringLiteral("espazo/");
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
@@ -134,7 +134,7 @@ TEST_F(TrackedSite, PublishesTheMoodleSite)
         testsupport::DialogScript script;
         ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
     }
-    const QString site = Pages + QStringLiteral("lms/x/course/espazo/");
+    const QString site = TrackingPages + QStringLiteral("lms/x/course/espazo/");
     QDir().mkpath(site + QStringLiteral("resources"));
     shell::CopyFolderContents(packageFolder(QStringLiteral("repaso")).chopped(1), site + QStringLiteral("resources"));
     webspace::ewmenu::SiteTracking t;
@@ -145,9 +145,9 @@ TEST_F(TrackedSite, PublishesTheMoodleSite)
     t.items = {{QStringLiteral("repaso"), QStringLiteral("repaso.htm"), QStringLiteral("Repaso"),
                 QStringLiteral("Temas - Repaso"), 1, true}};
     ASSERT_TRUE(webspace::ewmenu::AddMoodleTracking(t));
-    QDir().mkpath(Pages + QStringLiteral("lms/x/pluginfile/7"));
-    shell::CopyFolderContents(site.chopped(1), Pages + QStringLiteral("lms/x/pluginfile/7"));
-    EXPECT_TRUE(QFile::exists(Pages + QStringLiteral("lms/x/pluginfile/7/espazo/resources/informe/informe.htm")));
+    QDir().mkpath(TrackingPages + QStringLiteral("lms/x/pluginfile/7"));
+    shell::CopyFolderContents(site.chopped(1), TrackingPages + QStringLiteral("lms/x/pluginfile/7"));
+    EXPECT_TRUE(QFile::exists(TrackingPages + QStringLiteral("lms/x/pluginfile/7/espazo/resources/informe/informe.htm")));
 }
 
 } // namespace

@@ -31,9 +31,9 @@ namespace {
 
 const QString Pages = testsupport::webPagesFolder() + QStringLiteral("painter/");
 
-const int Red = shell::RgbToColor(255, 0, 0);
-const int Green = shell::RgbToColor(0, 160, 0);
-const int Blue = shell::RgbToColor(0, 0, 255);
+const int PageRed = shell::RgbToColor(255, 0, 0);
+const int PageGreen = shell::RgbToColor(0, 160, 0);
+const int PageBlue = shell::RgbToColor(0, 0, 255);
 
 struct MapZone
 {
@@ -44,13 +44,13 @@ struct MapZone
 QList<MapZone> mapZones(const QString &mp3, const QString &ogg)
 {
     return {
-        {rect(20, 20, 120, 100), {"Lugo", "Find group A", Red, {}, "Not there", mp3}},
-        {rect(150, 20, 250, 100), {"Ourense", "", Red, "0"}},
+        {rect(20, 20, 120, 100), {"Lugo", "Find group A", PageRed, {}, "Not there", mp3}},
+        {rect(150, 20, 250, 100), {"Ourense", "", PageRed, "0"}},
         {{{300, 20}, {400, 20}, {350, 110}},
-         {"Vigo", "Find <b>B</b> & co", Green, {}, {}, {}, ogg}},
-        {rect(420, 20, 510, 100), {"Ferrol", "", Green, "2"}},
-        {rect(20, 200, 200, 350), {"Santiago", "Find group C", Blue, {}, "Look again"}},
-        {rect(250, 200, 500, 350), {"Coruña", "", Blue, "4"}},
+         {"Vigo", "Find <b>B</b> & co", PageGreen, {}, {}, {}, ogg}},
+        {rect(420, 20, 510, 100), {"Ferrol", "", PageGreen, "2"}},
+        {rect(20, 200, 200, 350), {"Santiago", "Find group C", PageBlue, {}, "Look again"}},
+        {rect(250, 200, 500, 350), {"Coruña", "", PageBlue, "4"}},
     };
 }
 
@@ -206,8 +206,8 @@ TEST_F(PainterPagesTest, PackagesUnpacked)
 TEST_F(PainterPagesTest, AZoneInsideAnotherOfItsOwnTurn)
 {
     choosePicture(makePicture(400, 300, "overlap.png"));
-    ASSERT_TRUE(addZone(rect(100, 100, 140, 140), {"small", "Find the small one", Red}));
-    ASSERT_TRUE(addZone(rect(20, 20, 380, 280), {"large", "Find the large one", Blue}));
+    ASSERT_TRUE(addZone(rect(100, 100, 140, 140), {"small", "Find the small one", PageRed}));
+    ASSERT_TRUE(addZone(rect(20, 20, 380, 280), {"large", "Find the large one", PageBlue}));
     publish("overlap");
 }
 

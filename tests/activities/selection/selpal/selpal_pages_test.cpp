@@ -33,7 +33,7 @@ namespace {
 
 const QString Pages = testsupport::webPagesFolder() + QStringLiteral("selpal/");
 
-struct KindInput
+struct PageKindInput
 {
     QString name;
     QStringList words;
@@ -65,7 +65,7 @@ protected:
         part<QSpinBox>("quitaPun")->setValue(1);
         part<shell::TKMemoFrame>("KMemoFrame")->RichEnunciado->setPlainText("Mark the words");
     }
-    void enter(const QString &sentence, const QList<KindInput> &kinds,
+    void enter(const QString &sentence, const QList<PageKindInput> &kinds,
                const std::function<void(TPonSelPalW &)> &more = {})
     {
         ASSERT_TRUE(runDialog(
@@ -137,7 +137,7 @@ TEST_F(SelPalPagesTest, CleanedWordsPage)
 TEST_F(SelPalPagesTest, ANewUsersFortyWordsThroughTheDialogSavedAndReopened)
 {
     QStringList sentence;
-    QList<KindInput> kinds{{"Nouns", {}}, {"Verbs", {}}, {"Adjectives", {}}};
+    QList<PageKindInput> kinds{{"Nouns", {}}, {"Verbs", {}}, {"Adjectives", {}}};
     for (int k = 1; k <= 8; ++k) {
         const QString n = QString::number(k);
         sentence << "n" + n << "x" + n << "v" + n << "a" + n << "x" + QString::number(k + 8);
@@ -177,7 +177,7 @@ TEST_F(SelPalPagesTest, PagesThatCouldNeverBeFinishedAreRefused)
     struct Case
     {
         const char *why;
-        QList<KindInput> kinds;
+        QList<PageKindInput> kinds;
         int pageBackground; // -1: the design colour
         QString error;
     };

@@ -6,9 +6,10 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+// In the namespace of what it tests, rather than using it: its test programs compile its
+// folder's sources as one.
+namespace activities::damero {
 namespace {
-
-using namespace activities::damero;
 
 TEST(DameroNumbering, EachLetterTakesTheLeftmostFreeCellOfItsCharacter)
 {
@@ -80,3 +81,4 @@ TEST(DameroBoard, ThePhraseIsStoredInCapitalsOnOneLine)
 }
 
 } // namespace
+} // namespace activities::damero
