@@ -29,7 +29,7 @@ function scripts($folder)
     foreach ($it as $file) {
         if (!$file->isFile() || strtolower($file->getExtension()) !== 'php') continue;
         $relative = substr($file->getPathname(), strlen($folder) + 1);
-        $key = preg_replace(['/(?:xa|zb)([0-9]+)\/?(?:y|w)/i', '/[0-9a-f]{16,}/i'], ['@$1', '#'], $relative);
+        $key = preg_replace(['/(?:xa|zb)([0-9]+)\/?(?:y|w)/', '/[0-9a-f]{16,}/i'], ['@$1', '#'], $relative);
         if (isset($found[$key])) fail("two scripts at $key");
         $found[$key] = $file->getPathname();
     }
@@ -88,7 +88,7 @@ function literal_pattern($tokens)
     $split = [];
     foreach ($texts as $y) {
         $middle = substr($y, strlen($before), strlen($y) - strlen($before) - strlen($after));
-        $split[] = preg_split('/((?:xa|zb)[0-9]+\/?(?:y|w))/i', $middle, -1, PREG_SPLIT_DELIM_CAPTURE);
+        $split[] = preg_split('/((?:xa|zb)[0-9]+\/?(?:y|w))/', $middle, -1, PREG_SPLIT_DELIM_CAPTURE);
     }
     $joined = '';
     foreach ($split[0] as $i => $part) {
@@ -113,10 +113,19 @@ function literal_pattern($tokens)
 // Whether a literal holds a teacher's name (a text run 1 gave with a "/" that the writer took
 // out, or one it gave as a name): such a value is no path. Other values (a teacher's text, a
 // password's hash, a random key, a text of the program's language) are only held as they are.
+// The names are found as script_shapes writes them, in lower case and in every run that writes
+// a value there: a random value (a password's hash) holds what looks like one now and then, in
+// one run, and taking it for a name would refuse the "/" the other runs' hashes hold.
 function names_a_file($column)
 {
-    $all = implode("\n", $column);
-    return preg_match('/(xa|zb)[0-9]+(y|w)/i', $all) === 1 && preg_match('/zb[0-9]+\/w/i', $all) !== 1;
+    if (preg_match('/zb[0-9]+\/w/', implode("\n", $column)) === 1) return false;
+    $named = false;
+    foreach ($column as $t) {
+        if (trim(substr($t, 2), "'\"") === '') continue;
+        if (preg_match('/(xa|zb)[0-9]+(y|w)/', $t) !== 1) return false;
+        $named = true;
+    }
+    return $named;
 }
 
 // Any value of a literal's kind, quoted as token is.
