@@ -1,12 +1,14 @@
 #include "form.h"
 
 #include "guard.h"
+#include "next_form.h"
 #include "working_paths.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace formkit {
 
@@ -15,6 +17,22 @@ std::vector<Form *> &formList()
 {
     static std::vector<Form *> list;
     return list;
+}
+
+std::function<void()> &nextFormStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
+// Runs the step waiting for the next form, if any, and gives parent back: it
+// runs ahead of the form's widget, which takes the application's font as it
+// is made (a font set afterwards would not reach it).
+QWidget *afterNextFormStep(QWidget *parent)
+{
+    if (const std::function<void()> step = std::exchange(nextFormStep(), {}))
+        step();
+    return parent;
 }
 
 QChar upperAscii(QChar c)
@@ -91,7 +109,7 @@ QObject *ComponentList::findObject(const QString &name) const
 }
 
 Form::Form(const QString &name, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(afterNextFormStep(parent))
 {
     setObjectName(name);
     formList().push_back(this);
@@ -146,6 +164,11 @@ Form *find(const QString &name)
         if (sameNameIgnoringAsciiCase(form->objectName(), name))
             return form;
     return nullptr;
+}
+
+void beforeNextForm(std::function<void()> step)
+{
+    nextFormStep() = std::move(step);
 }
 } // namespace forms
 

@@ -6,6 +6,7 @@
 #include "file_dialogs.h"
 #include "folders.h"
 #include "formkit/guard.h"
+#include "formkit/next_form.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "globals.h"
@@ -145,6 +146,7 @@ TPrincipalW::TPrincipalW(QWidget *parent)
 
 TPrincipalW::~TPrincipalW()
 {
+    formkit::forms::beforeNextForm({});
     LongOperation::setListener({});
     SetSavedFlagListener({});
     SetRecentListChangedHandler({});
@@ -415,7 +417,10 @@ void TPrincipalW::FormCreate()
     m_statusBar->panel(0)->setFixedWidth(700);
     runStartupStep([] { QDir().mkpath(ProgramFolder + QStringLiteral("Temp/")); });
     runStartupStep([] { LoadUiKeys(); });
-    runStartupStep([] { LoadIconFont(); });
+    // The main window draws nothing from the icon font, and text laid out
+    // with it behind the interface font costs about a twentieth of start-up:
+    // it is loaded as the next window (an editor, a dialog) is made.
+    formkit::forms::beforeNextForm([] { LoadIconFont(); });
     std::optional<QStringList> settings;
     runStartupStep([&settings] {
         settings = LoadSettingsLines();

@@ -20,6 +20,7 @@
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -179,6 +180,21 @@ TEST_F(MainWindowTest, StartsWithTheStatusBarTextsAndEmptyWorkingFolder)
     EXPECT_FALSE(item<QWidget>("buMoodle")->isVisible());
     EXPECT_FALSE(item<QAction>("MenuScorm")->isEnabled());
     EXPECT_FALSE(item<QAction>("MenuMoodle")->isEnabled());
+}
+
+// The icon font is loaded as the next window is made, before its controls,
+// and goes behind the interface font.
+TEST_F(MainWindowTest, TheNextWindowDrawsWithTheIconFontBehindTheInterfaceFont)
+{
+    window();
+    formkit::Form next(QStringLiteral("NextWindow"));
+    auto *caption = next.add<QLabel>(QStringLiteral("Label1"), formkit::Kind::Label, &next);
+    for (const QFont &font : {QApplication::font(), next.font(), caption->font()}) {
+        const QStringList families = font.families();
+        ASSERT_EQ(families.size(), 2) << families.join(',').toStdString();
+        EXPECT_EQ(families[1], QStringLiteral("Plexon_icons"));
+    }
+    EXPECT_TRUE(QFontMetrics(caption->font()).inFontUcs4(0x1F6C8)); // information
 }
 
 TEST_F(MainWindowTest, AFailedStartUpStepIsReportedAndTheLaterStepsStillRun)
