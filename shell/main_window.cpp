@@ -19,6 +19,7 @@
 #include "php_server.h"
 #include "settings.h"
 #include "startup.h"
+#include "window_pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -79,9 +80,20 @@ constexpr int BottomStripHeight = 14;
 constexpr int StatusBarHeight = 22;
 
 // A picture of the installation drawn from SVG (tool bar glyphs, strips,
-// start picture); a null picture when the file is missing.
+// start picture); a null picture when the file is missing. The build has
+// rendered the window's own pictures already: those are only copied.
 QPixmap svgPicture(const QString &relativePath, QSize size)
 {
+    for (int i = 0; i < RenderedPictureCount; ++i) {
+        const RenderedPicture &rendered = RenderedPictures[i];
+        if (relativePath == QLatin1String(rendered.path) &&
+            (size.isValid()
+                 ? !rendered.naturalSize && size == QSize(rendered.width, rendered.height)
+                 : rendered.naturalSize))
+            return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(rendered.pixels),
+                                             rendered.width, rendered.height,
+                                             QImage::Format_ARGB32_Premultiplied));
+    }
     QSvgRenderer renderer(ProgramFolder + relativePath);
     if (!renderer.isValid())
         return {};

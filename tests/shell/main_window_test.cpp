@@ -25,11 +25,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
@@ -180,6 +183,56 @@ TEST_F(MainWindowTest, StartsWithTheStatusBarTextsAndEmptyWorkingFolder)
     EXPECT_FALSE(item<QWidget>("buMoodle")->isVisible());
     EXPECT_FALSE(item<QAction>("MenuScorm")->isEnabled());
     EXPECT_FALSE(item<QAction>("MenuMoodle")->isEnabled());
+}
+
+// The window's pictures come rendered from the build, the same pixels as a
+// render of the installation's SVG files: with those files gone, the window
+// still shows every picture.
+TEST_F(MainWindowTest, ThePicturesAreTheBuildsRendersOfTheSvgFiles)
+{
+    const struct
+    {
+        const char *name;
+        const char *file;
+        QSize size; // invalid: the picture's own
+    } pictures[] = {
+        {"BSair", "icons/exit.svg", {18, 18}},
+        {"BAbrir", "icons/open.svg", {13, 16}},
+        {"BGardar", "icons/save.svg", {18, 18}},
+        {"BGardarComo", "icons/save_as.svg", {18, 18}},
+        {"buScorm", "icons/scorm.svg", {18, 18}},
+        {"buMoodle", "icons/moodle.svg", {20, 18}},
+        {"BPublicar", "icons/publish.svg", {18, 18}},
+        {"BVer", "icons/view.svg", {18, 18}},
+        {"PanelAxuda", "icons/help.svg", {18, 18}},
+        {"Image5", "Imaxes/logo.svg", {96, 24}},
+        {"Image1", "Imaxes/faixa.svg", {180, 14}},
+        {"Image3", "Imaxes/inicio.svg", {}},
+    };
+    std::vector<QImage> renders;
+    for (const auto &picture : pictures) {
+        QSvgRenderer renderer(file(picture.file));
+        ASSERT_TRUE(renderer.isValid()) << picture.file;
+        QImage render(picture.size.isValid() ? picture.size : renderer.defaultSize(),
+                      QImage::Format_ARGB32_Premultiplied);
+        render.fill(Qt::transparent);
+        QPainter painter(&render);
+        renderer.render(&painter);
+        painter.end();
+        renders.push_back(render);
+        ASSERT_TRUE(QFile::remove(file(picture.file))) << picture.file;
+    }
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        QObject *shown = window().findComponent(QString::fromLatin1(pictures[i].name));
+        QImage image;
+        if (auto *button = qobject_cast<formkit::SpeedButton *>(shown))
+            image = button->icon().pixmap(button->iconSize()).toImage();
+        else if (auto *view = qobject_cast<formkit::ImageView *>(shown))
+            image = view->image();
+        ASSERT_FALSE(image.isNull()) << pictures[i].name;
+        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), renders[i])
+            << pictures[i].name;
+    }
 }
 
 // The icon font is loaded as the next window is made, before its controls,
