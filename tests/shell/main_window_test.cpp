@@ -16,6 +16,7 @@
 #include "shell/moodle_export.h"
 #include "shell/php_server.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "support/doubles.h"
 #include "support/test_support.h"
 
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QSpinBox>
@@ -233,6 +235,24 @@ TEST_F(MainWindowTest, ThePicturesAreTheBuildsRendersOfTheSvgFiles)
         EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), renders[i])
             << pictures[i].name;
     }
+}
+
+// The program's style gives the menu bar's overflow button the platform
+// style's arrow at its three sizes, read when the arrow is first needed.
+TEST_F(MainWindowTest, TheMenuBarsOverflowArrowIsThePlatformStylesOwn)
+{
+    shell::InstallStartupStyle();
+    QMenuBar bar;
+    auto *overflow = bar.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_TRUE(overflow);
+    const QIcon arrow = overflow->icon();
+    ASSERT_FALSE(arrow.isNull());
+    EXPECT_EQ(arrow.availableSizes(), (QList<QSize>{{8, 5}, {16, 10}, {32, 20}}));
+    const QImage expected(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png"));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(arrow.pixmap(QSize(16, 10)).toImage().convertToFormat(QImage::Format_ARGB32),
+              expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 // The icon font is loaded as the next window is made, before its controls,
