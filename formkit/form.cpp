@@ -2,13 +2,15 @@
 
 #include "guard.h"
 #include "next_form.h"
+#include "on_demand.h"
 #include "working_paths.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
-
 #include <algorithm>
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace formkit {
 
@@ -28,6 +30,18 @@ std::function<void()> &nextFormStep()
 // Runs the step waiting for the next form, if any, and gives parent back: it
 // runs ahead of the form's widget, which takes the application's font as it
 // is made (a font set afterwards would not reach it).
+// The components of each form still to be made on demand, by name.
+struct OnDemand
+{
+    QString name;
+    std::function<void()> make;
+};
+std::map<const ComponentList *, std::vector<OnDemand>> &onDemand()
+{
+    static std::map<const ComponentList *, std::vector<OnDemand>> lists;
+    return lists;
+}
+
 QWidget *afterNextFormStep(QWidget *parent)
 {
     if (const std::function<void()> step = std::exchange(nextFormStep(), {}))
@@ -99,7 +113,21 @@ const Component *ComponentList::find(const QString &name) const
     for (const Component &component : m_components)
         if (component.object && sameNameIgnoringAsciiCase(component.name, name))
             return &component;
-    return nullptr;
+    const auto pending = onDemand().find(this);
+    if (pending == onDemand().end())
+        return nullptr;
+    std::vector<OnDemand> &waiting = pending->second;
+    const auto named = std::find_if(waiting.begin(), waiting.end(), [&](const OnDemand &entry) {
+        return sameNameIgnoringAsciiCase(entry.name, name);
+    });
+    if (named == waiting.end())
+        return nullptr;
+    const std::function<void()> make = std::move(named->make);
+    waiting.erase(named);
+    if (waiting.empty())
+        onDemand().erase(pending);
+    make(); // adds it to this list
+    return find(name);
 }
 
 QObject *ComponentList::findObject(const QString &name) const
@@ -117,7 +145,13 @@ Form::Form(const QString &name, QWidget *parent)
 
 Form::~Form()
 {
+    onDemand().erase(&m_components);
     std::erase(formList(), this);
+}
+
+void addOnDemand(Form &form, const QString &name, std::function<void()> make)
+{
+    onDemand()[&form.componentList()].push_back(OnDemand{name, std::move(make)});
 }
 
 void adoptChild(QObject *object, QObject *parent)

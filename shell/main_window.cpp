@@ -7,6 +7,7 @@
 #include "folders.h"
 #include "formkit/guard.h"
 #include "formkit/next_form.h"
+#include "formkit/on_demand.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "globals.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -39,6 +41,7 @@
 #include <QProgressBar>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace shell {
 
@@ -122,6 +125,31 @@ void setItemEnabled(formkit::Form &form, const char *name, bool enabled)
         menu->menuAction()->setEnabled(enabled);
     else if (auto *widget = qobject_cast<QWidget *>(object))
         widget->setEnabled(enabled);
+}
+
+// The background tile of the file at path. Start-up asks for it at creation,
+// resize and show: a file with the same path, inode, size and modification
+// time as the one read last is not read again.
+QImage backgroundTile(const QString &path)
+{
+    static QByteArray readStamp;
+    static QImage readTile;
+    const QByteArray file = QFile::encodeName(path);
+    struct stat status = {};
+    QByteArray stamp;
+    if (::stat(file.constData(), &status) == 0)
+        stamp = file + '\0' + QByteArray::number(qulonglong(status.st_ino)) + ' ' +
+                QByteArray::number(qlonglong(status.st_size)) + ' ' +
+                QByteArray::number(qlonglong(status.st_mtim.tv_sec)) + ' ' +
+                QByteArray::number(qlonglong(status.st_mtim.tv_nsec));
+    if (!stamp.isEmpty() && stamp == readStamp)
+        return readTile;
+    // Read as BMP: left to guess, the reader would load every image plugin first.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    readTile = reader.read();
+    readStamp = readTile.isNull() ? QByteArray() : stamp;
+    return readTile;
 }
 
 // Runs a command: an error is shown and ends it.
@@ -263,15 +291,20 @@ void TPrincipalW::buildBasePanel()
     start->setAutoSize(true);
     setPicture(start, QStringLiteral("Imaxes/inicio.svg"));
     m_startPicture = start;
-    for (const char *name : {"ImageCarga", "baseParaMostra"}) {
-        auto *hidden =
-            add<formkit::ImageView>(QString::fromLatin1(name), formkit::Kind::Image, m_basePanel);
-        hidden->setAutoSize(true);
-        hidden->hide();
-    }
-    auto *memo = add<QPlainTextEdit>(QStringLiteral("Memo1"), formkit::Kind::Memo, m_basePanel);
-    memo->setGeometry(0, 5000, 200, 80);
-    memo->hide();
+    // Hidden helpers for other windows, made when first looked up: the text
+    // box alone would lay out a document at every start.
+    for (const char *name : {"ImageCarga", "baseParaMostra"})
+        formkit::addOnDemand(*this, QString::fromLatin1(name), [this, name] {
+            auto *hidden = add<formkit::ImageView>(QString::fromLatin1(name), formkit::Kind::Image,
+                                                   m_basePanel);
+            hidden->setAutoSize(true);
+            hidden->hide();
+        });
+    formkit::addOnDemand(*this, QStringLiteral("Memo1"), [this] {
+        auto *memo = add<QPlainTextEdit>(QStringLiteral("Memo1"), formkit::Kind::Memo, m_basePanel);
+        memo->setGeometry(0, 5000, 200, 80);
+        memo->hide();
+    });
     auto *progress =
         add<QProgressBar>(QStringLiteral("ProgresoZIP"), formkit::Kind::Other, m_basePanel);
     progress->hide();
@@ -548,10 +581,7 @@ void TPrincipalW::PaintBackground()
 {
     const QString path =
         ProgramFolder + QStringLiteral("Imaxes") + PathSeparator + QStringLiteral("fondo.bmp");
-    // Read as BMP: left to guess, the reader would load every image plugin first.
-    QImageReader reader(path, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage tile = reader.read();
+    const QImage tile = backgroundTile(path);
     if (tile.isNull())
         throw formkit::Error(
             QStringLiteral("Unable to load the background picture \"%1\"").arg(path));

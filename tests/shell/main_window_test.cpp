@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTcpServer>
@@ -185,6 +186,25 @@ TEST_F(MainWindowTest, StartsWithTheStatusBarTextsAndEmptyWorkingFolder)
     EXPECT_FALSE(item<QWidget>("buMoodle")->isVisible());
     EXPECT_FALSE(item<QAction>("MenuScorm")->isEnabled());
     EXPECT_FALSE(item<QAction>("MenuMoodle")->isEnabled());
+}
+
+// The hidden helpers other windows use are there when looked up by name.
+TEST_F(MainWindowTest, TheHiddenHelpersAreFoundByNameInTheBasePanel)
+{
+    auto *panel = item<QWidget>("PanelBase");
+    ASSERT_TRUE(panel);
+    for (const char *name : {"ImageCarga", "baseParaMostra"}) {
+        auto *view = item<formkit::ImageView>(name);
+        ASSERT_TRUE(view) << name;
+        EXPECT_EQ(view->parentWidget(), panel) << name;
+        EXPECT_FALSE(view->isVisible()) << name;
+        EXPECT_EQ(item<formkit::ImageView>(name), view) << name;
+    }
+    auto *memo = item<QPlainTextEdit>("memo1");
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->parentWidget(), panel);
+    EXPECT_FALSE(memo->isVisible());
+    EXPECT_EQ(memo->y(), 5000);
 }
 
 // The window's pictures come rendered from the build, the same pixels as a
