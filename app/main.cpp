@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -69,5 +70,11 @@ int main(int argc, char **argv)
 {
     // Project saving and opening behind the main window's commands.
     project::InstallProjectFile();
-    return RunProgram(argc, argv);
+    const int result = RunProgram(argc, argv);
+    // The interface texts (two lists of some 1,600 lines) are left to the
+    // system as the process ends: freed string by string they cost as much as
+    // a sixtieth of start-up, and nothing runs after this.
+    static const auto *texts = new std::pair(std::move(UiKeys), std::move(UiTexts));
+    Q_UNUSED(texts);
+    return result;
 }

@@ -1,12 +1,16 @@
 #include "form.h"
 
 #include "guard.h"
+#include "next_form.h"
+#include "on_demand.h"
 #include "working_paths.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
-
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace formkit {
 
@@ -15,6 +19,34 @@ std::vector<Form *> &formList()
 {
     static std::vector<Form *> list;
     return list;
+}
+
+std::function<void()> &nextFormStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
+// Runs the step waiting for the next form, if any, and gives parent back: it
+// runs ahead of the form's widget, which takes the application's font as it
+// is made (a font set afterwards would not reach it).
+// The components of each form still to be made on demand, by name.
+struct OnDemand
+{
+    QString name;
+    std::function<void()> make;
+};
+std::map<const ComponentList *, std::vector<OnDemand>> &onDemand()
+{
+    static std::map<const ComponentList *, std::vector<OnDemand>> lists;
+    return lists;
+}
+
+QWidget *afterNextFormStep(QWidget *parent)
+{
+    if (const std::function<void()> step = std::exchange(nextFormStep(), {}))
+        step();
+    return parent;
 }
 
 QChar upperAscii(QChar c)
@@ -81,7 +113,21 @@ const Component *ComponentList::find(const QString &name) const
     for (const Component &component : m_components)
         if (component.object && sameNameIgnoringAsciiCase(component.name, name))
             return &component;
-    return nullptr;
+    const auto pending = onDemand().find(this);
+    if (pending == onDemand().end())
+        return nullptr;
+    std::vector<OnDemand> &waiting = pending->second;
+    const auto named = std::find_if(waiting.begin(), waiting.end(), [&](const OnDemand &entry) {
+        return sameNameIgnoringAsciiCase(entry.name, name);
+    });
+    if (named == waiting.end())
+        return nullptr;
+    const std::function<void()> make = std::move(named->make);
+    waiting.erase(named);
+    if (waiting.empty())
+        onDemand().erase(pending);
+    make(); // adds it to this list
+    return find(name);
 }
 
 QObject *ComponentList::findObject(const QString &name) const
@@ -91,7 +137,7 @@ QObject *ComponentList::findObject(const QString &name) const
 }
 
 Form::Form(const QString &name, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(afterNextFormStep(parent))
 {
     setObjectName(name);
     formList().push_back(this);
@@ -99,7 +145,13 @@ Form::Form(const QString &name, QWidget *parent)
 
 Form::~Form()
 {
+    onDemand().erase(&m_components);
     std::erase(formList(), this);
+}
+
+void addOnDemand(Form &form, const QString &name, std::function<void()> make)
+{
+    onDemand()[&form.componentList()].push_back(OnDemand{name, std::move(make)});
 }
 
 void adoptChild(QObject *object, QObject *parent)
@@ -146,6 +198,11 @@ Form *find(const QString &name)
         if (sameNameIgnoringAsciiCase(form->objectName(), name))
             return form;
     return nullptr;
+}
+
+void beforeNextForm(std::function<void()> step)
+{
+    nextFormStep() = std::move(step);
 }
 } // namespace forms
 

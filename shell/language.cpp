@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace shell {
 
@@ -552,13 +553,61 @@ bool LoadLanguageAt(int dialogIndex)
     return true;
 }
 
+namespace {
+
+// A hash of key that ignores the case of a-z, as the key comparison does.
+size_t foldedHash(const QString &key)
+{
+    size_t hash = 14695981039346656037u;
+    for (const QChar c : key) {
+        char16_t unit = c.unicode();
+        if (unit >= u'a' && unit <= u'z')
+            unit -= 32;
+        hash = (hash ^ unit) * 1099511628211u;
+    }
+    return hash ^ (hash >> 32); // the table takes the low bits
+}
+
+// The line of key in UiKeys (the first of equal keys) through an open-addressed
+// table of lines, made again whenever UiKeys is no longer the list it was made
+// from. The copy kept here shares UiKeys' data, so any change to UiKeys
+// (loaded again, assigned, edited in place) gives it data of its own at
+// another address.
+int indexedLine(const QString &wanted)
+{
+    static QStringList indexedKeys;
+    static std::vector<int> slots;
+    // Read only: a writing access would detach UiKeys from the copy.
+    const QStringList &keys = UiKeys;
+    if (slots.empty() || indexedKeys.constData() != keys.constData() ||
+        indexedKeys.size() != keys.size()) {
+        size_t size = 16;
+        while (size < size_t(keys.size()) * 2)
+            size *= 2;
+        slots.assign(size, -1);
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            for (size_t at = foldedHash(keys[i]) & (size - 1);; at = (at + 1) & (size - 1)) {
+                if (slots[at] < 0) {
+                    slots[at] = int(i);
+                    break;
+                }
+                if (formkit::sameNameIgnoringAsciiCase(keys[slots[at]], keys[i]))
+                    break; // an earlier line holds the same key
+            }
+        indexedKeys = keys;
+    }
+    const size_t mask = slots.size() - 1;
+    for (size_t at = foldedHash(wanted) & mask; slots[at] >= 0; at = (at + 1) & mask)
+        if (formkit::sameNameIgnoringAsciiCase(keys[slots[at]], wanted))
+            return slots[at];
+    return -1;
+}
+
+} // namespace
+
 int FindUiKey(const QString &key)
 {
-    const QString wanted = isSharedTextPrefix(key) ? formkit::copyBytes(key, 4, 500) : key;
-    for (qsizetype i = 0; i < UiKeys.size(); ++i)
-        if (formkit::sameNameIgnoringAsciiCase(UiKeys[i], wanted))
-            return int(i);
-    return -1;
+    return indexedLine(isSharedTextPrefix(key) ? formkit::copyBytes(key, 4, 500) : key);
 }
 
 QString UiText(const QString &key)

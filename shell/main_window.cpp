@@ -6,6 +6,8 @@
 #include "file_dialogs.h"
 #include "folders.h"
 #include "formkit/guard.h"
+#include "formkit/next_form.h"
+#include "formkit/on_demand.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "globals.h"
@@ -18,12 +20,14 @@
 #include "php_server.h"
 #include "settings.h"
 #include "startup.h"
+#include "window_pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,6 +41,7 @@
 #include <QProgressBar>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace shell {
 
@@ -78,9 +83,20 @@ constexpr int BottomStripHeight = 14;
 constexpr int StatusBarHeight = 22;
 
 // A picture of the installation drawn from SVG (tool bar glyphs, strips,
-// start picture); a null picture when the file is missing.
+// start picture); a null picture when the file is missing. The build has
+// rendered the window's own pictures already: those are only copied.
 QPixmap svgPicture(const QString &relativePath, QSize size)
 {
+    for (int i = 0; i < RenderedPictureCount; ++i) {
+        const RenderedPicture &rendered = RenderedPictures[i];
+        if (relativePath == QLatin1String(rendered.path) &&
+            (size.isValid()
+                 ? !rendered.naturalSize && size == QSize(rendered.width, rendered.height)
+                 : rendered.naturalSize))
+            return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(rendered.pixels),
+                                             rendered.width, rendered.height,
+                                             QImage::Format_ARGB32_Premultiplied));
+    }
     QSvgRenderer renderer(ProgramFolder + relativePath);
     if (!renderer.isValid())
         return {};
@@ -109,6 +125,31 @@ void setItemEnabled(formkit::Form &form, const char *name, bool enabled)
         menu->menuAction()->setEnabled(enabled);
     else if (auto *widget = qobject_cast<QWidget *>(object))
         widget->setEnabled(enabled);
+}
+
+// The background tile of the file at path. Start-up asks for it at creation,
+// resize and show: a file with the same path, inode, size and modification
+// time as the one read last is not read again.
+QImage backgroundTile(const QString &path)
+{
+    static QByteArray readStamp;
+    static QImage readTile;
+    const QByteArray file = QFile::encodeName(path);
+    struct stat status = {};
+    QByteArray stamp;
+    if (::stat(file.constData(), &status) == 0)
+        stamp = file + '\0' + QByteArray::number(qulonglong(status.st_ino)) + ' ' +
+                QByteArray::number(qlonglong(status.st_size)) + ' ' +
+                QByteArray::number(qlonglong(status.st_mtim.tv_sec)) + ' ' +
+                QByteArray::number(qlonglong(status.st_mtim.tv_nsec));
+    if (!stamp.isEmpty() && stamp == readStamp)
+        return readTile;
+    // Read as BMP: left to guess, the reader would load every image plugin first.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    readTile = reader.read();
+    readStamp = readTile.isNull() ? QByteArray() : stamp;
+    return readTile;
 }
 
 // Runs a command: an error is shown and ends it.
@@ -145,6 +186,7 @@ TPrincipalW::TPrincipalW(QWidget *parent)
 
 TPrincipalW::~TPrincipalW()
 {
+    formkit::forms::beforeNextForm({});
     LongOperation::setListener({});
     SetSavedFlagListener({});
     SetRecentListChangedHandler({});
@@ -249,15 +291,20 @@ void TPrincipalW::buildBasePanel()
     start->setAutoSize(true);
     setPicture(start, QStringLiteral("Imaxes/inicio.svg"));
     m_startPicture = start;
-    for (const char *name : {"ImageCarga", "baseParaMostra"}) {
-        auto *hidden =
-            add<formkit::ImageView>(QString::fromLatin1(name), formkit::Kind::Image, m_basePanel);
-        hidden->setAutoSize(true);
-        hidden->hide();
-    }
-    auto *memo = add<QPlainTextEdit>(QStringLiteral("Memo1"), formkit::Kind::Memo, m_basePanel);
-    memo->setGeometry(0, 5000, 200, 80);
-    memo->hide();
+    // Hidden helpers for other windows, made when first looked up: the text
+    // box alone would lay out a document at every start.
+    for (const char *name : {"ImageCarga", "baseParaMostra"})
+        formkit::addOnDemand(*this, QString::fromLatin1(name), [this, name] {
+            auto *hidden = add<formkit::ImageView>(QString::fromLatin1(name), formkit::Kind::Image,
+                                                   m_basePanel);
+            hidden->setAutoSize(true);
+            hidden->hide();
+        });
+    formkit::addOnDemand(*this, QStringLiteral("Memo1"), [this] {
+        auto *memo = add<QPlainTextEdit>(QStringLiteral("Memo1"), formkit::Kind::Memo, m_basePanel);
+        memo->setGeometry(0, 5000, 200, 80);
+        memo->hide();
+    });
     auto *progress =
         add<QProgressBar>(QStringLiteral("ProgresoZIP"), formkit::Kind::Other, m_basePanel);
     progress->hide();
@@ -415,7 +462,10 @@ void TPrincipalW::FormCreate()
     m_statusBar->panel(0)->setFixedWidth(700);
     runStartupStep([] { QDir().mkpath(ProgramFolder + QStringLiteral("Temp/")); });
     runStartupStep([] { LoadUiKeys(); });
-    runStartupStep([] { LoadIconFont(); });
+    // The main window draws nothing from the icon font, and text laid out
+    // with it behind the interface font costs about a twentieth of start-up:
+    // it is loaded as the next window (an editor, a dialog) is made.
+    formkit::forms::beforeNextForm([] { LoadIconFont(); });
     std::optional<QStringList> settings;
     runStartupStep([&settings] {
         settings = LoadSettingsLines();
@@ -531,10 +581,7 @@ void TPrincipalW::PaintBackground()
 {
     const QString path =
         ProgramFolder + QStringLiteral("Imaxes") + PathSeparator + QStringLiteral("fondo.bmp");
-    // Read as BMP: left to guess, the reader would load every image plugin first.
-    QImageReader reader(path, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage tile = reader.read();
+    const QImage tile = backgroundTile(path);
     if (tile.isNull())
         throw formkit::Error(
             QStringLiteral("Unable to load the background picture \"%1\"").arg(path));

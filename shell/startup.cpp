@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 namespace shell {
 
@@ -47,6 +49,53 @@ QPixmap pngPixmap(const QString &path)
     return QPixmap::fromImage(reader.read());
 }
 
+// An icon made the first time it is drawn or measured: the menu bar's
+// overflow button is made with every menu bar, and hardly ever shown.
+class IconOnFirstUse : public QIconEngine
+{
+public:
+    explicit IconOnFirstUse(std::function<QIcon()> make)
+        : m_make(std::move(make))
+    {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine *clone() const override { return new IconOnFirstUse(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_make) {
+            m_icon = m_make();
+            m_make = {};
+        }
+        return m_icon;
+    }
+
+    std::function<QIcon()> m_make;
+    QIcon m_icon;
+};
+
 class StartupStyle : public QProxyStyle
 {
 public:
@@ -55,20 +104,22 @@ public:
     {
         if (icon != SP_ToolBarHorizontalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
-        // The platform style's own pictures, at its three sizes.
         const bool rightToLeft = (widget ? widget->layoutDirection()
                                          : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-        const QString stem =
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
-            (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-"));
-        QIcon arrow;
-        for (int size : {8, 16, 32}) {
-            const QPixmap picture =
-                pngPixmap(stem + QString::number(size) + QStringLiteral(".png"));
-            if (!picture.isNull())
-                arrow.addPixmap(picture);
-        }
-        return arrow.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : arrow;
+        return QIcon(new IconOnFirstUse([rightToLeft] {
+            // The platform style's own pictures, at its three sizes.
+            const QString stem = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
+                                 (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
+                                              : QStringLiteral("toolbar-ext-h-"));
+            QIcon arrow;
+            for (int size : {8, 16, 32}) {
+                const QPixmap picture =
+                    pngPixmap(stem + QString::number(size) + QStringLiteral(".png"));
+                if (!picture.isNull())
+                    arrow.addPixmap(picture);
+            }
+            return arrow; // Qt's own resources: never missing
+        }));
     }
 };
 

@@ -132,6 +132,8 @@ TEST(Lines, SplitOnEveryLineEndWithoutAPhantomLastLine)
         {"a\n\n", {"a", ""}},
         {"\n", {""}},
         {"a\n\rb", {"a", "", "b"}}, // LF then CR is two line ends
+        {"\r\r\n", {"", ""}},
+        {"a\rb\nc\r", {"a", "b", "c"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf8(c.text).toUtf8().toPercentEncoding().toStdString());

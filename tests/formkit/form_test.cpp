@@ -1,4 +1,6 @@
 #include "formkit/form.h"
+#include "formkit/next_form.h"
+#include "formkit/on_demand.h"
 #include "formkit/widgets.h"
 #include "support/qt_printers.h"
 
@@ -11,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
 
 using namespace formkit;
 
@@ -118,6 +121,55 @@ TEST(Form, ADeletedComponentIsNoLongerFound)
     auto *edit = form.add<QLineEdit>(QStringLiteral("Gone"), Kind::Edit, &form);
     delete edit;
     EXPECT_EQ(form.findComponent(QStringLiteral("Gone")), nullptr);
+}
+
+TEST(Form, AComponentOnDemandIsMadeOnceWhenFirstLookedUp)
+{
+    Form form(QStringLiteral("ATestW"));
+    int made = 0;
+    addOnDemand(form, QStringLiteral("Helper"), [&] {
+        ++made;
+        form.add<QLineEdit>(QStringLiteral("Helper"), Kind::Edit, &form);
+    });
+    form.add<QCheckBox>(QStringLiteral("Box"), Kind::CheckBox, &form);
+    EXPECT_EQ(namesOf(form.components()), QStringList{"Box"});
+    EXPECT_EQ(form.findComponent(QStringLiteral("Other")), nullptr);
+    EXPECT_EQ(made, 0);
+    auto *helper = form.find<QLineEdit>(QStringLiteral("HELPER"));
+    ASSERT_TRUE(helper);
+    EXPECT_EQ(helper->parentWidget(), &form);
+    EXPECT_EQ(form.find<QLineEdit>(QStringLiteral("Helper")), helper);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(namesOf(form.components()), (QStringList{"Box", "Helper"}));
+}
+
+// A form gone before its component was looked up takes the waiting maker with
+// it: a form made later in the same place must not run it.
+TEST(Form, AComponentOnDemandGoesWithItsForm)
+{
+    alignas(Form) unsigned char place[sizeof(Form)];
+    int made = 0;
+    auto *first = new (place) Form(QStringLiteral("FirstW"));
+    addOnDemand(*first, QStringLiteral("Helper"), [&] { ++made; });
+    first->~Form();
+    auto *second = new (place) Form(QStringLiteral("SecondW"));
+    EXPECT_EQ(second->findComponent(QStringLiteral("Helper")), nullptr);
+    EXPECT_EQ(made, 0);
+    second->~Form();
+}
+
+TEST(Forms, AStepBeforeTheNextFormRunsOnceAheadOfItsWidget)
+{
+    QStringList seen;
+    forms::beforeNextForm([&] { seen << QString::number(forms::all().size()); });
+    const QString before = QString::number(forms::all().size());
+    Form first(QStringLiteral("FirstW"));
+    Form second(QStringLiteral("SecondW"));
+    EXPECT_EQ(seen, QStringList{before}); // run once, before the first was listed
+    forms::beforeNextForm([&] { seen << QStringLiteral("dropped"); });
+    forms::beforeNextForm({});
+    Form third(QStringLiteral("ThirdW"));
+    EXPECT_EQ(seen, QStringList{before});
 }
 
 TEST(Forms, KeepsTheApplicationsFormsInCreationOrderAndForgetsDeletedOnes)

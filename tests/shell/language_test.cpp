@@ -82,6 +82,31 @@ TEST_F(LanguageTest, UiTextFollowsTheKeyRules)
     EXPECT_EQ(shell::FindUiKey(QStringLiteral("_02dup")), 2);
 }
 
+// Keys are looked up through an index: it must follow every way the key list changes.
+TEST_F(LanguageTest, FindUiKeyFollowsTheKeyListAsItChanges)
+{
+    useKeys({"Uno", "Dous", "Tres"});
+    EXPECT_EQ(shell::FindUiKey(QStringLiteral("dous")), 1);
+    shell::UiKeys = QStringList{"Tres", "Dous"}; // assigned, as a test does
+    EXPECT_EQ(shell::FindUiKey(QStringLiteral("Tres")), 0);
+    EXPECT_EQ(shell::FindUiKey(QStringLiteral("Uno")), -1);
+    shell::UiKeys[1] = QStringLiteral("Catro"); // edited in place
+    EXPECT_EQ(shell::FindUiKey(QStringLiteral("Dous")), -1);
+    EXPECT_EQ(shell::FindUiKey(QStringLiteral("CATRO")), 1);
+    shell::UiKeys.append(QStringLiteral("Cinco"));
+    EXPECT_EQ(shell::FindUiKey(QStringLiteral("Cinco")), 2);
+    shell::UiKeys.clear();
+    EXPECT_EQ(shell::FindUiKey(QStringLiteral("Tres")), -1);
+    // Enough keys for the table to grow, each found at its own line.
+    QStringList many;
+    for (int i = 0; i < 3000; ++i)
+        many << QStringLiteral("Key%1").arg(i);
+    shell::UiKeys = many;
+    for (int i = 0; i < 3000; i += 7)
+        ASSERT_EQ(shell::FindUiKey(QStringLiteral("kEY%1").arg(i)), i);
+    EXPECT_EQ(shell::FindUiKey(QStringLiteral("Key3000")), -1);
+}
+
 TEST_F(LanguageTest, CutPiecesEndsPiecesAtHashes)
 {
     const struct

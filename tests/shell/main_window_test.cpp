@@ -16,19 +16,26 @@
 #include "shell/moodle_export.h"
 #include "shell/php_server.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "support/doubles.h"
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
@@ -179,6 +186,108 @@ TEST_F(MainWindowTest, StartsWithTheStatusBarTextsAndEmptyWorkingFolder)
     EXPECT_FALSE(item<QWidget>("buMoodle")->isVisible());
     EXPECT_FALSE(item<QAction>("MenuScorm")->isEnabled());
     EXPECT_FALSE(item<QAction>("MenuMoodle")->isEnabled());
+}
+
+// The hidden helpers other windows use are there when looked up by name.
+TEST_F(MainWindowTest, TheHiddenHelpersAreFoundByNameInTheBasePanel)
+{
+    auto *panel = item<QWidget>("PanelBase");
+    ASSERT_TRUE(panel);
+    for (const char *name : {"ImageCarga", "baseParaMostra"}) {
+        auto *view = item<formkit::ImageView>(name);
+        ASSERT_TRUE(view) << name;
+        EXPECT_EQ(view->parentWidget(), panel) << name;
+        EXPECT_FALSE(view->isVisible()) << name;
+        EXPECT_EQ(item<formkit::ImageView>(name), view) << name;
+    }
+    auto *memo = item<QPlainTextEdit>("memo1");
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->parentWidget(), panel);
+    EXPECT_FALSE(memo->isVisible());
+    EXPECT_EQ(memo->y(), 5000);
+}
+
+// The window's pictures come rendered from the build, the same pixels as a
+// render of the installation's SVG files: with those files gone, the window
+// still shows every picture.
+TEST_F(MainWindowTest, ThePicturesAreTheBuildsRendersOfTheSvgFiles)
+{
+    const struct
+    {
+        const char *name;
+        const char *file;
+        QSize size; // invalid: the picture's own
+    } pictures[] = {
+        {"BSair", "icons/exit.svg", {18, 18}},
+        {"BAbrir", "icons/open.svg", {13, 16}},
+        {"BGardar", "icons/save.svg", {18, 18}},
+        {"BGardarComo", "icons/save_as.svg", {18, 18}},
+        {"buScorm", "icons/scorm.svg", {18, 18}},
+        {"buMoodle", "icons/moodle.svg", {20, 18}},
+        {"BPublicar", "icons/publish.svg", {18, 18}},
+        {"BVer", "icons/view.svg", {18, 18}},
+        {"PanelAxuda", "icons/help.svg", {18, 18}},
+        {"Image5", "Imaxes/logo.svg", {96, 24}},
+        {"Image1", "Imaxes/faixa.svg", {180, 14}},
+        {"Image3", "Imaxes/inicio.svg", {}},
+    };
+    std::vector<QImage> renders;
+    for (const auto &picture : pictures) {
+        QSvgRenderer renderer(file(picture.file));
+        ASSERT_TRUE(renderer.isValid()) << picture.file;
+        QImage render(picture.size.isValid() ? picture.size : renderer.defaultSize(),
+                      QImage::Format_ARGB32_Premultiplied);
+        render.fill(Qt::transparent);
+        QPainter painter(&render);
+        renderer.render(&painter);
+        painter.end();
+        renders.push_back(render);
+        ASSERT_TRUE(QFile::remove(file(picture.file))) << picture.file;
+    }
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        QObject *shown = window().findComponent(QString::fromLatin1(pictures[i].name));
+        QImage image;
+        if (auto *button = qobject_cast<formkit::SpeedButton *>(shown))
+            image = button->icon().pixmap(button->iconSize()).toImage();
+        else if (auto *view = qobject_cast<formkit::ImageView *>(shown))
+            image = view->image();
+        ASSERT_FALSE(image.isNull()) << pictures[i].name;
+        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), renders[i])
+            << pictures[i].name;
+    }
+}
+
+// The program's style gives the menu bar's overflow button the platform
+// style's arrow at its three sizes, read when the arrow is first needed.
+TEST_F(MainWindowTest, TheMenuBarsOverflowArrowIsThePlatformStylesOwn)
+{
+    shell::InstallStartupStyle();
+    QMenuBar bar;
+    auto *overflow = bar.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_TRUE(overflow);
+    const QIcon arrow = overflow->icon();
+    ASSERT_FALSE(arrow.isNull());
+    EXPECT_EQ(arrow.availableSizes(), (QList<QSize>{{8, 5}, {16, 10}, {32, 20}}));
+    const QImage expected(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png"));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(arrow.pixmap(QSize(16, 10)).toImage().convertToFormat(QImage::Format_ARGB32),
+              expected.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The icon font is loaded as the next window is made, before its controls,
+// and goes behind the interface font.
+TEST_F(MainWindowTest, TheNextWindowDrawsWithTheIconFontBehindTheInterfaceFont)
+{
+    window();
+    formkit::Form next(QStringLiteral("NextWindow"));
+    auto *caption = next.add<QLabel>(QStringLiteral("Label1"), formkit::Kind::Label, &next);
+    for (const QFont &font : {QApplication::font(), next.font(), caption->font()}) {
+        const QStringList families = font.families();
+        ASSERT_EQ(families.size(), 2) << families.join(',').toStdString();
+        EXPECT_EQ(families[1], QStringLiteral("Plexon_icons"));
+    }
+    EXPECT_TRUE(QFontMetrics(caption->font()).inFontUcs4(0x1F6C8)); // information
 }
 
 TEST_F(MainWindowTest, AFailedStartUpStepIsReportedAndTheLaterStepsStillRun)
