@@ -477,10 +477,16 @@ void ShowProgress(formkit::Form &form, int n)
     label->setText(QString::number(n / 2) + QLatin1Char('%'));
     // At most one paint a frame: a package reports its progress some forty times in a tenth
     // of a second, and each paint of the bar draws the pages it lies over too. A value left
-    // unpainted shows with the next frame, or once the generation is over.
+    // unpainted shows with the next frame, or once the generation is over. A value no higher
+    // than the last is a generation starting again, which shows at once and lets the events
+    // waiting since the last one through.
     static QPointer<QWidget> paintedBar;
     static QElapsedTimer sincePaint;
-    if (paintedBar == bar && sincePaint.isValid() && sincePaint.elapsed() < frameMilliseconds)
+    static int lastValue = 0;
+    const bool again = n <= lastValue;
+    lastValue = n;
+    if (paintedBar == bar && !again && sincePaint.isValid() &&
+        sincePaint.elapsed() < frameMilliseconds)
         return;
     paintedBar = bar;
     sincePaint.start();

@@ -583,6 +583,15 @@ TEST(ShowProgress, PaintsAtMostOnceAFrameAndTheLastValueOnceTheLoopRuns)
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.painted, QStringLiteral("100%"));
     EXPECT_EQ(form.bar->width(), 200);
+
+    // A generation that starts again shows its first value at once, and lets through the
+    // events waiting (a page's commands resting while it is written are seen so).
+    const int paints = counter.paints;
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    shell::ShowProgress(form, 2);
+    EXPECT_GT(counter.paints, paints);
+    EXPECT_TRUE(ran);
 }
 
 TEST(OpenInBrowser, AddressesStayAddressesAndPathsBecomeFileUrls)
