@@ -4,6 +4,7 @@
 #include "support/main_window_fixture.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -31,9 +32,11 @@ TEST_P(StartCaptionTest, ShowingTheEditorKeepsTheAuthorsCaption)
     EXPECT_EQ(caption(editor)->text(), QStringLiteral("Let's go"));
 
     saveAs(outside(QStringLiteral("game.plx")));
+    // The first editor may be gone and its memory taken by the second: compare live ones only.
+    const QPointer<formkit::Form> first = editor;
     formkit::Form *reopened = reopenAfter("Texto", outside(QStringLiteral("game.plx")));
     ASSERT_TRUE(caption(reopened));
-    ASSERT_NE(reopened, editor);
+    ASSERT_TRUE(first.isNull() || first.data() != reopened);
     EXPECT_EQ(caption(reopened)->text(), QStringLiteral("Let's go"));
     reopened->hide();
     reopened->show();
