@@ -27,20 +27,27 @@ const pages = [...fs.readdirSync(samples).sort().map(sampleOf),
 const withIconButtons = ['DAMERO', 'MCAROUSEL', 'MRAUDIO', 'MRVIDEO', 'MSVG', 'MTEXIMA']
     .map(sampleOf).concat(['/test/navigation/navigation.htm', '/libro/book/book.htm', '/pizarra/board/board.htm']);
 
-// The page's time stands still once it is ready, so that a page that moves on by itself (the
-// carousel's slides, which rebuild their bar) shows the same buttons through the checks.
+// The page's own time stands still from the first instant and moves only as the test moves it, so
+// that however long a loaded machine takes to open a page that moves on by itself (the carousel's
+// slides, which rebuild their bar), every opening shows the same buttons through the checks.
 async function openAt(t, address) {
     const page = await openPage(t, { clock: true });
     await page.clock.install();
+    await page.clock.pauseAt(Date.now() + 1000);
     await page.goto(server.url(address), { waitUntil: 'load' });
-    await page.waitForFunction(() => typeof jQuery === 'undefined' || jQuery.isReady);
+    const runUntil = async (done) => {
+        for (let k = 0; k < 200 && !(await page.evaluate(done)); k++) await page.clock.runFor(50);
+    };
+    await runUntil(() => typeof jQuery === 'undefined' || jQuery.isReady);
+    // jQuery runs its ready handlers on a timer.
+    await page.clock.runFor(500);
     const start = page.locator('#plexonActCanvas[role="button"]');
     if (await start.count()) {
         await start.focus();
         await page.keyboard.press('Enter');
-        await page.waitForFunction(() => !document.querySelector('#plexonActCanvas[role="button"]'));
+        await runUntil(() => !document.querySelector('#plexonActCanvas[role="button"]'));
     }
-    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+    await page.clock.runFor(1000);
     return page;
 }
 
