@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "language.h"
 #include "media.h"
+#include "modal_form.h"
 #include "paths.h"
 
 #include <QComboBox>
@@ -283,7 +284,7 @@ TselecionaFonteW::TselecionaFonteW(QWidget *owner)
     const auto addImageButton = [this](const QString &name, QStyle::StandardPixmap icon,
                                        const QRect &geometry) {
         auto *button = add<formkit::SpeedButton>(name, Kind::SpeedButton, m_woff);
-        button->setIcon(style()->standardIcon(icon));
+        button->setIcon(StandardIcon(this, icon));
         button->setIconSize(QSize(20, 20));
         button->setGeometry(geometry);
         return button;

@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -294,10 +295,24 @@ QImage BannerPicture(int width, int height)
     return picture;
 }
 
+QIcon StandardIcon(const QWidget *widget, QStyle::StandardPixmap picture)
+{
+    QStyle *style = widget->style();
+    const bool rightToLeft = widget->layoutDirection() == Qt::RightToLeft;
+    // Keyed by the style's name, not its address: a style set later may take a freed one's.
+    static QHash<QString, QIcon> read;
+    const QString key = style->name() + QLatin1Char('/') + QString::number(int(picture)) +
+                        (rightToLeft ? QStringLiteral("/rtl") : QString());
+    auto found = read.constFind(key);
+    if (found == read.constEnd())
+        found = read.insert(key, style->standardIcon(picture, nullptr, widget));
+    return *found;
+}
+
 void StyleSpeedButton(QAbstractButton *button, QStyle::StandardPixmap picture,
                       const QRect &geometry)
 {
-    button->setIcon(button->style()->standardIcon(picture));
+    button->setIcon(StandardIcon(button, picture));
     if (auto *tool = qobject_cast<QToolButton *>(button))
         tool->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

@@ -124,6 +124,10 @@ private:
 // The strip along the top of the shell's own windows: the product's name on
 // its colour.
 QImage BannerPicture(int width, int height);
+// One of the style's standard pictures as widget shows it. The style reads its
+// picture files again at every call, and some dialogs show dozens of them, so
+// each picture is read once per style and direction.
+QIcon StandardIcon(const QWidget *widget, QStyle::StandardPixmap picture);
 // A flat speed button at geometry showing one of the style's standard pictures.
 void StyleSpeedButton(QAbstractButton *button, QStyle::StandardPixmap picture,
                       const QRect &geometry);

@@ -331,7 +331,7 @@ formkit::SpeedButton *newSpeedButton(formkit::Form &form, const QString &name, Q
 
 void setIcon(formkit::SpeedButton *button, QStyle::StandardPixmap picture)
 {
-    button->setIcon(button->style()->standardIcon(picture));
+    button->setIcon(shell::StandardIcon(button, picture));
 }
 
 void setText(const formkit::Form &form, const char *name, const QString &text)

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace testsupport {
 
@@ -197,20 +198,39 @@ struct LanguageTexts
     QSet<QString> keys;
 };
 
-LanguageTexts currentTexts()
+// Read only: a writing access would detach the lists from the copies kept below and in FindUiKey.
+LanguageTexts readTexts()
 {
     LanguageTexts result;
-    for (const QString &line : shell::UiTexts) {
+    for (const QString &line : std::as_const(shell::UiTexts)) {
         result.texts.insert(plain(line).toLower());
         for (const QString &piece : shell::CutPieces(line))
             result.texts.insert(plain(piece).toLower());
         for (const auto &match : wordPattern().globalMatch(line))
             result.words.insert(match.captured().toLower());
     }
-    for (const QString &key : shell::UiKeys)
+    for (const QString &key : std::as_const(shell::UiKeys))
         if (!key.isEmpty())
             result.keys.insert(key.toLower());
     return result;
+}
+
+// Read again only when a language is loaded: every window checked in one language shares it. The
+// lists kept share their data with UiTexts and UiKeys until either changes, so the same data
+// means the same texts (and, being kept, it cannot be freed and its memory taken by new texts).
+const LanguageTexts &currentTexts()
+{
+    static QStringList texts;
+    static QStringList keys;
+    static LanguageTexts read;
+    if (texts.isEmpty() || texts.constData() != shell::UiTexts.constData() ||
+        texts.size() != shell::UiTexts.size() || keys.constData() != shell::UiKeys.constData() ||
+        keys.size() != shell::UiKeys.size()) {
+        texts = shell::UiTexts;
+        keys = shell::UiKeys;
+        read = readTexts();
+    }
+    return read;
 }
 
 // The text a component shows by its name, and what it shows now.
@@ -781,7 +801,7 @@ QStringList FitFaults(QWidget *window, QSize screen)
 
 QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
 {
-    const LanguageTexts language = currentTexts();
+    const LanguageTexts &language = currentTexts();
     QSet<QString> componentNames;
     if (form)
         for (const formkit::Component &component : form->components())
