@@ -134,6 +134,33 @@ template <int bpp> bool unfilterAndConvert(uchar *raw, qsizetype stride, QImage 
     return true;
 }
 
+// The same for an RGB picture whose filtered lines were inflated into its own pixels (they are
+// a quarter smaller): every line is undone in place first, then spread out into pixels from the
+// last one back, where each pixel only covers bytes already read.
+bool unfilterAndSpreadRgb(qsizetype stride, QImage &image)
+{
+    const qsizetype n = stride - 1;
+    const int width = image.width(), height = image.height();
+    uchar *const bits = image.bits();
+    const uchar *prev = nullptr;
+    for (int y = 0; y < height; ++y) {
+        uchar *row = bits + y * stride + 1;
+        if (!unfilter<3>(row[-1], row, prev, n))
+            return false;
+        prev = row;
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        const uchar *row = bits + y * stride + 1;
+        auto *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * width * 4);
+        for (int x = width - 1; x >= 0; --x) {
+            const uchar *p = row + qsizetype(x) * 3;
+            const QRgb pixel = 0xff000000u | uint(p[0]) << 16 | uint(p[1]) << 8 | p[2];
+            line[x] = pixel;
+        }
+    }
+    return true;
+}
+
 // The bytes of a line, filtered the way that leaves the smallest sum of signed differences
 // (the usual rule of thumb for what deflate packs best), with the filter's type in front.
 template <int bpp> void filterLine(const uchar *row, const uchar *prev, qsizetype n, uchar *out)
@@ -284,9 +311,17 @@ bool ReadPlainPng(const QString &path, QImage &image)
     const size_t rawSize = size_t(stride) * height;
     QImage picture(int(width), int(height),
                    channels == 3 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    std::unique_ptr<uchar[]> raw(new (std::nothrow) uchar[rawSize]);
-    if (picture.isNull() || !raw)
+    if (picture.isNull())
         return false;
+    // RGB lines go into the picture's own pixels: one large buffer less to fault in.
+    const bool inPlace = channels == 3 && picture.bytesPerLine() == qsizetype(width) * 4;
+    std::unique_ptr<uchar[]> buffer;
+    if (!inPlace) {
+        buffer.reset(new (std::nothrow) uchar[rawSize]);
+        if (!buffer)
+            return false;
+    }
+    uchar *const raw = inPlace ? picture.bits() : buffer.get();
     // The compressed stream, whole: the pieces moved together in place.
     uchar *const stream = idat.front().first;
     size_t streamSize = 0;
@@ -297,12 +332,13 @@ bool ReadPlainPng(const QString &path, QImage &image)
     thread_local Decompressor decompressor;
     size_t inflated = 0;
     if (!decompressor.handle ||
-        libdeflate_zlib_decompress(decompressor.handle, stream, streamSize, raw.get(), rawSize,
+        libdeflate_zlib_decompress(decompressor.handle, stream, streamSize, raw, rawSize,
                                    &inflated) != LIBDEFLATE_SUCCESS ||
         inflated != rawSize)
         return false;
-    if (!(channels == 3 ? unfilterAndConvert<3>(raw.get(), stride, picture)
-                        : unfilterAndConvert<4>(raw.get(), stride, picture)))
+    if (!(inPlace         ? unfilterAndSpreadRgb(stride, picture)
+          : channels == 3 ? unfilterAndConvert<3>(raw, stride, picture)
+                          : unfilterAndConvert<4>(raw, stride, picture)))
         return false;
     if (dotsX > 0 && dotsY > 0 && dotsX <= 0x7fffffffu && dotsY <= 0x7fffffffu) {
         picture.setDotsPerMeterX(int(dotsX));
