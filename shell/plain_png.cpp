@@ -47,9 +47,9 @@ void putChunk(QByteArray &out, const char (&type)[5], const uchar *body, qsizety
     const qsizetype start = out.size();
     out.append(type, 4);
     out.append(reinterpret_cast<const char *>(body), length);
-    putBigEndian(out, quint32(libdeflate_crc32(
-                          0, reinterpret_cast<const uchar *>(out.constData()) + start,
-                          size_t(length) + 4)));
+    putBigEndian(
+        out, quint32(libdeflate_crc32(0, reinterpret_cast<const uchar *>(out.constData()) + start,
+                                      size_t(length) + 4)));
 }
 
 struct Decompressor
@@ -71,7 +71,8 @@ int paeth(int a, int b, int c)
 }
 
 // Undoes a line's filter in place; prev is the line above, already undone (null for the first).
-template <int bpp> bool unfilter(int type, uchar *row, const uchar *prev, qsizetype n)
+template<int bpp>
+bool unfilter(int type, uchar *row, const uchar *prev, qsizetype n)
 {
     switch (type) {
     case 0:
@@ -112,7 +113,8 @@ template <int bpp> bool unfilter(int type, uchar *row, const uchar *prev, qsizet
     }
 }
 
-template <int bpp> bool unfilterAndConvert(uchar *raw, qsizetype stride, QImage &image)
+template<int bpp>
+bool unfilterAndConvert(uchar *raw, qsizetype stride, QImage &image)
 {
     const qsizetype n = stride - 1;
     const int width = image.width(), height = image.height();
@@ -163,7 +165,8 @@ bool unfilterAndSpreadRgb(qsizetype stride, QImage &image)
 
 // The bytes of a line, filtered the way that leaves the smallest sum of signed differences
 // (the usual rule of thumb for what deflate packs best), with the filter's type in front.
-template <int bpp> void filterLine(const uchar *row, const uchar *prev, qsizetype n, uchar *out)
+template<int bpp>
+void filterLine(const uchar *row, const uchar *prev, qsizetype n, uchar *out)
 {
     auto magnitude = [](int difference) { return std::abs(int(qint8(uchar(difference)))); };
     // The first pixel has nothing to its left: Sub is None there, Average halves the one
@@ -217,7 +220,8 @@ template <int bpp> void filterLine(const uchar *row, const uchar *prev, qsizetyp
     }
 }
 
-template <int bpp> void filterPicture(const QImage &image, uchar *raw)
+template<int bpp>
+void filterPicture(const QImage &image, uchar *raw)
 {
     const qsizetype n = qsizetype(image.width()) * bpp;
     const int width = image.width(), height = image.height();
@@ -358,9 +362,9 @@ bool WritePlainPng(const QImage &image, const QString &path)
         image.dotsPerMeterX() <= 0 || image.dotsPerMeterY() <= 0)
         return false;
     // PNG keeps colours apart from their transparency, as Qt's writer does.
-    const QImage picture =
-        format == QImage::Format_ARGB32_Premultiplied ? image.convertToFormat(QImage::Format_ARGB32)
-                                                      : image;
+    const QImage picture = format == QImage::Format_ARGB32_Premultiplied
+                               ? image.convertToFormat(QImage::Format_ARGB32)
+                               : image;
     const int channels = alpha ? 4 : 3;
     const size_t rawSize = (1 + size_t(picture.width()) * channels) * size_t(picture.height());
     std::unique_ptr<uchar[]> raw(new (std::nothrow) uchar[rawSize]);

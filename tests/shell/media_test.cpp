@@ -399,16 +399,15 @@ TEST_F(MediaTest, AShrunkPngHasExactlyThePixelsOfThePictureShrunkWhole)
     QList<shell::PictureFit> fits;
     for (const auto &c : cases) {
         ASSERT_TRUE(c.picture.save(source(QString::fromLatin1(c.name)), "PNG"));
-        fits.append({source(QString::fromLatin1(c.name)), temp(QString::fromLatin1(c.name)), 400,
-                     300});
+        fits.append(
+            {source(QString::fromLatin1(c.name)), temp(QString::fromLatin1(c.name)), 400, 300});
     }
     shell::FitPicturesInto(fits);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QImage whole = QImage(source(QString::fromLatin1(c.name)));
-        const QImage expected =
-            whole.scaled(shell::FitToBox(whole.size(), 400, 300), Qt::IgnoreAspectRatio,
-                         Qt::SmoothTransformation);
+        const QImage expected = whole.scaled(shell::FitToBox(whole.size(), 400, 300),
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage shrunk(temp(QString::fromLatin1(c.name)));
         EXPECT_EQ(shrunk.convertToFormat(expected.format()), expected);
         EXPECT_EQ(shrunk.hasAlphaChannel(), expected.hasAlphaChannel());

@@ -34,9 +34,8 @@ QImage mixedPicture(int width, int height, QImage::Format format)
                 pixel = qRgba(x % 256, y % 256, (x + y) % 256, alpha);
             else
                 pixel = qRgba((x / 5) % 2 * 255, (y / 3) % 2 * 255, 128, alpha);
-            picture.setPixel(x, y, format == QImage::Format_ARGB32_Premultiplied
-                                       ? qPremultiply(pixel)
-                                       : pixel);
+            picture.setPixel(
+                x, y, format == QImage::Format_ARGB32_Premultiplied ? qPremultiply(pixel) : pixel);
         }
     return picture;
 }
@@ -158,16 +157,18 @@ TEST_F(PlainPngTest, LeavesEveryOtherFileToQt)
     } cases[] = {
         {"grey.png", qtPng(mixedPicture(40, 30, QImage::Format_RGB32)
                                .convertToFormat(QImage::Format_Grayscale8))},
-        {"palette.png", qtPng(mixedPicture(40, 30, QImage::Format_RGB32)
-                                  .convertToFormat(QImage::Format_Indexed8))},
-        {"deep.png", qtPng(mixedPicture(40, 30, QImage::Format_ARGB32)
-                               .convertToFormat(QImage::Format_RGBA64))},
+        {"palette.png",
+         qtPng(
+             mixedPicture(40, 30, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8))},
+        {"deep.png",
+         qtPng(mixedPicture(40, 30, QImage::Format_ARGB32).convertToFormat(QImage::Format_RGBA64))},
         {"text.png", qtPng(text)},
         {"colour.png", qtPng(coloured)},
         {"offset.png", qtPng(moved)},
         {"cut.png", plain.left(plain.size() / 2)},
         {"crc.png", badCrc},
-        {"jpeg.png", [] {
+        {"jpeg.png",
+         [] {
              QByteArray bytes;
              QBuffer buffer(&bytes);
              buffer.open(QIODevice::WriteOnly);
