@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "language.h"
 #include "paths.h"
+#include "plain_png.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,6 +101,8 @@ bool writeImage(const QImage &image, const QString &path, const QByteArray &form
         QPainter painter(&output);
         painter.drawImage(0, 0, image);
     }
+    if (format == "png" && WritePlainPng(output, path))
+        return true;
     // A plain write: the copies go into Temp or into a publication's folder
     // that is put in place whole, so syncing each one would only wait for the disk.
     QFile file(path);
@@ -202,7 +205,9 @@ Fitted fitPicture(const QString &source, const QString &target, int maxWidth, in
             if (denominator > 1)
                 reader.setScaledSize(reduced(denominator));
         }
-        image = reader.read();
+        // Most PNGs take the one-pass reader; the others, and the other formats, Qt's.
+        if (reader.format() != "png" || !ReadPlainPng(source, image))
+            image = reader.read();
         if (image.isNull())
             return {FitFailure::Unreadable, source};
     }

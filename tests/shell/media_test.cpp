@@ -384,6 +384,36 @@ TEST_F(MediaTest, FitPicturesIntoShrinksEachToItsBoxOrCopiesItByteForByte)
     EXPECT_EQ(QDir(temp(QString())).entryList(QDir::Files), QStringList());
 }
 
+TEST_F(MediaTest, AShrunkPngHasExactlyThePixelsOfThePictureShrunkWhole)
+{
+    // RGB, and RGBA with every level of transparency; PNG loses nothing on the way.
+    QImage clear(900, 600, QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y)
+        for (int x = 0; x < clear.width(); ++x)
+            clear.setPixel(x, y, qRgba(x % 256, y % 256, (x * y) % 256, (x + 3 * y) % 256));
+    const struct
+    {
+        const char *name;
+        QImage picture;
+    } cases[] = {{"solid.png", detailedPicture(1000, 700)}, {"clear.png", clear}};
+    QList<shell::PictureFit> fits;
+    for (const auto &c : cases) {
+        ASSERT_TRUE(c.picture.save(source(QString::fromLatin1(c.name)), "PNG"));
+        fits.append(
+            {source(QString::fromLatin1(c.name)), temp(QString::fromLatin1(c.name)), 400, 300});
+    }
+    shell::FitPicturesInto(fits);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage whole = QImage(source(QString::fromLatin1(c.name)));
+        const QImage expected = whole.scaled(shell::FitToBox(whole.size(), 400, 300),
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage shrunk(temp(QString::fromLatin1(c.name)));
+        EXPECT_EQ(shrunk.convertToFormat(expected.format()), expected);
+        EXPECT_EQ(shrunk.hasAlphaChannel(), expected.hasAlphaChannel());
+    }
+}
+
 TEST_F(MediaTest, FitPicturesIntoWritesTheLaterOfTwoForOneTargetAndReportsTheFirstFailure)
 {
     const QString first = source(QStringLiteral("first.png"));
