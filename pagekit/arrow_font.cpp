@@ -31,6 +31,13 @@ QStringList ArrowFontFace()
             QStringLiteral("font-weight: normal; font-style: normal;}")};
 }
 
+QString ArrowFontPreload(const QString &cssAddress)
+{
+    // A font is fetched in CORS mode; a preload without crossorigin would not be used for it.
+    return QStringLiteral("<link rel=\"preload\" href=\"") + XmlText(cssAddress) +
+           QStringLiteral("fonts/plexonArrows/Plexon_arrows.woff\" as=\"font\" type=\"font/woff\" crossorigin />");
+}
+
 QString ArrowButtonsScript()
 {
     // What the pictures of the font mean wherever a button shows one without a title.

@@ -11,6 +11,11 @@ namespace pagekit {
 void CopyArrowFont(const QString &cssFolder);
 // Its @font-face rule, relative to the stylesheet, one declaration a line.
 QStringList ArrowFontFace();
+// A link of the page's head that fetches the font's woff file, the one the rule picks, while the
+// head's scripts run, for a stylesheet in cssAddress (the page's address of the stylesheet's
+// folder, ending in "/"). Without it the font is asked for at the first layout, after the scripts,
+// and the page's load event waits on that late request.
+QString ArrowFontPreload(const QString &cssAddress);
 
 // The script that makes every button drawn with the font (its letter read as a picture) a
 // named button of the keyboard: named by its title or else by what its picture means, in

@@ -199,8 +199,11 @@ void WritePlayerPage(const formkit::Form &form, const PlayerTraits &traits, cons
                  QStringLiteral("</title>")
           << QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"plexonFiles/css/normalize.css\" />")
           << QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"") + name + QStringLiteral("_resources/css/") +
-                 QString::fromLatin1(traits.styleSheet) + QStringLiteral("\" />")
-          << js + QStringLiteral("plexonFiles/js/jquery.js\"></script>")
+                 QString::fromLatin1(traits.styleSheet) + QStringLiteral("\" />");
+    // The bar's buttons are drawn with the arrow font.
+    if (HasBar(form, traits))
+        lines << pagekit::ArrowFontPreload(name + QStringLiteral("_resources/css/"));
+    lines << js + QStringLiteral("plexonFiles/js/jquery.js\"></script>")
           << js + QStringLiteral("plexonFiles/js/jquery-ui.min.js\"></script>")
           << QStringLiteral("<script src=\"plexonFiles/js/jquery.ui.core.min.js\"></script>")
           << QStringLiteral("<script src=\"plexonFiles/js/jquery.ui.mouse.min.js\"></script>")

@@ -131,8 +131,11 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
     };
     const QString resources = XmlText(name) + QStringLiteral("_resources/");
     lines << css(QStringLiteral("plexonFiles/css/normalize.css"))
-          << css(resources + QStringLiteral("css/plexonsvgF.css"))
-          << script(QStringLiteral("plexonFiles/js/jquery.js"), true)
+          << css(resources + QStringLiteral("css/plexonsvgF.css"));
+    // The start bar's buttons are drawn with the arrow font.
+    if (FieldChecked(form, QStringLiteral("ckbInicio")))
+        lines << pagekit::ArrowFontPreload(name + QStringLiteral("_resources/css/"));
+    lines << script(QStringLiteral("plexonFiles/js/jquery.js"), true)
           << script(QStringLiteral("plexonFiles/js/jquery-ui.min.js"), true)
           << script(QStringLiteral("plexonFiles/js/jquery.ui.core.min.js"), false)
           << script(QStringLiteral("plexonFiles/js/jquery.ui.widget.min.js"), false)

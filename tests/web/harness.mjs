@@ -242,6 +242,28 @@ export function assertNoPageErrors(page) {
     assert.deepEqual(page.errors, [], 'the page reported errors');
 }
 
+// Opens url and checks that the page's arrow font (the buttons' pictures) is fetched once, from
+// fontUrl, by a request that starts before the page's own script (ownScript, a pattern of its
+// address) has arrived: asked for by the head beside its scripts, not at the first layout after
+// them, and the one request the stylesheet's rule then uses. The font is drawn once loaded.
+export async function assertArrowFontEarly(page, url, fontUrl, ownScript) {
+    const fonts = [];
+    page.on('request', (request) => { if (/Plexon_arrows/.test(request.url())) fonts.push(request.url()); });
+    await page.goto(url);
+    await page.waitForFunction(() => document.readyState === 'complete');
+    const seen = await page.evaluate(async (pattern) => {
+        const entry = (re) => performance.getEntriesByType('resource').find((e) => re.test(e.name));
+        const font = entry(/Plexon_arrows/), script = entry(new RegExp(pattern));
+        await document.fonts.ready;
+        return { asked: font.startTime, scriptArrived: script.responseEnd,
+                 loaded: [...document.fonts].filter((f) => /Plexon_arrows/.test(f.family)).map((f) => f.status) };
+    }, ownScript.source);
+    assert.deepEqual(fonts, [fontUrl], 'the arrow font is fetched once');
+    assert.ok(seen.asked < seen.scriptArrived,
+              `the font is asked for at ${seen.asked} ms, before the page's script arrives at ${seen.scriptArrived} ms`);
+    assert.deepEqual(seen.loaded, ['loaded']);
+}
+
 const mimeTypes = {
     '.htm': 'text/html; charset=utf-8', '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',

@@ -7,7 +7,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, buildDir } from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, assertArrowFontEarly, webPagesDir, openPage, buildDir }
+    from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'mraudio');
 const server = await serveFolder(root);
@@ -70,6 +71,17 @@ test('the arrows step through the tracks, each playing its own file, MP3 first',
         (await (await fetch(u)).arrayBuffer()).byteLength)), played.slice(0, 2));
     assert.ok(bytes[0] > 1000 && bytes[1] > 1000);
     await page.screenshot({ path: path.join(buildDir, 'mraudio-left.png') });
+});
+
+// The page's load event comes once the font has arrived; asked for at the first layout, it held
+// the load until after the page's ready handler had started the track's loading, and then the
+// load waited for the track too.
+test('the bar\'s arrow font is fetched once, by the head, beside its scripts', async (t) => {
+    const page = await openPage(t);
+    await assertArrowFontEarly(page, server.url('/audio/audio.htm'),
+                               server.url('/audio/audio_resources/css/fonts/plexonArrows/Plexon_arrows.woff'),
+                               /plexonMRAudio\.js$/);
+    assertNoPageErrors(page);
 });
 
 test('the menu opens from the keyboard, a link shows its track and leaves the arrows where they were',

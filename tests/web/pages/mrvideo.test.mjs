@@ -7,7 +7,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, buildDir } from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, assertArrowFontEarly, webPagesDir, openPage, buildDir }
+    from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'mrvideo');
 const server = await serveFolder(root);
@@ -61,6 +62,14 @@ test('the first entry: MP4 first at its size, its poster shrunk, its label as ty
     assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('#bottomBar')).backgroundColor),
                  'rgba(255, 255, 255, 0.5)');
     await page.screenshot({ path: path.join(buildDir, 'mrvideo-top.png') });
+});
+
+test('the bar\'s arrow font is fetched once, by the head, beside its scripts', async (t) => {
+    const page = await openPage(t);
+    await assertArrowFontEarly(page, server.url('/video/video.htm'),
+                               server.url('/video/video_resources/css/fonts/plexonArrows/Plexon_arrows.woff'),
+                               /plexonMRVideo\.js$/);
+    assertNoPageErrors(page);
 });
 
 test('a muted entry plays by itself and loops; an entry from 2 s pauses near 4 s', async (t) => {

@@ -8,8 +8,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { axeViolations } from '../axe.mjs';
-import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock, freezeClock,
-         runClockUntil } from '../harness.mjs';
+import { serveFolder, assertNoPageErrors, assertArrowFontEarly, webPagesDir, openPage, recordSounds,
+         installFakeClock, freezeClock, runClockUntil } from '../harness.mjs';
 import { recordPointerMoves, assertNoPointerMoved } from '../common.mjs';
 
 const root = path.join(webPagesDir, 'msvg');
@@ -171,6 +171,16 @@ test('the text links run their events and no stored marker is left', async (t) =
     const other = await middleOf(page, 'acc_1');
     await page.mouse.click(other.x, other.y);
     assert.deepEqual(await page.evaluate(() => window.opened), [['http://example.invalid/a?b=1#c', 'wwsvg1']]);
+});
+
+// The bar is built at ready, after the head's scripts: a font asked for by its first layout held
+// the page's load event.
+test('the bar\'s arrow font is fetched once, by the head, beside its scripts', async (t) => {
+    const page = await openPage(t);
+    await assertArrowFontEarly(page, server.url('/msvg/msvg.htm'),
+                               server.url('/msvg/msvg_resources/css/fonts/plexonArrows/Plexon_arrows.woff'),
+                               /plexonsvgF\.js$/);
+    assertNoPageErrors(page);
 });
 
 test('the bar opens its panel, zooms the drawing, shows the information for a while and goes full screen', async (t) => {
