@@ -355,6 +355,9 @@ QString PageCssOpening(const formkit::Form &form, const QList<FontFace> &faces,
          {"NORMALIZE", normalize ? NormalizeCss().join(QLatin1Char('\n')) : QString()},
          {"R", radius},
          {"PAGE_FONT", FontFamily(StatementFont(form), QStringLiteral("fontEnun"))},
+         // The page scripts paint the body in this colour at load; written here as well, the
+         // first paint is already right and that write changes nothing to repaint.
+         {"BACK_COLOR", ButtonColor(form, QStringLiteral("FondoMostra"))},
          {"TEXT_COLOR", ButtonColor(form, QStringLiteral("FonteMostra"))},
          {"STATEMENT_SIZE", statementSize},
          {"ALIGNMENT",
