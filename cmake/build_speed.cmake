@@ -55,3 +55,72 @@ endfunction()
 # the tests of one folder are one program compiled as one source (see plexon_add_test). Off, each
 # test source is a program of its own, as quicker to rebuild when editing one.
 option(PLEXON_UNITY "Compile the tests of each folder as one source of one program" ON)
+
+# The same holds for the libraries: their sources are compiled in groups, each a generated source
+# that includes them. A type's sources are one group (its folder), so that editing a type
+# recompiles that type alone; the layers' folders of unrelated modules are cut into groups of a
+# few sources in name order. The generated source includes each by its path from the top of the
+# tree, found through the include path, so that it does not name the checkout (CMake's own
+# UNITY_BUILD includes by absolute path, which no compiler cache could share between checkouts).
+# A source compiled with flags of its own stays alone, and so do the generated ones (moc, rcc).
+# plexon_compile_in_groups(<targets...> [BATCH <n>]): the targets' sources, grouped by folder, or
+# with BATCH in groups of at most <n> of one folder.
+function(plexon_compile_in_groups)
+    if(NOT PLEXON_UNITY)
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "BATCH" "")
+    foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set(groups)
+        foreach(source IN LISTS sources)
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+            if(NOT source MATCHES "\\.cpp$" OR NOT source MATCHES "^${CMAKE_SOURCE_DIR}/"
+               OR source MATCHES "^${CMAKE_BINARY_DIR}/")
+                continue()
+            endif()
+            get_source_file_property(definitions ${source} TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+            get_source_file_property(options ${source} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
+            if(definitions OR options)
+                continue()
+            endif()
+            file(RELATIVE_PATH file ${CMAKE_SOURCE_DIR} ${source})
+            get_filename_component(folder ${file} DIRECTORY)
+            string(MAKE_C_IDENTIFIER "${folder}" group)
+            if(arg_BATCH)
+                if(NOT DEFINED count_${group})
+                    set(count_${group} 0)
+                    set(batch_${group} 1)
+                elseif(count_${group} EQUAL arg_BATCH)
+                    set(count_${group} 0)
+                    math(EXPR batch_${group} "${batch_${group}} + 1")
+                endif()
+                math(EXPR count_${group} "${count_${group}} + 1")
+                set(group ${group}_${batch_${group}})
+            endif()
+            if(NOT DEFINED files_${group})
+                list(APPEND groups ${group})
+            endif()
+            list(APPEND files_${group} ${file})
+            list(APPEND originals_${group} ${source})
+        endforeach()
+        foreach(group IN LISTS groups)
+            list(LENGTH files_${group} size)
+            if(size LESS 2)
+                continue()
+            endif()
+            set(unity ${binary_dir}/unity/${group}.cpp)
+            list(JOIN files_${group} "\"\n#include \"" includes)
+            file(GENERATE OUTPUT ${unity} CONTENT "#include \"${includes}\"\n")
+            target_sources(${target} PRIVATE ${unity})
+            # The warning is for a header's types, which every source including it defines again;
+            # a source here is included once, in its group.
+            set_source_files_properties(${unity} TARGET_DIRECTORY ${target}
+                PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+            set_source_files_properties(${originals_${group}} TARGET_DIRECTORY ${target}
+                PROPERTIES HEADER_FILE_ONLY ON)
+        endforeach()
+    endforeach()
+endfunction()

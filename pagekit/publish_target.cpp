@@ -10,6 +10,7 @@
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 
 #include <QDir>
@@ -174,5 +175,26 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
     }
     return true;
 }
+
+namespace publishing {
+
+QString withoutSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+}
+
+formkit::Error writeError(const QString &path)
+{
+    return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+void progress(formkit::Form &form, int n)
+{
+    if (form.find<QWidget>(QStringLiteral("progreso")) &&
+        form.find<QWidget>(QStringLiteral("labelProgreso")))
+        shell::ShowProgress(form, n);
+}
+
+} // namespace publishing
 
 } // namespace pagekit
