@@ -57,14 +57,17 @@ endfunction()
 option(PLEXON_UNITY "Compile the tests of each folder as one source of one program" ON)
 
 # The same holds for the libraries: their sources are compiled in groups, each a generated source
-# that includes them. A type's sources are one group (its folder), so that editing a type
-# recompiles that type alone; the layers' folders of unrelated modules are cut into groups of a
-# few sources in name order. The generated source includes each by its path from the top of the
-# tree, found through the include path, so that it does not name the checkout (CMake's own
-# UNITY_BUILD includes by absolute path, which no compiler cache could share between checkouts).
-# A source compiled with flags of its own stays alone, and so do the generated ones (moc, rcc).
-# plexon_compile_in_groups(<targets...> [BATCH <n>]): the targets' sources, grouped by folder, or
-# with BATCH in groups of at most <n> of one folder.
+# that includes them. A group never leaves its folder, so that editing a type recompiles some of
+# that type alone; a folder of more than <n> sources (a large type, or a layer of unrelated modules)
+# is cut into as few groups of about equal size, in name order, as keep each within <n>. Loading the
+# precompiled header is what each group saves, once per source it holds; what it costs is an edit
+# recompiling the whole group, hence the cap. The generated source includes each by its path from
+# the top of the tree, found through the include path, so that it does not name the checkout
+# (CMake's own UNITY_BUILD includes by absolute path, which no compiler cache could share between
+# checkouts). A source compiled with flags of its own stays alone, and so do the generated ones
+# (moc, rcc).
+# plexon_compile_in_groups(<targets...> BATCH <n>): the targets' sources in groups of at most <n>
+# of one folder.
 function(plexon_compile_in_groups)
     if(NOT PLEXON_UNITY)
         return()
@@ -74,7 +77,7 @@ function(plexon_compile_in_groups)
         get_target_property(sources ${target} SOURCES)
         get_target_property(source_dir ${target} SOURCE_DIR)
         get_target_property(binary_dir ${target} BINARY_DIR)
-        set(groups)
+        set(folders)
         foreach(source IN LISTS sources)
             cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
             if(NOT source MATCHES "\\.cpp$" OR NOT source MATCHES "^${CMAKE_SOURCE_DIR}/"
@@ -88,39 +91,39 @@ function(plexon_compile_in_groups)
             endif()
             file(RELATIVE_PATH file ${CMAKE_SOURCE_DIR} ${source})
             get_filename_component(folder ${file} DIRECTORY)
-            string(MAKE_C_IDENTIFIER "${folder}" group)
-            if(arg_BATCH)
-                if(NOT DEFINED count_${group})
-                    set(count_${group} 0)
-                    set(batch_${group} 1)
-                elseif(count_${group} EQUAL arg_BATCH)
-                    set(count_${group} 0)
-                    math(EXPR batch_${group} "${batch_${group}} + 1")
-                endif()
-                math(EXPR count_${group} "${count_${group}} + 1")
-                set(group ${group}_${batch_${group}})
+            string(MAKE_C_IDENTIFIER "${folder}" folder)
+            if(NOT DEFINED files_${folder})
+                list(APPEND folders ${folder})
             endif()
-            if(NOT DEFINED files_${group})
-                list(APPEND groups ${group})
-            endif()
-            list(APPEND files_${group} ${file})
-            list(APPEND originals_${group} ${source})
+            list(APPEND files_${folder} ${file})
         endforeach()
-        foreach(group IN LISTS groups)
-            list(LENGTH files_${group} size)
-            if(size LESS 2)
-                continue()
-            endif()
-            set(unity ${binary_dir}/unity/${group}.cpp)
-            list(JOIN files_${group} "\"\n#include \"" includes)
-            file(GENERATE OUTPUT ${unity} CONTENT "#include \"${includes}\"\n")
-            target_sources(${target} PRIVATE ${unity})
-            # The warning is for a header's types, which every source including it defines again;
-            # a source here is included once, in its group.
-            set_source_files_properties(${unity} TARGET_DIRECTORY ${target}
-                PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
-            set_source_files_properties(${originals_${group}} TARGET_DIRECTORY ${target}
-                PROPERTIES HEADER_FILE_ONLY ON)
+        foreach(folder IN LISTS folders)
+            list(LENGTH files_${folder} count)
+            math(EXPR groups "(${count} + ${arg_BATCH} - 1) / ${arg_BATCH}")
+            math(EXPR size "(${count} + ${groups} - 1) / ${groups}")
+            foreach(index RANGE 1 ${groups})
+                math(EXPR first "(${index} - 1) * ${size}")
+                list(SUBLIST files_${folder} ${first} ${size} files)
+                list(LENGTH files size_here)
+                if(size_here LESS 2)
+                    continue()
+                endif()
+                if(groups EQUAL 1)
+                    set(unity ${binary_dir}/unity/${folder}.cpp)
+                else()
+                    set(unity ${binary_dir}/unity/${folder}_${index}.cpp)
+                endif()
+                list(JOIN files "\"\n#include \"" includes)
+                file(GENERATE OUTPUT ${unity} CONTENT "#include \"${includes}\"\n")
+                target_sources(${target} PRIVATE ${unity})
+                # The warning is for a header's types, which every source including it defines
+                # again; a source here is included once, in its group.
+                set_source_files_properties(${unity} TARGET_DIRECTORY ${target}
+                    PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+                list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/)
+                set_source_files_properties(${files} TARGET_DIRECTORY ${target}
+                    PROPERTIES HEADER_FILE_ONLY ON)
+            endforeach()
         endforeach()
     endforeach()
 endfunction()

@@ -70,6 +70,8 @@ QString ActivityFolderFor(const QString &outputFolder, const QString &pageName)
 
 namespace {
 
+using publishing::withoutSlash;
+
 // Empties the preview folder on the local server but for keep, and makes it
 // when it is missing.
 void clearPreviews(const QString &previews, const QString &keep)
@@ -85,11 +87,6 @@ void clearPreviews(const QString &previews, const QString &keep)
             QFile::remove(entry.absoluteFilePath());
     }
     QDir().mkdir(previews);
-}
-
-QString withoutSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
 }
 
 } // namespace

@@ -105,13 +105,13 @@ void checkEditable(const QString &path)
         throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MImaxeFormato")), path));
 }
 
-class BusyCursor
+class WaitCursor
 {
 public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
 QLabel *addLabel(formkit::Form &form, const QString &name, const QString &caption,
@@ -303,7 +303,7 @@ void TEditaImaxeW::Label3Click()
 
 void TEditaImaxeW::Flip(const QString &operation)
 {
-    const BusyCursor busy;
+    const WaitCursor busy;
     const QString working = workingFile(QStringLiteral("tmp_"));
     QImage image = readPicture(working);
     if (operation == QLatin1String("H"))
