@@ -54,7 +54,7 @@ endfunction()
 # again in every source the templates its inline code uses), and every test program is a link:
 # the tests of one folder are one program compiled as one source (see plexon_add_test). Off, each
 # test source is a program of its own, as quicker to rebuild when editing one.
-option(PLEXON_UNITY "Compile the tests of each folder as one source of one program" ON)
+option(PLEXON_UNITY "Compile the tests of each folder as one program of one source, the libraries in groups" ON)
 
 # The same holds for the libraries: their sources are compiled in groups, each a generated source
 # that includes them. A group never leaves its folder, so that editing a type recompiles some of
