@@ -54,4 +54,76 @@ endfunction()
 # again in every source the templates its inline code uses), and every test program is a link:
 # the tests of one folder are one program compiled as one source (see plexon_add_test). Off, each
 # test source is a program of its own, as quicker to rebuild when editing one.
-option(PLEXON_UNITY "Compile the tests of each folder as one source of one program" ON)
+option(PLEXON_UNITY "Compile the tests of each folder as one program of one source, the libraries in groups" ON)
+
+# The same holds for the libraries: their sources are compiled in groups, each a generated source
+# that includes them. A group never leaves its folder, so that editing a type recompiles some of
+# that type alone; a folder of more than <n> sources (a large type, or a layer of unrelated modules)
+# is cut into as few groups of about equal size, in name order, as keep each within <n>. Loading the
+# precompiled header is what each group saves, once per source it holds; what it costs is an edit
+# recompiling the whole group, hence the cap. The generated source includes each by its path from
+# the top of the tree, found through the include path, so that it does not name the checkout
+# (CMake's own UNITY_BUILD includes by absolute path, which no compiler cache could share between
+# checkouts). A source compiled with flags of its own stays alone, and so do the generated ones
+# (moc, rcc).
+# plexon_compile_in_groups(<targets...> BATCH <n>): the targets' sources in groups of at most <n>
+# of one folder.
+function(plexon_compile_in_groups)
+    if(NOT PLEXON_UNITY)
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "BATCH" "")
+    foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set(folders)
+        foreach(source IN LISTS sources)
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+            if(NOT source MATCHES "\\.cpp$" OR NOT source MATCHES "^${CMAKE_SOURCE_DIR}/"
+               OR source MATCHES "^${CMAKE_BINARY_DIR}/")
+                continue()
+            endif()
+            get_source_file_property(definitions ${source} TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+            get_source_file_property(options ${source} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
+            if(definitions OR options)
+                continue()
+            endif()
+            file(RELATIVE_PATH file ${CMAKE_SOURCE_DIR} ${source})
+            get_filename_component(folder ${file} DIRECTORY)
+            string(MAKE_C_IDENTIFIER "${folder}" folder)
+            if(NOT DEFINED files_${folder})
+                list(APPEND folders ${folder})
+            endif()
+            list(APPEND files_${folder} ${file})
+        endforeach()
+        foreach(folder IN LISTS folders)
+            list(LENGTH files_${folder} count)
+            math(EXPR groups "(${count} + ${arg_BATCH} - 1) / ${arg_BATCH}")
+            math(EXPR size "(${count} + ${groups} - 1) / ${groups}")
+            foreach(index RANGE 1 ${groups})
+                math(EXPR first "(${index} - 1) * ${size}")
+                list(SUBLIST files_${folder} ${first} ${size} files)
+                list(LENGTH files size_here)
+                if(size_here LESS 2)
+                    continue()
+                endif()
+                if(groups EQUAL 1)
+                    set(unity ${binary_dir}/unity/${folder}.cpp)
+                else()
+                    set(unity ${binary_dir}/unity/${folder}_${index}.cpp)
+                endif()
+                list(JOIN files "\"\n#include \"" includes)
+                file(GENERATE OUTPUT ${unity} CONTENT "#include \"${includes}\"\n")
+                target_sources(${target} PRIVATE ${unity})
+                # The warning is for a header's types, which every source including it defines
+                # again; a source here is included once, in its group.
+                set_source_files_properties(${unity} TARGET_DIRECTORY ${target}
+                    PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+                list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/)
+                set_source_files_properties(${files} TARGET_DIRECTORY ${target}
+                    PROPERTIES HEADER_FILE_ONLY ON)
+            endforeach()
+        endforeach()
+    endforeach()
+endfunction()

@@ -1,6 +1,7 @@
 #include "desktop_editor.h"
 
 #include "desktop_rows.h"
+#include "desktop_site.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "server/frame/server_frame.h"
@@ -38,12 +39,8 @@ namespace desktop {
 
 namespace {
 
+using field::latin;
 using shell::ControlNamed;
-
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
 
 // The lines of a text file, line ends of any system; empty when it cannot be read.
 QStringList fileLines(const QString &path)

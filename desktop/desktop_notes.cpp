@@ -25,39 +25,16 @@ namespace desktop {
 
 namespace {
 
+using field::checked;
+using field::comboText;
+using field::hex;
 using field::latin;
+using field::rgb;
 using field::text;
-
-int colourOf(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::ColorButton>(latin(name));
-    return button ? button->buttonColor() : 0;
-}
-
-QString hex(const formkit::Form &form, const char *name)
-{
-    return shell::ColorToHtml(colourOf(form, name));
-}
-
-QString rgb(const formkit::Form &form, const char *name)
-{
-    return shell::ColorToRgbText(colourOf(form, name));
-}
 
 QString px(const formkit::Form &form, const char *name)
 {
     return QString::number(pagekit::SpinValue(form, name)) + QStringLiteral("px");
-}
-
-QString comboText(const formkit::Form &form, const char *name)
-{
-    auto *combo = form.find<QComboBox>(latin(name));
-    return combo ? combo->currentText() : QString();
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, latin(name));
 }
 
 // The two statements every notes script runs first; scrambled and free texts are

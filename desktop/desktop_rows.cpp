@@ -11,7 +11,7 @@ using shell::ControlRow;
 constexpr int White = 0xFFFFFF;
 constexpr int Black = 0x000000;
 constexpr int Green = 0x008000;  // red 0, green 128, blue 0
-constexpr int Orange = 0x0080FF; // red 255, green 128, blue 0
+constexpr int BorderOrange = 0x0080FF; // red 255, green 128, blue 0
 constexpr int Grey = 0xCDCDCD;
 constexpr int PaleYellow = 0x80FFFF; // red 255, green 255, blue 128
 constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
@@ -270,7 +270,7 @@ const ControlRow rows[] = {
     text("axendaLabel", "gxNotas", "", 0, "boton"),
     number("anchoLinea", "gxNotas", 3, {0, 30}, "AnchoBorde"),
     {"borderSele", Kind::ComboBox, "gxNotas", "dashed|dotted|double|groove|none|ridge|solid", NoFlag, 0, {}, {}, "DeskEstiloBorde"},
-    colour("colorBorde", "gxNotas", Orange, "MensaxeBorde"),
+    colour("colorBorde", "gxNotas", BorderOrange, "MensaxeBorde"),
     group("gxFondoNotas", "_02Notes", "Fondo"),
     check("HaiFondoNotes", "gxFondoNotas"),
     {"EditFondoNote", Kind::Edit, "gxFondoNotas", "", ReadOnly, 0, {}, {}, "ServImaxeFondo"},

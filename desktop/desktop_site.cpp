@@ -14,6 +14,7 @@
 #include "pagekit/publish_target.h"
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
+#include "shell/colors.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -23,6 +24,7 @@
 #include "desktop_library.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +70,35 @@ QString linkedName(const formkit::Form &form, const char *name)
 {
     const QString folder = linkedFolder(form, name);
     return folder.isEmpty() ? QString() : shell::SanitizeFileName(shell::FileNamePart(folder));
+}
+
+namespace {
+int colourOf(const formkit::Form &form, const char *name)
+{
+    auto *button = form.find<formkit::ColorButton>(latin(name));
+    return button ? button->buttonColor() : 0;
+}
+} // namespace
+
+QString hex(const formkit::Form &form, const char *name)
+{
+    return shell::ColorToHtml(colourOf(form, name));
+}
+
+QString rgb(const formkit::Form &form, const char *name)
+{
+    return shell::ColorToRgbText(colourOf(form, name));
+}
+
+QString comboText(const formkit::Form &form, const char *name)
+{
+    auto *combo = form.find<QComboBox>(latin(name));
+    return combo ? combo->currentText() : QString();
+}
+
+bool checked(const formkit::Form &form, const char *name)
+{
+    return pagekit::FieldChecked(form, latin(name));
 }
 
 } // namespace field

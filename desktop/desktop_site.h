@@ -30,6 +30,11 @@ bool on(const formkit::Form &form, const char *name);
 // into the site; both empty when no folder is linked.
 QString linkedFolder(const formkit::Form &form, const char *name);
 QString linkedName(const formkit::Form &form, const char *name);
+// A colour button's colour as "#rrggbb" and as "r,g,b"; a combo box's text; a check box's state.
+QString hex(const formkit::Form &form, const char *name);
+QString rgb(const formkit::Form &form, const char *name);
+QString comboText(const formkit::Form &form, const char *name);
+bool checked(const formkit::Form &form, const char *name);
 } // namespace field
 
 // Preview ("index") or publication; the SCORM and Moodle modes publish a folder.

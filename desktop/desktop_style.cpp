@@ -18,37 +18,15 @@ namespace desktop {
 
 namespace {
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-QString hex(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::ColorButton>(latin(name));
-    return shell::ColorToHtml(button ? button->buttonColor() : 0);
-}
-
-QString rgb(const formkit::Form &form, const char *name)
-{
-    auto *button = form.find<formkit::ColorButton>(latin(name));
-    return shell::ColorToRgbText(button ? button->buttonColor() : 0);
-}
+using field::checked;
+using field::comboText;
+using field::hex;
+using field::latin;
+using field::rgb;
 
 QString number(const formkit::Form &form, const char *name)
 {
     return QString::number(pagekit::SpinValue(form, name));
-}
-
-QString comboText(const formkit::Form &form, const char *name)
-{
-    auto *combo = form.find<QComboBox>(latin(name));
-    return combo ? combo->currentText() : QString();
-}
-
-bool checked(const formkit::Form &form, const char *name)
-{
-    return pagekit::FieldChecked(form, latin(name));
 }
 
 enum class Bar { Bottom, Top, Left, Right };

@@ -20,15 +20,9 @@ namespace pagekit {
 
 namespace {
 
-QString withoutSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
-}
-
-formkit::Error writeError(const QString &path)
-{
-    return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
-}
+using publishing::progress;
+using publishing::withoutSlash;
+using publishing::writeError;
 
 // Every file below staging into target at the same relative path, replacing
 // files of the same name; target's other files stay.
@@ -66,17 +60,6 @@ void SwapInFolder(const QString &staging, const QString &target, const QString &
     if (hadOld)
         shell::DeleteFolderTree(withoutSlash(aside));
 }
-
-namespace {
-
-void progress(formkit::Form &form, int n)
-{
-    if (form.find<QWidget>(QStringLiteral("progreso")) &&
-        form.find<QWidget>(QStringLiteral("labelProgreso")))
-        shell::ShowProgress(form, n);
-}
-
-} // namespace
 
 bool PublishMultimedia(formkit::Form &form, shell::PublishMode mode,
                        const MultimediaPublish &publish)

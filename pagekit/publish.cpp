@@ -29,26 +29,13 @@ namespace pagekit {
 
 namespace {
 
-void progress(formkit::Form &form, int n)
-{
-    if (form.find<QWidget>(QStringLiteral("progreso")) &&
-        form.find<QWidget>(QStringLiteral("labelProgreso")))
-        shell::ShowProgress(form, n);
-}
+using publishing::progress;
+using publishing::withoutSlash;
+using publishing::writeError;
 
 void makeFolder(const QString &path)
 {
     QDir().mkdir(path);
-}
-
-QString withoutSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
-}
-
-formkit::Error writeError(const QString &path)
-{
-    return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
 }
 
 } // namespace

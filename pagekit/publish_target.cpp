@@ -10,6 +10,7 @@
 #include "shell/folders.h"
 #include "shell/globals.h"
 #include "shell/language.h"
+#include "shell/media.h"
 #include "shell/paths.h"
 
 #include <QDir>
@@ -69,6 +70,8 @@ QString ActivityFolderFor(const QString &outputFolder, const QString &pageName)
 
 namespace {
 
+using publishing::withoutSlash;
+
 // Empties the preview folder on the local server but for keep, and makes it
 // when it is missing.
 void clearPreviews(const QString &previews, const QString &keep)
@@ -84,11 +87,6 @@ void clearPreviews(const QString &previews, const QString &keep)
             QFile::remove(entry.absoluteFilePath());
     }
     QDir().mkdir(previews);
-}
-
-QString withoutSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
 }
 
 } // namespace
@@ -174,5 +172,26 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
     }
     return true;
 }
+
+namespace publishing {
+
+QString withoutSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+}
+
+formkit::Error writeError(const QString &path)
+{
+    return formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + path);
+}
+
+void progress(formkit::Form &form, int n)
+{
+    if (form.find<QWidget>(QStringLiteral("progreso")) &&
+        form.find<QWidget>(QStringLiteral("labelProgreso")))
+        shell::ShowProgress(form, n);
+}
+
+} // namespace publishing
 
 } // namespace pagekit

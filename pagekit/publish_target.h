@@ -112,4 +112,12 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
 bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,
                       const TargetOptions &options);
 
+// What the publishers share: the folder without its closing "/", the error of a file that cannot
+// be written ("MErroGravar" and the path), and the editor's progress when it shows one.
+namespace publishing {
+QString withoutSlash(const QString &folder);
+formkit::Error writeError(const QString &path);
+void progress(formkit::Form &form, int n);
+} // namespace publishing
+
 } // namespace pagekit

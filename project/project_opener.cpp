@@ -66,16 +66,6 @@ void showWaitCursor()
     }
 }
 
-struct DefaultCursorAtEnd
-{
-    ~DefaultCursorAtEnd() { shell::SetDefaultCursor(); }
-};
-
-QString workFolder()
-{
-    return shell::ProgramFolder + QStringLiteral("Temp");
-}
-
 // Form names compare exactly here: "asopaw" names no editor.
 const shell::TypeDescriptor *typeOfForm(const QString &formName)
 {
@@ -371,7 +361,7 @@ void openFile(const QString &path)
         const RestoredProject restored =
             RestoreValues(*editor, type.codeText(), prepared.content, prepared.richTexts);
         const QString name = UnpackFolderName(path);
-        const QString unpackFolder = workFolder() + QLatin1Char('/') + name;
+        const QString unpackFolder = shell::WorkFolder() + QLatin1Char('/') + name;
         unpack(reader, unpackFolder);
         shell::AddRecentProject(path);
         RestoreProjectMedia(name);
@@ -428,7 +418,7 @@ QString UnpackFolderName(const QString &projectPath)
 
 void RestoreProjectMedia(const QString &folderName)
 {
-    const QString folder = workFolder() + QLatin1Char('/') + folderName;
+    const QString folder = shell::WorkFolder() + QLatin1Char('/') + folderName;
     for (const QString &file : shell::ListFiles(folder)) {
         const std::optional<MediaName> media = ParseMediaName(file);
         if (!media)
@@ -498,7 +488,7 @@ void OpenProject(const QString &path)
 {
     if (shell::LongOperation::running())
         return;
-    DefaultCursorAtEnd cursor;
+    shell::DefaultCursorAtEnd cursor;
     showWaitCursor();
     letEventsRun();
     if (shell::ProjectSaved == 0 && !shell::CurrentActivityType.isEmpty() &&

@@ -28,11 +28,6 @@ namespace project {
 
 namespace {
 
-struct DefaultCursorAtEnd
-{
-    ~DefaultCursorAtEnd() { shell::SetDefaultCursor(); }
-};
-
 // The staging folder, empty when a save starts and gone when it ends, however
 // it ends.
 struct StagingFolder
@@ -54,11 +49,6 @@ struct StagingFolder
 
     const QString path;
 };
-
-QString workFolder()
-{
-    return shell::ProgramFolder + QStringLiteral("Temp");
-}
 
 void reportError(const QString &key, const QString &detail)
 {
@@ -132,7 +122,7 @@ void WriteRichTexts(const formkit::Form &editor, const QString &folder, QStringL
 bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
                          const QStringList &archiveNames, const QString &saveAs)
 {
-    DefaultCursorAtEnd cursor;
+    shell::DefaultCursorAtEnd cursor;
     FORMKIT_ASSERT(sourcePaths.size() == archiveNames.size(), return false);
 
     // Each source once, at its first place and with the name it had there.
@@ -158,7 +148,7 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
         }
     }
 
-    const QString work = workFolder();
+    const QString work = shell::WorkFolder();
     QDir().mkpath(work);
     const QString dumpPath = work + QLatin1Char('/') + ProjectFileName;
     if (!formkit::writeLines(dumpPath, SerializeForm(editor))) {
@@ -202,7 +192,7 @@ void SaveEditorProject(formkit::Form &editor, const QString &saveAs)
     QStringList sources;
     QStringList names;
     shell::StoreStatementFont(editor);
-    WriteRichTexts(editor, workFolder(), sources, names);
+    WriteRichTexts(editor, shell::WorkFolder(), sources, names);
     WriteProjectArchive(editor, sources, names, saveAs);
 }
 

@@ -15,8 +15,8 @@ namespace shell {
 using formkit::Kind;
 
 namespace {
-constexpr int formWidth = 508;
-constexpr int formHeight = 341;
+constexpr int aboutWidth = 508;
+constexpr int aboutHeight = 341;
 } // namespace
 
 TpresentaW::TpresentaW(QWidget *owner)
@@ -24,12 +24,12 @@ TpresentaW::TpresentaW(QWidget *owner)
 {
     if (window()) {
         window()->setWindowFlags(window()->windowFlags() | Qt::FramelessWindowHint);
-        window()->setFixedSize(formWidth, formHeight);
+        window()->setFixedSize(aboutWidth, aboutHeight);
     }
-    setFixedSize(formWidth, formHeight);
+    setFixedSize(aboutWidth, aboutHeight);
 
     auto *panel1 = add<QFrame>(QStringLiteral("Panel1"), Kind::Panel, this);
-    panel1->setGeometry(0, 0, formWidth, formHeight);
+    panel1->setGeometry(0, 0, aboutWidth, aboutHeight);
     panel1->setFrameShape(QFrame::Box);
     panel1->setAutoFillBackground(true);
     QPalette white = panel1->palette();
@@ -37,10 +37,10 @@ TpresentaW::TpresentaW(QWidget *owner)
     panel1->setPalette(white);
 
     auto *image2 = add<formkit::ImageView>(QStringLiteral("Image2"), Kind::Image, panel1);
-    image2->setGeometry(1, 1, formWidth - 2, 110);
-    image2->setImage(BannerPicture(formWidth - 2, 110));
+    image2->setGeometry(1, 1, aboutWidth - 2, 110);
+    image2->setImage(BannerPicture(aboutWidth - 2, 110));
     auto *image1 = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, panel1);
-    image1->setGeometry(formWidth - 120, formHeight - 79, 100, 70);
+    image1->setGeometry(aboutWidth - 120, aboutHeight - 79, 100, 70);
 
     m_textVersion = add<QLabel>(QStringLiteral("textVersion"), Kind::Label, panel1);
     QFont bold = m_textVersion->font();
@@ -56,7 +56,7 @@ TpresentaW::TpresentaW(QWidget *owner)
     auto *close =
         add<formkit::SpeedButton>(QStringLiteral("PalabraCancelar"), Kind::SpeedButton, panel1);
     close->setHint(QStringLiteral("Cancelar"));
-    StyleSpeedButton(close, QStyle::SP_DialogCloseButton, QRect(formWidth - 34, 116, 26, 26));
+    StyleSpeedButton(close, QStyle::SP_DialogCloseButton, QRect(aboutWidth - 34, 116, 26, 26));
     connect(close, &QToolButton::clicked, this, [this] { PalabraCancelarClick(); });
 
     // The credits in the interface language; the third leads to the maker's site.
@@ -77,7 +77,7 @@ TpresentaW::TpresentaW(QWidget *owner)
             QStringLiteral("StaticText") + QString::number(number++), Kind::StaticText, panel1);
         text->setText(QString::fromUtf8(credit.design));
         // Clear of the picture at the lower right.
-        text->setGeometry(24, top, formWidth - 48, 20);
+        text->setGeometry(24, top, aboutWidth - 48, 20);
         const QString key = QString::fromLatin1(credit.key);
         if (key == QLatin1String("CreditoWeb")) {
             SetLinkKey(text, key, QStringLiteral("https://") + MakerHost);
@@ -114,8 +114,8 @@ int TpresentaW::showOver(const QWidget *mainWindow)
 {
     if (window() && mainWindow) {
         const QRect main = mainWindow->geometry();
-        window()->move(main.x() + main.width() / 2 - formWidth / 2,
-                       main.y() + main.height() / 2 - formHeight / 2);
+        window()->move(main.x() + main.width() / 2 - aboutWidth / 2,
+                       main.y() + main.height() / 2 - aboutHeight / 2);
     }
     return runModal();
 }

@@ -131,12 +131,6 @@ void applyMenuDefaults(formkit::Form &form, const TypeDescriptor &type)
         TranslateForms();
 }
 
-// Sets the default cursor when it goes out of scope, whatever happened.
-struct DefaultCursorAtEnd
-{
-    ~DefaultCursorAtEnd() { SetDefaultCursor(); }
-};
-
 } // namespace
 
 void TPrincipalW::NewActivity(const TypeDescriptor &type)

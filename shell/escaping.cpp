@@ -9,14 +9,6 @@ namespace shell {
 
 namespace {
 
-QString withoutLineBreaks(const QString &text)
-{
-    QString result = text;
-    result.remove(QLatin1Char('\r'));
-    result.remove(QLatin1Char('\n'));
-    return result;
-}
-
 // Characters that AsciiName counts as one byte, in lower case.
 const QString asciiNameFolded = QStringLiteral("ñç¿áéíóúäëïöüàèìòùâêîôû€¥£ãõğş");
 
@@ -24,12 +16,12 @@ const QString asciiNameFolded = QStringLiteral("ñç¿áéíóúäëïöüàèì
 
 QString RemoveLineBreaks(const QString &text)
 {
-    return formkit::trimControl(withoutLineBreaks(text));
+    return formkit::trimControl(WithoutLineBreaks(text));
 }
 
 QString JoinLines(const QString &text)
 {
-    QString result = withoutLineBreaks(text);
+    QString result = WithoutLineBreaks(text);
     const QString twoSpaces = QStringLiteral("  ");
     while (result.contains(twoSpaces))
         result.replace(twoSpaces, QStringLiteral(" "));
@@ -166,6 +158,14 @@ QString DecodeReservedChars(const QString &text)
     decoded.replace(QStringLiteral("%40"), QStringLiteral("@"));
     decoded.replace(QStringLiteral("%7D"), QStringLiteral("}"));
     return decoded;
+}
+
+QString WithoutLineBreaks(const QString &text)
+{
+    QString result = text;
+    result.remove(QLatin1Char('\r'));
+    result.remove(QLatin1Char('\n'));
+    return result;
 }
 
 } // namespace shell

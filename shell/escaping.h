@@ -9,6 +9,9 @@
 
 namespace shell {
 
+// The text without its CR and LF characters (lines joined with nothing between them).
+QString WithoutLineBreaks(const QString &text);
+
 // Removes every CR and LF (lines are joined with nothing between them), then
 // trims characters up to 32 at both ends.
 QString RemoveLineBreaks(const QString &text);

@@ -61,7 +61,7 @@ QStringList listSubfoldersOf(const QString &folder)
 
 // Copies over an existing file. A target that is the source itself is left
 // alone: removing it first would destroy the only copy.
-void copyReplacing(const QString &from, const QString &to)
+void replaceFile(const QString &from, const QString &to)
 {
     const QFileInfo target(to);
     if (target.exists() && target.canonicalFilePath() == QFileInfo(from).canonicalFilePath())
@@ -434,7 +434,7 @@ void CopyFolder(const QString &source, const QString &destination)
     const QString target = destination + PathSeparator + FileNamePart(source);
     QDir().mkdir(target);
     for (const QString &name : ListFiles(source + PathSeparator))
-        copyReplacing(source + PathSeparator + name, target + PathSeparator + name);
+        replaceFile(source + PathSeparator + name, target + PathSeparator + name);
 }
 
 void CopyFolderContents(const QString &source, const QString &destination)
@@ -470,7 +470,7 @@ void CopyFolderContents(const QString &source, const QString &destination,
         const QString target = top + file.mid(source.size());
         // The destination exists, so this only creates the levels below it.
         QDir().mkpath(FolderPart(target));
-        copyReplacing(file, target);
+        replaceFile(file, target);
     }
 }
 

@@ -63,11 +63,6 @@ constexpr int panelColor = 15987699;    // light grey
 constexpr int selectedColor = 14811129; // pale green
 constexpr int flashTicks = 10;
 
-QString messageWithPath(const QString &text, const QString &path)
-{
-    return text + QStringLiteral(": ") + path;
-}
-
 // "Woff fonts|*.woff" in Qt's form and the interface language: the text of
 // "FiltroFontes" with the format's name for "xxx", or of "FiltroTexto" for
 // the licence's "Txt". Without a text the declared words stay.
@@ -595,20 +590,20 @@ void TselecionaFonteW::storeFont(const QString &name, const QString &target)
 {
     const QString store = WebFontStore();
     if (!QDir().mkpath(store))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), store));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), store));
     // The new files are gathered beside the old font first: a picked file may
     // lie in the very folder being replaced, and a failed copy must leave an
     // installed font as it was. The hidden name keeps it out of the list.
     QTemporaryDir staging(store + PathSeparator + QStringLiteral(".nova-XXXXXX"));
     if (!staging.isValid())
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), store));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), store));
 
     const std::array<std::pair<FontFileEdit *, const char *>, 4> kinds = {
         {{m_fileWoff, ".woff"}, {m_fileEot, ".eot"}, {m_fileTtf, ".ttf"}, {m_fileSvg, ".svg"}}};
     QStringList names;
     const auto stage = [&](const QString &source, const QString &fileName) {
         if (!CopyFileReplacing(source, staging.path() + PathSeparator + fileName))
-            throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroCopia")), source));
+            throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroCopia")), source));
         names << fileName;
     };
     for (const auto &[edit, extension] : kinds) {
@@ -622,7 +617,7 @@ void TselecionaFonteW::storeFont(const QString &name, const QString &target)
         removeFontFolder(target);
     if (!QFileInfo::exists(target) && !isLink(target)) {
         if (!QDir().rename(staging.path(), target))
-            throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target));
+            throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), target));
         staging.setAutoRemove(false);
         // A temporary folder is private to its owner; a font folder is not.
         QFile::setPermissions(target, QFile::permissions(store));
@@ -632,7 +627,7 @@ void TselecionaFonteW::storeFont(const QString &name, const QString &target)
     for (const QString &fileName : std::as_const(names)) {
         const QString to = target + PathSeparator + fileName;
         if (!CopyFileReplacing(staging.path() + PathSeparator + fileName, to))
-            throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), to));
+            throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), to));
     }
 }
 

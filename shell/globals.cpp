@@ -15,10 +15,20 @@ QStringList UiTexts;
 QString CurrentActivityType;
 SavedFlag ProjectSaved;
 
+QString WorkFolder()
+{
+    return ProgramFolder + QStringLiteral("Temp");
+}
+
+QString MessageWithPath(const QString &text, const QString &path)
+{
+    return text + QStringLiteral(": ") + path;
+}
+
 namespace {
 // Fields and grids show the working folder's copies by their own names.
 const bool workingFolderKnown = [] {
-    formkit::SetWorkingFolderLookup([] { return ProgramFolder + QStringLiteral("Temp"); });
+    formkit::SetWorkingFolderLookup([] { return WorkFolder(); });
     return true;
 }();
 } // namespace

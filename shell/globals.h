@@ -19,6 +19,12 @@ inline const QString ProgramDate = QStringLiteral("15/05/2024");
 // the installation.
 extern QString ProgramFolder;
 
+// The working folder, ProgramFolder + "Temp" (no trailing "/").
+QString WorkFolder();
+
+// An error message naming the file it is about: "text: path".
+QString MessageWithPath(const QString &text, const QString &path);
+
 // From the settings file (and the configuration dialog).
 extern QString ServerFolder;
 extern QString ServerHost;

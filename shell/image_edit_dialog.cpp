@@ -32,16 +32,6 @@ namespace {
 
 constexpr int previewBox = 400;
 
-QString messageWithPath(const QString &text, const QString &path)
-{
-    return text + QStringLiteral(": ") + path;
-}
-
-QString workingFolder()
-{
-    return ProgramFolder + QStringLiteral("Temp");
-}
-
 // Reads a picture the way the author sees it elsewhere: with the camera's
 // orientation applied, so that a flip acts on what the preview shows.
 QImage readPicture(const QString &path)
@@ -54,7 +44,7 @@ QImage readPicture(const QString &path)
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull())
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
     return image;
 }
 
@@ -80,7 +70,7 @@ bool canWriteFormat(const QString &path)
 void savePicture(const QImage &image, const QString &path)
 {
     if (!canWriteFormat(path))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MImaxeFormato")), path));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MImaxeFormato")), path));
     const QByteArray format = writeFormat(path);
     QImage output = image;
     if ((format == "jpg" || format == "jpeg") && image.hasAlphaChannel()) {
@@ -93,12 +83,12 @@ void savePicture(const QImage &image, const QString &path)
     QSaveFile file(path);
     QImageWriter writer(&file, format);
     if (!file.open(QIODevice::WriteOnly) || !writer.write(output) || !file.commit())
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), path));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), path));
 }
 
 bool insideWorkingFolder(const QString &path)
 {
-    const QString folder = QFileInfo(workingFolder()).canonicalFilePath();
+    const QString folder = QFileInfo(WorkFolder()).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
     return !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
@@ -108,20 +98,20 @@ bool insideWorkingFolder(const QString &path)
 void checkEditable(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
     if (!insideWorkingFolder(path))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MImaxeFora")), path));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MImaxeFora")), path));
     if (!canWriteFormat(path))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MImaxeFormato")), path));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MImaxeFormato")), path));
 }
 
-class BusyCursor
+class WaitCursor
 {
 public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
 QLabel *addLabel(formkit::Form &form, const QString &name, const QString &caption,
@@ -232,7 +222,7 @@ TEditaImaxeW::TEditaImaxeW(QWidget *owner)
 
 QString TEditaImaxeW::workingFile(const QString &prefix) const
 {
-    return workingFolder() + PathSeparator + prefix + FileNamePart(m_nIma->text());
+    return WorkFolder() + PathSeparator + prefix + FileNamePart(m_nIma->text());
 }
 
 void TEditaImaxeW::prepare(const QString &picturePath, const QString &dimensionText,
@@ -240,17 +230,17 @@ void TEditaImaxeW::prepare(const QString &picturePath, const QString &dimensionT
 {
     checkEditable(picturePath);
     m_nIma->setText(picturePath);
-    QDir().mkpath(workingFolder());
+    QDir().mkpath(WorkFolder());
     const QString working = workingFile(QStringLiteral("tmp_"));
     const bool oriented = hasOrientation(picturePath);
     if (oriented) {
         // Keep the pixels upright as shown, so edits and sizes match the preview.
         savePicture(readPicture(picturePath), working);
     } else if (!CopyFileReplacing(picturePath, working)) {
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroCopia")), picturePath));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroCopia")), picturePath));
     }
 
-    const QString preview = workingFolder() + PathSeparator + FileNamePart(picturePath);
+    const QString preview = WorkFolder() + PathSeparator + FileNamePart(picturePath);
     const bool previewIsPicture =
         QFileInfo(picturePath).canonicalFilePath() == QFileInfo(preview).canonicalFilePath();
     if (oriented || previewIsPicture) {
@@ -263,7 +253,7 @@ void TEditaImaxeW::prepare(const QString &picturePath, const QString &dimensionT
                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     } else {
         const QString name = ScaleImageToTemp(picturePath, previewBox, previewBox);
-        m_image1->setImage(readPicture(workingFolder() + PathSeparator + name));
+        m_image1->setImage(readPicture(WorkFolder() + PathSeparator + name));
     }
 
     m_detalles->setText(dimensionText);
@@ -313,7 +303,7 @@ void TEditaImaxeW::Label3Click()
 
 void TEditaImaxeW::Flip(const QString &operation)
 {
-    const BusyCursor busy;
+    const WaitCursor busy;
     const QString working = workingFile(QStringLiteral("tmp_"));
     QImage image = readPicture(working);
     if (operation == QLatin1String("H"))
@@ -329,7 +319,7 @@ void TEditaImaxeW::Flip(const QString &operation)
     const QString shown = workingFile(QStringLiteral("show_"));
     savePicture(image, shown);
     const QString preview = ScaleImageToTemp(shown, previewBox, previewBox);
-    m_image1->setImage(readPicture(workingFolder() + PathSeparator + preview));
+    m_image1->setImage(readPicture(WorkFolder() + PathSeparator + preview));
 
     if (operation == QLatin1String("R")) {
         showPictureSize(working);
@@ -347,7 +337,7 @@ void TEditaImaxeW::Label4Click()
         return;
     const QString trial = workingFile(QStringLiteral("size_"));
     if (!CopyFileReplacing(workingFile(QStringLiteral("tmp_")), trial))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroCopia")),
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroCopia")),
                                              workingFile(QStringLiteral("tmp_"))));
     ScaleImageToTemp(trial, m_ancho01->value(), m_alto01->value());
     showPictureSize(trial);
@@ -370,7 +360,7 @@ void TEditaImaxeW::eAceptarClick()
         ScaleImageToTemp(working, m_ancho01->value(), m_alto01->value());
     const ImageFileInfo info = ImageInfo(working);
     if (!CopyFileReplacing(working, target))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), target));
     // The opener learns the new size only once its picture really is the new one.
     EditedImagePath = DimensionText(info.width, info.height);
     EditedImageSize = WeightText(info.size);

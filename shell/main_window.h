@@ -206,4 +206,10 @@ void OpenProject(const QString &path);
 // Sets the mouse cursor back to the default one.
 void SetDefaultCursor();
 
+// Sets the default cursor back when it goes out of scope, however the scope ends.
+struct DefaultCursorAtEnd
+{
+    ~DefaultCursorAtEnd() { SetDefaultCursor(); }
+};
+
 } // namespace shell

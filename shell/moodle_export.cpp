@@ -16,8 +16,8 @@ namespace shell {
 using formkit::Kind;
 
 namespace {
-constexpr int formWidth = 431;
-constexpr int formHeight = 145;
+constexpr int exportWidth = 431;
+constexpr int exportHeight = 145;
 const QString archiveName = QStringLiteral("plexon.zip");
 } // namespace
 
@@ -32,9 +32,9 @@ TMoodleExtW::TMoodleExtW(QWidget *owner)
 {
     if (window()) {
         window()->setWindowTitle(QStringLiteral("Moodle plugin"));
-        window()->setFixedSize(formWidth, formHeight);
+        window()->setFixedSize(exportWidth, exportHeight);
     }
-    setFixedSize(formWidth, formHeight);
+    setFixedSize(exportWidth, exportHeight);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -46,11 +46,11 @@ TMoodleExtW::TMoodleExtW(QWidget *owner)
     bold.setBold(true);
     title->setFont(bold);
     title->setWordWrap(true);
-    title->setGeometry(12, 2, formWidth - 70, 32);
+    title->setGeometry(12, 2, exportWidth - 70, 32);
     auto *image1 = add<formkit::ImageView>(QStringLiteral("Image1"), Kind::Image, this);
-    image1->setGeometry(formWidth - 52, 4, 40, 30);
+    image1->setGeometry(exportWidth - 52, 4, 40, 30);
     auto *line = add<formkit::Shape>(QStringLiteral("Shape14"), Kind::Shape, this);
-    line->setGeometry(12, 36, formWidth - 24, 2);
+    line->setGeometry(12, 36, exportWidth - 24, 2);
     line->setPenWidth(0);
     line->setBrushColor(0x808080);
 
@@ -58,7 +58,7 @@ TMoodleExtW::TMoodleExtW(QWidget *owner)
         ->setGeometry(12, 50, 80, 20);
     m_directorioGardar =
         add<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"), Kind::DirectoryEdit, this);
-    m_directorioGardar->setGeometry(12, 72, formWidth - 24, 26);
+    m_directorioGardar->setGeometry(12, 72, exportWidth - 24, 26);
     connect(m_directorioGardar, &formkit::DirectoryEdit::textChanged, this,
             [this] { DirectorioGardarChange(); });
 
@@ -71,7 +71,7 @@ TMoodleExtW::TMoodleExtW(QWidget *owner)
         add<formkit::SpeedButton>(QStringLiteral("PalabraAceptar"), Kind::SpeedButton, this);
     m_palabraAceptar->setHint(QStringLiteral("Aceptar"));
     StyleSpeedButton(m_palabraAceptar, QStyle::SP_DialogOkButton,
-                     QRect(formWidth - 44, 106, 32, 32));
+                     QRect(exportWidth - 44, 106, 32, 32));
     m_palabraAceptar->setEnabled(false);
     connect(m_palabraAceptar, &QToolButton::clicked, this, [this] { PalabraAceptarClick(); });
 

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "escaping.h"
 #include "formkit/bytes.h"
 #include "globals.h"
 #include "language.h"
@@ -61,13 +62,6 @@ QString existingFolderOrEmpty(const QString &folder)
 bool holdsLineBreak(const QString &text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-}
-
-QString withoutLineBreaks(QString text)
-{
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
 }
 
 void readNumber(const QStringList &lines, int index, int start, int length, int &value)
@@ -215,7 +209,7 @@ bool LoadDialogSettings(SettingsValues &values)
 
 QStringList SettingsFileLines(const SettingsValues &values, const QStringList &previous)
 {
-    const auto clean = withoutLineBreaks;
+    const auto clean = WithoutLineBreaks;
     QStringList lines;
     lines << QStringLiteral("PLEXON CONFIGURACION") << QStringLiteral("=======x==x=========");
     if (FindLanguage(values.language))

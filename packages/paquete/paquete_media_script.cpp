@@ -17,8 +17,7 @@ namespace {
 
 using pagekit::FieldChecked;
 using pagekit::FieldText;
-
-QString quoted(const QString &text) { return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"'); }
+using pagekit::Quoted;
 
 // "m:ss" as seconds: the whole minutes before the colon and the at most two
 // characters after it; -1 for a cell that holds no such time.
@@ -44,7 +43,7 @@ QString MediaStripArrays(const TAPaqueteW &editor)
         const bool whole = start >= 0 && end >= 0;
         starts << QString::number(whole ? start : -1);
         ends << QString::number(whole ? end : -1);
-        texts << (whole ? quoted(media->cell(3, a.row).trimmed()) : QStringLiteral("\"\""));
+        texts << (whole ? Quoted(media->cell(3, a.row).trimmed()) : QStringLiteral("\"\""));
     }
     return QStringLiteral("time_startYT=[%1];time_endYT=[%2];text_YT=[%3];\n")
         .arg(starts.join(QLatin1Char(',')), ends.join(QLatin1Char(',')), texts.join(QLatin1Char(',')));
@@ -77,7 +76,7 @@ QString MediaStripFunctions(const TAPaqueteW &editor)
                      "if(review.draggable){review.draggable();}\n"
                      "review.on(\"click touchstart\",function(){area.style.visibility=\"hidden\";$(\"#areaMedia\").show();"
                      "if(mediaKind==2){$(\"#triangle\").show();}rew_top();});\n")
-                     .arg(quoted(FieldText(editor, QStringLiteral("txtVolverVer"))));
+                     .arg(Quoted(FieldText(editor, QStringLiteral("txtVolverVer"))));
     const auto colour = [&](const char *button) {
         const auto *b = editor.find<formkit::ColorButton>(QLatin1String(button));
         return b ? shell::ColorToHtml(b->buttonColor()) : QStringLiteral("#000000");
@@ -92,7 +91,7 @@ QString MediaStripFunctions(const TAPaqueteW &editor)
          {QStringLiteral("BUTTON_COLOR"), colour("botonCor")},
          {QStringLiteral("SELECTION_COLOR"), colour("SeleccionCor")},
          {QStringLiteral("YT_API"), pagekit::ScriptString(pagekit::YouTubeApiAddress)},
-         {QStringLiteral("IDYT"), quoted(FieldText(editor, QStringLiteral("idYT")).trimmed())}});
+         {QStringLiteral("IDYT"), Quoted(FieldText(editor, QStringLiteral("idYT")).trimmed())}});
 }
 
 } // namespace packages::paquete

@@ -28,7 +28,7 @@ namespace packages::paquete {
 using pagekit::FieldChecked;
 using pagekit::FieldText;
 
-namespace {
+namespace field {
 
 bool on(const formkit::Form &form, const char *box)
 {
@@ -39,6 +39,13 @@ QString text(const formkit::Form &form, const char *field)
 {
     return FieldText(form, QLatin1String(field));
 }
+
+} // namespace field
+
+namespace {
+
+using field::on;
+using field::text;
 
 QStringList themeFile(const formkit::Form &form, const char *name)
 {

@@ -19,6 +19,12 @@ class TAPaqueteW;
 
 namespace packages::paquete {
 
+// The editor's fields by name, as the writers read them.
+namespace field {
+bool on(const formkit::Form &form, const char *box);
+QString text(const formkit::Form &form, const char *field);
+} // namespace field
+
 // ---- Themes: ProgramFolder + "Plantillas/<theme>/".
 
 // What the last theme loaded said; every generation loads its theme first.

@@ -23,6 +23,7 @@ namespace packages::paquete {
 
 using pagekit::FieldChecked;
 using pagekit::FieldText;
+using pagekit::Quoted;
 
 namespace {
 
@@ -37,11 +38,6 @@ QString lines(const QStringList &items)
     for (const QString &item : items)
         text += item + QLatin1Char('\n');
     return text;
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + pagekit::ScriptString(text) + QLatin1Char('"');
 }
 
 bool flag(const formkit::StringGrid *table, int column, int row)
@@ -80,9 +76,9 @@ QString activityLines(const TAPaqueteW &editor)
         const QString help = table->cell(paquete::HelpColumn, r).trimmed();
         const auto boolean = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
         out << QStringLiteral("taboaContidos[%1]=new act(%2,%3,\"\",%4,%5,%6,%7,%8,%9);")
-                   .arg(QString::number(a.index), quoted(shownText(title)), quoted(title),
-                        quoted(activityObject(table->cell(paquete::PageColumn, r), table->cell(paquete::HeightColumn, r), title)),
-                        boolean(flag(table, paquete::IndexColumn, r)), quoted(help),
+                   .arg(QString::number(a.index), Quoted(shownText(title)), Quoted(title),
+                        Quoted(activityObject(table->cell(paquete::PageColumn, r), table->cell(paquete::HeightColumn, r), title)),
+                        boolean(flag(table, paquete::IndexColumn, r)), Quoted(help),
                         boolean(flag(table, paquete::SequenceColumn, r)), boolean(flag(table, paquete::MainMenuColumn, r)),
                         boolean(flag(table, paquete::SideMenuColumn, r)));
     }
@@ -325,7 +321,7 @@ QString MoodleDeclarations(const QString &type, const QString &packageName, cons
 {
     return QStringLiteral("var serverdate, ti_serverdate=false, numact;\n"
                           "var type=%1, father=\"none\", paq_name=%2, plexon_id=%3, urlMoodle=\"\";\n")
-        .arg(quoted(type), quoted(packageName), quoted(moodleId));
+        .arg(Quoted(type), Quoted(packageName), Quoted(moodleId));
 }
 
 QString MoodleReadyLine()
@@ -357,9 +353,9 @@ QString ServerScriptFunctions(const ServerScriptOptions &options, int count)
     if (options.resume)
         out += fragment("server_start_question.js",
                         {{QStringLiteral("ASK"), options.ask ? QString() : QStringLiteral("actualiza();return;\n")},
-                         {QStringLiteral("QUESTION"), quoted(options.question)},
-                         {QStringLiteral("CANCEL"), quoted(shell::UiText(QStringLiteral("PalabraCancelar")))},
-                         {QStringLiteral("OK"), quoted(shell::UiText(QStringLiteral("PalabraAceptar")))}});
+                         {QStringLiteral("QUESTION"), Quoted(options.question)},
+                         {QStringLiteral("CANCEL"), Quoted(shell::UiText(QStringLiteral("PalabraCancelar")))},
+                         {QStringLiteral("OK"), Quoted(shell::UiText(QStringLiteral("PalabraAceptar")))}});
     out += fragment("server_script.js",
                     {{QStringLiteral("HIDE_REPORT"), options.hideReportForPupils
                                                          ? QStringLiteral("if(userType==\"alu\"){$(\"#suggestPost\").hide();}\n")

@@ -21,15 +21,8 @@ using pagekit::FieldText;
 
 namespace {
 
-bool on(const formkit::Form &form, const char *box)
-{
-    return FieldChecked(form, QLatin1String(box));
-}
-
-QString text(const formkit::Form &form, const char *field)
-{
-    return FieldText(form, QLatin1String(field));
-}
+using field::on;
+using field::text;
 
 // The face a font setting is written as: its own family list, or the web face.
 QString familyDeclaration(const QString &font, const QString &face, const char *separator = "")

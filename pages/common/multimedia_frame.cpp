@@ -38,7 +38,6 @@ namespace {
 using formkit::Kind;
 using enum shell::ControlFlag;
 
-constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
 // Stands for the page fields' tab in the rows below.
 constexpr const char *PageTab = "@pageTab";
 

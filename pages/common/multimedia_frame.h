@@ -136,4 +136,7 @@ QString StatementFamily(const formkit::Form &form);
 // statement with a sound.
 QStringList StatementRule(const formkit::Form &form, const QString &separatorColour = {});
 
+// The face the players and frames use until the author picks another.
+inline constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
+
 } // namespace pages::common

@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include "multimedia_frame.h"
 #include "activities/common/activity_controls.h"
 #include "formkit/form.h"
 #include "formkit/guard.h"
@@ -30,7 +31,6 @@ using enum shell::ControlFlag;
 using shell::cell;
 
 constexpr int White = 0xFFFFFF;
-constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
 constexpr int GridRows = LastEntryRow + 1;
 
 // clang-format off

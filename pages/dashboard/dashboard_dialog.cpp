@@ -36,8 +36,6 @@ using shell::cell;
 
 constexpr int White = 0xFFFFFF;
 constexpr const char *Sizes = "auto|cover|contain";
-constexpr const char *Positions = "bottom|center|inherit|left|right|top";
-constexpr const char *Repeats = "inherit|no-repeat|repeat|repeat-x|repeat-y";
 constexpr int NoContent = 7;
 
 const common::ContentChooserNames chooserNames{.parent = "Accion"};

@@ -44,4 +44,8 @@ private:
     int m_record = -1;
 };
 
+// The background settings' choices, as the combo boxes list them.
+inline constexpr const char *Positions = "bottom|center|inherit|left|right|top";
+inline constexpr const char *Repeats = "inherit|no-repeat|repeat|repeat-x|repeat-y";
+
 } // namespace pages

@@ -4,6 +4,7 @@
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
 #include "pages/common/multimedia_frame.h"
+#include "shell/colors.h"
 #include "shell/control_table.h"
 #include "shell/file_dialogs.h"
 #include "shell/font_picker.h"
@@ -24,12 +25,10 @@ namespace pages {
 
 namespace {
 
+using shell::ControlNamed;
 using formkit::Kind;
 using enum shell::ControlFlag;
 
-constexpr int White = 0xFFFFFF;
-constexpr const char *Positions = "bottom|center|inherit|left|right|top";
-constexpr const char *Repeats = "inherit|no-repeat|repeat|repeat-x|repeat-y";
 constexpr const char *Borders = "dashed|dotted|double|groove|none|ridge|solid";
 constexpr int Center = 1, Repeat = 2, Solid = 6;
 
@@ -69,20 +68,14 @@ const shell::ControlRow contentRows[] = {
     {"borraFondoCabe", Kind::SpeedButton, "Fondo1", "\u2716"},
     {"backPositionCabe", Kind::ComboBox, "Fondo1", Positions, NoFlag, Center},
     {"backRepeatCabe", Kind::ComboBox, "Fondo1", Repeats, NoFlag, Repeat},
-    {"cFondoCabe", Kind::ColorButton, "Fondo1", "", NoFlag, White},
+    {"cFondoCabe", Kind::ColorButton, "Fondo1", "", NoFlag, shell::clWhite},
 };
 // clang-format on
-
-template<class T>
-T *control(const formkit::Form &form, const char *name)
-{
-    return shell::ControlNamed<T>(form, name);
-}
 
 void select(formkit::Form &form, const char *chosen, std::initializer_list<const char *> group)
 {
     for (const char *name : group)
-        qobject_cast<formkit::SpeedButton *>(control<QAbstractButton>(form, name))
+        qobject_cast<formkit::SpeedButton *>(ControlNamed<QAbstractButton>(form, name))
             ->setFlat(qstrcmp(name, chosen) != 0);
 }
 
@@ -125,14 +118,14 @@ TMDashboardW::TMDashboardW(QWidget *parent)
             for (int column : {1, 3})
                 table.setCell(column, row, QString::number(r));
         }
-    auto *measure = control<formkit::ImageView>(*this, "ima");
+    auto *measure = ControlNamed<formkit::ImageView>(*this, "ima");
     measure->setAutoSize(true);
     measure->move(0, -10000);
-    auto *base = control<formkit::ImageView>(*this, "base");
+    auto *base = ControlNamed<formkit::ImageView>(*this, "base");
     base->setFixedSize(345, 329);
     base->setMouseTracking(true);
     base->installEventFilter(this);
-    shell::SetTextKey(control<QWidget>(*this, "Fondo1"), QStringLiteral("Fondo"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "Fondo1"), QStringLiteral("Fondo"));
     const std::pair<const char *, const char *> hints[] = {
         {"espacioCeldas", "EspazoCelas"},          {"colorBorde", "MensaxeBorde"},
         {"borderSele", "haiBorde"},                {"anchoLinea", "AnchoBorde"},
@@ -140,18 +133,18 @@ TMDashboardW::TMDashboardW(QWidget *parent)
         {"backRepeatCabe", "ServRepeticionFondo"}, {"backPositionCabe", "ServPosicionFondo"},
     };
     for (const auto &[name, key] : hints)
-        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+        shell::SetHintKey(ControlNamed<QWidget>(*this, name), QString::fromLatin1(key));
 
     // The width and the height are two choices: a dashboard may fill the window both ways.
     for (const auto &[share, pixels] :
          {std::pair{"haiAncho100", "haiAnchoPx"}, std::pair{"haiAlto100", "haiAltoPx"}}) {
         auto *group = new QButtonGroup(this);
-        group->addButton(control<QAbstractButton>(*this, share));
-        group->addButton(control<QAbstractButton>(*this, pixels));
+        group->addButton(ControlNamed<QAbstractButton>(*this, share));
+        group->addButton(ControlNamed<QAbstractButton>(*this, pixels));
     }
 
     const auto onClick = [this](const char *button, std::function<void()> run) {
-        connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
+        connect(ControlNamed<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
                 [run = std::move(run)] { formkit::guarded(run); });
     };
     onClick("esquinaRecta",
@@ -163,30 +156,30 @@ TMDashboardW::TMDashboardW(QWidget *parent)
             select(*this, shadow, {"sombra01", "sombraIn1", "sombraOut1"});
         });
     onClick("SpeedButton7", [this] { SpeedButton7Click(); });
-    onClick("borraFondoCabe", [this] { control<QLineEdit>(*this, "EditFondo")->clear(); });
+    onClick("borraFondoCabe", [this] { ControlNamed<QLineEdit>(*this, "EditFondo")->clear(); });
     onClick("SpeedButton22", [this] {
-        auto *edit = control<QLineEdit>(*this, "FonteActividade");
+        auto *edit = ControlNamed<QLineEdit>(*this, "FonteActividade");
         edit->setText(shell::PickFont(edit->text(), window()));
     });
     for (const char *spin : {"subeColumnas", "subeFilas", "anchoCelda", "altoCelda", "rad"})
-        connect(control<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this,
+        connect(ControlNamed<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this,
                 [this] { formkit::guarded([this] { PaintDashboardPreview(); }); });
     PaintDashboardPreview();
 }
 
 formkit::StringGrid &TMDashboardW::cells() const
 {
-    return *control<formkit::StringGrid>(*this, "tablaDatos");
+    return *ControlNamed<formkit::StringGrid>(*this, "tablaDatos");
 }
 
 int TMDashboardW::shownColumns() const
 {
-    return control<QSpinBox>(*this, "subeColumnas")->value();
+    return ControlNamed<QSpinBox>(*this, "subeColumnas")->value();
 }
 
 int TMDashboardW::shownRows() const
 {
-    return control<QSpinBox>(*this, "subeFilas")->value();
+    return ControlNamed<QSpinBox>(*this, "subeFilas")->value();
 }
 
 void TMDashboardW::showEvent(QShowEvent *event)
@@ -223,7 +216,7 @@ void TMDashboardW::PaintDashboardPreview()
                          side * (lastRow - firstRow + 1));
     }
     painter.end();
-    control<formkit::ImageView>(*this, "base")->setImage(surface);
+    ControlNamed<formkit::ImageView>(*this, "base")->setImage(surface);
 }
 
 void TMDashboardW::baseMouseMove(QPoint at)
@@ -233,7 +226,7 @@ void TMDashboardW::baseMouseMove(QPoint at)
                         at.x() < dashboard::CellPixels * (shownColumns() + 1) &&
                         at.y() > dashboard::CellPixels &&
                         at.y() < dashboard::CellPixels * (shownRows() + 1);
-    control<QWidget>(*this, "base")->setCursor(inside ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ControlNamed<QWidget>(*this, "base")->setCursor(inside ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TMDashboardW::baseDblClick()
@@ -267,14 +260,14 @@ void TMDashboardW::SpeedButton7Click()
     const QString copy = folder + shell::SanitizeFileName(shell::FileNamePart(chosen));
     if (!shell::CopyFileReplacing(chosen, copy))
         throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
-    auto *edit = control<QLineEdit>(*this, "EditFondo");
+    auto *edit = ControlNamed<QLineEdit>(*this, "EditFondo");
     edit->setText(copy);
     edit->setToolTip(shell::FileNamePart(chosen));
 }
 
 bool TMDashboardW::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == control<QWidget>(*this, "base")) {
+    if (watched == ControlNamed<QWidget>(*this, "base")) {
         switch (event->type()) {
         case QEvent::MouseMove:
             baseMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());

@@ -21,6 +21,7 @@ namespace pages {
 
 namespace {
 
+using shell::ControlNamed;
 using formkit::Kind;
 using enum shell::ControlFlag;
 using shell::cell;
@@ -65,16 +66,10 @@ const shell::ControlRow contentRows[] = {
 };
 // clang-format on
 
-template<class T>
-T *control(const formkit::Form &form, const char *name)
-{
-    return shell::ControlNamed<T>(form, name);
-}
-
 void choose(formkit::Form &form, const char *chosen, const char *other)
 {
-    qobject_cast<formkit::SpeedButton *>(control<QAbstractButton>(form, chosen))->setFlat(false);
-    qobject_cast<formkit::SpeedButton *>(control<QAbstractButton>(form, other))->setFlat(true);
+    qobject_cast<formkit::SpeedButton *>(ControlNamed<QAbstractButton>(form, chosen))->setFlat(false);
+    qobject_cast<formkit::SpeedButton *>(ControlNamed<QAbstractButton>(form, other))->setFlat(true);
 }
 
 } // namespace
@@ -104,34 +99,34 @@ TMAcordeonW::TMAcordeonW(QWidget *parent)
 
     QStringList themes = shell::ListSubfolders(shell::ProgramFolder + QStringLiteral("Arquivos/ui-themes/"));
     themes.sort();
-    auto *themeList = control<QComboBox>(*this, "ListaTemas");
+    auto *themeList = ControlNamed<QComboBox>(*this, "ListaTemas");
     themeList->clear();
     themeList->addItems(themes);
     themeList->setCurrentIndex(themes.isEmpty() ? -1 : 0);
     themeList->setMinimumWidth(140);
 
-    shell::SetTextKey(control<QWidget>(*this, "TiposTabs"), QStringLiteral("AcordeonTipos"));
-    shell::SetTextKey(control<QWidget>(*this, "posicion"), QStringLiteral("AcordeonBarra"));
-    shell::SetTextKey(control<QWidget>(*this, "PosBarArriba"), QStringLiteral("PlayerTop"));
-    shell::SetTextKey(control<QWidget>(*this, "PosBarAbaixo"), QStringLiteral("PlayerBottom"));
-    shell::SetTextKey(control<QWidget>(*this, "Ancho"), QStringLiteral("Ancho"));
-    shell::SetTextKey(control<QWidget>(*this, "altAco"), QStringLiteral("alto"), 0);
-    shell::SetTextKey(control<QWidget>(*this, "Button1"), QStringLiteral("ChatDesenador"));
-    shell::SetTextKey(control<QWidget>(*this, "Ordeno"), QStringLiteral("AcordeonOrdeno"));
-    shell::SetTextKey(control<QWidget>(*this, "subo"), QStringLiteral("AcordeonSubo"));
-    shell::SetTextKey(control<QWidget>(*this, "pasoRato"), QStringLiteral("AcordeonPasoRato"));
-    shell::SetTextKey(control<QWidget>(*this, "Scroll"), QStringLiteral("AcordeonScroll"));
-    shell::SetHintKey(control<QWidget>(*this, "SpeedButton1"), QStringLiteral("AcordeonAxuda"));
-    shell::SetHintKey(control<QWidget>(*this, "SpeedButton2"), QStringLiteral("ComenSubeFila"));
-    shell::SetHintKey(control<QWidget>(*this, "SpeedButton8"), QStringLiteral("ComenBaixaFila"));
-    shell::SetHintKey(control<QWidget>(*this, "SpeedButton6"), QStringLiteral("Borrar"));
-    shell::SetHintKey(control<QWidget>(*this, "SpeedButton22"), QStringLiteral("EscollerFonte"));
-    shell::SetHintKey(control<QWidget>(*this, "esquinaRecta"), QStringLiteral("esquinaRecta"));
-    shell::SetHintKey(control<QWidget>(*this, "esquinaCurva"), QStringLiteral("esquinaCurva"));
-    shell::SetHintKey(control<QWidget>(*this, "anchoTab"), QStringLiteral("Ancho"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "TiposTabs"), QStringLiteral("AcordeonTipos"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "posicion"), QStringLiteral("AcordeonBarra"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "PosBarArriba"), QStringLiteral("PlayerTop"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "PosBarAbaixo"), QStringLiteral("PlayerBottom"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "Ancho"), QStringLiteral("Ancho"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "altAco"), QStringLiteral("alto"), 0);
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "Button1"), QStringLiteral("ChatDesenador"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "Ordeno"), QStringLiteral("AcordeonOrdeno"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "subo"), QStringLiteral("AcordeonSubo"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "pasoRato"), QStringLiteral("AcordeonPasoRato"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "Scroll"), QStringLiteral("AcordeonScroll"));
+    shell::SetHintKey(ControlNamed<QWidget>(*this, "SpeedButton1"), QStringLiteral("AcordeonAxuda"));
+    shell::SetHintKey(ControlNamed<QWidget>(*this, "SpeedButton2"), QStringLiteral("ComenSubeFila"));
+    shell::SetHintKey(ControlNamed<QWidget>(*this, "SpeedButton8"), QStringLiteral("ComenBaixaFila"));
+    shell::SetHintKey(ControlNamed<QWidget>(*this, "SpeedButton6"), QStringLiteral("Borrar"));
+    shell::SetHintKey(ControlNamed<QWidget>(*this, "SpeedButton22"), QStringLiteral("EscollerFonte"));
+    shell::SetHintKey(ControlNamed<QWidget>(*this, "esquinaRecta"), QStringLiteral("esquinaRecta"));
+    shell::SetHintKey(ControlNamed<QWidget>(*this, "esquinaCurva"), QStringLiteral("esquinaCurva"));
+    shell::SetHintKey(ControlNamed<QWidget>(*this, "anchoTab"), QStringLiteral("Ancho"));
 
     const auto onClick = [this](const char *button, std::function<void()> run) {
-        connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
+        connect(ControlNamed<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
                 [run = std::move(run)] { formkit::guarded(run); });
     };
     onClick("SpeedButton2", [this] { SpeedButton2Click(); });
@@ -141,22 +136,22 @@ TMAcordeonW::TMAcordeonW(QWidget *parent)
     onClick("esquinaCurva", [this] { choose(*this, "esquinaCurva", "esquinaRecta"); });
     onClick("Button1", [] { shell::OpenInBrowser(QString::fromLatin1(ThemeDesigner)); });
     onClick("SpeedButton22", [this] {
-        auto *edit = control<QLineEdit>(*this, "FonteActividade");
+        auto *edit = ControlNamed<QLineEdit>(*this, "FonteActividade");
         const QString font = shell::PickFont(edit->text(), window());
         if (!font.isEmpty() && font != QLatin1String("[woff]_"))
             edit->setText(font);
     });
     // Exactly one of the two places of the tab bar is ticked.
     onClick("PosBarArriba", [this] {
-        control<QAbstractButton>(*this, "PosBarAbaixo")
-            ->setChecked(!control<QAbstractButton>(*this, "PosBarArriba")->isChecked());
+        ControlNamed<QAbstractButton>(*this, "PosBarAbaixo")
+            ->setChecked(!ControlNamed<QAbstractButton>(*this, "PosBarArriba")->isChecked());
     });
     onClick("PosBarAbaixo", [this] {
-        control<QAbstractButton>(*this, "PosBarArriba")
-            ->setChecked(!control<QAbstractButton>(*this, "PosBarAbaixo")->isChecked());
+        ControlNamed<QAbstractButton>(*this, "PosBarArriba")
+            ->setChecked(!ControlNamed<QAbstractButton>(*this, "PosBarAbaixo")->isChecked());
     });
     // A project being opened sets the layout by code: the groups follow it.
-    connect(control<formkit::RadioGroup>(*this, "TiposTabs"), &formkit::RadioGroup::clicked,
+    connect(ControlNamed<formkit::RadioGroup>(*this, "TiposTabs"), &formkit::RadioGroup::clicked,
             this, [this] { TiposTabsClick(); });
     connect(&list, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { formkit::guarded([this] { panelPuntosDblClick(); }); });
@@ -165,19 +160,19 @@ TMAcordeonW::TMAcordeonW(QWidget *parent)
 
 formkit::StringGrid &TMAcordeonW::panels() const
 {
-    return *control<formkit::StringGrid>(*this, "panelPuntos");
+    return *ControlNamed<formkit::StringGrid>(*this, "panelPuntos");
 }
 
 formkit::StringGrid &TMAcordeonW::data() const
 {
-    return *control<formkit::StringGrid>(*this, "datos");
+    return *ControlNamed<formkit::StringGrid>(*this, "datos");
 }
 
 void TMAcordeonW::TiposTabsClick()
 {
-    const int layout = control<formkit::RadioGroup>(*this, "TiposTabs")->itemIndex();
-    control<QWidget>(*this, "posicion")->setVisible(layout == 0);
-    control<QWidget>(*this, "Ancho")->setVisible(layout == 1);
+    const int layout = ControlNamed<formkit::RadioGroup>(*this, "TiposTabs")->itemIndex();
+    ControlNamed<QWidget>(*this, "posicion")->setVisible(layout == 0);
+    ControlNamed<QWidget>(*this, "Ancho")->setVisible(layout == 1);
 }
 
 int TMAcordeonW::highestNumber() const

@@ -17,6 +17,7 @@ namespace pages {
 
 namespace {
 
+using shell::ControlNamed;
 using formkit::Kind;
 using enum shell::ControlFlag;
 using namespace carousel;
@@ -76,12 +77,6 @@ const shell::ControlRow contentRows[] = {
 };
 // clang-format on
 
-template<class T>
-T *control(const formkit::Form &form, const char *name)
-{
-    return shell::ControlNamed<T>(form, name);
-}
-
 void exchangeCells(formkit::StringGrid &grid, int a, int b)
 {
     for (int column = 0; column < grid.colCount(); ++column) {
@@ -126,16 +121,16 @@ TMCarouselW::TMCarouselW(QWidget *parent)
         {"SombraIma", "TitSombra"},        {"FullScreen", "chkPantaComple"}, {"GroupBox2", "FormEtiqueta"},
     };
     for (const auto &[name, key] : captions)
-        shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+        shell::SetTextKey(ControlNamed<QWidget>(*this, name), QString::fromLatin1(key));
     const std::pair<const char *, const char *> hints[] = {
         {"arriba", "ComenSubeFila"}, {"abaixo", "ComenBaixaFila"}, {"PalabraBorrar", "Borrar"},
         {"SpeedButton21", "EscollerFonte"}, {"PanelFrases", "CarouselOpenSlide"},
     };
     for (const auto &[name, key] : hints)
-        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+        shell::SetHintKey(ControlNamed<QWidget>(*this, name), QString::fromLatin1(key));
 
     const auto onClick = [this](const char *button, std::function<void()> run) {
-        connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
+        connect(ControlNamed<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
                 [run = std::move(run)] { formkit::guarded(run); });
     };
     onClick("arriba", [this] { arribaClick(); });
@@ -149,12 +144,12 @@ TMCarouselW::TMCarouselW(QWidget *parent)
 
 formkit::StringGrid &TMCarouselW::slides() const
 {
-    return *control<formkit::StringGrid>(*this, "PanelFrases");
+    return *ControlNamed<formkit::StringGrid>(*this, "PanelFrases");
 }
 
 formkit::StringGrid &TMCarouselW::items() const
 {
-    return *control<formkit::StringGrid>(*this, "Datos");
+    return *ControlNamed<formkit::StringGrid>(*this, "Datos");
 }
 
 void TMCarouselW::ShowHeadings()
@@ -248,7 +243,7 @@ void TMCarouselW::PanelFrasesDblClick()
 
 void TMCarouselW::SpeedButton21Click()
 {
-    auto *font = control<QLineEdit>(*this, "FonteActividade");
+    auto *font = ControlNamed<QLineEdit>(*this, "FonteActividade");
     const QString chosen = shell::PickFont(font->text(), window());
     if (!chosen.isEmpty() && chosen != QLatin1String("[woff]_"))
         font->setText(chosen);

@@ -77,14 +77,6 @@ T *control(const formkit::Form &form, const char *name)
 }
 
 
-int firstEmptyRow(const formkit::StringGrid &grid, int column, int fromRow)
-{
-    for (int row = fromRow; row < grid.rowCount(); ++row)
-        if (grid.cell(column, row).isEmpty())
-            return row;
-    return -1;
-}
-
 // The fields of each kind's detail row, from column 1 on.
 const std::vector<const char *> detailFields[] = {
     {"EditURL"},   {"EditIma", "Alttxt1"}, {"editMP3", "editOgg"}, {"editMP4", "editOGV"},
@@ -367,7 +359,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
     for (int row = 1; row < list.rowCount(); ++row)
         listed = listed || list.cell(0, row) == number;
     // The list holds 49 hotspots: a new one beyond them is refused, the tables untouched.
-    if (!refused && !listed && firstEmptyRow(list, 0, 1) < 0) {
+    if (!refused && !listed && FirstEmptyRow(list, 0, 1) < 0) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("TaboaChea")));
         refused = true;
     }
@@ -388,7 +380,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
     }
     auto &data = m_editor.grid("datos");
     const int kind = control<formkit::RadioGroup>(*this, "fClic")->itemIndex();
-    if (const int row = firstEmptyRow(data, 0, 0); row >= 0) {
+    if (const int row = FirstEmptyRow(data, 0, 0); row >= 0) {
         const QStringList values = {
             number,
             shell::ColorToText(control<formkit::ColorButton>(*this, "ZonaColor")->buttonColor()),
@@ -406,7 +398,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
         for (int column = 0; column < values.size(); ++column)
             data.setCell(column, row, values[column]);
     }
-    if (const int row = firstEmptyRow(list, 0, 1); row >= 0) {
+    if (const int row = FirstEmptyRow(list, 0, 1); row >= 0) {
         list.setCell(0, row, number);
         list.setCell(1, row, common::DialogFieldText(*this, "EditEtiqueta"));
         list.setCell(2, row,
@@ -415,7 +407,7 @@ void TPonMPanoramaW::PalabraAceptarClick()
     }
     if (kind >= 0 && kind < common::ContentKindCount) {
         auto &detail = m_editor.grid(panorama::DetailGrids[kind]);
-        if (const int row = firstEmptyRow(detail, 0, 0); row >= 0) {
+        if (const int row = FirstEmptyRow(detail, 0, 0); row >= 0) {
             detail.setCell(0, row, number);
             int column = 1;
             for (const char *field : detailFields[kind]) {
@@ -449,6 +441,14 @@ void TPonMPanoramaW::PalabraCancelarClick()
         control<QLabel>(*this, "Chivata")->setText(QStringLiteral("N"));
     }
     closeForm();
+}
+
+int FirstEmptyRow(const formkit::StringGrid &grid, int column, int fromRow)
+{
+    for (int row = fromRow; row < grid.rowCount(); ++row)
+        if (grid.cell(column, row).isEmpty())
+            return row;
+    return -1;
 }
 
 } // namespace pages

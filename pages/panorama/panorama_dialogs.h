@@ -59,4 +59,7 @@ private:
     std::unique_ptr<TPonCoordenadasPanoramaW> m_vertexDialog;
 };
 
+// The first row from fromRow on whose cell in column is empty; -1 when none is.
+int FirstEmptyRow(const formkit::StringGrid &grid, int column, int fromRow);
+
 } // namespace pages

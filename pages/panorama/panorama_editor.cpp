@@ -32,6 +32,7 @@ namespace pages {
 
 namespace {
 
+using shell::ControlNamed;
 using formkit::Kind;
 using enum shell::ControlFlag;
 
@@ -154,35 +155,21 @@ constexpr GridSize gridSizes[] = {
     {"carpeta", 2, panorama::HotspotRows, 0}, {"arquivo", 2, panorama::HotspotRows, 0},
 };
 
-template<class T>
-T *control(const formkit::Form &form, const char *name)
-{
-    return shell::ControlNamed<T>(form, name);
-}
-
-int firstEmptyRow(const formkit::StringGrid &grid, int column, int fromRow)
-{
-    for (int row = fromRow; row < grid.rowCount(); ++row)
-        if (grid.cell(column, row).isEmpty())
-            return row;
-    return -1;
-}
-
 // Makes one speed button of a choice the selected one (not flat) and the
 // others flat; a gradient choice shows its second colour only for a gradient.
 void select(formkit::Form &form, const char *chosen, std::initializer_list<const char *> others,
             const char *secondColour = nullptr, bool showSecond = false)
 {
-    qobject_cast<formkit::SpeedButton *>(control<QAbstractButton>(form, chosen))->setFlat(false);
+    qobject_cast<formkit::SpeedButton *>(ControlNamed<QAbstractButton>(form, chosen))->setFlat(false);
     for (const char *other : others)
-        qobject_cast<formkit::SpeedButton *>(control<QAbstractButton>(form, other))->setFlat(true);
+        qobject_cast<formkit::SpeedButton *>(ControlNamed<QAbstractButton>(form, other))->setFlat(true);
     if (secondColour)
-        control<QWidget>(form, secondColour)->setVisible(showSecond);
+        ControlNamed<QWidget>(form, secondColour)->setVisible(showSecond);
 }
 
 bool isFlat(const formkit::Form &form, const char *name)
 {
-    return qobject_cast<formkit::SpeedButton *>(control<QAbstractButton>(form, name))->isFlat();
+    return qobject_cast<formkit::SpeedButton *>(ControlNamed<QAbstractButton>(form, name))->isFlat();
 }
 
 // Copies an image chosen with AbreVarios into "tmpFiM" under prefix + its safe name.
@@ -198,7 +185,7 @@ void pickBackground(formkit::Form &form, const char *field, const QString &prefi
         throw formkit::Error(shell::UiText(QStringLiteral("MDirectorio")));
     // The copy may replace a picture of the same name.
     shell::MarkProjectUnsaved();
-    control<QLineEdit>(form, field)->setText(copy);
+    ControlNamed<QLineEdit>(form, field)->setText(copy);
 }
 
 } // namespace
@@ -227,11 +214,11 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
             item->setBackground(QColor(0xcc, 0xcc, 0x99));
     list.setMinimumSize(300, 200);
 
-    auto *picture = control<formkit::ImageView>(*this, "Imaxen");
+    auto *picture = ControlNamed<formkit::ImageView>(*this, "Imaxen");
     picture->setAutoSize(true);
     picture->move(0, -9600);
     // The drawing surface inside its scroll box.
-    auto *base = control<formkit::ImageView>(*this, "Base");
+    auto *base = ControlNamed<formkit::ImageView>(*this, "Base");
     base->setAutoSize(true);
     if (QLayout *layout = base->parentWidget()->layout()) {
         auto *scroll = new QScrollArea;
@@ -245,11 +232,11 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
     list.viewport()->installEventFilter(this);
 
     // The captions of other keys.
-    auto *tabs = control<QTabWidget>(*this, "PageControl2");
+    auto *tabs = ControlNamed<QTabWidget>(*this, "PageControl2");
     tabs->setCurrentIndex(0);
     // The in-page window's tab: the third target of "DestinoIframe" (after its caption).
-    shell::SetTextKey(control<QWidget>(*this, "GMesmaVenta"), QStringLiteral("DestinoIframe"), 3);
-    shell::SetTextKey(control<QWidget>(*this, "PanelPaso1"), QStringLiteral("PanelPaso1"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "GMesmaVenta"), QStringLiteral("DestinoIframe"), 3);
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "PanelPaso1"), QStringLiteral("PanelPaso1"));
     // Captions whose names are no text keys of their own.
     const std::pair<const char *, const char *> captions[] = {
         {"labelAncho", "Ancho"},      {"labelAlto", "alto"},         {"In01", "Inicio"},
@@ -257,7 +244,7 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
         {"modalSombra", "haiSombra"}, {"modalSombra1", "haiSombra"}, {"sombraToolTip", "haiSombra"},
     };
     for (const auto &[name, key] : captions)
-        shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+        shell::SetTextKey(ControlNamed<QWidget>(*this, name), QString::fromLatin1(key));
     const std::pair<const char *, const char *> hints[] = {
         {"anchoZoomer", "AnchoBorde"},
         {"anchoLinea", "AnchoBorde"},
@@ -279,10 +266,10 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
         {"SeleccionMostra", "TangramPuntos"},
     };
     for (const auto &[name, key] : hints)
-        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+        shell::SetHintKey(ControlNamed<QWidget>(*this, name), QString::fromLatin1(key));
 
     const auto onClick = [this](const char *button, std::function<void()> run) {
-        connect(control<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
+        connect(ControlNamed<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
                 [run = std::move(run)] { formkit::guarded(run); });
     };
     onClick("PanelPaso1", [this] { PanelPaso1Click(); });
@@ -303,37 +290,37 @@ TMPanoramaW::TMPanoramaW(QWidget *parent)
                    second.constData(), chosen != plain);
         };
         for (const QByteArray &button : {plain, linear, radial})
-            connect(control<QAbstractButton>(*this, button.constData()), &QAbstractButton::clicked,
+            connect(ControlNamed<QAbstractButton>(*this, button.constData()), &QAbstractButton::clicked,
                     this, [choose, button] { formkit::guarded([&] { choose(button); }); });
     }
     onClick("SpeedButton3", [this] { pickBackground(*this, "fondoVenta", QStringLiteral("nw_")); });
     onClick("SpeedButton4",
             [this] { pickBackground(*this, "fondoPrincipal1", QStringLiteral("pw_")); });
-    onClick("borraFondoPrincipal", [this] { control<QLineEdit>(*this, "fondoVenta")->clear(); });
+    onClick("borraFondoPrincipal", [this] { ControlNamed<QLineEdit>(*this, "fondoVenta")->clear(); });
     onClick("borraFondoPrincipal1",
-            [this] { control<QLineEdit>(*this, "fondoPrincipal1")->clear(); });
+            [this] { ControlNamed<QLineEdit>(*this, "fondoPrincipal1")->clear(); });
     for (const auto &[button, field] :
          {std::pair{"SpeedButton24", "modalFont"}, std::pair{"SpeedButton25", "modalFont1"}})
         onClick(button, [this, field] {
-            auto *edit = control<QLineEdit>(*this, field);
+            auto *edit = ControlNamed<QLineEdit>(*this, field);
             edit->setText(shell::PickFont(edit->text(), window()));
         });
     // A project being opened restores the buttons' flatness; the second colours follow.
     for (const char *suffix : {"", "1", "2"}) {
         const QByteArray s(suffix);
-        control<QWidget>(*this, ("cSele" + s).constData())
+        ControlNamed<QWidget>(*this, ("cSele" + s).constData())
             ->setVisible(isFlat(*this, ("Ima_degradadoNon" + s).constData()));
     }
 }
 
 formkit::StringGrid &TMPanoramaW::grid(const char *name) const
 {
-    return *control<formkit::StringGrid>(*this, name);
+    return *ControlNamed<formkit::StringGrid>(*this, name);
 }
 
 QSize TMPanoramaW::pictureSize() const
 {
-    const auto *picture = control<formkit::ImageView>(*this, "Imaxen");
+    const auto *picture = ControlNamed<formkit::ImageView>(*this, "Imaxen");
     return picture->image().isNull() ? QSize() : picture->image().size();
 }
 
@@ -365,20 +352,20 @@ static QSize pageFit(QSize picture, int maxWidth, int maxHeight)
 void TMPanoramaW::showPicture(const QString &path, bool keepViewport)
 {
     const QImage full = shell::LoadPicture(path);
-    auto *widthMax = control<QSpinBox>(*this, "anchoMax");
-    auto *heightMax = control<QSpinBox>(*this, "altoMax");
+    auto *widthMax = ControlNamed<QSpinBox>(*this, "anchoMax");
+    auto *heightMax = ControlNamed<QSpinBox>(*this, "altoMax");
     QImage shown = full;
     if (full.width() > widthMax->value() || full.height() > heightMax->value()) {
         const QSize box = pageFit(full.size(), widthMax->value(), heightMax->value());
         shown = shell::LoadPicture(shell::ProgramFolder + QStringLiteral("Temp/") +
                                    shell::ScaleImageToTemp(path, box.width(), box.height()));
     }
-    control<formkit::ImageView>(*this, "Imaxen")->setImage(shown);
+    ControlNamed<formkit::ImageView>(*this, "Imaxen")->setImage(shown);
     widthMax->setValue(shown.width());
     heightMax->setValue(shown.height());
     if (!keepViewport) {
-        auto *width = control<QSpinBox>(*this, "visibleAncho");
-        auto *height = control<QSpinBox>(*this, "visibleAlto");
+        auto *width = ControlNamed<QSpinBox>(*this, "visibleAncho");
+        auto *height = ControlNamed<QSpinBox>(*this, "visibleAlto");
         width->setMaximum(std::max(width->minimum(), shown.width()));
         width->setValue(shown.width());
         height->setMaximum(std::max(height->minimum(), shown.height()));
@@ -410,8 +397,8 @@ void TMPanoramaW::PanelPaso1Click()
     // The copy may replace a picture of the same name.
     shell::MarkProjectUnsaved();
     shell::ShowProgress(*this, 5);
-    auto *widthMax = control<QSpinBox>(*this, "anchoMax");
-    auto *heightMax = control<QSpinBox>(*this, "altoMax");
+    auto *widthMax = ControlNamed<QSpinBox>(*this, "anchoMax");
+    auto *heightMax = ControlNamed<QSpinBox>(*this, "altoMax");
     const int keptWidth = widthMax->value(), keptHeight = heightMax->value();
     try {
         showPicture(copy, false);
@@ -427,16 +414,16 @@ void TMPanoramaW::PanelPaso1Click()
             for (int column = 0; column < table.colCount(); ++column)
                 table.setCell(column, row, {});
     }
-    control<QLineEdit>(*this, "LGrafico")->setText(copy);
+    ControlNamed<QLineEdit>(*this, "LGrafico")->setText(copy);
     m_polygonOpen = false;
-    control<QWidget>(*this, "clicPecha")->hide();
+    ControlNamed<QWidget>(*this, "clicPecha")->hide();
     DrawHotspots();
     shell::ShowProgress(*this, 200);
 }
 
 void TMPanoramaW::LoadPanoramaImage()
 {
-    const QString path = control<QLineEdit>(*this, "LGrafico")->text();
+    const QString path = ControlNamed<QLineEdit>(*this, "LGrafico")->text();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     showPicture(path, true);
@@ -445,7 +432,7 @@ void TMPanoramaW::LoadPanoramaImage()
 
 void TMPanoramaW::DrawHotspots()
 {
-    const QImage picture = control<formkit::ImageView>(*this, "Imaxen")->image();
+    const QImage picture = ControlNamed<formkit::ImageView>(*this, "Imaxen")->image();
     QImage surface(picture.isNull() ? QSize(1, 1) : picture.size(), QImage::Format_RGB32);
     surface.fill(Qt::white);
     QPainter painter(&surface);
@@ -518,13 +505,13 @@ void TMPanoramaW::DrawHotspots()
         painter.drawEllipse(QRect(at - QPoint(4, 4), at + QPoint(4, 4)));
     }
     painter.end();
-    auto *base = control<formkit::ImageView>(*this, "Base");
+    auto *base = ControlNamed<formkit::ImageView>(*this, "Base");
     base->setImage(picture.isNull() ? QImage() : surface);
 }
 
 bool TMPanoramaW::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == control<QWidget>(*this, "Base")) {
+    if (watched == ControlNamed<QWidget>(*this, "Base")) {
         switch (event->type()) {
         case QEvent::MouseMove:
             BaseMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
@@ -562,7 +549,7 @@ void TMPanoramaW::BaseClick()
         m_lastMousePos.x() >= size.width() || m_lastMousePos.y() >= size.height())
         return;
     auto &points = grid("puntos");
-    const int row = firstEmptyRow(points, 0, 0);
+    const int row = FirstEmptyRow(points, 0, 0);
     // The vertex table holds 200 vertices over all hotspots: one more is refused.
     if (row < 0) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("MMaxPuntos")));
@@ -570,7 +557,7 @@ void TMPanoramaW::BaseClick()
     }
     if (!m_polygonOpen) {
         m_polygonOpen = true;
-        control<QWidget>(*this, "clicPecha")->show();
+        ControlNamed<QWidget>(*this, "clicPecha")->show();
     }
     if (m_nextHotspotId < 1)
         m_nextHotspotId = 1;
@@ -587,7 +574,7 @@ void TMPanoramaW::BaseDblClick()
         m_lastMousePos.x() >= size.width() || m_lastMousePos.y() >= size.height())
         return;
     m_polygonOpen = false;
-    control<QWidget>(*this, "clicPecha")->hide();
+    ControlNamed<QWidget>(*this, "clicPecha")->hide();
     const QString number = QString::number(m_nextHotspotId);
     bool hasVertex = false;
     for (int row = 0; row < grid("puntos").rowCount() && !hasVertex; ++row)

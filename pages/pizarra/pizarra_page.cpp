@@ -43,11 +43,6 @@ QString rowName(const QString &prefix, int row, const QString &path)
     return prefix + QString::number(row) + QLatin1Char('_') + shell::SanitizeFileName(shell::FileNamePart(path));
 }
 
-bool on(const formkit::Form &form, const char *box)
-{
-    return FieldChecked(form, QString::fromLatin1(box));
-}
-
 QString title(const formkit::Form &form, const char *field)
 {
     return XmlText(FieldText(form, QString::fromLatin1(field)));
@@ -581,6 +576,11 @@ QStringList PageHtmlLines(const formkit::Form &form, const QString &pageName, co
 void WritePageHtml(const formkit::Form &form, const QString &folder, const QString &name)
 {
     pagekit::WriteLines(folder + name + QStringLiteral(".htm"), PageHtmlLines(form, name, BoardMedia(form)));
+}
+
+bool on(const formkit::Form &form, const char *box)
+{
+    return FieldChecked(form, QString::fromLatin1(box));
 }
 
 } // namespace pages::pizarra

@@ -74,4 +74,7 @@ bool GeneratePages(formkit::Form &form, shell::PublishMode mode);
 
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs);
 
+// Whether the editor's check box of that name is checked.
+bool on(const formkit::Form &form, const char *box);
+
 } // namespace pages::pizarra

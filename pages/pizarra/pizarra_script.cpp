@@ -26,11 +26,6 @@ using pagekit::SpinValue;
 
 namespace {
 
-bool on(const formkit::Form &form, const char *box)
-{
-    return FieldChecked(form, QString::fromLatin1(box));
-}
-
 // The fragment with each "{{NAME}}" replaced by its value; a placeholder
 // left over is a fault of this writer.
 QString fragment(const char *name, const QHash<QString, QString> &values = {})

@@ -19,11 +19,6 @@ using pagekit::SpinValue;
 
 namespace {
 
-bool on(const formkit::Form &form, const char *box)
-{
-    return FieldChecked(form, QString::fromLatin1(box));
-}
-
 // Opacity in tenths: above 9 opaque.
 QString alpha(int tenths)
 {

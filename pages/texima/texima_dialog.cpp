@@ -51,7 +51,6 @@ using shell::inRow;
 const common::ContentChooserNames chooserNames{
     .parent = "@chooser", .sizeGroup = "DameTamano", .altText = nullptr, .playInPage = nullptr};
 
-constexpr const char *Borders = "dashed|dotted|double|groove|none|ridge|solid";
 
 // clang-format off
 const shell::ControlRow pageRows[] = {

@@ -76,4 +76,7 @@ private:
     std::map<QString, std::vector<QStringList>> m_beforeDeletion;
 };
 
+// The border styles, as the combo boxes list them.
+inline constexpr const char *Borders = "dashed|dotted|double|groove|none|ridge|solid";
+
 } // namespace pages

@@ -33,6 +33,7 @@ using formkit::Kind;
 
 namespace {
 
+using shell::ControlNamed;
 using enum shell::ControlFlag;
 using shell::cell;
 using shell::inColumn;
@@ -40,7 +41,6 @@ using shell::inRow;
 
 constexpr const char *Positions = "bottom|center|inherit|left|right|top";
 constexpr const char *Repeats = "inherit|no-repeat|repeat|repeat-x|repeat-y";
-constexpr const char *Borders = "dashed|dotted|double|groove|none|ridge|solid";
 constexpr const char *DefaultFont = "Verdana, Geneva, sans-serif";
 constexpr int White = 0xFFFFFF, Black = 0, Yellow = 0x00FFFF;
 constexpr int Center = 1, Repeat = 2, Solid = 6, Dotted = 1;
@@ -246,21 +246,15 @@ const char *const fontButtons[][2] = {
     {"modalFont1", "SpeedButton25"},
 };
 
-template<class T>
-T *control(const formkit::Form &form, const char *name)
-{
-    return shell::ControlNamed<T>(form, name);
-}
-
 void selectOne(const formkit::Form &form, const char *chosen, std::initializer_list<const char *> group)
 {
     for (const char *name : group)
-        control<formkit::SpeedButton>(form, name)->setFlat(std::string_view(name) != chosen);
+        ControlNamed<formkit::SpeedButton>(form, name)->setFlat(std::string_view(name) != chosen);
 }
 
 bool isFlat(const formkit::Form &form, const char *name)
 {
-    return control<formkit::SpeedButton>(form, name)->isFlat();
+    return ControlNamed<formkit::SpeedButton>(form, name)->isFlat();
 }
 
 } // namespace
@@ -306,7 +300,7 @@ TMTexImaW::TMTexImaW(QWidget *parent)
     shell::SetHeadingKey(pages, 1, QStringLiteral("SCORMDescri"));
     shell::SetHeadingKey(pages, 2, QStringLiteral("Texto"));
     pages.setCurrentCell(1, 0);
-    control<QWidget>(*this, "RichTraspaso")->move(0, -1000);
+    ControlNamed<QWidget>(*this, "RichTraspaso")->move(0, -1000);
 
     const std::pair<const char *, const char *> titles[] = {
         {"GroupBox1", "Paxina"},       {"Paxina", "PaqueteTitulo"}, {"Fondo", "Fondo"},
@@ -315,21 +309,21 @@ TMTexImaW::TMTexImaW(QWidget *parent)
         {"LabelPax", "Paxina"},        {"PaquetePe", "TexImaPe"},
     };
     for (const auto &[name, key] : titles)
-        shell::SetTextKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+        shell::SetTextKey(ControlNamed<QWidget>(*this, name), QString::fromLatin1(key));
     for (const char *name : {"posicion", "_01posicion"})
-        shell::SetTextKey(control<QWidget>(*this, name), QStringLiteral("PosicionAcertos"), 0);
-    auto *tabs = control<QTabWidget>(*this, "PageControl1");
+        shell::SetTextKey(ControlNamed<QWidget>(*this, name), QStringLiteral("PosicionAcertos"), 0);
+    auto *tabs = ControlNamed<QTabWidget>(*this, "PageControl1");
     if (auto *shared = find<QWidget>(QStringLiteral("Actividade"))) {
         tabs->removeTab(tabs->indexOf(shared));
         shared->hide();
     }
-    tabs->setCurrentWidget(control<QWidget>(*this, "Contido"));
-    shell::SetTextKey(control<QWidget>(*this, "Contido"), QStringLiteral("ContidoPaxina"));
-    auto *inner = control<QTabWidget>(*this, "PageControl2");
+    tabs->setCurrentWidget(ControlNamed<QWidget>(*this, "Contido"));
+    shell::SetTextKey(ControlNamed<QWidget>(*this, "Contido"), QStringLiteral("ContidoPaxina"));
+    auto *inner = ControlNamed<QTabWidget>(*this, "PageControl2");
     const std::pair<const char *, const char *> tabKeys[] = {
         {"Marxen", "KMemoMargin"}, {"PaquetePe", "TexImaPe"}, {"TabToolTip", "TexImaTooltips"}, {"Sons", "boton"}};
     for (const auto &[tab, key] : tabKeys)
-        shell::SetTextKey(control<QWidget>(*this, tab), QString::fromLatin1(key));
+        shell::SetTextKey(ControlNamed<QWidget>(*this, tab), QString::fromLatin1(key));
     (void)inner;
     const std::pair<const char *, const char *> hints[] = {
         {"backPositionCabe", "ServPosicionFondo"}, {"backRepeatCabe", "ServRepeticionFondo"},
@@ -348,9 +342,9 @@ TMTexImaW::TMTexImaW(QWidget *parent)
         {"CorLink2", "Cor"},                       {"modalFontColor2", "Cor"},
     };
     for (const auto &[name, key] : hints)
-        shell::SetHintKey(control<QWidget>(*this, name), QString::fromLatin1(key));
+        shell::SetHintKey(ControlNamed<QWidget>(*this, name), QString::fromLatin1(key));
     for (const char *name : {"SombraIma", "sombraToolTip", "haiSombraPe"})
-        shell::SetTextKey(control<QWidget>(*this, name), QStringLiteral("haiSombra"));
+        shell::SetTextKey(ControlNamed<QWidget>(*this, name), QStringLiteral("haiSombra"));
 
     shell::SetUpEditorForm(*this, type->appliesEditorDefaults);
     bindHandlers();
@@ -365,7 +359,7 @@ texima::Book TMTexImaW::book() const
 
 formkit::StringGrid &TMTexImaW::grid(const char *name) const
 {
-    return *control<formkit::StringGrid>(*this, name);
+    return *ControlNamed<formkit::StringGrid>(*this, name);
 }
 
 int TMTexImaW::selectedPage() const
@@ -382,7 +376,7 @@ void TMTexImaW::selectPage(int row)
 void TMTexImaW::bindHandlers()
 {
     const auto click = [this](const char *button, std::function<void()> run) {
-        onClick(control<QAbstractButton>(*this, button), std::move(run));
+        onClick(ControlNamed<QAbstractButton>(*this, button), std::move(run));
     };
     click("SpeedButton6", [this] { SpeedButton6Click(); });
     click("SpeedButton2", [this] { SpeedButton2Click(); });
@@ -397,23 +391,23 @@ void TMTexImaW::bindHandlers()
         });
     });
     for (const auto &[field, button] : fontButtons) {
-        auto *edit = control<QLineEdit>(*this, field);
+        auto *edit = ControlNamed<QLineEdit>(*this, field);
         click(button, [this, edit] { edit->setText(shell::PickFont(edit->text(), window())); });
     }
     click("SpeedButton7", [this] {
         // A copy in the working folder, so that two books' backgrounds of one
         // name never share a file and the project carries it.
-        shell::PickMediaFile(QStringLiteral("AbreVarios"), control<QLineEdit>(*this, "EditFondo"));
+        shell::PickMediaFile(QStringLiteral("AbreVarios"), ControlNamed<QLineEdit>(*this, "EditFondo"));
     });
-    click("borraFondoCabe", [this] { control<QLineEdit>(*this, "EditFondo")->clear(); });
+    click("borraFondoCabe", [this] { ControlNamed<QLineEdit>(*this, "EditFondo")->clear(); });
     click("Alter1Escolle", [this] { Alter1EscolleClick(); });
     click("PalabraBorrar4", [this] { PalabraBorrar4Click(); });
-    connect(control<QCheckBox>(*this, "HaiBordo"), &QCheckBox::toggled, this,
+    connect(ControlNamed<QCheckBox>(*this, "HaiBordo"), &QCheckBox::toggled, this,
             [this] { formkit::guarded([this] { HaiBordoClick(); }); });
     for (int side = 0; side < 4; ++side)
-        connect(control<QCheckBox>(*this, sides[side].box), &QCheckBox::toggled, this,
+        connect(ControlNamed<QCheckBox>(*this, sides[side].box), &QCheckBox::toggled, this,
                 [this, side] { formkit::guarded([this, side] { sideClick(side); }); });
-    connect(control<QCheckBox>(*this, "haiFondo"), &QCheckBox::toggled, this,
+    connect(ControlNamed<QCheckBox>(*this, "haiFondo"), &QCheckBox::toggled, this,
             [this] { formkit::guarded([this] { haiFondoClick(); }); });
     const auto group = [this, click](std::initializer_list<const char *> members, const char *second,
                                      const char *opacity) {
@@ -421,12 +415,12 @@ void TMTexImaW::bindHandlers()
         for (const char *member : all)
             click(member, [this, all, member, second, opacity] {
                 for (const char *name : all)
-                    control<formkit::SpeedButton>(*this, name)->setFlat(std::string_view(name) != member);
+                    ControlNamed<formkit::SpeedButton>(*this, name)->setFlat(std::string_view(name) != member);
                 const bool plain = member == all.front();
                 if (second)
-                    control<QWidget>(*this, second)->setVisible(!plain);
+                    ControlNamed<QWidget>(*this, second)->setVisible(!plain);
                 if (opacity)
-                    control<QWidget>(*this, opacity)->setVisible(plain);
+                    ControlNamed<QWidget>(*this, opacity)->setVisible(plain);
             });
     };
     group({"Ima_degradadoNon", "Ima_degradadoLineal", "Ima_degradadoRadial"}, "cSele", "TransparenciaPie");
@@ -438,7 +432,7 @@ void TMTexImaW::bindHandlers()
     click("esquinaRecta", [this] { selectOne(*this, "esquinaRecta", {"esquinaCurva", "esquinaRecta"}); });
     for (const char *spin : {"tamaTexto", "tamaFontePe", "tamaFonteInfo", "ArribaAncho", "dereAncho",
                              "abaixoAncho", "esqueAncho", "radius1", "radius2", "radius3", "radius4"})
-        connect(control<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this, [this, box = control<QSpinBox>(*this, spin)] {
+        connect(ControlNamed<QSpinBox>(*this, spin), &QSpinBox::valueChanged, this, [this, box = ControlNamed<QSpinBox>(*this, spin)] {
             // A value restored by opening a project is no choice of the author's.
             if (shell::ChangedByAuthor(box))
                 formkit::guarded([this] { tamaTextoChange(); });
@@ -468,10 +462,10 @@ void TMTexImaW::FormShow()
     book().headGrids();
     // The choices restored from a project decide what shows.
     const char *plain = "Ima_degradadoNon";
-    control<QWidget>(*this, "cSele")->setVisible(isFlat(*this, plain));
-    control<QWidget>(*this, "TransparenciaPie")->setVisible(!isFlat(*this, plain));
-    control<QWidget>(*this, "cSele2")->setVisible(isFlat(*this, "Ima_degradadoNon2"));
-    control<QTabWidget>(*this, "PageControl2")->setCurrentIndex(0);
+    ControlNamed<QWidget>(*this, "cSele")->setVisible(isFlat(*this, plain));
+    ControlNamed<QWidget>(*this, "TransparenciaPie")->setVisible(!isFlat(*this, plain));
+    ControlNamed<QWidget>(*this, "cSele2")->setVisible(isFlat(*this, "Ima_degradadoNon2"));
+    ControlNamed<QTabWidget>(*this, "PageControl2")->setCurrentIndex(0);
     haiFondoClick();
     HaiBordoClick();
 }
@@ -509,79 +503,79 @@ void TMTexImaW::TablaPaxinasDblClick()
 
 void TMTexImaW::HaiBordoClick()
 {
-    const bool single = control<QCheckBox>(*this, "HaiBordo")->isChecked();
+    const bool single = ControlNamed<QCheckBox>(*this, "HaiBordo")->isChecked();
     if (single) {
         for (const Side &side : sides) {
-            control<QWidget>(*this, side.box)->hide();
-            control<QWidget>(*this, side.line)->hide();
+            ControlNamed<QWidget>(*this, side.box)->hide();
+            ControlNamed<QWidget>(*this, side.line)->hide();
             for (const char *name : side.controls)
-                control<QWidget>(*this, name)->setVisible(side.box == sides[0].box);
+                ControlNamed<QWidget>(*this, name)->setVisible(side.box == sides[0].box);
         }
         for (const char *radius : {"radius2", "radius3", "radius4"})
-            control<QWidget>(*this, radius)->hide();
-        control<QWidget>(*this, "radius1")->show();
+            ControlNamed<QWidget>(*this, radius)->hide();
+        ControlNamed<QWidget>(*this, "radius1")->show();
         return;
     }
     for (const Side &side : sides) {
-        const bool on = control<QCheckBox>(*this, side.box)->isChecked();
+        const bool on = ControlNamed<QCheckBox>(*this, side.box)->isChecked();
         for (const char *name : side.controls)
-            control<QWidget>(*this, name)->setVisible(on);
-        control<QWidget>(*this, side.line)->setVisible(on);
+            ControlNamed<QWidget>(*this, name)->setVisible(on);
+        ControlNamed<QWidget>(*this, side.line)->setVisible(on);
         for (const char *corner : side.corners)
-            control<QWidget>(*this, corner)->setVisible(on);
-        control<QWidget>(*this, side.box)->show();
+            ControlNamed<QWidget>(*this, corner)->setVisible(on);
+        ControlNamed<QWidget>(*this, side.box)->show();
     }
 }
 
 void TMTexImaW::sideClick(int side)
 {
-    if (control<QCheckBox>(*this, "HaiBordo")->isChecked())
+    if (ControlNamed<QCheckBox>(*this, "HaiBordo")->isChecked())
         return;
     const Side &s = sides[side];
-    const bool on = control<QCheckBox>(*this, s.box)->isChecked();
+    const bool on = ControlNamed<QCheckBox>(*this, s.box)->isChecked();
     for (const char *name : s.controls)
-        control<QWidget>(*this, name)->setVisible(on);
-    control<QWidget>(*this, s.line)->setVisible(on);
+        ControlNamed<QWidget>(*this, name)->setVisible(on);
+    ControlNamed<QWidget>(*this, s.line)->setVisible(on);
     // A corner shows when both of its sides are drawn.
     const Side &before = sides[(side + 3) % 4];
     const Side &after = sides[(side + 1) % 4];
-    control<QWidget>(*this, s.corners[0])
-        ->setVisible(on && control<QCheckBox>(*this, before.box)->isChecked());
-    control<QWidget>(*this, s.corners[1])
-        ->setVisible(on && control<QCheckBox>(*this, after.box)->isChecked());
+    ControlNamed<QWidget>(*this, s.corners[0])
+        ->setVisible(on && ControlNamed<QCheckBox>(*this, before.box)->isChecked());
+    ControlNamed<QWidget>(*this, s.corners[1])
+        ->setVisible(on && ControlNamed<QCheckBox>(*this, after.box)->isChecked());
 }
 
 void TMTexImaW::haiFondoClick()
 {
-    const bool on = control<QCheckBox>(*this, "haiFondo")->isChecked();
+    const bool on = ControlNamed<QCheckBox>(*this, "haiFondo")->isChecked();
     for (const char *name : {"cFondo", "cSele", "Ima_degradadoNon", "Ima_degradadoLineal",
                              "Ima_degradadoRadial", "TransparenciaPie", "haiSombraPe"})
-        control<QWidget>(*this, name)->setEnabled(on);
+        ControlNamed<QWidget>(*this, name)->setEnabled(on);
 }
 
 void TMTexImaW::tamaTextoChange()
 {
-    auto *lines = control<QSpinBox>(*this, "espacioLineas");
-    const int size = control<QSpinBox>(*this, "tamaTexto")->value();
+    auto *lines = ControlNamed<QSpinBox>(*this, "espacioLineas");
+    const int size = ControlNamed<QSpinBox>(*this, "tamaTexto")->value();
     if (lines->value() < size + 2)
         lines->setValue(size + 2);
 }
 
 void TMTexImaW::ShowSoundButtonIcon()
 {
-    auto *path = control<QLineEdit>(*this, "botonSonsArquivo");
-    auto *picture = control<formkit::ImageView>(*this, "imageBotonSons");
+    auto *path = ControlNamed<QLineEdit>(*this, "botonSonsArquivo");
+    auto *picture = ControlNamed<formkit::ImageView>(*this, "imageBotonSons");
     if (!path->text().isEmpty()) {
         const QString copy = shell::ScaleImageToTemp(
-            path->text(), control<QSpinBox>(*this, "botonSonsAncho")->value(),
-            control<QSpinBox>(*this, "botonSonsAlto")->value());
+            path->text(), ControlNamed<QSpinBox>(*this, "botonSonsAncho")->value(),
+            ControlNamed<QSpinBox>(*this, "botonSonsAlto")->value());
         picture->setImage(shell::LoadPicture(shell::ProgramFolder + QStringLiteral("Temp/") + copy));
         return;
     }
     const QString builtIn = shell::ProgramFolder + QStringLiteral("Arquivos/statusIcons/sound.png");
     picture->setImage(QFileInfo::exists(builtIn) ? shell::LoadPicture(builtIn) : QImage());
-    control<QSpinBox>(*this, "botonSonsAncho")->setValue(16);
-    control<QSpinBox>(*this, "botonSonsAlto")->setValue(16);
+    ControlNamed<QSpinBox>(*this, "botonSonsAncho")->setValue(16);
+    ControlNamed<QSpinBox>(*this, "botonSonsAlto")->setValue(16);
 }
 
 void TMTexImaW::Alter1EscolleClick()
@@ -591,13 +585,13 @@ void TMTexImaW::Alter1EscolleClick()
     const QString chosen = shell::MainFileDialog(QStringLiteral("AbreJPG")).fileName;
     // A copy under a name no other picked file has (the project's archive
     // keys and the published "sound" folder are flat).
-    control<QLineEdit>(*this, "botonSonsArquivo")->setText(shell::CopyToPickedMedia(chosen));
+    ControlNamed<QLineEdit>(*this, "botonSonsArquivo")->setText(shell::CopyToPickedMedia(chosen));
     ShowSoundButtonIcon();
 }
 
 void TMTexImaW::PalabraBorrar4Click()
 {
-    control<QLineEdit>(*this, "botonSonsArquivo")->clear();
+    ControlNamed<QLineEdit>(*this, "botonSonsArquivo")->clear();
     ShowSoundButtonIcon();
 }
 

@@ -36,11 +36,6 @@ using pagekit::XmlText;
 
 const QString One = QStringLiteral("1");
 
-const formkit::StringGrid &gridOf(const formkit::Form &editor, const char *name)
-{
-    return *shell::ControlNamed<formkit::StringGrid>(editor, name);
-}
-
 QString fieldText(const formkit::Form &editor, const char *name)
 {
     return shell::ControlNamed<QLineEdit>(editor, name)->text();
@@ -433,6 +428,11 @@ QStringList PageHtmlLines(const formkit::Form &editor, const BookMedia &media, c
     }
     lines << QStringLiteral("</body></html>");
     return lines;
+}
+
+const formkit::StringGrid &gridOf(const formkit::Form &editor, const char *name)
+{
+    return *shell::ControlNamed<formkit::StringGrid>(editor, name);
 }
 
 } // namespace pages::texima

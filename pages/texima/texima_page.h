@@ -12,6 +12,7 @@
 
 namespace formkit {
 class Form;
+class StringGrid;
 }
 
 namespace pages::texima {
@@ -52,5 +53,8 @@ QStringList PageScriptLines(const formkit::Form &editor, const QString &stem, in
 QList<int> MenuRows(const formkit::Form &editor, int page, int j);
 // The highest button number the page writes.
 inline constexpr int MenuButtons = 30;
+
+// The editor's grid of that name.
+const formkit::StringGrid &gridOf(const formkit::Form &editor, const char *name);
 
 } // namespace pages::texima

@@ -24,11 +24,6 @@ namespace {
 
 using pagekit::Quoted;
 
-const formkit::StringGrid &gridOf(const formkit::Form &editor, const char *name)
-{
-    return *shell::ControlNamed<formkit::StringGrid>(editor, name);
-}
-
 int value(const formkit::Form &editor, const char *name)
 {
     return shell::ControlNamed<QSpinBox>(editor, name)->value();

@@ -370,15 +370,6 @@ void setColours(QWidget *control, int text, int back)
     control->setAutoFillBackground(true);
 }
 
-Qt::Alignment alignmentOf(const QString &align)
-{
-    if (align == QLatin1String("1"))
-        return Qt::AlignRight;
-    if (align == QLatin1String("2"))
-        return Qt::AlignHCenter;
-    return Qt::AlignLeft;
-}
-
 // A live control of kind named name, not yet placed.
 QWidget *makeControl(ControlKind kind, QWidget *surface)
 {
@@ -455,7 +446,7 @@ void showRow(formkit::Form &form, ControlKind kind, QWidget *control,
         memo->setPlainText(ParagraphText(content.trimmed()));
         memo->setFrameShape(framed ? QFrame::Box : QFrame::NoFrame);
         QTextOption option = memo->document()->defaultTextOption();
-        option.setAlignment(alignmentOf(cell(grid, col::align, row)));
+        option.setAlignment(AlignmentOf(cell(grid, col::align, row)));
         memo->document()->setDefaultTextOption(option);
         control->setGeometry(left, top, width, height);
         break;
@@ -464,7 +455,7 @@ void showRow(formkit::Form &form, ControlKind kind, QWidget *control,
         auto *edit = static_cast<QLineEdit *>(control);
         edit->setText(content.trimmed());
         edit->setFrame(framed);
-        edit->setAlignment(alignmentOf(cell(grid, col::align, row)));
+        edit->setAlignment(AlignmentOf(cell(grid, col::align, row)));
         control->setGeometry(left, top, width, height);
         break;
     }
@@ -1007,6 +998,15 @@ void RebuildOrderList(formkit::Form &form)
     const int index = spinValue(form, "IndexForms", 0);
     if (index >= 0 && index < order->count())
         order->setCurrentIndex(index);
+}
+
+Qt::Alignment AlignmentOf(const QString &align)
+{
+    if (align == QLatin1String("1"))
+        return Qt::AlignRight;
+    if (align == QLatin1String("2"))
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
 }
 
 } // namespace server::formulario

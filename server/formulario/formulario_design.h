@@ -122,4 +122,7 @@ void WatchPage(formkit::Form &form, QWidget *page);
 // handler of the list.
 void RebuildOrderList(formkit::Form &form);
 
+// A column's alignment code ("1" right, "2" centre, anything else left).
+Qt::Alignment AlignmentOf(const QString &align);
+
 } // namespace server::formulario

@@ -21,6 +21,7 @@
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/statement_frame.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,10 +48,7 @@ using formkit::Kind;
 
 const QString DefaultFontList = QStringLiteral("Verdana, Geneva, sans-serif");
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const char *name,
                           const char *key)

@@ -9,6 +9,7 @@
 #include "shell/font_picker.h"
 #include "shell/language.h"
 #include "shell/media.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,10 +188,7 @@ const PanelTable &tableOf(ControlKind kind)
     return tables()[static_cast<size_t>(kind)];
 }
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 QString alignName(const FieldRow &row, int index, ControlKind kind)
 {
@@ -546,15 +544,6 @@ void setWord(QComboBox *words, const QString &word)
         words->setCurrentIndex(index);
 }
 
-Qt::Alignment alignmentOf(const QString &align)
-{
-    if (align == QLatin1String("1"))
-        return Qt::AlignRight;
-    if (align == QLatin1String("2"))
-        return Qt::AlignHCenter;
-    return Qt::AlignLeft;
-}
-
 void setControlColour(QWidget *control, QPalette::ColorRole role, QPalette::ColorRole second,
                       int colour)
 {
@@ -798,10 +787,10 @@ void ApplyProperties(formkit::Form &form, QWidget *control, bool reloadPanel)
                     grid->setCell(field.column, row, QString::number(i));
             if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
                 QTextOption option = memo->document()->defaultTextOption();
-                option.setAlignment(alignmentOf(grid->cell(field.column, row)));
+                option.setAlignment(AlignmentOf(grid->cell(field.column, row)));
                 memo->document()->setDefaultTextOption(option);
             } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-                edit->setAlignment(alignmentOf(grid->cell(field.column, row)));
+                edit->setAlignment(AlignmentOf(grid->cell(field.column, row)));
             }
             break;
         case Field::ParagraphKind:

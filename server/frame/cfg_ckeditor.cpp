@@ -4,6 +4,7 @@
 #include "formkit/widgets.h"
 #include "shell/dialog_drag.h"
 #include "shell/language.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -89,10 +90,7 @@ const std::array<CkButton, CkButtonCount> buttons = {{
 }};
 // clang-format on
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 QString quoted(const QString &text)
 {

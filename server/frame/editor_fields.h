@@ -14,6 +14,12 @@
 
 namespace server::fields {
 
+// A component's name as the form finds it.
+inline QString latin(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
 inline QString text(const formkit::Form &form, const char *name)
 {
     return pagekit::FieldText(form, QString::fromLatin1(name));

@@ -9,6 +9,7 @@
 #include "shell/colors.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,10 +29,7 @@ namespace {
 using formkit::Kind;
 using server::wall::TextLookRows;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 
 QCheckBox *box(formkit::Form &form, QWidget *group, const char *name, const char *design, bool on)

@@ -13,6 +13,7 @@
 #include "shell/language.h"
 #include "shell/paths.h"
 #include "shell/product.h"
+#include "server/frame/editor_fields.h"
 
 #include <QDir>
 #include <QHash>
@@ -27,10 +28,7 @@ using server::wall::NoRepeatWithout;
 using server::wall::PictureCss;
 using server::wall::When;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 QString text(const formkit::Form &form, const char *name)
 {

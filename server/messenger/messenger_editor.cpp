@@ -16,6 +16,7 @@
 #include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -47,10 +48,7 @@ constexpr AvatarFields UserAvatar{"avatarArquivo", "botonSonsAncho", "botonSonsA
 constexpr AvatarFields GroupAvatar{"avatarGrupoArquivo", "botonSonsAncho1", "botonSonsAlto1",
                                    "imageAvatarGrupo", "gavatar.png"};
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 void showAvatar(formkit::Form &form, const AvatarFields &fields)
 {

@@ -11,6 +11,7 @@
 #include "shell/colors.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,10 +33,7 @@ using server::wall::AlignmentButtons;
 using server::wall::TextLook;
 using server::wall::TextLookRows;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 
 

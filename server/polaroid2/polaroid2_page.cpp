@@ -33,10 +33,7 @@ using server::wall::NoRepeatWithout;
 using server::wall::PictureCss;
 using server::wall::When;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 
 QString weight(const formkit::Form &form, const char *box)

@@ -17,6 +17,7 @@
 #include "shell/globals.h"
 #include "shell/paths.h"
 #include "shell/statement_frame.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,10 +46,7 @@ using formkit::Kind;
 const QString DefaultFontList = QStringLiteral("Verdana, Geneva, sans-serif");
 const QString NoGroup = QStringLiteral("--------");
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 QString uiText(const char *key)
 {

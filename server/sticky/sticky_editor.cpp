@@ -8,6 +8,7 @@
 #include "shell/colors.h"
 #include "shell/escaping.h"
 #include "shell/language.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,10 +29,7 @@ using formkit::Kind;
 using server::wall::AlignmentButtons;
 using server::wall::WallFont;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 QStringList alignmentNames(const char *prefix)
 {

@@ -24,10 +24,7 @@ using server::wall::ColourOf;
 using server::wall::FamilyOf;
 using server::wall::When;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 const QString TextShadow = QStringLiteral("text-shadow: 2px 2px 2px rgba(150, 150, 150, 1);");
 const QString NoteShadow = QStringLiteral("box-shadow: 4px 4px 5px 0px rgba(50, 50, 50, 0.5);");

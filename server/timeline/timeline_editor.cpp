@@ -15,6 +15,7 @@
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/statement_frame.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,10 +40,7 @@ const QStringList Units = {QStringLiteral("SECOND"), QStringLiteral("MINUTE"),
                            QStringLiteral("DECADE"), QStringLiteral("CENTURY")};
 const QString DefaultFontList = QStringLiteral("Verdana, Geneva, sans-serif");
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 QSpinBox *spin(formkit::Form &form, const char *name)
 {
@@ -81,7 +79,7 @@ void setChecked(formkit::Form &form, const char *name, bool on)
         box->setChecked(on);
 }
 
-bool checked(formkit::Form &form, const char *name)
+bool boxChecked(formkit::Form &form, const char *name)
 {
     auto *box = form.find<QCheckBox>(latin(name));
     return box && box->isChecked();
@@ -568,7 +566,7 @@ void ComboBox9Change(formkit::Form &form)
 
 void IniciarClick(formkit::Form &form)
 {
-    const bool on = checked(form, "Iniciar");
+    const bool on = boxChecked(form, "Iniciar");
     setEnabled(form, {"UpDown6", "UpDown7", "UpDown8", "PanelIntentosRematar"}, on);
     if (!on) {
         setChecked(form, "PanelIntentosRematar", false);
@@ -578,7 +576,7 @@ void IniciarClick(formkit::Form &form)
 
 void PanelIntentosRematarClick(formkit::Form &form)
 {
-    const bool on = checked(form, "PanelIntentosRematar");
+    const bool on = boxChecked(form, "PanelIntentosRematar");
     setEnabled(form, {"UpDown12", "UpDown13", "UpDown14"}, on);
     if (on)
         raiseToStart(form, "UpDown12");
@@ -586,7 +584,7 @@ void PanelIntentosRematarClick(formkit::Form &form)
 
 void PosiIniClick(formkit::Form &form)
 {
-    const bool on = checked(form, "PosiIni");
+    const bool on = boxChecked(form, "PosiIni");
     setEnabled(form, {"UpDown18", "UpDown19", "UpDown20", "UpDown15", "UpDown16", "UpDown17"}, on);
     if (on)
         raiseToStart(form, "UpDown18");
@@ -600,7 +598,7 @@ void UpDown6Change(formkit::Form &form)
 
 void PonDiscuteClick(formkit::Form &form)
 {
-    const bool on = checked(form, "ponDiscute");
+    const bool on = boxChecked(form, "ponDiscute");
     setEnabled(form, {"GrupoDiscute", "tamaForm2", "CheckBox9", "CheckBox10"}, on);
 }
 
@@ -645,14 +643,14 @@ void ShowControlStates(formkit::Form &form)
                third);
     // A single band always takes the whole height, so its height is not the author's to set.
     setEnabled(form, {"UpDown23"}, second);
-    const bool start = checked(form, "Iniciar");
+    const bool start = boxChecked(form, "Iniciar");
     setEnabled(form, {"UpDown6", "UpDown7", "UpDown8", "PanelIntentosRematar"}, start);
     setEnabled(form, {"UpDown12", "UpDown13", "UpDown14"},
-               start && checked(form, "PanelIntentosRematar"));
+               start && boxChecked(form, "PanelIntentosRematar"));
     setEnabled(form, {"UpDown18", "UpDown19", "UpDown20", "UpDown15", "UpDown16", "UpDown17"},
-               checked(form, "PosiIni"));
+               boxChecked(form, "PosiIni"));
     setEnabled(form, {"GrupoDiscute", "tamaForm2", "CheckBox9", "CheckBox10"},
-               checked(form, "ponDiscute"));
+               boxChecked(form, "ponDiscute"));
 }
 
 void SaveProjectMedia(formkit::Form &form, const QString &saveAs)

@@ -23,17 +23,11 @@
 
 namespace server {
 
-namespace {
+namespace users {
 
 QString ui(const char *key)
 {
     return shell::UiText(QString::fromLatin1(key));
-}
-
-QString captionOr(const char *key, const char *fallback)
-{
-    const QString text = ui(key);
-    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
 }
 
 int highestNumber(const formkit::StringGrid &grid)
@@ -42,6 +36,19 @@ int highestNumber(const formkit::StringGrid &grid)
     for (int row = 1; row < grid.rowCount(); ++row)
         highest = std::max(highest, grid.cell(0, row).toInt());
     return highest;
+}
+
+} // namespace users
+
+namespace {
+
+using users::highestNumber;
+using users::ui;
+
+QString captionOr(const char *key, const char *fallback)
+{
+    const QString text = ui(key);
+    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
 }
 
 QString asciiLower(const QString &text)

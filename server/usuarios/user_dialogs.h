@@ -22,6 +22,13 @@ class StringGrid;
 
 namespace server {
 
+// What the users editor and its dialogs share: the interface text of a key, and the highest
+// number in a grid's first column below its title row (0 for none).
+namespace users {
+QString ui(const char *key);
+int highestNumber(const formkit::StringGrid &grid);
+} // namespace users
+
 class PonUsuariosDialog : public QDialog
 {
     Q_OBJECT

@@ -41,11 +41,8 @@ namespace server {
 namespace {
 
 using formkit::Kind;
-
-QString ui(const char *key)
-{
-    return shell::UiText(QString::fromLatin1(key));
-}
+using users::highestNumber;
+using users::ui;
 
 QLineEdit *edit(formkit::Form &form, const char *name)
 {
@@ -60,14 +57,6 @@ QComboBox *combo(formkit::Form &form, const char *name)
 void error(const QString &text)
 {
     formkit::dialogs().error(text);
-}
-
-int highestNumber(const formkit::StringGrid &grid)
-{
-    int highest = 0;
-    for (int row = 1; row < grid.rowCount(); ++row)
-        highest = std::max(highest, grid.cell(0, row).toInt());
-    return highest;
 }
 
 void clearRow(formkit::StringGrid &grid, int row)

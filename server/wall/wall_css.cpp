@@ -23,10 +23,7 @@ namespace {
 
 using namespace server::fields;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 // The dialog picture's background declarations; quoted in the body rule.
 QString imageGroup(const formkit::Form &form, const WallShellOptions &options, bool quoted)

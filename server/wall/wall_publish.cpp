@@ -26,10 +26,7 @@ namespace {
 
 using namespace server::fields;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 const QString WorkFiles = QStringLiteral("plexonWorkFiles");
 

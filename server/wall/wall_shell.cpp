@@ -38,10 +38,7 @@ using formkit::Kind;
 
 const QString DefaultFontList = QStringLiteral("Verdana, Geneva, sans-serif");
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 
 formkit::TabSheet *addTab(formkit::Form &form, QTabWidget *tabs, const char *name)

@@ -14,6 +14,7 @@
 #include "shell/globals.h"
 #include "shell/language.h"
 #include "shell/paths.h"
+#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,10 +35,7 @@ namespace {
 
 using formkit::Kind;
 
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using server::fields::latin;
 
 QString uiText(const char *key)
 {

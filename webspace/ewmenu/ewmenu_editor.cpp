@@ -395,32 +395,6 @@ const shell::ControlRow contentRows[] = {
 };
 // clang-format on
 
-// The six value edits of the tree menu and of the graphic menu, by kind,
-// with their outlines and boxes.
-struct KindControls
-{
-    const char *edit;
-    const char *outline;
-    const char *box;
-};
-constexpr KindControls treeKinds[] = {
-    {"EditURL", "BordeURL", "urlGB"},          {"EditEmbed", "BordeEmbed", "AbreEmbed"},
-    {"EditIma", "BordeIma", "AbreIma"},        {"editArquivos", "BordeAr", "AbreAr"},
-    {"EditCarpeta", "bordeSER", "AbreCarpeta"}, {"DirectorioServidor", "bordeSERVIDOR", "AbreServidor"},
-};
-constexpr KindControls graphicKinds[] = {
-    {"EditURLMenuG", "BordeURLMenuG", "URLMenuG"},
-    {"EditEmbedMenuG", "BordeEmbedMenuG", "AbreEmbedMenuG"},
-    {"EditImaMenuG", "BordeImaMenuG", "AbreImaMenuG"},
-    {"editArquivosMenuG", "BordeArMenuG", "AbreArMenuG"},
-    {"EditCarpetaMenuG", "BordeSERMenuG", "AbreCarpetaMenuG"},
-    {"DirectorioServidorMenuG", "bordeSERVIDORMenuG", "AbreServidorMenuG"},
-};
-
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
 
 // The text of a value edit of any kind (line edit, memo, folder edit).
 QString editText(const formkit::Form &form, const char *name)

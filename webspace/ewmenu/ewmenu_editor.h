@@ -72,6 +72,34 @@ inline constexpr Section Sections[] = {
     {"GroupBox1", "AmosaMenu", "MenuTexto"},   {"GroupBox9", "AmosaMenuG", "DatosMenuG"},
     {"ContidoInicialBox", "AmosaContidoInicial", "TipoContidoIni"},
 };
+// The six value edits of the tree menu and of the graphic menu, by kind,
+// with their outlines and boxes.
+struct KindControls
+{
+    const char *edit;
+    const char *outline;
+    const char *box;
+};
+inline constexpr KindControls treeKinds[] = {
+    {"EditURL", "BordeURL", "urlGB"},          {"EditEmbed", "BordeEmbed", "AbreEmbed"},
+    {"EditIma", "BordeIma", "AbreIma"},        {"editArquivos", "BordeAr", "AbreAr"},
+    {"EditCarpeta", "bordeSER", "AbreCarpeta"}, {"DirectorioServidor", "bordeSERVIDOR", "AbreServidor"},
+};
+inline constexpr KindControls graphicKinds[] = {
+    {"EditURLMenuG", "BordeURLMenuG", "URLMenuG"},
+    {"EditEmbedMenuG", "BordeEmbedMenuG", "AbreEmbedMenuG"},
+    {"EditImaMenuG", "BordeImaMenuG", "AbreImaMenuG"},
+    {"editArquivosMenuG", "BordeArMenuG", "AbreArMenuG"},
+    {"EditCarpetaMenuG", "BordeSERMenuG", "AbreCarpetaMenuG"},
+    {"DirectorioServidorMenuG", "bordeSERVIDORMenuG", "AbreServidorMenuG"},
+};
+
+// A component's name as the form finds it.
+inline QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
 } // namespace ewmenu
 
 class TEWmenuW : public formkit::Form

@@ -140,4 +140,11 @@ void AddServerTracking(TEWmenuW &editor, const Generation &generation);
 // be packed (a linked package lacks its report; the author has been told).
 bool AddMoodleTracking(TEWmenuW &editor, const Generation &generation);
 
+// The editor's controls by name, as the page writers read them.
+namespace field {
+bool checked(const TEWmenuW &editor, const char *name);
+QString text(const TEWmenuW &editor, const char *name);
+QString folderText(const TEWmenuW &editor, const char *name);
+} // namespace field
+
 } // namespace webspace::ewmenu

@@ -27,30 +27,6 @@ using namespace ewmenu;
 
 namespace {
 
-struct KindControls
-{
-    const char *edit;
-    const char *outline;
-    const char *box;
-};
-constexpr KindControls treeKinds[] = {
-    {"EditURL", "BordeURL", "urlGB"},          {"EditEmbed", "BordeEmbed", "AbreEmbed"},
-    {"EditIma", "BordeIma", "AbreIma"},        {"editArquivos", "BordeAr", "AbreAr"},
-    {"EditCarpeta", "bordeSER", "AbreCarpeta"}, {"DirectorioServidor", "bordeSERVIDOR", "AbreServidor"},
-};
-constexpr KindControls graphicKinds[] = {
-    {"EditURLMenuG", "BordeURLMenuG", "URLMenuG"},
-    {"EditEmbedMenuG", "BordeEmbedMenuG", "AbreEmbedMenuG"},
-    {"EditImaMenuG", "BordeImaMenuG", "AbreImaMenuG"},
-    {"editArquivosMenuG", "BordeArMenuG", "AbreArMenuG"},
-    {"EditCarpetaMenuG", "BordeSERMenuG", "AbreCarpetaMenuG"},
-    {"DirectorioServidorMenuG", "bordeSERVIDORMenuG", "AbreServidorMenuG"},
-};
-
-QString latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
 
 QString textOf(const formkit::Form &form, const char *name)
 {

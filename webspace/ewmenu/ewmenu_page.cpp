@@ -25,11 +25,7 @@
 
 namespace webspace::ewmenu {
 
-namespace {
-
-const QString FgButton =
-    QStringLiteral(" class=\"fg-button fg-button-icon-right ui-widget ui-state-default ui-corner-all\"");
-const QString Script = QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"%1\"></script>");
+namespace field {
 
 bool checked(const TEWmenuW &editor, const char *name)
 {
@@ -45,6 +41,18 @@ QString folderText(const TEWmenuW &editor, const char *name)
 {
     return shell::ControlNamed<formkit::DirectoryEdit>(editor, name)->text();
 }
+
+} // namespace field
+
+namespace {
+
+using field::checked;
+using field::folderText;
+using field::text;
+
+const QString FgButton =
+    QStringLiteral(" class=\"fg-button fg-button-icon-right ui-widget ui-state-default ui-corner-all\"");
+const QString Script = QStringLiteral("<script language=\"javascript\" type=\"text/javascript\" src=\"%1\"></script>");
 
 QString comboText(const TEWmenuW &editor, const char *name)
 {

@@ -23,24 +23,13 @@ namespace webspace::ewmenu {
 
 namespace {
 
-bool checked(const TEWmenuW &editor, const char *name)
-{
-    return shell::ControlNamed<QAbstractButton>(editor, name)->isChecked();
-}
+using field::checked;
+using field::folderText;
+using field::text;
 
-int number(const TEWmenuW &editor, const char *name)
+int spinNumber(const TEWmenuW &editor, const char *name)
 {
     return shell::ControlNamed<QSpinBox>(editor, name)->value();
-}
-
-QString text(const TEWmenuW &editor, const char *name)
-{
-    return shell::ControlNamed<QLineEdit>(editor, name)->text();
-}
-
-QString folderText(const TEWmenuW &editor, const char *name)
-{
-    return shell::ControlNamed<formkit::DirectoryEdit>(editor, name)->text();
 }
 
 QString n(int value)
@@ -110,8 +99,8 @@ void appendDialogs(const formkit::StringGrid &grid, const QString &prefix, QStri
 
 void appendStack(const TEWmenuW &editor, int dropDownIconHeight, QStringList &lines)
 {
-    const int width = number(editor, "anchoThumb");
-    const int height = number(editor, "altoThumb");
+    const int width = spinNumber(editor, "anchoThumb");
+    const int height = spinNumber(editor, "altoThumb");
     const bool top = checked(editor, "PosicionArribaE") || checked(editor, "PosicionArribaD");
     const bool left = checked(editor, "PosicionArribaE") || checked(editor, "PosicionAbaixoE");
     const QString v = top ? QStringLiteral("bottom") : QStringLiteral("top");
@@ -161,7 +150,7 @@ void appendStack(const TEWmenuW &editor, int dropDownIconHeight, QStringList &li
 
 void appendDock(const TEWmenuW &editor, QStringList &lines)
 {
-    const int width = number(editor, "anchoThumb");
+    const int width = spinNumber(editor, "anchoThumb");
     if (checked(editor, "PosicionEsquerda") || checked(editor, "PosicionDereita")) {
         const QString align = checked(editor, "PosicionEsquerda") ? QStringLiteral("left") : QStringLiteral("right");
         lines << QStringLiteral("$(function(){")
@@ -220,7 +209,7 @@ void appendResponsive(const TEWmenuW &editor, QStringList &lines)
     const bool tabletIn = checked(editor, "ResTablet_in"), tabletOut = checked(editor, "ResTablet_out");
     if (!(pcIn || pcOut || mobileIn || mobileOut || tabletIn || tabletOut))
         return;
-    const int width = number(editor, "AnchoTotal");
+    const int width = spinNumber(editor, "AnchoTotal");
     lines << QStringLiteral(
         R"js($( document ).ready(function() {do_responsive();$(window).on("resize",function(){do_responsive();});});)js");
     QString choose = QStringLiteral(
@@ -244,7 +233,7 @@ void appendResponsive(const TEWmenuW &editor, QStringList &lines)
     lines << QStringLiteral("}}");
     lines << QStringLiteral(
                  R"js(function do_responsivePC() {$("#contedorTotal").width("%1px");$("#PlexonIframe").height("%2px");$("#contedorTotal").css("transform-origin", "0 0");$("#contedorTotal").css("transform", "scale(1)");)js")
-                 .arg(n(width), n(number(editor, "altoCentro")))
+                 .arg(n(width), n(spinNumber(editor, "altoCentro")))
           << QStringLiteral("if ($(window).height() > $(window).width()) { //V E R T I C A L");
     if (pcIn)
         lines << PortraitFit.arg(QString());

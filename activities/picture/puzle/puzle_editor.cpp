@@ -31,23 +31,14 @@ using formkit::Kind;
 
 namespace puzle {
 
-namespace {
-
-QString workFolder()
-{
-    return shell::ProgramFolder + QStringLiteral("Temp/");
-}
-
-} // namespace
-
 QString WorkingCopyPath(const QString &picture)
 {
-    return workFolder() + QStringLiteral("puzzleWork_") + shell::FileNamePart(picture);
+    return shell::WorkFolder() + QStringLiteral("/puzzleWork_") + shell::FileNamePart(picture);
 }
 
 QString PreviewCopyPath(const QString &picture)
 {
-    return workFolder() + QStringLiteral("puzzlePreview_") + shell::FileNamePart(picture);
+    return shell::WorkFolder() + QStringLiteral("/puzzlePreview_") + shell::FileNamePart(picture);
 }
 
 } // namespace puzle

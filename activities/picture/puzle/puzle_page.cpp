@@ -96,11 +96,6 @@ void progress(const formkit::Form &form, int n)
         shell::ShowProgress(editor, n);
 }
 
-QString workFolder()
-{
-    return shell::ProgramFolder + QStringLiteral("Temp/");
-}
-
 void copyOrFail(const QString &from, const QString &to)
 {
     if (!shell::CopyFileReplacing(from, to))
@@ -121,7 +116,8 @@ void copyPuzzleMedia(const formkit::Form &form, const QString &mediaFolder)
             const int top = r * piece.height();
             shell::SaveImagePiece(picture, left, top, left + piece.width(), top + piece.height(),
                                   name);
-            copyOrFail(workFolder() + name, mediaFolder + PieceMediaName(c + 1, r + 1));
+            copyOrFail(shell::WorkFolder() + QLatin1Char('/') + name,
+                       mediaFolder + PieceMediaName(c + 1, r + 1));
         }
         progress(form, 30 + 2 * (c + 1));
     }
@@ -139,7 +135,8 @@ void copyPuzzleMedia(const formkit::Form &form, const QString &mediaFolder)
         QImage white(piece, QImage::Format_RGB32);
         white.fill(Qt::white);
         shell::SaveImagePiece(white, 0, 0, piece.width(), piece.height(), QStringLiteral("0.jpg"));
-        copyOrFail(workFolder() + QStringLiteral("0.jpg"), mediaFolder + QStringLiteral("0.jpg"));
+        copyOrFail(shell::WorkFolder() + QStringLiteral("/0.jpg"),
+                   mediaFolder + QStringLiteral("0.jpg"));
     }
     resetPieceTable();
 }
