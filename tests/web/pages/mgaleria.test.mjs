@@ -19,6 +19,9 @@ async function open(t, { page: name = 'gallery', ...options } = {}) {
     await page.clock.install();
     await page.goto(server.url(`/${name}/${name}.htm`));
     await page.waitForFunction(() => typeof $ !== 'undefined' && typeof showIma === 'function' && $('.photoContainer').length > 0);
+    // From here the page's time moves only as the test moves it: on a loaded machine the real time
+    // between a click and the look at its animation would otherwise run the animation on.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
     t.after(() => {
         assertNoPageErrors(page);
         assert.deepEqual(page.requests.filter((u) => !u.startsWith(server.origin)), []);
