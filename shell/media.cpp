@@ -44,16 +44,6 @@ constexpr int pngQuality = 70;
 // The progress display's frame rate: 60 a second.
 constexpr qint64 frameMilliseconds = 16;
 
-QString workFolder()
-{
-    return ProgramFolder + QStringLiteral("Temp");
-}
-
-QString messageWithPath(const QString &text, const QString &path)
-{
-    return text + QStringLiteral(": ") + path;
-}
-
 bool sameFile(const QString &a, const QString &b)
 {
     const QString first = QFileInfo(a).canonicalFilePath();
@@ -230,10 +220,10 @@ Fitted fitPicture(const QString &source, const QString &target, int maxWidth, in
 void throwIfFailed(const Fitted &fitted)
 {
     if (fitted.failure == FitFailure::Unreadable)
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroImaxe")), fitted.written));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), fitted.written));
     if (fitted.failure == FitFailure::Unwritable)
         throw formkit::Error(
-            messageWithPath(UiText(QStringLiteral("MErroGravar")), fitted.written));
+            MessageWithPath(UiText(QStringLiteral("MErroGravar")), fitted.written));
 }
 
 bool looksLikeAddress(const QString &text)
@@ -246,7 +236,7 @@ bool looksLikeAddress(const QString &text)
 
 QString PickedMediaFolder()
 {
-    return workFolder() + PathSeparator + QStringLiteral("tmpFiM");
+    return WorkFolder() + PathSeparator + QStringLiteral("tmpFiM");
 }
 
 bool CopyFileReplacing(const QString &from, const QString &to)
@@ -324,7 +314,7 @@ QString CopyToPickedMedia(const QString &source)
 QString CopyToFolderUnder(const QString &source, const QString &folder)
 {
     if (!QFileInfo(source).isFile() || !QDir().mkpath(folder))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroCopia")), source));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroCopia")), source));
     const QString name = pickedName(source);
     for (int number = 0;; ++number) {
         const QString candidate =
@@ -332,7 +322,7 @@ QString CopyToFolderUnder(const QString &source, const QString &folder)
         if (!QFileInfo::exists(candidate)) {
             if (!QFile::copy(source, candidate)) {
                 QFile::remove(candidate);
-                throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroCopia")), source));
+                throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroCopia")), source));
             }
             return candidate;
         }
@@ -389,7 +379,7 @@ QImage LoadPicture(const QString &path)
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
     return image;
 }
 
@@ -411,8 +401,8 @@ QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight)
 {
     if (path.isEmpty())
         return QString();
-    QDir().mkpath(workFolder());
-    const Fitted fitted = fitPicture(path, workFolder() + PathSeparator + FileNamePart(path),
+    QDir().mkpath(WorkFolder());
+    const Fitted fitted = fitPicture(path, WorkFolder() + PathSeparator + FileNamePart(path),
                                      maxWidth, maxHeight, true);
     throwIfFailed(fitted);
     return FileNamePart(fitted.written);
@@ -421,20 +411,20 @@ QString ScaleImageToTemp(const QString &path, int maxWidth, int maxHeight)
 QString SaveImagePiece(const QImage &picture, int left, int top, int right, int bottom,
                        const QString &fileName)
 {
-    const QString target = workFolder() + PathSeparator + fileName;
+    const QString target = WorkFolder() + PathSeparator + fileName;
     if (right <= left || bottom <= top)
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), target));
     QImage piece(right - left, bottom - top, QImage::Format_RGB32);
     piece.fill(Qt::white);
     {
         QPainter painter(&piece);
         painter.drawImage(QPoint(0, 0), picture, QRect(left, top, right - left, bottom - top));
     }
-    QDir().mkpath(workFolder());
+    QDir().mkpath(WorkFolder());
     QImageWriter writer(target, QByteArrayLiteral("jpeg"));
     writer.setQuality(75);
     if (!writer.write(piece))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroGravar")), target) +
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroGravar")), target) +
                              QLatin1Char('\n') + writer.errorString());
     return fileName;
 }
@@ -518,7 +508,7 @@ void PngSize(const QString &path, quint16 &width, quint16 &height)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw formkit::Error(messageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
+        throw formkit::Error(MessageWithPath(UiText(QStringLiteral("MErroImaxe")), path));
     QByteArray head = file.read(24);
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     head.resize(24, '\0'); // missing bytes count as 0
