@@ -93,6 +93,32 @@ test('a dragged repeat-until-the-end with a step queues 4 steps, reaches "F3" at
     assertClean(page);
 });
 
+// Blockly makes block ids at random from a set that holds "$", and "$'" or "$&" in a
+// replacement text are patterns: a loop whose id ended in "$" once lost its trap's closing quote,
+// and a right program failed. Each id gives the trap its own id, and the straight run wins.
+test('a loop block\'s id with "$" patterns keeps its trap and the program wins', async (t) => {
+    const page = await open(t, 'straight');
+    const frame = workspaceFrame(page);
+    for (const id of ['end$', "a$'b", 'a$&b', 'a$`b', '$$']) {
+        const code = await frame.evaluate((id) => {
+            const workspace = Blockly.getMainWorkspace();
+            workspace.clear();
+            Blockly.Xml.domToWorkspace(Blockly.Xml.textToDom(
+                `<xml xmlns="https://developers.google.com/blockly/xml"><block type="f_mentres" id="${id.replace(/&/g, '&amp;')}">`
+                + '<statement name="DO"><block type="f_avanza"></block></statement></block></xml>'), workspace);
+            return Blockly.JavaScript.workspaceToCode(workspace);
+        }, id);
+        assert.ok(code.includes(`plexonLoopTrap('block_id_${id.replace(/'/g, "\\'")}');`), `${id}: ${code}`);
+    }
+    await frame.evaluate(() => Blockly.getMainWorkspace().clear());
+    await addBlocks(frame, untilTheEnd.replace('<block type="f_mentres"', '<block type="f_mentres" id="loop$"'));
+    await pressOk(page);
+    assert.deepEqual((await state(page)).queue, ['step', 'step', 'step', 'step']);
+    await runClockUntil(page, () => successes === 1);
+    assert.deepEqual((await state(page)).shown, ['Ok']);
+    assertClean(page);
+});
+
 test('an obstacle on "D3" stops 4 steps at the second; with one attempt the next failure ends it',
      async (t) => {
     const page = await open(t, 'obstacle');
