@@ -37,14 +37,17 @@ async function accessibleOf(page, index) {
 // The buttons the Tab key reaches, walking the page once round.
 async function reachedByTab(page) {
     const limit = await page.evaluate(() => document.querySelectorAll('a, button, input, select, textarea, [tabindex]').length + 5);
-    const reached = new Set();
-    await page.evaluate(() => document.activeElement?.blur());
-    for (let k = 0; k < limit; k++) {
-        await page.keyboard.press('Tab');
-        const index = await page.evaluate(() => document.activeElement?.closest('[data-icon-button]')?.getAttribute('data-icon-button') ?? null);
-        if (index !== null) reached.add(index);
-    }
-    return reached;
+    // Each focus is recorded in the page, so the walk costs a key press a stop, not two calls.
+    await page.evaluate(() => {
+        window.iconReached = [];
+        document.addEventListener('focusin', (e) => {
+            const index = e.target.closest?.('[data-icon-button]')?.getAttribute('data-icon-button');
+            if (index != null) window.iconReached.push(index);
+        }, true);
+        document.activeElement?.blur();
+    });
+    for (let k = 0; k < limit; k++) await page.keyboard.press('Tab');
+    return new Set(await page.evaluate(() => window.iconReached));
 }
 
 // Whether the key, pressed on the focused button, pressed it: a click reached the button (stopped
@@ -79,7 +82,8 @@ export async function iconButtonProblems(page, reopen) {
         if (role !== 'button' || !name || name.trim().length < 2 || name.trim() === text)
             problems.push(`"${text}" is announced as ${role} "${name}"`);
     }
-    const reached = await reachedByTab(page);
+    // With no such button there is nothing for the Tab walk to reach.
+    const reached = count > 0 ? await reachedByTab(page) : new Set();
     for (let k = 0; k < count; k++)
         if (!reached.has(String(k))) problems.push(`Tab never reaches "${texts[k]}"`);
     const looks = () => page.evaluate(() => location.href + document.body.innerHTML).catch(() => null);
