@@ -17,6 +17,7 @@
 #include "shell/product.h"
 
 #include <QImageReader>
+#include <QSet>
 #include <algorithm>
 
 namespace activities::laberinto {
@@ -121,6 +122,29 @@ QString restLookRules(const formkit::Form &form)
     return QStringLiteral("td.not_sel{--look: %1;}\ntd.is_sel, td.correct_cell{--look: %2;}\n"
                           "td.cell, td.correct_cell{%3: var(--look) !important;}\n")
         .arg(lookOf(form, look, false), lookOf(form, look, true), property);
+}
+
+// The pictures of the table's cells, each once, as head lines that fetch them beside the
+// stylesheet. Without them the table's first style pass asks for the pictures only after every
+// script of the head has run, and the table is painted without them and again as they arrive.
+QString picturePreloads(const formkit::Form &form, const QString &page, int columns, int rows)
+{
+    QStringList lines;
+    QSet<QString> seen;
+    const formkit::StringGrid &paths = grid(form, "Imaxes");
+    for (int c = 0; c <= columns; ++c)
+        for (int row = 0; row <= rows; ++row) {
+            const QString path = paths.cell(c, row);
+            if (path.isEmpty())
+                continue;
+            const QString address = pagekit::MediaAddress(page, path);
+            if (seen.contains(address))
+                continue;
+            seen.insert(address);
+            lines << QStringLiteral("<link rel=\"preload\" href=\"%1\" as=\"image\" />")
+                         .arg(pagekit::XmlText(address));
+        }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)
@@ -286,13 +310,21 @@ QStringList PageHtmlLines(const PageContext &context)
         orderedMode(form) ? QString()
                           : QStringLiteral("<div id=\"buttonOk\"><canvas id=\"buttonOkCanvas\" "
                                            "width=\"70\" height=\"70\"></canvas></div>");
-    return pagekit::TextLines(pagekit::FillTemplate(
-        asset("laberinto_page.htm"),
+    QHash<QString, QString> fields =
         pagekit::PageBodyFields(context, {.stem = QStringLiteral("Laberinto"), .marker = Marker},
                                 sounds,
                                 {{"MAZE", LineIf(maze.join(QLatin1Char('\n')))},
                                  {"SCOREBOARD", LineIf(pagekit::ScoreboardCanvas(form))},
-                                 {"CHECK_BUTTON", LineIf(checkButton)}})));
+                                 {"CHECK_BUTTON", LineIf(checkButton)}});
+    // The pictures' lines go right after the stylesheet's, before the scripts.
+    if (const QString preloads = picturePreloads(form, page, columns, rows); !preloads.isEmpty()) {
+        QString &head = fields[QStringLiteral("HEAD")];
+        const QString sheet = QStringLiteral(" rel=\"stylesheet\" />\n");
+        const qsizetype at = head.indexOf(sheet);
+        if (at >= 0)
+            head.insert(at + sheet.size(), preloads + QLatin1Char('\n'));
+    }
+    return pagekit::TextLines(pagekit::FillTemplate(asset("laberinto_page.htm"), fields));
 }
 
 QStringList PageCssLines(const PageContext &context)

@@ -3,8 +3,8 @@
 // c_1_0's text is "<b>&amp;" and its read-aloud text say "hi" & 'bye'.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors } from '../harness.mjs';
-import { open } from './laberinto_common.mjs';
+import { assertNoPageErrors, openPage } from '../harness.mjs';
+import { open, server, started } from './laberinto_common.mjs';
 
 test('every picture cell shows its own picture, fitted into the cell', async (t) => {
     const page = await open(t, 'media');
@@ -68,5 +68,32 @@ test('a cell\'s text and its read-aloud text reach the page as typed', async (t)
         return { text: c.textContent, label: c.getAttribute('aria-label'), children: c.children.length };
     });
     assert.deepEqual(cell, { text: '<b>&amp;', label: 'say "hi" & \'bye\'', children: 0 });
+    assertNoPageErrors(page);
+});
+
+test('the pictures are asked for from the head, once each, before the page\'s own script has arrived',
+     async (t) => {
+    const page = await openPage(t);
+    const asked = [];
+    page.on('request', (request) => { if (request.url().includes('_resources/media/')) asked.push(request.url()); });
+    await page.goto(server.url('/media/media.htm'));
+    await started(page);
+    await page.waitForFunction(() => document.readyState === 'complete');
+    const seen = await page.evaluate(() => {
+        const entries = performance.getEntriesByType('resource');
+        const script = entries.find((e) => /plexonTab\.js$/.test(e.name));
+        const shown = ['c_0_0', 'c_1_0', 'c_2_0'].map((id) => new URL(
+            /url\("([^"]+)"\)/.exec(getComputedStyle(document.getElementById(id)).backgroundImage)[1],
+            location.href).href);
+        return { shown, scriptArrived: script.responseEnd,
+                 pictures: entries.filter((e) => e.name.includes('_resources/media/'))
+                     .map((e) => ({ name: e.name, asked: e.startTime })) };
+    });
+    // Each picture the cells show is fetched once: the cells' style takes the fetch the head began.
+    assert.deepEqual([...asked].sort(), [...new Set(seen.shown)].sort());
+    for (const picture of seen.pictures) {
+        assert.ok(picture.asked < seen.scriptArrived,
+                  `${picture.name} asked for at ${picture.asked} ms, before the script arrives at ${seen.scriptArrived} ms`);
+    }
     assertNoPageErrors(page);
 });

@@ -324,6 +324,44 @@ TEST_F(LaberintoPagesTest, PicturePage)
     }
 }
 
+TEST_F(LaberintoPagesTest, TheCellsPicturesAreFetchedFromTheHeadOnceEach)
+{
+    const QString folder = m_outside.path();
+    const QString shared = picture(folder + "/pics/shared.png", Qt::red);
+    enter({{0, 0, "", 1, shared},
+           {1, 0, "", 2, shared},
+           {2, 0, "", 0, picture(folder + "/pics/other.png", Qt::blue)},
+           {3, 0, "", 3}});
+    const QString out = folder + "/";
+    publish("heads", out);
+    const QStringList lines = file(out + "heads/heads.htm").split('\n');
+    const qsizetype sheet =
+        lines.indexOf("<link type=\"text/css\" href=\"heads_resources/css/plexonLaberinto.css\" "
+                      "rel=\"stylesheet\" />");
+    ASSERT_GE(sheet, 0);
+    // Right after the stylesheet, before the first script; a picture two cells show, once.
+    EXPECT_EQ(lines.mid(sheet + 1, 3),
+              QStringList({"<link rel=\"preload\" href=\"heads_resources/media/shared.png\" as=\"image\" />",
+                           "<link rel=\"preload\" href=\"heads_resources/media/other.png\" as=\"image\" />",
+                           "<script language=\"javascript\" type=\"text/javascript\" "
+                           "src=\"heads_resources/js/jquery.js\"></script>"}));
+    // The same addresses the stylesheet gives the cells, seen from its folder.
+    const QString css = file(out + "heads/heads_resources/css/plexonLaberinto.css");
+    EXPECT_TRUE(css.contains("#c_0_0{background-image: url(\"../media/shared.png\")"));
+    EXPECT_TRUE(css.contains("#c_1_0{background-image: url(\"../media/shared.png\")"));
+    EXPECT_TRUE(css.contains("#c_2_0{background-image: url(\"../media/other.png\")"));
+    EXPECT_TRUE(QFile::exists(out + "heads/heads_resources/media/other.png"));
+
+    // A maze without pictures has no such line.
+    for (int c = 0; c < 3; ++c) {
+        editor().PanelPalabrasSelectCell(c, 0);
+        part<formkit::StringGrid>("Imaxes")->setCell(c, 0, QString());
+    }
+    scriptedDialogs().answerYes();
+    publish("heads", out);
+    EXPECT_FALSE(file(out + "heads/heads.htm").contains("rel=\"preload\""));
+}
+
 TEST_F(LaberintoPagesTest, ANewUsersMazeBuiltSavedReopenedAndPublishedInBothModes)
 {
     QList<CellInput> cells;
