@@ -21,8 +21,8 @@ export { harnessDir, sourceDir, buildDir, installDir, webPagesDir, chromiumPath,
 let browserPromise = null;
 after(async () => browserPromise && (await browserPromise).close());
 
-// The run's browser: run.mjs starts one for the family's files and hands its endpoint down; a
-// test file run on its own launches its own.
+// The run's browser: run.mjs starts one for a family's files and hands its endpoint down; a
+// test file run on its own (as CTest runs each) launches its own.
 export function browser() {
     if (!browserPromise) {
         const ws = process.env.PLEXON_BROWSER_WS;

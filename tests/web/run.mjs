@@ -1,4 +1,4 @@
-// Runs browser tests under Node's test runner with one headless Chromium for this process:
+// Runs browser tests under Node's test runner with one headless Chromium for the run:
 //   run.mjs <folder>     the *.test.mjs files directly in that folder: one family
 //   run.mjs <files...>   the given test files (CTest runs each file as a test of its own)
 //   run.mjs              every *.test.mjs below this folder
@@ -29,9 +29,9 @@ if (process.env.PLEXON_WEB_SERVER === 'apache') {
     }
 }
 
-let playwright;
+const require = createRequire(import.meta.url);
 try {
-    playwright = createRequire(import.meta.url)('playwright-core');
+    require.resolve('playwright-core');
 } catch {
     console.error(`playwright-core is missing from ${sourceDir}/node_modules: run ./scripts/setup`);
     process.exit(1);
@@ -68,17 +68,25 @@ const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${stem}-`));
 // Node, Playwright and PHP take their temporary folder from TMPDIR.
 process.env.TMPDIR = tempDir;
 
+// Several files share one browser through its endpoint. A single file (as CTest runs them)
+// launches its own in its test process: every call then skips a hop through this process, which
+// made a sixth of a file's CPU time.
+async function runFiles(env) {
+    const child = spawn(process.execPath, ['--test', ...files], { stdio: 'inherit', env });
+    return new Promise((resolve) => child.on('exit', (c, signal) => resolve(signal ? 1 : c)));
+}
+
 let code = 1;
 try {
-    const server = await playwright.chromium.launchServer(launchOptions);
-    try {
-        const child = spawn(process.execPath, ['--test', ...files], {
-            stdio: 'inherit',
-            env: { ...process.env, PLEXON_BROWSER_WS: server.wsEndpoint() },
-        });
-        code = await new Promise((resolve) => child.on('exit', (c, signal) => resolve(signal ? 1 : c)));
-    } finally {
-        await server.close();
+    if (files.length === 1) {
+        code = await runFiles(process.env);
+    } else {
+        const server = await require('playwright-core').chromium.launchServer(launchOptions);
+        try {
+            code = await runFiles({ ...process.env, PLEXON_BROWSER_WS: server.wsEndpoint() });
+        } finally {
+            await server.close();
+        }
     }
 } finally {
     fs.rmSync(tempDir, { recursive: true, force: true });
