@@ -170,48 +170,6 @@ TEST_P(PublishingContract, EachModeLaysOutItsFolderOrPackage)
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
 }
 
-TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
-{
-    if (!testsupport::HasNode())
-        GTEST_SKIP() << "node is not installed";
-    formkit::Form &editor = sampleActivity(Hostile);
-    const QString page = publishFolder(editor, QStringLiteral("hostile"));
-    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
-    ASSERT_TRUE(QFileInfo(page).isFile());
-
-    // Every script file of the page, and every inline script of the page itself.
-    QStringList scripts, names;
-    QDirIterator files(QFileInfo(page).path(), {QStringLiteral("*.js")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        names << files.next();
-        scripts << QString::fromUtf8(testsupport::readAll(names.constLast()));
-    }
-    static const QRegularExpression inline_(
-        QStringLiteral("<script(?![^>]*\\bsrc=)[^>]*>(.*?)</script>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    for (const auto &match : inline_.globalMatch(QString::fromUtf8(testsupport::readAll(page)))) {
-        names << page;
-        scripts << match.captured(1);
-    }
-    ASSERT_FALSE(scripts.isEmpty());
-
-    QJsonArray sources;
-    for (const QString &script : scripts)
-        sources.append(script);
-    const QByteArray program =
-        "const vm = require('vm'); let bad = 0;\n"
-        "const names = " +
-        QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact) +
-        ";\n"
-        "for (const [i, s] of JSON.parse(require('fs').readFileSync(0, 'utf8')).entries()) {\n"
-        "  try { new vm.Script(s); } catch (e) { bad++; console.error(names[i], e.message); }\n"
-        "}\nprocess.exit(bad ? 1 : 0);\n";
-    const testsupport::NodeRun run = testsupport::RunNode(
-        {QStringLiteral("-e"), QString::fromUtf8(program)}, QJsonDocument(sources).toJson());
-    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
-}
-
 // A node program for the whole test program that answers each line of its standard input with a
 // line of its standard output: loading jsdom, or launching the browser, costs more than a page,
 // and a program runs several types. Fails the test when node cannot answer.
@@ -232,6 +190,25 @@ public:
                  ".document.querySelectorAll('title')].map((t) => t.textContent))) + '\\n');\n"
                  "});\n"),
              testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")}));
+        return server;
+    }
+
+    // What fails to parse of the scripts of a JSON list [names, sources], as a list of the
+    // names each with node's message.
+    static NodeLines &scriptErrors()
+    {
+        static NodeLines &server = add(new NodeLines(
+            {QStringLiteral("-e"),
+             QStringLiteral(
+                 "const vm = require('vm');\n"
+                 "require('readline').createInterface({ input: process.stdin }).on('line', (line) => {\n"
+                 "  const [names, sources] = JSON.parse(line);\n"
+                 "  const bad = [];\n"
+                 "  sources.forEach((s, i) => {\n"
+                 "    try { new vm.Script(s); } catch (e) { bad.push(names[i] + ': ' + e.message); }\n"
+                 "  });\n"
+                 "  process.stdout.write(JSON.stringify(bad) + '\\n');\n"
+                 "});\n")}));
         return server;
     }
 
@@ -293,6 +270,41 @@ private:
     QStringList m_arguments;
     QProcess m_node;
 };
+
+TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
+{
+    if (!testsupport::HasNode())
+        GTEST_SKIP() << "node is not installed";
+    formkit::Form &editor = sampleActivity(Hostile);
+    const QString page = publishFolder(editor, QStringLiteral("hostile"));
+    ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    ASSERT_TRUE(QFileInfo(page).isFile());
+
+    // Every script file of the page, and every inline script of the page itself.
+    QStringList scripts, names;
+    QDirIterator files(QFileInfo(page).path(), {QStringLiteral("*.js")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        names << files.next();
+        scripts << QString::fromUtf8(testsupport::readAll(names.constLast()));
+    }
+    static const QRegularExpression inline_(
+        QStringLiteral("<script(?![^>]*\\bsrc=)[^>]*>(.*?)</script>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (const auto &match : inline_.globalMatch(QString::fromUtf8(testsupport::readAll(page)))) {
+        names << page;
+        scripts << match.captured(1);
+    }
+    ASSERT_FALSE(scripts.isEmpty());
+
+    QJsonArray sources;
+    for (const QString &script : scripts)
+        sources.append(script);
+    const testsupport::NodeRun run = NodeLines::scriptErrors().ask(
+        QJsonDocument(QJsonArray{QJsonArray::fromStringList(names), sources}).toJson(QJsonDocument::Compact));
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_EQ(testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()), QStringList());
+}
 
 // The browser's tab shows the title as the author typed it: the page's title element, parsed as
 // a browser parses it (jsdom), holds exactly that text. A title left empty (or blank) reads as the
