@@ -281,9 +281,8 @@ void applyHeadingKeys(formkit::StringGrid &grid, const QVariantMap &keys)
 // every widget and action for several keys, and that search was most of its time.
 QVariant keyProperty(const QObject *object, const QList<QByteArray> &names, const char *name)
 {
-    return std::any_of(names.begin(), names.end(), [name](const QByteArray &n) { return n == name; })
-               ? object->property(name)
-               : QVariant();
+    const auto named = [name](const QByteArray &n) { return n == name; };
+    return std::any_of(names.begin(), names.end(), named) ? object->property(name) : QVariant();
 }
 
 void applyPropertyKeys(QWidget *widget, const QList<QByteArray> &names)
@@ -332,7 +331,8 @@ void applyKeys(QWidget *widget)
         setCaption(widget, composed->text());
     applyPropertyKeys(widget, widget->dynamicPropertyNames());
     for (QAction *action : widget->actions())
-        if (const QVariant key = keyProperty(action, action->dynamicPropertyNames(), textKeyProperty);
+        if (const QVariant key =
+                keyProperty(action, action->dynamicPropertyNames(), textKeyProperty);
             key.isValid())
             if (const QString text = keyedText(key); !text.isEmpty()) {
                 action->setText(text);

@@ -184,10 +184,12 @@ public:
             {QStringLiteral("-e"),
              QStringLiteral(
                  "const { JSDOM } = require(process.argv[1]);\n"
-                 "require('readline').createInterface({ input: process.stdin }).on('line', (line) => {\n"
+                 "const lines = require('readline').createInterface({ input: process.stdin });\n"
+                 "lines.on('line', (line) => {\n"
                  "  const pages = JSON.parse(line);\n"
-                 "  process.stdout.write(JSON.stringify(pages.map((html) => [...new JSDOM(html).window"
-                 ".document.querySelectorAll('title')].map((t) => t.textContent))) + '\\n');\n"
+                 "  const titles = pages.map((html) => [...new JSDOM(html).window.document"
+                 ".querySelectorAll('title')].map((t) => t.textContent));\n"
+                 "  process.stdout.write(JSON.stringify(titles) + '\\n');\n"
                  "});\n"),
              testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")}));
         return server;
@@ -201,11 +203,13 @@ public:
             {QStringLiteral("-e"),
              QStringLiteral(
                  "const vm = require('vm');\n"
-                 "require('readline').createInterface({ input: process.stdin }).on('line', (line) => {\n"
+                 "const lines = require('readline').createInterface({ input: process.stdin });\n"
+                 "lines.on('line', (line) => {\n"
                  "  const [names, sources] = JSON.parse(line);\n"
                  "  const bad = [];\n"
                  "  sources.forEach((s, i) => {\n"
-                 "    try { new vm.Script(s); } catch (e) { bad.push(names[i] + ': ' + e.message); }\n"
+                 "    try { new vm.Script(s); }\n"
+                 "    catch (e) { bad.push(names[i] + ': ' + e.message); }\n"
                  "  });\n"
                  "  process.stdout.write(JSON.stringify(bad) + '\\n');\n"
                  "});\n")}));
@@ -232,7 +236,8 @@ public:
         m_node.write(line + '\n');
         QElapsedTimer waited;
         waited.start();
-        while (!m_node.canReadLine() && m_node.state() == QProcess::Running && waited.elapsed() < 60000)
+        while (!m_node.canReadLine() && m_node.state() == QProcess::Running &&
+               waited.elapsed() < 60000)
             m_node.waitForReadyRead(1000);
         if (m_node.canReadLine())
             return {0, QString::fromUtf8(m_node.readLine()), {}};
@@ -300,10 +305,12 @@ TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
     QJsonArray sources;
     for (const QString &script : scripts)
         sources.append(script);
-    const testsupport::NodeRun run = NodeLines::scriptErrors().ask(
-        QJsonDocument(QJsonArray{QJsonArray::fromStringList(names), sources}).toJson(QJsonDocument::Compact));
+    const QJsonArray namedSources{QJsonArray::fromStringList(names), sources};
+    const testsupport::NodeRun run =
+        NodeLines::scriptErrors().ask(QJsonDocument(namedSources).toJson(QJsonDocument::Compact));
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
-    EXPECT_EQ(testsupport::JsonStrings(QJsonDocument::fromJson(run.output.toUtf8()).array()), QStringList());
+    const QJsonArray failed = QJsonDocument::fromJson(run.output.toUtf8()).array();
+    EXPECT_EQ(testsupport::JsonStrings(failed), QStringList());
 }
 
 // The browser's tab shows the title as the author typed it: the page's title element, parsed as
