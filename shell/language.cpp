@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTranslator>
 #include <QVariantMap>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -275,28 +276,34 @@ void applyHeadingKeys(formkit::StringGrid &grid, const QVariantMap &keys)
     }
 }
 
-void applyKeys(QWidget *widget)
+// A dynamic property of object among its names (dynamicPropertyNames()), without the search of
+// its class's own properties by name that QObject::property starts with: a language change asks
+// every widget and action for several keys, and that search was most of its time.
+QVariant keyProperty(const QObject *object, const QList<QByteArray> &names, const char *name)
 {
-    if (auto *composed = widget->findChild<ComposedCaption *>(
-            QStringLiteral("plexonComposedCaption"), Qt::FindDirectChildrenOnly))
-        setCaption(widget, composed->text());
-    if (const QVariant keys = widget->property(headingKeysProperty); keys.isValid())
+    const auto named = [name](const QByteArray &n) { return n == name; };
+    return std::any_of(names.begin(), names.end(), named) ? object->property(name) : QVariant();
+}
+
+void applyPropertyKeys(QWidget *widget, const QList<QByteArray> &names)
+{
+    if (const QVariant keys = keyProperty(widget, names, headingKeysProperty); keys.isValid())
         if (auto *grid = qobject_cast<formkit::StringGrid *>(widget))
             applyHeadingKeys(*grid, keys.toMap());
-    if (const QVariant key = widget->property(defaultKeyProperty); key.isValid()) {
+    if (const QVariant key = keyProperty(widget, names, defaultKeyProperty); key.isValid()) {
         auto *edit = qobject_cast<QLineEdit *>(widget);
         const QString text = UiText(key.toString());
         if (edit && !text.isEmpty() &&
-            edit->text() == widget->property(defaultTextProperty).toString()) {
+            edit->text() == keyProperty(widget, names, defaultTextProperty).toString()) {
             const QSignalBlocker blocker(edit);
             edit->setText(text);
             edit->setProperty(defaultTextProperty, text);
         }
     }
-    if (const QVariant key = widget->property(textKeyProperty); key.isValid()) {
+    if (const QVariant key = keyProperty(widget, names, textKeyProperty); key.isValid()) {
         if (const QString text = keyedText(key); !text.isEmpty()) {
             if (auto *label = qobject_cast<QLabel *>(widget)) {
-                const QString address = widget->property(linkProperty).toString();
+                const QString address = keyProperty(widget, names, linkProperty).toString();
                 label->setText(address.isEmpty()
                                    ? text
                                    : QStringLiteral("<a href=\"%1\">%2</a>")
@@ -312,11 +319,21 @@ void applyKeys(QWidget *widget)
                 tab->setCaption(text);
         }
     }
-    if (const QVariant key = widget->property(hintKeyProperty); key.isValid())
+    if (const QVariant key = keyProperty(widget, names, hintKeyProperty); key.isValid())
         if (const QString text = keyedText(key); !text.isEmpty())
             widget->setToolTip(text);
+}
+
+void applyKeys(QWidget *widget)
+{
+    if (auto *composed = widget->findChild<ComposedCaption *>(
+            QStringLiteral("plexonComposedCaption"), Qt::FindDirectChildrenOnly))
+        setCaption(widget, composed->text());
+    applyPropertyKeys(widget, widget->dynamicPropertyNames());
     for (QAction *action : widget->actions())
-        if (const QVariant key = action->property(textKeyProperty); key.isValid())
+        if (const QVariant key =
+                keyProperty(action, action->dynamicPropertyNames(), textKeyProperty);
+            key.isValid())
             if (const QString text = keyedText(key); !text.isEmpty()) {
                 action->setText(text);
                 action->setToolTip(text);

@@ -170,6 +170,112 @@ TEST_P(PublishingContract, EachModeLaysOutItsFolderOrPackage)
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
 }
 
+// A node program for the whole test program that answers each line of its standard input with a
+// line of its standard output: loading jsdom, or launching the browser, costs more than a page,
+// and a program runs several types. Fails the test when node cannot answer.
+class NodeLines : public ::testing::Environment
+{
+public:
+    // The titles of the HTML pages of a JSON list, as a browser parses them (jsdom, of the
+    // checkout's node_modules, named by its path wherever the test runs): a list of lists.
+    static NodeLines &titles()
+    {
+        static NodeLines &server = add(new NodeLines(
+            {QStringLiteral("-e"),
+             QStringLiteral(
+                 "const { JSDOM } = require(process.argv[1]);\n"
+                 "const lines = require('readline').createInterface({ input: process.stdin });\n"
+                 "lines.on('line', (line) => {\n"
+                 "  const pages = JSON.parse(line);\n"
+                 "  const titles = pages.map((html) => [...new JSDOM(html).window.document"
+                 ".querySelectorAll('title')].map((t) => t.textContent));\n"
+                 "  process.stdout.write(JSON.stringify(titles) + '\\n');\n"
+                 "});\n"),
+             testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")}));
+        return server;
+    }
+
+    // What fails to parse of the scripts of a JSON list [names, sources], as a list of the
+    // names each with node's message.
+    static NodeLines &scriptErrors()
+    {
+        static NodeLines &server = add(new NodeLines(
+            {QStringLiteral("-e"),
+             QStringLiteral(
+                 "const vm = require('vm');\n"
+                 "const lines = require('readline').createInterface({ input: process.stdin });\n"
+                 "lines.on('line', (line) => {\n"
+                 "  const [names, sources] = JSON.parse(line);\n"
+                 "  const bad = [];\n"
+                 "  sources.forEach((s, i) => {\n"
+                 "    try { new vm.Script(s); }\n"
+                 "    catch (e) { bad.push(names[i] + ': ' + e.message); }\n"
+                 "  });\n"
+                 "  process.stdout.write(JSON.stringify(bad) + '\\n');\n"
+                 "});\n")}));
+        return server;
+    }
+
+    // The addresses outside its folder that a page opened from the disk asks for, from one
+    // Chromium (tests/web/outside_requests.mjs reading a page a line), as a JSON list; 77 in
+    // exitCode when Chromium is absent.
+    static NodeLines &outsideRequests()
+    {
+        static NodeLines &server = add(new NodeLines(
+            {testsupport::sourceFolder() + QStringLiteral("tests/web/outside_requests.mjs")}));
+        return server;
+    }
+
+    testsupport::NodeRun ask(const QByteArray &line)
+    {
+        if (m_node.state() == QProcess::NotRunning) {
+            m_node.start(QStringLiteral("node"), m_arguments);
+            if (!m_node.waitForStarted(10000))
+                return {-1, {}, QStringLiteral("node did not start: ") + m_node.errorString()};
+        }
+        m_node.write(line + '\n');
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_node.canReadLine() && m_node.state() == QProcess::Running &&
+               waited.elapsed() < 60000)
+            m_node.waitForReadyRead(1000);
+        if (m_node.canReadLine())
+            return {0, QString::fromUtf8(m_node.readLine()), {}};
+        m_node.waitForFinished(5000);
+        const int code = m_node.state() == QProcess::NotRunning &&
+                                 m_node.exitStatus() == QProcess::NormalExit
+                             ? m_node.exitCode()
+                             : -1;
+        const QString errors = QString::fromUtf8(m_node.readAllStandardError());
+        stop();
+        return {code == 0 ? -1 : code, {}, QStringLiteral("no answer from node: ") + errors};
+    }
+
+    void TearDown() override { stop(); }
+
+private:
+    explicit NodeLines(QStringList arguments) : m_arguments(std::move(arguments)) {}
+
+    static NodeLines &add(NodeLines *server)
+    {
+        return *static_cast<NodeLines *>(::testing::AddGlobalTestEnvironment(server));
+    }
+
+    void stop()
+    {
+        if (m_node.state() == QProcess::NotRunning)
+            return;
+        m_node.closeWriteChannel();
+        if (!m_node.waitForFinished(10000)) {
+            m_node.kill();
+            m_node.waitForFinished();
+        }
+    }
+
+    QStringList m_arguments;
+    QProcess m_node;
+};
+
 TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
 {
     if (!testsupport::HasNode())
@@ -199,17 +305,12 @@ TEST_P(PublishingContract, ScriptsStillParseWhenTheAuthorsTextsAreHostile)
     QJsonArray sources;
     for (const QString &script : scripts)
         sources.append(script);
-    const QByteArray program =
-        "const vm = require('vm'); let bad = 0;\n"
-        "const names = " +
-        QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact) +
-        ";\n"
-        "for (const [i, s] of JSON.parse(require('fs').readFileSync(0, 'utf8')).entries()) {\n"
-        "  try { new vm.Script(s); } catch (e) { bad++; console.error(names[i], e.message); }\n"
-        "}\nprocess.exit(bad ? 1 : 0);\n";
-    const testsupport::NodeRun run = testsupport::RunNode(
-        {QStringLiteral("-e"), QString::fromUtf8(program)}, QJsonDocument(sources).toJson());
-    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    const QJsonArray namedSources{QJsonArray::fromStringList(names), sources};
+    const testsupport::NodeRun run =
+        NodeLines::scriptErrors().ask(QJsonDocument(namedSources).toJson(QJsonDocument::Compact));
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    const QJsonArray failed = QJsonDocument::fromJson(run.output.toUtf8()).array();
+    EXPECT_EQ(testsupport::JsonStrings(failed), QStringList());
 }
 
 // The browser's tab shows the title as the author typed it: the page's title element, parsed as
@@ -239,16 +340,8 @@ TEST_P(PublishingContract, TheTitleReadsInTheBrowserAsTyped)
         ASSERT_TRUE(QFileInfo(page).isFile());
         pages.append(QString::fromUtf8(testsupport::readAll(page)));
     }
-    // One node for the three pages: loading jsdom is most of its run. jsdom, of the checkout's
-    // node_modules, named by its path wherever the test runs.
-    const QString program = QStringLiteral(
-        "const { JSDOM } = require(process.argv[1]);\n"
-        "const pages = JSON.parse(require('fs').readFileSync(0, 'utf8'));\n"
-        "console.log(JSON.stringify(pages.map((html) => [...new JSDOM(html).window.document"
-        ".querySelectorAll('title')].map((t) => t.textContent))));\n");
-    const testsupport::NodeRun run = testsupport::RunNode(
-        {QStringLiteral("-e"), program, testsupport::sourceFolder() + QStringLiteral("node_modules/jsdom")},
-        QJsonDocument(pages).toJson(QJsonDocument::Compact));
+    const testsupport::NodeRun run =
+        NodeLines::titles().ask(QJsonDocument(pages).toJson(QJsonDocument::Compact));
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
     const QJsonArray titles = QJsonDocument::fromJson(run.output.toUtf8()).array();
     ASSERT_EQ(titles.size(), pages.size()) << qPrintable(run.output);
@@ -278,62 +371,6 @@ QStringList authorAddresses(const formkit::Form &editor)
     return found;
 }
 
-// The addresses outside its folder that a page opened from the disk asks for, from one node and
-// one Chromium for the whole program (tests/web/outside_requests.mjs reading a page a line):
-// launching the browser costs more than a page. Fails the test when node cannot answer.
-class OutsideRequests : public ::testing::Environment
-{
-public:
-    static OutsideRequests &instance()
-    {
-        static auto *const environment = static_cast<OutsideRequests *>(
-            ::testing::AddGlobalTestEnvironment(new OutsideRequests));
-        return *environment;
-    }
-
-    // The addresses as a JSON list; 77 in exitCode when Chromium is absent.
-    testsupport::NodeRun ask(const QString &page)
-    {
-        if (m_node.state() == QProcess::NotRunning) {
-            m_node.start(QStringLiteral("node"),
-                         {testsupport::sourceFolder() + QStringLiteral("tests/web/outside_requests.mjs")});
-            if (!m_node.waitForStarted(10000))
-                return {-1, {}, QStringLiteral("node did not start: ") + m_node.errorString()};
-        }
-        m_node.write(page.toUtf8() + '\n');
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_node.canReadLine() && m_node.state() == QProcess::Running && waited.elapsed() < 60000)
-            m_node.waitForReadyRead(1000);
-        if (m_node.canReadLine())
-            return {0, QString::fromUtf8(m_node.readLine()), {}};
-        m_node.waitForFinished(5000);
-        const int code = m_node.state() == QProcess::NotRunning &&
-                                 m_node.exitStatus() == QProcess::NormalExit
-                             ? m_node.exitCode()
-                             : -1;
-        const QString errors = QString::fromUtf8(m_node.readAllStandardError());
-        stop();
-        return {code == 0 ? -1 : code, {}, QStringLiteral("no answer from node: ") + errors};
-    }
-
-    void TearDown() override { stop(); }
-
-private:
-    void stop()
-    {
-        if (m_node.state() == QProcess::NotRunning)
-            return;
-        m_node.closeWriteChannel();
-        if (!m_node.waitForFinished(10000)) {
-            m_node.kill();
-            m_node.waitForFinished();
-        }
-    }
-
-    QProcess m_node;
-};
-
 // Opened from the disk, the published page asks for nothing outside its own
 // folder (its libraries, fonts and pictures travel with it), unless the author
 // named that address.
@@ -345,7 +382,7 @@ TEST_P(PublishingContract, ThePageAsksNothingOutsideItsFolder)
     const QString page = publishFolder(editor, QStringLiteral("local"));
     ASSERT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
     ASSERT_TRUE(QFileInfo(page).isFile());
-    const testsupport::NodeRun run = OutsideRequests::instance().ask(page);
+    const testsupport::NodeRun run = NodeLines::outsideRequests().ask(page.toUtf8());
     if (run.exitCode == 77)
         GTEST_SKIP() << "Chromium is not installed";
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);

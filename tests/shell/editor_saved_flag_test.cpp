@@ -33,6 +33,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
+#include <optional>
 
 namespace {
 
@@ -307,7 +308,11 @@ Walk changeEveryControl(formkit::Form *editor)
 {
     Walk walk;
     QSet<QString> tried;
+    // What the project keeps as last read, while no event has come since: the next control's
+    // "before" is the last one's "after" (reading it is a good part of the walk).
+    std::optional<QString> keptNow;
     testsupport::ForEachTabState(editor, [&] {
+        keptNow.reset(); // another tab shown
         std::vector<formkit::Component> controls;
         authorControls(editor->components(), controls);
         for (const formkit::Component &component : controls) {
@@ -316,15 +321,19 @@ Walk changeEveryControl(formkit::Form *editor)
                 continue;
             tried.insert(component.name);
             shell::ProjectSaved = 1;
-            const QString before = kept(*editor);
+            if (!keptNow)
+                keptNow = kept(*editor);
+            const QString before = *keptNow;
             const QString value = formkit::storedValue(component);
             if (!EditorSavedFlagAuthor::change(component))
-                continue;
+                continue; // no event sent
+            keptNow.reset();
             Settle settle;
             if (!editor->isVisible())
                 break; // a command closed the editor
             ++walk.tried;
-            const bool changed = kept(*editor) != before;
+            keptNow = kept(*editor);
+            const bool changed = *keptNow != before;
             const QString name = component.name + QStringLiteral(" (") +
                                  QString::fromLatin1(formkit::kindName(component.kind)) +
                                  QStringLiteral(")");

@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -218,19 +219,36 @@ LanguageTexts readTexts()
 // Read again only when a language is loaded: every window checked in one language shares it. The
 // lists kept share their data with UiTexts and UiKeys until either changes, so the same data
 // means the same texts (and, being kept, it cannot be freed and its memory taken by new texts).
+// A language loaded again (each check walks the languages, each test anew) has equal lists at
+// another address: comparing them costs far less than reading their words again.
 const LanguageTexts &currentTexts()
 {
-    static QStringList texts;
-    static QStringList keys;
-    static LanguageTexts read;
-    if (texts.isEmpty() || texts.constData() != shell::UiTexts.constData() ||
-        texts.size() != shell::UiTexts.size() || keys.constData() != shell::UiKeys.constData() ||
-        keys.size() != shell::UiKeys.size()) {
-        texts = shell::UiTexts;
-        keys = shell::UiKeys;
-        read = readTexts();
+    struct Read
+    {
+        QStringList texts;
+        QStringList keys;
+        LanguageTexts read;
+    };
+    static std::vector<Read> loaded;
+    static std::size_t current = 0;
+    const QStringList &texts = shell::UiTexts;
+    const QStringList &keys = shell::UiKeys;
+    const auto same = [&](const Read &r) {
+        return r.texts.constData() == texts.constData() && r.texts.size() == texts.size() &&
+               r.keys.constData() == keys.constData() && r.keys.size() == keys.size();
+    };
+    if (current < loaded.size() && same(loaded[current]))
+        return loaded[current].read;
+    for (current = 0; current < loaded.size(); ++current) {
+        Read &r = loaded[current];
+        if (same(r) || (r.texts == texts && r.keys == keys)) {
+            r.texts = texts; // shares the data now loaded, for the quick test above
+            r.keys = keys;
+            return r.read;
+        }
     }
-    return read;
+    loaded.push_back({texts, keys, readTexts()});
+    return loaded.back().read;
 }
 
 // The text a component shows by its name, and what it shows now.
