@@ -119,11 +119,12 @@ test('measures: an area of "9,04" takes the 3 x 3 square, 9.1 does not; a hexago
                    ['hexagon', repeat(6, [move(2), turn(60)]), 'Ok'],
                    ['octagon', repeat(8, [move(3), turn(90)]), 'Error']];
     for (const [name, xml, result] of cases) {
-        const page = await open(t, name);
-        const s = await play(page, xml);
-        assert.deepEqual(s.shown, [result], name);
-        assertClean(page);
-        await page.close();
+        await t.test(name, async (t) => {
+            const page = await open(t, name);
+            const s = await play(page, xml);
+            assert.deepEqual(s.shown, [result], name);
+            assertClean(page);
+        });
     }
 });
 
