@@ -15,7 +15,7 @@ import { serveFolder, openPage, recordSounds, installFakeClock, freezeClock, ass
 import { scormRun, testScormReports, isMoodleAnswer, assertMoodleRecords } from '../common.mjs';
 import { startRecordingPhpServer } from '../php.mjs';
 import { workspaceFrame, started, keepOnSite, openCategory, dragFromFlyout,
-         addBlocks } from './blockly_frame.mjs';
+         addBlocks, halfSeconds } from './blockly_frame.mjs';
 
 const pages = path.join(webPagesDir, 'blockly_geometria');
 const server = await serveFolder(pages);
@@ -71,7 +71,7 @@ const repeat = (times, body) => '<block type="controls_repeat_ext" x="20" y="20"
 async function play(page, xml) {
     await addBlocks(workspaceFrame(page), xml);
     await pressOk(page);
-    await runClockUntil(page, () => window.shown.length > 0);
+    await runClockUntil(page, () => window.shown.length > 0, null, halfSeconds);
     return state(page);
 }
 
@@ -176,7 +176,7 @@ test('the square opened from disk is judged "Ok"', async (t) => {
 const scormWin = async (page, frame) => {
     await addBlocks(workspaceFrame(frame), repeat(4, [move(3), turn(90)]));
     await pressOk(page, frame);
-    await runClockUntil(frame, () => successes === 1 && typeGame === 99);
+    await runClockUntil(frame, () => successes === 1 && typeGame === 99, null, halfSeconds);
 };
 testScormReports((t, finish) => scormRun(t, server, started, finish ? scormWin : null,
                                          { clock: true }),
