@@ -151,13 +151,11 @@ async function sameAsOneCirclePerCorner(page) {
 
 test('a grid of dots shows a dot at every corner of the cells, thin and thick strokes alike', async (t) => {
     for (const name of ['dots', 'thickdots']) {
-        await t.test(name, async (t) => {
-            const page = await open(t, name);
-            assert.ok(await page.evaluate(() => dotGrid));
-            const compared = await sameAsOneCirclePerCorner(page);
-            assert.ok(compared.size && compared.marked > 25 * 17, `${name}: ${JSON.stringify(compared)}`);
-            assert.ok(compared.worst <= 8, `${name}: ${JSON.stringify(compared)}`);
-            assertNoPageErrors(page);
-        });
+        const page = await open(t, name);
+        assert.ok(await page.evaluate(() => dotGrid));
+        const compared = await sameAsOneCirclePerCorner(page);
+        assert.ok(compared.size && compared.marked > 25 * 17, `${name}: ${JSON.stringify(compared)}`);
+        assert.ok(compared.worst <= 8, `${name}: ${JSON.stringify(compared)}`);
+        assertNoPageErrors(page);
     }
 });

@@ -71,26 +71,24 @@ test('the picture opens large with its information text; Escape closes it', asyn
 
 test('time-out options: 0 stops, 1 starts the time again with the same item', async (t) => {
     for (const option of [0, 1]) {
-        await t.test(`time${option}`, async (t) => {
-            const page = await openSort(t, `time${option}`, { clock: true });
-            const item = await shown(page);
-            await page.clock.runFor(11000);
-            assert.equal((await state(page)).label, 'Out of time');
-            await page.clock.runFor(3000);
-            const s = await state(page);
-            if (option === 0) {
-                assert.deepEqual([s.typeGame, s.message], [99, true]);
-                await cellOf(page, SORT[item]).dispatchEvent('click');
-                assert.equal((await state(page)).successes, 0);
-            } else {
-                assert.deepEqual([s.typeGame, s.message], [0, false]);
-                assert.equal(await shown(page), item);
-                assert.ok(await page.evaluate(() => timeAct > 5));
-                await cellOf(page, SORT[item]).click();
-                assert.equal((await state(page)).successes, 1);
-            }
-            assertNoPageErrors(page);
-        });
+        const page = await openSort(t, `time${option}`, { clock: true });
+        const item = await shown(page);
+        await page.clock.runFor(11000);
+        assert.equal((await state(page)).label, 'Out of time');
+        await page.clock.runFor(3000);
+        const s = await state(page);
+        if (option === 0) {
+            assert.deepEqual([s.typeGame, s.message], [99, true]);
+            await cellOf(page, SORT[item]).dispatchEvent('click');
+            assert.equal((await state(page)).successes, 0);
+        } else {
+            assert.deepEqual([s.typeGame, s.message], [0, false]);
+            assert.equal(await shown(page), item);
+            assert.ok(await page.evaluate(() => timeAct > 5));
+            await cellOf(page, SORT[item]).click();
+            assert.equal((await state(page)).successes, 1);
+        }
+        assertNoPageErrors(page);
     }
 });
 

@@ -157,26 +157,24 @@ test('navigation mode with a minimum of two right questions is won with two', as
 
 test('time-out options: 0 stops, 1 starts the time again, 2 shows the solution', async (t) => {
     for (const option of [0, 1, 2]) {
-        await t.test(`time${option}`, async (t) => {
-            const page = await openTest(t, `time${option}`, { clock: true });
-            await answerStep(page);
-            await questionIs(page, 'Pick the two right ones');
-            await tick(page, ['Wrong 1']);
-            await page.clock.runFor(11000);
-            assert.equal((await state(page)).label, 'Out of time');
-            await page.clock.runFor(3000);
-            const s = await state(page);
-            if (option === 0) {
-                assert.deepEqual([s.typeGame, s.message], [99, true]);
-                await page.click('#buttonOk', { force: true });
-                assert.equal((await state(page)).attempts, 0);
-            } else if (option === 1) {
-                assert.deepEqual([s.typeGame, s.message, s.question], [0, false, 'Pick the two right ones']);
-                assert.ok(await page.evaluate(() => timeAct > 5));
-            } else {
-                assert.deepEqual(sorted(await ticked(page)), ['Right A', 'Right B']);
-            }
-            assertNoPageErrors(page);
-        });
+        const page = await openTest(t, `time${option}`, { clock: true });
+        await answerStep(page);
+        await questionIs(page, 'Pick the two right ones');
+        await tick(page, ['Wrong 1']);
+        await page.clock.runFor(11000);
+        assert.equal((await state(page)).label, 'Out of time');
+        await page.clock.runFor(3000);
+        const s = await state(page);
+        if (option === 0) {
+            assert.deepEqual([s.typeGame, s.message], [99, true]);
+            await page.click('#buttonOk', { force: true });
+            assert.equal((await state(page)).attempts, 0);
+        } else if (option === 1) {
+            assert.deepEqual([s.typeGame, s.message, s.question], [0, false, 'Pick the two right ones']);
+            assert.ok(await page.evaluate(() => timeAct > 5));
+        } else {
+            assert.deepEqual(sorted(await ticked(page)), ['Right A', 'Right B']);
+        }
+        assertNoPageErrors(page);
     }
 });
