@@ -92,3 +92,7 @@ export function nestBlocks(frame, parentId, input, xml) {
         return block.id;
     }, { parentId, input, xml });
 }
+
+// The figure moves every half second, so a fake clock run in steps of half a second (runClockUntil)
+// looks at the page after each of its moves, with one round trip to the page a move, not five.
+export const halfSeconds = { step: 500 };

@@ -15,7 +15,7 @@ import { serveFolder, openPage, recordSounds, installFakeClock, freezeClock, ass
 import { scormRun, testScormReports, isMoodleAnswer, assertMoodleRecords } from '../common.mjs';
 import { startRecordingPhpServer } from '../php.mjs';
 import { workspaceFrame, started, keepOnSite, openCategory, dragFromFlyout,
-         addBlocks } from './blockly_frame.mjs';
+         addBlocks, halfSeconds } from './blockly_frame.mjs';
 
 const pages = path.join(webPagesDir, 'blockly_geometria');
 const server = await serveFolder(pages);
@@ -71,7 +71,7 @@ const repeat = (times, body) => '<block type="controls_repeat_ext" x="20" y="20"
 async function play(page, xml) {
     await addBlocks(workspaceFrame(page), xml);
     await pressOk(page);
-    await runClockUntil(page, () => window.shown.length > 0);
+    await runClockUntil(page, () => window.shown.length > 0, null, halfSeconds);
     return state(page);
 }
 
@@ -119,11 +119,12 @@ test('measures: an area of "9,04" takes the 3 x 3 square, 9.1 does not; a hexago
                    ['hexagon', repeat(6, [move(2), turn(60)]), 'Ok'],
                    ['octagon', repeat(8, [move(3), turn(90)]), 'Error']];
     for (const [name, xml, result] of cases) {
-        const page = await open(t, name);
-        const s = await play(page, xml);
-        assert.deepEqual(s.shown, [result], name);
-        assertClean(page);
-        await page.close();
+        await t.test(name, async (t) => {
+            const page = await open(t, name);
+            const s = await play(page, xml);
+            assert.deepEqual(s.shown, [result], name);
+            assertClean(page);
+        });
     }
 });
 
@@ -175,7 +176,7 @@ test('the square opened from disk is judged "Ok"', async (t) => {
 const scormWin = async (page, frame) => {
     await addBlocks(workspaceFrame(frame), repeat(4, [move(3), turn(90)]));
     await pressOk(page, frame);
-    await runClockUntil(frame, () => successes === 1 && typeGame === 99);
+    await runClockUntil(frame, () => successes === 1 && typeGame === 99, null, halfSeconds);
 };
 testScormReports((t, finish) => scormRun(t, server, started, finish ? scormWin : null,
                                          { clock: true }),

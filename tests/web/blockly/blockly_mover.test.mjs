@@ -18,7 +18,7 @@ import { scormRun, testScormReports, isMoodleAnswer, assertMoodleRecords, record
          assertNoPointerMoved } from '../common.mjs';
 import { startRecordingPhpServer } from '../php.mjs';
 import { workspaceFrame, started, keepOnSite, openCategory, dragFromFlyout, addBlocks, nestBlock,
-         nestBlocks } from './blockly_frame.mjs';
+         nestBlocks, halfSeconds } from './blockly_frame.mjs';
 
 const pages = path.join(webPagesDir, 'blockly_mover');
 const server = await serveFolder(pages);
@@ -114,7 +114,7 @@ test('a loop block\'s id with "$" patterns keeps its trap and the program wins',
     await addBlocks(frame, untilTheEnd.replace('<block type="f_mentres"', '<block type="f_mentres" id="loop$"'));
     await pressOk(page);
     assert.deepEqual((await state(page)).queue, ['step', 'step', 'step', 'step']);
-    await runClockUntil(page, () => successes === 1);
+    await runClockUntil(page, () => successes === 1, null, halfSeconds);
     assert.deepEqual((await state(page)).shown, ['Ok']);
     assertClean(page);
 });
@@ -254,7 +254,7 @@ test('a new user\'s board: a program that only turns right loops and fails; a dr
     await pressOk(page);
     assert.deepEqual((await state(page)).queue, ['step', 'step', 'right', 'step', 'step', 'step', 'step',
                                                 'step', 'left', 'step', 'step', 'step', 'step']);
-    await runClockUntil(page, () => window.shown.length > 1);
+    await runClockUntil(page, () => window.shown.length > 1, null, halfSeconds);
     s = await state(page);
     assert.deepEqual([s.shown, s.at, s.score, s.attempts], [['Error', 'Ok'], 'H8', 2, 1]);
     assertClean(page);
@@ -287,7 +287,7 @@ test('the SCORM package holds the page, its resources, the library and the works
 const scormWin = async (page, frame) => {
     await addBlocks(workspaceFrame(frame), untilTheEnd);
     await pressOk(page, frame);
-    await runClockUntil(frame, () => successes === 1 && typeGame === 99);
+    await runClockUntil(frame, () => successes === 1 && typeGame === 99, null, halfSeconds);
 };
 testScormReports((t, finish) => scormRun(t, server, started, finish ? scormWin : null,
                                          { clock: true }),

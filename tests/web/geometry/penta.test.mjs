@@ -57,13 +57,14 @@ test('a piece missing, an extra piece on the board, the figure mirrored: "Error"
         ['mirrored', (page) => layFigure(page, elsewhere, { mirrored: true })],
     ];
     for (const [name, lay] of cases) {
-        const page = await open(t, 'rebuild');
-        await lay(page);
-        await check(page);
-        const s = await state(page);
-        assert.deepEqual([s.label, s.score, s.attempts, s.ok, s.message], ['Not yet', -2, 1, true, true], name);
-        assertNoPageErrors(page);
-        await page.close();
+        await t.test(name, async (t) => {
+            const page = await open(t, 'rebuild');
+            await lay(page);
+            await check(page);
+            const s = await state(page);
+            assert.deepEqual([s.label, s.score, s.attempts, s.ok, s.message], ['Not yet', -2, 1, true, true], name);
+            assertNoPageErrors(page);
+        });
     }
 });
 

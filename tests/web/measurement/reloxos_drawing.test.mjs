@@ -21,20 +21,21 @@ test('the dial shows the chosen numbers in Arabic or Roman numerals at their pla
     ];
     for (let numbers = 0; numbers <= 4; numbers++) {
         for (const roman of [0, 1]) {
-            const what = `numbers ${numbers}, roman ${roman}`;
-            const page = await openClock(t, server, `num${numbers}${roman}`);
-            const drawn = (await drawnOn(page, 'plexonRelBack')).filter((d) => !/[\u21BA\u21BB]/.test(d[1]));
-            assert.equal(drawn.map((d) => d[1]).join(' '), expected[numbers][roman], what);
-            // Each numeral's ink is on the dial where it was written.
-            const c = await colours(page);
-            for (const [, text, x, y] of drawn)
-                assert.ok(await inkNear(page, 'plexonRelBack', x + 5, y - 6, c.text, 5), `${what}: ${text}`);
-            if (numbers === 0) {
-                const g = await geometry(page);
-                const three = drawn.find((d) => d[1] === (roman ? 'III' : '3'));
-                assert.deepEqual([three[2], three[3]], [g.cx + g.r - (roman ? 38 : 28), g.cy + 6], what);
-            }
-            await page.close();
+            await t.test(`numbers ${numbers}, roman ${roman}`, async (t) => {
+                const what = `numbers ${numbers}, roman ${roman}`;
+                const page = await openClock(t, server, `num${numbers}${roman}`);
+                const drawn = (await drawnOn(page, 'plexonRelBack')).filter((d) => !/[\u21BA\u21BB]/.test(d[1]));
+                assert.equal(drawn.map((d) => d[1]).join(' '), expected[numbers][roman], what);
+                // Each numeral's ink is on the dial where it was written.
+                const c = await colours(page);
+                for (const [, text, x, y] of drawn)
+                    assert.ok(await inkNear(page, 'plexonRelBack', x + 5, y - 6, c.text, 5), `${what}: ${text}`);
+                if (numbers === 0) {
+                    const g = await geometry(page);
+                    const three = drawn.find((d) => d[1] === (roman ? 'III' : '3'));
+                    assert.deepEqual([three[2], three[3]], [g.cx + g.r - (roman ? 38 : 28), g.cy + 6], what);
+                }
+            });
         }
     }
 });

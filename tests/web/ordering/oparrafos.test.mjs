@@ -162,23 +162,25 @@ test('a piece dragged with the mouse to another place', async (t) => {
 test('time-out: 0 ends, 1 starts the time again, 2 shows the solution, and OK stays dead',
      async (t) => {
     for (const option of [0, 1, 2]) {
-        const page = await open(t, `time${option}`, { clock: true });
-        await wrongOrder(page);
-        await page.clock.runFor(11000);
-        assert.equal((await state(page)).label, 'Out of time');
-        await page.clock.runFor(3000);
-        let s = await state(page);
-        if (option === 1) {
-            assert.deepEqual([s.typeGame, s.message], [0, false]);
-            assert.ok(await page.evaluate(() => timeAct > 5));
-            continue;
-        }
-        if (option === 2) assert.deepEqual(await itemTexts(page), await solution(page));
-        // The solution on the page is no win.
-        await pressOk(page);
-        s = await state(page);
-        assert.deepEqual([s.successes, s.typeGame, s.label], [0, 99, 'Out of time']);
-        assertNoPageErrors(page);
+        await t.test(`time${option}`, async (t) => {
+            const page = await open(t, `time${option}`, { clock: true });
+            await wrongOrder(page);
+            await page.clock.runFor(11000);
+            assert.equal((await state(page)).label, 'Out of time');
+            await page.clock.runFor(3000);
+            let s = await state(page);
+            if (option === 1) {
+                assert.deepEqual([s.typeGame, s.message], [0, false]);
+                assert.ok(await page.evaluate(() => timeAct > 5));
+                return;
+            }
+            if (option === 2) assert.deepEqual(await itemTexts(page), await solution(page));
+            // The solution on the page is no win.
+            await pressOk(page);
+            s = await state(page);
+            assert.deepEqual([s.successes, s.typeGame, s.label], [0, 99, 'Out of time']);
+            assertNoPageErrors(page);
+        });
     }
 });
 

@@ -252,13 +252,15 @@ test('a dotted page name keeps its rules and its tabs, the bar below the panels'
 // which axe reads as one control within another: the bar is the library's markup, left out.
 test('no critical or serious axe violation on the tabs, the accordion and the vertical tabs', async (t) => {
     for (const [name, other] of [['1ESO', 1], ['acordeon', 1], ['vertical', 2]]) {
-        const page = await open(t, name);
-        const violations = () => axeViolations(page, { exclude: ['.ui-tabs-nav'] });
-        assert.deepEqual(await violations(page), [], `${name} as loaded`);
-        const heading = name === 'acordeon' ? `#acordeonplexonTabs h3` : `[id="${name}plexonTabs"] .ui-tabs-nav a`;
-        await clickAt(page, heading, other);
-        await page.waitForFunction((id) => !document.getElementById(id).querySelector(':scope [aria-selected]:not([role="tab"])') &&
-                                           !$(':animated').length, `${name}plexonTabs`);
-        assert.deepEqual(await violations(page), [], `${name} with another section open`);
+        await t.test(name, async (t) => {
+            const page = await open(t, name);
+            const violations = () => axeViolations(page, { exclude: ['.ui-tabs-nav'] });
+            assert.deepEqual(await violations(page), [], `${name} as loaded`);
+            const heading = name === 'acordeon' ? `#acordeonplexonTabs h3` : `[id="${name}plexonTabs"] .ui-tabs-nav a`;
+            await clickAt(page, heading, other);
+            await page.waitForFunction((id) => !document.getElementById(id).querySelector(':scope [aria-selected]:not([role="tab"])') &&
+                                               !$(':animated').length, `${name}plexonTabs`);
+            assert.deepEqual(await violations(page), [], `${name} with another section open`);
+        });
     }
 });

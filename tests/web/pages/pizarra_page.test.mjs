@@ -19,11 +19,13 @@ const everyTool = ['pizarra', 'lefttop', 'righttop', 'leftbottom', 'rightbottom'
 
 test('the option table: every tool on at each side, every tool off', async (t) => {
     for (const name of ['board', 'left', 'right', 'top']) {
-        const page = await openBoard(t, server, name);
-        const present = await page.evaluate((ids) => ids.filter((id) => document.getElementById(id)), everyTool);
-        assert.deepEqual(present, everyTool, name);
-        assert.equal(await page.evaluate(() => $('.keyboardInputInitiator').length), 1, 'the keyboard opener');
-        assertNoPageErrors(page);
+        await t.test(name, async (t) => {
+            const page = await openBoard(t, server, name);
+            const present = await page.evaluate((ids) => ids.filter((id) => document.getElementById(id)), everyTool);
+            assert.deepEqual(present, everyTool, name);
+            assert.equal(await page.evaluate(() => $('.keyboardInputInitiator').length), 1, 'the keyboard opener');
+            assertNoPageErrors(page);
+        });
     }
     const bare = await openBoard(t, server, 'bare');
     const ids = await bare.evaluate(() => [...document.querySelectorAll('[id]')].map((e) => e.id));
@@ -98,45 +100,49 @@ test('a tool the author left untitled is announced by what it does, a titled one
 
 test('a side bar widens its picture panel until the thumbnails fit', async (t) => {
     for (const name of ['left', 'right']) {
-        const page = await openBoard(t, server, name);
-        // The panel is measured again once the thumbnails have loaded.
-        await page.waitForFunction(() => document.readyState === 'complete');
-        await page.setViewportSize({ width: 1200, height: 300 });
-        await settle(page, 100);
-        // The browser delivers the resize event on its next frame.
-        await page.waitForFunction(() => $('#imaBar')[0].scrollHeight <= $('#imaBar')[0].clientHeight,
-                                   null, { timeout: 5000 }).catch(() => {});
-        const narrow = await page.evaluate(() => ({ width: $('#imaBar').width(), fits: $('#imaBar')[0].scrollHeight <= $('#imaBar')[0].clientHeight }));
-        assert.ok(narrow.fits, `${name}: the thumbnails fit`);
-        assert.ok(narrow.width > 50, `${name}: wider than one column (${narrow.width})`);
-        await openPanel(page, '#ButIma');
-        const margin = await page.evaluate((side) => parseInt($('#imaBar').css('margin-' + side), 10), name);
-        assert.ok(margin >= 0, `${name}: the panel opens`);
-        assertNoPageErrors(page);
+        await t.test(name, async (t) => {
+            const page = await openBoard(t, server, name);
+            // The panel is measured again once the thumbnails have loaded.
+            await page.waitForFunction(() => document.readyState === 'complete');
+            await page.setViewportSize({ width: 1200, height: 300 });
+            await settle(page, 100);
+            // The browser delivers the resize event on its next frame.
+            await page.waitForFunction(() => $('#imaBar')[0].scrollHeight <= $('#imaBar')[0].clientHeight,
+                                       null, { timeout: 5000 }).catch(() => {});
+            const narrow = await page.evaluate(() => ({ width: $('#imaBar').width(), fits: $('#imaBar')[0].scrollHeight <= $('#imaBar')[0].clientHeight }));
+            assert.ok(narrow.fits, `${name}: the thumbnails fit`);
+            assert.ok(narrow.width > 50, `${name}: wider than one column (${narrow.width})`);
+            await openPanel(page, '#ButIma');
+            const margin = await page.evaluate((side) => parseInt($('#imaBar').css('margin-' + side), 10), name);
+            assert.ok(margin >= 0, `${name}: the panel opens`);
+            assertNoPageErrors(page);
+        });
     }
 });
 
 test('the new-text panel shows its add button and field whole at each side, and hides whole', async (t) => {
     for (const name of ['board', 'top', 'left', 'right']) {
-        const page = await openBoard(t, server, name);
-        await openPanel(page, '#ButPlu');
-        const reach = await page.evaluate(() => ['ButAdd', 'textNew'].map((id) => {
-            const e = document.getElementById(id), r = e.getBoundingClientRect();
-            const panel = document.getElementById('pluBar').getBoundingClientRect();
-            const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-            return `${id} ${hit === e ? 'hit' : 'missed'} ${r.top >= panel.top && r.bottom <= panel.bottom ? 'inside' : 'cut'}`;
-        }));
-        assert.deepEqual(reach, ['ButAdd hit inside', 'textNew hit inside'], name);
-        await page.click('#textNew');
-        await page.keyboard.type('Nova');
-        await page.click('#ButAdd');
-        assert.equal(await page.textContent('#cloneNewText1'), 'Nova', name);
-        await openPanel(page, '#ButPlu');
-        const hidden = await page.evaluate(() => {
-            const r = document.getElementById('pluBar').getBoundingClientRect();
-            return r.bottom <= 0 || r.top >= innerHeight || r.right <= 0 || r.left >= innerWidth;
+        await t.test(name, async (t) => {
+            const page = await openBoard(t, server, name);
+            await openPanel(page, '#ButPlu');
+            const reach = await page.evaluate(() => ['ButAdd', 'textNew'].map((id) => {
+                const e = document.getElementById(id), r = e.getBoundingClientRect();
+                const panel = document.getElementById('pluBar').getBoundingClientRect();
+                const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                return `${id} ${hit === e ? 'hit' : 'missed'} ${r.top >= panel.top && r.bottom <= panel.bottom ? 'inside' : 'cut'}`;
+            }));
+            assert.deepEqual(reach, ['ButAdd hit inside', 'textNew hit inside'], name);
+            await page.click('#textNew');
+            await page.keyboard.type('Nova');
+            await page.click('#ButAdd');
+            assert.equal(await page.textContent('#cloneNewText1'), 'Nova', name);
+            await openPanel(page, '#ButPlu');
+            const hidden = await page.evaluate(() => {
+                const r = document.getElementById('pluBar').getBoundingClientRect();
+                return r.bottom <= 0 || r.top >= innerHeight || r.right <= 0 || r.left >= innerWidth;
+            });
+            assert.ok(hidden, `${name}: closed, the panel is out of the window`);
+            assertNoPageErrors(page);
         });
-        assert.ok(hidden, `${name}: closed, the panel is out of the window`);
-        assertNoPageErrors(page);
     }
 });

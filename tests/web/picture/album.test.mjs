@@ -168,23 +168,25 @@ test('both mode: each name with its picture in the wrong places is wrong; the au
 
 test('time-out: 0 ends, 1 starts the time again, 2 shows every picture\'s name under it', async (t) => {
     for (const option of [0, 1, 2]) {
-        const page = await open(t, `time${option}`, { clock: true });
-        await page.clock.runFor(11000);
-        assert.equal((await state(page)).label, 'Out of time');
-        await page.clock.runFor(3000);
-        let s = await state(page);
-        if (option === 1) {
-            assert.deepEqual([s.typeGame, s.message], [0, false]);
-            assert.ok(await page.evaluate(() => timeAct > 5));
-            continue;
-        }
-        if (option === 2) {
-            const { cells, shown, owner } = await layout(page);
-            for (const rc of cells) assert.equal(shown[rc].name, owner[shown[rc].src], rc);
-        }
-        await pressOk(page);
-        s = await state(page);
-        assert.deepEqual([s.successes, s.typeGame, s.label], [0, 99, 'Out of time']);
-        assertNoPageErrors(page);
+        await t.test(`time${option}`, async (t) => {
+            const page = await open(t, `time${option}`, { clock: true });
+            await page.clock.runFor(11000);
+            assert.equal((await state(page)).label, 'Out of time');
+            await page.clock.runFor(3000);
+            let s = await state(page);
+            if (option === 1) {
+                assert.deepEqual([s.typeGame, s.message], [0, false]);
+                assert.ok(await page.evaluate(() => timeAct > 5));
+                return;
+            }
+            if (option === 2) {
+                const { cells, shown, owner } = await layout(page);
+                for (const rc of cells) assert.equal(shown[rc].name, owner[shown[rc].src], rc);
+            }
+            await pressOk(page);
+            s = await state(page);
+            assert.deepEqual([s.successes, s.typeGame, s.label], [0, 99, 'Out of time']);
+            assertNoPageErrors(page);
+        });
     }
 });

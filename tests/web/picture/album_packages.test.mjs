@@ -70,18 +70,20 @@ test("a new user's nine items play to the end in each mode", async (t) => {
         [3, async (page) => restoreAuthors(page, 'mouse')],
     ];
     for (const [mode, solve] of ways) {
-        const page = await open(t, `newuser${mode}`, { clock: true });
-        const failed = recordFailures(page);
-        const { cells, shown, owner } = await layout(page);
-        assert.deepEqual(cells, ['11', '12', '13', '21', '22', '23', '31', '32', '33']);
-        assert.deepEqual(Object.values(owner).sort(),
-                         [1, 2, 3, 4, 5, 6, 7, 8, 9].map((k) => `Animal ${k}`));
-        for (const rc of cells) assert.match(shown[rc].alt, /^animalnumber \d$/);
-        await solve(page);
-        await page.press('#buttonOk', 'Enter');
-        const s = await state(page);
-        assert.deepEqual([s.label, s.successes, s.okButton], ['Well done', 9, 0], `mode ${mode}`);
-        assert.deepEqual(failed, []);
-        assertNoPageErrors(page);
+        await t.test(`mode ${mode}`, async (t) => {
+            const page = await open(t, `newuser${mode}`, { clock: true });
+            const failed = recordFailures(page);
+            const { cells, shown, owner } = await layout(page);
+            assert.deepEqual(cells, ['11', '12', '13', '21', '22', '23', '31', '32', '33']);
+            assert.deepEqual(Object.values(owner).sort(),
+                             [1, 2, 3, 4, 5, 6, 7, 8, 9].map((k) => `Animal ${k}`));
+            for (const rc of cells) assert.match(shown[rc].alt, /^animalnumber \d$/);
+            await solve(page);
+            await page.press('#buttonOk', 'Enter');
+            const s = await state(page);
+            assert.deepEqual([s.label, s.successes, s.okButton], ['Well done', 9, 0], `mode ${mode}`);
+            assert.deepEqual(failed, []);
+            assertNoPageErrors(page);
+        });
     }
 });

@@ -78,25 +78,27 @@ test('click by keyboard alone: Enter on the focused text answers, modifiers do n
 
 test('the page picture has the working size and every point is drawn on it', async (t) => {
     for (const name of ['drag', 'resized']) {
-        const page = await open(t, name);
-        const size = await page.evaluate(() => new Promise((resolve) => {
-            const address = $('#plexonAct').css('background-image').replace(/^url\("?|"?\)$/g, '');
-            const picture = new Image();
-            picture.onload = () => resolve([picture.naturalWidth, picture.naturalHeight]);
-            picture.onerror = () => resolve(`no picture at ${address}`);
-            picture.src = address;
-        }));
-        assert.deepEqual(size, [534, 400], name);
-        const button = await page.evaluate(() => colorButton.toUpperCase());
-        for (let i = 0; i < 4; i++) assert.equal(await pointColour(page, i), button, `${name} point ${i}`);
-        // The canvas lies on the picture: its corner is the picture's.
-        const corners = await page.evaluate(() => {
-            const area = $('#plexonAct'); const canvas = $('#plexonActCanvasAnim');
-            return [canvas.offset().left - area.offset().left, canvas.offset().top - area.offset().top,
-                    parseInt(area.css('padding-left'), 10), parseInt(area.css('padding-top'), 10)];
+        await t.test(name, async (t) => {
+            const page = await open(t, name);
+            const size = await page.evaluate(() => new Promise((resolve) => {
+                const address = $('#plexonAct').css('background-image').replace(/^url\("?|"?\)$/g, '');
+                const picture = new Image();
+                picture.onload = () => resolve([picture.naturalWidth, picture.naturalHeight]);
+                picture.onerror = () => resolve(`no picture at ${address}`);
+                picture.src = address;
+            }));
+            assert.deepEqual(size, [534, 400], name);
+            const button = await page.evaluate(() => colorButton.toUpperCase());
+            for (let i = 0; i < 4; i++) assert.equal(await pointColour(page, i), button, `${name} point ${i}`);
+            // The canvas lies on the picture: its corner is the picture's.
+            const corners = await page.evaluate(() => {
+                const area = $('#plexonAct'); const canvas = $('#plexonActCanvasAnim');
+                return [canvas.offset().left - area.offset().left, canvas.offset().top - area.offset().top,
+                        parseInt(area.css('padding-left'), 10), parseInt(area.css('padding-top'), 10)];
+            });
+            assert.deepEqual(corners.slice(0, 2), corners.slice(2));
+            assertNoPageErrors(page);
         });
-        assert.deepEqual(corners.slice(0, 2), corners.slice(2));
-        assertNoPageErrors(page);
     }
 });
 
@@ -161,11 +163,13 @@ test('drag by keyboard alone: a key picks a text, a key on a target drops it the
 test('a time-out that restarts runs one countdown afterwards, in both ways of placing texts',
      async (t) => {
     for (const name of ['time0c', 'time0d']) {
-        const page = await open(t, name);
-        const { out, restarted, later } = await timeAfterRestart(page);
-        assert.equal(out.label, 'Out of time', name);
-        assert.equal(restarted.message, false, name);
-        assert.equal(restarted.timeAct - later, 5, name);
-        assertNoPageErrors(page);
+        await t.test(name, async (t) => {
+            const page = await open(t, name);
+            const { out, restarted, later } = await timeAfterRestart(page);
+            assert.equal(out.label, 'Out of time', name);
+            assert.equal(restarted.message, false, name);
+            assert.equal(restarted.timeAct - later, 5, name);
+            assertNoPageErrors(page);
+        });
     }
 });

@@ -25,14 +25,16 @@ test('typing on the points: blanks, capitals, alternatives and an empty box are 
         { page: 'type1upper', typed: ['', ' ', 'house ', 'river'], right: 0 },
     ];
     for (const c of cases) {
-        const page = await open(t, c.page);
-        await fill(page, c.typed);
-        await page.click('#buttonOk');
-        const s = await state(page);
-        assert.equal(s.successes, c.right, c.typed.join('|'));
-        assert.equal(s.score, 10 * c.right - 3 * (4 - c.right), c.typed.join('|'));
-        assert.equal(s.label, c.right === 4 ? 'Well done' : 'Not yet');
-        assertNoPageErrors(page);
+        await t.test(c.typed.join('|'), async (t) => {
+            const page = await open(t, c.page);
+            await fill(page, c.typed);
+            await page.click('#buttonOk');
+            const s = await state(page);
+            assert.equal(s.successes, c.right, c.typed.join('|'));
+            assert.equal(s.score, 10 * c.right - 3 * (4 - c.right), c.typed.join('|'));
+            assert.equal(s.label, c.right === 4 ? 'Well done' : 'Not yet');
+            assertNoPageErrors(page);
+        });
     }
 });
 
@@ -101,12 +103,14 @@ test('typing in the column: each box asks for its point, its line ends there, th
 
 test('a time-out that restarts runs one countdown afterwards, in both typing ways', async (t) => {
     for (const name of ['time1', 'time2']) {
-        const page = await open(t, name);
-        const { out, restarted, later } = await timeAfterRestart(page);
-        assert.equal(out.label, 'Out of time', name);
-        assert.equal(restarted.message, false, name);
-        assert.equal(restarted.timeAct - later, 5, name);
-        assertNoPageErrors(page);
+        await t.test(name, async (t) => {
+            const page = await open(t, name);
+            const { out, restarted, later } = await timeAfterRestart(page);
+            assert.equal(out.label, 'Out of time', name);
+            assert.equal(restarted.message, false, name);
+            assert.equal(restarted.timeAct - later, 5, name);
+            assertNoPageErrors(page);
+        });
     }
 });
 
@@ -160,13 +164,15 @@ test("a new user's panel of eight points plays to the end in the four ways", asy
     await page.click('#buttonOk');
     assert.equal((await state(page)).label, 'Well done');
     for (const name of ['new1', 'new2']) {
-        page = await open(t, name);
-        const asked = await page.evaluate(() => (method === 2 ? doneB.map((b, k) => boxPoint(k))
-                                                              : answers.map((a, k) => k)));
-        // The alternatives count too: "orient" for east, "mere" for lake.
-        await fill(page, asked.map((p) => ({ east: 'orient', lake: 'mere' }[answers[p]] ?? answers[p])));
-        await page.click('#buttonOk');
-        assert.deepEqual([(await state(page)).label, (await state(page)).successes], ['Well done', 8], name);
-        assertNoPageErrors(page);
+        await t.test(name, async (t) => {
+            page = await open(t, name);
+            const asked = await page.evaluate(() => (method === 2 ? doneB.map((b, k) => boxPoint(k))
+                                                                  : answers.map((a, k) => k)));
+            // The alternatives count too: "orient" for east, "mere" for lake.
+            await fill(page, asked.map((p) => ({ east: 'orient', lake: 'mere' }[answers[p]] ?? answers[p])));
+            await page.click('#buttonOk');
+            assert.deepEqual([(await state(page)).label, (await state(page)).successes], ['Well done', 8], name);
+            assertNoPageErrors(page);
+        });
     }
 });

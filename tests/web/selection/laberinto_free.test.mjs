@@ -54,22 +54,24 @@ test('under the pointer a cell shows the other look, in each of the three backgr
         return look.color ? b.color === look.color : look.image.test(b.image);
     };
     for (const [name, look] of Object.entries(looks)) {
-        const page = await open(t, name);
-        const [a, b] = MAZE.wrong;
-        await page.mouse.move(0, 0);
-        assert.ok(await seen(page, a, look.idle), `${name} idle ${JSON.stringify(await background(page, a))}`);
-        await page.hover(`#${a}`);
-        assert.ok(await seen(page, a, look.marked), `${name} hovered ${JSON.stringify(await background(page, a))}`);
-        await page.hover(`#${b}`);
-        assert.ok(await seen(page, a, look.idle), `${name} left`);
-        if (name !== 'ordered') {
-            // A marked cell shows the look of an unmarked one under the pointer.
-            await page.click(`#${a}`);
-            assert.ok(await seen(page, a, look.idle), `${name} marked, hovered`);
+        await t.test(name, async (t) => {
+            const page = await open(t, name);
+            const [a, b] = MAZE.wrong;
+            await page.mouse.move(0, 0);
+            assert.ok(await seen(page, a, look.idle), `${name} idle ${JSON.stringify(await background(page, a))}`);
+            await page.hover(`#${a}`);
+            assert.ok(await seen(page, a, look.marked), `${name} hovered ${JSON.stringify(await background(page, a))}`);
             await page.hover(`#${b}`);
-            assert.ok(await seen(page, a, look.marked), `${name} marked`);
-        }
-        assertNoPageErrors(page);
+            assert.ok(await seen(page, a, look.idle), `${name} left`);
+            if (name !== 'ordered') {
+                // A marked cell shows the look of an unmarked one under the pointer.
+                await page.click(`#${a}`);
+                assert.ok(await seen(page, a, look.idle), `${name} marked, hovered`);
+                await page.hover(`#${b}`);
+                assert.ok(await seen(page, a, look.marked), `${name} marked`);
+            }
+            assertNoPageErrors(page);
+        });
     }
 });
 
