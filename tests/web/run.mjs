@@ -11,13 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { harnessDir, sourceDir, chromiumPath, launchOptions } from './config.mjs';
-
-if (!fs.existsSync(chromiumPath)) {
-    console.log(`SKIPPED: ${chromiumPath} is not installed, so the browser tests cannot run ` +
-                '(./scripts/setup installs it).');
-    process.exit(77);
-}
+import { harnessDir, sourceDir, chromiumFor, launchOptions } from './config.mjs';
 
 if (process.env.PLEXON_WEB_SERVER === 'apache') {
     const { apacheMissing } = await import('./apache.mjs');
@@ -61,6 +55,13 @@ if (files.length === 0) {
     process.exit(1);
 }
 
+const chromiumPath = chromiumFor(files);
+if (!fs.existsSync(chromiumPath)) {
+    console.log(`SKIPPED: ${chromiumPath} is not installed, so the browser tests cannot run ` +
+                '(./scripts/setup installs it).');
+    process.exit(77);
+}
+
 const name = args.length === 1 ? path.relative(harnessDir, args[0]) || 'harness' : 'tests';
 // Short: Chromium's socket lies two folders below it, and a socket's path holds 107 bytes at most.
 const stem = path.basename(name).replace(/\.test\.mjs$/, '').replace(/\W/g, '_').slice(0, 24);
@@ -70,7 +71,8 @@ process.env.TMPDIR = tempDir;
 
 let code = 1;
 try {
-    const server = await playwright.chromium.launchServer(launchOptions);
+    const server = await playwright.chromium.launchServer({
+        ...launchOptions, executablePath: chromiumPath });
     try {
         const child = spawn(process.execPath, ['--test', ...files], {
             stdio: 'inherit',
