@@ -1,4 +1,4 @@
-// Runs browser tests under Node's test runner with one headless Chromium for this process:
+// Runs browser tests under Node's test runner with one headless Chromium for this run:
 //   run.mjs <folder>     the *.test.mjs files directly in that folder: one family
 //   run.mjs <files...>   the given test files (CTest runs each file as a test of its own)
 //   run.mjs              every *.test.mjs below this folder
@@ -23,9 +23,9 @@ if (process.env.PLEXON_WEB_SERVER === 'apache') {
     }
 }
 
-let playwright;
+const require = createRequire(import.meta.url);
 try {
-    playwright = createRequire(import.meta.url)('playwright-core');
+    require.resolve('playwright-core');
 } catch {
     console.error(`playwright-core is missing from ${sourceDir}/node_modules: run ./scripts/setup`);
     process.exit(1);
@@ -69,18 +69,28 @@ const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${stem}-`));
 // Node, Playwright and PHP take their temporary folder from TMPDIR.
 process.env.TMPDIR = tempDir;
 
+// Node's test runner runs each file in a process of its own, and several files share one browser
+// started here. A single file (as CTest runs them) runs as its own test process and launches its
+// own browser there: that spares the runner's extra process and loading Playwright twice (about
+// 0.9 CPU seconds a file) for nothing shared.
+async function runTests(args, env) {
+    const child = spawn(process.execPath, args, { stdio: 'inherit', env });
+    return new Promise((resolve) => child.on('exit', (c, signal) => resolve(signal ? 1 : c)));
+}
+
 let code = 1;
 try {
-    const server = await playwright.chromium.launchServer({
-        ...launchOptions, executablePath: chromiumPath });
-    try {
-        const child = spawn(process.execPath, ['--test', ...files], {
-            stdio: 'inherit',
-            env: { ...process.env, PLEXON_BROWSER_WS: server.wsEndpoint() },
-        });
-        code = await new Promise((resolve) => child.on('exit', (c, signal) => resolve(signal ? 1 : c)));
-    } finally {
-        await server.close();
+    if (files.length === 1) {
+        code = await runTests(files, process.env);
+    } else {
+        const server = await require('playwright-core').chromium.launchServer({
+            ...launchOptions, executablePath: chromiumPath });
+        try {
+            code = await runTests(['--test', ...files],
+                                  { ...process.env, PLEXON_BROWSER_WS: server.wsEndpoint() });
+        } finally {
+            await server.close();
+        }
     }
 } finally {
     fs.rmSync(tempDir, { recursive: true, force: true });
