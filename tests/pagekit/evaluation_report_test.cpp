@@ -48,7 +48,7 @@ TEST_F(PageKitTest, EvaluationReportFilesWithAuthorTextsKeptInert)
 TEST_F(PageKitTest, EvaluationReportInABrowser)
 {
     const QString jquery = testsupport::sourceFolder() + "node_modules/jquery/dist/jquery.min.js";
-    if (!testsupport::HasNode() || !QFile::exists("/usr/bin/chromium") || !QFile::exists(jquery))
+    if (!testsupport::HasNode() || !QFile::exists("/usr/bin/chromium-headless-shell") || !QFile::exists(jquery))
         GTEST_SKIP() << "node, Chromium or jQuery is missing";
     edit("EditTitulo", "Report");
     edit("Iniciais", "sopa");

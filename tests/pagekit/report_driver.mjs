@@ -2,6 +2,7 @@
 // node report_driver.mjs <report folder> <jquery file>. Prints one JSON line.
 import { chromium } from 'playwright-core';
 import { readFileSync } from 'node:fs';
+import { launchOptions } from '../web/config.mjs';
 
 const [folder, jquery] = process.argv.slice(2);
 const reply = {
@@ -19,7 +20,7 @@ const reply = {
 };
 const posts = [];
 let deleteFails = true;
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+const browser = await chromium.launch(launchOptions);
 try {
   const page = await browser.newPage();
   page.on('dialog', d => { posts.push({ alert: d.message() }); d.dismiss(); });

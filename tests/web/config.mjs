@@ -1,5 +1,6 @@
 // Where the browser tests find things, and how Chromium is started (shared by run.mjs and
 // harness.mjs).
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -10,7 +11,28 @@ export const buildDir = process.env.PLEXON_BUILD_DIR || path.join(sourceDir, 'bu
 export const installDir = process.env.PLEXON_INSTALL_DIR || path.join(buildDir, 'plexon');
 // Pages the C++ tests of the activity types publish for these tests to play.
 export const webPagesDir = process.env.PLEXON_WEB_PAGES_DIR || path.join(buildDir, 'web-pages');
-export const chromiumPath = process.env.PLEXON_CHROMIUM || '/usr/bin/chromium';
+// The benches time pages in the full browser, as pupils' browsers draw them.
+export const fullChromiumPath = process.env.PLEXON_FULL_CHROMIUM || '/usr/bin/chromium';
+export const headlessShellPath = '/usr/bin/chromium-headless-shell';
+
+// The tests play pages in Chromium's headless shell: the same engine, of the same version, as the
+// full browser, without the browser's own layers, so each launch and page costs less CPU. A file
+// that proves a game was played without a pointer plays in the full browser: the shell's window
+// moves a pointer over a page's top-left corner when the page's view comes up (after a
+// navigation), which no pupil's browser does.
+export function needsFullBrowser(file) {
+    return /\bassertNoPointerMoved\b/.test(fs.readFileSync(file, 'utf8'));
+}
+
+// The browser of the test files this process runs: run.mjs's browser for its files, or a file's
+// own when it runs in a process of its own (as CTest runs them, or by hand).
+export function chromiumFor(files) {
+    if (process.env.PLEXON_CHROMIUM) return process.env.PLEXON_CHROMIUM;
+    return files.some(needsFullBrowser) ? fullChromiumPath : headlessShellPath;
+}
+
+const ownFile = process.argv[1] && process.argv[1].endsWith('.test.mjs') ? [process.argv[1]] : [];
+export const chromiumPath = chromiumFor(ownFile);
 
 // Kept off the network and free to play sounds unprompted; Playwright adds --headless,
 // --no-sandbox and a fresh temporary --user-data-dir itself (it refuses one in args).
@@ -25,4 +47,5 @@ export const chromiumArgs = [
 ];
 
 export const launchOptions = { executablePath: chromiumPath, headless: true, args: chromiumArgs };
+export const fullLaunchOptions = { ...launchOptions, executablePath: fullChromiumPath };
 

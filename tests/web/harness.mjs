@@ -9,7 +9,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { harnessDir, sourceDir, buildDir, installDir, webPagesDir, chromiumPath, chromiumArgs,
-         launchOptions }
+         launchOptions, fullLaunchOptions }
     from './config.mjs';
 
 const require = createRequire(import.meta.url);
@@ -28,6 +28,12 @@ export function browser() {
         const ws = process.env.PLEXON_BROWSER_WS;
         browserPromise = ws ? chromium.connect(ws) : chromium.launch(launchOptions);
     }
+    return browserPromise;
+}
+
+// The benches' browser in place of the run's: the full browser, closed as the run's is.
+export function benchBrowser() {
+    browserPromise ??= chromium.launch(fullLaunchOptions);
     return browserPromise;
 }
 

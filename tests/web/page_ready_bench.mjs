@@ -6,7 +6,7 @@
 // With --json it prints one row of scripts/bench (seconds) instead of a summary.
 import fs from 'node:fs';
 import path from 'node:path';
-import { browser, serveFolder, webPagesDir } from './harness.mjs';
+import { benchBrowser, serveFolder, webPagesDir } from './harness.mjs';
 
 // folder/page: the published page (webPagesDir/<folder>/<page>/<page>.htm). markReady: an init
 // script run in the page before its own scripts, which sets window.drawnAt = performance.now()
@@ -31,7 +31,7 @@ export async function benchPageReady({ folder, page, file = `${page}.htm`, markR
                      '</head><body></body></html>\n');
 
     const server = await serveFolder(pages);
-    const chromium = shared || await browser();
+    const chromium = shared || await benchBrowser();
 
     // Milliseconds from the start of navigation to the moment the page was ready (or the
     // libraries' ready handler ran).

@@ -1,4 +1,4 @@
-// Runs browser tests under Node's test runner with one headless Chromium for the run:
+// Runs browser tests under Node's test runner with one headless Chromium for this run:
 //   run.mjs <folder>     the *.test.mjs files directly in that folder: one family
 //   run.mjs <files...>   the given test files (CTest runs each file as a test of its own)
 //   run.mjs              every *.test.mjs below this folder
@@ -11,13 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { harnessDir, sourceDir, chromiumPath, launchOptions } from './config.mjs';
-
-if (!fs.existsSync(chromiumPath)) {
-    console.log(`SKIPPED: ${chromiumPath} is not installed, so the browser tests cannot run ` +
-                '(./scripts/setup installs it).');
-    process.exit(77);
-}
+import { harnessDir, sourceDir, chromiumFor, launchOptions } from './config.mjs';
 
 if (process.env.PLEXON_WEB_SERVER === 'apache') {
     const { apacheMissing } = await import('./apache.mjs');
@@ -61,6 +55,13 @@ if (files.length === 0) {
     process.exit(1);
 }
 
+const chromiumPath = chromiumFor(files);
+if (!fs.existsSync(chromiumPath)) {
+    console.log(`SKIPPED: ${chromiumPath} is not installed, so the browser tests cannot run ` +
+                '(./scripts/setup installs it).');
+    process.exit(77);
+}
+
 const name = args.length === 1 ? path.relative(harnessDir, args[0]) || 'harness' : 'tests';
 // Short: Chromium's socket lies two folders below it, and a socket's path holds 107 bytes at most.
 const stem = path.basename(name).replace(/\.test\.mjs$/, '').replace(/\W/g, '_').slice(0, 24);
@@ -68,22 +69,25 @@ const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${stem}-`));
 // Node, Playwright and PHP take their temporary folder from TMPDIR.
 process.env.TMPDIR = tempDir;
 
-// Several files share one browser through its endpoint. A single file (as CTest runs them)
-// launches its own in its test process: every call then skips a hop through this process, which
-// made a sixth of a file's CPU time.
-async function runFiles(env) {
-    const child = spawn(process.execPath, ['--test', ...files], { stdio: 'inherit', env });
+// Node's test runner runs each file in a process of its own, and several files share one browser
+// started here. A single file (as CTest runs them) runs as its own test process and launches its
+// own browser there: that spares the runner's extra process and loading Playwright twice (about
+// 0.9 CPU seconds a file) for nothing shared.
+async function runTests(args, env) {
+    const child = spawn(process.execPath, args, { stdio: 'inherit', env });
     return new Promise((resolve) => child.on('exit', (c, signal) => resolve(signal ? 1 : c)));
 }
 
 let code = 1;
 try {
     if (files.length === 1) {
-        code = await runFiles(process.env);
+        code = await runTests(files, process.env);
     } else {
-        const server = await require('playwright-core').chromium.launchServer(launchOptions);
+        const server = await require('playwright-core').chromium.launchServer({
+            ...launchOptions, executablePath: chromiumPath });
         try {
-            code = await runFiles({ ...process.env, PLEXON_BROWSER_WS: server.wsEndpoint() });
+            code = await runTests(['--test', ...files],
+                                  { ...process.env, PLEXON_BROWSER_WS: server.wsEndpoint() });
         } finally {
             await server.close();
         }

@@ -4,7 +4,7 @@
 // each board (the board model is updated cell by cell), beside the same drop on 20 x 20. The
 // pages are published by the pentomino benchmark program (penta_benchmark.cpp).
 import { benchPageReady } from '../page_ready_bench.mjs';
-import { browser, serveFolder, webPagesDir } from '../harness.mjs';
+import { benchBrowser, serveFolder, webPagesDir } from '../harness.mjs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
@@ -46,7 +46,7 @@ if (one) process.exit(0);
 // One drop: the piece placed on the board and recorded (the drag's end), in milliseconds.
 const runs = Number(process.env.BENCH_RUNS || process.env.RUNS || 25);
 const server = await serveFolder(path.join(webPagesDir, 'penta-bench'));
-const chromium = await browser();
+const chromium = await benchBrowser();
 async function drops(page) {
     const context = await chromium.newContext();
     const tab = await context.newPage();

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { browser } from '../harness.mjs';
+import { benchBrowser } from '../harness.mjs';
 import { startPhpServer } from '../php.mjs';
 import { Client, isLoginForm, submitLogin } from '../server/common.mjs';
 import { pagesRoot } from './paquete_common.mjs';
@@ -99,7 +99,7 @@ const bare = () => timed(() => bareClient.request('/bare.php'), (a) => {
 });
 
 // The report page, logged in once; each load from navigation to its table of every pupil.
-const chromium = await browser();
+const chromium = await benchBrowser();
 const context = await chromium.newContext();
 const page = await context.newPage();
 await page.goto(php.url('/avalia/informe.php'));

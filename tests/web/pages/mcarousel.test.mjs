@@ -204,8 +204,9 @@ test('an item of a slide below an empty row shows on its slide only; full screen
     });
     assert.equal(await frame.jsonValue(), 'local.htm');
     await page.mouse.click(30, 30);
+    // The browser enters full screen after the click's handler has returned, as it leaves it.
     await clickAt(page, '#fullscreen');
-    assert.equal(await page.evaluate(() => document.fullscreenElement === document.documentElement), true);
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
     await clickAt(page, '#fullscreen');
     await page.waitForFunction(() => document.fullscreenElement === null);
 });

@@ -4,7 +4,7 @@
 // pages test publishes. Ready is when the load event has passed and every ready and load handler
 // of the page has run; the reference keeps the libraries, the text, the pictures and the
 // stylesheets and waits for the same.
-import { browser as sharedBrowser } from '../harness.mjs';
+import { benchBrowser } from '../harness.mjs';
 import { benchPageReady } from '../page_ready_bench.mjs';
 
 // A timer set once the load event starts runs after the load listeners and the ready handlers
@@ -29,7 +29,7 @@ const rows = [
     ['video player page', 'mrvideo', 'video', 'video.htm'],
 ];
 const only = process.argv.slice(2).filter((arg) => !arg.startsWith('--'));
-const browser = await sharedBrowser();
+const browser = await benchBrowser();
 for (const [words, folder, page, file] of rows) {
     if (only.length && !only.includes(folder)) continue;
     await benchPageReady({

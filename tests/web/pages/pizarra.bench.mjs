@@ -4,12 +4,12 @@
 // hand after the C++ tests have published the boards:
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/pages/pizarra.bench.mjs [--json]
 import path from 'node:path';
-import { browser, serveFolder, webPagesDir } from '../harness.mjs';
+import { benchBrowser, serveFolder, webPagesDir } from '../harness.mjs';
 
 const runs = Number(process.env.BENCH_RUNS || process.env.RUNS || 10);
 const asRow = process.argv.includes('--json');
 const server = await serveFolder(path.join(webPagesDir, 'pizarra'));
-const chromium = await browser();
+const chromium = await benchBrowser();
 const context = await chromium.newContext({ viewport: { width: 1400, height: 900 } });
 const tab = await context.newPage();
 await tab.goto(server.url('/board/board.htm'));

@@ -4,11 +4,11 @@
 // the C++ tests have published the pages:
 //   PLEXON_BUILD_DIR=$PWD/build node tests/web/picture/colorea.bench.mjs [--json]
 import path from 'node:path';
-import { browser, serveFolder, webPagesDir } from '../harness.mjs';
+import { benchBrowser, serveFolder, webPagesDir } from '../harness.mjs';
 
 const runs = Number(process.env.BENCH_RUNS || process.env.RUNS || 9);
 const server = await serveFolder(path.join(webPagesDir, 'colorea'));
-const chromium = await browser();
+const chromium = await benchBrowser();
 const tab = await (await chromium.newContext()).newPage();
 await tab.goto(server.url('/large/large.htm'));
 await tab.waitForFunction(() => {
