@@ -9,6 +9,7 @@ import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved,
          scormRun } from '../common.mjs';
+import { testTimeOuts } from './time_outs.mjs';
 import { itemTexts, orderByKeyboard, dragBefore } from '../sortable.mjs';
 
 const pages = path.join(webPagesDir, 'oimaxes');
@@ -170,30 +171,11 @@ test('the same picture twice goes either way; same-named pictures from two folde
     assertNoPageErrors(page);
 });
 
-test('time-out: 0 ends, 1 starts the time again, 2 shows the solution, and OK stays dead',
-     async (t) => {
-    for (const option of [0, 1, 2]) {
-        await t.test(`time${option}`, async (t) => {
-            const page = await open(t, `time${option}`, { clock: true });
-            const right = await solution(page);
-            await arrange(page, [right[3], right[2], right[1], right[0]]);
-            await page.clock.runFor(11000);
-            assert.equal((await state(page)).label, 'Out of time');
-            await page.clock.runFor(3000);
-            let s = await state(page);
-            if (option === 1) {
-                assert.deepEqual([s.typeGame, s.message], [0, false]);
-                assert.ok(await page.evaluate(() => timeAct > 5));
-                return;
-            }
-            if (option === 2) assert.deepEqual(await shown(page), right);
-            await pressOk(page);
-            s = await state(page);
-            assert.deepEqual([s.successes, s.typeGame, s.label], [0, 99, 'Out of time']);
-            assertNoPageErrors(page);
-        });
-    }
-});
+testTimeOuts({ open, state, pressOk, shown, solution,
+               misorder: async (page) => {
+                   const right = await solution(page);
+                   await arrange(page, [right[3], right[2], right[1], right[0]]);
+               } });
 
 const scormPlay = (t, play, leave = 'navigate') =>
     scormRun(t, server, started, play && ((page, frame) => play(frame)), { leave });

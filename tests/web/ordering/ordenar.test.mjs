@@ -10,6 +10,7 @@ import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, o
          installFakeClock } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved,
          scormRun } from '../wordgames/common.mjs';
+import { testTimeOuts } from './time_outs.mjs';
 import { itemTexts, orderByKeyboard, dragBefore, touchDragBefore } from '../sortable.mjs';
 
 const pages = path.join(webPagesDir, 'ordenar');
@@ -190,30 +191,7 @@ test('picture, viewer and information text, the phrase sound and the next button
     assertNoPageErrors(page);
 });
 
-test('time-out: 0 ends, 1 starts the time again, 2 shows the solution, and OK stays dead',
-     async (t) => {
-    for (const option of [0, 1, 2]) {
-        await t.test(`time${option}`, async (t) => {
-            const page = await open(t, `time${option}`, { clock: true });
-            await wrongOrder(page);
-            await page.clock.runFor(11000);
-            assert.equal((await state(page)).label, 'Out of time');
-            await page.clock.runFor(3000);
-            let s = await state(page);
-            if (option === 1) {
-                assert.deepEqual([s.typeGame, s.message], [0, false]);
-                assert.ok(await page.evaluate(() => timeAct > 5));
-                return;
-            }
-            if (option === 2) assert.deepEqual(await itemTexts(page), await solution(page));
-            // The solution on the page is no win.
-            await pressOk(page);
-            s = await state(page);
-            assert.deepEqual([s.successes, s.typeGame, s.label], [0, 99, 'Out of time']);
-            assertNoPageErrors(page);
-        });
-    }
-});
+testTimeOuts({ open, state, pressOk, misorder: wrongOrder, shown: itemTexts, solution });
 
 // The package `name` played in the SCORM host, left as `leave` says.
 const scormPlay = (t, name, play, leave = 'navigate') =>
