@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
 import { assertNoPointerMoved } from '../common.mjs';
-import { open, state, texts, cellWith, drag, pointColour, timeAfterRestart } from './panel_page.mjs';
+import { open, state, texts, cellWith, drag, pointColour, testOneCountdownAfterRestart } from './panel_page.mjs';
 
 const mapTexts = ['river', 'casa', 'a < b & <i>c</i>', 'Hill'];
 
@@ -160,16 +160,6 @@ test('drag by keyboard alone: a key picks a text, a key on a target drops it the
     assertNoPageErrors(page);
 });
 
-test('a time-out that restarts runs one countdown afterwards, in both ways of placing texts',
-     async (t) => {
-    for (const name of ['time0c', 'time0d']) {
-        await t.test(name, async (t) => {
-            const page = await open(t, name);
-            const { out, restarted, later } = await timeAfterRestart(page);
-            assert.equal(out.label, 'Out of time', name);
-            assert.equal(restarted.message, false, name);
-            assert.equal(restarted.timeAct - later, 5, name);
-            assertNoPageErrors(page);
-        });
-    }
-});
+testOneCountdownAfterRestart('a time-out that restarts runs one countdown afterwards, '
+                             + 'in both ways of placing texts',
+                             ['time0c', 'time0d']);

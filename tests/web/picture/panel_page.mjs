@@ -1,8 +1,10 @@
 // What the graphic panel's browser tests share: the page's readiness and state as the learner
 // sees them, the texts and targets of the activity area, real mouse drags, and what the drawing
 // canvas shows at a point. The pages come from tests/activities/picture/panel/panel_pages_test.cpp.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serveFolder, webPagesDir } from '../harness.mjs';
+import { serveFolder, webPagesDir, assertNoPageErrors } from '../harness.mjs';
 import { openGamePage } from '../common.mjs';
 
 export const pages = path.join(webPagesDir, 'panel');
@@ -63,11 +65,27 @@ export const pointColour = (frame, i) => frame.evaluate((k) => {
 
 // The time left after the 10-second limit ran out and restarted: once right after the restart,
 // and 5 fake seconds later.
-export async function timeAfterRestart(page) {
+async function timeAfterRestart(page) {
     await page.clock.runFor(10500);
     const out = await state(page);
     await page.clock.runFor(2500);
     const restarted = await page.evaluate(() => ({ timeAct, message: isShowMessage }));
     await page.clock.runFor(5000);
     return { out, restarted, later: await page.evaluate(() => timeAct) };
+}
+
+// The test that a time-out which restarts runs one countdown afterwards, on each page of names.
+export function testOneCountdownAfterRestart(title, names) {
+    test(title, async (t) => {
+        for (const name of names) {
+            await t.test(name, async (t) => {
+                const page = await open(t, name);
+                const { out, restarted, later } = await timeAfterRestart(page);
+                assert.equal(out.label, 'Out of time', name);
+                assert.equal(restarted.message, false, name);
+                assert.equal(restarted.timeAct - later, 5, name);
+                assertNoPageErrors(page);
+            });
+        }
+    });
 }

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { assertNoPageErrors } from '../harness.mjs';
 import { scormRun, testScormReports, isMoodleAnswer, openMoodleGame, assertMoodleRecords }
     from '../common.mjs';
-import { pages, server, started, open, state, cellWith, pointColour, timeAfterRestart }
+import { pages, server, started, open, state, cellWith, pointColour, testOneCountdownAfterRestart }
     from './panel_page.mjs';
 
 const fill = async (frame, values) => {
@@ -101,18 +101,9 @@ test('typing in the column: each box asks for its point, its line ends there, th
     assertNoPageErrors(solved);
 });
 
-test('a time-out that restarts runs one countdown afterwards, in both typing ways', async (t) => {
-    for (const name of ['time1', 'time2']) {
-        await t.test(name, async (t) => {
-            const page = await open(t, name);
-            const { out, restarted, later } = await timeAfterRestart(page);
-            assert.equal(out.label, 'Out of time', name);
-            assert.equal(restarted.message, false, name);
-            assert.equal(restarted.timeAct - later, 5, name);
-            assertNoPageErrors(page);
-        });
-    }
-});
+testOneCountdownAfterRestart('a time-out that restarts runs one countdown afterwards, '
+                             + 'in both typing ways',
+                             ['time1', 'time2']);
 
 const typeAll = async (frame) => {
     await fill(frame, await frame.evaluate(() => answers));
