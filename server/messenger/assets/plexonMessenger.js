@@ -303,7 +303,13 @@ function ajaxsetchat(answer) {
     newlastmto = answer.lasmessageto || [];
     var from = answer.listfrom || [''];
     if (from.length && from[0] === '') return;
-    var list = $('<ul></ul>');
+    // A poll every 3 seconds brings the same posts again: drawing them afresh would take the
+    // focus from a post's delete mark under a keyboard user's hands.
+    var posts = JSON.stringify([from, answer.listid, answer.listtext, answer.liststart, answer.listhour]);
+    var shown = $('.messages > ul');
+    if (shown.length && shown.data('posts') === posts) return;
+    var focused = $(document.activeElement).closest('.messages [id]').attr('id');
+    var list = $('<ul></ul>').data('posts', posts);
     for (var i = 0; i < from.length; i++) {
         var id = answer.listid[i];
         var item = $('<li></li>').attr('id', 'li_' + id);
@@ -323,6 +329,9 @@ function ajaxsetchat(answer) {
         list.append(item);
     }
     $('.messages').empty().append(list);
+    // A new post arrived while a control of the list had the focus: it keeps it, once the
+    // shared button script has made the new marks focusable (its observer runs first).
+    if (focused) Promise.resolve().then(function () { $(document.getElementById(focused)).trigger('focus'); });
     pictureWidths();
     $('.messages .imamessa').on('click', function () {
         var picture = $('<img class="imafull">').attr('src', $(this).attr('src'));

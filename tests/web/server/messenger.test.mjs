@@ -109,7 +109,21 @@ test('with the keyboard alone: every glyph control is a named button that Tab re
     await ana.keyboard.press(' ');
     await ana.clock.runFor(1000);
     assert.deepEqual(await contacts(), [true, 'Hide the contacts']);
-    await ana.focus('.messages li:has-text("para borrar") .b_del');
+    // The page polls every 3 seconds; a poll that brings the same posts, and one that brings a
+    // new post, leave the focus on the delete mark the pupil has reached.
+    const mark = await ana.getAttribute('.messages li:has-text("para borrar") .b_del', 'id');
+    await ana.focus(`#${mark}`);
+    const polled = async () => {
+        await ana.clock.runFor(3000);
+        await ana.waitForFunction(() => jQuery.active === 0);
+    };
+    await polled();
+    assert.equal(await ana.evaluate(() => document.activeElement.id), mark, 'after a poll of the same posts');
+    await send(first, 'nova');
+    await first.waitForFunction(() => document.querySelector('.messages').textContent.includes('nova'));
+    await polled();
+    assert.ok(await ana.locator('.messages li:has-text("nova")').count());
+    assert.equal(await ana.evaluate(() => document.activeElement.id), mark, 'after a poll of a new post');
     await ana.keyboard.press(' ');
     await ana.waitForFunction(() => !document.querySelector('.messages').textContent.includes('para borrar'));
     assert.ok(await ana.locator('.messages li:has-text("queda")').count());
