@@ -211,12 +211,12 @@ export async function openPage(t, contextOptions = {}) {
 
 // The frame of `page` whose address passes `match`, waited for if needed. Playwright learns of a
 // frame's new address a moment after the page's own script sees the loaded document, so a frame
-// the page reports ready may still be listed under its old address.
+// the page reports ready may still be listed under its old address. The wait starts only when
+// no frame is there yet, in the same turn as the look (so no navigation can come between): a
+// wait left behind would keep the test process alive until its time limit, after the tests.
 export async function frameWhere(page, match) {
     const wanted = (f) => !f.isDetached() && match(f.url());
-    const navigated = page.waitForEvent('framenavigated', { predicate: wanted });
-    navigated.catch(() => {});
-    return page.frames().find(wanted) ?? (await navigated);
+    return page.frames().find(wanted) ?? page.waitForEvent('framenavigated', { predicate: wanted });
 }
 
 // Makes the page record the id of every sound it starts, in window.played, instead of playing it.
