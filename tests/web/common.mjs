@@ -215,13 +215,20 @@ export function testMediaNames(open, { wordSound, pictures }) {
 }
 
 // Records in window.pointerMoves every event a moving pointer sends (in every frame), so that a
-// run meant to be played without one can prove it was. Call before the page loads.
-export function recordPointerMoves(page) {
-    return page.addInitScript(() => {
+// run meant to be played without one can prove it was. Call before the page loads. The pointer is
+// put to rest at the window's top-left corner first, where Chromium's headless shell also puts it
+// when a page's view comes up: a pointer resting there is told of each element the page's changes
+// bring under it, with no movement, and those events are no move of the pointer.
+export async function recordPointerMoves(page) {
+    await page.mouse.move(0, 0);
+    await page.addInitScript(() => {
         window.pointerMoves = [];
-        for (const type of ['mousemove', 'mouseover', 'pointermove', 'pointerover', 'touchmove'])
-            window.addEventListener(type, (e) => window.pointerMoves.push(`${type} ${e.target.id}`),
-                                    true);
+        const resting = (e) => e.clientX === 0 && e.clientY === 0 && !e.movementX && !e.movementY;
+        for (const type of ['mousemove', 'mouseover', 'pointermove', 'pointerover', 'touchmove']) {
+            window.addEventListener(type, (e) => {
+                if (!resting(e)) window.pointerMoves.push(`${type} ${e.target.id}`);
+            }, true);
+        }
     });
 }
 

@@ -1,6 +1,5 @@
 // Where the browser tests find things, and how Chromium is started (shared by run.mjs and
 // harness.mjs).
-import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -16,23 +15,8 @@ export const fullChromiumPath = process.env.PLEXON_FULL_CHROMIUM || '/usr/bin/ch
 export const headlessShellPath = '/usr/bin/chromium-headless-shell';
 
 // The tests play pages in Chromium's headless shell: the same engine, of the same version, as the
-// full browser, without the browser's own layers, so each launch and page costs less CPU. A file
-// that proves a game was played without a pointer plays in the full browser: the shell's window
-// moves a pointer over a page's top-left corner when the page's view comes up (after a
-// navigation), which no pupil's browser does.
-export function needsFullBrowser(file) {
-    return /\bassertNoPointerMoved\b/.test(fs.readFileSync(file, 'utf8'));
-}
-
-// The browser of the test files this process runs: run.mjs's browser for its files, or a file's
-// own when it runs in a process of its own (as CTest runs them, or by hand).
-export function chromiumFor(files) {
-    if (process.env.PLEXON_CHROMIUM) return process.env.PLEXON_CHROMIUM;
-    return files.some(needsFullBrowser) ? fullChromiumPath : headlessShellPath;
-}
-
-const ownFile = process.argv[1] && process.argv[1].endsWith('.test.mjs') ? [process.argv[1]] : [];
-export const chromiumPath = chromiumFor(ownFile);
+// full browser, without the browser's own layers, so each launch and page costs less CPU.
+export const chromiumPath = process.env.PLEXON_CHROMIUM || headlessShellPath;
 
 // Kept off the network and free to play sounds unprompted; Playwright adds --headless,
 // --no-sandbox and a fresh temporary --user-data-dir itself (it refuses one in args).

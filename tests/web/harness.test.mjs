@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { assertNoPageErrors, freezeClock, harnessDir, installDir, installFakeClock, openPage,
          openScormHost, serveFolder, typeIntoEditable, typeKeys } from './harness.mjs';
+import { assertNoPointerMoved, recordPointerMoves } from './common.mjs';
 
 const server = await serveFolder(path.join(harnessDir, 'fixtures'),
                                  { '/Arquivos/': path.join(installDir, 'Arquivos') });
@@ -38,6 +39,27 @@ test('installed jQuery UI drags a box onto its target; the fake clock drives tim
     await clock.runFor(5000);
     assert.equal(await page.evaluate(() => ticks) - before, 5);
     assertNoPageErrors(page);
+});
+
+test('the pointer at rest in the corner moves nothing as the page changes under it; a click does', async (t) => {
+    const page = await openPage(t);
+    await recordPointerMoves(page);
+    await page.goto(server.url('/pointer.html'));
+    // What the browser sends the element the page brings under the resting pointer.
+    await page.evaluate(() => {
+        const at = { bubbles: true, clientX: 0, clientY: 0 };
+        const top = document.getElementById('top');
+        top.dispatchEvent(new PointerEvent('pointerover', at));
+        top.dispatchEvent(new MouseEvent('mouseover', at));
+        top.dispatchEvent(new MouseEvent('mousemove', at));
+    });
+    await assertNoPointerMoved(page);
+    await page.click('#press');
+    await assert.rejects(assertNoPointerMoved(page), /the pointer moved/);
+    await page.evaluate(() => { window.pointerMoves = []; });
+    await page.mouse.move(0, 0);
+    assert.ok((await page.evaluate(() => window.pointerMoves)).includes('mousemove top'),
+              'a move back to the corner is a move');
 });
 
 test('accented letters arrive with key events', async (t) => {

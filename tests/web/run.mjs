@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { harnessDir, sourceDir, chromiumFor, launchOptions } from './config.mjs';
+import { harnessDir, sourceDir, chromiumPath, launchOptions } from './config.mjs';
 
 if (process.env.PLEXON_WEB_SERVER === 'apache') {
     const { apacheMissing } = await import('./apache.mjs');
@@ -55,7 +55,6 @@ if (files.length === 0) {
     process.exit(1);
 }
 
-const chromiumPath = chromiumFor(files);
 if (!fs.existsSync(chromiumPath)) {
     console.log(`SKIPPED: ${chromiumPath} is not installed, so the browser tests cannot run ` +
                 '(./scripts/setup installs it).');
