@@ -195,14 +195,15 @@ export async function backgroundPicture(page, selector) {
 // Clicks the middle of the element `selector` with the mouse, once it is shown there and
 // nothing covers it (scrolled to the middle of the window first with scroll).
 export async function clickAtItsPlace(page, selector, { scroll = false } = {}) {
-    const box = await page.$eval(selector, (element, scroll) => {
+    // Within the usual time limit, so that a page that stopped answering fails here.
+    const box = await page.locator(selector).first().evaluate((element, scroll) => {
         if (scroll) element.scrollIntoView({ block: 'center' });
         const r = element.getBoundingClientRect();
         const x = r.left + r.width / 2;
         const y = r.top + r.height / 2;
         const hit = document.elementFromPoint(x, y);
         return { x, y, hits: hit === element || element.contains(hit), width: r.width, height: r.height };
-    }, scroll);
+    }, scroll, { timeout: 30000 });
     assert.ok(box.hits && box.width > 0 && box.height > 0, `${selector} is covered or has no size`);
     await page.mouse.click(box.x, box.y);
 }

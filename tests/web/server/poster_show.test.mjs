@@ -108,6 +108,9 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     await page.context().route('https://example.org/**', (route) => route.fulfill({ body: 'ola' }));
     const [popup] = await Promise.all([page.context().waitForEvent('page'), clickAtItsPlace(page, '[id="001_Text"]', { scroll: true })]);
     assert.equal(popup.url(), 'https://example.org/ola');
+    // Closed once it has loaded: closed while its load was under way, the window sometimes never
+    // went on a loaded machine, and the test waited for it to its time limit.
+    await popup.waitForLoadState();
     await popup.close();
 
     // The sound plays in a player beside it; a second click closes it.
