@@ -1,6 +1,6 @@
 // Proves the harness on small pages of our own: the installed jQuery UI under real mouse
-// drags, the fake clock, key input of accented letters (into fields and editable text), and the
-// SCORM 1.2 host with both ways of leaving an activity.
+// drags, the fake clock, the proof that no pointer moved, key input of accented letters (into
+// fields and editable text), and the SCORM 1.2 host with both ways of leaving an activity.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
