@@ -66,13 +66,14 @@ option(PLEXON_UNITY "Compile the tests of each folder as one program of one sour
 # (CMake's own UNITY_BUILD includes by absolute path, which no compiler cache could share between
 # checkouts). A source compiled with flags of its own stays alone, and so do the generated ones
 # (moc, rcc).
-# plexon_compile_in_groups(<targets...> BATCH <n>): the targets' sources in groups of at most <n>
-# of one folder.
+# plexon_compile_in_groups(<targets...> BATCH <n> [ACROSS_FOLDERS]): the targets' sources in
+# groups of at most <n> of one folder; ACROSS_FOLDERS groups them whatever their folders, for
+# sources of a few lines, one a folder, that no edit touches together (the tests' samples).
 function(plexon_compile_in_groups)
     if(NOT PLEXON_UNITY)
         return()
     endif()
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "BATCH" "")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "ACROSS_FOLDERS" "BATCH" "")
     foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
         get_target_property(sources ${target} SOURCES)
         get_target_property(source_dir ${target} SOURCE_DIR)
@@ -90,8 +91,12 @@ function(plexon_compile_in_groups)
                 continue()
             endif()
             file(RELATIVE_PATH file ${CMAKE_SOURCE_DIR} ${source})
-            get_filename_component(folder ${file} DIRECTORY)
-            string(MAKE_C_IDENTIFIER "${folder}" folder)
+            if(arg_ACROSS_FOLDERS)
+                set(folder ${target})
+            else()
+                get_filename_component(folder ${file} DIRECTORY)
+                string(MAKE_C_IDENTIFIER "${folder}" folder)
+            endif()
             if(NOT DEFINED files_${folder})
                 list(APPEND folders ${folder})
             endif()

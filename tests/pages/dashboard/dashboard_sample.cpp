@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MDASHBOARD", [](formkit::Form &form, const QString &text) {
+const bool dashboardRegistered = testsupport::RegisterSample("MDASHBOARD", [](formkit::Form &form, const QString &text) {
     auto &cells = qobject_cast<pages::TMDashboardW *>(&form)->cells();
     const auto set = [&cells](int record, std::initializer_list<std::pair<int, QString>> values) {
         for (const auto &[column, value] : values)

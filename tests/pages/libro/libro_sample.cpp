@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MLIBRO", [](formkit::Form &form, const QString &text) {
+const bool libroRegistered = testsupport::RegisterSample("MLIBRO", [](formkit::Form &form, const QString &text) {
     auto &editor = *qobject_cast<pages::TMLibroW *>(&form);
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);
@@ -38,6 +38,6 @@ const bool registered = testsupport::RegisterSample("MLIBRO", [](formkit::Form &
 });
 
 // A new book publishes as a book of empty pages.
-const bool whole = testsupport::RegisterPublishesWhenNew("MLIBRO");
+const bool libroWhole = testsupport::RegisterPublishesWhenNew("MLIBRO");
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MACORDEON", [](formkit::Form &form, const QString &text) {
+const bool macordeonRegistered = testsupport::RegisterSample("MACORDEON", [](formkit::Form &form, const QString &text) {
     auto &editor = *qobject_cast<pages::TMAcordeonW *>(&form);
     const auto set = [](formkit::StringGrid &grid, int row, const QStringList &cells) {
         for (int column = 0; column < cells.size(); ++column)

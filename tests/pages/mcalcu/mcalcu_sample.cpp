@@ -6,11 +6,11 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MCALCU", [](formkit::Form &form, const QString &text) {
+const bool mcalcuRegistered = testsupport::RegisterSample("MCALCU", [](formkit::Form &form, const QString &text) {
     form.find<shell::TKMemoFrame>(QStringLiteral("KMemoFrame"))->RichEnunciado->setPlainText(text);
 });
 
 // A new calculator is a whole one.
-const bool whole = testsupport::RegisterPublishesWhenNew("MCALCU");
+const bool mcalcuWhole = testsupport::RegisterPublishesWhenNew("MCALCU");
 
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MCAROUSEL", [](formkit::Form &form, const QString &text) {
+const bool mcarouselRegistered = testsupport::RegisterSample("MCAROUSEL", [](formkit::Form &form, const QString &text) {
     auto &editor = *qobject_cast<pages::TMCarouselW *>(&form);
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MGALERIA", [](formkit::Form &form, const QString &text) {
+const bool mgaleriaRegistered = testsupport::RegisterSample("MGALERIA", [](formkit::Form &form, const QString &text) {
     auto &editor = *qobject_cast<pages::TMGaleriaW *>(&form);
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);

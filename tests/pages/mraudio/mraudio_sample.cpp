@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MRAUDIO", [](formkit::Form &form, const QString &text) {
+const bool mraudioRegistered = testsupport::RegisterSample("MRAUDIO", [](formkit::Form &form, const QString &text) {
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);
     testsupport::writeFile(folder + QStringLiteral("sample.mp3"), QByteArray("sound"));

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MRVIDEO", [](formkit::Form &form, const QString &text) {
+const bool mrvideoRegistered = testsupport::RegisterSample("MRVIDEO", [](formkit::Form &form, const QString &text) {
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);
     testsupport::writeFile(folder + QStringLiteral("sample.mp4"), QByteArray("video"));

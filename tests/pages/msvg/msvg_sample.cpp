@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MSVG", [](formkit::Form &form, const QString &text) {
+const bool msvgRegistered = testsupport::RegisterSample("MSVG", [](formkit::Form &form, const QString &text) {
     auto &editor = *qobject_cast<pages::TMSvgW *>(&form);
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);

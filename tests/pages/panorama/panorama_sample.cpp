@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MPANORAMA", [](formkit::Form &form, const QString &text) {
+const bool panoramaRegistered = testsupport::RegisterSample("MPANORAMA", [](formkit::Form &form, const QString &text) {
     auto &editor = *qobject_cast<pages::TMPanoramaW *>(&form);
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);

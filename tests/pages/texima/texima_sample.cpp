@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MTEXIMA", [](formkit::Form &form, const QString &text) {
+const bool teximaRegistered = testsupport::RegisterSample("MTEXIMA", [](formkit::Form &form, const QString &text) {
     auto &editor = *qobject_cast<pages::TMTexImaW *>(&form);
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MWEB2", [](formkit::Form &form, const QString &text) {
+const bool web2Registered = testsupport::RegisterSample("MWEB2", [](formkit::Form &form, const QString &text) {
     form.find<QPlainTextEdit>(QStringLiteral("Memo2"))
         ->setPlainText(QStringLiteral("<div class=\"embed\">\n<b>embedded</b>\n</div>"));
     const QString sound = shell::ProgramFolder + QStringLiteral("Temp/sample.ogg");

@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool registered = testsupport::RegisterSample("MZOOM", [](formkit::Form &form, const QString &text) {
+const bool zoomRegistered = testsupport::RegisterSample("MZOOM", [](formkit::Form &form, const QString &text) {
     auto &editor = *qobject_cast<pages::TMzoomW *>(&form);
     const QString folder = shell::ProgramFolder + QStringLiteral("Temp/tmpFiM/");
     QDir().mkpath(folder);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered =
+const bool blockly_geometriaRegistered =
     testsupport::RegisterSample("BLOCKLY_GEOMETRIA", [](formkit::Form &form, const QString &text) {
         form.find<formkit::RadioGroup>(QStringLiteral("TipoAcGeo"))->setItemIndex(1);
         form.find<QCheckBox>(QStringLiteral("CondicionaLados"))->setChecked(true);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool registered =
+const bool mblocklyRegistered =
     testsupport::RegisterSample("MBLOCKLY", [](formkit::Form &form, const QString &text) {
         for (const char *box : {"haiTexto", "t11", "haiVariables"})
             form.find<QCheckBox>(QString::fromLatin1(box))->setChecked(true);

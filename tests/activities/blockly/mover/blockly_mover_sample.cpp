@@ -17,7 +17,7 @@ activities::TBlockly_moverW &editorOf(formkit::Form &form)
     return *qobject_cast<activities::TBlockly_moverW *>(&form);
 }
 
-const bool registered =
+const bool blockly_moverRegistered =
     testsupport::RegisterSample("BLOCKLY_MOVER", [](formkit::Form &form, const QString &text) {
         auto &editor = editorOf(form);
         formkit::StringGrid &board = *editor.tablaDatos();

@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool registered =
+const bool calculadoraRegistered =
     testsupport::RegisterSample("CALCULADORA", [](formkit::Form &editor, const QString &) {
         editor.find<QDoubleSpinBox>(QStringLiteral("FloatSpinEdit1"))->setValue(5);
         editor.find<QDoubleSpinBox>(QStringLiteral("FloatSpinEdit2"))->setValue(0.25);

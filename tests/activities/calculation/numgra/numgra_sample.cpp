@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool registered =
+const bool numgraRegistered =
     testsupport::RegisterSample("NUMGRA", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TANumGraW *>(&form);
         const QStringList cells = {"3", "+", "4", "*", "-", "2", "*", "5"};

@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool registered =
+const bool puznumRegistered =
     testsupport::RegisterSample("PUZNUM", [](formkit::Form &form, const QString &) {
         form.find<QLineEdit>(QStringLiteral("po1"))->setText(QStringLiteral("5"));
         form.find<QLineEdit>(QStringLiteral("so1"))->setText(QStringLiteral("3"));

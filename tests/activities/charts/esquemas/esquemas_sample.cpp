@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool registered =
+const bool esquemasRegistered =
     testsupport::RegisterSample("ESQUEMAS", [](formkit::Form &form, const QString &text) {
         auto &grid = *qobject_cast<activities::TAEsquemasW *>(&form)->PanelCalPal();
         const QStringList rows[] = {{"1.", text}, {"1.1.", "A " + text}, {"1.2.", "B"}};

@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool registered =
+const bool lineasRegistered =
     testsupport::RegisterSample("LINEAS", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TALineasW *>(&form);
         form.find<QLineEdit>(QStringLiteral("X1"))->setText(text);

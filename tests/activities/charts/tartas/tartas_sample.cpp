@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool registered =
+const bool tartasRegistered =
     testsupport::RegisterSample("TARTAS", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TATartasW *>(&form);
         form.find<QLineEdit>(QStringLiteral("X1"))->setText(text);

@@ -11,10 +11,9 @@
 
 namespace {
 
-using namespace activities::completar;
-
-const bool registered =
+const bool completarRegistered =
     testsupport::RegisterSample("COMPLETAR", [](formkit::Form &form, const QString &text) {
+        using namespace activities::completar;
         auto &editor = *qobject_cast<activities::TACompletaW *>(&form);
         // The text's "$" signs are its gaps; the sample's text goes everywhere else.
         editor.texto(1)->setPlainText(QStringLiteral("The $cat$ sat on the $mat$."));

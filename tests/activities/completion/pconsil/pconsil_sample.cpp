@@ -7,10 +7,9 @@
 
 namespace {
 
-using namespace activities::pconsil;
-
-const bool registered =
+const bool pconsilRegistered =
     testsupport::RegisterSample("PCONSIL", [](formkit::Form &form, const QString &text) {
+        using namespace activities::pconsil;
         auto &grid = *qobject_cast<activities::TACompletaSilabasW *>(&form)->PanelPalabras();
         const QStringList rows[] = {{"-sa", "ca", "co", text, "", "", "", "", text, "", text},
                                     {"ga-", "to", "ta", "", "", "", "", "", "", ""}};

@@ -7,10 +7,9 @@
 
 namespace {
 
-using namespace activities::tablas;
-
-const bool registered =
+const bool tablasRegistered =
     testsupport::RegisterSample("TABLAS", [](formkit::Form &form, const QString &text) {
+        using namespace activities::tablas;
         auto set = [&form](const char *grid, int column, int row, const QString &value) {
             form.find<formkit::StringGrid>(QString::fromLatin1(grid))->setCell(column, row, value);
         };

@@ -12,7 +12,7 @@ namespace {
 
 namespace penta = activities::penta;
 
-const bool registered =
+const bool pentaRegistered =
     testsupport::RegisterSample("PENTA", [](formkit::Form &form, const QString &) {
         auto &editor = *qobject_cast<activities::TAPentaW *>(&form);
         penta::WritePieceRow(*editor.pezas(), 0,

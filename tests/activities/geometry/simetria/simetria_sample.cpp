@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool registered =
+const bool simetriaRegistered =
     testsupport::RegisterSample("SIMETRIAS", [](formkit::Form &form, const QString &) {
         auto &editor = *qobject_cast<activities::TASimetriaW *>(&form);
         editor.parrilla()->setCell(1, 2, QStringLiteral("C"));

@@ -10,7 +10,7 @@ namespace {
 
 namespace tangram = activities::tangram;
 
-const bool registered =
+const bool tangramRegistered =
     testsupport::RegisterSample("TANGRAM", [](formkit::Form &form, const QString &) {
         auto &editor = *qobject_cast<activities::TATangramW *>(&form);
         tangram::TangramFigure figure = tangram::StartLayout();

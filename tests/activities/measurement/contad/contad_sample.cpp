@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered =
+const bool contadRegistered =
     testsupport::RegisterSample("CARTOS", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TAContaDW *>(&form);
         editor.find<QComboBox>(QStringLiteral("NomeMoeda"))->setCurrentIndex(0);

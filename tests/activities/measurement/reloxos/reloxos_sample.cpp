@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered =
+const bool reloxosRegistered =
     testsupport::RegisterSample("RELOXOS", [](formkit::Form &form, const QString &text) {
         form.find<QLineEdit>(QStringLiteral("Expre1"))->setText(text);
         form.find<QSpinBox>(QStringLiteral("H1"))->setValue(15);

@@ -11,10 +11,9 @@
 
 namespace {
 
-using namespace activities::oimaxes;
-
-const bool registered =
+const bool oimaxesRegistered =
     testsupport::RegisterSample("OIMAXES", [](formkit::Form &form, const QString &text) {
+        using namespace activities::oimaxes;
         auto &editor = *qobject_cast<activities::TAOImaxesW *>(&form);
         formkit::StringGrid &grid = *editor.PanelFrases();
         const QString folder = shell::ProgramFolder + QStringLiteral("Temp/sample/");

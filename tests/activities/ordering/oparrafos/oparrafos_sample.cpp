@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool registered =
+const bool oparrafosRegistered =
     testsupport::RegisterSample("OPARRAFOS", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TAOParrafosW *>(&form);
         QString piece = text;

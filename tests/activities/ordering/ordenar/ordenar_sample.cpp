@@ -7,10 +7,9 @@
 
 namespace {
 
-using namespace activities::ordenar;
-
-const bool registered =
+const bool ordenarRegistered =
     testsupport::RegisterSample("ORDENAR", [](formkit::Form &form, const QString &text) {
+        using namespace activities::ordenar;
         auto &editor = *qobject_cast<activities::TAOrdenaW *>(&form);
         formkit::StringGrid &grid = *editor.PanelFrases();
         grid.setCell(ColPhrase, 1, QStringLiteral("one ") + text + QStringLiteral(" two"));

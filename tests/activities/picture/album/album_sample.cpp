@@ -11,10 +11,9 @@
 
 namespace {
 
-using namespace activities::album;
-
-const bool registered =
+const bool albumRegistered =
     testsupport::RegisterSample("ALBUM", [](formkit::Form &form, const QString &text) {
+        using namespace activities::album;
         auto &editor = *qobject_cast<activities::TAAlbumW *>(&form);
         const QString folder = shell::ProgramFolder + QStringLiteral("Temp/sample/");
         QDir().mkpath(folder);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool registered =
+const bool coloreaRegistered =
     testsupport::RegisterSample("COLOREA", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TAColoreaW *>(&form);
         const QString folder = shell::ProgramFolder + QStringLiteral("Temp/sample/");

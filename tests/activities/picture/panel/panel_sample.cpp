@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool registered =
+const bool panelRegistered =
     testsupport::RegisterSample("PANEL", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TAPanelW *>(&form);
         QImage picture(120, 90, QImage::Format_RGB32);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered =
+const bool puzleRegistered =
     testsupport::RegisterSample("PUZLE", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TAPuzleW *>(&form);
         QImage picture(120, 90, QImage::Format_RGB32);

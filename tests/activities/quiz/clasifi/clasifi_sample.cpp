@@ -7,10 +7,9 @@
 
 namespace {
 
-using namespace activities::clasifi;
-
-const bool registered =
+const bool clasifiRegistered =
     testsupport::RegisterSample("CLASIFI", [](formkit::Form &form, const QString &text) {
+        using namespace activities::clasifi;
         auto &editor = *qobject_cast<activities::TAClasifiW *>(&form);
         formkit::StringGrid &groups = *editor.panelCriterios();
         formkit::StringGrid &items = *editor.PanelPalabras();

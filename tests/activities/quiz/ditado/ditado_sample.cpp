@@ -7,10 +7,9 @@
 
 namespace {
 
-using namespace activities::ditado;
-
-const bool registered =
+const bool ditadoRegistered =
     testsupport::RegisterSample("DITADO", [](formkit::Form &form, const QString &text) {
+        using namespace activities::ditado;
         auto &editor = *qobject_cast<activities::TADitadosW *>(&form);
         formkit::StringGrid &grid = *editor.tablaDatos();
         grid.setCell(ColMp3, 1, QStringLiteral("/missing/one.mp3"));

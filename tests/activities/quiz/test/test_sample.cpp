@@ -7,10 +7,9 @@
 
 namespace {
 
-using namespace activities::test;
-
-const bool registered =
+const bool testRegistered =
     testsupport::RegisterSample("TEST", [](formkit::Form &form, const QString &text) {
+        using namespace activities::test;
         auto &editor = *qobject_cast<activities::TATestW *>(&form);
         formkit::StringGrid &grid = *editor.PanelFrases1();
         grid.setCell(ColQuestion, 1, text);

@@ -9,7 +9,7 @@ namespace {
 
 namespace memo = activities::memoria;
 
-const bool registered =
+const bool memoriaRegistered =
     testsupport::RegisterSample("MEMORIA", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TAXogoMemoriaW *>(&form);
         formkit::StringGrid &pairs = *editor.PanelFrases1();

@@ -9,7 +9,7 @@ namespace {
 
 namespace rel = activities::relacionar;
 
-const bool registered =
+const bool relacionarRegistered =
     testsupport::RegisterSample("RELACIONAR", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TARFrasesW *>(&form);
         formkit::StringGrid &pairs = *editor.PanelFrases1();

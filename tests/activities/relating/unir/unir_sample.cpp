@@ -11,7 +11,7 @@ namespace {
 
 namespace un = activities::unir;
 
-const bool registered =
+const bool unirRegistered =
     testsupport::RegisterSample("UNIR", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TARVariosW *>(&form);
         un::FindGridEdit(form, QStringLiteral("A01"))->setText(text);

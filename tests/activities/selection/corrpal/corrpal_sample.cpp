@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered =
+const bool corrpalRegistered =
     testsupport::RegisterSample("CORRPAL", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TACorrPalW *>(&form);
         testsupport::RunDialog<activities::TPonCorrPalW>(

@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool registered =
+const bool laberintoRegistered =
     testsupport::RegisterSample("LABERINTO", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TALaberintoW *>(&form);
         for (int k = 0; k < 3; ++k) {

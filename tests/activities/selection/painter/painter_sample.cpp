@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool registered =
+const bool painterRegistered =
     testsupport::RegisterSample("PAINTER", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TAPaInterW *>(&form);
         const QString folder = shell::ProgramFolder + QStringLiteral("Temp/");

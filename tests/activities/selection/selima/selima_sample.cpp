@@ -16,7 +16,7 @@ namespace {
 using activities::TPonSelImaPreguntasW;
 using activities::TPonSelImaW;
 
-const bool registered =
+const bool selimaRegistered =
     testsupport::RegisterSample("SELIMA", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TASelImaW *>(&form);
         testsupport::RunDialog<TPonSelImaW>(

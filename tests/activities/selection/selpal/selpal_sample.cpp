@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool registered =
+const bool selpalRegistered =
     testsupport::RegisterSample("SELPAL", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TASelPalW *>(&form);
         testsupport::RunDialog<activities::TPonSelPalW>(

@@ -6,10 +6,9 @@
 
 namespace {
 
-using namespace activities::aforcado;
-
-const bool registered =
+const bool aforcadoRegistered =
     testsupport::RegisterSample("AFORCADO", [](formkit::Form &form, const QString &text) {
+        using namespace activities::aforcado;
         auto &editor = *qobject_cast<activities::TAAforcadoW *>(&form);
         const char *const sample[] = {"SOL", "BO DIA"};
         for (int row = 1; row <= 2; ++row) {

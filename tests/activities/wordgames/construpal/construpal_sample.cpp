@@ -6,10 +6,9 @@
 
 namespace {
 
-using namespace activities::construpal;
-
-const bool registered =
+const bool construpalRegistered =
     testsupport::RegisterSample("CONSTRUPAL", [](formkit::Form &form, const QString &text) {
+        using namespace activities::construpal;
         auto &editor = *qobject_cast<activities::TAConstruPalW *>(&form);
         const char *const sample[] = {"SOL", "BO DIA"};
         for (int row = 1; row <= 2; ++row) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered =
+const bool dameroRegistered =
     testsupport::RegisterSample("DAMERO", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TADameroW *>(&form);
         editor.Frase()->setPlainText(QStringLiteral("SOL E LUA NO CEO AZUL"));

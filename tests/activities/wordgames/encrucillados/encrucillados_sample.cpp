@@ -44,7 +44,7 @@ void giveClue(TAEncrucilladosW &editor, int column, int row, const char *directi
     editor.baseDblClick();
 }
 
-const bool registered =
+const bool encrucilladosRegistered =
     testsupport::RegisterSample("ENCRUCILLADOS", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<TAEncrucilladosW *>(&form);
         // Words the caption checks take for samples of letters: the clue

@@ -6,7 +6,7 @@
 
 namespace {
 
-const bool registered =
+const bool morferiRegistered =
     testsupport::RegisterSample("MORFERI", [](formkit::Form &form, const QString &text) {
         auto &editor = *qobject_cast<activities::TAMortosFeridosW *>(&form);
         editor.PanelPalabras()->setCell(0, 1, QStringLiteral("CASA"));

@@ -6,7 +6,7 @@
 
 namespace {
 
-const bool registered =
+const bool sopaRegistered =
     testsupport::RegisterSample("SOPA", [](formkit::Form &editor, const QString &text) {
         auto *words = editor.find<formkit::StringGrid>(QStringLiteral("PanelPuntos"));
         const char *const sample[] = {"CASA", "LUA", "MAR"};
