@@ -1,11 +1,15 @@
 // Proves the harness on small pages of our own: the installed jQuery UI under real mouse
 // drags, the fake clock, the proof that no pointer moved, key input of accented letters (into
-// fields and editable text), and the SCORM 1.2 host with both ways of leaving an activity.
+// fields and editable text), and the SCORM 1.2 host with both ways of leaving an activity; and the
+// test processes' cache of Playwright's compiled code.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { assertNoPageErrors, freezeClock, harnessDir, installDir, installFakeClock, openPage,
-         openScormHost, serveFolder, typeIntoEditable, typeKeys } from './harness.mjs';
+         openScormHost, serveFolder, sourceDir, typeIntoEditable, typeKeys } from './harness.mjs';
 import { assertNoPointerMoved, recordPointerMoves } from './common.mjs';
 
 const server = await serveFolder(path.join(harnessDir, 'fixtures'),
@@ -189,4 +193,31 @@ test('files are served in parts on request, as web servers do, so media can seek
         assert.equal(part.headers.get('content-range'), `bytes ${c.from}-${c.to}/${body.length}`, c.range);
         assert.deepEqual(Buffer.from(await part.arrayBuffer()), body.subarray(c.from, c.to + 1), c.range);
     }
+});
+
+test('Playwright starts the same from its code cache; a next process takes it, a damaged one is redone',
+     () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-code-cache-'));
+    const start = () => execFileSync(process.execPath, ['-e', `
+        require(${JSON.stringify(path.join(harnessDir, 'code_cache.cjs'))})(${JSON.stringify(dir)});
+        const { chromium } = require('playwright-core');
+        console.log(chromium.name(), typeof chromium.launch);`], { cwd: sourceDir, encoding: 'utf8' });
+    const cache = () => fs.readdirSync(dir).sort().map((name) => {
+        const file = path.join(dir, name);
+        return { name, inode: fs.statSync(file).ino, bytes: fs.readFileSync(file).toString('hex') };
+    });
+
+    assert.equal(start(), 'chromium function\n');
+    const first = cache();
+    assert.ok(first.length >= 2, `Playwright's bundles are cached: ${first.length} files`);
+    assert.equal(start(), 'chromium function\n');
+    assert.deepEqual(cache(), first, 'the next process took the cache as it was');
+
+    for (const { name } of first) fs.writeFileSync(path.join(dir, name), 'not a cache');
+    assert.equal(start(), 'chromium function\n');
+    const redone = cache();
+    assert.deepEqual(redone.map((c) => c.name), first.map((c) => c.name));
+    for (const c of redone)
+        assert.notEqual(c.bytes, Buffer.from('not a cache').toString('hex'), `${c.name} is redone`);
+    fs.rmSync(dir, { recursive: true, force: true });
 });

@@ -43,7 +43,8 @@ const name = args.length === 1 ? path.relative(harnessDir, args[0]) || 'harness'
 // Node's test runner runs each file in a process of its own, and several files share one browser
 // started here. A single file runs as its own test process and launches its own browser there.
 async function runTests(args, env) {
-    const child = spawn(process.execPath, ['--import', path.join(harnessDir, 'test_process.mjs'), ...args],
+    const child = spawn(process.execPath,
+                        ['--import', path.join(harnessDir, 'test_process.mjs'), ...args],
                         { stdio: 'inherit', env });
     return new Promise((resolve) => child.on('exit', (c, signal) => resolve(signal ? 1 : c)));
 }

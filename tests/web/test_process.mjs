@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { sourceDir, chromiumPath } from './config.mjs';
+import { buildDir, sourceDir, chromiumPath } from './config.mjs';
 
 if (process.env.PLEXON_WEB_SERVER === 'apache') {
     const { apacheMissing } = await import('./apache.mjs');
@@ -19,12 +19,15 @@ if (process.env.PLEXON_WEB_SERVER === 'apache') {
     }
 }
 
+const require = createRequire(import.meta.url);
 try {
-    createRequire(import.meta.url).resolve('playwright-core');
+    require.resolve('playwright-core');
 } catch {
     console.error(`playwright-core is missing from ${sourceDir}/node_modules: run ./scripts/setup`);
     process.exit(1);
 }
+// Before Playwright loads.
+require('./code_cache.cjs')(path.join(buildDir, 'node-code-cache'));
 
 if (!fs.existsSync(chromiumPath)) {
     console.log(`SKIPPED: ${chromiumPath} is not installed, so the browser tests cannot run ` +
@@ -34,7 +37,8 @@ if (!fs.existsSync(chromiumPath)) {
 
 // Short: Chromium's socket lies two folders below it, and a socket's path holds 107 bytes at most.
 const file = process.argv[1] ?? 'tests';
-const stem = path.basename(file).replace(/\.test\.mjs$|\.mjs$/, '').replace(/\W/g, '_').slice(0, 24);
+const stem = path.basename(file).replace(/(\.test)?\.mjs$/, '').replace(/\W/g, '_')
+    .slice(0, 24);
 const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-web-${stem}-`));
 // Node, Playwright and PHP take their temporary folder from TMPDIR.
 process.env.TMPDIR = tempDir;
