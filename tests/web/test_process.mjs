@@ -3,6 +3,7 @@
 // profile, copied sites, PHP sessions) go to a folder of this process alone, removed when it ends,
 // so that files run side by side share nothing. Exits 77 (a skip for CTest) when Chromium is not
 // installed, or Apache with mod_php when the tests are to run on it (PLEXON_WEB_SERVER=apache).
+// Playwright's compiled code is kept in the build folder for the next process (code_cache.cjs).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
