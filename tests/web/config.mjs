@@ -1,5 +1,5 @@
-// Where the browser tests find things, and how Chromium is started (shared by run.mjs and
-// harness.mjs).
+// Where the browser tests find things, and how Chromium is started (shared by run.mjs,
+// test_process.mjs and harness.mjs).
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
