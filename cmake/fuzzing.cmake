@@ -20,7 +20,9 @@ function(plexon_fuzz_project name source_dir binary_dir)
         -DCMAKE_PREFIX_PATH=${CMAKE_PREFIX_PATH}
         -DQt6_DIR=${Qt6_DIR}
         -DPLEXON_WERROR=${PLEXON_WERROR}
-        -DPLEXON_SOURCE_DIR=${CMAKE_SOURCE_DIR})
+        -DPLEXON_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+        # Each target's sources compiled as one: most of a file's compile is Qt's headers.
+        -DCMAKE_UNITY_BUILD=${PLEXON_UNITY})
     # The launcher as configured: these projects precompile no headers.
     if(DEFINED CACHE{CMAKE_CXX_COMPILER_LAUNCHER})
         list(APPEND args -DCMAKE_CXX_COMPILER_LAUNCHER=$CACHE{CMAKE_CXX_COMPILER_LAUNCHER})
