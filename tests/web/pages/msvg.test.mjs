@@ -424,7 +424,9 @@ test('embed code in a pop-up, a folder page in the page and a file in a new wind
     await page.mouse.click(site.x, site.y);
     const frame = await page.waitForFunction(() => {
         const f = document.querySelector('#folderDIV iframe');
-        const hi = f && f.contentDocument && f.contentDocument.getElementById('hi');
+        // Parsed to its end: the element can be there before its text.
+        const doc = f && f.contentDocument;
+        const hi = doc && doc.readyState !== 'loading' && doc.getElementById('hi');
         return hi && [f.getAttribute('src'), hi.textContent];
     });
     assert.deepEqual(await frame.jsonValue(), ['windows_resources/media/My_site/index.htm', 'Hola']);
