@@ -76,29 +76,38 @@ bool matchesFilter(std::string_view filter, std::string_view name)
 // PLEXON_TEST_SOURCE, the path of one of them from the top of the tree, keeps that source's tests
 // alone. They become the filter by their full names, of those the filter given kept, so that
 // gtest's shards then divide them as they divided the program that source was alone in.
+// A benchmark's source (*_benchmark.cpp) is in its folder's program too, and runs only when
+// named so: a run of the whole program is a run of its tests.
 void keepTheSourcesTests()
 {
     const QByteArray wanted = qgetenv("PLEXON_TEST_SOURCE");
-    if (wanted.isEmpty())
-        return;
     const std::string suffix = '/' + wanted.toStdString();
+    const auto kept = [&](std::string_view file) {
+        if (wanted.isEmpty())
+            return !file.ends_with("_benchmark.cpp");
+        return file == wanted.constData() || file.ends_with(suffix);
+    };
     const std::string given = GTEST_FLAG_GET(filter);
     std::string filter;
+    bool left = false;
     const ::testing::UnitTest &tests = *::testing::UnitTest::GetInstance();
     for (int s = 0; s < tests.total_test_suite_count(); ++s) {
         const ::testing::TestSuite &suite = *tests.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const ::testing::TestInfo &test = *suite.GetTestInfo(t);
-            const std::string_view file = test.file();
             const std::string name = std::string(suite.name()) + '.' + test.name();
-            if ((file == wanted.constData() || file.ends_with(suffix)) &&
-                matchesFilter(given, name))
+            if (!kept(test.file()))
+                left = true;
+            else if (matchesFilter(given, name))
                 filter += (filter.empty() ? "" : ":") + name;
         }
     }
+    if (wanted.isEmpty() && !left)
+        return;
     GTEST_FLAG_SET(filter, filter.empty() ? std::string("-*") : filter);
     // The name the program had, which Qt's defaults (temporary folders) go by.
-    QCoreApplication::setApplicationName(QString::fromLocal8Bit(qgetenv("PLEXON_TEST")));
+    if (!wanted.isEmpty())
+        QCoreApplication::setApplicationName(QString::fromLocal8Bit(qgetenv("PLEXON_TEST")));
 }
 
 } // namespace
