@@ -136,6 +136,9 @@ test('a private wall answers only logged-in users, and no data file answers by i
     const visitor = new Client(php.origin);
     const { text } = await visitor.request(reader('privado'), { form: { action: 'getJob' } });
     assert.ok(isLoginForm(text), text.slice(0, 200));
+    const login = await visitor.request('/polaroid2/privado/php/plexonLogin.php');
+    assert.equal(login.status, 200);
+    assert.ok(isLoginForm(login.text), login.text.slice(0, 200));
     assert.deepEqual((await wall(ana, 'privado')).map((p) => p.tit), ['Segredo']);
     // The data folder's name holds a token no page shows; Apache also denies its files outright.
     const data = dataFolder(root, 'privado');

@@ -188,13 +188,29 @@ test('forged, foreign and oversized requests change nothing', { skip }, async ()
 });
 
 test('a private wall answers visitors with the login page, logged-in users with the wall', { skip }, async () => {
-    const { php } = await serveSites();
+    const { root, php } = await serveSites();
     const visitor = new Client(php.origin);
     const page = await visitor.request(reader('temas'), { form: { action: 'getJob' } });
     assert.ok(isLoginForm(page.text), page.text.slice(0, 200));
+    const login = await visitor.request(`${site('temas')}/php/plexonLogin.php`);
+    assert.equal(login.status, 200);
+    assert.ok(isLoginForm(login.text), login.text.slice(0, 200));
+    // The wall's own font comes as it was published.
+    const fonts = path.join(root, 'sticky', 'temas', 'css', 'fonts');
+    const font = fs.readdirSync(fonts, { recursive: true }).find((f) => f.endsWith('.ttf'));
+    const served = await fetch(`${php.origin}${site('temas')}/css/fonts/${font}`);
+    assert.equal(served.status, 200);
+    assert.ok(Buffer.from(await served.arrayBuffer()).equals(fs.readFileSync(path.join(fonts, font))), font);
     const ana = await loggedIn(php, 'Ana', 'an4pass', 'temas');
     assert.deepEqual(await answer(ana, note('ñu'), { name: 'temas' }), { status: 'Ok' });
     assert.deepEqual((await wall(ana, 'temas')).map((n) => n.tit), ['ñu']);
+    // The bar's logout, sent as the page sends it, ends the session: the wall asks for the login again.
+    const logout = await ana.request(`${site('temas')}/php/plexonAjaxLogin.php`,
+                                     { form: { action: 'logout' }, headers: { Origin: php.origin } });
+    assert.equal(logout.status, 200);
+    assert.deepEqual(JSON.parse(logout.text), { status: 'logout' });
+    const after = await ana.request(reader('temas'), { form: { action: 'getJob' } });
+    assert.ok(isLoginForm(after.text), after.text.slice(0, 200));
     // A public wall's reader needs no login but answers nothing but a POSTed getJob.
     assert.equal((await visitor.request(reader())).text, '');
     assert.equal((await visitor.request(reader(), { form: { action: 'new' } })).text, '');

@@ -58,6 +58,16 @@ test('pupils add, change and delete their own events; the data file mirrors them
     assert.deepEqual(data.events(), ['Ana_0.txt', 'Ana_1.txt', 'Ana_2.txt']);
     assert.ok(await wellFormed(data.xml));
 
+    // The pupils' table holds its grid for a teacher only.
+    const table = `${site()}/php/taboaAlumnado.php`;
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const forLuis = await luis.request(table);
+    assert.equal(forLuis.status, 200);
+    assert.match(forLuis.text, /<table id="list47">/);
+    const forAna = await ana.request(table);
+    assert.equal(forAna.status, 200);
+    assert.doesNotMatch(forAna.text, /list47/);
+
     // The timeline page hands the data file's address to the widget only after the login.
     const visitor = new Client(php.origin);
     assert.ok(!(await visitor.request(`${site()}/index.php`)).text.includes(data.name));
