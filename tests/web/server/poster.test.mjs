@@ -176,6 +176,15 @@ test('texts, links, css, drawings and file names are stored only in their safe f
     assert.deepEqual(split('listLink'), ['-', '-', 'https://example.org/a']);
     assert.equal(split('listCss')[0], 'left:5px|width:40px|');
     assert.doesNotMatch(b.objects('Ana'), /onerror|<script|javascript/);
+    // The edit dialog reads one object back in the same safe form; the board's lock and the
+    // server's clock answer a plain GET.
+    const one = await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'getParaText', folderG: 'Ana', numId: '3' });
+    assert.equal(one.IH, links);
+    assert.equal(one.linkValue, 'https://example.org/a');
+    assert.equal(await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'getParaText', folderG: 'Ana', numId: '9' }), null);
+    assert.deepEqual(Object.keys(await read(ana, 'mural', 'plexonPosterBack.php', { typeObj: 'isOpenBack', folderG: 'Ana' })),
+                     ['isOpen', 'usrOpen', 'dtOpen']);
+    assert.match(String((await read(ana, 'mural', 'plexonPosterXML.php', { typeFunc: 'giveMeDate' })).servDate), /^\d{2}-\d{2}-\d{4} \d{2}:\d{2}:\d{2}$/);
 
     // Drawings: a PNG data URL under the cap only.
     assert.equal((await save({ typeSave: 'pngFile', imageData: PNG })).json.id, '4');
