@@ -226,6 +226,15 @@ test('a package with its report answers over the desktop users; hostile uploads 
     assert.equal(fs.readFileSync(path.join(pack, 'php', 'plexonXML.php'), 'utf8'), fs.readFileSync(path.join(site, 'lib', 'paq', 'plexonXML.php'), 'utf8'));
     const xml = (client, form) => client.request(`${desk}/library/aula/php/plexonXML.php`, { form, headers: { 'X-Plexon-Token': client.token } })
         .then((a) => (a.text === '' ? null : JSON.parse(a.text)));
+    // The package's page and the teacher's report open from the library as the desktop's windows
+    // open them.
+    const page = await ana.request(`${desk}/library/aula/index.php`);
+    assert.equal(page.status, 200);
+    assert.match(page.text, /plexonPaquete\.js/);
+    assert.equal((await ana.start(`${desk}/library/aula/index.php`, { method: 'HEAD' })).status, 200);
+    const report = await luis.request(`${desk}/library/aula/avalia/informe.php`);
+    assert.equal(report.status, 200);
+    assert.match(report.text, /informe\.js/);
     // The package page is the desktop user's; its store refuses a visitor.
     const visitor = new (luis.constructor)(php.origin);
     assert.equal((await visitor.request(`${desk}/library/aula/php/plexonXML.php`, { form: { action: 'getIdNum' } })).text, '');

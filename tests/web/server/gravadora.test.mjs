@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { Client, onApache } from './common.mjs';
+import { Client, isLoginForm, onApache } from './common.mjs';
 import { serveSites, skip, loggedIn, answer, upload, recording, jobs, dataFolder, reader, backEnd, uploader,
          webm } from './gravadora_site.mjs';
 
@@ -44,6 +44,26 @@ test('A pupil\'s upload is a new entry of the shared file, listed to visitors, n
     assert.equal(new Set(all.map((j) => j.name)).size, 3);
     assert.equal(all.find((j) => j.word === 'dous').coment, 'a ]]> b');
     assert.equal(data.media().length, 3);
+    // A recording saved as Ogg plays in parts, as the browser's player asks for it (PHP's own
+    // server answers a range with the whole file).
+    const ogg = Buffer.concat([Buffer.from('OggS'), Buffer.alloc(2044, 3)]);
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    assert.deepEqual((await upload(berto, recording('catro', { name: '.ogg' }), { bytes: ogg })).json, { status: 'Ok' });
+    const saved = (await jobs(berto)).find((j) => j.word === 'catro').name;
+    assert.match(saved, /\.ogg$/);
+    const piece = await fetch(`${php.origin}/gravadora/voces/${saved.slice(3)}`, { headers: { Range: 'bytes=4-9' } });
+    if (onApache) {
+        assert.equal(piece.status, 206);
+        assert.equal(piece.headers.get('content-range'), `bytes 4-9/${ogg.length}`);
+        assert.deepEqual(Buffer.from(await piece.arrayBuffer()), ogg.subarray(4, 10));
+    } else {
+        assert.equal(piece.status, 200);
+        assert.deepEqual(Buffer.from(await piece.arrayBuffer()), ogg);
+    }
+    // The login page, for a visitor.
+    const login = await new Client(php.origin).request('/gravadora/voces/php/plexonLogin.php');
+    assert.equal(login.status, 200);
+    assert.ok(isLoginForm(login.text), login.text.slice(0, 200));
 });
 
 test('A private list shows each pupil their own recordings, on both readers, and a teacher all', { skip }, async () => {

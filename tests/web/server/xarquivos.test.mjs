@@ -213,6 +213,20 @@ test('a personal file and the index are reached by address by their owner (and a
                                         [luis, luisFile, '%PDF-1.4 respostas']])
         assert.equal((await client.request(`${site}/${file}`)).text, text, file);
     assert.match(await tree(luis, `${work.root}_Alumnado/`), new RegExp(`rel="[^"]*/${work.own('Ana')}/">Ana<`));
+    // The viewers' kinds as the page opens them: a picture, a sound, a document (asked for by a
+    // HEAD first) in the document viewer, whose page answers by its folder's address too.
+    const kinds = { 'foto.jpg': await picture(40, 30, 'jpeg'), 'son.mp3': Buffer.from('ID3 son'),
+                    'texto.odt': Buffer.from('PK texto') };
+    for (const [name, content] of Object.entries(kinds)) {
+        fs.writeFileSync(path.join(work.pupils, work.own('Ana'), name), content);
+        const address = `${php.origin}${site}/${work.site}_Alumnado/${work.own('Ana')}/${name}`;
+        const answer = await fetch(address, { headers: { Cookie: ana.cookieHeader() } });
+        assert.equal(answer.status, 200, name);
+        assert.ok(Buffer.from(await answer.arrayBuffer()).equals(Buffer.from(content)), name);
+    }
+    assert.equal((await ana.start(`${site}/${work.site}_Alumnado/${work.own('Ana')}/texto.odt`, { method: 'HEAD' })).status, 200);
+    for (const viewer of ['ViewerJS/', 'ViewerJS/index.html'])
+        assert.equal((await ana.request(`${site}/${viewer}`)).status, 200, viewer);
 
     // berto, with the shared folder's address, builds the others' by their logins and the index
     // by the work folder's name: none answers.
