@@ -1,5 +1,6 @@
 // The poster's server scripts over HTTP: who opens which board, what a change must carry, what
-// is stored of hostile texts, drawings and file names, the limits, and thirty pupils at once.
+// is stored of hostile texts, drawings and file names, the limits, and thirty pupils at once; on
+// Apache the boards' data files stay closed to the web.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -8,7 +9,8 @@ import os from 'node:os';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { phpPath } from '../php.mjs';
-import { Client, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { Client, onApache, serveSites as serveTypeSites, skipUnless } from './common.mjs';
+import { folderEntries, skipWithout } from './poster_site.mjs';
 
 const skip = skipUnless('poster', 'mural/php/openPoster.php',
                         'the poster has not been published (server_poster_pages_test)');
@@ -299,4 +301,25 @@ test('uploads are taken by their content into the folders of the board under nam
     assert.ok(fs.existsSync(b.file('Ana', 'back/fondo__1___x_.png_back.png')));
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
     assert.deepEqual(server.problems(), []);
+});
+
+test('on Apache the boards\' data files are refused by their address and their folders list nothing', {
+    skip: skipWithout('comun') || (!onApache && 'only Apache reads the .htaccess files (PLEXON_WEB_SERVER=apache)') }, async () => {
+    const { root, php } = await serveSites();
+    const site = 'comun';
+    const board = folderEntries(root, site)[0].board;
+    const visitor = new Client(php.origin);
+    const base = `/poster/${site}/plexonWorkFiles/${site}`;
+    for (const address of [`${base}/foldersWork.xml`, `${base}/FOLDERSWORK.XML`, `${base}/${board}/objects.xml`]) {
+        const answer = await visitor.request(address);
+        assert.equal(answer.status, 403, address);
+        assert.ok(!answer.text.includes('<folder') && !answer.text.includes('<obj'), address);
+    }
+    for (const sub of ['', '/back', '/img/thumbs', '/img/original', '/media', '/thumb']) {
+        // Refused outright: no script runs in a data folder on Apache, its placeholder neither.
+        const listing = await visitor.request(`${base}/${board}${sub}/`);
+        assert.equal(listing.status, 403, sub);
+        assert.ok(!listing.text.includes('objects'), sub);
+    }
+    assert.deepEqual(php.problems(), []);
 });

@@ -1,13 +1,13 @@
 // The board page's dialogs of the background, the board's properties, sounds, videos and embeds
 // as a pupil uses them in Chromium on the class's one board, and what the server keeps of each.
 // berto, on the same board, meets Ana's background lock and follows her background on his
-// refresh, a picture and then none. On Apache the boards' data files stay closed to the web.
+// refresh, a picture and then none.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { buildDir, freezeClock, harnessDir } from '../harness.mjs';
-import { Client, backgroundPicture, clickAtItsPlace, onApache, openSitePage } from './common.mjs';
+import { backgroundPicture, clickAtItsPlace, openSitePage } from './common.mjs';
 import { boardObjects, boardPage, dialogGone, dialogShown, folderEntries, picture, pressOk, serveSites,
          skipWithout, work } from './poster_site.mjs';
 
@@ -186,25 +186,5 @@ test('the background, properties, sound, video and embed dialogs store what the 
     assert.deepEqual(await berto.$$eval('#pizarra [id]', (all) => all.map((e) => e.id).filter((id) => id.charAt(3) === '_').sort()),
                      ['001_Audio', '002_Video', '003_Embed']);
     assert.deepEqual([...ana.errors, ...berto.errors, ...show.errors], []);
-    assert.deepEqual(php.problems(), []);
-});
-
-test('on Apache the boards\' data files are refused by their address and their folders list nothing', {
-    skip: skip || (!onApache && 'only Apache reads the .htaccess files (PLEXON_WEB_SERVER=apache)') }, async () => {
-    const { root, php } = await serveSites();
-    const board = folderEntries(root, site)[0].board;
-    const visitor = new Client(php.origin);
-    const base = `/poster/${site}/plexonWorkFiles/${site}`;
-    for (const address of [`${base}/foldersWork.xml`, `${base}/FOLDERSWORK.XML`, `${base}/${board}/objects.xml`]) {
-        const answer = await visitor.request(address);
-        assert.equal(answer.status, 403, address);
-        assert.ok(!answer.text.includes('<folder') && !answer.text.includes('<obj'), address);
-    }
-    for (const sub of ['', '/back', '/img/thumbs', '/img/original', '/media', '/thumb']) {
-        // Refused outright: no script runs in a data folder on Apache, its placeholder neither.
-        const listing = await visitor.request(`${base}/${board}${sub}/`);
-        assert.equal(listing.status, 403, sub);
-        assert.ok(!listing.text.includes('objects'), sub);
-    }
     assert.deepEqual(php.problems(), []);
 });
