@@ -31,6 +31,10 @@ if(PLEXON_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
     set(CMAKE_CXX_COMPILER_LAUNCHER env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${CMAKE_CXX_COMPILER_LAUNCHER})
+    # clang stamps a precompiled header with its time unless told not to.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
 endif()
 
 # plexon_precompile_headers(<target> <header>): <target> precompiles <header>.
@@ -121,10 +125,12 @@ function(plexon_compile_in_groups)
                 list(JOIN files "\"\n#include \"" includes)
                 file(GENERATE OUTPUT ${unity} CONTENT "#include \"${includes}\"\n")
                 target_sources(${target} PRIVATE ${unity})
-                # The warning is for a header's types, which every source including it defines
+                # GCC's warning is for a header's types, which every source including it defines
                 # again; a source here is included once, in its group.
-                set_source_files_properties(${unity} TARGET_DIRECTORY ${target}
-                    PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+                if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+                    set_source_files_properties(${unity} TARGET_DIRECTORY ${target}
+                        PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+                endif()
                 list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/)
                 set_source_files_properties(${files} TARGET_DIRECTORY ${target}
                     PROPERTIES HEADER_FILE_ONLY ON)

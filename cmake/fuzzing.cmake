@@ -2,7 +2,7 @@
 # another compiler: each set of targets is a small project of its own, built
 # with clang++ when there is one, and CTest runs each target for a bounded
 # time over its seed corpus.
-find_program(PLEXON_CLANGXX NAMES clang++ clang++-16 clang++-15 clang++-14)
+find_program(PLEXON_CLANGXX NAMES clang++-16 clang++ clang++-15 clang++-14)
 include(ExternalProject)
 
 # plexon_fuzz_project(<name> <source dir> <binary dir> <targets...>)

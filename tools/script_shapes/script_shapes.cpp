@@ -265,7 +265,7 @@ void publishSites(int run, const QString &out, const QString &users, const QStri
     setText(ew, "SubMenuTexto", sentinel(set, 303));
     ew.SpeedButton1Click();
     formkit::StringGrid &data = *ew.datos();
-    for (int row = 0, k = 0; row < data.rowCount(); ++row) {
+    for (int row = 0; row < data.rowCount(); ++row) {
         if (data.cell(webspace::ewmenu::KeyColumn, row).isEmpty())
             continue;
         const QString label = data.cell(webspace::ewmenu::LabelColumn, row);
@@ -278,7 +278,6 @@ void publishSites(int run, const QString &out, const QString &users, const QStri
             data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("0"));
             data.setCell(webspace::ewmenu::ContentColumn, row, comments);
         }
-        ++k;
     }
     setFolder(ew, "DirectorioUsuarios", users);
     ew.find<QCheckBox>(QStringLiteral("userGoTo"))->setChecked(true);

@@ -190,7 +190,7 @@ TEST_F(TablasEditorTest, CancelWritesNothing)
     writeCell(0, 0, {.value = "kept", .alternatives = {"also"}, .hidden = true});
     const QStringList before = everyCell();
     shell::ProjectSaved = 1;
-    clickPreview(10, 10, [this](activities::TPonTablasW &dialog) {
+    clickPreview(10, 10, [](activities::TPonTablasW &dialog) {
         dialog.find<formkit::RadioGroup>("ContidoCelda")->setItemIndex(3);
         dialog.ContidoCeldaClick();
         dialog.find<QLineEdit>("TextoBo")->setText("changed");

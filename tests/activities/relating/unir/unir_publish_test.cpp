@@ -56,9 +56,11 @@ TEST_F(UnirPublishTest, TheSettingsHoldTheJoinsAsTextsAndOnlyTheColumnsThatHaveI
         " typeof con5, colorLeave, scoreMax, typeof messageErrorG, sel1, join1.length");
     ASSERT_EQ(values.size(), 13);
     EXPECT_EQ(values[0].toInt(), 1) << "a join with an empty end is none";
+    // One join, a list of its two ends: spelt out, since a list braced round one list is that
+    // list itself to some compilers.
     EXPECT_EQ(values[1].toArray().toVariantList(),
-              (QVariantList{QVariantList{"cee", "new dee"}}));
-    EXPECT_EQ(values[2].toArray().toVariantList(), (QVariantList{QVariantList{3, 7}}));
+              (QVariantList{QVariant(QVariantList{"cee", "new dee"})}));
+    EXPECT_EQ(values[2].toArray().toVariantList(), (QVariantList{QVariant(QVariantList{3, 7})}));
     EXPECT_EQ(values[3].toArray().toVariantList(), (QVariantList{"first", hostile}));
     EXPECT_EQ(values[4].toString(), "undefined");
     EXPECT_EQ(values[5].toArray().toVariantList(), (QVariantList{"", "cee"})) << "blanks make an item";
