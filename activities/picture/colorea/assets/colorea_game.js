@@ -131,10 +131,13 @@ function seleColor() {
 // one below (by index, as the bitmap lies in memory), takes the replacement.
 // Runs of pixels are filled at once, a pixel read as one 32-bit word; a
 // drawing's areas hold few colours, so the last word's verdict is reused.
+// The test of a pixel is written out in each loop: as a function sharing the
+// verdict it took three times as long.
 function fillColor(bitmap, replacementColor, tolerance, x, y) {
   var data = bitmap.data;
   var width = bitmap.width;
   var count = data.length / 4;
+  var last = count - 1;
   var start = y * width + x;
   if (!(start >= 0 && start < count) || start % 1 != 0) { return; }
   var pixels = new Uint32Array(data.buffer, data.byteOffset, count);
@@ -143,40 +146,54 @@ function fillColor(bitmap, replacementColor, tolerance, x, y) {
   var packed = new Uint8ClampedArray(replacementColor);
   var fill = new Uint32Array(packed.buffer)[0];
   if (pixels[start] == fill) { return; }
-  var lastWord = fill, lastInside = false;
-  function inside(i) {
-    var word = pixels[i];
-    if (word == fill) { return false; }
-    if (word != lastWord) {
-      var j = i * 4;
-      lastWord = word;
-      lastInside = Math.abs(data[j] - t0) + Math.abs(data[j + 1] - t1) + Math.abs(data[j + 2] - t2) +
-                   Math.abs(data[j + 3] - t3) <= tolerance;
-    }
-    return lastInside;
+  function near(i) {
+    var j = i * 4;
+    return Math.abs(data[j] - t0) + Math.abs(data[j + 1] - t1) + Math.abs(data[j + 2] - t2) +
+           Math.abs(data[j + 3] - t3) <= tolerance;
   }
-  if (!inside(start)) { return; }
+  var lastWord = pixels[start], lastInside = near(start);
+  if (!lastInside) { return; }
+  var word;
   // Seeds of runs still to fill: the first pixel of each run found next to a filled one.
-  function seedRuns(from, to) {
-    if (from < 0) { from = 0; }
-    if (to >= count) { to = count - 1; }
-    var open = false;
-    for (var i = from; i <= to; i++) {
-      if (inside(i)) {
-        if (!open) { seeds.push(i); open = true; }
-      } else { open = false; }
-    }
-  }
   var seeds = [start];
   while (seeds.length > 0) {
     var seed = seeds.pop();
-    if (!inside(seed)) { continue; }
+    word = pixels[seed];
+    if (word == fill) { continue; }
+    if (word != lastWord) { lastWord = word; lastInside = near(seed); }
+    if (!lastInside) { continue; }
     var left = seed, right = seed;
-    while (left > 0 && inside(left - 1)) { left--; }
-    while (right < count - 1 && inside(right + 1)) { right++; }
+    while (left > 0) {
+      word = pixels[left - 1];
+      if (word == fill) { break; }
+      if (word != lastWord) { lastWord = word; lastInside = near(left - 1); }
+      if (!lastInside) { break; }
+      left--;
+    }
+    while (right < last) {
+      word = pixels[right + 1];
+      if (word == fill) { break; }
+      if (word != lastWord) { lastWord = word; lastInside = near(right + 1); }
+      if (!lastInside) { break; }
+      right++;
+    }
     pixels.fill(fill, left, right + 1);
-    seedRuns(left - width, right - width);
-    seedRuns(left + width, right + width);
+    // The runs next to it in the row above, then in the row below.
+    for (var side = -width; side <= width; side += 2 * width) {
+      var from = Math.max(left + side, 0), to = Math.min(right + side, last);
+      var open = false;
+      for (var i = from; i <= to; i++) {
+        word = pixels[i];
+        var inside = false;
+        if (word != fill) {
+          if (word != lastWord) { lastWord = word; lastInside = near(i); }
+          inside = lastInside;
+        }
+        if (inside) {
+          if (!open) { seeds.push(i); open = true; }
+        } else { open = false; }
+      }
+    }
   }
 }
 function randomSort() {}
