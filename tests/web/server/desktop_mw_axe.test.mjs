@@ -4,11 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { clickAtItsPlace } from './common.mjs';
-import { loggedIn as deskLogin, serveMwSites, skipMw, mwSite } from './desktop_site.mjs';
+import { barStill, loggedIn as deskLogin, serveMwSites, skipMw, mwSite } from './desktop_site.mjs';
 import { assertAccessible, sweepSite } from './site_axe.mjs';
 
-// The bar's buttons slide in; a menu entry is pressed once they stand still.
-const barStill = (page) => page.waitForFunction(() => !$('#bottomBar, .but, #nav *').is(':animated'));
 // A tool window fades in; its colours are checked once it has (half faded, its title would
 // fail the contrast).
 const windowShown = (page, id) => page.waitForFunction((panel) => {
@@ -32,6 +30,7 @@ test('the class desktop: its login form, the desktop, its messenger and its whit
         loggedIn: async (desk) => {
             await desk.waitForSelector('#bottomBar');
             await desk.waitForFunction(() => document.getElementById('usuIdName')?.textContent !== 'Nome');
+            await barStill(desk);
         },
     });
 

@@ -19,6 +19,9 @@ export const serveMwSites = () => serveTypeSites('desktop_mw', { at: 'desktop' }
 export const skipMw = skipUnless('desktop_mw', 'mw/index.php',
                                  'the desktop has not been published (desktop_desktop_mw_pages_test)');
 export const mwSite = '/desktop/mw';
+// The bar's buttons and the user's name fade and slide in; their colours and places are read once
+// they stand still (half faded, the name fails the contrast).
+export const barStill = (page) => page.waitForFunction(() => !$('#bottomBar, .but, #nav *').is(':animated'));
 
 // A served desktop's folder, and a name as the desktop's key file scrambles it into the database.
 export const siteFolder = (root, site = 'escritorio') => path.join(root, 'desktop', site);
