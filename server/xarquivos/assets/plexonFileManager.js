@@ -373,11 +373,14 @@ function loadUploadForm(kind, folder) {
                 damaged = true;
                 return;
             }
-            // Each file stored is indexed with the comment typed in its own box, under the name
-            // the server received: the browser sends a name's quote as "%22", so the chosen
-            // name would match no stored file and the comment would be lost.
+            // Each file stored gets the comment typed in its own box, under the name the server
+            // stored it by: the browser sends a name's quote as "%22", and a name already taken
+            // gets a new one, so the chosen name may match no stored file.
             var comment = pd && pd.statusbar ? pd.statusbar.find('.coments').val() : '';
-            var stored = reply && typeof reply === 'object' ? Object.keys(reply) : files;
+            var stored = [];
+            if (reply && typeof reply === 'object')
+                for (var sent in reply)
+                    if (Object.prototype.hasOwnProperty.call(reply, sent)) stored.push(String(reply[sent]).substring(String(reply[sent]).lastIndexOf('/') + 1));
             for (var i = 0; i < stored.length; i++)
                 xaPost({ action: 'addXml', fName: folder, fileName: stored[i], coment: comment || '', fType: kind }, null, false);
         },
@@ -387,8 +390,14 @@ function loadUploadForm(kind, folder) {
     });
 }
 
+// A stored file as the browser gets it: through the server, which sends its type (a download for
+// any kind it does not show), never by its own address.
+function fileAddress(file, download) {
+    return 'php/plexonFileManager.php?action=' + (download ? 'download' : 'file') + '&Arquivo=' + encodeURIComponent(file);
+}
+
 function visorImage(file) {
-    var source = file + (cached ? '?000' : '?' + new Date().getTime());
+    var source = fileAddress(file) + (cached ? '' : '&t=' + new Date().getTime());
     var picture = $('<img id="ima" name="ima">').attr({ src: source, alt: file.substring(file.lastIndexOf('/') + 1) });
     picture.on('load', imaResize);
     $('#visor').css({ width: '', height: '' }).append(picture);
@@ -408,10 +417,14 @@ function frameViewer(source, width, height) {
         .append($('<iframe id="viewer" allowfullscreen>').attr('src', source));
 }
 
-function visorViewerJS(file) { frameViewer('ViewerJS/#../' + file, 'calc(100% - 40px)', '100%'); }
-function visorPDF(file) { frameViewer(file, 'calc(100% - 40px)', '100%'); }
-function visorAudio(file) { frameViewer(file, 'calc(100% - 10px)', 'auto'); }
-function visorVideo(file) { frameViewer(file, 'calc(100% - 10px)', '100%'); }
+function visorViewerJS(file) {
+    var name = file.substring(file.lastIndexOf('/') + 1);
+    frameViewer('ViewerJS/?type=' + encodeURIComponent(name.substring(name.lastIndexOf('.') + 1).toLowerCase()) +
+                '&title=' + encodeURIComponent(name) + '#../' + fileAddress(file), 'calc(100% - 40px)', '100%');
+}
+function visorPDF(file) { frameViewer(fileAddress(file), 'calc(100% - 40px)', '100%'); }
+function visorAudio(file) { frameViewer(fileAddress(file), 'calc(100% - 10px)', 'auto'); }
+function visorVideo(file) { frameViewer(fileAddress(file), 'calc(100% - 10px)', '100%'); }
 
 function visorTxt(file) {
     $('#visor').css({ width: '95%', height: '95%' });
@@ -421,7 +434,7 @@ function visorTxt(file) {
 }
 
 function visorText(file) {
-    $.ajax({ url: file, dataType: 'text', cache: false }).done(function (text) {
+    $.ajax({ url: fileAddress(file), dataType: 'text', cache: false }).done(function (text) {
         $('#visor').append(xaText('div', text, { id: 'visorTXT' }).css('white-space', 'pre-wrap'));
     });
 }
@@ -443,11 +456,11 @@ function setButFunction(file) {
         $('#bRotateLeft').on('click', function () { rotate('left', file, extension); });
     }
     $('#bSeeFile').toggle(picture || extension === 'svg').on('click', function () {
-        $('#divFull').empty().append($('<img id="imaFull">').attr('src', file).css({ 'max-width': '100%', 'max-height': '100%' })).show();
+        $('#divFull').empty().append($('<img id="imaFull">').attr('src', fileAddress(file)).css({ 'max-width': '100%', 'max-height': '100%' })).show();
         launchFullScreen(document.getElementById('divFull'));
     });
     $('#bDownFile').on('click', function () {
-        window.location.href = 'php/plexonFileManager.php?action=download&&Arquivo=' + encodeURIComponent(file);
+        window.location.href = fileAddress(file, true);
     });
     $('#bInfoFile').on('click', function () {
         if (file !== actualFile || $('#infoFile').is(':empty')) {
@@ -487,7 +500,7 @@ function renameDialog(file) {
 if (xaRotate) {
     var rotate = function (direction, file, extension) {
         xaPost({ action: 'rotateImg', file: '../' + file, rot: direction === 'right' ? -90 : -270, type: extension }, function () {
-            $('#ima').attr('src', file + '?' + new Date().getTime());
+            $('#ima').attr('src', fileAddress(file) + '&t=' + new Date().getTime());
             cached = false;
         }, false);
     };

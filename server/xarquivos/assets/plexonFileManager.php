@@ -7,8 +7,11 @@
 {{USERS}}
 
 $action = plx_post('action');
-if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && plx_get('action') === 'download') {
-    xa_download(plx_get('Arquivo'));
+// Stored files reach the browser only here, shown (action "file") or downloaded, typed by the
+// server and never sniffed: nothing a user stored is ever served as a page of the site.
+if (in_array($_SERVER['REQUEST_METHOD'] ?? '', ['GET', 'HEAD'], true)
+    && in_array(plx_get('action'), ['download', 'file'], true)) {
+    xa_download(plx_get('Arquivo'), plx_get('action') === 'download');
     exit;
 }
 plx_require_same_origin();
@@ -30,7 +33,7 @@ function xa_locked($change)
     }
 }
 
-function xa_download($site)
+function xa_download($site, $attachment)
 {
     global $xa_allowed;
     $path = xa_site_path($site, false);
@@ -42,15 +45,10 @@ function xa_download($site)
     $inside = $real !== null && is_file($real) && xa_inside($real, xa_roots()) !== null
         && xa_storable_name(basename($real));
     if ($allowed && $inside) {
-        header('HTTP/1.1 200 OK');
-        header('Status: 200 OK');
-        header('Content-Type: application/octet-stream');
-        header('X-Content-Type-Options: nosniff');
-        header('Content-Disposition: attachment; filename="' . str_replace(['"', "\r", "\n"], '_', basename($real)) . '"');
-        header('Content-Length: ' . filesize($real));
-        readfile($real);
+        xa_send_file($real, $attachment);
         return;
     }
+    if (!$attachment) http_response_code(404);
     if ($allowed && $real === null && xa_inside(xa_real(dirname($path) . '/'), xa_roots(), false) !== null)
         plx_text('El archivo: ' . $shown . ' No existe');
     else
@@ -106,9 +104,14 @@ case 'makeDir':
 case 'deleteDir':
     $folder = xa_kind_path(plx_post('fType'), plx_post('fName'), false, true, true);
     if ($folder === null || !is_dir($folder)) break;
-    xa_locked(function () use ($folder) {
-        deleteDir($folder);
+    xa_locked(function () use ($folder, $roots) {
         $doc = xa_index_load();
+        // A folder goes with all it holds: only when every file in it is the user's to delete.
+        $files = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
+        foreach ($files as $file)
+            if ($file->isFile() && !$file->isLink() && $file->getFilename() !== 'index.php'
+                && !xa_may_change($file->getPathname(), $roots, $doc)) return;
+        deleteDir($folder);
         $gone = [];
         foreach ($doc->documentElement->childNodes as $file)
             if ($file instanceof DOMElement && !file_exists(__DIR__ . '/' . plx_child_text($file, 'path')))
@@ -124,11 +127,22 @@ case 'addXml':
     $name = xa_normaliza(plx_post('fileName'));
     $comment = xa_comment(plx_post('coment'));
     if ($folder === null || !is_dir($folder) || !xa_storable_name($name) || $comment === null) break;
-    $path = xa_page_path(rtrim($folder, '/') . '/' . $name);
-    if (!is_file(__DIR__ . '/' . $path)) break;
-    xa_locked(function () use ($kind, $path, $comment) {
+    $real = rtrim($folder, '/') . '/' . $name;
+    $path = xa_page_path($real);
+    if (!is_file($real)) break;
+    // The comment of a stored file: its entry keeps the uploader and the time it was stored.
+    xa_locked(function () use ($kind, $real, $path, $comment, $roots) {
         $doc = xa_index_load();
-        if (xa_index_put($doc, $kind, $path, $comment)) xa_index_save($doc);
+        $entries = xa_entries($doc, $path);
+        if ($entries) {
+            if (!xa_may_change($real, $roots, $doc)) return;
+            foreach ($entries as $file) {
+                foreach (iterator_to_array($file->childNodes) as $child)
+                    if ($child instanceof DOMElement && $child->tagName === 'coment') $file->removeChild($child);
+                plx_add_child($doc, $file, 'coment', $comment, true);
+            }
+            xa_index_save($doc);
+        } elseif ($kind !== '0' && xa_index_put($doc, $kind, $path, $comment)) xa_index_save($doc);
     });
     break;
 
@@ -168,8 +182,8 @@ case 'renameFile':
     if ($source === null || !is_file($source) || !is_writable($source) || $target === null || file_exists($target)
         || xa_inside($source, $roots) === null || xa_inside($target, $roots) !== xa_inside($source, $roots)
         || dirname($target) !== dirname($source) || !xa_storable_name(basename($target))) break;
-    xa_locked(function () use ($source, $target) {
-        if (!@rename($source, $target)) return;
+    xa_locked(function () use ($source, $target, $roots) {
+        if (!xa_may_change($source, $roots) || file_exists($target) || !@rename($source, $target)) return;
         // The content must suit its new kind as an upload's does.
         if (!xa_check_content($target, basename($target))) {
             @rename($target, $source);
@@ -188,9 +202,9 @@ case 'deleteFile':
     $real = xa_real(xa_site_path(plx_post('fName')));
     if ($real === null || !is_file($real) || !is_writable($real) || xa_inside($real, $roots) === null
         || basename($real) === 'index.php') break;
-    $error = xa_locked(function () use ($real, $sent) {
-        if (!@unlink($real)) return '';
+    $error = xa_locked(function () use ($real, $sent, $roots) {
         $doc = xa_index_load();
+        if (!xa_may_change($real, $roots, $doc) || !@unlink($real)) return '';
         foreach (xa_entries($doc, xa_page_path($real)) as $file) $doc->documentElement->removeChild($file);
         xa_index_save($doc);
         return xa_log('deleted.log', $sent);
@@ -214,7 +228,13 @@ case 'copyFile':
     // What a move keeps within its folders takes no room; anything else counts against the target's quota.
     if ($ok && !($move && $sourceKind === $targetKind)) $ok = !xa_over_quota($targetKind, filesize($source));
     if ($ok)
-        $ok = xa_locked(function () use ($source, $target, $move, $kind, $targetKind) {
+        $ok = xa_locked(function () use ($source, $target, $move, $kind, $targetKind, $roots) {
+            // A move takes the file away from its folder: the user must be one who may delete it.
+            // A file already at the target stays: the new one takes a name of its own.
+            if ($move && !xa_may_change($source, $roots)) return false;
+            $free = xa_free_name(dirname($target), basename($target));
+            if ($free === null) return false;
+            $target = dirname($target) . '/' . $free;
             if (!@copy($source, $target)) return false;
             if (!xa_check_content($target, basename($target))) {
                 @unlink($target);
@@ -224,9 +244,13 @@ case 'copyFile':
             $entries = xa_entries($doc, xa_page_path($source));
             if ($move) {
                 @unlink($source);
+                // The entry goes along with its uploader, under the folder kind it now lies in; a
+                // file that had none gets one naming the user who moved it.
                 foreach ($entries as $file)
                     foreach ($file->childNodes as $child)
                         if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
+                        elseif ($child instanceof DOMElement && $child->tagName === 'tab') $child->textContent = $targetKind;
+                if (!$entries) xa_index_put($doc, $targetKind, xa_page_path($target), '');
             } else {
                 $comment = $entries ? plx_child_text(end($entries), 'coment') : '';
                 xa_index_put($doc, in_array($kind, ['0', '1', '2'], true) ? $kind : $targetKind,
@@ -247,7 +271,8 @@ case 'rotateImg':
                 'bmp' => 'imagecreatefrombmp'];
     if ($real !== null && is_file($real) && $angle !== 0 && isset($readers[$type]) && xa_extension($real) === $type
         && xa_inside($real, $roots) !== null && xa_check_content($real, basename($real))) {
-        xa_locked(function () use ($real, $type, $angle, $readers) {
+        xa_locked(function () use ($real, $type, $angle, $readers, $roots) {
+            if (!xa_may_change($real, $roots)) return;
             $image = @$readers[$type]($real);
             if ($image === false) return;
             // imagerotate turns counter-clockwise: -90 is a quarter turn to the right.

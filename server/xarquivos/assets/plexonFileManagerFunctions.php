@@ -462,11 +462,124 @@ function xa_check_content($path, $name)
     }
     // A file of a kind the servers send with no type of its own is taken for a page by a browser
     // when it begins as markup, and would run in the site's origin when opened by its address.
-    if (!in_array($extension, XA_TYPED, true)) {
-        $head = ltrim(preg_replace('/^\xEF\xBB\xBF/', '', (string) @file_get_contents($path, false, null, 0, 512)));
-        if ($head !== '' && $head[0] === '<') return false;
+    return in_array($extension, XA_TYPED, true) || !xa_opens_as_markup($path);
+}
+
+// Whether a file begins as markup once blank bytes and byte-order marks are skipped: a browser's
+// sniffer skips a form feed, and a UTF-16 text is "<" and zero bytes. A file whose first
+// XA_SNIFF_BYTES are all blank counts as markup too: what follows them is not read here.
+define('XA_SNIFF_BYTES', 4096);
+function xa_opens_as_markup($path)
+{
+    $head = (string) @file_get_contents($path, false, null, 0, XA_SNIFF_BYTES);
+    $blank = "\x00\x09\x0A\x0B\x0C\x0D\x20";
+    do {
+        $before = strlen($head);
+        $head = ltrim($head, $blank);
+        foreach (["\xEF\xBB\xBF", "\xFE\xFF", "\xFF\xFE"] as $mark)
+            if (strncmp($head, $mark, strlen($mark)) === 0) $head = substr($head, strlen($mark));
+    } while ($head !== '' && strlen($head) < $before);
+    if ($head === '') return (int) @filesize($path) > XA_SNIFF_BYTES;
+    return $head[0] === '<';
+}
+
+// ---- stored files as the browser gets them ----
+
+// The types a stored file is sent with, by extension; any other goes as a download.
+define('XA_TYPES', ['jpg' => 'image/jpeg', 'jpeg' => 'image/jpeg', 'png' => 'image/png', 'gif' => 'image/gif',
+                    'bmp' => 'image/bmp', 'svg' => 'image/svg+xml', 'mp3' => 'audio/mpeg', 'ogg' => 'audio/ogg',
+                    'oga' => 'audio/ogg', 'wav' => 'audio/wav', 'm4a' => 'audio/mp4', 'mp4' => 'video/mp4',
+                    'ogv' => 'video/ogg', 'webm' => 'video/webm', 'pdf' => 'application/pdf',
+                    'txt' => 'text/plain', 'text' => 'text/plain',
+                    'odt' => 'application/vnd.oasis.opendocument.text',
+                    'ods' => 'application/vnd.oasis.opendocument.spreadsheet',
+                    'odp' => 'application/vnd.oasis.opendocument.presentation',
+                    'sxw' => 'application/vnd.sun.xml.writer', 'sxc' => 'application/vnd.sun.xml.calc',
+                    'sxi' => 'application/vnd.sun.xml.impress']);
+
+// Sends the stored file $real (already checked as the user's to read): its type from the list,
+// never sniffed; a drawing or a text in a sandbox, as no page of the site; any other kind, and
+// every file with $attachment, as a download. One byte range is answered for the players.
+function xa_send_file($real, $attachment)
+{
+    $extension = xa_extension($real);
+    $type = XA_TYPES[$extension] ?? null;
+    $name = str_replace(['"', '\\', "\r", "\n"], '_', basename($real));
+    if ($type === null || $attachment) $type = 'application/octet-stream';
+    elseif ($type === 'text/plain')
+        $type .= mb_check_encoding((string) @file_get_contents($real), 'UTF-8')
+            ? '; charset=utf-8' : '; charset=windows-1252';
+    $size = (int) filesize($real);
+    $from = 0;
+    $to = $size - 1;
+    $range = (string) ($_SERVER['HTTP_RANGE'] ?? '');
+    $partial = !$attachment && preg_match('/^bytes=(\d*)-(\d*)$/', $range, $m) === 1 && ($m[1] !== '' || $m[2] !== '');
+    if ($partial) {
+        if ($m[1] === '') $from = max(0, $size - (int) $m[2]);
+        else {
+            $from = (int) $m[1];
+            if ($m[2] !== '') $to = min($to, (int) $m[2]);
+        }
+        if ($from > $to || $from >= $size) {
+            http_response_code(416);
+            header('Content-Range: bytes */' . $size);
+            return;
+        }
+        http_response_code(206);
+        header('Content-Range: bytes ' . $from . '-' . $to . '/' . $size);
     }
+    header('Content-Type: ' . $type);
+    header('X-Content-Type-Options: nosniff');
+    header('Accept-Ranges: bytes');
+    header('Content-Disposition: ' . ($attachment || !isset(XA_TYPES[$extension]) ? 'attachment' : 'inline')
+           . '; filename="' . $name . '"');
+    if (in_array($extension, ['svg', 'txt', 'text'], true))
+        header("Content-Security-Policy: sandbox; default-src 'none'; style-src 'unsafe-inline'; img-src data:; frame-ancestors 'self'");
+    header('Content-Length: ' . ($to - $from + 1));
+    if (($_SERVER['REQUEST_METHOD'] ?? '') === 'HEAD' || $size === 0) return;
+    $handle = @fopen($real, 'rb');
+    if ($handle === false) return;
+    fseek($handle, $from);
+    for ($left = $to - $from + 1; $left > 0 && !feof($handle); $left -= 65536) {
+        $piece = fread($handle, min(65536, $left));
+        if ($piece === false) break;
+        echo $piece;
+    }
+    fclose($handle);
+}
+
+// ---- who may change a file ----
+
+// Whether the acting user may change, move away or delete the file $real: in the shared folder
+// only its uploader (as the index names him) and the teachers; a file there that the index names
+// no uploader of is the teachers'. Elsewhere whoever reaches the folder.
+function xa_may_change($real, $roots, ?DOMDocument $doc = null)
+{
+    $kind = xa_inside($real, $roots);
+    if ($kind === null) return false;
+    if ($kind !== '0' || xa_is_teacher()) return true;
+    $entries = xa_entries($doc ?? xa_index_load(), xa_page_path($real));
+    if (!$entries) return false;
+    foreach ($entries as $file)
+        if (plx_child_text($file, 'usr') !== xa_user()) return false;
     return true;
+}
+
+// A name in $folder that nothing has yet: $name itself, else its stem with "_1", "_2", ...
+// before the extension; null when none is found. A file already there is never replaced.
+function xa_free_name($folder, $name)
+{
+    $folder = rtrim($folder, '/') . '/';
+    if (!file_exists($folder . $name)) return $name;
+    $dot = strrpos($name, '.');
+    $stem = $dot === false ? $name : substr($name, 0, $dot);
+    $extension = $dot === false ? '' : substr($name, $dot);
+    for ($n = 1; $n < 1000; $n++) {
+        $suffix = '_' . $n . $extension;
+        $candidate = mb_strcut($stem, 0, XA_NAME_BYTES - strlen($suffix), 'UTF-8') . $suffix;
+        if (!file_exists($folder . $candidate)) return $candidate;
+    }
+    return null;
 }
 
 // Why $bytes more cannot go into the folders of $kind: '' when they can.

@@ -2,7 +2,7 @@
 {{COMMENT_LINES}}
 // Stores the files of the upload dialog in the folder it names, inside the user's folders only:
 // names of the allowed extensions that no server runs, pictures by content, SVG drawings
-// cleaned, no file past the site's size, count and quota.
+// cleaned, no file past the site's size, count and quota, and no file already there replaced.
 {{USERS}}
 
 plx_require_same_origin();
@@ -38,10 +38,19 @@ foreach ($names as $i => $sent) {
     $size = filesize($temporaries[$i]);
     if (!xa_storable_name($name) || $size === false || $size > XA_MAX_FILE_BYTES || xa_over_quota($kind, $size)
         || !xa_check_content($temporaries[$i], $name)) continue;
+    // A file already there stays as it is, whoever stored it: the upload takes a name of its own,
+    // and its entry names its uploader from the start.
+    $name = xa_free_name($folder, $name);
+    if ($name === null) continue;
     $target = $folder . $name;
-    if (is_dir($target) || $name === 'index.php' || !move_uploaded_file($temporaries[$i], $target)) continue;
-    $reply[$sent] = xa_page_path($folder) . $sent;
-    $error = xa_log('upload.log', xa_normaliza(xa_page_path($folder) . $sent));
+    if (!move_uploaded_file($temporaries[$i], $target)) continue;
+    $doc = xa_index_load();
+    if (!xa_index_put($doc, $kind, xa_page_path($target), '') || !xa_index_save($doc)) {
+        @unlink($target);
+        continue;
+    }
+    $reply[$sent] = xa_page_path($target);
+    $error = xa_log('upload.log', xa_page_path($target));
     if ($error !== '') {
         plx_unlock($lock);
         plx_text($error);

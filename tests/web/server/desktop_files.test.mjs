@@ -211,6 +211,39 @@ test('thirty pupils uploading into the shared folder at once: thirty files, thir
     for (let i = 1; i <= 30; i++) assert.ok(fs.readFileSync(w.index, 'utf8').includes(`<![CDATA[n${i}]]>`), `record ${i}`);
 });
 
+test('the desktop\'s shared folder: a taken name stays its uploader\'s, no page is stored and files come typed', { skip }, async () => {
+    const { root, php } = await serve();
+    const w = work(root);
+    const [luis, ana, berto] = [await user(php, 'luis', 'lu1s'), await user(php, 'Ana', 'an4pass'), await user(php, 'berto', 'b3rto')];
+    for (const client of [luis, ana, berto]) await fm(client, { action: 'getIdUser' });
+    const shared = (name) => `plexonWorkFiles/${w.name}/${w.name}_Shared/${name}`;
+    const uploader = async (name) => (await fm(berto, { action: 'getInfoFile', fName: shared(name) })).usr;
+    // The pupil's upload onto the teacher's name is stored beside it.
+    assert.deepEqual(Object.values(JSON.parse(await upload(luis, 'ficha.pdf', { fType: '0' }))), [`${w.page}_Shared/ficha.pdf`]);
+    assert.deepEqual(Object.values(JSON.parse(await upload(ana, 'ficha.pdf', { fType: '0' }))), [`${w.page}_Shared/ficha_1.pdf`]);
+    assert.deepEqual([await uploader('ficha.pdf'), await uploader('ficha_1.pdf')], ['luis', 'Ana']);
+    // Only a file's uploader and the teachers delete it.
+    await fm(ana, { action: 'deleteFile', fName: shared('ficha.pdf') });
+    await fm(berto, { action: 'deleteFile', fName: shared('ficha_1.pdf') });
+    assert.deepEqual(fs.readdirSync(w.shared).filter((f) => f.startsWith('ficha')).sort(), ['ficha.pdf', 'ficha_1.pdf']);
+    await fm(ana, { action: 'deleteFile', fName: shared('ficha_1.pdf') });
+    assert.ok(!fs.existsSync(path.join(w.shared, 'ficha_1.pdf')));
+
+    // A page after a form feed is refused; what is stored comes through the script with its type.
+    const data = new FormData();
+    data.append('myfile[]', new Blob(['\f<script>document.title = 1</script>']), 'resumo.gzip');
+    const refused = await fetch(`${php.origin}${tool}/php/upload.php?fType=0&fol=`, {
+        method: 'POST', body: data, headers: { Cookie: ana.cookieHeader(), 'X-Plexon-Token': ana.token } });
+    assert.equal(await refused.text(), '{}');
+    assert.ok(!fs.existsSync(path.join(w.shared, 'resumo.gzip')));
+    for (const [name, type] of [['ficha.pdf', 'application/pdf'], ['ficha.gzip', 'application/octet-stream']]) {
+        fs.writeFileSync(path.join(w.shared, name), `bytes of ${name}`);
+        const answer = await ana.request(`${tool}/php/plexonFileManager.php?action=file&Arquivo=${encodeURIComponent(shared(name))}`);
+        assert.deepEqual([answer.text, answer.headers.get('content-type'), answer.headers.get('x-content-type-options')],
+                         [`bytes of ${name}`, type, 'nosniff'], name);
+    }
+});
+
 async function desktop(t, php, name, password) {
     const page = await openSitePage(t, php.url(`${files}/index.php`));
     await submitLogin(page, name, password);

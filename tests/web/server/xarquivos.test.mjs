@@ -57,7 +57,7 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     await idUser(ana);
     const mine = path.join(work.pupils, work.own('Ana'));
     const sent = await upload(ana, [['Canción.mp3', 'ID3 musica'], ['notas.txt', 'Olá <b>negra</b>\nsegunda']]);
-    assert.deepEqual(sent.json(), { 'Canción.mp3': `${work.root}_Alumnado/${work.own('Ana')}/Canción.mp3`,
+    assert.deepEqual(sent.json(), { 'Canción.mp3': `${work.root}_Alumnado/${work.own('Ana')}/Cancion.mp3`,
                                     'notas.txt': `${work.root}_Alumnado/${work.own('Ana')}/notas.txt` });
     assert.deepEqual(fs.readdirSync(mine).sort(), ['Cancion.mp3', 'index.php', 'notas.txt']);
     const log = fs.readFileSync(path.join(work.base, 'upload.log.php'), 'utf8');
@@ -66,13 +66,18 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     assert.match(log, /File-->\.\.\/plexonWorkFiles\/.*\/Ana_[0-9a-f]{32}\/Cancion\.mp3 IP:127\.0\.0\.1/);
     for (const [fileName, coment] of [['Canción.mp3', 'A miña canción'], ['notas.txt', 'Apuntes & <b>']])
         await ask(ana, { action: 'addXml', fName: '', fileName, coment, fType: '1' });
-    // Uploaded again under the same name: one entry, the new comment.
-    await upload(ana, [['notas.txt', 'Olá <b>negra</b>\nsegunda']]);
-    await ask(ana, { action: 'addXml', fName: '', fileName: 'notas.txt', coment: 'Apuntes novos', fType: '1' });
-    assert.equal(work.indexText().match(/<file>/g).length, 2);
+    // Uploaded again under the same name: the first stays as it was, the second takes a name of
+    // its own and an entry of its own.
+    const again = await upload(ana, [['notas.txt', 'outra versión']]);
+    assert.deepEqual(again.json(), { 'notas.txt': `${work.root}_Alumnado/${work.own('Ana')}/notas_1.txt` });
+    await ask(ana, { action: 'addXml', fName: '', fileName: 'notas_1.txt', coment: 'Apuntes novos', fType: '1' });
+    assert.equal(fs.readFileSync(path.join(mine, 'notas.txt'), 'utf8'), 'Olá <b>negra</b>\nsegunda');
+    assert.equal(fs.readFileSync(path.join(mine, 'notas_1.txt'), 'utf8'), 'outra versión');
+    assert.equal(work.indexText().match(/<file>/g).length, 3);
     assert.ok(await wellFormed(work.index));
+    await ask(ana, { action: 'deleteFile', fName: `${work.site}_Alumnado/${work.own('Ana')}/notas_1.txt` });
     const info = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Alumnado/${work.own('Ana')}/notas.txt` });
-    assert.equal(info.coment, 'Apuntes novos');
+    assert.equal(info.coment, 'Apuntes & <b>');
     assert.equal(info.usr, 'Ana');
     assert.equal(info.tab, '1');
     assert.match(info.datetime, /^\d\d-\d\d-\d{4} \d\d:\d\d:\d\d$/);
@@ -103,7 +108,7 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     assert.deepEqual(entries.sort(), [`${work.root}_Alumnado/${work.own('Ana')}/Cancion.mp3`, `${work.root}_Alumnado/${work.own('Ana')}/sub/apuntes.txt`,
                                       `${work.root}_Shared/apuntes.txt`]);
     const shared = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Shared/apuntes.txt` });
-    assert.deepEqual([shared.coment, shared.tab], ['Apuntes novos', '0']);
+    assert.deepEqual([shared.coment, shared.tab], ['Apuntes & <b>', '0']);
 
     // A picture turned a quarter to the right: 300 x 200 becomes 200 x 300, red corner at the top right.
     await upload(ana, [['foto.png', await picture(300, 200)]]);
@@ -304,7 +309,7 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
     const kept = fs.readFileSync(path.join(work.pupils, work.own('Ana'), 'debuxo.svg'), 'utf8');
     assert.ok(kept.includes('<rect width="10" height="10" fill="red"/>'), kept);
     assert.ok(!/script|alert|onload|onclick|foreignObject|javascript/i.test(kept), kept);
-    fs.unlinkSync(path.join(work.pupils, work.own('Ana'), 'debuxo.svg'));
+    await ask(ana, { action: 'deleteFile', fName: `${mine}/debuxo.svg` });
 
     // Past the file size (2 MB), the count (4) and the pupils' quota (12 MB) nothing is stored.
     const big = Buffer.alloc(2 * 1048576 + 1, 65);
@@ -331,7 +336,7 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
                                               m_dir: `../${mine}/`, fType: '1' }), { status: 'f' }, action);
     assert.deepEqual(stored(), withMarkup);
     assert.equal(fs.readFileSync(path.join(work.pupils, work.own('Ana'), 'marca.txt'), 'utf8'), page);
-    for (const name of ['marca.txt', 'arquivo.gzip']) fs.unlinkSync(path.join(work.pupils, work.own('Ana'), name));
+    for (const name of ['marca.txt', 'arquivo.gzip']) await ask(ana, { action: 'deleteFile', fName: `${mine}/${name}` });
 
     // Oversized texts are refused; every action as a link, and a POST from another site without
     // the token, is refused.

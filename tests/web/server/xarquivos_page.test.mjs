@@ -56,7 +56,7 @@ test('Ana uploads, views and turns her files; the teacher opens her folder', { s
     assert.equal(await ana.locator('#infoFile p').textContent(), 'Unha <i>foto</i>');
     assert.equal(await ana.locator('#infoFile i').count(), 0);
     await clickAtItsPlace(ana, '#bRotateRight');
-    await ana.waitForFunction(() => /\?\d{10,}$/.test(document.querySelector('#ima').getAttribute('src')));
+    await ana.waitForFunction(() => /&t=\d{10,}$/.test(document.querySelector('#ima').getAttribute('src')));
     assert.equal((await pictureFacts(path.join(mine, 'foto.png'))).split(' ')[0], '200x300');
     await ana.screenshot({ path: path.join(buildDir, 'xarquivos-viewer.png') });
     // The text viewer shows the markup as text.
@@ -121,7 +121,7 @@ test('files are cut, copied and pasted through the tree\'s menu and moved by dra
     await page.click(folder('outra'), { button: 'right' });
     assert.ok(!(await page.locator('.context-menu').isVisible()));
 
-    // Copy, pasted into two folders; the copies are indexed as personal files.
+    // Copy, pasted into two folders; the copies are indexed as personal files, as the uploads are.
     await page.click(file('copia.txt'), { button: 'right' });
     await clickAtItsPlace(page, '#m_copy');
     for (const target of ['outra', 'terceira']) {
@@ -131,7 +131,7 @@ test('files are cut, copied and pasted through the tree\'s menu and moved by dra
     }
     for (const target of ['outra', 'terceira', '.'])
         assert.ok(fs.existsSync(path.join(mine, target, 'copia.txt')), target);
-    assert.equal(work.indexText().match(/<tab>1<\/tab>/g).length, 2);
+    assert.equal(work.indexText().match(/<tab>1<\/tab>/g).length, 5);
 
     // Escape and a click elsewhere close an open menu.
     await page.click(file('copia.txt'), { button: 'right' });
@@ -198,9 +198,12 @@ test('each kind of file opens in its viewer; a file of no known kind shows the n
     for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(mine, name), content);
     const page = await exchangePage(t, php, 'Ana', 'an4pass');
     await clickAtItsPlace(page, '#atab2');
+    // Every file reaches its viewer through the server's script, never by its own address.
+    const served = (name) => `[src^="php/plexonFileManager.php?action=file&Arquivo=plexonWorkFiles%2F"][src$="%2F${name}"]`;
     const cases = [
-        ['photo.JPG', '#visor img#ima'], ['son.mp3', '#visor iframe#viewer[src$="/son.mp3"]'], ['video.webm', '#visor iframe#viewer[src$="/video.webm"]'],
-        ['doc.pdf', '#visor iframe#viewer'], ['texto.odt', '#visor iframe#viewer[src^="ViewerJS/#../plexonWorkFiles/"]'],
+        ['photo.JPG', `#visor img#ima${served('photo.JPG')}`], ['son.mp3', `#visor iframe#viewer${served('son.mp3')}`],
+        ['video.webm', `#visor iframe#viewer${served('video.webm')}`], ['doc.pdf', `#visor iframe#viewer${served('doc.pdf')}`],
+        ['texto.odt', '#visor iframe#viewer[src^="ViewerJS/?type=odt&title=texto.odt#../php/plexonFileManager.php?action=file&Arquivo=plexonWorkFiles%2F"]'],
         ['data.xyz', '#visor #visorNo'], ['nota.text', '#visor #visorTXT'], ['apunte.txt', '#visor #visorTXT'],
     ];
     for (const [name, viewer] of cases) {
@@ -208,6 +211,10 @@ test('each kind of file opens in its viewer; a file of no known kind shows the n
         await page.waitForSelector(link);
         await clickAtItsPlace(page, link);
         await page.waitForSelector(viewer, { state: 'attached' });
+        // What the script sends still shows: the picture decoded, a player for a sound or a video.
+        if (name === 'photo.JPG') await page.waitForFunction(() => document.querySelector('#ima').naturalWidth === 40);
+        if (['son.mp3', 'video.webm'].includes(name))
+            await page.frameLocator('#viewer').locator('video').waitFor({ state: 'attached' });
         assert.equal(await page.locator('#eFileName').textContent(), name);
         // Rotation for the pictures GD turns, full screen for every picture.
         assert.equal(await page.locator('#bRotateRight').isVisible(), name === 'photo.JPG', name);

@@ -1,0 +1,253 @@
+// What the file exchange keeps of its users' files and how it hands them out: markup that a
+// browser would take for a page is never stored, whatever blank bytes or byte-order mark come
+// first; a stored file reaches the browser only through the server's script, typed from its own
+// list and never sniffed; and in the shared folder a file is changed or deleted by its uploader
+// and the teachers alone, an upload onto a taken name getting a name of its own.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { assertNoPageErrors } from '../harness.mjs';
+import { Client, clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
+import { serveSites, skip, site, loggedIn, ask, askJson, idUser, upload, workFolder, picture,
+         pictureFacts } from './xarquivos_site.mjs';
+
+const utf16 = (text, bigEndian) => {
+    const bytes = Buffer.from(text, 'utf16le');
+    return bigEndian ? Buffer.from(bytes.map((_, i) => bytes[i ^ 1])) : bytes;
+};
+const script = '<script>document.title = "ran"</script>';
+
+// What the shared folder holds besides its placeholder and rules.
+const storedShared = (work) => work.files().filter((f) => f.includes('_Shared/') && !/\/(index\.php|\.htaccess)$/.test(f));
+
+// The address the page shows or downloads a stored file by (its path from the site).
+const served = (file, action = 'file') => `${site}/php/plexonFileManager.php?action=${action}&Arquivo=${encodeURIComponent(file)}`;
+
+test('markup after blank bytes or a byte-order mark is never stored; real archives and texts are', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    const hostile = [
+        ['resumo.gzip', Buffer.from(`\f${script}`)],
+        ['x.bz2', Buffer.from(`\f\f ${script}`)],
+        ['le.gzip', Buffer.concat([Buffer.from([0xff, 0xfe]), utf16(script)])],
+        ['be.bz2', Buffer.concat([Buffer.from([0xfe, 0xff]), utf16(` ${script}`, true)])],
+        ['bom.gzip', Buffer.from(`\ufeff\t\r\n\v <html><body>${script}`)],
+        ['zeros.bz2', Buffer.from(`\0\0\0${script}`)],
+        ['twice.gzip', Buffer.from(`\ufeff\f\ufeff<!DOCTYPE html>${script}`)],
+        ['far.bz2', Buffer.from(`${' '.repeat(5000)}${script}`)],
+    ];
+    for (const [name, bytes] of hostile)
+        assert.equal((await upload(ana, [[name, bytes]], { fType: '0' })).text, '{}', name);
+    assert.deepEqual(storedShared(work), []);
+    // Renamed into such a kind, the same content is refused and the file keeps its name.
+    const mine = `${work.site}_Alumnado/${work.own('Ana')}`;
+    await upload(ana, [['apuntes.txt', `\f${script}`]]);
+    await ask(ana, { action: 'renameFile', fName: `${mine}/apuntes.txt`, newname: `${mine}/apuntes.gzip` });
+    assert.deepEqual(fs.readdirSync(path.join(work.pupils, work.own('Ana'))).sort(), ['apuntes.txt', 'index.php']);
+    // Real archives of those kinds, and markup in a text (a kind both servers type), are stored.
+    const kept = [['real.gzip', Buffer.from([0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 0, 3])],
+                  ['real.bz2', Buffer.from('BZh91AY&SY\x00\x01')], ['marca.txt', Buffer.from(`\f${script}`)]];
+    assert.deepEqual(Object.keys((await upload(ana, kept, { fType: '0' })).json()).sort(), ['marca.txt', 'real.bz2', 'real.gzip']);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a stored file reaches the browser through the server\'s script, typed from its list and never sniffed', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [ana, berto] = await Promise.all([loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(ana), idUser(berto)]);
+    await upload(ana, [['foto.png', await picture(20, 10)], ['son.mp3', 'ID3 son da clase'], ['notas.txt', 'Olá <b>']], { fType: '0' });
+    await upload(ana, [['real.gzip', Buffer.from([0x1f, 0x8b, 8, 0])], ['texto.odt', 'PK texto']], { fType: '0' });
+    // A page left in the folder by other means (stored before its content was checked).
+    fs.writeFileSync(path.join(work.shared, 'resumo.gzip'), `\f${script}`);
+    const shared = (name) => `${work.site}_Shared/${name}`;
+    const sandbox = "sandbox; default-src 'none'; style-src 'unsafe-inline'; img-src data:; frame-ancestors 'self'";
+    // name: type, disposition, sandbox
+    const kinds = {
+        'foto.png': ['image/png', 'inline', null], 'son.mp3': ['audio/mpeg', 'inline', null],
+        'notas.txt': ['text/plain; charset=utf-8', 'inline', sandbox],
+        'texto.odt': ['application/vnd.oasis.opendocument.text', 'inline', null],
+        'real.gzip': ['application/octet-stream', 'attachment', null],
+        'resumo.gzip': ['application/octet-stream', 'attachment', null],
+    };
+    for (const [name, [type, disposition, policy]] of Object.entries(kinds)) {
+        const answer = await ana.start(served(shared(name)));
+        assert.equal(answer.status, 200, name);
+        assert.equal(answer.headers.get('content-type'), type, name);
+        assert.equal(answer.headers.get('x-content-type-options'), 'nosniff', name);
+        assert.equal(answer.headers.get('content-disposition'), `${disposition}; filename="${name}"`, name);
+        if (policy) assert.equal(answer.headers.get('content-security-policy'), policy, name);
+        assert.ok(Buffer.from(await answer.arrayBuffer()).equals(fs.readFileSync(path.join(work.shared, name))), name);
+        // A download is one whatever the kind.
+        const down = await ana.request(served(shared(name), 'download'));
+        assert.equal(down.headers.get('content-type'), 'application/octet-stream', name);
+        assert.equal(down.headers.get('content-disposition'), `attachment; filename="${name}"`, name);
+        assert.equal(down.headers.get('x-content-type-options'), 'nosniff', name);
+    }
+    assert.equal(await pictureFacts(path.join(work.shared, 'foto.png')), '20x10 fa0000 2878c8');
+    // The players ask for pieces; the document viewer asks for the type alone.
+    const piece = await ana.start(served(shared('son.mp3')), { headers: { Range: 'bytes=4-6' } });
+    assert.equal(piece.status, 206);
+    assert.equal(piece.headers.get('content-range'), 'bytes 4-6/16');
+    assert.equal(await piece.text(), 'son');
+    assert.equal((await ana.start(served(shared('son.mp3')), { headers: { Range: 'bytes=99-' } })).status, 416);
+    const head = await ana.start(served(shared('texto.odt')), { method: 'HEAD' });
+    assert.equal(head.headers.get('content-type'), 'application/vnd.oasis.opendocument.text');
+
+    // Another pupil's personal file, the site's own scripts and a visitor get nothing.
+    await upload(ana, [['diario.txt', 'querido diario']]);
+    const visitor = new Client(php.origin);
+    for (const [client, file] of [[berto, `${work.site}_Alumnado/${work.own('Ana')}/diario.txt`], [berto, 'php/cfg.php'],
+                                  [berto, work.indexAddress], [visitor, shared('notas.txt')]]) {
+        const answer = await client.request(served(file));
+        assert.ok(!/querido|define|<files>|Olá/.test(answer.text), file);
+        if (client === berto) assert.equal(answer.status, 404, file);
+    }
+    assert.deepEqual(php.problems(), []);
+});
+
+// The attack a pupil's page makes when it runs in the site's origin with a teacher's session:
+// it takes the teacher's token from the page and deletes `target` with it. `marker` is asked for
+// first, so the test sees it run.
+const attack = (target, marker) => `\f<script>fetch(${JSON.stringify(marker)});
+fetch('${site}/index.php').then((r) => r.text()).then((html) => {
+  const token = html.match(/name="plexon-token" content="([0-9a-f]+)"/)[1];
+  return fetch('${site}/php/plexonFileManager.php', { method: 'POST', headers: { 'X-Plexon-Token': token,
+    'Content-Type': 'application/x-www-form-urlencoded' }, body: 'action=deleteFile&fName=' + encodeURIComponent(${JSON.stringify(target)}) });
+}).then(() => fetch(${JSON.stringify(marker)} + '?done'));</script>`;
+
+test('in Chromium a teacher opens a pupil\'s page from the shared folder: it downloads and never runs', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [ana, berto] = await Promise.all([loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(ana), idUser(berto)]);
+    await upload(berto, [['traballo.txt', 'o traballo de berto']]);
+    const victim = `${work.site}_Alumnado/${work.own('berto')}/traballo.txt`;
+    // Uploaded now, the pupil's page is refused; one stored before the check is kept for the teacher.
+    assert.equal((await upload(ana, [['resumo.gzip', attack(victim, '/ran')]], { fType: '0' })).text, '{}');
+    assert.deepEqual(storedShared(work), []);
+    fs.writeFileSync(path.join(work.shared, 'resumo.gzip'), attack(victim, '/ran'));
+    // The attack works where it runs: as a page of the site, it deletes a decoy with the teacher's rights.
+    await upload(berto, [['decoy.txt', 'decoy']]);
+    fs.writeFileSync(path.join(root, 'xarquivos', 'troca', 'probe.html'),
+                     attack(`${work.site}_Alumnado/${work.own('berto')}/decoy.txt`, '/control').replace('\f', ''));
+
+    const page = await openSitePage(t, php.url(`${site}/index.php`));
+    await page.setViewportSize({ width: 1280, height: 800 });
+    const asked = [];
+    page.context().on('request', (request) => asked.push(new URL(request.url()).pathname));
+    await submitLogin(page, 'luis', 'lu1s');
+    await page.waitForSelector('#carpeta_compartida a[rel$="/resumo.gzip"]');
+    const controlDone = page.context().waitForEvent('request', (request) => request.url().endsWith('/control?done'));
+    const probe = await page.context().newPage();
+    await probe.goto(php.url(`${site}/probe.html`));
+    await controlDone;
+    assert.ok(!fs.existsSync(path.join(work.pupils, work.own('berto'), 'decoy.txt')), 'the attack deletes as the teacher');
+    await probe.close();
+
+    // From the shared tab: no viewer for its kind, and the download button downloads it.
+    await clickAtItsPlace(page, '#carpeta_compartida a[rel$="/resumo.gzip"]');
+    await page.waitForSelector('#visor #visorNo');
+    const [download] = await Promise.all([page.waitForEvent('download'), clickAtItsPlace(page, '#bDownFile')]);
+    assert.equal(download.suggestedFilename(), 'resumo.gzip');
+    // Opened by the address the page shows files from, it downloads too.
+    const tab = await page.context().newPage();
+    const [shown] = await Promise.all([tab.waitForEvent('download'),
+                                       tab.goto(php.url(served(`${work.site}_Shared/resumo.gzip`))).catch(() => {})]);
+    assert.equal(shown.suggestedFilename(), 'resumo.gzip');
+    await tab.close();
+    assert.ok(!asked.includes('/ran'), asked.join(' '));
+    assert.ok(fs.existsSync(path.join(work.pupils, work.own('berto'), 'traballo.txt')));
+    assertNoPageErrors(page);
+});
+
+test('in the shared folder only a file\'s uploader and the teachers change or delete it', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [luis, ana, berto] = await Promise.all([loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'Ana', 'an4pass'),
+                                                  loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(luis), idUser(ana), idUser(berto)]);
+    const shared = (name) => `${work.site}_Shared/${name}`;
+    const info = async (client, name) => {
+        const answer = await askJson(client, { action: 'getInfoFile', fName: shared(name) });
+        return [answer.usr, answer.coment];
+    };
+    // The teacher's worksheet and picture, in a folder of the shared tab.
+    await ask(luis, { action: 'makeDir', fName: 'fichas', fType: '0' });
+    const sheet = '%PDF-1.4 ficha do mestre';
+    await upload(luis, [['ficha.pdf', sheet], ['mapa.png', await picture(30, 20)]], { fType: '0', fol: 'fichas/' });
+    await ask(luis, { action: 'addXml', fName: 'fichas/', fileName: 'ficha.pdf', coment: 'Para o luns', fType: '0' });
+
+    // Ana uploads onto its name: hers is stored beside it under a name of its own.
+    const sent = await upload(ana, [['ficha.pdf', '%PDF-1.4 outra']], { fType: '0', fol: 'fichas/' });
+    assert.deepEqual(sent.json(), { 'ficha.pdf': `${work.root}_Shared/fichas/ficha_1.pdf` });
+    await ask(ana, { action: 'addXml', fName: 'fichas/', fileName: 'ficha_1.pdf', coment: 'A miña', fType: '0' });
+    assert.deepEqual(await info(berto, 'fichas/ficha.pdf'), ['luis', 'Para o luns']);
+    assert.deepEqual(await info(berto, 'fichas/ficha_1.pdf'), ['Ana', 'A miña']);
+
+    // Whatever she asks, the teacher's files and their entries stay as they were.
+    const before = work.files();
+    const index = work.indexText();
+    const picture1 = fs.readFileSync(path.join(work.shared, 'fichas', 'mapa.png'));
+    await upload(ana, [['propia.txt', 'de Ana']]);
+    const mine = `${work.root}_Alumnado/${work.own('Ana')}/`;
+    for (const form of [
+        { action: 'deleteFile', fName: shared('fichas/ficha.pdf') },
+        { action: 'renameFile', fName: shared('fichas/ficha.pdf'), newname: shared('fichas/vella.pdf') },
+        { action: 'addXml', fName: 'fichas/', fileName: 'ficha.pdf', coment: 'Xa non vale', fType: '0' },
+        { action: 'rotateImg', file: `../${shared('fichas/mapa.png')}`, rot: '-90', type: 'png' },
+        { action: 'deleteDir', fName: 'fichas', fType: '0' },
+    ])
+        await ask(ana, form);
+    assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `../${shared('fichas/ficha.pdf')}`, n_file: 'ficha.pdf',
+                                          m_dir: mine }), { status: 'f' });
+    assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `../${shared('fichas/ficha.pdf')}`, n_file: 'ficha.pdf',
+                                          m_dir: `${work.root}_Shared/` }), { status: 'f' });
+    // Her own file copied or moved onto the teacher's name lands beside it.
+    assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${mine}propia.txt`, n_file: 'ficha.pdf',
+                                          m_dir: `${work.root}_Shared/fichas/`, fType: '0' }), { status: 't' });
+    assert.equal(fs.readFileSync(path.join(work.shared, 'fichas', 'ficha_2.pdf'), 'utf8'), 'de Ana');
+    assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${mine}propia.txt`, n_file: 'propia.txt',
+                                          m_dir: `${work.root}_Shared/fichas/`, fType: '0' }), { status: 't' });
+    await upload(luis, [['propia.txt', 'do mestre']], { fType: '0' });
+    assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `${work.root}_Shared/fichas/propia.txt`, n_file: 'propia.txt',
+                                          m_dir: `${work.root}_Shared/` }), { status: 't' });
+    assert.equal(fs.readFileSync(path.join(work.shared, 'propia.txt'), 'utf8'), 'do mestre');
+    assert.equal(fs.readFileSync(path.join(work.shared, 'propia_1.txt'), 'utf8'), 'de Ana');
+    assert.deepEqual(await info(berto, 'propia_1.txt'), ['Ana', '']);
+    assert.equal(fs.readFileSync(path.join(work.shared, 'fichas', 'ficha.pdf'), 'utf8'), sheet);
+    assert.ok(fs.readFileSync(path.join(work.shared, 'fichas', 'mapa.png')).equals(picture1));
+    assert.deepEqual(await info(berto, 'fichas/ficha.pdf'), ['luis', 'Para o luns']);
+    for (const file of before) assert.ok(work.files().includes(file), file);
+    assert.ok(work.indexText().includes(index.match(/<file>\s*<tab>0<\/tab>\s*<path>[^<]*fichas\/ficha\.pdf<\/path>[\s\S]*?<\/file>/)[0]));
+
+    // Another pupil cannot touch Ana's file either; she renames and deletes her own.
+    await ask(berto, { action: 'deleteFile', fName: shared('fichas/ficha_1.pdf') });
+    await ask(berto, { action: 'renameFile', fName: shared('fichas/ficha_1.pdf'), newname: shared('fichas/berto.pdf') });
+    assert.ok(fs.existsSync(path.join(work.shared, 'fichas', 'ficha_1.pdf')));
+    await ask(ana, { action: 'renameFile', fName: shared('fichas/ficha_1.pdf'), newname: shared('fichas/mina.pdf') });
+    assert.deepEqual(await info(berto, 'fichas/mina.pdf'), ['Ana', 'A miña']);
+    await ask(ana, { action: 'deleteFile', fName: shared('fichas/mina.pdf') });
+    assert.ok(!fs.existsSync(path.join(work.shared, 'fichas', 'mina.pdf')));
+    // A file the index names no uploader of is the teachers' alone.
+    fs.writeFileSync(path.join(work.shared, 'solto.txt'), 'sen dono');
+    // Apache's workers may run as another user, who must be able to change it.
+    fs.chmodSync(path.join(work.shared, 'solto.txt'), 0o666);
+    await ask(ana, { action: 'deleteFile', fName: shared('solto.txt') });
+    await ask(ana, { action: 'addXml', fName: '', fileName: 'solto.txt', coment: 'meu', fType: '0' });
+    assert.ok(fs.existsSync(path.join(work.shared, 'solto.txt')));
+    assert.ok(!work.indexText().includes('solto.txt'));
+
+    // The teacher changes and deletes a pupil's file; his comment leaves her the uploader.
+    await ask(luis, { action: 'addXml', fName: '', fileName: 'propia_1.txt', coment: 'Revisado', fType: '0' });
+    assert.deepEqual(await info(berto, 'propia_1.txt'), ['Ana', 'Revisado']);
+    await ask(luis, { action: 'deleteFile', fName: shared('propia_1.txt') });
+    await ask(luis, { action: 'deleteFile', fName: shared('solto.txt') });
+    assert.deepEqual(['propia_1.txt', 'solto.txt'].filter((name) => fs.existsSync(path.join(work.shared, name))), []);
+    await ask(luis, { action: 'deleteDir', fName: 'fichas', fType: '0' });
+    assert.ok(!fs.existsSync(path.join(work.shared, 'fichas')));
+    assert.deepEqual(php.problems(), []);
+});
