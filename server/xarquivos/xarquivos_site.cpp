@@ -612,8 +612,11 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
         WritePlaceholderPage(site + QString::fromLatin1(sub), marker);
     shell::ShowProgress(form, 60);
     // Nothing stored in the work folders runs or is taken for a page: besides what every data
-    // folder has (no PHP), pages are denied, every answer says its type is final and a drawing
-    // or text shown on its own runs in a sandbox; the index and the logs are never served.
+    // folder has (no PHP), pages are denied, a kind the server script does not show goes as
+    // a download (ForceType is Apache's own, so with or without mod_headers), every answer says
+    // its type is final and a drawing or text shown on its own runs in a sandbox; the index and
+    // the logs are never served. The pages reach the files through the server script, which
+    // does all of this on every server.
     pagekit::WriteLines(
         site + QStringLiteral("plexonWorkFiles/.htaccess"),
         DataFolderRules({}) + QStringList{
@@ -621,6 +624,9 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
                         "|xml|log|lock|html?|xhtml)(\\..*)?$|^\\.)\">"),
          QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>"),
          QStringLiteral("Options -Indexes -ExecCGI"),
+         QStringLiteral("<FilesMatch \"(?i)\\.(?!(jpe?g|png|gif|bmp|svg|mp3|ogg|oga|ogv|wav|m4a|mp4|webm|pdf|txt|text"
+                        "|odt|ods|odp|sxw|sxc|sxi)$)[^.]*$\">"),
+         QStringLiteral("ForceType application/octet-stream"), QStringLiteral("</FilesMatch>"),
          QStringLiteral("<IfModule mod_headers.c>"),
          QStringLiteral("Header set X-Content-Type-Options \"nosniff\""),
          QStringLiteral("<FilesMatch \"(?i)\\.(svg|xml|txt|text)$\">"),

@@ -384,6 +384,11 @@ test('on Apache nothing stored runs as PHP and the index and logs are denied', {
         assert.ok(!answer.text.includes('ran'), file);
     }
     assert.equal((await ana.request(`${site}/${work.site}_Shared/ok.txt`)).text, 'ok');
+    // By its own address (not the pages' way), a kind of no known type is a download without
+    // mod_headers too: a page stored before its content was checked is never sniffed into one.
+    fs.writeFileSync(path.join(work.shared, 'resumo.gzip'), '\f<script>document.title = 1</script>');
+    for (const [name, type] of [['resumo.gzip', 'application/octet-stream'], ['ok.txt', 'text/plain']])
+        assert.equal((await ana.start(`${site}/${work.site}_Shared/${name}`)).headers.get('content-type'), type, name);
 });
 
 test('a damaged index is kept as it is: no file changes until it is repaired, and the page says why', { skip }, async () => {
