@@ -17,10 +17,8 @@ $folder = xa_real(xa_page_path($roots['1']) . $relative);
 if ($folder === null || !is_dir($folder) || xa_inside($folder, ['1' => $roots['1']], false) !== '1'
     || xa_over_quota('1', $upload['size']) || xa_index_damaged()) exit;
 $lock = plx_lock(xa_work(), true);
-// A recording already there stays: the new one takes a name of its own.
-$name = xa_free_name($folder, $name);
-$target = $name === null ? null : $folder . $name;
-if ($target !== null && move_uploaded_file($upload['tmp'], $target)) {
+$target = $folder . $name;
+if (!is_dir($target) && move_uploaded_file($upload['tmp'], $target)) {
     $doc = xa_index_load();
     if (xa_index_put($doc, '1', xa_page_path($target), $comment)) xa_index_save($doc);
 }

@@ -84,10 +84,10 @@ test('the recorder\'s endpoint keeps plain names in the user\'s own folder', { s
         await send(berto, fields);
     assert.equal((await send(berto, {}, { token: '' })).status, 403);
     assert.deepEqual(work.files(), before);
-    // Twice under the same name: the first stays, the second takes a name of its own.
+    // Twice under the same name: one file and one entry, the second comment.
     await send(ana, { coment: 'primeira' });
     await send(ana, { coment: 'segunda' });
-    assert.deepEqual(fs.readdirSync(path.join(work.pupils, work.own('Ana'))).sort(), ['index.php', 'voz.webm', 'voz_1.webm']);
-    assert.equal(work.indexText().match(/<file>/g).length, 2);
-    assert.match(work.indexText(), /voz\.webm<\/path>(.|\n)*primeira(.|\n)*voz_1\.webm<\/path>(.|\n)*segunda/);
+    assert.ok(fs.existsSync(path.join(work.pupils, work.own('Ana'), 'voz.webm')));
+    assert.equal(work.indexText().match(/<file>/g).length, 1);
+    assert.match(work.indexText(), /segunda/);
 });
