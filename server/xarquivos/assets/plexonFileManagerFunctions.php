@@ -531,8 +531,10 @@ function xa_send_file($real, $attachment)
     header('Content-Type: ' . $type);
     header('X-Content-Type-Options: nosniff');
     header('Accept-Ranges: bytes');
+    // A name beyond ASCII goes in its encoded form too, which browsers prefer.
     header('Content-Disposition: ' . ($attachment || !isset(XA_TYPES[$extension]) ? 'attachment' : 'inline')
-           . '; filename="' . $name . '"');
+           . '; filename="' . $name . '"'
+           . (preg_match('/[^\x20-\x7e]/', $name) ? "; filename*=UTF-8''" . rawurlencode(basename($real)) : ''));
     if (in_array($extension, ['svg', 'txt', 'text'], true))
         header("Content-Security-Policy: sandbox; default-src 'none'; style-src 'unsafe-inline'; img-src data:; frame-ancestors 'self'");
     header('Content-Length: ' . ($to - $from + 1));

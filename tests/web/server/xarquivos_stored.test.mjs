@@ -94,6 +94,10 @@ test('a stored file reaches the browser through the server\'s script, typed from
     assert.equal(piece.headers.get('content-range'), 'bytes 4-6/16');
     assert.equal(await piece.text(), 'son');
     assert.equal((await ana.start(served(shared('son.mp3')), { headers: { Range: 'bytes=99-' } })).status, 416);
+    // A name beyond ASCII is told in its encoded form as well.
+    fs.writeFileSync(path.join(work.shared, 'Пример.txt'), 'texto');
+    assert.equal((await ana.start(served(shared('Пример.txt')))).headers.get('content-disposition'),
+                 `inline; filename="${Buffer.from('Пример.txt').toString('latin1')}"; filename*=UTF-8''%D0%9F%D1%80%D0%B8%D0%BC%D0%B5%D1%80.txt`);
     const head = await ana.start(served(shared('texto.odt')), { method: 'HEAD' });
     assert.equal(head.headers.get('content-type'), 'application/vnd.oasis.opendocument.text');
 
