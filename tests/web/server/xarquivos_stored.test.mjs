@@ -163,6 +163,13 @@ test('in Chromium a teacher opens a pupil\'s page from the shared folder: it dow
                                        tab.goto(php.url(served(`${work.site}_Shared/resumo.gzip`))).catch(() => {})]);
     assert.equal(shown.suggestedFilename(), 'resumo.gzip');
     await tab.close();
+    // Markup under a kind the viewer frames is stored (both servers type it), and framed typed.
+    await upload(ana, [['resumo.pdf', attack(victim, '/ran')]], { fType: '0' });
+    await clickAtItsPlace(page, '#bRefreshS');
+    const framed = page.waitForResponse((response) => response.url().includes('action=file') && response.url().endsWith('resumo.pdf'));
+    await clickAtItsPlace(page, '#carpeta_compartida a[rel$="/resumo.pdf"]');
+    await page.waitForSelector('#visor iframe#viewer');
+    assert.equal((await framed).headers()['content-type'], 'application/pdf');
     assert.ok(!asked.includes('/ran'), asked.join(' '));
     assert.ok(fs.existsSync(path.join(work.pupils, work.own('berto'), 'traballo.txt')));
     assertNoPageErrors(page);
