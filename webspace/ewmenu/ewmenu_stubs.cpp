@@ -46,8 +46,11 @@ void includeLibrary(const QString &path, const QString &users)
         lines << QStringLiteral("?>");
         close = static_cast<int>(lines.size()) - 1;
     }
-    const QString php = server::PhpString(users);
-    lines.insert(close, QStringLiteral("include_once (__DIR__ . \"/../../%1/%1_lib.php\");").arg(php));
+    const QString include = QStringLiteral("include_once (__DIR__ . \"/../../%1/%1_lib.php\");").arg(server::PhpString(users));
+    // A site re-pointed before includes the library once.
+    if (lines.contains(include))
+        return;
+    lines.insert(close, include);
     lines.insert(1, QStringLiteral("//Plexon-cfg"));
     pagekit::WriteLines(path, lines);
 }

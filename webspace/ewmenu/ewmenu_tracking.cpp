@@ -2,8 +2,10 @@
 // package becomes a PHP page behind the site's users site whose script
 // saves every job of the pupil through the package's own results store
 // (the same store, script functions and report a package published with a
-// users site has, reached from two folders further down), and the summary
-// over the tree menu's packages.
+// users site has, reached from two folders further down); a package already
+// published as a PHP page keeps its page and script, and logs in and stores
+// its jobs through the site's users site and store likewise. Then the
+// summary over the tree menu's packages.
 
 #include "ewmenu_tracking.h"
 
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -41,6 +44,7 @@ void copyIfThere(const QString &from, const QString &to)
 }
 
 const QString PackageMarker = QStringLiteral("<!--PlexonPaquete-->");
+const QString PhpPackageMarker = QStringLiteral("//PlexonPaquete");
 const QString StartLine = QStringLiteral("   taboaIntentos[x]=new infoAct(indice,hI,0,\"exec\",\"xx:xx\",0);");
 const QString EndLine = QStringLiteral("\ttaboaIntentos[x]=new infoAct(indice,hI,intentos,estado,hF,puntos);");
 
@@ -63,14 +67,19 @@ bool addLibraries(const QString &packageFolder)
     return true;
 }
 
-// The page behind the login: the site's users site lets the pupil in; the
+// The package page's login: the site's users site lets the pupil in; the
 // package's settings name it and the data folder.
+QString siteLoginLine()
+{
+    return server::SessionStartPhp() +
+           QStringLiteral("include(__DIR__ . \"/php/para.php\"); include(__DIR__ . \"/../../\" . uName . \"/\" . "
+                          "uName . \"_lib.php\"); error_reporting(E_ALL & ~E_NOTICE); ?>");
+}
+
+// The page behind the login.
 QStringList phpPage(const QStringList &page, bool addedLibraries, bool &ownReport)
 {
-    QStringList out{QStringLiteral("<?php"), QStringLiteral("//PlexonPaquete"), QStringLiteral("//") + shell::CreditLine,
-                    server::SessionStartPhp() +
-                        QStringLiteral("include(__DIR__ . \"/php/para.php\"); include(__DIR__ . \"/../../\" . uName . \"/\" . "
-                                       "uName . \"_lib.php\"); error_reporting(E_ALL & ~E_NOTICE); ?>")};
+    QStringList out{QStringLiteral("<?php"), PhpPackageMarker, QStringLiteral("//") + shell::CreditLine, siteLoginLine()};
     const QString scriptTag = QStringLiteral("<script type=\"text/javascript\" src=\"js/plexonPaquete.js\"></script>");
     for (int i = 0; i < page.size(); ++i) {
         const QString &line = page[i];
@@ -92,6 +101,22 @@ QStringList phpPage(const QStringList &page, bool addedLibraries, bool &ownRepor
 [[noreturn]] void missingLine(const QString &script, const QString &line)
 {
     throw formkit::Error(QStringLiteral("%1: \"%2\"").arg(script, line.trimmed()));
+}
+
+// A package published as a PHP page: its opening PHP block includes its own
+// users site's login library. That line now lets the pupil in through the
+// site's users site; the rest of the page is kept as it is.
+QStringList loginThroughSite(QStringList page, const QString &path)
+{
+    for (int i = 2; i < page.size(); ++i) {
+        if (page[i].contains(QLatin1String("_lib.php")) && page[i].trimmed().endsWith(QLatin1String("?>"))) {
+            page[i] = siteLoginLine();
+            return page;
+        }
+        if (page[i].contains(QLatin1String("?>")))
+            break;
+    }
+    missingLine(path, QStringLiteral("_lib.php"));
 }
 
 // The package script that saves each job record through the store.
@@ -169,18 +194,53 @@ QString usersName(const SiteTracking &tracking)
     return shell::FileNamePart(path);
 }
 
-// The package's store, its data folder (named with a fresh token) and its report.
+// What the package's settings already say: the data folder they name in
+// this site, and the most points each activity can report (a package
+// published as a PHP page names them; its store caps what a browser sends
+// by them).
+struct PackageSettings
+{
+    QString dataFolder;
+    QString activityMax;
+};
+
+PackageSettings settingsOf(const SiteTracking &tracking, const TrackedItem &item, const QString &para)
+{
+    PackageSettings found;
+    if (!QFileInfo(para).isFile())
+        return found;
+    const QString text = ReadSiteLines(para).join(QLatin1Char('\n'));
+    static const QRegularExpression work(QStringLiteral("define\\(\"folderWork\",\"avalia/([^\"/]+)/\"\\)"));
+    static const QRegularExpression most(QStringLiteral("define\\(\"activityMax\",\"([0-9,]*)\"\\)"));
+    static const QRegularExpression token(QStringLiteral("^_[0-9a-f]{32}$"));
+    const QRegularExpressionMatch named = work.match(text);
+    if (named.hasMatch() && named.captured(1).startsWith(item.folder) &&
+        token.match(named.captured(1).mid(item.folder.size())).hasMatch() &&
+        QFileInfo(tracking.site + QStringLiteral("avalia/") + named.captured(1)).isDir())
+        found.dataFolder = named.captured(1);
+    const QRegularExpressionMatch maxima = most.match(text);
+    if (maxima.hasMatch())
+        found.activityMax = maxima.captured(1);
+    return found;
+}
+
+// The package's store, its data folder and its report. The data folder is
+// named with a fresh token, unless the package was tracked in this site
+// before: then it keeps the one that holds its pupils' jobs.
 void writeStoreAndReport(const SiteTracking &tracking, const TrackedItem &item, const QStringList &script)
 {
     const QString package = tracking.site + QStringLiteral("resources/") + item.folder + QLatin1Char('/');
-    const QString data = server::DataFolderName(item.folder);
-    server::WriteDataFolderGuard(tracking.site + QStringLiteral("avalia/") + data, QStringLiteral("PlexonPaquete"));
     const QString php = package + QStringLiteral("php/");
+    const PackageSettings kept = settingsOf(tracking, item, php + QStringLiteral("para.php"));
+    const QString data = kept.dataFolder.isEmpty() ? server::DataFolderName(item.folder) : kept.dataFolder;
+    server::WriteDataFolderGuard(tracking.site + QStringLiteral("avalia/") + data, QStringLiteral("PlexonPaquete"));
     QDir().mkpath(php);
     QStringList para{QStringLiteral("<?php")};
     para += server::PhpCommentLines();
-    para << QStringLiteral("define(\"folderWork\",\"avalia/%1/\"); define(\"uName\",\"%2\"); ?>")
-                .arg(server::PhpString(data), server::PhpString(usersName(tracking)));
+    const QString maxima =
+        kept.activityMax.isEmpty() ? QString() : QStringLiteral(" define(\"activityMax\",\"%1\");").arg(kept.activityMax);
+    para << QStringLiteral("define(\"folderWork\",\"avalia/%1/\"); define(\"uName\",\"%2\");%3 ?>")
+                .arg(server::PhpString(data), server::PhpString(usersName(tracking)), maxima);
     pagekit::WriteLines(php + QStringLiteral("para.php"), para);
     pagekit::WriteLines(php + QStringLiteral("index.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine, QStringLiteral("?>")});
@@ -213,28 +273,46 @@ void flagActivities(const QString &package)
             if (!file.endsWith(QStringLiteral("CFG.js"), Qt::CaseInsensitive))
                 continue;
             QStringList lines = ReadSiteLines(js + file);
+            // Flagged once: tracking the site again adds no second line.
+            auto last = std::find_if(lines.crbegin(), lines.crend(), [](const QString &l) { return !l.trimmed().isEmpty(); });
+            if (last != lines.crend() && last->trimmed() == QLatin1String("tiAval=true;"))
+                continue;
             lines << QStringLiteral("tiAval=true;");
             pagekit::WriteLines(js + file, lines);
         }
     }
 }
 
-// Converts one linked item; false when it is no static package.
-bool convert(const SiteTracking &tracking, const TrackedItem &item)
+// Tracks one linked item; false when it is no package. A static package is
+// converted; a package already published as a PHP page keeps its page (but
+// for its login line), stylesheet and script. Both get the site's store,
+// data folder, report and activity flags.
+bool track(const SiteTracking &tracking, const TrackedItem &item)
 {
     const QString package = tracking.site + QStringLiteral("resources/") + item.folder + QLatin1Char('/');
     const bool added = addLibraries(package);
-    const QString pagePath = package + item.page;
+    QString pagePath = package + item.page;
+    // A static page this pass made a PHP page in this site before is tracked again as that page.
+    const QString phpPath = package + stemOf(item.page) + QStringLiteral(".php");
+    if (!QFileInfo(pagePath).exists() && QFileInfo(phpPath).isFile())
+        pagePath = phpPath;
     const QStringList page = ReadSiteLines(pagePath);
-    if (page.size() < 2 || page[1] != PackageMarker)
+    const QString marker = page.value(1);
+    if (marker != PackageMarker && marker != PhpPackageMarker)
         return false;
+    const QString scriptPath = package + QStringLiteral("js/plexonPaquete.js");
+    if (marker == PhpPackageMarker) {
+        pagekit::WriteLines(pagePath, loginThroughSite(page, pagePath));
+        writeStoreAndReport(tracking, item, ReadSiteLines(scriptPath));
+        flagActivities(package);
+        return true;
+    }
     bool ownReport = false;
     const QStringList converted = phpPage(page, added, ownReport);
-    const QString scriptPath = package + QStringLiteral("js/plexonPaquete.js");
     const QStringList script = serverScript(ReadSiteLines(scriptPath), scriptPath, tracking, ownReport);
     const QString css = package + stemOf(item.page) + QStringLiteral(".css");
     pagekit::WriteLines(css, (QFileInfo(css).isFile() ? ReadSiteLines(css) : QStringList()) + ResumeRules);
-    pagekit::WriteLines(package + stemOf(item.page) + QStringLiteral(".php"), converted);
+    pagekit::WriteLines(phpPath, converted);
     QFile::remove(pagePath);
     pagekit::WriteLines(scriptPath, script);
     if (!ownReport) {
@@ -416,11 +494,11 @@ void AddServerTracking(const SiteTracking &tracking)
     QSet<QString> seen;
     QList<TrackedItem> summary;
     for (const TrackedItem &item : tracking.items) {
-        // A package linked twice is converted once; later items reach the same page.
+        // A package linked twice is tracked once; later items reach the same page.
         if (seen.contains(item.folder))
             continue;
         seen.insert(item.folder);
-        if (convert(tracking, item) && item.treeMenu)
+        if (track(tracking, item) && item.treeMenu)
             summary << item;
     }
     WriteServerSummaryReport(tracking, summary);

@@ -53,11 +53,15 @@ SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QStri
 
 // The users-site variant: copies the users site into the site, converts each
 // linked static package (line 2 "<!--PlexonPaquete-->") into a PHP page
-// whose script saves the pupil's jobs through the package's store, gives it
-// its store, data folder and report, writes the summary and the server-page
-// settings. A package linked twice is converted once. Throws formkit::Error
-// when a file cannot be read or written, or a package script lacks a line
-// the conversion needs.
+// whose script saves the pupil's jobs through the package's store; a package
+// already published as a PHP page (line 2 "//PlexonPaquete") keeps its page,
+// stylesheet and script, its login line re-pointed to the site's users site.
+// Each gets its store, data folder and report (a data folder this site's
+// store named before is kept) and its activities' flag; then the summary and
+// the server-page settings are written. Tracking a site a second time
+// changes nothing. A package linked twice is tracked once. Throws
+// formkit::Error when a file cannot be read or written, or a package page or
+// script lacks a line the tracking needs.
 void AddServerTracking(const SiteTracking &tracking);
 
 // resources/informe: the summary over the tree menu's packages of the list

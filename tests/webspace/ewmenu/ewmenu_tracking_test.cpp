@@ -161,6 +161,98 @@ TEST_F(TrackingTest, APackageBehindTheLoginFolderSavesEachJobThroughItsStore)
     EXPECT_TRUE(syntaxErrors(site + "resources/informe/informe.js").isEmpty());
 }
 
+// Every file below folder by its path there, with its content.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// A package published as a PHP page with its own login (a copy of its own users site), beside
+// a static one: it keeps its page, stylesheet and script, logs in and stores through the site,
+// is reported in the summary; a second pass over the site changes nothing.
+TEST_F(TrackingTest, APackageAlreadyAPhpPageKeepsItsPageAndLogsInAndStoresThroughTheSite)
+{
+    const QString repaso = publishRepaso(false);
+    newPackage();
+    activityRow(1, QStringLiteral("A forca"), m_pages[1], {"sequence"});
+    setText("DirectorioUsuarios", fakeUsersSite(outside(QStringLiteral("own")), QStringLiteral("propia")));
+    {
+        DialogScript script;
+        ASSERT_TRUE(publishPackage(QStringLiteral("aula"), outside(QStringLiteral("php"))));
+    }
+    const QString aula = outside(QStringLiteral("php/aula/"));
+    ASSERT_EQ(fileLines(aula + "index.php").value(1), "//PlexonPaquete");
+    const QString site = siteWith(repaso, QStringLiteral("mixed"));
+    shell::CopyFolderContents(aula.chopped(1), site + QStringLiteral("resources"));
+    const QString p = site + QStringLiteral("resources/aula/");
+    const QStringList page = fileLines(p + "index.php");
+    const QString script = read(p + "js/plexonPaquete.js");
+    const QString css = read(p + "aula.css");
+    ASSERT_TRUE(read(p + "php/para.php").contains("define(\"activityMax\",\"")) << qPrintable(read(p + "php/para.php"));
+
+    SiteTracking t;
+    t.site = site;
+    t.usersFolder = fakeUsersSite(outside(QStringLiteral("users")), QStringLiteral("clase"));
+    t.reportTitle = QStringLiteral("Informe");
+    t.items = {{QStringLiteral("repaso"), QStringLiteral("repaso.htm"), QStringLiteral("Repaso"), QStringLiteral("Temas - Repaso"), 1, true},
+               {QStringLiteral("aula"), QStringLiteral("index.php"), QStringLiteral("Aula"), QStringLiteral("Xogos"), 2, true}};
+    AddServerTracking(t);
+
+    // The page is kept but for its login line, which now lets the pupil in through the site's users site.
+    const QStringList kept = fileLines(p + "index.php");
+    ASSERT_EQ(kept.size(), page.size());
+    for (int i = 0; i < page.size(); ++i)
+        if (i != 3)
+            EXPECT_EQ(kept[i], page[i]) << i;
+    EXPECT_TRUE(page[3].contains("include(uName . \"/\" . uName . \"_lib.php\")")) << qPrintable(page[3]);
+    EXPECT_TRUE(kept[3].contains("include(__DIR__ . \"/php/para.php\"); include(__DIR__ . \"/../../\" . uName . \"/\" . uName . \"_lib.php\")"))
+        << qPrintable(kept[3]);
+    EXPECT_EQ(read(p + "js/plexonPaquete.js"), script);
+    EXPECT_EQ(read(p + "aula.css"), css);
+    EXPECT_TRUE(syntaxErrors(p + "js/plexonPaquete.js").isEmpty());
+
+    // The site's store: the site's users site, a data folder of the site, the caps the package named.
+    const QString para = read(p + "php/para.php");
+    const QRegularExpression settings(
+        QStringLiteral("define\\(\"folderWork\",\"avalia/(aula_[0-9a-f]{32})/\"\\); define\\(\"uName\",\"clase\"\\); "
+                       "define\\(\"activityMax\",\"[0-9]*\"\\); \\?>"));
+    const auto match = settings.match(para);
+    ASSERT_TRUE(match.hasMatch()) << qPrintable(para);
+    EXPECT_TRUE(QFile::exists(site + "avalia/" + match.captured(1) + "/.htaccess"));
+    EXPECT_TRUE(read(p + "php/plexonXML.php").contains("$store = __DIR__ . \"/../../../\" . folderWork;"));
+    EXPECT_TRUE(read(p + "avalia/informe.php").contains("include(__DIR__ . \"/../../../\" . uName . \"/\" . uName . \"_lib.php\")"));
+    EXPECT_TRUE(read(p + "avalia/informe.js").contains("\"A forca\""));
+    const QStringList flags = QDir(p + "forca/forca_resources/js").entryList({QStringLiteral("*CFG.js")}, QDir::Files);
+    ASSERT_EQ(flags.size(), 1);
+    EXPECT_TRUE(read(p + "forca/forca_resources/js/" + flags.first()).trimmed().endsWith("\ntiAval=true;"));
+
+    // The summary lists both packages by their menu paths.
+    const QString summary = read(site + "resources/informe/informe.js");
+    EXPECT_TRUE(summary.contains("var actNames=[\"Temas - Repaso\",\"Xogos\"];\nvar folNames=[\"repaso\",\"aula\"];")) << qPrintable(summary.left(600));
+    EXPECT_TRUE(summary.contains("var numActFol=[2,1];"));
+
+    // Tracking the site again finds both packages tracked: every file stays as it was.
+    const QMap<QString, QByteArray> once = filesBelow(site);
+    AddServerTracking(t);
+    const QMap<QString, QByteArray> twice = filesBelow(site);
+    EXPECT_EQ(twice.keys(), once.keys());
+    for (auto it = once.cbegin(); it != once.cend(); ++it)
+        EXPECT_EQ(twice.value(it.key()), it.value()) << qPrintable(it.key());
+
+    // A PHP page without the login line the site needs stops the tracking.
+    QStringList bare = kept;
+    bare.removeAt(3);
+    writeFile(p + "index.php", bare.join('\n') + '\n');
+    EXPECT_THROW(AddServerTracking(t), formkit::Error);
+}
+
 // From the editor's own publication: a tree entry linking the package, a login folder.
 TEST_F(TrackingTest, PublishingTheWebSpaceTracksTheLinkedPackage)
 {
@@ -399,6 +491,10 @@ TEST(ServerPageStubs, EachKindLogsInThroughTheSiteUsersSiteAndKeepsItsSettings)
     writeFile(site + "clase/clase_slogin.php",
               QStringLiteral("<head>\n<link type=\"text/css\" href=\"../../clase/css/plexonLogin.css\" rel=\"stylesheet\"/>\n</head>\n"));
     WriteServerPageStubs(site, QStringLiteral("clase"));
+    // A site re-pointed once is left as it is by a second pass.
+    const QMap<QString, QByteArray> once = filesBelow(site);
+    WriteServerPageStubs(site, QStringLiteral("clase"));
+    EXPECT_EQ(filesBelow(site), once);
 
     for (const Case &c : cases) {
         const QString page = site + QString::fromUtf8(c.folder) + QLatin1Char('/');
