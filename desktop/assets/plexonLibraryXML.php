@@ -93,6 +93,19 @@ function deleteDirectory($dir)
     @rmdir($dir);
 }
 
+// A package the web space $item tracks in its resources/$r, with its report: a static package the
+// web space made a PHP page, or a package published as a PHP page whose settings name a data
+// folder of the web space's own.
+function lib_ew_tracked($item, $r)
+{
+    $package = "$item/resources/$r";
+    if (!is_file("$package/avalia/informe.css")) return false;
+    if (is_file("$package/$r.php")) return true;
+    $para = is_file("$package/php/para.php") ? @file_get_contents("$package/php/para.php", false, null, 0, 65536) : false;
+    return is_string($para) && preg_match('/define\("folderWork","avalia\/([A-Za-z0-9_-]+)\/"\)/', $para, $m) === 1
+        && is_dir("$item/avalia/" . $m[1]);
+}
+
 // The server pages of a web space: their settings and login information come from the desktop.
 function makeserverpages($item)
 {
@@ -134,7 +147,7 @@ function lib_fit($e, $serverFixFirst)
             if ($resources !== false) {
                 foreach ($resources as $r) {
                     if (!lib_plain($r) || strpos($r, '.') !== false) continue;
-                    if (is_file("$item/resources/$r/$r.php") && is_file("$item/resources/$r/avalia/informe.css"))
+                    if (lib_ew_tracked($item, $r))
                         lib_copy($templates . 'ew/plexonXML.php', "$item/resources/$r/php/plexonXML.php");
                 }
                 // The web space's summary asks each package's store, which is the desktop's now: it needs no store of its own.

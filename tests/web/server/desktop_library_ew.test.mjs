@@ -35,8 +35,10 @@ test('a web space\'s tracked package played in the desktop reports over the desk
     assert.deepEqual(JSON.parse(await sent.text()), { id: 1, folder: 'espazo', n_url_to: 'espazo/espazo.htm', width: 1000, height: 700 });
     const space = path.join(site, 'library', 'espazo');
     assert.equal(fs.readFileSync(path.join(space, 'clase', 'clase_lib.php'), 'utf8').trim(), '<?php\n?>');
-    assert.equal(fs.readFileSync(path.join(space, 'resources', 'repaso', 'php', 'plexonXML.php'), 'utf8'),
-                 fs.readFileSync(path.join(site, 'lib', 'ew', 'plexonXML.php'), 'utf8'));
+    // The static package the web space made a PHP page, and the one published as a PHP page.
+    for (const pkg of ['repaso', 'aula'])
+        assert.equal(fs.readFileSync(path.join(space, 'resources', pkg, 'php', 'plexonXML.php'), 'utf8'),
+                     fs.readFileSync(path.join(site, 'lib', 'ew', 'plexonXML.php'), 'utf8'), pkg);
 
     // Shown on the desktop and assigned to Ana only.
     const ana = scrambled(root, 'Ana');

@@ -1,11 +1,13 @@
 // A package tracked inside a web space behind its login folder: a pupil who plays it has her
-// jobs stored, her teacher's summary and the package's report list them; the requests that
-// must change nothing (forged, foreign, of another pupil, with hostile values or paths); and
-// thirty pupils saving at once.
+// jobs stored, her teacher's summary and the package's report list them; a pupil logged in once
+// plays the static package and the one published as a PHP page with its own login, and the
+// summary holds both results; the requests that must change nothing (forged, foreign, of another
+// pupil, with hostile values or paths); and thirty pupils saving at once.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { frameWhere } from '../harness.mjs';
 import { Client, clickAtItsPlace, isLoginForm, onApache, openSitePage, serveSites, skipUnless, submitLogin } from './common.mjs';
 
 const skip = skipUnless('webspace', 'espazo/resources/repaso/repaso.php',
@@ -35,14 +37,42 @@ async function saveAnswered(page, action) {
     assert.equal((await answered).status(), 200);
 }
 
-function store(root) {
+function store(root, name = 'repaso') {
     const folder = path.join(root, 'espazo', 'avalia');
-    return path.join(folder, fs.readdirSync(folder).find((f) => /^repaso_[0-9a-f]{32}$/.test(f)));
+    return path.join(folder, fs.readdirSync(folder).find((f) => new RegExp(`^${name}_[0-9a-f]{32}$`).test(f)));
 }
-const jobFile = (root, user) => {
-    const file = path.join(store(root), `${user}.xml`);
+const jobFile = (root, user, name) => {
+    const file = path.join(store(root, name), `${user}.xml`);
     return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : null;
 };
+
+// Wins the hangman the package `page` shows as its activity `index`: each word's letters clicked
+// once the game waits for them, the fake clock moved on through the messages, until the package
+// has the activity's result; once the store has answered its save, the result.
+async function winHangman(page, index) {
+    const saved = page.waitForResponse((r) => {
+        const post = new URLSearchParams(r.request().postData() || '');
+        if (!r.url().endsWith('/php/plexonXML.php') || post.get('action') !== 'new') return false;
+        return [...post].some(([key, value]) => /^taboaIntentos\[\d+\]\[estado\]$/.test(key) &&
+                                                value !== 'exec' &&
+                                                post.get(key.replace('[estado]', '[ind]')) === String(index));
+    });
+    const frame = await frameWhere(page, (url) => url.endsWith('/forca/forca.htm'));
+    const result = () => page.evaluate((i) => taboaIntentos.find((r) => r.ind == i && r.estado != 'exec'), index);
+    for (let step = 0; !(await result()); step++) {
+        assert.ok(step < 200, 'the hangman ends');
+        const keys = await frame.evaluate(() => {
+            if (typeof wordsG === 'undefined' || !wordsG.length || isShowMessage || indexG >= wordsG.length) return [];
+            const letters = Array.from(fillLetter);
+            return [...new Set(Array.from(currentWord()))].map((ch) => letters.indexOf(ch))
+                .filter((k) => k >= 0 && document.getElementById('let' + k).className === 'bLetter').map((k) => `#let${k}`);
+        });
+        for (const key of keys) await frame.click(key);
+        await page.clock.runFor(500);
+    }
+    assert.equal((await saved).status(), 200);
+    return result();
+}
 
 test('a pupil plays the package after the login; her teacher\'s summary and report list her jobs', { skip }, async (t) => {
     const { root, php } = await serveSites('webspace');
@@ -96,6 +126,58 @@ test('a pupil plays the package after the login; her teacher\'s summary and repo
     await submitLogin(report, 'luis', 'lu1s');
     await report.waitForSelector('#infoTable tr.tr_user');
     assert.ok((await report.textContent('#infoTable')).includes('Ana Díaz'));
+    assert.deepEqual(report.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a pupil logged in once through the web space plays its static and its PHP package; the summary holds both', { skip }, async (t) => {
+    const { root, php } = await serveSites('webspace');
+    // The site's menu leads to the PHP package's own page, which asks for the site's login.
+    assert.match((await new Client(php.origin).request('/espazo/espazo.htm')).text, /resources\/aula\/index\.php/);
+    const visitor = await new Client(php.origin).request('/espazo/resources/aula/index.php');
+    assert.ok(isLoginForm(visitor.text));
+    assert.match(visitor.text, /href="\.\.\/\.\.\/clase\/css\/plexonLogin\.css"/);
+
+    // The static package: the pupil logs in, moves on to the hangman and wins it.
+    const page = await openSitePage(t, php.url(`${pkg}/repaso.php`), { clock: true });
+    await saveAnswered(page, () => submitLogin(page, 'alu02', 'clave02'));
+    await clickAtItsPlace(page, '#botonAdiante');
+    const inRepaso = await winHangman(page, 1);
+    assert.equal(inRepaso.estado, 'ok');
+    // The PHP package lets her in on the same login and stores her run in the site's data folder.
+    await page.goto(php.url('/espazo/resources/aula/index.php'));
+    assert.equal(isLoginForm(await page.content()), false, 'no second login');
+    await page.waitForFunction(() => typeof idNum !== 'undefined' && idNum != null);
+    assert.equal(await page.evaluate(() => userName), 'Alumno 02');
+    if (process.env.PLEXON_SCREENSHOTS)
+        await page.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'webspace-php-package.png') });
+    const inAula = await winHangman(page, 0);
+    assert.equal(inAula.estado, 'ok');
+    assert.match(jobFile(root, 'alu02', 'aula') ?? '', /<indice>0<\/indice>[\s\S]*<estado>ok<\/estado>/);
+    assert.match(jobFile(root, 'alu02', 'repaso') ?? '', /<indice>1<\/indice>[\s\S]*<estado>ok<\/estado>/);
+    assert.deepEqual(page.errors, []);
+
+    // Her teacher's summary: a row per package, each with her result.
+    const summary = await openSitePage(t, php.url('/espazo/resources/informe/informe.php'));
+    await submitLogin(summary, 'luis', 'lu1s');
+    await summary.waitForSelector('#infoTable tr.tr_user');
+    await clickAtItsPlace(summary, 'tr.tr_user:has-text("Alumno 02")', { scroll: true });
+    const rows = await summary.$$eval('tr.info_user:not([style*="none"])', (list) =>
+        list.map((r) => [...r.cells].slice(0, 4).map((c) => c.textContent)));
+    assert.deepEqual(rows, [['1.- Temas - Repaso', '1', String(inRepaso.puntos), '1 / 2 '],
+                            ['2.- Xogos', '1', String(inAula.puntos), '1 / 1 ']]);
+    assert.deepEqual(await summary.$$eval('tr.info_user:not([style*="none"]) a', (links) => links.map((a) => a.getAttribute('href'))),
+                     ['../repaso/avalia/informe.php', '../aula/avalia/informe.php']);
+    if (process.env.PLEXON_SCREENSHOTS)
+        await summary.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'webspace-summary-two-packages.png') });
+    assert.deepEqual(summary.errors, []);
+
+    // The PHP package's report, under the same login, lists her run.
+    const report = await openSitePage(t, php.url('/espazo/resources/aula/avalia/informe.php'));
+    await submitLogin(report, 'luis', 'lu1s');
+    await report.waitForSelector('#infoTable tr.tr_user');
+    const pupils = await report.$$eval('#infoTable tr.tr_user', (list) => list.map((r) => r.textContent));
+    assert.ok(pupils.some((r) => r.includes('Alumno 02') && r.includes('\u21ba 1')), pupils.join('|'));
     assert.deepEqual(report.errors, []);
     assert.deepEqual(php.problems(), []);
 });

@@ -8,8 +8,10 @@
 //                    folder clase: a tree menu "Temas" holding "Repaso", the
 //                    package "repaso" (a word search and a hangman, published
 //                    by the package generator without its report), and
-//                    "Debate", the comments page; the pupils resume at the
-//                    first activity not done, without a question
+//                    "Debate", the comments page, and "Xogos", the package
+//                    "aula" (a hangman) published as a PHP page with its own
+//                    copy of clase; the pupils resume at the first activity
+//                    not done, without a question
 //   lms/x/course/espazo, lms/x/pluginfile/7/espazo
 //                    the same package, with its report, tracked for Moodle
 //                    (site identity "espazo20261220", menu row 1) where a
@@ -72,6 +74,14 @@ TEST_F(TrackedSite, PublishesTheSite)
         testsupport::DialogScript script;
         ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
     }
+    newPackage();
+    activityRow(1, QStringLiteral("A forca"), forca, {"sequence"});
+    setChecked("Autoavaliacion", false);
+    setText("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
+    {
+        testsupport::DialogScript script;
+        ASSERT_TRUE(publishPackage(QStringLiteral("aula")));
+    }
     shell::ProjectSaved = 1;
     choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
     auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
@@ -83,6 +93,8 @@ TEST_F(TrackedSite, PublishesTheSite)
     edit("MenuTexto", QStringLiteral("Temas"));
     ew->SpeedButton2Click();
     edit("MenuTexto", QStringLiteral("Debate"));
+    ew->SpeedButton2Click();
+    edit("MenuTexto", QStringLiteral("Xogos"));
     ew->SpeedButton2Click();
     ew->Arbol()->setCurrentItem(ew->Arbol()->topLevelItem(0));
     ew->ArbolClick();
@@ -97,6 +109,10 @@ TEST_F(TrackedSite, PublishesTheSite)
             data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
             data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
             data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"));
+        } else if (label == QLatin1String("Xogos")) {
+            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
+            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
+            data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("aula")) + QStringLiteral("index.php"));
         } else if (label == QLatin1String("Debate")) {
             data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("5"));
             data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("0"));
@@ -117,6 +133,7 @@ TEST_F(TrackedSite, PublishesTheSite)
     const QString site = TrackingPages + QStringLiteral("espazo/");
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/aula/avalia/informe.php")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
     EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
 }
