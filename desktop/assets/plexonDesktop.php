@@ -146,30 +146,29 @@ function desk_import()
     @unlink($export);
 }
 
-// This desktop's mark in a session: a session of another desktop on the same host is no login
-// here.
-function desk_site_value()
+// The session key of this desktop's user. Only the desktop's login writes it: the session is
+// shared by every site of the host, and any users site (a copy in a library item too) writes its
+// own user under "Username", which the desktop never reads. Named by the desktop's key, so a
+// session of another desktop on the same host is no login here.
+function desk_session_key()
 {
-    return hash('sha256', 'plexonDesktop|' . keynum);
+    return 'plexonDesktop_' . substr(hash('sha256', 'plexonDesktop|' . keynum), 0, 32);
 }
 
 // The session user's row, or null for a visitor.
 function desk_user()
 {
-    if (!isset($_SESSION['Username'], $_SESSION['plexonDesktop']) || !is_string($_SESSION['Username'])
-        || !is_string($_SESSION['plexonDesktop']) || !hash_equals(desk_site_value(), $_SESSION['plexonDesktop'])) {
+    $key = desk_session_key();
+    $held = isset($_SESSION[$key]) && is_array($_SESSION[$key]) ? $_SESSION[$key] : [];
+    if (!isset($held['user'], $held['password']) || !is_string($held['user']) || !is_string($held['password']))
         return null;
-    }
     $find = desk_db()->prepare('SELECT * FROM users WHERE username = ?');
-    $find->execute([$_SESSION['Username']]);
+    $find->execute([$held['user']]);
     $row = $find->fetch(PDO::FETCH_ASSOC);
     if ($row === false) return null;
     // A session lasts only as long as the password it began with: a changed password ends the
-    // user's other sessions (the mark is taken on the session's first request).
-    $mark = desk_password_mark($row['password']);
-    if (!isset($_SESSION['plexonPassword'])) {
-        $_SESSION['plexonPassword'] = $mark;
-    } elseif (!is_string($_SESSION['plexonPassword']) || !hash_equals($mark, $_SESSION['plexonPassword'])) {
+    // user's other sessions.
+    if (!hash_equals(desk_password_mark($row['password']), $held['password'])) {
         desk_logout();
         return null;
     }
@@ -185,7 +184,8 @@ function desk_password_mark($hash)
 // The session of the user whose password has just changed to $hash goes on.
 function desk_keep_session($hash)
 {
-    $_SESSION['plexonPassword'] = desk_password_mark($hash);
+    $key = desk_session_key();
+    if (isset($_SESSION[$key]) && is_array($_SESSION[$key])) $_SESSION[$key]['password'] = desk_password_mark($hash);
 }
 
 // "admin" (the coordinator), "profe" (a teacher) or "alu".
@@ -217,15 +217,14 @@ function desk_login($login, $password)
     if (!is_string($hash)) return plx_login_dummy_check($password);
     if (!password_verify($password, $hash)) return false;
     session_regenerate_id(true);
-    $_SESSION['Username'] = desk_key($login);
-    $_SESSION['plexonDesktop'] = desk_site_value();
+    $_SESSION[desk_session_key()] = ['user' => desk_key($login), 'password' => desk_password_mark($hash)];
     return true;
 }
 
 // The post of the login form (the users folder's check page). A login from a form of another
-// site is refused without a look at its password; so is one whose name or address is locked
-// after failed logins, with HTTP 429 and the lockout message on the login form. Otherwise the
-// browser goes back to the desktop, logged in or with the error.
+// site is refused without a look at its password; so is one from a client locked after failed
+// logins (the users site's rules), with HTTP 429 and the lockout message on the login form.
+// Otherwise the browser goes back to the desktop, logged in or with the error.
 function desk_login_request()
 {
     desk_import();
@@ -235,19 +234,18 @@ function desk_login_request()
         header('Location: ../index.php');
         return;
     }
-    $keys = ['u:' . $name, plx_login_address_key()];
-    $wait = plx_login_attempt(desk_root() . '/' . dbFolder, $keys);
-    if ($wait > 0) {
-        desk_locked_page($wait, $shown);
+    $attempt = plx_login_begin(desk_root() . '/' . dbFolder, $name);
+    if ($attempt['wait'] > 0) {
+        desk_locked_page($attempt['wait'], $shown);
         return;
     }
     $right = desk_login($name, plx_post('slogin_POST_password'));
-    plx_login_checked(desk_root() . '/' . dbFolder, $keys, $right);
+    plx_login_end($attempt, $right);
     if ($right) {
         header('Location: ../index.php');
         return;
     }
-    unset($_SESSION['Username'], $_SESSION['plexonDesktop']);
+    unset($_SESSION[desk_session_key()]);
     header('Location: ../index.php?estado=1&usu=' . rawurlencode($shown));
 }
 

@@ -144,6 +144,11 @@ case 'savenewuser':
     $mine = $db->prepare('SELECT COUNT(*) FROM teachers WHERE teacher = ? AND cur = ? AND gru = ?');
     $mine->execute([$me['username'], desk_key($cur), desk_key($gru)]);
     if ((int) $mine->fetchColumn() === 0) break;
+    // A new account's password meets the rules a change of it must meet.
+    if (!desk_password_good($password)) {
+        plx_json(['ok' => false, 'error' => 'rules']);
+        break;
+    }
     if (desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)',
                    [desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key($cur),
                     desk_key($gru), desk_key('alu')]) > 0) desk_ok();
@@ -211,6 +216,10 @@ case 'savenewteacher':
     $password = plx_post('pass');
     if (!desk_valid_login($login) || $password === '' || !desk_fits($password, DESK_MAX_PASSWORD)
         || !desk_fits($name, DESK_MAX_NAME) || trim($name) === '') break;
+    if (!desk_password_good($password)) {
+        plx_json(['ok' => false, 'error' => 'rules']);
+        break;
+    }
     if (desk_write('INSERT INTO users (username,password,fullsusername,cur,gru,usertype) VALUES (?,?,?,?,?,?)',
                    [desk_key($login), password_hash($password, PASSWORD_DEFAULT), desk_key($name), desk_key('-'),
                     desk_key('-'), desk_key('profe')]) > 0) {

@@ -78,8 +78,9 @@ QString SessionStartStatements();
 // session start above, $slogin_noauthpage = 0, $slogin_pagetitle = "".
 QString SessionStartPhp();
 // The PHP functions (no opening tag) of every login that checks passwords:
-// the failure counter with its growing lockouts per name and per address
-// (plx_login_attempt, plx_login_checked, plx_login_address_key) and the test
+// the failure counter with its growing lockouts of the client that guesses
+// (per name and address, per address, per browser) and its slowing of a name
+// (plx_login_begin, plx_login_end, plx_login_address_key), and the test
 // of a login posted from another site (plx_login_foreign).
 QString LoginChecksPhp();
 

@@ -47,8 +47,10 @@ protected:
     QString ask(const QString &package, const QString &user, const QString &form)
     {
         writeFile(site + QStringLiteral("/ask.php"),
-                  "<?php require 'php/plexonDesktop.php'; desk_import(); $_SESSION['Username'] = encod($argv[1], keynum);"
-                  " $_SESSION['plexonDesktop'] = desk_site_value(); $_SESSION['slogin_token'] = str_repeat('a', 64);"
+                  "<?php require 'php/plexonDesktop.php'; desk_import(); $k = encod($argv[1], keynum);"
+                  " $f = desk_db()->prepare('SELECT password FROM users WHERE username = ?'); $f->execute([$k]);"
+                  " $_SESSION[desk_session_key()] = ['user' => $k, 'password' => desk_password_mark((string) $f->fetchColumn())];"
+                  " $_SESSION['slogin_token'] = str_repeat('a', 64);"
                   " $_SERVER['REQUEST_METHOD'] = 'POST'; $_SERVER['HTTP_X_PLEXON_TOKEN'] = str_repeat('a', 64);"
                   " parse_str($argv[3], $_POST); chdir('library/' . $argv[2] . '/php'); include 'plexonXML.php';");
         return runPhp({QStringLiteral("ask.php"), user, package, form}, site);

@@ -110,12 +110,14 @@ function ownAccept(panel) {
             return;
         }
         if (users.indexOf(values[0]) >= 0) { showalert(plxSet.erAlldata); return; }
+        if (!passwordGood(values[2])) { showalert(plxSet.pwd_inicio); $(panel).find('#fpass3').focus(); return; }
         savenewuser(userName, values[0], values[1], values[2], values[3], values[4], panel);
         ids.forEach(function (id) { $(panel).find('#' + id).val(''); });
     }
 }
 function savenewuser(teacherName, login, name, password, cur, gru, panel) {
     ask('savenewuser', { teacher: teacherName, n_user: login, n_nameuser: name, n_pwd: password, n_cur: cur, n_gru: gru }, function (d) {
+        if (d && d.ok === false) { showalert(plxSet.pwd_inicio); return; }
         if (!done(d)) return;
         showok('<b>' + plxHtml(login) + '</b> ' + plxHtml(plxSet.okUsu), true);
         users.push(login); names.push(name); curs.push(cur); grus.push(gru);

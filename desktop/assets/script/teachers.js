@@ -93,7 +93,9 @@ function teachersAccept(panel) {
             ids.forEach(function (id, i) { if (values[i] == '') $(panel).find('#' + id).focus(); });
             return;
         }
+        if (!passwordGood(values[2])) { showalert(plxSet.pwd_inicio); $(panel).find('#fpass3').focus(); return; }
         ask('savenewteacher', { user: values[0], name: values[1], pass: values[2] }, function (d) {
+            if (d && d.ok === false) { showalert(plxSet.pwd_inicio); return; }
             if (!done(d)) return;
             vteacher.push(d.teacher); vteacherName.push(d.teacherName);
             var row = teacherRow(d.teacher, d.teacherName);

@@ -16,26 +16,35 @@ function plx_login_now()
     return time();
 }
 
-// The rules of a key, by its kind ("u:" a login name, "a:" an address): the failures it may
-// have before it is locked, the seconds after which one failure is forgiven, the first and the
-// longest lockout (seconds), and whether an attempt counts as a failure before its password is
-// checked. An address is shared by a whole school behind one router, so it may fail more often
-// and is forgiven sooner, and only failures count for it: a class logging in at once must not
-// lock itself out. A name counts each attempt ahead, so that requests running side by side
-// never check more of its passwords than the limit allows.
+// The rules of a key, by its kind: the failures it may have before it is locked (or, for a name,
+// slowed), the seconds after which one failure is forgiven, the first and the longest lockout
+// (seconds), and whether an attempt counts as a failure before its password is checked.
+// A lock stops the client that guesses, never the account's owner, so no key locks a name:
+// "p:" a name tried from one address, and "d:" a name tried from a browser it logged in with
+// before, lock that client alone; "a:" an address locks the browsers behind it that have not
+// logged in from there (a school shares one address: it may fail more often, is forgiven sooner,
+// and only failures count, so that a class logging in at once never locks itself out); "u:" a
+// name, counting failures from everywhere else, only slows its logins from new addresses. A
+// pair counts each attempt ahead, so that requests running side by side never check more of its
+// passwords than the limit allows.
 function plx_login_rules($key)
 {
-    return substr($key, 0, 2) === 'a:' ? [30, 60, 60, 900, false] : [5, 600, 60, 900, true];
+    switch (substr($key, 0, 2)) {
+    case 'a:': return [30, 60, 60, 900, false];
+    case 'u:': return [5, 3600, 0, 0, false];
+    default: return [5, 600, 60, 900, true];
+    }
 }
 
 // One more failure for the record of $key, locking it once the limit is reached: first for the
-// first lockout and twice as long with each further failure, up to the longest.
+// first lockout and twice as long with each further failure, up to the longest. A name is
+// never locked.
 function plx_login_count($record, $key, $now)
 {
     list($limit, , $first, $longest) = plx_login_rules($key);
     // Beyond a few lockouts more failures change nothing, and all are forgiven in time.
     $record['n'] = min($record['n'] + 1, $limit + 10);
-    if ($record['n'] >= $limit)
+    if ($record['n'] >= $limit && $first > 0)
         $record['u'] = $now + (int) min($longest, $first * (2 ** ($record['n'] - $limit)));
     return $record;
 }
@@ -137,14 +146,66 @@ function plx_login_folder($dataFolder)
     return plx_private_folder(rtrim($dataFolder, '/\\') . '/logins');
 }
 
-// Before a password is checked: the seconds until one of $keys may try again, or 0. When none
-// is locked, the keys that count ahead count the attempt as a failure at once.
-function plx_login_attempt($dataFolder, $keys)
+// How long a browser or an address where a name logged in stays known as the owner's (seconds).
+define('PLX_LOGIN_TRUST', 180 * 86400);
+// The longest pause of a slowed login (seconds).
+define('PLX_LOGIN_LONGEST_PAUSE', 10);
+
+// The cookie that marks a browser, one per site (named by a hash of its private data folder, so
+// that sites of one host never read each other's); its value is a random id that means nothing
+// until a name logs in with it.
+function plx_login_device_cookie($folder)
 {
-    $folder = plx_login_folder($dataFolder);
-    if ($folder === '') return 0;
+    return 'plexon_device_' . substr(hash('sha256', 'device:' . $folder), 0, 16);
+}
+
+function plx_login_device($folder)
+{
+    $name = plx_login_device_cookie($folder);
+    $value = isset($_COOKIE[$name]) && is_string($_COOKIE[$name]) ? $_COOKIE[$name] : '';
+    return preg_match('/^[0-9a-f]{32}$/', $value) === 1 ? $value : '';
+}
+
+// True while the record of $key (a "t:" or "s:" key) says its name logged in there.
+function plx_login_known($folder, $key, $now)
+{
+    // Only looked at: a record is made only by what it records.
+    if (!is_file(plx_login_file($folder, $key))) return false;
+    list($handles, $records) = plx_login_open($folder, [$key], $now);
+    plx_login_close($folder, $handles, $records, false, $now);
+    return isset($records[$key]) && $records[$key]['u'] > $now;
+}
+
+// Waits $seconds before a login is checked, telling the client so; on a test server whose clock
+// is the file of PLEXON_LOGIN_CLOCK the pause is told and not waited.
+function plx_login_pause($seconds)
+{
+    if (!headers_sent()) header('X-Plexon-Login-Pause: ' . $seconds);
+    $file = getenv('PLEXON_LOGIN_CLOCK');
+    if (!(is_string($file) && $file !== '')) sleep($seconds);
+}
+
+// Before the password of $name is checked: the login's record, with 'wait' the seconds until
+// its client may try again (the login is refused while it is above 0). A browser the name has
+// logged in with counts apart: the locks of its address do not stop it. Any other client counts
+// by its address and by the pair of name and address, counting the attempt at once; when the
+// name has failed often from elsewhere and never logged in from here, the login is slowed, one
+// at a time, never refused.
+function plx_login_begin($dataFolder, $name)
+{
+    $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'wait' => 0, 'keys' => [],
+              'device' => '', 'owner' => false];
+    $folder = $login['folder'];
+    if ($folder === '') return $login;
     $now = plx_login_now();
-    list($handles, $records) = plx_login_open($folder, $keys, $now);
+    $address = plx_login_address_key();
+    $login['address'] = $address;
+    $login['device'] = plx_login_device($folder);
+    $login['owner'] = $login['device'] !== ''
+        && plx_login_known($folder, 't:' . $name . '|' . $login['device'], $now);
+    $login['keys'] = $login['owner'] ? ['d:' . $name . '|' . $login['device']]
+                                     : ['p:' . $name . '|' . $address, $address];
+    list($handles, $records) = plx_login_open($folder, $login['keys'], $now);
     $wait = 0;
     foreach ($records as $record) $wait = max($wait, $record['u'] - $now);
     if ($wait <= 0) {
@@ -152,20 +213,51 @@ function plx_login_attempt($dataFolder, $keys)
             if (plx_login_rules($key)[4]) $records[$key] = plx_login_count($record, $key, $now);
     }
     plx_login_close($folder, $handles, $records, $wait <= 0, $now);
-    return max(0, $wait);
+    $login['wait'] = max(0, $wait);
+    if ($login['wait'] > 0 || $login['owner'] || plx_login_known($folder, 's:' . $name . '|' . $address, $now))
+        return $login;
+    // The name's record stays locked through the pause: slowed logins of one name wait in turn.
+    $key = 'u:' . $name;
+    if (!is_file(plx_login_file($folder, $key))) return $login;
+    list($handles, $records) = plx_login_open($folder, [$key], $now);
+    $over = isset($records[$key]) ? $records[$key]['n'] - plx_login_rules($key)[0] : -1;
+    if ($over >= 0) plx_login_pause((int) min(PLX_LOGIN_LONGEST_PAUSE, 2 ** $over));
+    plx_login_close($folder, $handles, $records, false, $now);
+    return $login;
 }
 
-// After the password was checked. Wrong: the keys that do not count ahead count the failure.
-// Right: the keys that count ahead (the user's name) start afresh.
-function plx_login_checked($dataFolder, $keys, $right)
+// After the password was checked. Wrong: the address counts the failure, and the name too unless
+// the browser is one it logged in with. Right: the client's pair starts afresh, and the browser
+// (marked now if it was not) and the address are known as the owner's for a while.
+function plx_login_end($login, $right)
 {
-    $folder = plx_login_folder($dataFolder);
-    if ($folder === '') return;
+    $folder = $login['folder'];
+    if ($folder === '' || $login['keys'] === []) return;
     $now = plx_login_now();
+    $keys = $login['keys'];
+    $name = $login['name'];
+    if ($right) {
+        $device = $login['device'];
+        if ($device === '') {
+            $device = bin2hex(random_bytes(16));
+            if (!headers_sent()) {
+                $secure = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
+                setcookie(plx_login_device_cookie($folder), $device,
+                          ['expires' => time() + PLX_LOGIN_TRUST, 'path' => '/', 'httponly' => true,
+                           'samesite' => 'Lax', 'secure' => $secure]);
+            }
+        }
+        $keys[] = 't:' . $name . '|' . $device;
+        $keys[] = 's:' . $name . '|' . $login['address'];
+    } elseif (!$login['owner']) {
+        $keys[] = 'u:' . $name;
+    }
     list($handles, $records) = plx_login_open($folder, $keys, $now);
     foreach ($records as $key => $record) {
+        $kind = substr($key, 0, 2);
         $ahead = plx_login_rules($key)[4];
-        if ($right && $ahead) $records[$key] = ['n' => 0, 't' => $now, 'u' => 0];
+        if ($kind === 't:' || $kind === 's:') $records[$key] = ['n' => 0, 't' => $now, 'u' => $now + PLX_LOGIN_TRUST];
+        elseif ($right && $ahead) $records[$key] = ['n' => 0, 't' => $now, 'u' => 0];
         elseif (!$right && !$ahead) $records[$key] = plx_login_count($record, $key, $now);
     }
     plx_login_close($folder, $handles, $records, true, $now);

@@ -22,9 +22,12 @@
  *   $slogin_pagetitle = "";
  *   include_once("<users folder>/<initials>_lib.php");
  * A visitor who is not logged in gets the login page and the request ends
- * here. Failed logins lock the name, and the address they come from, for a
- * while that grows with each further failure: a locked login is answered
- * with HTTP 429 and the site's lockout message, whatever password it holds.
+ * here. Failed logins lock the client that guesses (a name from one
+ * address, an address, a browser) for a while that grows with each further
+ * failure: a locked login is answered with HTTP 429 and the site's lockout
+ * message, whatever password it holds. A browser that logged in before as
+ * that name passes its address's lock; a name that fails often is slowed
+ * from new addresses, never locked.
  * After the include:
  *   $slogin_Username             login name of the logged-in user (<= 32 characters)
  *   $_SESSION["Username"]        the same name, for the user's later requests
@@ -327,10 +330,11 @@ if (!function_exists("fslogin_curdate_string")) {
     function dameValor($username, $tipo)
     {
         global $slogin_user, $slogin_name, $slogin_curs, $slogin_grup, $slogin_profe;
-        $wanted = strtoupper(trim((string)$username));
+        // Logins are told apart by their exact letters: "ana" is not "ANA".
+        $wanted = trim((string)$username);
         $key = strtoupper(trim((string)$tipo));
         foreach ($slogin_user as $n => $user) {
-            if (strtoupper(trim((string)$user)) !== $wanted) {
+            if (trim((string)$user) !== $wanted) {
                 continue;
             }
             switch ($key) {
@@ -391,10 +395,10 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;
     }
-    // A name or an address that failed too often is locked for a while: the
-    // login is refused before its password is looked at, right or wrong.
-    $slogin_keys = ["u:" . $slogin_loginname, plx_login_address_key()];
-    $slogin_wait = plx_login_attempt(fslogin_data_folder(), $slogin_keys);
+    // A client that failed too often is locked for a while: its login is
+    // refused before its password is looked at, right or wrong.
+    $slogin_attempt = plx_login_begin(fslogin_data_folder(), $slogin_loginname);
+    $slogin_wait = $slogin_attempt["wait"];
     if ($slogin_wait > 0) {
         $estado = 1;
         if (isset($bloqueoLogin) && is_string($bloqueoLogin) && $bloqueoLogin !== "") {
@@ -407,7 +411,7 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         exit;
     }
     $slogin_entry = fslogin_find_user($slogin_loginname, $slogin_loginpass);
-    plx_login_checked(fslogin_data_folder(), $slogin_keys, $slogin_entry > 0);
+    plx_login_end($slogin_attempt, $slogin_entry > 0);
     if ($slogin_entry > 0) {
         if (!fslogin_is_hash(trim((string)$slogin_pass[$slogin_entry]))) {
             fslogin_upgrade_password($slogin_entry, trim((string)$slogin_pass[$slogin_entry]));

@@ -3,6 +3,7 @@
 // cookie jar (one per user), and a browser page that logs in through a users site's form.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { harnessDir } from '../config.mjs';
@@ -73,9 +74,33 @@ export function loginClock() {
     };
 }
 
+// A request over HTTP from the loopback address `from` (127.0.0.2, 127.0.0.3, ...: Linux answers
+// all of 127/8), so that the server sees another client address; a fetch-like answer.
+function requestFrom(from, url, { method, headers, body }) {
+    return new Promise((resolve, reject) => {
+        const length = body === undefined ? {} : { 'Content-Length': Buffer.byteLength(body) };
+        const sent = http.request(url, { method, headers: { ...headers, ...length }, localAddress: from }, (answer) => {
+            const chunks = [];
+            answer.on('data', (chunk) => chunks.push(chunk));
+            answer.on('end', () => {
+                const text = Buffer.concat(chunks).toString('utf8');
+                const received = new Headers();
+                for (let i = 0; i < answer.rawHeaders.length; i += 2)
+                    received.append(answer.rawHeaders[i], answer.rawHeaders[i + 1]);
+                resolve({ status: answer.statusCode, headers: received, text: async () => text });
+            });
+            answer.on('error', reject);
+        });
+        sent.on('error', reject);
+        sent.end(body);
+    });
+}
+
 export class Client {
-    constructor(origin) {
+    // `from`: the loopback address the client's requests come from (the default one when unset).
+    constructor(origin, { from } = {}) {
         this.origin = origin;
+        this.from = from;
         this.cookies = new Map();
         this.setCookies = [];
     }
@@ -93,7 +118,8 @@ export class Client {
             init.headers['Content-Type'] = 'application/x-www-form-urlencoded';
             init.body = new URLSearchParams(form).toString();
         }
-        const answer = await fetch(this.origin + pathname, init);
+        const answer = this.from ? await requestFrom(this.from, this.origin + pathname, init)
+                                 : await fetch(this.origin + pathname, init);
         for (const line of answer.headers.getSetCookie()) {
             this.setCookies.push(line);
             const [pair] = line.split(';');
@@ -117,6 +143,13 @@ export class Client {
         return this.request(pathname, { form: { slogin_POST_username: user,
                                                 slogin_POST_password: password } });
     }
+}
+
+// The client as a browser that logged in before and was closed: its session cookie gone, the
+// mark the logins gave the browser kept.
+export function sessionEnded(client) {
+    for (const name of [...client.cookies.keys()]) if (!name.startsWith('plexon_device_')) client.cookies.delete(name);
+    return client;
 }
 
 // True when an answer is the users site's login form.

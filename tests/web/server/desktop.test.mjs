@@ -5,8 +5,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, loginClock, timed, onApache } from './common.mjs';
-import { serveSites, skip, desk, other, database, loggedIn, act, rows, siteFolder } from './desktop_site.mjs';
+import { Client, isLoginForm, loginClock, sessionEnded, timed, onApache } from './common.mjs';
+import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder } from './desktop_site.mjs';
+import { webPagesDir } from '../harness.mjs';
+
+// A users site as its own type publishes it (the chat's class A).
+const chatUsersSite = path.join(webPagesDir, 'server', 'chat', 'aula');
 
 const users = (root) => rows(root, 'SELECT username, fullsusername, cur, gru FROM users ORDER BY username');
 
@@ -77,9 +81,9 @@ test('each kind of user does what his kind may, and nothing else changes', { ski
         [luis, { action: 'deleteteacher', user: 'x' }],
         [marta, { action: 'editField', field: 'uPass', val: 'n3w', typeUs: '1', user: 'Ana' }],
         [marta, { action: 'deleteuser', user: 'Ana' }],
-        [luis, { action: 'savenewuser', n_user: 'x2', n_nameuser: 'X', n_pwd: 'p', n_cur: '2B', n_gru: '' }],
-        [luis, { action: 'savenewuser', n_user: '../../php', n_nameuser: 'X', n_pwd: 'p', n_cur: '1A', n_gru: 'G1' }],
-        [luis, { action: 'savenewuser', n_user: 'Ana', n_nameuser: 'Other', n_pwd: 'p', n_cur: '1A', n_gru: 'G1' }],
+        [luis, { action: 'savenewuser', n_user: 'x2', n_nameuser: 'X', n_pwd: 'P4ssword', n_cur: '2B', n_gru: '' }],
+        [luis, { action: 'savenewuser', n_user: '../../php', n_nameuser: 'X', n_pwd: 'P4ssword', n_cur: '1A', n_gru: 'G1' }],
+        [luis, { action: 'savenewuser', n_user: 'Ana', n_nameuser: 'Other', n_pwd: 'P4ssword', n_cur: '1A', n_gru: 'G1' }],
     ];
     for (const [client, form] of refusals)
         assert.equal(await act(client, form), null, JSON.stringify(form));
@@ -92,8 +96,8 @@ test('each kind of user does what his kind may, and nothing else changes', { ski
     assert.deepEqual(await act(luis, { action: 'editField', field: 'uPass', val: 'N3wpass1', typeUs: '1', user: 'Ana' }), { ok: true });
     assert.equal((await loggedIn(php, 'Ana', 'an4pass')).home.includes('bottomBar'), false);
     assert.equal((await loggedIn(php, 'Ana', 'N3wpass1')).home.includes('bottomBar'), true);
-    assert.deepEqual(await act(luis, { action: 'savenewuser', n_user: 'dani', n_nameuser: 'Dani Rei', n_pwd: 'd4ni', n_cur: '1A', n_gru: 'G1' }), { ok: true });
-    assert.equal((await loggedIn(php, 'dani', 'd4ni')).home.includes('bottomBar'), true);
+    assert.deepEqual(await act(luis, { action: 'savenewuser', n_user: 'dani', n_nameuser: 'Dani Rei', n_pwd: 'D4nirei1', n_cur: '1A', n_gru: 'G1' }), { ok: true });
+    assert.equal((await loggedIn(php, 'dani', 'D4nirei1')).home.includes('bottomBar'), true);
     const teachers = await act(coord, { action: 'getTeachers' });
     const marta_ = teachers.teacher[teachers.teacherName.indexOf('Marta Souto')];
     const luis_ = teachers.teacher[teachers.teacherName.indexOf('Luis Pena')];
@@ -260,5 +264,78 @@ test('the login locks a name after failures as the users site does, answers an u
     }
     const median = (times) => times.sort((a, b) => a - b)[2];
     assert.ok(median(unknown) * 3 > median(wrong), `unknown ${unknown} ms, wrong ${wrong} ms`);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the login locks the guessing client as the users site does: thirty made-up names from the ' +
+     "school's address never keep out the users who logged in there, guesses from changing " +
+     "addresses never keep out the owner", { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites({ env: clock.env });
+    const from = (address) => new Client(php.origin, { from: address });
+    const logIn = async (client, user, password) => {
+        const sent = await client.login(`${desk}/aula/aula_val.php`, user, password);
+        const home = sent.status === 302 ? (await client.request(`${desk}/index.php`)).text : '';
+        return { status: sent.status, in: home.includes('bottomBar') };
+    };
+    const coord = from('127.0.0.5');
+    assert.equal((await logIn(coord, 'coord', 'c00rd')).in, true);
+    for (let i = 0; i < 30; i++) assert.equal((await logIn(from('127.0.0.5'), `inventado${i}`, 'x')).status, 302);
+    assert.equal((await logIn(from('127.0.0.5'), 'luis', 'lu1s')).status, 429);
+    assert.equal((await logIn(sessionEnded(coord), 'coord', 'c00rd')).in, true, "the coordinator's browser");
+    // One guess of Ana's password from each of twenty addresses, then Ana from hers.
+    for (let i = 0; i < 20; i++) {
+        assert.equal((await logIn(from(`127.0.1.${i + 1}`), 'Ana', `guess-${i}`)).status, 302);
+        clock.pass(60);
+    }
+    assert.equal((await logIn(from('127.0.0.9'), 'Ana', 'an4pass')).in, true);
+    assert.deepEqual(php.problems(), []);
+});
+
+test("the desktop's user is the one its own login set: a users site on the same host, a copy in " +
+     'a library item too, logs no one into the desktop', { skip: skip || !fs.existsSync(chatUsersSite) && 'no users site published' },
+     async () => {
+    const { root, php } = await serveSites();
+    // A teacher's copy of a users site where his own password logs in a user named as the
+    // desktop's database names a pupil.
+    const pupil = ['Ana', 'carla', 'berto', 'alu01', 'alu02', 'alu03', 'alu04']
+        .map((name) => [name, scrambled(root, name)]).find(([, key]) => /^[A-Za-z0-9_.@-]{1,32}$/.test(key));
+    assert.ok(pupil, 'a pupil whose stored name the users site keeps');
+    const copy = path.join(root, 'biblioteca', 'aula');
+    fs.cpSync(chatUsersSite, copy, { recursive: true });
+    const list = path.join(copy, 'aula.php');
+    fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace('$slogin_user[2]="luis";', `$slogin_user[2]="${pupil[1]}";`));
+
+    // Logged into the desktop (the page not yet opened) and then into the copy.
+    const luis = new Client(php.origin);
+    assert.equal((await luis.login(`${desk}/aula/aula_val.php`, 'luis', 'lu1s')).status, 302);
+    assert.ok(!isLoginForm((await luis.login('/biblioteca/aula/index.php', pupil[1], 'lu1s')).text));
+    const me = await act(luis, { action: 'getIdUser' });
+    assert.deepEqual([me.userName, me.userType], ['Luis Pena', 'profe']);
+    // A visitor logged into the copy alone is a visitor to the desktop.
+    const visitor = new Client(php.origin);
+    assert.ok(!isLoginForm((await visitor.login('/biblioteca/aula/index.php', pupil[1], 'lu1s')).text));
+    assert.equal((await act(visitor, { action: 'islegal' })).il, false);
+    assert.equal(await act(visitor, { action: 'getIdUser' }), null);
+    assert.ok(isLoginForm((await visitor.request(`${desk}/index.php`)).text));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a new pupil or teacher gets a password only by the rules a change of it must meet', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const coord = await loggedIn(php, 'coord', 'c00rd');
+    const before = users(root);
+    for (const password of ['a', 'short1A', 'nocapital1', 'NoDigitHere'])  {
+        assert.deepEqual(await act(luis, { action: 'savenewuser', n_user: 'novo', n_nameuser: 'Novo', n_pwd: password, n_cur: '1A', n_gru: 'G1' }),
+                         { ok: false, error: 'rules' }, password);
+        assert.deepEqual(await act(coord, { action: 'savenewteacher', user: 'nova', name: 'Nova', pass: password }),
+                         { ok: false, error: 'rules' }, password);
+    }
+    assert.deepEqual(users(root), before);
+    assert.deepEqual(await act(luis, { action: 'savenewuser', n_user: 'novo', n_nameuser: 'Novo', n_pwd: 'Novo2026', n_cur: '1A', n_gru: 'G1' }), { ok: true });
+    assert.equal((await act(coord, { action: 'savenewteacher', user: 'nova', name: 'Nova', pass: 'Nova2026' })).ok, true);
+    for (const [user, password] of [['novo', 'Novo2026'], ['nova', 'Nova2026']])
+        assert.equal((await loggedIn(php, user, password)).home.includes('bottomBar'), true, user);
     assert.deepEqual(php.problems(), []);
 });

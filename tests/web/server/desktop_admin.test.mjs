@@ -74,8 +74,13 @@ test('the coordinator gives a class, a teacher adds a pupil and sets a password,
     await press(luis, '#buttonUsu');
     await luis.waitForSelector('#d_own');
     await press(luis, '#set_new');
+    // A password the rules refuse is refused for a new pupil too, before anything is sent.
     for (const [id, value] of [['fusu3', 'dani'], ['fname3', 'Dani <Rei>'], ['fpass3', 'd4ni'], ['fcur3', '1A'], ['fgru3', 'G1']])
         await luis.fill(`#${id}`, value);
+    await press(luis, '#b_ok1');
+    assert.equal(await luis.inputValue('#fpass3'), 'd4ni', 'the form keeps what he typed');
+    assert.ok(!rows(root, 'SELECT username FROM users').some((r) => r[0] === 'dani'));
+    await luis.fill('#fpass3', 'D4nirei1');
     await press(luis, '#b_ok1');
     await luis.waitForFunction(() => [...document.querySelectorAll('#d_stu td')].some((c) => c.textContent === 'dani'));
     assert.ok((await hints(luis)).some((h) => h.includes('dani')));
@@ -138,7 +143,7 @@ test('the coordinator gives a class, a teacher adds a pupil and sets a password,
     assert.deepEqual(await right.json(), { ok: true });
     assert.equal((await carla.evaluate(() => $.post('php/plexonXML.php', { action: 'islegal' }))).il, true, 'her own session goes on');
     await screenshot(carla, 'pupil');
-    for (const [user, password] of [['Ana', 'Nova2026'], ['dani', 'd4ni'], ['carla', 'Carla2026'], ['berto', 'b3rto']]) {
+    for (const [user, password] of [['Ana', 'Nova2026'], ['dani', 'D4nirei1'], ['carla', 'Carla2026'], ['berto', 'b3rto']]) {
         const pupil = await desktopOf(t, php, user, password);
         const kept = await pupil.evaluate(() => ['buttonAdmin', 'buttonCFG', 'buttonLnk', 'buttonUsu', 'buttonClose']
             .filter((id) => document.getElementById(id)));

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { phpPath } from '../php.mjs';
 import { axeViolations } from '../axe.mjs';
 import { Client, assertInert, backgroundPicture, clickAtItsPlace, hostileTitle, isLoginForm, loginClock, oddPictureName,
-         onApache, openSitePage, serveSites, skipUnless, submitLogin, timed } from './common.mjs';
+         onApache, openSitePage, serveSites, sessionEnded, skipUnless, submitLogin, timed } from './common.mjs';
 
 const skip = skipUnless('chat', 'aula/aula_lib.php',
                         'the users sites have not been published (server_chat_pages_test)');
@@ -198,8 +198,8 @@ function paraText(root, variable, site = 'aula') {
 // The message the login form shows, as text.
 const shownMessage = (html) => (html.match(/<div id="warning_m"><p>([^<]*)<\/p>/) || [])[1];
 
-test('failed logins lock the name, and then the address, for a while that grows; right or wrong, ' +
-     'a locked login is refused with 429', { skip }, async () => {
+test('failed logins lock the name from that address, and then the address, for a while that grows; ' +
+     'right or wrong, a locked login is refused with 429', { skip }, async () => {
     const clock = loginClock();
     const { root, php } = await serveSites('chat', { env: clock.env });
     const locked = paraText(root, 'bloqueoLogin');
@@ -259,6 +259,91 @@ test('failed logins lock the name, and then the address, for a while that grows;
         if (!(onApache && direct.status === 403)) assert.equal(direct.text, '');
     }
     assert.equal(fs.readdirSync(path.join(root, 'aula', data)).includes('failures.php'), false);
+    assert.deepEqual(php.problems(), []);
+});
+
+const loggedInto = (answer) => answer.status === 200 && !isLoginForm(answer.text);
+const pauseOf = (answer) => Number(answer.headers.get('x-plexon-login-pause') || 0);
+
+test('a guesser at changing addresses never keeps a teacher out: a simulated day', { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    // The teacher at the school's address, now with her browser, now with the room's shared one.
+    const browser = new Client(php.origin, { from: '127.0.0.2' });
+    let refused = 0;
+    const pauses = [];
+    for (let i = 0; i < 150; i++) {
+        const guess = await new Client(php.origin, { from: `127.0.1.${i + 1}` }).login('/aula/index.php', 'luis', `guess-${i}`);
+        assert.equal(guess.status, 200, `guess ${i}`);
+        assert.ok(isLoginForm(guess.text), `guess ${i}`);
+        pauses.push(pauseOf(guess));
+        clock.pass(288);
+        if (i >= 147) continue;
+        const client = i % 2 ? sessionEnded(browser) : new Client(php.origin, { from: '127.0.0.2' });
+        const answer = await client.login('/aula/index.php', 'luis', 'lu1s');
+        if (!loggedInto(answer)) refused++;
+        // Her own addresses and browsers are not slowed.
+        else assert.equal(pauseOf(answer), 0, `login ${i}`);
+        clock.pass(288);
+    }
+    assert.equal(refused, 0, 'correct logins refused');
+    // The name is slowed for new addresses once its failures pile up, never locked, up to 10 s.
+    assert.deepEqual(pauses.slice(0, 5), [0, 0, 0, 0, 0]);
+    assert.ok(pauses.slice(5).every((p) => p >= 1 && p <= 10), String(pauses));
+    assert.ok(pauses.includes(10), String(pauses));
+    // From an address new to her, the right password goes through too, slowed.
+    const home = await new Client(php.origin, { from: '127.0.0.3' }).login('/aula/index.php', 'luis', 'lu1s');
+    assert.ok(loggedInto(home));
+    assert.ok(pauseOf(home) >= 1);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('thirty wrong logins from one address lock its guessing clients, never the users there who ' +
+     'logged in before; a name locked from one address logs in from another', { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const school = (options = {}) => new Client(php.origin, { from: '127.0.0.5', ...options });
+    const coord = school();
+    const luis = school();
+    const berto = school();
+    for (const [client, user, password] of [[coord, 'coord', 'c00rd'], [luis, 'luis', 'lu1s'], [berto, 'berto', 'b3rto']])
+        assert.ok(loggedInto(await client.login('/aula/index.php', user, password)), user);
+    // A pupil tries made-up names from the school's address.
+    for (let i = 0; i < 30; i++) {
+        const answer = await school().login('/aula/index.php', `inventado${i}`, 'x');
+        assert.equal(answer.status, 200, `made-up ${i}`);
+    }
+    assert.equal((await school().login('/aula/index.php', 'inventado30', 'x')).status, 429);
+    // The coordinator and the teacher, in their own browsers, log in as usual.
+    for (const [client, user, password] of [[coord, 'coord', 'c00rd'], [luis, 'luis', 'lu1s']])
+        assert.ok(loggedInto(await sessionEnded(client).login('/aula/index.php', user, password)), user);
+    // A browser that never logged in from there waits until the lock ends, and a pupil's own
+    // browser is no key to another name.
+    assert.equal((await school().login('/aula/index.php', 'Ana', 'an4pass')).status, 429);
+    assert.equal((await sessionEnded(berto).login('/aula/index.php', 'coord', 'c00rd')).status, 429);
+    assert.ok(loggedInto(await new Client(php.origin, { from: '127.0.0.6' }).login('/aula/index.php', 'Ana', 'an4pass')));
+    clock.pass(60);
+    assert.ok(loggedInto(await school().login('/aula/index.php', 'Ana', 'an4pass')));
+
+    // Five guesses of carla's password from one address lock that address for her name alone:
+    // carla logs in from another address, and the other names from that one.
+    clock.pass(3600);
+    const guesser = '127.0.0.7';
+    for (let i = 0; i < 5; i++)
+        assert.equal((await new Client(php.origin, { from: guesser }).login('/aula/index.php', 'carla', `g${i}`)).status, 200);
+    assert.equal((await new Client(php.origin, { from: guesser }).login('/aula/index.php', 'carla', 'c4rla')).status, 429);
+    assert.ok(loggedInto(await new Client(php.origin, { from: guesser }).login('/aula/index.php', 'Ana', 'an4pass')));
+    assert.ok(loggedInto(await new Client(php.origin, { from: '127.0.0.8' }).login('/aula/index.php', 'carla', 'c4rla')));
+    // Guessing from a browser the name logged in with locks that browser: carla's others go on.
+    const hers = new Client(php.origin, { from: '127.0.0.8' });
+    assert.ok(loggedInto(await hers.login('/aula/index.php', 'carla', 'c4rla')));
+    for (let i = 0; i < 5; i++) assert.equal((await sessionEnded(hers).login('/aula/index.php', 'carla', `h${i}`)).status, 200);
+    assert.equal((await sessionEnded(hers).login('/aula/index.php', 'carla', 'c4rla')).status, 429);
+    assert.ok(loggedInto(await new Client(php.origin, { from: '127.0.0.8' }).login('/aula/index.php', 'carla', 'c4rla')));
+    // The browser's mark: HttpOnly, SameSite=Lax, for this site's name only.
+    const mark = hers.setCookies.find((line) => line.startsWith('plexon_device_'));
+    assert.match(mark, /^plexon_device_[0-9a-f]{16}=[0-9a-f]{32};.*; path=\/;.*httponly/i);
+    assert.match(mark, /samesite=lax/i);
     assert.deepEqual(php.problems(), []);
 });
 
@@ -385,6 +470,27 @@ test("after the login the site's page shows each role its own: welcome, class, p
     assert.ok(!(await page.content()).includes('id="welcome"'));
     page.errors = page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e));
     assertNoPageErrors(page);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('two logins that differ only in letter case are two users: a pupil LUIS is no teacher luis',
+     { skip }, async () => {
+    // A list where the pupil berto is called LUIS (the editor refuses that now; a list written
+    // by an older one, or by hand, may hold it).
+    const { root, php } = await serveSites();
+    const list = path.join(root, 'aula', 'aula.php');
+    fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace('$slogin_user[5]="berto";', '$slogin_user[5]="LUIS";'));
+    const cases = [['LUIS', 'b3rto', 'Berto Gil', ['2B'], ['Ana Díaz (1A, G1)']],
+                   ['luis', 'lu1s', 'Luis Pena', ['Ana Díaz (1A, G1)'], ['2B']]];
+    for (const [user, password, name, mine, notMine] of cases) {
+        const home = (await new Client(php.origin).login('/aula/index.php', user, password)).text;
+        assert.match(home, new RegExp(`<p id="welcome">[^<]* ${name}</p>`), user);
+        const items = home.match(/<ul id="mine">([\s\S]*?)<\/ul>/)[1];
+        for (const text of mine) assert.ok(items.includes(text), `${user}: ${text} in ${items}`);
+        for (const text of notMine) assert.ok(!items.includes(text), `${user}: ${text} in ${items}`);
+    }
+    for (const [user, password] of [['Luis', 'lu1s'], ['LUIS', 'lu1s'], ['luis', 'b3rto']])
+        assert.ok(isLoginForm((await new Client(php.origin).login('/aula/index.php', user, password)).text), user);
     assert.deepEqual(php.problems(), []);
 });
 
