@@ -320,12 +320,13 @@ void PonUsuariosDialog::PalabraAceptarClick()
     const auto used = [&](const QString &login) {
         if (login.isEmpty())
             return true;
+        // A login that differs from a listed one only in letter case is taken too.
         for (const auto *table : {records, teachers})
             for (int row = 1; row < table->rowCount(); ++row)
-                if (table->cell(2, row) == login)
+                if (table->cell(2, row).compare(login, Qt::CaseInsensitive) == 0)
                     return true;
         const auto *admin = m_editor.find<QLineEdit>(QStringLiteral("Edit2"));
-        return admin && admin->text() == login;
+        return admin && admin->text().compare(login, Qt::CaseInsensitive) == 0;
     };
 
     for (int i = 1; i < TablaDatos->rowCount(); ++i) {

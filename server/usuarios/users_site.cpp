@@ -195,7 +195,7 @@ QString systemHash(const QString &password)
 
 bool IsLoginText(const QString &value)
 {
-    if (value.isEmpty() || value.size() > 32)
+    if (value.isEmpty() || value.size() > MaxLoginLength)
         return false;
     for (const QChar c : value) {
         const ushort u = c.unicode();

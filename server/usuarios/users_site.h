@@ -58,9 +58,14 @@ PasswordHasher SetPasswordHasher(PasswordHasher hasher);
 bool IsLoginText(const QString &text);
 
 // The fewest characters of a password. Any character counts, and the site
-// checks a password as typed; the editor holds at most 8 for the coordinator
-// and the teachers.
+// checks a password as typed.
 inline constexpr int MinPasswordLength = 4;
+// The most characters of a login name (the sites and the class desktop keep
+// 32) and of a password (the sites check any length; the class desktop's
+// rules ask for a least one, never a most below this). The editor takes
+// longer text as typed and says which rule it breaks.
+inline constexpr int MaxLoginLength = 32;
+inline constexpr int MaxPasswordLength = 64;
 
 // The initials as file names use them.
 QString SiteInitials(const formkit::Form &form);

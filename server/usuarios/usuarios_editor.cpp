@@ -113,6 +113,40 @@ void sanitiseOnExit(formkit::Form &form, QLineEdit *field)
                      [field] { field->setText(shell::SanitizeFileName(field->text())); });
 }
 
+// The rule a login or password breaks by its length ("" when none): a value
+// is never cut, so that the one published is the one the teacher typed.
+QString lengthRule(const QLineEdit *field, bool login)
+{
+    const int most = login ? MaxLoginLength : MaxPasswordLength;
+    if (field->text().toUcs4().size() <= most)
+        return {};
+    return ui(login ? "NomeUsu" : "Contrasinal") + QStringLiteral(": ") + ui("ServTextoLongo") +
+           QLatin1Char(' ') + QString::number(most);
+}
+
+// Says the rule a login or password breaks as soon as it is entered.
+void checkLengthOnExit(formkit::Form &form, QLineEdit *field, bool login)
+{
+    QObject::connect(field, &QLineEdit::editingFinished, &form, [field, login] {
+        formkit::guarded([&] {
+            const QString rule = lengthRule(field, login);
+            if (!rule.isEmpty()) {
+                error(rule);
+                field->setFocus();
+            }
+        });
+    });
+}
+
+// The message for login, which repeats the login already listed.
+QString repeatedMessage(const QString &login, const QString &listed)
+{
+    if (listed == login)
+        return ui("UsuarioRepe");
+    return login + QStringLiteral(": ") + ui("UsuarioRepe") + QStringLiteral(" (") + listed +
+           QLatin1Char(')');
+}
+
 } // namespace
 
 UsuariosEditor::UsuariosEditor(formkit::Form &form)
@@ -133,8 +167,13 @@ formkit::StringGrid *UsuariosEditor::grid(const char *name) const
     return m_form.find<formkit::StringGrid>(QString::fromLatin1(name));
 }
 
-bool UsuariosEditor::loginUsed(const QString &login, const QString &skipGrid, int skipRow) const
+QString UsuariosEditor::loginUsed(const QString &login, const QString &skipGrid, int skipRow) const
 {
+    // Two logins that differ only in letter case would be two users to the
+    // sites but one to a person reading them, and one folder on some servers.
+    const auto same = [&login](const QString &listed) {
+        return !listed.isEmpty() && listed.compare(login, Qt::CaseInsensitive) == 0;
+    };
     // Every teacher and every pupil record, whatever the pupils grid shows,
     // so that no filter lets a name in twice.
     for (const char *name : {"GridProfes", "GridUnions"}) {
@@ -144,12 +183,27 @@ bool UsuariosEditor::loginUsed(const QString &login, const QString &skipGrid, in
         for (int row = 1; row < table->rowCount(); ++row) {
             if (skipGrid == QLatin1String(name) && row == skipRow)
                 continue;
-            if (!table->cell(2, row).isEmpty() && table->cell(2, row) == login)
-                return true;
+            if (same(table->cell(2, row)))
+                return table->cell(2, row);
         }
     }
+    if (skipGrid == QLatin1String("Edit2"))
+        return {};
     const auto *admin = m_form.find<QLineEdit>(QStringLiteral("Edit2"));
-    return admin && !admin->text().isEmpty() && admin->text() == login;
+    return admin && same(admin->text()) ? admin->text() : QString();
+}
+
+bool UsuariosEditor::entryFits(QLineEdit *login, QLineEdit *password) const
+{
+    for (const auto &[field, isLogin] : {std::pair{login, true}, std::pair{password, false}}) {
+        const QString rule = lengthRule(field, isLogin);
+        if (!rule.isEmpty()) {
+            error(rule);
+            field->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void UsuariosEditor::RefreshStudentsGrid()
@@ -328,6 +382,18 @@ void UsuariosEditor::revertNamed(Table table)
         ->setText(filled ? names->cell(1, row) : QString());
 }
 
+void UsuariosEditor::Edit2Exit()
+{
+    auto *field = edit(m_form, "Edit2");
+    if (!field || field->text().isEmpty())
+        return;
+    if (const QString listed = loginUsed(field->text(), QStringLiteral("Edit2"), -1);
+        !listed.isEmpty()) {
+        error(repeatedMessage(field->text(), listed));
+        field->setFocus();
+    }
+}
+
 void UsuariosEditor::SpeedButton16Click()
 {
     revertNamed(Table::Courses);
@@ -354,10 +420,11 @@ void UsuariosEditor::PalabraAceptarClick()
               ui("EEtiqueta"));
         fields[i]->setFocus();
     }
-    if (!missing && table) {
+    if (!missing && table && entryFits(fields[1], fields[2])) {
         const QString login = fields[1]->text();
-        if (loginUsed(login, QStringLiteral("GridProfes"), m_teacherRow)) {
-            error(ui("UsuarioRepe"));
+        if (const QString listed = loginUsed(login, QStringLiteral("GridProfes"), m_teacherRow);
+            !listed.isEmpty()) {
+            error(repeatedMessage(login, listed));
             fields[1]->setFocus();
         } else if (IsRoleName(fields[0]->text())) {
             // Pupils' entries carry their teacher's name.
@@ -447,7 +514,7 @@ void UsuariosEditor::SpeedButton6Click()
         error(ui(keys[i]) + QStringLiteral(" - ") + ui("EEtiqueta"));
         fields[i]->setFocus();
     }
-    if (!missing && records) {
+    if (!missing && records && entryFits(fields[1], fields[2])) {
         const QString login = fields[1]->text();
         const auto writeRecord = [&](int row) {
             records->setCell(0, row, QString::number(row));
@@ -460,8 +527,9 @@ void UsuariosEditor::SpeedButton6Click()
                                  QString::number(list ? std::max(0, list->currentIndex()) : 0));
             }
         };
-        if (loginUsed(login, QStringLiteral("GridUnions"), m_pupilRow)) {
-            error(ui("UsuarioRepe"));
+        if (const QString listed = loginUsed(login, QStringLiteral("GridUnions"), m_pupilRow);
+            !listed.isEmpty()) {
+            error(repeatedMessage(login, listed));
             fields[1]->setFocus();
         } else if (m_pupilRow == -1) {
             const int n = highestNumber(*records) + 1;
@@ -743,8 +811,8 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     auto *coordinatorLayout = new QHBoxLayout(coordinator);
     const std::tuple<const char *, int, const char *, const char *> coordinatorFields[] = {
         {"Edit1", 40, "NomeCompleto", "Nome completo"},
-        {"Edit2", 8, "NomeUsu", "Nome de usuario"},
-        {"Edit3", 8, "Contrasinal", "Contrasinal"}};
+        {"Edit2", 0, "NomeUsu", "Nome de usuario"},
+        {"Edit3", 0, "Contrasinal", "Contrasinal"}};
     for (const auto &[name, length, key, design] : coordinatorFields) {
         auto *field = makeEdit(form, name, coordinator, length);
         coordinatorLayout->addWidget(captionFor(field, key, design));
@@ -765,8 +833,8 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     auto *teacherForm = new QHBoxLayout(teacherGroup);
     const std::tuple<const char *, const char *, int, const char *, const char *> teacherFields[] =
         {{"Label1", "NomeCoProfe", 40, "NomeCompleto", "Nome completo"},
-         {"Label2", "NomeUsuProfe", 8, "NomeUsu", "Nome de usuario"},
-         {"Label3", "ContraProfe", 8, "Contrasinal", "Contrasinal"}};
+         {"Label2", "NomeUsuProfe", 0, "NomeUsu", "Nome de usuario"},
+         {"Label3", "ContraProfe", 0, "Contrasinal", "Contrasinal"}};
     QList<QLineEdit *> teacherEdits;
     for (const auto &[labelName, fieldName, length, key, design] : teacherFields) {
         QLabel *label = fieldLabel(form, labelName, teacherGroup, key, design);
@@ -856,8 +924,8 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     auto *pupilForm = new QGridLayout(pupilGroup);
     const std::tuple<const char *, const char *, int, const char *, const char *> pupilFields[] = {
         {"Label4", "NomeCoAlumnos", 40, "NomeCompleto", "Nome completo"},
-        {"Label5", "NomeUsuAlumnos", 15, "NomeUsu", "Nome de usuario"},
-        {"Label6", "contraAlumnos", 15, "Contrasinal", "Contrasinal"}};
+        {"Label5", "NomeUsuAlumnos", 0, "NomeUsu", "Nome de usuario"},
+        {"Label6", "contraAlumnos", 0, "Contrasinal", "Contrasinal"}};
     QList<QLineEdit *> pupilEdits;
     int column = 0;
     for (const auto &[labelName, fieldName, length, key, design] : pupilFields) {
@@ -901,6 +969,16 @@ void buildUsersTab(formkit::Form &form, UsuariosEditor *handlers, formkit::TabSh
     // Passwords keep every character typed: the site checks them as typed.
     for (QLineEdit *field : {teacherLogin, pupilLogin})
         sanitiseOnExit(form, field);
+    auto *coordinatorLogin = edit(form, "Edit2");
+    const std::pair<QLineEdit *, bool> checked[] = {
+        {coordinatorLogin, true}, {edit(form, "Edit3"), false}, {teacherLogin, true},
+        {teacherEdits[2], false}, {pupilLogin, true},            {pupilEdits[2], false}};
+    for (const auto &[field, login] : checked)
+        checkLengthOnExit(form, field, login);
+    // The coordinator's login has no accept button: a repeat is told on leaving it.
+    QObject::connect(coordinatorLogin, &QLineEdit::editingFinished, handlers, [handlers] {
+        formkit::guarded([handlers] { handlers->Edit2Exit(); });
+    });
 
     const auto bind = [handlers](QAbstractButton *button, void (UsuariosEditor::*method)()) {
         QObject::connect(button, &QAbstractButton::clicked, handlers,

@@ -13,6 +13,8 @@ class Form;
 class StringGrid;
 } // namespace formkit
 
+class QLineEdit;
+
 namespace server {
 
 // Creates the editor form with every component, its creation steps done.
@@ -59,6 +61,8 @@ public:
     void SpeedButton20Click(); // pupil list dialog
 
     void FormShow();
+    // Leaving the coordinator's login: a login already listed is told.
+    void Edit2Exit();
 
     // The remembered rows (-1: the edit group holds a new entry).
     int teacherRow() const { return m_teacherRow; }
@@ -73,7 +77,12 @@ private:
     void deleteReference(const QString &gridName, int recordColumn, const QString &nameColumnText);
     void selectNamed(Table table);
     formkit::StringGrid *grid(const char *name) const;
-    bool loginUsed(const QString &login, const QString &skipGrid, int skipRow) const;
+    // The login already in the list that login repeats, in letter case or
+    // exactly; empty when none does.
+    QString loginUsed(const QString &login, const QString &skipGrid, int skipRow) const;
+    // False, after saying so, when a field of an entry breaks a rule of the
+    // sites: a login or a password too long.
+    bool entryFits(QLineEdit *login, QLineEdit *password) const;
 
     formkit::Form &m_form;
     int m_teacherRow = -1;

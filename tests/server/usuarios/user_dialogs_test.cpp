@@ -90,9 +90,10 @@ TEST_F(UserDialogsTest, ImportMakesRecordsCreatesReferencesAndKeepsLoginsUnique)
                   d.Contrasinal->setCurrentIndex(1); // name + number
                   d.cbCurso->setCurrentIndex(1);     // 2B for rows without a course
               });
-    // Logins are taken in small letters; "ana" met again gets the record's
-    // number. The default lists have no "none": position 0 is the first entry.
-    EXPECT_EQ(record(4), (QStringList{"4", "Ana Outra", "ana", "Ana1", "2", "1", "1"}));
+    // Logins are taken in small letters; "ana", which the class's "Ana" holds
+    // but for letter case, gets the record's number. The default lists have
+    // no "none": position 0 is the first entry.
+    EXPECT_EQ(record(4), (QStringList{"4", "Ana Outra", "ana4", "Ana1", "2", "1", "1"}));
     EXPECT_EQ(record(5), (QStringList{"5", "Ana Terceira", "ana5", "ana2", "2", "1", "1"}));
     EXPECT_EQ(record(6), (QStringList{"6", "Novo", "nuno", "Nuno3", "3", "1", "3"}));
     EXPECT_EQ(record(7), (QStringList{"7", "Sen", "curso", "Curso4", "2", "1", "1"}));
