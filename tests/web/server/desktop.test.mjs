@@ -216,7 +216,7 @@ test('thirty pupils log in and save their data at once against a fresh database'
     assert.deepEqual(names, pupils.map((n) => `Alumno novo ${n}`));
 });
 
-test('the login locks a name after failures as the users site does, answers an unknown name as ' +
+test('the login locks a name tried from one address after failures as the users site does, answers an unknown name as ' +
      'slowly as a known one, and ignores a form of another site', { skip }, async () => {
     const clock = loginClock();
     const { root, php } = await serveSites({ env: clock.env });
