@@ -348,8 +348,13 @@ void openFile(const QString &path)
     // handlers, which act only while the form shows, run.
     static const QStringList shownAtOnce = {QStringLiteral("XARQUIVOS"), QStringLiteral("PAQUETE"),
                                             QStringLiteral("EWMENU"), QStringLiteral("DESKTOP")};
+    // Every other editor leaves the screen while it fills: its show step reads
+    // what it draws (a figure, a board, a designer's table) from the restored
+    // components, so it runs once they hold the project.
     if (shownAtOnce.contains(type.codeText()))
         editor->show();
+    else
+        editor->hide();
     // The graphic panel asks before a new picture replaces the opened one's points.
     if (type.codeText() == QLatin1String("PANEL"))
         editor->setProperty("PictureLoaded", true);
@@ -369,7 +374,7 @@ void openFile(const QString &path)
         RunTypeMediaSteps(*editor, type.codeText(), unpackFolder, restored.versionText);
         if (const auto &refresh = shell::OperationsOf(type).refresh)
             refresh(*editor);
-        // The editor is already on screen, so its show step does not run again.
+        // An editor filled on screen ran its show step before the values came.
         shell::ShowStatementFont(*editor);
     } catch (...) {
         // What was restored stays in the shown editor, which is marked unsaved so

@@ -5,6 +5,7 @@
 #include "project/project_opener.h"
 #include "shell/statement_frame.h"
 #include "support/archive_listing.h"
+#include "support/main_window_fixture.h"
 #include "tangram_fixture.h"
 
 #include <QComboBox>
@@ -231,6 +232,100 @@ TEST_F(TangramEditorTest, SavedAndReopenedTheFigureAndOptionsComeBackAsSaved)
     EXPECT_TRUE(enabled("Transparencia"));
     EXPECT_TRUE(enabled("c_gt5"));
     EXPECT_FALSE(enabled("c_gt"));
+}
+
+} // namespace
+
+namespace {
+
+// The figure as a teacher keeps it through the program's window: designed
+// with the mouse and the keys, saved, closed by another activity, opened
+// again, looked at in the designer and published.
+class TangramThroughMainWindow : public testsupport::MainWindowFixture
+{
+protected:
+    activities::TATangramW &editor()
+    {
+        auto *shown = qobject_cast<activities::TATangramW *>(m_window->currentEditor());
+        EXPECT_TRUE(shown);
+        return *shown;
+    }
+    QStringList cells()
+    {
+        QStringList all;
+        for (int row = 0; row < tangram::PieceCount; ++row)
+            for (int column = 0; column < tangram::GridColumns; ++column)
+                all << editor().puntosTabla()->cell(column, row);
+        return all;
+    }
+    QImage preview() { return editor().find<formkit::ImageView>(QStringLiteral("Base"))->image(); }
+    // Publishes the activity as a folder into folder through the menu; the
+    // target figure its page is played against (the settings script).
+    QString publishedFigure(const QString &folder)
+    {
+        QDir().mkpath(outside(folder));
+        auto *name = editor().find<QLineEdit>(QStringLiteral("Iniciais"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("house"));
+        editor().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(folder));
+        testsupport::DialogScript script;
+        choose("PubAct");
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        return QString::fromUtf8(testsupport::readAll(
+            outside(folder + QStringLiteral("/house/house_resources/js/plexonTangramCFG.js"))));
+    }
+    // A double click on the preview, work done in the designer, then its ✔.
+    void inDesigner(const std::function<void(activities::TponTangramW &)> &work)
+    {
+        testsupport::DialogScript script;
+        script->answerModal([&](QDialog &dialog) {
+            dialog.show();
+            auto *designer = dialog.findChild<activities::TponTangramW *>();
+            EXPECT_TRUE(designer);
+            if (designer) {
+                work(*designer);
+                QTest::mouseClick(designer->find<QAbstractButton>(QStringLiteral("PalabraAceptar")),
+                                  Qt::LeftButton);
+            }
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseDClick(editor().find<QWidget>(QStringLiteral("Base")), Qt::LeftButton, {},
+                           QPoint(200, 200));
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(TangramThroughMainWindow, AReopenedFigureIsShownKeptByTheDesignerAndPublished)
+{
+    choose("MTangram");
+    inDesigner([](activities::TponTangramW &designer) {
+        for (const Move &move : houseFigure)
+            layPiece(designer, move);
+    });
+    const QStringList designed = cells();
+    const QImage drawn = preview();
+    ASSERT_NE(designed.first(), QStringLiteral("410")) << "the first piece left the tray";
+    const QString before = publishedFigure(QStringLiteral("before"));
+    ASSERT_FALSE(before.isEmpty());
+    const QString project = outside(QStringLiteral("house.plx"));
+    saveAs(project);
+    ASSERT_EQ(shell::ProjectSaved, 1);
+
+    reopenAfter("Sopa", project);
+    EXPECT_EQ(cells(), designed);
+    EXPECT_EQ(preview(), drawn) << "the reopened editor draws the saved figure";
+    // The designer opens with the pieces where they were laid: its ✔ keeps them.
+    QList<QPoint> firstPoints;
+    inDesigner([&](activities::TponTangramW &) {
+        for (const tangram::TangramPiece &piece : tangram::TangramPieces())
+            firstPoints << piece.points.first();
+    });
+    EXPECT_EQ(firstPoints.first(), QPoint(designed[0].toInt(), designed[1].toInt()));
+    EXPECT_EQ(cells(), designed);
+    EXPECT_EQ(preview(), drawn);
+
+    EXPECT_EQ(publishedFigure(QStringLiteral("after")), before)
+        << "the page's target figure is the designed one";
 }
 
 } // namespace

@@ -31,6 +31,28 @@ struct Move
     int spaceTurns = 0;
 };
 
+// The designer's drawing surface.
+inline QWidget *designSurface(activities::TponTangramW &designer)
+{
+    return designer.find<QWidget>(QStringLiteral("Base"));
+}
+
+// Lays one piece as the author does, with the mouse and the space bar.
+inline void layPiece(activities::TponTangramW &designer, const Move &move)
+{
+    QWidget *base = designSurface(designer);
+    QTest::mousePress(base, Qt::LeftButton, {}, trayPoint[move.piece]);
+    QTest::mouseMove(base, (trayPoint[move.piece] + move.target) / 2);
+    QTest::mouseMove(base, move.target);
+    for (int k = 0; k < move.rightTurns; ++k) {
+        QTest::mousePress(base, Qt::RightButton, {}, move.target);
+        QTest::mouseRelease(base, Qt::RightButton, {}, move.target);
+    }
+    for (int k = 0; k < move.spaceTurns; ++k)
+        QTest::keyClick(&designer, Qt::Key_Space);
+    QTest::mouseRelease(base, Qt::LeftButton, {}, move.target);
+}
+
 class TangramFixture : public testsupport::EditorFixture
 {
 protected:
@@ -56,24 +78,8 @@ protected:
         QTest::mouseDClick(part<QWidget>("Base"), Qt::LeftButton, {}, QPoint(200, 200));
         settle();
     }
-    static QWidget *surface(activities::TponTangramW &designer)
-    {
-        return designer.find<QWidget>(QStringLiteral("Base"));
-    }
-    static void lay(activities::TponTangramW &designer, const Move &move)
-    {
-        QWidget *base = surface(designer);
-        QTest::mousePress(base, Qt::LeftButton, {}, trayPoint[move.piece]);
-        QTest::mouseMove(base, (trayPoint[move.piece] + move.target) / 2);
-        QTest::mouseMove(base, move.target);
-        for (int k = 0; k < move.rightTurns; ++k) {
-            QTest::mousePress(base, Qt::RightButton, {}, move.target);
-            QTest::mouseRelease(base, Qt::RightButton, {}, move.target);
-        }
-        for (int k = 0; k < move.spaceTurns; ++k)
-            QTest::keyClick(&designer, Qt::Key_Space);
-        QTest::mouseRelease(base, Qt::LeftButton, {}, move.target);
-    }
+    static QWidget *surface(activities::TponTangramW &designer) { return designSurface(designer); }
+    static void lay(activities::TponTangramW &designer, const Move &move) { layPiece(designer, move); }
     // Designs the figure in the designer and accepts it.
     void design(const QList<Move> &moves)
     {
