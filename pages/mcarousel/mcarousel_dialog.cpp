@@ -22,6 +22,9 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <array>
+#include <optional>
+
 namespace pages {
 
 namespace {
@@ -250,6 +253,10 @@ bool TPonCarouselW::storeSlide()
 
 void TPonCarouselW::garda(char mode)
 {
+    // An item filled in and not yet added by its own ✔ goes with the slide;
+    // one that cannot be stored keeps the dialog open with the reason shown.
+    if (itemPending() && !storeItem())
+        return;
     const bool stored = storeSlide();
     if (!stored && mode != 'e') {
         formkit::dialogs().error(missingText() + shell::UiText(QStringLiteral("imaxes")));
@@ -267,26 +274,63 @@ void TPonCarouselW::garda(char mode)
     ShowSlide();
 }
 
-void TPonCarouselW::AceptarMenuClick()
+std::optional<std::array<QString, ColumnCount>> TPonCarouselW::itemCells() const
+{
+    const int kind = control<formkit::RadioGroup>(*this, "fClic")->itemIndex();
+    if (kind < 0 || kind >= common::ContentKindCount)
+        return std::nullopt;
+    const KindFields &fields = kindFields[kind];
+    return std::array<QString, ColumnCount>{
+        QString::number(m_editor.currentRow()),
+        QString::number(kind),
+        fields.second ? common::DialogFieldText(*this, fields.second) : QString(),
+        common::DialogFieldText(*this, fields.main),
+        QString::number(control<formkit::RadioGroup>(*this, "DestinoIframe")->itemIndex()),
+        QString::number(control<QSpinBox>(*this, "ancho2")->value()),
+        QString::number(control<QSpinBox>(*this, "alto2")->value()),
+        control<QLineEdit>(*this, "EtiquetaEdit")->text().trimmed(),
+        oneLine(control<QPlainTextEdit>(*this, "Alttxt2")->toPlainText()),
+    };
+}
+
+bool TPonCarouselW::itemPending() const
+{
+    const auto cells = itemCells();
+    if (!cells)
+        return false;
+    const std::vector<int> rows = labelRows();
+    const int label = selectedLabel();
+    if (label <= int(rows.size())) {
+        // A stored item: pending when a field differs from its row.
+        const auto &table = m_editor.items();
+        for (int column = 0; column < ColumnCount; ++column)
+            if (table.cell(column, rows[label - 1]) != (*cells)[column])
+                return true;
+        return false;
+    }
+    // A new item: pending once its label, its content or its alternative text is written.
+    return !(*cells)[ColLabel].isEmpty() || !(*cells)[ColTarget].trimmed().isEmpty() ||
+           !(*cells)[ColMp].trimmed().isEmpty() || !(*cells)[ColAlt].isEmpty();
+}
+
+bool TPonCarouselW::storeItem()
 {
     if (!storeSlide()) {
         formkit::dialogs().error(missingText() + shell::UiText(QStringLiteral("imaxes")));
-        return;
+        return false;
     }
     auto *labelEdit = control<QLineEdit>(*this, "EtiquetaEdit");
     labelEdit->setText(labelEdit->text().trimmed());
     if (labelEdit->text().isEmpty()) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("EEtiqueta")));
         labelEdit->setFocus();
-        return;
+        return false;
     }
-    const int kind = control<formkit::RadioGroup>(*this, "fClic")->itemIndex();
-    if (kind < 0 || kind >= common::ContentKindCount)
-        return;
-    const KindFields &fields = kindFields[kind];
-    const QString main = common::DialogFieldText(*this, fields.main);
-    const QString second = fields.second ? common::DialogFieldText(*this, fields.second) : QString();
-    if (main.trimmed().isEmpty() && second.trimmed().isEmpty()) {
+    const auto cells = itemCells();
+    if (!cells)
+        return false;
+    const int kind = (*cells)[ColKind].toInt();
+    if ((*cells)[ColTarget].trimmed().isEmpty() && (*cells)[ColMp].trimmed().isEmpty()) {
         const QString names[] = {QStringLiteral("URL"),
                                  shell::UiText(QStringLiteral("imaxes")),
                                  shell::UiText(QStringLiteral("Sons")),
@@ -295,7 +339,7 @@ void TPonCarouselW::AceptarMenuClick()
                                  shell::UiText(QStringLiteral("Carpeta")),
                                  shell::RemoveAmpersands(shell::UiText(QStringLiteral("Arquivo")))};
         formkit::dialogs().error(missingText() + names[kind]);
-        return;
+        return false;
     }
     auto &table = m_editor.items();
     const std::vector<int> rows = labelRows();
@@ -311,22 +355,17 @@ void TPonCarouselW::AceptarMenuClick()
     // A full table takes no item: there is no row to put it in.
     if (row < 0) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("CarouselItemsFull")));
-        return;
+        return false;
     }
-    const QString cells[ColumnCount] = {
-        QString::number(m_editor.currentRow()),
-        QString::number(kind),
-        second,
-        main,
-        QString::number(control<formkit::RadioGroup>(*this, "DestinoIframe")->itemIndex()),
-        QString::number(control<QSpinBox>(*this, "ancho2")->value()),
-        QString::number(control<QSpinBox>(*this, "alto2")->value()),
-        labelEdit->text(),
-        oneLine(control<QPlainTextEdit>(*this, "Alttxt2")->toPlainText()),
-    };
     for (int column = 0; column < ColumnCount; ++column)
-        table.setCell(column, row, cells[column]);
-    ShowSlide();
+        table.setCell(column, row, (*cells)[column]);
+    return true;
+}
+
+void TPonCarouselW::AceptarMenuClick()
+{
+    if (storeItem())
+        ShowSlide();
 }
 
 void TPonCarouselW::cambia(int a, int b)

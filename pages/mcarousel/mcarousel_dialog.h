@@ -5,8 +5,11 @@
 // of seven kinds opened in a new window, a window of its size or a frame
 // over the page. It writes straight into the editor's two grids.
 
+#include "mcarousel_editor.h"
 #include "shell/modal_form.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace pages {
@@ -40,6 +43,14 @@ public:
 
 private:
     bool storeSlide();
+    // The item panel's fields as the row of the items table they make (none
+    // for an unknown kind).
+    std::optional<std::array<QString, carousel::ColumnCount>> itemCells() const;
+    // Whether the item panel holds what its row does not (yet).
+    bool itemPending() const;
+    // Stores the item panel into its row (a new one for a new label); false,
+    // with the reason shown, when it cannot.
+    bool storeItem();
     void cambia(int a, int b);
     TMCarouselW &m_editor;
     bool m_showing = false;

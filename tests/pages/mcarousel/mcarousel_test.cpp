@@ -205,3 +205,92 @@ TEST_F(CarouselTest, SavedAndReopenedValueByValueWithEveryMediaUnderItsKey)
 }
 
 } // namespace
+
+namespace {
+
+using namespace cartest;
+using namespace pages::carousel;
+
+// Keys typed into a field as the teacher types them, over what it held.
+void typeInto(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(field))
+        spin->selectAll();
+    else if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+void clickOption(Dialog &d, const char *group, int item)
+{
+    auto *options = d.find<formkit::RadioGroup>(QString::fromLatin1(group));
+    ASSERT_TRUE(options && options->button(item)) << group;
+    // On its round button, where a click chooses it.
+    QRadioButton *option = options->button(item);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    EXPECT_EQ(options->itemIndex(), item) << group;
+}
+
+// The slide's item filled field by field, then the dialog's own ✔ at its
+// foot, without the item panel's ✔: the item is kept, saved, reopened and
+// published. An item half filled keeps the dialog open with what it lacks.
+TEST_F(CarouselTest, TheDialogsAcceptKeepsTheItemFilledInIt)
+{
+    const QString itemPicture = picture(QStringLiteral("map.png"), 300, 200);
+    EXPECT_TRUE(onSlide(1, [&](Dialog &d) {
+        d.window()->show();
+        pickSlides(d, pictures(1));
+        typeInto(in<QLineEdit>(d, "DPal1"), QStringLiteral("Our trip"));
+        typeInto(in<QLineEdit>(d, "EtiquetaEdit"), QStringLiteral("Our map"));
+        clickOption(d, "fClic", 1);
+        scriptedDialogs().answerFile(itemPicture, QStringLiteral("AbreImaxes"));
+        QTest::mouseClick(in<QAbstractButton>(d, "Alter1Escolle1"), Qt::LeftButton);
+        clickOption(d, "DestinoIframe", 2);
+        typeInto(in<QSpinBox>(d, "ancho2"), QStringLiteral("640"));
+        typeInto(in<QSpinBox>(d, "alto2"), QStringLiteral("480"));
+        typeInto(in<QPlainTextEdit>(d, "Alttxt2"), QStringLiteral("the map of the trip"));
+        QTest::mouseClick(in<QAbstractButton>(d, "PalabraAceptar"), Qt::LeftButton);
+        settle();
+    }));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    const QStringList row = column(items(), ColLabel, 0, 0) + column(items(), ColKind, 0, 0) +
+                            column(items(), ColWhere, 0, 0) + column(items(), ColWidth, 0, 0) +
+                            column(items(), ColHeight, 0, 0) + column(items(), ColAlt, 0, 0);
+    EXPECT_EQ(row, (QStringList{"Our map", "1", "2", "640", "480", "the map of the trip"}));
+    EXPECT_TRUE(QFileInfo(items().cell(ColTarget, 0)).isFile()) << qPrintable(items().cell(ColTarget, 0));
+    EXPECT_EQ(items().cell(ColSlide, 1), QString()) << "one item, stored once";
+
+    // A second item with a label and nothing to open: the ✔ says what is missing and stays.
+    EXPECT_TRUE(onSlide(1, [&](Dialog &d) {
+        d.window()->show();
+        d.selectLabel(2);
+        typeInto(in<QLineEdit>(d, "EtiquetaEdit"), QStringLiteral("Our song"));
+        clickOption(d, "fClic", 2);
+        QTest::mouseClick(in<QAbstractButton>(d, "PalabraAceptar"), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+                  QStringList{shell::UiText(QStringLiteral("EscribaDatos")) + QStringLiteral(" -> ") +
+                              shell::UiText(QStringLiteral("Sons"))});
+        EXPECT_FALSE(d.closeResult()) << "the dialog stays open with the item";
+        QTest::mouseClick(in<QAbstractButton>(d, "PalabraCancelar"), Qt::LeftButton);
+    }));
+    EXPECT_EQ(items().cell(ColSlide, 1), QString());
+
+    const QString project = outside(QStringLiteral("trip.plx"));
+    scriptedDialogs().answerFile(project, QStringLiteral("Gravar"));
+    SaveProjectMedia(*m_editor, QStringLiteral("S"));
+    ASSERT_TRUE(reopenWithSameValues(project, {"PanelFrases", "Datos"}));
+    EXPECT_EQ(items().cell(ColLabel, 0), QStringLiteral("Our map"));
+    const QString out = outside(QStringLiteral("out"));
+    QDir().mkpath(out);
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(out);
+    setText("Iniciais", QStringLiteral("trip"));
+    ASSERT_TRUE(GeneratePages(*m_editor, shell::PublishMode::Folder));
+    const QString script = QString::fromUtf8(
+        testsupport::readFile(out + QStringLiteral("/trip/trip_resources/js/plexonCarousel.js")));
+    EXPECT_TRUE(script.contains(QStringLiteral("\"Our map\""))) << qPrintable(script);
+    EXPECT_TRUE(script.contains(QStringLiteral("trip_resources/media/contents/map.png")));
+}
+
+} // namespace
