@@ -160,6 +160,9 @@ protected:
             return true;
         }
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            // Written in, the new control has found its place.
+            if (type == QEvent::KeyPress && state.placing && controlOf(watched) == state.placing)
+                state.placing = nullptr;
             // The selected check box takes what is typed as its new text, as a
             // spreadsheet cell does; Return and F2 edit the text as it is. No
             // key ticks it.
@@ -185,6 +188,20 @@ protected:
         // Positions come from the event, never from the global cursor.
         const QPoint global = mouse->globalPosition().toPoint();
         const int node = nodeIndex(watched);
+        if (type == QEvent::MouseButtonPress && state.placing) {
+            // The click that follows an add places the new control on the page;
+            // any other press leaves it where it is.
+            QWidget *surface = DesignSurface(m_form);
+            QWidget *page = qobject_cast<QWidget *>(m_form.findComponent(QStringLiteral("Base")));
+            if (node < 0 && surface && (watched == surface || watched == page)) {
+                const QPoint at = surface->mapFromGlobal(global);
+                bool placed = false;
+                formkit::guarded([&] { placed = PlaceNewControl(m_form, at); });
+                if (placed)
+                    return true;
+            }
+            state.placing = nullptr;
+        }
         if (node >= 0)
             return resizeEvent(node, type, global);
         if (type == QEvent::MouseButtonPress && watched == m_form.findComponent(QStringLiteral("Base"))) {
@@ -530,10 +547,10 @@ QWidget *createLive(formkit::Form &form, ControlKind kind, const QString &name)
     return control;
 }
 
-// Moves a new control off the controls it would cover: the first place on the
-// page, row by row at the alignment grid's spacing, where it covers none; below
-// the lowest one when the page has no such place. Returns its new top-left
-// corner relative to the page.
+// Moves a new control off the controls it would cover: to the free place on
+// the page nearest to where it is, at the alignment grid's spacing; below the
+// lowest one when the page has no such place. Returns its new top-left corner
+// relative to the page.
 QPoint moveToFreePlace(formkit::Form &form, ControlKind kind, QWidget *control)
 {
     const DesignState &state = StateOf(form);
@@ -555,17 +572,62 @@ QPoint moveToFreePlace(formkit::Form &form, ControlKind kind, QWidget *control)
                      spinValue(form, "altoIma", 400));
     const int step = std::max(5, spinValue(form, "EspacioGrid", 10));
     const bool line = kind == ControlKind::Line;
+    const QPoint wanted = control->pos();
     QPoint place(line ? page.left() : page.left() + step, lowest + step);
-    bool found = false;
-    for (int y = page.top() + step; !found && y + size.height() <= page.bottom(); y += step)
+    qint64 nearest = -1;
+    for (int y = page.top() + step; y + size.height() <= page.bottom(); y += step)
         for (int x = line ? page.left() : page.left() + step;
-             !found && (line ? x == page.left() : x + size.width() <= page.right()); x += step)
-            if (free(QRect(QPoint(x, y), size))) {
+             line ? x == page.left() : x + size.width() <= page.right(); x += step) {
+            if (!free(QRect(QPoint(x, y), size)))
+                continue;
+            const qint64 dx = x - wanted.x(), dy = y - wanted.y();
+            if (nearest < 0 || dx * dx + dy * dy < nearest) {
+                nearest = dx * dx + dy * dy;
                 place = {x, y};
-                found = true;
             }
+        }
     control->move(place);
     return place - QPoint(state.originX, state.originY);
+}
+
+// The row of the grid of kind that a live control is drawn from (-1 for none).
+int rowOf(const formkit::StringGrid &grid, const QWidget *control)
+{
+    for (int row = 1; row < grid.rowCount(); ++row)
+        if (grid.cell(col::name, row) == control->objectName())
+            return row;
+    return -1;
+}
+
+// Writes where a control now lies into its row.
+void storePlace(formkit::Form &form, ControlKind kind, QWidget *control, QPoint place)
+{
+    formkit::StringGrid *grid = GridOf(form, kind);
+    const int row = grid ? rowOf(*grid, control) : -1;
+    if (row < 0)
+        return;
+    if (kind == ControlKind::Line) {
+        grid->setCell(linecol::y, row, QString::number(place.y()));
+    } else {
+        const int xColumn = kind == ControlKind::Image ? imagecol::x : col::x;
+        const int yColumn = kind == ControlKind::Image ? imagecol::y : col::y;
+        grid->setCell(xColumn, row, QString::number(place.x()));
+        grid->setCell(yColumn, row, QString::number(place.y()));
+    }
+}
+
+// The selected new control takes the keys typed next: a field over its
+// placeholder text, which the first key replaces; a check box through its
+// own text editor (its key filter).
+void takeTypedKeys(QWidget *control)
+{
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        memo->selectAll();
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void writeCells(formkit::StringGrid &grid, int row, const QList<std::pair<int, QString>> &cells)
@@ -902,21 +964,34 @@ QString AddControl(formkit::Form &form, ControlKind kind)
     QWidget *control = createLive(form, kind, name);
     showRow(form, kind, control, *grid, freeRow);
     // A new control never lies over another one.
-    const QPoint place = moveToFreePlace(form, kind, control);
-    if (kind == ControlKind::Line) {
-        grid->setCell(linecol::y, freeRow, QString::number(place.y()));
-    } else {
-        const int xColumn = kind == ControlKind::Image ? imagecol::x : col::x;
-        const int yColumn = kind == ControlKind::Image ? imagecol::y : col::y;
-        grid->setCell(xColumn, freeRow, QString::number(place.x()));
-        grid->setCell(yColumn, freeRow, QString::number(place.y()));
-    }
+    storePlace(form, kind, control, moveToFreePlace(form, kind, control));
     keepTypedText(form, kind, control);
     // The combo box's and check box's own height is what the row keeps.
     if (kind == ControlKind::Combo)
         grid->setCell(col::height, freeRow, QString::number(control->height()));
     control->raise();
+    // Selected, it is the one the panel and the keys act on, and the next
+    // click on the page puts it there.
+    Select(form, control);
+    takeTypedKeys(control);
+    StateOf(form).placing = control;
     return name;
+}
+
+bool PlaceNewControl(formkit::Form &form, QPoint at)
+{
+    DesignState &state = StateOf(form);
+    QWidget *control = state.placing;
+    state.placing = nullptr;
+    if (!control)
+        return false;
+    const auto kind = static_cast<ControlKind>(control->property("plexonKind").toInt());
+    // A line always spans the page from its left edge.
+    control->move(kind == ControlKind::Line ? QPoint(state.originX, at.y()) : at);
+    storePlace(form, kind, control, moveToFreePlace(form, kind, control));
+    Select(form, control);
+    takeTypedKeys(control);
+    return true;
 }
 
 void DeleteSelected(formkit::Form &form, ControlKind kind)

@@ -7,6 +7,7 @@
 // editor: the project file, the languages and name look-ups see only the
 // grids.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -76,7 +77,10 @@ struct DesignState
 {
     int originX = 0;
     int originY = 0;
-    QWidget *selected = nullptr;
+    // Watched: the author's or a test's delete of a control leaves nothing dangling.
+    QPointer<QWidget> selected;
+    // The control just added: the next click on the page places it there.
+    QPointer<QWidget> placing;
     // A panel is being filled from its row: its change signals apply nothing.
     bool loadingPanel = false;
 };
@@ -87,6 +91,11 @@ QWidget *DesignSurface(const formkit::Form &form);
 // The live control of a row, when it is drawn.
 QWidget *LiveControl(const formkit::Form &form, const QString &name);
 
+// Places the control just added where the author clicked on the page (the
+// point in the design surface), or the nearest place there where it covers no
+// other; false when no control waits to be placed.
+bool PlaceNewControl(formkit::Form &form, QPoint at);
+
 // Re-centres the page in the design area and paints it (border and the dots
 // of the alignment grid while haiRexilla is raised). Only the page moves.
 void LayoutDesignArea(formkit::Form &form);
@@ -96,9 +105,11 @@ void RecreateDesignControls(formkit::Form &form);
 // Writes the live positions, sizes and texts back into the rows.
 void StoreDesignGeometry(formkit::Form &form);
 
-// Adds a control of kind at the centre of the design area, numbered one above
-// the largest number of its kind, in the first free row. Refused with a
-// message when the grid is full. Returns the new name (empty when refused).
+// Adds a control of kind at the centre of the design area (or the nearest
+// place where it covers no other), numbered one above the largest number of
+// its kind, in the first free row, selected and taking the keys typed next;
+// the next click on the page moves it there. Refused with a message when the
+// grid is full. Returns the new name (empty when refused).
 QString AddControl(formkit::Form &form, ControlKind kind);
 // Deletes the selected control of kind after the question "EliminarC1": its
 // row is emptied, the control destroyed, nothing stays selected.

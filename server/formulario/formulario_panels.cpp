@@ -591,7 +591,10 @@ void ShowProperties(formkit::Form &form, QWidget *control)
         grid->setCell(imagecol::height, row, QString::number(control->height()));
     } else if (kind != ControlKind::Line) {
         grid->setCell(col::width, row, QString::number(control->width()));
-        grid->setCell(col::height, row, QString::number(control->height()));
+        // A check box keeps no height of its own (the page gives it its line).
+        grid->setCell(col::height, row,
+                      kind == ControlKind::Check ? QStringLiteral("0")
+                                                 : QString::number(control->height()));
         if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
             grid->setCell(col::content, row, ParagraphContent(memo->toPlainText()));
         else if (auto *edit = qobject_cast<QLineEdit *>(control))

@@ -145,8 +145,8 @@ TEST_F(FormularioTest, ANewRowHoldsItsKindsDefaults)
     for (const auto &c : cells)
         EXPECT_EQ(grid(c.kind).cell(c.column, 1), QString::fromUtf8(c.value))
             << fm::InfoOf(c.kind).grid << " column " << c.column;
-    // Adding selects nothing.
-    EXPECT_EQ(fm::StateOf(*m_editor).selected, nullptr);
+    // The last one added is the selected one.
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, fm::LiveControl(*m_editor, QStringLiteral("lin1")));
 }
 
 TEST_F(FormularioTest, AFullGridRefusesTheAddWithAMessage)
@@ -653,6 +653,100 @@ TEST_F(FormularioTest, ThePageShowsEachChangeAsTheTeacherMakesIt)
     }
     ASSERT_TRUE(shell::LoadLanguage(QStringLiteral("I")));
     shell::TranslateForms();
+}
+
+} // namespace
+
+namespace {
+
+// Keys typed as the keyboard sends them: each to the widget that has the focus then.
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused) << "no field takes the key " << QString(c).toStdString();
+        QTest::keyClick(focused, c.toLatin1());
+    }
+}
+
+// A teacher adds a field and a check box with a click on the tool button and
+// a click on the page where each goes, and types their texts at once: each
+// lands where she clicked (or the free place nearest to it), is the selected
+// one, keeps what was typed, and comes back so from the project and the site.
+TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNext)
+{
+    newActivity("FORMULARIO");
+    useUsersFolder();
+    sizeArea(895, 601);
+    m_editor->activateWindow();
+    QApplication::setActiveWindow(m_editor);
+    shell::WatchAuthorChanges(*m_editor);
+    QWidget *page = field<QWidget>("Base");
+    // Where a control lies on the page (they are its neighbours on the surface).
+    const auto onPage = [page](QWidget *control) {
+        return page->mapFromGlobal(control->mapToGlobal(QPoint()));
+    };
+    const auto addAt = [&](const char *button, QPoint at) {
+        QTest::mouseClick(field<QWidget>(button), Qt::LeftButton);
+        QTest::mouseClick(page, Qt::LeftButton, {}, at);
+    };
+
+    addAt("SpeedButton3", {40, 30});
+    QWidget *input = fm::LiveControl(*m_editor, "edit1");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(grid(ControlKind::Input).cell(fm::col::x, 1), QStringLiteral("40"));
+    EXPECT_EQ(grid(ControlKind::Input).cell(fm::col::y, 1), QStringLiteral("30"));
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, input);
+    EXPECT_TRUE(fm::DesignSurface(*m_editor)->findChild<QWidget *>(QStringLiteral("Node0"))->isVisible());
+    EXPECT_FALSE(field<QWidget>("PanelInput")->isHidden()) << "its panel shows";
+    EXPECT_EQ(onPage(input), QPoint(40, 30));
+    typeKeys(QStringLiteral("Your name"));
+    EXPECT_EQ(grid(ControlKind::Input).cell(fm::col::content, 1), QStringLiteral("Your name"));
+
+    // Clicked on the field: the box goes to the nearest place where it covers nothing.
+    addAt("SpeedButton26", {60, 35});
+    auto *box = qobject_cast<QCheckBox *>(fm::LiveControl(*m_editor, "check1"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(fm::StateOf(*m_editor).selected, box);
+    EXPECT_FALSE(box->geometry().intersects(input->geometry()));
+    const QPoint placed = onPage(box);
+    EXPECT_LT((placed - QPoint(60, 35)).manhattanLength(), 60) << placed.x() << "," << placed.y();
+    typeKeys(QStringLiteral("I can come on the trip"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(box->text(), QStringLiteral("I can come on the trip"));
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1), QStringLiteral("I can come on the trip"));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(shell::ProjectSaved, 0);
+
+    // A click on the page now deselects, and moves nothing.
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(onPage(box), placed);
+    EXPECT_FALSE(fm::DesignSurface(*m_editor)->findChild<QWidget *>(QStringLiteral("Node0"))->isVisible());
+
+    const QString path = outside(QStringLiteral("trip.plx"));
+    {
+        testsupport::DialogScript script;
+        script->answerFile(path, QStringLiteral("Gravar"));
+        fm::SaveProjectMedia(*m_editor, QString());
+    }
+    closeEditor();
+    {
+        testsupport::DialogScript script;
+        project::OpenProject(path);
+    }
+    ASSERT_TRUE(m_editor);
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1), QStringLiteral("I can come on the trip"));
+    const QString x = grid(ControlKind::Check).cell(fm::col::x, 1);
+    const QString y = grid(ControlKind::Check).cell(fm::col::y, 1);
+    EXPECT_EQ(QPoint(x.toInt(), y.toInt()), placed);
+    const QString site = publish("FORMULARIO", QStringLiteral("trip"));
+    const QString entry = servertest::readText(site + QStringLiteral("php/introdatos.php"));
+    EXPECT_TRUE(entry.contains(QStringLiteral("I can come on the trip"))) << qPrintable(entry);
+    const QStringList css = fm::FormStylesheetLines(*m_editor);
+    EXPECT_FALSE(css.filter(QStringLiteral("#edit1{")).filter(QStringLiteral("top:30px;left:40px;")).isEmpty())
+        << qPrintable(css.join('\n'));
 }
 
 } // namespace
