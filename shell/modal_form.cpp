@@ -87,8 +87,8 @@ bool ModalWindow::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     // The layout has taken the form's new size: a choice may have made it
-    // taller than the room.
-    if (event->type() == QEvent::LayoutRequest && isVisible())
+    // taller than the room, or grown it past the room's edge.
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && isVisible())
         fitIntoRoom();
     return handled;
 }
@@ -110,12 +110,15 @@ void ModalWindow::fitIntoRoom()
         setMinimumSize(layout()->totalMinimumSize().boundedTo(area.size()));
         setMaximumSize(area.size());
         resize(wanted);
-        // Wholly inside the room, its top left corner first.
-        QPoint place = pos();
-        place.setX(std::clamp(place.x(), area.left(), area.right() + 1 - width()));
-        place.setY(std::clamp(place.y(), area.top(), area.bottom() + 1 - height()));
-        move(place);
     }
+    // Wholly inside the room, its top left corner first, whenever it shows
+    // or grows (a choice that shows more fields grows it in place).
+    const QSize frameSize = frameGeometry().size();
+    QPoint place = pos();
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frameSize.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frameSize.height())));
+    if (place != pos())
+        move(place);
     m_fitting = false;
 }
 

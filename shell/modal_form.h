@@ -27,9 +27,10 @@ class ModalForm;
 // around the form when shown, so that it stands apart from the page behind it.
 //
 // The window keeps within the room it has (the main window it belongs to, or
-// the screen): when the form grows taller or wider than that room (a choice
-// that shows more fields), the form scrolls inside the window while its foot
-// row (✔, ✖ and their neighbours) stays in view below it.
+// the screen): it lies wholly inside it whenever it shows or grows, and when
+// the form grows taller or wider than that room (a choice that shows more
+// fields), the form scrolls inside the window while its foot row (✔, ✖ and
+// their neighbours) stays in view below it.
 class ModalWindow : public QDialog
 {
     Q_OBJECT

@@ -104,6 +104,8 @@ TPonLibroW::TPonLibroW(TMLibroW &editor, int row)
         find<QWidget>(QStringLiteral("Image4"))->hide();
     }
     ShowPageKind();
+    // The keys typed next go into the page's text.
+    m_frame->RichEnunciado->setFocus(Qt::OtherFocusReason);
 }
 
 void TPonLibroW::build()
@@ -130,7 +132,6 @@ void TPonLibroW::build()
     sg->addWidget(number, 0, 1);
     auto *blank = add<QCheckBox>(QStringLiteral("PaxinaB"), settings);
     blank->setText(QStringLiteral("□"));
-    blank->setChecked(true);
     sg->addWidget(blank, 1, 0, 1, 2);
     auto *header = add<QCheckBox>(QStringLiteral("Cabeceira"), settings);
     // Ticked means the page shows no running header.
@@ -469,7 +470,9 @@ void TPonLibroW::fill(const libro::BookPage &page)
     for (const QString &name : {QStringLiteral("mp4"), QStringLiteral("oggVideo")})
         if (auto *edit = find<QLineEdit>(name); !edit->text().isEmpty())
             edit->setToolTip(shell::FileNamePart(edit->text()));
-    find<QCheckBox>(QStringLiteral("PaxinaB"))->setChecked(!page.hasContent());
+    // Every page opens with its text box, a new one too (the key typed on
+    // its row is the first of its text); ticking the box makes it blank.
+    find<QCheckBox>(QStringLiteral("PaxinaB"))->setChecked(false);
 }
 
 libro::BookPage TPonLibroW::collect() const

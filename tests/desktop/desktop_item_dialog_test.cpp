@@ -128,7 +128,7 @@ TEST_F(DesktopItemDialogTest, FitsTheSmallScreensWhateverIsChosen)
             script->answerModal([&](QDialog &window) {
                 window.show();
                 testsupport::ForEachChoice(&window, [&] {
-                    for (const QString &fault : testsupport::FitFaults(&window, size))
+                    for (const QString &fault : testsupport::FitFaults(&window, owner.geometry()))
                         faults << QStringLiteral("%1 at %2x%3: %4")
                                       .arg(QString::fromLatin1(letter))
                                       .arg(size.width())

@@ -137,7 +137,7 @@ TEST_P(EditorReadability, NothingIsCutOverlappingOrUncaptioned)
 
 // Every dialog fits the small screens teachers have, in every state of its
 // choices: it is laid out for them, or its form scrolls while its ✔ and ✖
-// stay in view.
+// stay in view; and it lies wholly on the screen the main window fills.
 TEST_P(EditorReadability, EveryDialogFitsTheScreenWhateverIsChosen)
 {
     const QSize smallScreens[] = {{1366, 768}, {1280, 800}};
@@ -150,7 +150,8 @@ TEST_P(EditorReadability, EveryDialogFitsTheScreenWhateverIsChosen)
             testsupport::ForEachDialog(
                 *editor, type(), [&](const QString &command, QDialog &dialog) {
                     testsupport::ForEachChoice(&dialog, [&] {
-                        for (const QString &fault : testsupport::FitFaults(&dialog, size))
+                        for (const QString &fault :
+                             testsupport::FitFaults(&dialog, m_window->geometry()))
                             faults << command + QStringLiteral(" dialog: ") + fault;
                     });
                 });

@@ -793,10 +793,11 @@ void ForEachChoice(QWidget *root, const std::function<void()> &check)
     SettleLayouts();
 }
 
-QStringList FitFaults(QWidget *window, QSize screen)
+QStringList FitFaults(QWidget *window, const QRect &screen)
 {
     QStringList faults;
-    const QSize size = window->frameGeometry().size();
+    const QRect frame = window->frameGeometry();
+    const QSize size = frame.size();
     if (size.width() > screen.width() || size.height() > screen.height())
         faults << QStringLiteral("%1: %2x%3 on a screen of %4x%5")
                       .arg(where(window, window))
@@ -804,6 +805,15 @@ QStringList FitFaults(QWidget *window, QSize screen)
                       .arg(size.height())
                       .arg(screen.width())
                       .arg(screen.height());
+    else if (!screen.contains(frame))
+        faults << QStringLiteral("%1: at %2,%3 reaches past a screen of %4x%5 at %6,%7")
+                      .arg(where(window, window))
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(screen.width())
+                      .arg(screen.height())
+                      .arg(screen.x())
+                      .arg(screen.y());
     for (const char *name : {"PalabraAceptar", "PalabraCancelar"})
         for (QWidget *button : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
             if (!button->isVisible())
@@ -830,8 +840,10 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
             const QString folded = caption.toLower();
             // A table position ("B2": a column letter and a row number) is data.
             static const QRegularExpression position(QStringLiteral("^[A-T][1-9][0-9]?$"));
-            // An inline tag the author types ("[*S1]", "[*/L2]") is data too.
-            static const QRegularExpression tag(QStringLiteral("^\\[\\*/?[A-Z]*[0-9]+\\]$"));
+            // An inline tag the author types ("[*S1]", "[*/L2]") is data too, and
+            // so is a row or range of them ("[*L1] [*/L1]", "[*S1]…[*S6]").
+            static const QRegularExpression tag(QStringLiteral(
+                "^\\[\\*/?[A-Z]*[0-9]+\\](( |\u2026)\\[\\*/?[A-Z]*[0-9]+\\])*$"));
             if (language.texts.contains(folded) || position.match(caption).hasMatch() ||
                 tag.match(caption).hasMatch())
                 continue;

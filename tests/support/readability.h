@@ -61,9 +61,10 @@ QStringList LayoutFaults(QWidget *root);
 // was chosen, so that root is left as it was.
 void ForEachChoice(QWidget *root, const std::function<void()> &check);
 
-// A window larger than screen, or whose foot buttons (✔ "PalabraAceptar",
-// ✖ "PalabraCancelar") are not wholly in its view.
-QStringList FitFaults(QWidget *window, QSize screen);
+// A window larger than screen, not wholly on it (screen: the area, in global
+// coordinates, that the main window shows on), or whose foot buttons
+// (✔ "PalabraAceptar", ✖ "PalabraCancelar") are not wholly in its view.
+QStringList FitFaults(QWidget *window, const QRect &screen);
 
 // Tab widgets inside root that are not on their first shown page.
 QStringList FirstTabFaults(QWidget *root);

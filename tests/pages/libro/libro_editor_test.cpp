@@ -177,13 +177,15 @@ TEST_F(LibroEditorTest, APageFilledThroughTheDialogIsStoredCellByCellAndComesBac
     });
 }
 
-TEST_F(LibroEditorTest, APageNeverFilledOpensBlankWithTheHeaderLeftOutAndBoxesOfTheBook)
+TEST_F(LibroEditorTest, APageNeverFilledOpensWithItsTextBoxTheHeaderLeftOutAndBoxesOfTheBook)
 {
     part<QCheckBox>("Cabeceira")->setChecked(true);
     runDialog(99, [&](pages::TPonLibroW &dialog) {
         EXPECT_EQ(field<QLabel>(dialog, "LabelNumero")->text(), "100");
-        EXPECT_TRUE(field<QCheckBox>(dialog, "PaxinaB")->isChecked());
-        EXPECT_TRUE(field<QWidget>(dialog, "PageControl1")->isHidden());
+        // As every page: its text box and media shown, blank only when ticked.
+        EXPECT_FALSE(field<QCheckBox>(dialog, "PaxinaB")->isChecked());
+        EXPECT_FALSE(field<QWidget>(dialog, "PageControl1")->isHidden());
+        EXPECT_FALSE(field<QWidget>(dialog, "TextoGr")->isHidden());
         EXPECT_TRUE(field<QCheckBox>(dialog, "Cabeceira")->isChecked());
         for (const char *spin : {"ancho01", "ancho06"}) {
             EXPECT_EQ(field<QSpinBox>(dialog, spin)->value(), 360);
@@ -192,9 +194,9 @@ TEST_F(LibroEditorTest, APageNeverFilledOpensBlankWithTheHeaderLeftOutAndBoxesOf
         EXPECT_EQ(field<QSpinBox>(dialog, "alto03")->value(), 350);
         EXPECT_EQ(field<QSpinBox>(dialog, "alto03")->maximum(), 1000);
         // Toggling the blank page changes no field.
-        field<QCheckBox>(dialog, "PaxinaB")->setChecked(false);
-        EXPECT_FALSE(field<QWidget>(dialog, "PageControl1")->isHidden());
         field<QCheckBox>(dialog, "PaxinaB")->setChecked(true);
+        EXPECT_TRUE(field<QWidget>(dialog, "PageControl1")->isHidden());
+        field<QCheckBox>(dialog, "PaxinaB")->setChecked(false);
         EXPECT_EQ(field<QSpinBox>(dialog, "ancho01")->value(), 360);
         return false;
     });

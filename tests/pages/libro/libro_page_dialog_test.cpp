@@ -7,9 +7,18 @@
 #include "support/main_window_fixture.h"
 #include "support/readability.h"
 
+#include "formkit/widgets.h"
+#include "shell/language.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -43,7 +52,7 @@ TEST_F(LibroPageDialogOnScreen, APageWithContentShowsEveryTabInsideTheDialog)
             ASSERT_TRUE(tabs && tabs->isVisible());
             testsupport::ForEachTabState(&dialog, [&] {
                 faults += testsupport::LayoutFaults(&dialog);
-                faults += testsupport::FitFaults(&dialog, screen);
+                faults += testsupport::FitFaults(&dialog, m_window->geometry());
                 // Each tab's own fields, not only the tab widget, within the dialog.
                 QWidget *page = tabs->currentWidget();
                 for (QWidget *field : page->findChildren<QWidget *>()) {
@@ -59,6 +68,89 @@ TEST_F(LibroPageDialogOnScreen, APageWithContentShowsEveryTabInsideTheDialog)
         faults.removeDuplicates();
         EXPECT_EQ(faults.join(QLatin1Char('\n')), QString()) << "language " << letter;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Keys typed as the keyboard sends them: each to the widget that has the focus then.
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused) << "no field takes the key " << QString(c).toStdString();
+        QTest::keyClick(focused, c.toLatin1());
+    }
+}
+
+// On a 1366x768 screen a teacher types a page's first words on its row of the
+// page grid: the dialog opens wholly on the screen, its text box holding the
+// first key and then the others; ticked blank and unticked again it stays on
+// the screen; its ✔ keeps the text through a save, a reopening and a publish.
+TEST_F(LibroPageDialogOnScreen, TheKeysTypedOnAPagesRowAreItsTextInADialogOnTheScreen)
+{
+    shell::ChooseLanguage(QStringLiteral("I"));
+    m_window->resize(1366, 768);
+    choose(shell::FindActivityType(QStringLiteral("MLIBRO"))->menuItem);
+    formkit::Form *editor = m_window->currentEditor();
+    ASSERT_TRUE(editor);
+    auto *tabs = editor->find<QTabWidget>(QStringLiteral("PageControl1"));
+    tabs->setCurrentWidget(editor->find<QWidget>(QStringLiteral("Paxinas2")));
+    auto *pagesGrid = editor->find<formkit::StringGrid>(QStringLiteral("TablaArquivos"));
+    testsupport::SettleLayouts();
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    pagesGrid->setFocus();
+    pagesGrid->setCurrentCell(1, 1);
+
+    QStringList faults;
+    bool opened = false;
+    testsupport::DialogScript script;
+    script->answerModal([&](QDialog &dialog) {
+        opened = true;
+        dialog.show();
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        QCoreApplication::processEvents();
+        faults += testsupport::FitFaults(&dialog, m_window->geometry());
+        auto *blank = dialog.findChild<QCheckBox *>(QStringLiteral("PaxinaB"));
+        EXPECT_FALSE(blank->isChecked()) << "a new page opens with its text box";
+        typeKeys(QStringLiteral("ur trip"));
+        auto *text = dialog.findChild<QTextEdit *>(QStringLiteral("RichEnunciado"));
+        EXPECT_EQ(text ? text->toPlainText() : QString(), QStringLiteral("Our trip"));
+        for (int k = 0; k < 2; ++k) {
+            QTest::mouseClick(blank, Qt::LeftButton, {}, QPoint(6, blank->height() / 2));
+            testsupport::SettleLayouts();
+            faults += testsupport::FitFaults(&dialog, m_window->geometry());
+        }
+        EXPECT_FALSE(blank->isChecked());
+        QTest::mouseClick(dialog.findChild<QAbstractButton *>(QStringLiteral("PalabraAceptar")),
+                          Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(pagesGrid, 'O');
+    EXPECT_TRUE(opened);
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(QLatin1Char('\n')), QString());
+    EXPECT_EQ(pagesGrid->cell(1, 1), QStringLiteral("Our trip"));
+
+    const QString project = outside(QStringLiteral("trip.plx"));
+    saveAs(project);
+    formkit::Form *reopened = reopenAfter("Sopa", project);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->find<formkit::StringGrid>(QStringLiteral("TablaArquivos"))->cell(1, 1),
+              QStringLiteral("Our trip"));
+    QDir().mkpath(outside(QStringLiteral("out")));
+    reopened->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(QStringLiteral("out")));
+    reopened->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("trip"));
+    {
+        testsupport::DialogScript publishing;
+        choose("PubAct");
+        EXPECT_EQ(publishing->texts(testsupport::Ask::Error), QStringList());
+    }
+    const QString book = QString::fromUtf8(testsupport::readFile(outside(QStringLiteral("out/trip/trip.htm"))));
+    EXPECT_TRUE(book.contains(QStringLiteral("Our trip"))) << qPrintable(book.left(3000));
 }
 
 } // namespace
