@@ -193,7 +193,7 @@ protected:
             // any other press leaves it where it is.
             QWidget *surface = DesignSurface(m_form);
             QWidget *page = qobject_cast<QWidget *>(m_form.findComponent(QStringLiteral("Base")));
-            if (node < 0 && surface && (watched == surface || watched == page)) {
+            if (node < 0 && surface && page && watched == page) {
                 const QPoint at = surface->mapFromGlobal(global);
                 bool placed = false;
                 formkit::guarded([&] { placed = PlaceNewControl(m_form, at); });
@@ -986,8 +986,12 @@ bool PlaceNewControl(formkit::Form &form, QPoint at)
     if (!control)
         return false;
     const auto kind = static_cast<ControlKind>(control->property("plexonKind").toInt());
-    // A line always spans the page from its left edge.
-    control->move(kind == ControlKind::Line ? QPoint(state.originX, at.y()) : at);
+    // On the page, whole where it fits; a line always spans it from its left edge.
+    const QRect page(state.originX, state.originY, spinValue(form, "anchoIma", 600),
+                     spinValue(form, "altoIma", 400));
+    const int x = std::max(page.left(), std::min(at.x(), page.right() + 1 - control->width()));
+    const int y = std::max(page.top(), std::min(at.y(), page.bottom() + 1 - control->height()));
+    control->move(kind == ControlKind::Line ? page.left() : x, y);
     storePlace(form, kind, control, moveToFreePlace(form, kind, control));
     Select(form, control);
     takeTypedKeys(control);

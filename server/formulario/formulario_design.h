@@ -92,8 +92,8 @@ QWidget *DesignSurface(const formkit::Form &form);
 QWidget *LiveControl(const formkit::Form &form, const QString &name);
 
 // Places the control just added where the author clicked on the page (the
-// point in the design surface), or the nearest place there where it covers no
-// other; false when no control waits to be placed.
+// point in the design surface; kept on the page), or the nearest place there
+// where it covers no other; false when no control waits to be placed.
 bool PlaceNewControl(formkit::Form &form, QPoint at);
 
 // Re-centres the page in the design area and paints it (border and the dots

@@ -720,6 +720,13 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
     EXPECT_FALSE(box->isChecked());
     EXPECT_EQ(shell::ProjectSaved, 0);
 
+    // Placed by a click near the page's corner, a paragraph stays whole on the page.
+    addAt("SpeedButton28", {page->width() - 5, page->height() - 5});
+    QWidget *paragraph = fm::LiveControl(*m_editor, "paragrafo1");
+    ASSERT_TRUE(paragraph);
+    EXPECT_TRUE(page->rect().contains(QRect(onPage(paragraph), paragraph->size())));
+    EXPECT_EQ(onPage(paragraph), QPoint(page->width() - paragraph->width(), page->height() - paragraph->height()));
+
     // A click on the page now deselects, and moves nothing.
     QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_EQ(onPage(box), placed);
