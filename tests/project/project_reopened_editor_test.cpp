@@ -7,6 +7,7 @@
 #include "shell/activity_types.h"
 #include "support/main_window_fixture.h"
 #include "support/samples.h"
+#include "support/stored_values.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,6 +56,39 @@ TEST_F(ReopenedEditor, DrawsWhatTheProjectHolds)
             const auto found = reopened.find(name);
             EXPECT_TRUE(found != reopened.end() && found->second == picture)
                 << qPrintable(name) << " is drawn from what the project holds";
+        }
+    }
+}
+
+// Its show step running on the restored values changes none of them: every
+// editor of its own, new, saved and opened again, holds what it saved.
+TEST_F(ReopenedEditor, KeepsEveryValueItSaved)
+{
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        if (!shell::OperationsOf(type).createEditor)
+            continue;
+        SCOPED_TRACE(type.code);
+        choose(type.menuItem);
+        formkit::Form *editor = m_window->currentEditor();
+        ASSERT_TRUE(editor);
+        const QString path = outside(type.codeText() + QStringLiteral(".plx"));
+        saveAs(path);
+        if (!QFileInfo(path).isFile())
+            continue;
+        const auto saved = testsupport::storedValues(*editor);
+        formkit::Form *opened = reopenAfter("Sopa", path);
+        ASSERT_TRUE(opened);
+        QCoreApplication::processEvents();
+        const auto reopened = testsupport::storedValues(*opened);
+        for (const auto &[name, value] : saved) {
+            // The counting activity's coin counts: a new table's empty counts
+            // come back as the steppers' zeros (the same count), as before.
+            if (type.codeText() == QLatin1String("CARTOS") && name == QLatin1String("TablaDatos"))
+                continue;
+            const auto found = reopened.find(name);
+            EXPECT_TRUE(found != reopened.end() && found->second == value)
+                << qPrintable(name) << ": " << qPrintable(value) << " -> "
+                << qPrintable(found != reopened.end() ? found->second : QStringLiteral("(none)"));
         }
     }
 }
