@@ -842,8 +842,8 @@ QStringList CaptionFaults(QWidget *root, const formkit::Form *form)
             static const QRegularExpression position(QStringLiteral("^[A-T][1-9][0-9]?$"));
             // An inline tag the author types ("[*S1]", "[*/L2]") is data too, and
             // so is a row or range of them ("[*L1] [*/L1]", "[*S1]…[*S6]").
-            static const QRegularExpression tag(QStringLiteral(
-                "^\\[\\*/?[A-Z]*[0-9]+\\](( |\u2026)\\[\\*/?[A-Z]*[0-9]+\\])*$"));
+            static const QRegularExpression tag(
+                QStringLiteral("^\\[\\*/?[A-Z]*[0-9]+\\](( |\u2026)\\[\\*/?[A-Z]*[0-9]+\\])*$"));
             if (language.texts.contains(folded) || position.match(caption).hasMatch() ||
                 tag.match(caption).hasMatch())
                 continue;

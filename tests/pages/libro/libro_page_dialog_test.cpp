@@ -3,12 +3,11 @@
 // of its media (pictures, sounds, video, links) lies wholly inside the
 // dialog, nothing in it is cut or drawn over, and the dialog fits the screen.
 
+#include "formkit/widgets.h"
+#include "shell/language.h"
 #include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/readability.h"
-
-#include "formkit/widgets.h"
-#include "shell/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,14 +141,16 @@ TEST_F(LibroPageDialogOnScreen, TheKeysTypedOnAPagesRowAreItsTextInADialogOnTheS
     EXPECT_EQ(reopened->find<formkit::StringGrid>(QStringLiteral("TablaArquivos"))->cell(1, 1),
               QStringLiteral("Our trip"));
     QDir().mkpath(outside(QStringLiteral("out")));
-    reopened->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(QStringLiteral("out")));
+    reopened->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+        ->setText(outside(QStringLiteral("out")));
     reopened->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("trip"));
     {
         testsupport::DialogScript publishing;
         choose("PubAct");
         EXPECT_EQ(publishing->texts(testsupport::Ask::Error), QStringList());
     }
-    const QString book = QString::fromUtf8(testsupport::readFile(outside(QStringLiteral("out/trip/trip.htm"))));
+    const QString book =
+        QString::fromUtf8(testsupport::readFile(outside(QStringLiteral("out/trip/trip.htm"))));
     EXPECT_TRUE(book.contains(QStringLiteral("Our trip"))) << qPrintable(book.left(3000));
 }
 

@@ -258,7 +258,8 @@ TEST_F(CarouselTest, TheDialogsAcceptKeepsTheItemFilledInIt)
                             column(items(), ColWhere, 0, 0) + column(items(), ColWidth, 0, 0) +
                             column(items(), ColHeight, 0, 0) + column(items(), ColAlt, 0, 0);
     EXPECT_EQ(row, (QStringList{"Our map", "1", "2", "640", "480", "the map of the trip"}));
-    EXPECT_TRUE(QFileInfo(items().cell(ColTarget, 0)).isFile()) << qPrintable(items().cell(ColTarget, 0));
+    EXPECT_TRUE(QFileInfo(items().cell(ColTarget, 0)).isFile())
+        << qPrintable(items().cell(ColTarget, 0));
     EXPECT_EQ(items().cell(ColSlide, 1), QString()) << "one item, stored once";
 
     // A second item with a label and nothing to open: the ✔ says what is missing and stays.
@@ -270,8 +271,8 @@ TEST_F(CarouselTest, TheDialogsAcceptKeepsTheItemFilledInIt)
         QTest::mouseClick(in<QAbstractButton>(d, "PalabraAceptar"), Qt::LeftButton);
         settle();
         EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
-                  QStringList{shell::UiText(QStringLiteral("EscribaDatos")) + QStringLiteral(" -> ") +
-                              shell::UiText(QStringLiteral("Sons"))});
+                  QStringList{shell::UiText(QStringLiteral("EscribaDatos")) +
+                              QStringLiteral(" -> ") + shell::UiText(QStringLiteral("Sons"))});
         EXPECT_FALSE(d.closeResult()) << "the dialog stays open with the item";
         QTest::mouseClick(in<QAbstractButton>(d, "PalabraCancelar"), Qt::LeftButton);
     }));

@@ -697,7 +697,8 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
     EXPECT_EQ(grid(ControlKind::Input).cell(fm::col::x, 1), QStringLiteral("40"));
     EXPECT_EQ(grid(ControlKind::Input).cell(fm::col::y, 1), QStringLiteral("30"));
     EXPECT_EQ(fm::StateOf(*m_editor).selected, input);
-    EXPECT_TRUE(fm::DesignSurface(*m_editor)->findChild<QWidget *>(QStringLiteral("Node0"))->isVisible());
+    EXPECT_TRUE(
+        fm::DesignSurface(*m_editor)->findChild<QWidget *>(QStringLiteral("Node0"))->isVisible());
     EXPECT_FALSE(field<QWidget>("PanelInput")->isHidden()) << "its panel shows";
     EXPECT_EQ(onPage(input), QPoint(40, 30));
     typeKeys(QStringLiteral("Your name"));
@@ -716,7 +717,8 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(box->text(), QStringLiteral("I can come on the trip"));
-    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1), QStringLiteral("I can come on the trip"));
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1),
+              QStringLiteral("I can come on the trip"));
     EXPECT_FALSE(box->isChecked());
     EXPECT_EQ(shell::ProjectSaved, 0);
 
@@ -725,12 +727,14 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
     QWidget *paragraph = fm::LiveControl(*m_editor, "paragrafo1");
     ASSERT_TRUE(paragraph);
     EXPECT_TRUE(page->rect().contains(QRect(onPage(paragraph), paragraph->size())));
-    EXPECT_EQ(onPage(paragraph), QPoint(page->width() - paragraph->width(), page->height() - paragraph->height()));
+    EXPECT_EQ(onPage(paragraph),
+              QPoint(page->width() - paragraph->width(), page->height() - paragraph->height()));
 
     // A click on the page now deselects, and moves nothing.
     QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_EQ(onPage(box), placed);
-    EXPECT_FALSE(fm::DesignSurface(*m_editor)->findChild<QWidget *>(QStringLiteral("Node0"))->isVisible());
+    EXPECT_FALSE(
+        fm::DesignSurface(*m_editor)->findChild<QWidget *>(QStringLiteral("Node0"))->isVisible());
 
     const QString path = outside(QStringLiteral("trip.plx"));
     {
@@ -744,7 +748,8 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
         project::OpenProject(path);
     }
     ASSERT_TRUE(m_editor);
-    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1), QStringLiteral("I can come on the trip"));
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1),
+              QStringLiteral("I can come on the trip"));
     const QString x = grid(ControlKind::Check).cell(fm::col::x, 1);
     const QString y = grid(ControlKind::Check).cell(fm::col::y, 1);
     EXPECT_EQ(QPoint(x.toInt(), y.toInt()), placed);
@@ -752,7 +757,9 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
     const QString entry = servertest::readText(site + QStringLiteral("php/introdatos.php"));
     EXPECT_TRUE(entry.contains(QStringLiteral("I can come on the trip"))) << qPrintable(entry);
     const QStringList css = fm::FormStylesheetLines(*m_editor);
-    EXPECT_FALSE(css.filter(QStringLiteral("#edit1{")).filter(QStringLiteral("top:30px;left:40px;")).isEmpty())
+    EXPECT_FALSE(css.filter(QStringLiteral("#edit1{"))
+                     .filter(QStringLiteral("top:30px;left:40px;"))
+                     .isEmpty())
         << qPrintable(css.join('\n'));
 }
 

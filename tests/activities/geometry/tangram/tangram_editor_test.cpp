@@ -10,8 +10,8 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using testsupport::scriptedDialogs;
 using namespace tangramtest;
@@ -267,7 +267,9 @@ protected:
         auto *name = editor().find<QLineEdit>(QStringLiteral("Iniciais"));
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("house"));
-        editor().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(folder));
+        editor()
+            .find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+            ->setText(outside(folder));
         testsupport::DialogScript script;
         choose("PubAct");
         EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());

@@ -79,7 +79,10 @@ protected:
         settle();
     }
     static QWidget *surface(activities::TponTangramW &designer) { return designSurface(designer); }
-    static void lay(activities::TponTangramW &designer, const Move &move) { layPiece(designer, move); }
+    static void lay(activities::TponTangramW &designer, const Move &move)
+    {
+        layPiece(designer, move);
+    }
     // Designs the figure in the designer and accepts it.
     void design(const QList<Move> &moves)
     {
