@@ -139,6 +139,7 @@ void WriteMessengerServer(const formkit::Form &form, const QString &root)
                              QStringLiteral("/php/cfg.php"));
     QDir().mkpath(copy + dataFolder);
     emptyDataFolder(copy + dataFolder);
+    server::messenger::WriteAttachmentFolder((copy + dataFolder).chopped(1));
     emptyDataFolder(copy + QStringLiteral("plexonWorkFiles/media"));
     const QString avatars = copy + QStringLiteral("plexonWorkFiles/avatars/");
     for (const QString &file : QDir(avatars).entryList({QStringLiteral("avatar_*")}, QDir::Files | QDir::Hidden))

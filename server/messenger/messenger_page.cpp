@@ -143,6 +143,7 @@ QStringList ServerScriptLines(const QString &prologue, int pictureHeight,
          {QStringLiteral("ALTOMAX"), QString::number(pictureHeight)},
          {QStringLiteral("POST_CHARS"), QString::number(PostChars)},
          {QStringLiteral("SETTING_CHARS"), QString::number(SettingChars)},
+         {QStringLiteral("ATTACHMENT_BYTES"), QString::number(AttachmentBytes)},
          {QStringLiteral("FILE_TYPES"),
           QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']')}}));
 }
@@ -166,6 +167,13 @@ void WriteSettingsFile(const QString &path, const QString &pageName, const QStri
                   {{QStringLiteral("CREDIT"), shell::CreditLine},
                    {QStringLiteral("XML_FILE"), PhpString(pageName + QStringLiteral(".xml"))},
                    {QStringLiteral("DATA_FOLDER"), PhpString(dataFolder)}})));
+}
+
+void WriteAttachmentFolder(const QString &dataFolder)
+{
+    const QString media = dataFolder + QStringLiteral("/media");
+    QDir().mkpath(media);
+    WriteClosedDataFolderGuard(media, QStringLiteral("MESSENGER"));
 }
 
 void WriteMessengerSettings(const formkit::Form &form, const QString &path)
@@ -212,7 +220,9 @@ void WritePageScript(const formkit::Form &form, const QString &pageFolder)
         {QStringLiteral("tooLong"), pagekit::ScriptString(TooLongMessage(PostChars))},
         {QStringLiteral("settingTooLong"), pagekit::ScriptString(TooLongMessage(SettingChars))},
         {QStringLiteral("notSaved"),
-         pagekit::ScriptString(shell::UiText(QStringLiteral("ServNonGardado")))}};
+         pagekit::ScriptString(shell::UiText(QStringLiteral("ServNonGardado")))},
+        {QStringLiteral("attachmentsFull"),
+         pagekit::ScriptString(shell::UiText(QStringLiteral("MessAnexosCheos")))}};
     // Names of the buttons the script draws, for a screen reader.
     for (const auto &[name, key] : {std::pair{"showContacts", "MessAmosarContactos"},
                                     {"hideContacts", "MessOcultarContactos"},
@@ -340,7 +350,6 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
                 QStringLiteral("plexonWorkFiles"),
                 QStringLiteral("plexonWorkFiles/") + data,
                 QStringLiteral("plexonWorkFiles/avatars"),
-                QStringLiteral("plexonWorkFiles/media"),
                 QStringLiteral("plexonFiles"),
                 QStringLiteral("plexonFiles/bootstrap")};
     for (const QString &sub : folders) {
@@ -389,8 +398,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
                          QStringLiteral("MESSENGER"));
     WriteDataFolderGuard(page + QStringLiteral("plexonWorkFiles/avatars"),
                          QStringLiteral("MESSENGER"));
-    WriteDataFolderGuard(page + QStringLiteral("plexonWorkFiles/media"),
-                         QStringLiteral("MESSENGER"));
+    WriteAttachmentFolder(page + QStringLiteral("plexonWorkFiles/") + data);
     shell::ShowProgress(form, 198);
     FinishPageGeneration(form, mode, *folder);
 }

@@ -39,6 +39,11 @@ QStringList ServerScriptLines(const QString &prologue, int pictureHeight,
                               const std::function<bool(const char *checkBox)> &allowed);
 // php/cfg.php: the posts file's name and its data folder below plexonWorkFiles.
 void WriteSettingsFile(const QString &path, const QString &pageName, const QString &dataFolder);
+// The folder of the attachments inside the data folder (no "/" at its end), closed to every
+// address: the server script alone hands them out.
+void WriteAttachmentFolder(const QString &dataFolder);
+// The most bytes of attachments one user keeps.
+inline constexpr qint64 AttachmentBytes = 25 * 1024 * 1024;
 // The settings file of a new messenger: closed, with the editor's notice texts.
 void WriteMessengerSettings(const formkit::Form &form, const QString &path);
 

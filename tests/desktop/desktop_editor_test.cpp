@@ -434,7 +434,7 @@ TEST_F(DesktopEditorTest, ADesktopPublishedFromItsReopenedProjectKeepsTheMesseng
     const QString data = messenger + QLatin1Char('/') + QFileInfo(settings).path();
     writeFile(data + QStringLiteral("/mese.xml"), "<mensa><item><text>Ola</text></item></mensa>");
     writeFile(messenger + QStringLiteral("/plexonWorkFiles/avatars/avatar_Ana.jpg"), "x");
-    writeFile(messenger + QStringLiteral("/plexonWorkFiles/media/Ana_20260101090000.pdf"), "x");
+    writeFile(data + QStringLiteral("/media/Ana_0123456789abcdef0123456789abcdef.pdf"), "x");
 
     field<formkit::DirectoryEdit>("DirectorioMessenger")->setText(messenger);
     field<QCheckBox>("haiMensaxes")->setChecked(true);

@@ -52,12 +52,13 @@ public:
         const QString folder = out(QStringLiteral("pages/")) + shell::SanitizeFileName(QStringLiteral("Mese 1"));
         const QString data = folder + QStringLiteral("/plexonWorkFiles/");
         for (const QString &sub : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (sub.startsWith(QLatin1String("Mese")))
+            if (sub.startsWith(QLatin1String("Mese"))) {
                 writeFile(data + sub + QStringLiteral("/Mese_1.xml"),
                           "<?xml version=\"1.0\"?><mensa><item><id>0</id><start>01:01:2026</start><hour>9:00</hour>"
                           "<text><![CDATA[old]]></text><type>G</type><from>Ana</from><to>G</to></item></mensa>");
+                writeFile(data + sub + QStringLiteral("/media/Ana_0123456789abcdef0123456789abcdef.pdf"), "old");
+            }
         writeFile(data + QStringLiteral("avatars/avatar_Ana.jpg"), "old");
-        writeFile(data + QStringLiteral("media/Ana_20260101090000.pdf"), "old");
         return folder;
     }
 

@@ -98,7 +98,7 @@ TEST_F(DesktopMwTest, TheMessengerIsCopiedClosedWithoutItsDataAndOnTheDesktopsUs
     testsupport::writeFile(published + data + QStringLiteral("messengercfg.xml"),
                            settings.replace(QStringLiteral("<isOpen>N"), QStringLiteral("<isOpen>Y")).toUtf8());
     testsupport::writeFile(published + QStringLiteral("plexonWorkFiles/avatars/avatar_Ana.jpg"), "x");
-    testsupport::writeFile(published + QStringLiteral("plexonWorkFiles/media/Ana_20260101090000.jpg"), "x");
+    testsupport::writeFile(published + data + QStringLiteral("media/Ana_0123456789abcdef0123456789abcdef.jpg"), "x");
     const QString linked = renamed(out(QStringLiteral("pages/mese")), QStringLiteral("Mese da clase"));
 
     folder("DirectorioMessenger", linked);
@@ -115,9 +115,9 @@ TEST_F(DesktopMwTest, TheMessengerIsCopiedClosedWithoutItsDataAndOnTheDesktopsUs
     for (QString &file : kept)
         file.replace(data.mid(16), QStringLiteral("DATA/"));
     kept.sort();
-    EXPECT_EQ(kept, (QStringList{".htaccess", "DATA/.htaccess", "DATA/index.php", "DATA/messengercfg.xml",
-                                 "avatars/.htaccess", "avatars/avatar.png", "avatars/gavatar.png", "avatars/index.php",
-                                 "index.php", "media/.htaccess", "media/index.php"}));
+    EXPECT_EQ(kept, (QStringList{".htaccess", "DATA/.htaccess", "DATA/index.php", "DATA/media/.htaccess",
+                                 "DATA/media/index.php", "DATA/messengercfg.xml", "avatars/.htaccess",
+                                 "avatars/avatar.png", "avatars/gavatar.png", "avatars/index.php", "index.php"}));
     const QString closed = readText(copy + data + QStringLiteral("messengercfg.xml"));
     EXPECT_TRUE(closed.contains(QStringLiteral("<isOpen>N</isOpen>")));
     EXPECT_TRUE(closed.contains(QStringLiteral("<txt1><![CDATA[Pechado ]]]]><![CDATA[> <b>]]></txt1>"))) << closed.toStdString();

@@ -7,7 +7,7 @@ var plxTexts = {
     avatar3: '{{avatar3}}', avatar4: '{{avatar4}}', avatar7: '{{avatar7}}',
     ConfiguracionText: '{{ConfiguracionText}}', activada1: '{{activada1}}', activada2: '{{activada2}}',
     Tit1: '{{Tit1}}', Tit2: '{{Tit2}}', Tit3: '{{Tit3}}', tit4: '{{tit4}}',
-    tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}',
+    tooLong: '{{tooLong}}', settingTooLong: '{{settingTooLong}}', notSaved: '{{notSaved}}', attachmentsFull: '{{attachmentsFull}}',
     showContacts: '{{showContacts}}', hideContacts: '{{hideContacts}}', settings: '{{settings}}',
     logOut: '{{logOut}}', fullScreen: '{{fullScreen}}', remove: '{{remove}}', newMessages: '{{newMessages}}',
     cancel: '{{cancel}}', save: '{{save}}'
@@ -251,7 +251,7 @@ function sendRequest(kind) {
 
 // Keeps of a post's markup only what this script writes: text, line breaks, a link to an
 // http(s) address or an attachment, an attachment picture, the comment span and the icons.
-var plxMedia = /^plexonWorkFiles\/media\/[A-Za-z0-9_.@\-]+_[0-9]{14}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)$/;
+var plxMedia = /^php\/plexonMessenger\.php\?file=[A-Za-z0-9_.@\-]{1,32}_[0-9a-f]{32}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)$/;
 var plxSvgAttributes = ['width', 'height', 'viewBox', 'fill', 'stroke', 'stroke-width', 'd', 'x', 'y', 'rx',
                         'cx', 'cy', 'r', 'points', 'x1', 'y1', 'x2', 'y2'];
 var plxPostTags = {
@@ -444,6 +444,12 @@ function uploadAttachment(event) {
     data.append('file', input.files[0]);
     $.ajax({ url: plxServer, type: 'POST', data: data, processData: false, contentType: false,
              dataType: 'json', success: function (answer) {
+                 if (answer && answer.error === 'quota') alertInto('#fattach', plxTexts.attachmentsFull);
+                 if (answer && answer.error === 'closed') {
+                     $('#m_attach').modal('hide');
+                     stopPolling();
+                     showClosedNotice();
+                 }
                  if (!answer || !answer.namefile || answer.namefile === 'X') return;
                  var comment = escapeText($('#textattach').val() || '');
                  var stored = answer.namefile;

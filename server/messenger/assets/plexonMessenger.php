@@ -14,17 +14,25 @@ define('PLX_POST_BYTES', 20000);
 define('PLX_SETTING_CHARS', {{SETTING_CHARS}});
 define('PLX_POSTS_FILE_BYTES', 2000000);
 define('PLX_POSTS_SHOWN', 300);
+// The bytes of attachments one user may keep, and how long an attachment that no post shows yet
+// is kept for the post that will show it.
+define('PLX_ATTACHMENT_BYTES', {{ATTACHMENT_BYTES}});
+define('PLX_UNPOSTED_SECONDS', 600);
 
 $folderN = __DIR__ . '/../' . xmlDir;
 $xmlPath = $folderN . xmlFile;
 $cfgPath = $folderN . 'messengercfg.xml';
+// Attachments lie inside the data folder, whose name no page tells, under names no one can
+// guess; only this script hands them out, to those who may read the post that shows them.
+$mediaDir = $folderN . 'media' . DIRECTORY_SEPARATOR;
+$mediaAddress = 'php/plexonMessenger.php?file=';
 
-// Every action is a POST: a link can neither read nor change anything here.
+// Every action that changes something is a POST: a link can change nothing here.
 $action = plx_post('action');
 if (in_array($action, ['savePost', 'delPosts', 'saveCFG', 'changeAvatar', 'saveFile', 'logout'], true))
     plx_require_same_origin();
 
-$lock = plx_lock($folderN, in_array($action, ['savePost', 'delPosts', 'saveCFG'], true));
+$lock = plx_lock($folderN, in_array($action, ['savePost', 'delPosts', 'saveCFG', 'saveFile'], true));
 
 function read_settings()
 {
@@ -41,7 +49,11 @@ $isOpen = $settings['isOpen'];
 
 // The forms of posts the page writes: text with line breaks and one link, a picture
 // attachment with its comment, or a link to a document, sound or video with its icon.
-$mediaPattern = '#^plexonWorkFiles/media/[A-Za-z0-9_.@\-]+_[0-9]{14}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)$#';
+// An attachment's name: its sender, "_", 32 random hexadecimal digits and its extension.
+$attachmentName = '([A-Za-z0-9_.@\-]{1,32})_[0-9a-f]{32}\.(jpg|png|pdf|mp3|ogg|mp4|ogv|webm)';
+$mediaPattern = '#^' . preg_quote($mediaAddress, '#') . $attachmentName . '$#';
+// The types the messenger takes, as the browser declares them: [stored extension, contents].
+$attachmentTypes = {{FILE_TYPES}};
 $svgAttributes = ['width' => 'number', 'height' => 'number', 'viewbox' => 'text', 'fill' => 'text',
                   'stroke' => 'text', 'stroke-width' => 'text', 'd' => 'text', 'x' => 'text', 'y' => 'text',
                   'rx' => 'text', 'cx' => 'text', 'cy' => 'text', 'r' => 'text', 'points' => 'text',
@@ -143,6 +155,91 @@ function uploaded_file()
     if ($file === null || !is_string($file['name'] ?? null) || $file['name'] === '' || (int) ($file['size'] ?? 0) <= 0
         || (int) ($file['error'] ?? 1) !== UPLOAD_ERR_OK || !is_uploaded_file($file['tmp_name'])) return null;
     return $file;
+}
+
+// The attachment file name that a post's address names, or null.
+function attachment_of($address)
+{
+    global $mediaPattern, $mediaAddress;
+    if (!is_string($address) || preg_match($mediaPattern, $address) !== 1) return null;
+    return substr($address, strlen($mediaAddress));
+}
+
+function attachment_sender($name)
+{
+    global $attachmentName;
+    return preg_match('#^' . $attachmentName . '$#', $name, $m) === 1 ? $m[1] : null;
+}
+
+// The stored attachments of a user: [file name => [bytes, last change]].
+function attachments_of($user)
+{
+    global $mediaDir;
+    $found = [];
+    foreach (is_dir($mediaDir) ? (scandir($mediaDir) ?: []) : [] as $name) {
+        if (attachment_sender($name) !== $user || !is_file($mediaDir . $name)) continue;
+        $found[$name] = [(int) filesize($mediaDir . $name), (int) filemtime($mediaDir . $name)];
+    }
+    return $found;
+}
+
+// Whether a post of its sender shows the attachment.
+function attachment_posted($name, $posts)
+{
+    global $mediaAddress;
+    $sender = attachment_sender($name);
+    foreach (post_items($posts) as $item)
+        if (plx_child_text($item, 'from') === $sender
+            && strpos(plx_child_text($item, 'text'), $mediaAddress . $name) !== false) return true;
+    return false;
+}
+
+// Whether the session user may read the attachment: its sender, a teacher or the
+// administrator, and whoever may read a post of its sender that shows it (everyone for the
+// group conversation, the addressee for a personal one).
+function may_read_attachment($name)
+{
+    global $me, $myType, $mediaAddress;
+    $sender = attachment_sender($name);
+    if ($sender === null) return false;
+    if ($sender === $me || $myType === 'profe' || $myType === 'admin') return true;
+    $address = $mediaAddress . $name;
+    foreach (post_items(load_posts(false)) as $item) {
+        if (plx_child_text($item, 'from') !== $sender) continue;
+        $to = plx_child_text($item, 'to');
+        if (($to === 'G' || $to === $me) && strpos(plx_child_text($item, 'text'), $address) !== false) return true;
+    }
+    return false;
+}
+
+// Sends a stored attachment as the data it is: its type from the fixed list of its extension
+// (anything else as a download) and never sniffed, so no file is ever read as a page.
+function send_attachment($path, $name)
+{
+    global $attachmentTypes;
+    $types = [];
+    foreach ($attachmentTypes as $declared => list($stored)) $types[substr($stored, 1)] = $types[substr($stored, 1)] ?? $declared;
+    $extension = strtolower(pathinfo($name, PATHINFO_EXTENSION));
+    $type = $types[$extension] ?? 'application/octet-stream';
+    header('Content-Type: ' . $type);
+    header('X-Content-Type-Options: nosniff');
+    header('Content-Disposition: ' . (isset($types[$extension]) ? 'inline' : 'attachment') . '; filename="' . $name . '"');
+    header('Content-Length: ' . filesize($path));
+    readfile($path);
+}
+
+// An attachment, asked for by the address a post shows (a GET, as a picture or a link asks).
+if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && isset($_GET['file'])) {
+    $name = attachment_of($mediaAddress . plx_get('file'));
+    $path = $name === null ? null : plx_confined_path($name, [$mediaDir]);
+    if ($path === null || !is_file($path) || !may_read_attachment($name)) {
+        http_response_code($path === null || !is_file($path) ? 404 : 403);
+        plx_text('');
+    } else {
+        send_attachment($path, $name);
+    }
+    plx_unlock($lock);
+    exit;
 }
 
 if ($action === 'isOpen') {
@@ -249,14 +346,11 @@ if ($action === 'delPosts') {
         $text = plx_child_text($item, 'text');
         $doc->documentElement->removeChild($item);
         plx_save_xml($doc, $xmlPath);
-        // Only this post's own attachment, by its plain name inside the media folder.
-        $name = basename($delefile);
-        if ($delefile !== '' && $delefile === 'plexonWorkFiles/media/' . $name
-            && preg_match($mediaPattern, $delefile) === 1 && strpos($name, $from . '_') === 0
-            && strpos($text, $delefile) !== false) {
-            $media = realpath(__DIR__ . '/../plexonWorkFiles/media');
-            $target = realpath(__DIR__ . '/../' . $delefile);
-            if ($media !== false && $target !== false && dirname($target) === $media && is_file($target)) @unlink($target);
+        // Only this post's own attachment: one its writer sent, that the post shows.
+        $name = attachment_of($delefile);
+        if ($name !== null && attachment_sender($name) === $from && strpos($text, $delefile) !== false) {
+            $target = plx_confined_path($name, [$mediaDir]);
+            if ($target !== null && is_file($target)) @unlink($target);
         }
         break;
     }
@@ -326,10 +420,14 @@ if ($action === 'changeAvatar') {
 //altomax={{ALTOMAX}}
 if ($action === 'saveFile') {
     $altomax = {{ALTOMAX}};
-    $types = {{FILE_TYPES}};
+    $types = $attachmentTypes;
     $file = uploaded_file();
-    $answer = 'X';
-    if ($file !== null) {
+    $answer = ['namefile' => 'X'];
+    if ($file !== null && $isOpen !== 'Y') {
+        // While the messenger is closed nothing is posted, so nothing is stored either.
+        @unlink($file['tmp_name']);
+        $answer['error'] = 'closed';
+    } elseif ($file !== null) {
         $declared = is_string($file['type'] ?? null) ? $file['type'] : '';
         if (!isset($types[$declared])) {
             @unlink($file['tmp_name']);
@@ -340,9 +438,18 @@ if ($action === 'saveFile') {
         list($extension, $contents) = $types[$declared];
         $finfo = new finfo(FILEINFO_MIME_TYPE);
         $real = (string) $finfo->file($file['tmp_name']);
-        $name = $me . '_' . date('YmdHis');
-        $target = __DIR__ . '/../plexonWorkFiles/media/' . $name . $extension;
-        if (plx_valid_login($me) && in_array($real, $contents, true)) {
+        // An earlier upload that no post shows was given up: it leaves the user's room.
+        $used = 0;
+        $posts = load_posts(false);
+        foreach (attachments_of($me) as $old => list($bytes, $changed)) {
+            if ($changed < time() - PLX_UNPOSTED_SECONDS && !attachment_posted($old, $posts)) @unlink($mediaDir . $old);
+            else $used += $bytes;
+        }
+        $name = $me . '_' . bin2hex(random_bytes(16)) . $extension;
+        $target = $mediaDir . $name;
+        if (!is_dir($mediaDir)) @mkdir($mediaDir, 0755);
+        if (plx_file_login($me) && in_array($real, $contents, true)) {
+            $written = false;
             if ($extension === '.jpg' || $extension === '.png') {
                 $info = @getimagesize($file['tmp_name']);
                 $wanted = $extension === '.jpg' ? IMAGETYPE_JPEG : IMAGETYPE_PNG;
@@ -360,16 +467,22 @@ if ($action === 'saveFile') {
                         $written = $extension === '.jpg' ? imagejpeg($canvas, $target) : imagepng($canvas, $target);
                         imagedestroy($canvas);
                         imagedestroy($image);
-                        if ($written) $answer = 'plexonWorkFiles/media/' . $name . $extension;
                     }
                 }
-            } elseif (move_uploaded_file($file['tmp_name'], $target)) {
-                $answer = 'plexonWorkFiles/media/' . $name . $extension;
+            } else {
+                $written = move_uploaded_file($file['tmp_name'], $target);
+            }
+            // What the user keeps, this file with it, stays within the room of one user.
+            if ($written && $used + (int) filesize($target) > PLX_ATTACHMENT_BYTES) {
+                @unlink($target);
+                $answer['error'] = 'quota';
+            } elseif ($written) {
+                $answer['namefile'] = $mediaAddress . $name;
             }
         }
         @unlink($file['tmp_name']);
     }
-    plx_json(['namefile' => $answer]);
+    plx_json($answer);
 }
 
 if ($action === 'isLegal') {

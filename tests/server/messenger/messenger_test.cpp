@@ -208,7 +208,7 @@ TEST_F(MessengerTest, PublishingWritesAClosedMessengerWithItsMarkersAndSettings)
             QStringLiteral("        $('#b_top').append('<div id=\"closeSesion\">z</div>');")});
     for (const QString &guard :
          {QStringLiteral("plexonWorkFiles/") + data, QStringLiteral("plexonWorkFiles/avatars"),
-          QStringLiteral("plexonWorkFiles/media")})
+          QStringLiteral("plexonWorkFiles/") + data + QStringLiteral("/media")})
         EXPECT_EQ(readLines(folder + guard + QStringLiteral("/index.php")).value(2),
                   QStringLiteral("//MESSENGER-dummy php"));
     for (const QString &file : servertest::filesBelow(folder)) {

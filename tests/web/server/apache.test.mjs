@@ -51,16 +51,20 @@ test('data files are refused even by their real address, in any letter case, on 
             assert.equal(listing.status, 403, folder);
             assert.ok(!listing.text.includes('probe'), folder);
             // Pictures stay reachable, whatever the case of their extension: the pages show
-            // avatars and attachments by address.
+            // avatars by address. A closed folder (the messenger's attachments, which its
+            // server script alone hands out) refuses them too.
+            const closed = fs.readFileSync(path.join(root, folder, '.htaccess'), 'utf8').trim() ===
+                'Require all denied';
             fs.writeFileSync(path.join(root, folder, 'Shown.PNG'), onePixelPng);
             const shown = fs.readdirSync(path.join(root, folder))
                 .filter((name) => /\.(png|jpe?g|gif)$/i.test(name));
             for (const name of shown) {
                 const address = `/${folder}/${name}`.split(path.sep).join('/');
                 const answer = await fetch(php.origin + encodeURI(address));
-                assert.equal(answer.status, 200, address);
-                assert.deepEqual(Buffer.from(await answer.arrayBuffer()),
-                                 fs.readFileSync(path.join(root, folder, name)), address);
+                assert.equal(answer.status, closed ? 403 : 200, address);
+                if (!closed)
+                    assert.deepEqual(Buffer.from(await answer.arrayBuffer()),
+                                     fs.readFileSync(path.join(root, folder, name)), address);
             }
             if (folder.endsWith('avatars'))
                 assert.ok(shown.includes('avatar.png'), `${folder}: the default avatar`);
@@ -123,10 +127,11 @@ test('an uploaded file is served as the data it is, never run as a script', { sk
         `${php.origin}${page}/php/plexonMessenger.php`,
         { method: 'POST', body: data,
           headers: { Cookie: pupil.cookieHeader(), Origin: php.origin } })).text()).namefile;
-    assert.match(stored, /^plexonWorkFiles\/media\/berto_\d{14}\.pdf$/);
-    const answer = await fetch(`${php.origin}${page}/${stored}`);
+    assert.match(stored, /^php\/plexonMessenger\.php\?file=berto_[0-9a-f]{32}\.pdf$/);
+    const answer = await fetch(`${php.origin}${page}/${stored}`, { headers: { Cookie: pupil.cookieHeader() } });
     assert.equal(answer.status, 200);
     assert.equal(answer.headers.get('content-type'), 'application/pdf');
+    assert.equal(answer.headers.get('x-content-type-options'), 'nosniff');
     assert.deepEqual(Buffer.from(await answer.arrayBuffer()), bytes);
     assert.deepEqual(php.problems(), []);
 });

@@ -129,15 +129,21 @@ test('forged, foreign and anonymous requests change nothing; hostile posts stay 
     for (const text of [stored[0][1], (await json(luis, { action: 'getPosts', to: 'G' })).listtext[0]])
         assert.ok(!/onerror|onclick|javascript:|<img/i.test(text), text);
 
-    // An attachment is stored under a name the server makes, in the copy's media folder.
+    // An attachment is stored under a name the server makes, in the copy's data folder.
     const data = new FormData();
     data.append('action', 'saveFile');
     data.append('file', new Blob([fs.readFileSync(await picture(60, 40, 'png'))], { type: 'image/png' }), 'x.php');
     const attached = await fetch(`${php.origin}${mese}/php/plexonMessenger.php`, {
         method: 'POST', body: data, headers: { Cookie: alu01.cookieHeader(), 'X-Plexon-Token': alu01.token } });
     const name = JSON.parse(await attached.text()).namefile;
-    assert.match(name, /^plexonWorkFiles\/media\/alu01_\d{14}\.png$/);
-    assert.ok(fs.existsSync(path.join(root, 'desktop', 'mw', 'Mese_1', name)));
+    assert.match(name, /^php\/plexonMessenger\.php\?file=alu01_[0-9a-f]{32}\.png$/);
+    const copy = path.join(root, 'desktop', 'mw', 'Mese_1');
+    const dataFolder = fs.readdirSync(path.join(copy, 'plexonWorkFiles')).find((f) => /_[0-9a-f]{32}$/.test(f));
+    assert.ok(fs.existsSync(path.join(copy, 'plexonWorkFiles', dataFolder, 'media', name.split('=')[1])));
+    // It reaches the sender through the server script, and no visitor.
+    const own = await fetch(`${php.origin}${mese}/${name}`, { headers: { Cookie: alu01.cookieHeader() } });
+    assert.equal(own.headers.get('content-type'), 'image/png');
+    assert.equal((await fetch(`${php.origin}${mese}/${name}`)).status, 403);
 
     // Thirty pupils post at once: thirty distinct ids, nothing lost.
     const pupils = await Promise.all(Array.from({ length: 30 }, (_, i) =>

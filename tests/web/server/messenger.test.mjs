@@ -8,8 +8,11 @@ import { assertNoPageErrors, focusedAccessible, tabTo } from '../harness.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
 import { Client, assertInert, backgroundPicture, hostileTitle, isLoginForm, oddPictureName, openSitePage, pageToken,
          submitLogin } from './common.mjs';
-import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, messengerPage, send }
-    from './messenger_site.mjs';
+import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, messengerPage, send,
+         picture } from './messenger_site.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { installDir } from '../config.mjs';
 
 test('two pupils talk in the group and in private; markup stays text', { skip }, async (t) => {
     const { php } = await serveSites();
@@ -56,12 +59,13 @@ test('two pupils talk in the group and in private; markup stays text', { skip },
         const holder = document.createElement('div');
         holder.append(...filterPost('<img src="x" onerror="window.__y=1"><a href="javascript:x()">a</a>' +
             '<a href="https://e.org/">b</a><svg onload="x()"><path d="M0 0"></path></svg><script>x()</script>' +
-            '<img class="imamessa" src="plexonWorkFiles/media/ana_20240315101010.jpg">'));
+            '<img class="imamessa" src="plexonWorkFiles/media/ana_20240315101010.jpg">' +
+            '<img class="imamessa" src="php/plexonMessenger.php?file=ana_0123456789abcdef0123456789abcdef.jpg">'));
         return holder.innerHTML;
     });
     assert.equal(filtered, '<a>a</a><a href="https://e.org/" rel="noopener noreferrer">b</a>' +
         '<svg><path d="M0 0"></path></svg><img class="imamessa" ' +
-        'src="plexonWorkFiles/media/ana_20240315101010.jpg">');
+        'src="php/plexonMessenger.php?file=ana_0123456789abcdef0123456789abcdef.jpg">');
     assertNoPageErrors(ana);
     assertNoPageErrors(carla);
     assert.deepEqual(php.problems(), []);
@@ -136,6 +140,50 @@ test('with the keyboard alone: every glyph control is a named button that Tab re
     assert.deepEqual(php.problems(), []);
 });
 
+test('a photo sent in private shows to its addressee; a sender whose room is full is told so',
+     { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    await openMessenger(php);
+    const ana = await messengerPage(t, php, 'Ana', 'an4pass');
+    const carla = await messengerPage(t, php, 'carla', 'c4rla');
+    const attach = async (comment) => {
+        await ana.click('#attach');
+        await ana.waitForSelector('#m_attach', { state: 'visible' });
+        await ana.setInputFiles('#fileattach', await picture(60, 40));
+        await ana.fill('#textattach', comment);
+        await ana.click('#b_fileok');
+    };
+    const shown = (tab) => tab.waitForFunction(() => [...document.querySelectorAll('.messages img.imamessa')]
+        .some((img) => img.complete && img.naturalWidth === 60), null, { timeout: 10000 });
+    await ana.click('#contact_carla');
+    await attach('para Carla');
+    await shown(ana);
+    await carla.click('#contact_Ana');
+    await carla.clock.runFor(3000);
+    await shown(carla);
+    assert.ok((await carla.locator('.messages li.replies').innerText()).includes('para Carla'));
+
+    // The room of Ana's attachments, filled: the dialog says so in the page's language.
+    const site = path.join(root, 'messenger', 'mensaxes');
+    const data = fs.readdirSync(path.join(site, 'plexonWorkFiles')).find((n) => /_[0-9a-f]{32}$/.test(n));
+    const room = Number(fs.readFileSync(path.join(site, 'php', 'plexonMessenger.php'), 'utf8')
+        .match(/define\('PLX_ATTACHMENT_BYTES', (\d+)\)/)[1]);
+    fs.writeFileSync(path.join(site, 'plexonWorkFiles', data, 'media', `Ana_${'0'.repeat(32)}.pdf`),
+                     Buffer.alloc(room));
+    await attach('outra');
+    await ana.waitForSelector('#fattach .alert');
+    const told = await ana.textContent('#fattach .alert');
+    const key = fs.readFileSync(path.join(installDir, 'BaseConfig', 'parametro.idi'), 'utf8').split('\n')
+        .indexOf('MessAnexosCheos');
+    const texts = fs.readdirSync(path.join(installDir, 'BaseConfig')).filter((f) => f.endsWith('.idi'))
+        .map((f) => fs.readFileSync(path.join(installDir, 'BaseConfig', f), 'utf8').split('\n')[key]);
+    assert.ok(key > 0 && texts.includes(told), told);
+    assert.equal(await ana.locator('.messages img.imamessa').count(), 1);
+    assertNoPageErrors(ana);
+    assertNoPageErrors(carla);
+    assert.deepEqual(php.problems(), []);
+});
+
 test('a teacher opens the messenger from its settings form', { skip }, async (t) => {
     const { php } = await serveSites();
     const luis = await messengerPage(t, php, 'luis', 'lu1s');
@@ -193,7 +241,7 @@ test('a session of another users site is refused, and conversations cannot be fe
         assert.ok([403, 404].includes(status), `${guess}: ${status}`);
     }
     // The data folders list nothing: their empty page, or Apache's refusal (no script runs there).
-    for (const folder of ['plexonWorkFiles/', 'plexonWorkFiles/media/', 'plexonWorkFiles/avatars/']) {
+    for (const folder of ['plexonWorkFiles/', 'plexonWorkFiles/avatars/']) {
         const listing = await visitor.request(`${page}/${folder}`);
         assert.equal(listing.status === 403 ? '' : listing.text.trim(), '', folder);
     }

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { phpPath } from '../php.mjs';
 import { serveSites, skip, page, server, ask, json, loggedIn, openMessenger, upload, madridDay,
          picture } from './messenger_site.mjs';
+import { onApache } from './common.mjs';
 
 test('posts, files and settings change only for their rightful users', { skip }, async () => {
     const { root, php } = await serveSites();
@@ -30,16 +31,16 @@ test('posts, files and settings change only for their rightful users', { skip },
     // Another pupil's post stays; a path that climbs out of the media folder deletes nothing.
     await json(berto, { action: 'delPosts', id: '0', delefile: '' });
     assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
-    await post(berto, 'x plexonWorkFiles/media/../../php/cfg.php');
+    await post(berto, 'x php/plexonMessenger.php?file=../../../php/cfg.php');
     await json(berto, { action: 'delPosts', id: '1',
-                        delefile: 'plexonWorkFiles/media/../../php/cfg.php' });
+                        delefile: 'php/plexonMessenger.php?file=../../../php/cfg.php' });
     assert.ok(fs.existsSync(path.join(site, 'php', 'cfg.php')));
     assert.deepEqual((await json(berto, { action: 'getPosts', to: 'G' })).listid, ['0']);
 
     // An attachment: pictures are checked by content and scaled to the page's height.
     const named = JSON.parse(await upload(berto, 'saveFile', await picture(1000, 800), 'image/jpeg')).namefile;
-    assert.match(named, /^plexonWorkFiles\/media\/berto_\d{14}\.jpg$/);
-    const stored = path.join(site, named);
+    assert.match(named, /^php\/plexonMessenger\.php\?file=berto_[0-9a-f]{32}\.jpg$/);
+    const stored = path.join(site, 'plexonWorkFiles', data, 'media', named.split('=')[1]);
     const size = execFileSync(phpPath, ['-r', `echo implode("x", array_slice(getimagesize(${JSON.stringify(stored)}), 0, 2));`]);
     assert.equal(String(size), '500x400');
     assert.deepEqual(JSON.parse(await upload(berto, 'saveFile', await picture(20, 20, 'png'), 'image/jpeg')),
@@ -77,6 +78,90 @@ test('posts, files and settings change only for their rightful users', { skip },
     assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext, ['de 2099']);
     assert.deepEqual(await purge(madridDay(1, '/')), { profundidade: 4 });
     assert.deepEqual((await json(ana, { action: 'getPosts', to: 'G' })).listtext, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('an attachment has a name no one can guess, reaches only the readers of its post, and ' +
+     'is taken only while the messenger is open and within its sender\'s room', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const site = path.join(root, 'messenger', 'mensaxes');
+    const data = fs.readdirSync(path.join(site, 'plexonWorkFiles'))
+        .find((name) => /^mensaxes_[0-9a-f]{32}$/.test(name));
+    const media = path.join(site, 'plexonWorkFiles', data, 'media');
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    const berto = await loggedIn(php, 'berto', 'b3rto');
+    const carla = await loggedIn(php, 'carla', 'c4rla');
+    const photo = await picture(30, 20);
+    const send = async (client, file = photo, type = 'image/jpeg') =>
+        JSON.parse(await upload(client, 'saveFile', file, type));
+
+    // Closed: refused, nothing stored.
+    assert.deepEqual(await send(ana), { namefile: 'X', error: 'closed' });
+    assert.deepEqual(fs.readdirSync(media).filter((n) => n.endsWith('.jpg')), []);
+    const luis = await openMessenger(php);
+
+    // Two uploads at once get two names, neither built from the login and the time alone.
+    const [first, second] = await Promise.all([send(ana), send(ana)]);
+    const name = (answer) => answer.namefile.split('=')[1];
+    assert.match(first.namefile, /^php\/plexonMessenger\.php\?file=Ana_[0-9a-f]{32}\.jpg$/);
+    assert.notEqual(first.namefile, second.namefile);
+    assert.deepEqual(fs.readdirSync(media).filter((n) => n.endsWith('.jpg')).sort(),
+                     [name(first), name(second)].sort());
+    const bytes = fs.readFileSync(path.join(media, name(first)));
+    const attachment = (address) => `<img class="imamessa" src="${address}"><br><span class="a_clear">x</span>`;
+    assert.deepEqual(await json(ana, { action: 'savePost', text: attachment(first.namefile), type: 'P',
+                                       to: 'berto' }), { id: 'Y' });
+
+    // Ana's private photo to berto: Ana, berto and the teacher get it, as the picture it is;
+    // carla, a visitor and a visitor guessing the old address do not.
+    const fetchAs = (client, address) => fetch(`${php.origin}/messenger/mensaxes/${address}`,
+                                               { headers: client ? { Cookie: client.cookieHeader() } : {} });
+    for (const reader of [ana, berto, luis]) {
+        const answer = await fetchAs(reader, first.namefile);
+        assert.equal(answer.status, 200);
+        assert.equal(answer.headers.get('content-type'), 'image/jpeg');
+        assert.equal(answer.headers.get('x-content-type-options'), 'nosniff');
+        assert.match(answer.headers.get('cache-control'), /no-store/);
+        assert.deepEqual(Buffer.from(await answer.arrayBuffer()), bytes);
+    }
+    for (const [reader, address] of [[carla, first.namefile], [null, first.namefile],
+                                     [carla, second.namefile],
+                                     [null, `plexonWorkFiles/media/${name(first)}`],
+                                     [carla, 'php/plexonMessenger.php?file=../mensaxes.xml'],
+                                     [carla, `php/plexonMessenger.php?file=${name(first).replace(/\.jpg$/, '.png')}`]]) {
+        const answer = await fetchAs(reader, address);
+        assert.ok(!Buffer.from(await answer.arrayBuffer()).includes(bytes.subarray(0, 64)), address);
+        if (reader) assert.ok([403, 404].includes(answer.status), `${address}: ${answer.status}`);
+    }
+    // On a server that reads them, the folder refuses even the file's real address.
+    if (onApache) {
+        const real = await fetchAs(null, `plexonWorkFiles/${data}/media/${name(first)}`);
+        assert.equal(real.status, 403);
+    }
+    // A post of berto's that shows Ana's photo gives carla nothing; Ana's in the group does.
+    await json(berto, { action: 'savePost', text: attachment(second.namefile), type: 'G', to: 'G' });
+    assert.equal((await fetchAs(carla, second.namefile)).status, 403);
+    await json(ana, { action: 'savePost', text: attachment(second.namefile), type: 'G', to: 'G' });
+    assert.equal((await fetchAs(carla, second.namefile)).status, 200);
+
+    // An upload no post shows is given up after a while: the next upload removes it. What
+    // Ana keeps counts against her room; past it the upload is refused and nothing stored.
+    const third = await send(ana);
+    const long = Date.now() / 1000 - 3600;
+    fs.utimesSync(path.join(media, name(third)), long, long);
+    const fourth = await send(ana);
+    assert.ok(!fs.existsSync(path.join(media, name(third))));
+    assert.ok(fs.existsSync(path.join(media, name(first))) && fs.existsSync(path.join(media, name(fourth))));
+    const room = Number(fs.readFileSync(path.join(site, 'php', 'plexonMessenger.php'), 'utf8')
+        .match(/define\('PLX_ATTACHMENT_BYTES', (\d+)\)/)[1]);
+    const used = fs.readdirSync(media).filter((n) => n.startsWith('Ana_'))
+        .reduce((sum, n) => sum + fs.statSync(path.join(media, n)).size, 0);
+    fs.writeFileSync(path.join(media, `Ana_${'0'.repeat(32)}.pdf`), Buffer.alloc(room - used - 100));
+    const before = fs.readdirSync(media).sort();
+    assert.deepEqual(await send(ana), { namefile: 'X', error: 'quota' });
+    assert.deepEqual(fs.readdirSync(media).sort(), before);
+    // Berto's room is his own.
+    assert.match((await send(berto)).namefile, /file=berto_/);
     assert.deepEqual(php.problems(), []);
 });
 
