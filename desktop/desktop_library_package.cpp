@@ -6,6 +6,7 @@
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "packages/paquete/paquete_pages.h"
 #include "pagekit/evaluation_report.h"
 #include "pagekit/page_text.h"
 #include "server/frame/server_frame.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace desktop {
 
@@ -125,6 +127,25 @@ QStringList activityNames(const QStringList &lines)
     return names;
 }
 
+// The most points each activity of the package's script can report, by its index ("" where its
+// page names none), as the package's results service reads them: what a browser sends beyond
+// them is refused.
+QString activityMaxima(const QStringList &script, const QString &folder)
+{
+    static const QRegularExpression page(QStringLiteral("data=\\\\?'([A-Za-z0-9_.\\-]+/[A-Za-z0-9_.\\-]+\\.htm)\\\\?'"));
+    QStringList maxima;
+    for (const QString &line : script) {
+        if (!line.startsWith(QLatin1String("taboaContidos[")) || maxima.size() == 30)
+            continue;
+        const QRegularExpressionMatch found = page.match(line);
+        const int most = found.hasMatch() && !found.captured(1).contains(QLatin1String(".."))
+                             ? packages::paquete::ActivityScoreMax(folder + QLatin1Char('/') + found.captured(1))
+                             : -1;
+        maxima << (most < 0 ? QString() : QString::number(most));
+    }
+    return maxima.join(QLatin1Char(','));
+}
+
 } // namespace
 
 void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFolder,
@@ -225,7 +246,8 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
                              : QStringLiteral("avalia/") + packageName + QLatin1Char('/');
     pagekit::WriteLines(folder + QStringLiteral("/php/para.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
-                         QStringLiteral("define(\"folderWork\",\"%1\"); ?>").arg(server::PhpString(work))});
+                         QStringLiteral("define(\"folderWork\",\"%1\"); define(\"activityMax\",\"%2\"); ?>")
+                             .arg(server::PhpString(work), activityMaxima(PageFileLines(scriptPath), folder))});
 
     for (const QString &activity : shell::ListPlainSubfolders(folder + QLatin1Char('/'))) {
         const QString settings = folder + QLatin1Char('/') + activity + QLatin1Char('/') + activity + QStringLiteral("_resources/js/");

@@ -82,18 +82,20 @@ TEST_F(LibraryPackageTest, AnHtmlPackageLogsInThroughTheDesktopAndRecordsEveryRu
     EXPECT_TRUE(text(QStringLiteral("plexonWorkFiles/avalia/acceso/.htaccess")).contains(QStringLiteral("Require all denied")));
     EXPECT_EQ(servertest::phpLintFailures(site + QStringLiteral("/library/acceso")), QStringList());
 
-    // Ana's run, then her teacher's report of his pupils.
+    // Ana's run, then her teacher's report of his pupils. The word search names its most points,
+    // 1, in its settings; the package's service learns them, and refuses more.
     EXPECT_EQ(ask(QStringLiteral("acceso"), QStringLiteral("Ana"), QStringLiteral("action=getIdNum")).left(8), QStringLiteral("{\"id\":0,"));
-    EXPECT_EQ(ask(QStringLiteral("acceso"), QStringLiteral("Ana"),
-                  QStringLiteral("action=new&idNum=1&taboaIntentos[0][ind]=0&taboaIntentos[0][hinicio]=10:00:00 h&"
-                                 "taboaIntentos[0][intentos]=2&taboaIntentos[0][estado]=ok&taboaIntentos[0][hfin]=10:02:00 h&"
-                                 "taboaIntentos[0][puntos]=9")),
-              QStringLiteral("{}"));
+    const QString run = QStringLiteral("action=new&idNum=1&taboaIntentos[0][ind]=0&taboaIntentos[0][hinicio]=10:00:00 h&"
+                                       "taboaIntentos[0][intentos]=2&taboaIntentos[0][estado]=ok&taboaIntentos[0][hfin]=10:02:00 h&"
+                                       "taboaIntentos[0][puntos]=");
+    EXPECT_TRUE(text(QStringLiteral("library/acceso/php/para.php")).contains(QStringLiteral("define(\"activityMax\",\"1,")));
+    EXPECT_EQ(ask(QStringLiteral("acceso"), QStringLiteral("Ana"), run + QStringLiteral("9")), QStringLiteral("{\"error\":400}"));
+    EXPECT_EQ(ask(QStringLiteral("acceso"), QStringLiteral("Ana"), run + QStringLiteral("1")), QStringLiteral("{}"));
     const QString scrambled = runPhp({QStringLiteral("-r"), QStringLiteral("require 'php/paraUsu.php'; echo encod('Ana', keynum);")}, site);
     const QString file = text(QStringLiteral("plexonWorkFiles/avalia/acceso/") + scrambled + QStringLiteral(".xml"));
     EXPECT_TRUE(file.contains(QStringLiteral("<attemps user=\"Ana\">"))) << file.toStdString();
     const QString report = ask(QStringLiteral("acceso"), QStringLiteral("luis"), QStringLiteral("action=getInfo"));
-    EXPECT_TRUE(report.contains(QStringLiteral("\"name\":\"Ana\",\"jobid\":\"1\"")) && report.contains(QStringLiteral("\"attpo\":\"9\"")))
+    EXPECT_TRUE(report.contains(QStringLiteral("\"name\":\"Ana\",\"jobid\":\"1\"")) && report.contains(QStringLiteral("\"attpo\":\"1\"")))
         << report.toStdString();
     EXPECT_TRUE(ask(QStringLiteral("acceso"), QStringLiteral("berto"), QStringLiteral("action=getInfo")).contains(QStringLiteral("\"jobs\":[]")));
 }
@@ -108,7 +110,7 @@ TEST_F(LibraryPackageTest, APackageFolderWithQuotesAndDollarsSavesItsRunsInItsDa
     EXPECT_EQ(ask(name, QStringLiteral("Ana"),
                   QStringLiteral("action=new&idNum=1&taboaIntentos[0][ind]=0&taboaIntentos[0][hinicio]=10:00:00 h&"
                                  "taboaIntentos[0][intentos]=1&taboaIntentos[0][estado]=ok&taboaIntentos[0][hfin]=10:01:00 h&"
-                                 "taboaIntentos[0][puntos]=7")),
+                                 "taboaIntentos[0][puntos]=1")),
               QStringLiteral("{}"));
     const QString scrambled = runPhp({QStringLiteral("-r"), QStringLiteral("require 'php/paraUsu.php'; echo encod('Ana', keynum);")}, site);
     EXPECT_TRUE(text(QStringLiteral("plexonWorkFiles/avalia/") + name + QLatin1Char('/') + scrambled + QStringLiteral(".xml"))

@@ -102,6 +102,16 @@ function plexon_maxima()
     return defined("activityMax") ? explode(",", (string)activityMax) : null;
 }
 
+// The points of a run as they are stored: none (0) for an activity that names no most points, as
+// any figure a browser sends for it would be believed; null for more than the activity's most.
+function plexon_points($points, $most)
+{
+    if ($most === null || $most === "") {
+        return 0;
+    }
+    return $points <= (int)$most ? $points : null;
+}
+
 function plexon_refuse($status)
 {
     http_response_code($status);
@@ -143,8 +153,9 @@ if ($action === "new") {
             || ($maxima !== null && !isset($maxima[$row["indice"]]))) {
             plexon_refuse(400);
         }
-        if ($maxima !== null && $maxima[$row["indice"]] !== "") {
-            $row["puntos"] = min($row["puntos"], (int)$maxima[$row["indice"]]);
+        $row["puntos"] = plexon_points($row["puntos"], $maxima === null ? null : $maxima[$row["indice"]]);
+        if ($row["puntos"] === null) {
+            plexon_refuse(400);
         }
         $clean[] = $row;
     }

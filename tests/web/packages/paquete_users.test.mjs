@@ -1,4 +1,4 @@
-// The package behind a users site, on PHP's server: the login, the results service that keeps
+// The package behind a users site, on PHP's server (and on Apache with PLEXON_WEB_SERVER=apache): the login, the results service that keeps
 // one job per visit for each learner, who may see and delete what, the question where to start,
 // and requests that must change nothing.
 import { test } from 'node:test';
@@ -8,14 +8,15 @@ import os from 'node:os';
 import path from 'node:path';
 import { copyFolder, takeContext, takePage } from '../harness.mjs';
 import { startPhpServer } from '../php.mjs';
-import { Client, isLoginForm, submitLogin } from '../server/common.mjs';
+import { startApacheServer } from '../apache.mjs';
+import { Client, isLoginForm, onApache, submitLogin } from '../server/common.mjs';
 import { pagesRoot } from './paquete_common.mjs';
 
 async function serveAula() {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-aula-'));
     copyFolder(path.join(pagesRoot, 'aula'), root);
-    const php = await startPhpServer(root, {
-        workers: 4,
+    const php = await (onApache ? startApacheServer : startPhpServer)(root, {
+        workers: onApache ? undefined : 4,
         ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')) },
     });
     const store = fs.readdirSync(path.join(root, 'avalia')).find((f) => f.startsWith('aula_'));
@@ -117,22 +118,25 @@ test('hostile saves are refused and the store is not served by address', async (
         assert.doesNotMatch((await outsider.request(address)).text, /<job>/);
 });
 
-test("a result is capped by its activity's most points; one of no activity of the package is refused", async () => {
+test("a result above its activity's most points, or of no activity of the package, is refused; " +
+     'one of an activity that names no most points stores none', async () => {
     const server = await serveAula();
     const para = fs.readFileSync(path.join(server.root, 'php', 'para.php'), 'utf8');
     const maxima = para.match(/define\("activityMax","([^"]*)"\)/)[1].split(',');
-    // The three games name their most points; the flip book names none and is not capped.
+    // The three games name their most points; the flip book names none.
     assert.deepEqual(maxima.map((m) => /^[0-9]+$/.test(m)), [true, true, true, false], para);
     const ana = await loggedIn(server.php.origin, 'Ana', 'an4pass');
-    assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '999999')), ...record(1, run(1, 'erro', '1')),
-                                   ...record(2, run(3, '--', '5')) })).status, 200);
+    assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', maxima[0])),
+                                   ...record(1, run(1, 'erro', '1')), ...record(2, run(3, 'ok', '999999')) })).status, 200);
     const points = [...jobsOf(server, 'Ana').matchAll(/<puntos>(-?[0-9]+)<\/puntos>/g)].map((m) => m[1]);
-    assert.deepEqual(points, [maxima[0], '1', '5']);
+    assert.deepEqual(points, [maxima[0], '1', '0']);
     const stored = jobsOf(server, 'Ana');
-    for (const r of [run(maxima.length), run(0, 'passed'), run(0, ''), { ...run(0), puntos: '1e9' }]) {
+    for (const r of [run(0, 'ok', String(Number(maxima[0]) + 1)), run(0, 'ok', '999999'), run(maxima.length),
+                     run(0, 'passed'), run(0, ''), { ...run(0), puntos: '1e9' }]) {
         assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, r) })).status, 400, JSON.stringify(r));
         assert.equal(jobsOf(server, 'Ana'), stored);
     }
+    assert.deepEqual(server.php.problems(), []);
 });
 
 test('the learner logs in, is asked where to start, and the visit is saved with its number', async (t) => {

@@ -255,12 +255,13 @@ test('a package with its report answers over the desktop users; hostile uploads 
     const file = path.join(pack, store, `${scrambled(root, 'Ana')}.xml`);
     assert.match(fs.readFileSync(file, 'utf8'), /<attemps user="Ana">[\s\S]*<puntos>1<\/puntos>/);
     assert.equal((await xml(ana, { action: 'getIdNum' })).id, 1);
-    // What the browser says is capped by the activity's most points.
+    // What the browser says beyond the activity's most points is refused.
     const most = String(execFileSync(phpPath, ['-r', "include 'php/para.php'; echo explode(',', activityMax)[0];"], { cwd: pack }));
     assert.match(most, /^[0-9]+$/);
-    await xml(ana, { ...run, idNum: '1', 'taboaIntentos[0][puntos]': '999999' });
-    assert.match(fs.readFileSync(file, 'utf8'), new RegExp(`<puntos>${most}</puntos>`));
-    await xml(ana, run);
+    const saved = fs.readFileSync(file, 'utf8');
+    assert.deepEqual(await xml(ana, { ...run, idNum: '1', 'taboaIntentos[0][puntos]': String(Number(most) + 1) }),
+                     { error: 400 });
+    assert.equal(fs.readFileSync(file, 'utf8'), saved);
 
     // The teacher's report lists his pupils with Ana's run; a pupil's or another teacher's delete changes nothing.
     const info = await xml(luis, { action: 'getInfo' });
