@@ -59,8 +59,7 @@ $commentRules = [
                  'text-align', 'text-decoration', 'width', 'height', 'float', 'line-height'],
     'schemes' => ['http', 'https', 'mailto', 'data-image'],
     'relative' => true,
-    'frames' => ['#^(https:)?//(www\.)?(youtube\.com|youtube-nocookie\.com)/embed/[A-Za-z0-9_\-]+([?][A-Za-z0-9_=&;\-]*)?$#',
-                 '#^(https:)?//player\.vimeo\.com/video/[0-9]+$#'],
+    'frames' => plx_video_frames(),
     'classes' => ['table' => '/^[A-Za-z0-9 _\-]*$/'],
 ];
 

@@ -249,6 +249,17 @@ function plx_clean_style($style, $properties)
     return implode('; ', $kept);
 }
 
+// The addresses of the video players a stored text may frame: YouTube's and Vimeo's embeds.
+function plx_video_frames()
+{
+    return ['#^(https:)?//(www\.)?(youtube\.com|youtube-nocookie\.com)/embed/[A-Za-z0-9_\-]+([?][A-Za-z0-9_=&;\-]*)?$#',
+            '#^(https:)?//player\.vimeo\.com/video/[0-9]+$#'];
+}
+
+// What a kept frame may do: play its video, full screen too, and open the player's own site in a
+// new window; never navigate the page that shows it nor open dialogs over it.
+define('PLX_FRAME_SANDBOX', 'allow-scripts allow-same-origin allow-presentation allow-popups');
+
 // $rules: 'tags' => [tag => [attribute => kind]], 'drop' => [tags removed with their content],
 // 'styles' => [CSS properties kept], 'schemes' => [URL schemes of links and pictures],
 // 'relative' => true, false or a pattern that a relative address must match,
@@ -334,6 +345,7 @@ function plx_clean_attributes(DOMElement $element, $tag, $rules)
     if ($tag === 'a' && $element->hasAttribute('href')) $element->setAttribute('rel', 'noopener noreferrer');
     if ($tag === 'img' && !$element->hasAttribute('src')) return false;
     if ($tag === 'iframe' && !$element->hasAttribute('src')) return false;
+    if ($tag === 'iframe') $element->setAttribute('sandbox', PLX_FRAME_SANDBOX);
     return true;
 }
 

@@ -217,19 +217,22 @@ function poster_text_rules()
             'classes' => []];
 }
 
+// An embed frames only the video players the comments accept (in a sandbox, see plx_filter_html),
+// and plays sounds and videos of this site only: the show page is public, and any other page or
+// address would be shown to, or told of, every visitor.
 function poster_embed_rules()
 {
-    $media = ['src' => 'url', 'width' => 'number', 'height' => 'number', 'controls' => 'text',
+    $media = ['src' => 'picture', 'width' => 'number', 'height' => 'number', 'controls' => 'text',
               'style' => 'style'];
     return ['tags' => ['iframe' => ['src' => 'frame', 'width' => 'number', 'height' => 'number',
                                     'frameborder' => 'number', 'allowfullscreen' => 'text',
                                     'title' => 'text', 'style' => 'style'],
                        'video' => $media, 'audio' => $media,
-                       'source' => ['src' => 'url', 'type' => 'text']],
+                       'source' => ['src' => 'picture', 'type' => 'text']],
             'drop' => ['script', 'style', 'object', 'embed', 'svg', 'math', 'template'],
             'styles' => ['width', 'height', 'border'],
-            'schemes' => ['http', 'https'], 'relative' => false,
-            'frames' => ['#^https?://[^\s"\'<>]+$#i'], 'classes' => []];
+            'schemes' => [], 'relative' => true,
+            'frames' => plx_video_frames(), 'classes' => []];
 }
 
 function poster_clean_html($html)

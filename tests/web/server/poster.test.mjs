@@ -165,14 +165,18 @@ test('texts, links, css, drawings and file names are stored only in their safe f
 
     await save({ typeSave: 'saveNewText', txt: '<b>Ola</b><img src=x onerror=alert(1)><script>alert(2)</script> a~b|c',
                  url: 'javascript:alert(3)', css: 'left:5px|color:red;background:url(x)|top:1px~|width:40px|' });
-    await save({ typeSave: 'saveNewEmbed', txt: '<iframe src="https://example.org/v" width="300"></iframe><script>alert(4)</script>' });
+    await save({ typeSave: 'saveNewEmbed', txt: '<iframe src="https://player.vimeo.com/video/42" width="300"></iframe>' +
+                 '<iframe src="https://example.org/v"></iframe><video src="https://example.org/t.webm"></video>' +
+                 '<audio src="media/a.mp3"></audio><script>alert(4)</script>' });
     await save({ typeSave: 'saveNewText', txt: '<a href="mailto:a@b.c">m</a><a href="javascript:x()">j</a>', url: 'https://example.org/a' });
     const list = await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'objects', folderG: 'Ana' });
     const split = (key) => list[key].split('~').slice(0, -1);
     assert.deepEqual(split('listId'), ['1', '2', '3'], 'separators inside values are inert');
     const [text, embed, links] = split('listInnerHtml');
     assert.equal(text, '<b>Ola</b> a&#126;b&#124;c');
-    assert.equal(embed, '*;iframe src=||https://example.org/v|| width=||300||;**;/iframe;*'.replace(/\|\|/g, '"'));
+    assert.equal(embed, ('*;iframe src=||https://player.vimeo.com/video/42|| width=||300|| ' +
+                         'sandbox=||allow-scripts allow-same-origin allow-presentation allow-popups||;**;/iframe;*' +
+                         '*;video;**;/video;**;audio src=||media/a.mp3||;**;/audio;*').replace(/\|\|/g, '"'));
     assert.match(links, /href="mailto:a@b.c"/);
     assert.doesNotMatch(links, /javascript/);
     assert.deepEqual(split('listLink'), ['-', '-', 'https://example.org/a']);

@@ -109,10 +109,9 @@ test('Ana places a text, a picture and an embed, moves, resizes and rotates them
     await ana.waitForFunction(() => { const i = document.querySelector('[id="002_Image"] img'); return i && i.complete && i.naturalWidth > 0; });
     assert.equal(await ana.$eval('[id="002_Image"] img', (i) => i.naturalWidth), 120);
 
-    const origin = new URL(php.url('')).origin;
     await clickAtItsPlace(ana, '#bNewEmbed');
     await ana.waitForSelector('#codigoEmbed');
-    await ana.fill('#codigoEmbed', `<video src="${origin}/none.webm" width="160" height="90"></video><script>window.__embedRan = 1</script>`);
+    await ana.fill('#codigoEmbed', '<video src="none.webm" width="160" height="90"></video><script>window.__embedRan = 1</script>');
     await dialogOk(ana);
     await ana.waitForSelector('[id="003_Embed"] video');
     assert.equal(await ana.evaluate(() => window.__embedRan), undefined);

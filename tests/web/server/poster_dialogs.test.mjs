@@ -171,7 +171,7 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await ana.fill('#codigoEmbed', '<script>window.__embed = 1</script>');
     await pressOk(ana, 'plexonPosterBack.php');
     assert.equal(await ana.$eval('.jsPanel', (e) => !!e), true);
-    const frame = `${new URL(php.url('')).origin}/poster/${site}/php/errorFolder.php`;
+    const frame = 'https://www.youtube-nocookie.com/embed/plexon01';
     await ana.fill('#codigoEmbed', `<iframe src="${frame}" width="200" height="90"></iframe><script>window.__embed = 1</script>`);
     await pressOk(ana, 'plexonPosterBack.php');
     await dialogGone(ana);

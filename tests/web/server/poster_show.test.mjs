@@ -13,6 +13,7 @@ import { serveSites, skipWithout, work, loggedIn, change, read, upload, newestId
 const site = 'grupos';
 const skip = skipWithout(site);
 const fixture = (name) => fs.readFileSync(path.join(harnessDir, 'fixtures', name));
+const videoPlayer = 'https://www.youtube-nocookie.com/embed/plexon01';
 
 // Ana's board gets a text with a link, a picture, a sound, a video near the board's corner, an
 // embed and a drawing, each placed as the board places it; alu02's board one text.
@@ -36,9 +37,15 @@ async function fillBoards(server) {
                                       { field: 'media', bytes: fixture(name), type, name }), { error: 'OK' });
         await place(ana, 'Ana', await newestId(ana, site, 'Ana'), css);
     }
-    const frame = `${server.origin}/poster/${site}/php/errorFolder.php`;
+    // A video player, with a page of another site dressed as a login form, a tracker's sound and
+    // video and this site's own page, none of which a visitor may be shown.
+    const foreign = server.origin.replace('127.0.0.1', 'localhost');
     assert.deepEqual(await upload(ana, site, {}, { action: 'saveEmbed', folderG: 'Ana',
-        codigoEmbed: `<script>window.__y=1</script><iframe src="${frame}" width="200" height="90"></iframe>` }), { error: 'OK' });
+        codigoEmbed: `<script>window.__y=1</script><iframe src="${videoPlayer}" width="200" height="90"></iframe>` +
+                     `<iframe src="${foreign}/poster/${site}/index.php" width="200" height="90"></iframe>` +
+                     `<iframe src="/poster/${site}/php/errorFolder.php"></iframe>` +
+                     `<video src="${foreign}/track.webm" width="10"></video><audio><source src="//localhost/track.mp3"></audio>` }),
+                     { error: 'OK' });
     await change(ana, site, 'saveXMLBack.php', { typeSave: 'actNewEmbed', folderG: 'Ana',
         numId: await newestId(ana, site, 'Ana'), css: 'left:520px|top:250px|width:210px|height:100px|z-index:15|' });
     const drawing = (await picture(40, 30)).toString('base64');
@@ -66,6 +73,12 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     const { root, php: server } = await serveSites();
     const { ana, drawing } = await fillBoards(server);
     const page = await openSitePage(t, server.url(`/poster/${site}/index.php`), { clock: true });
+    // The video site, stood in for (the tests have no network); every other request is recorded.
+    const requested = [];
+    page.context().on('request', (r) => requested.push(r.url()));
+    await page.context().route(`${videoPlayer}*`, (route) =>
+        route.fulfill({ contentType: 'text/html', body: '<!DOCTYPE html><p id="player">video</p>' }));
+    await page.reload();
     // The first board of the menu shows without a click.
     await page.waitForSelector('#pizarraShow [id="006_Image"]');
     assert.equal(await page.textContent('#jobTitle'), 'Ana');
@@ -87,7 +100,14 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // Hostile parts of the text and the embed did nothing; the embed's frame is there.
     assert.equal(await page.evaluate(() => [window.__y, document.querySelectorAll('#pizarraShow script, #pizarraShow [onerror]').length].join()), ',0');
     await assertInert(page, 'poster show');
-    assert.equal(await page.getAttribute('[id="005_Embed"] iframe', 'src'), `${server.origin}/poster/${site}/php/errorFolder.php`);
+    // The embed frames the video player alone, in a sandbox, and nothing of another site plays.
+    assert.deepEqual(await page.$$eval('iframe', (frames) => frames.map((f) => [f.getAttribute('src'), f.sandbox.value])),
+                     [[videoPlayer, 'allow-scripts allow-same-origin allow-presentation allow-popups']]);
+    assert.equal(await page.locator('[id="005_Embed"] [src]:not(iframe)').count(), 0);
+    await page.frameLocator('[id="005_Embed"] iframe').locator('#player').waitFor();
+    assert.deepEqual(page.frames().map((f) => new URL(f.url()).origin).filter((o) => o !== server.origin),
+                     [new URL(videoPlayer).origin]);
+    assert.deepEqual(requested.filter((u) => !u.startsWith(server.origin) && !u.startsWith(videoPlayer)), []);
     fs.mkdirSync(path.join(buildDir, 'test-shots'), { recursive: true });
     const shot = path.join(buildDir, 'test-shots', 'poster-show.png');
     await page.screenshot({ path: shot, fullPage: true });
