@@ -284,7 +284,8 @@ void writeResultsService(const TAPaqueteW &editor, const QString &folder, const 
                      maxima.join(QLatin1Char(',')));
     pagekit::WriteLines(php + QStringLiteral("para.php"), para);
     pagekit::WriteLines(php + QStringLiteral("index.php"),
-                        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine, QStringLiteral("?>")});
+                        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+                         server::FrameHeadersStatements(), QStringLiteral("?>")});
     pagekit::WriteLines(php + QStringLiteral("plexonXML.php"), ResultsStoreLines(QStringLiteral("/../")));
 }
 

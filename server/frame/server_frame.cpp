@@ -609,10 +609,15 @@ void WriteClosedDataFolderGuard(const QString &folder, const QString &marker)
     pagekit::WriteLines(base + QStringLiteral(".htaccess"), {QStringLiteral("Require all denied")});
 }
 
+QString FrameHeadersStatements()
+{
+    return QStringLiteral("header(\"Content-Security-Policy: frame-ancestors 'self'\"); "
+                          "header(\"X-Frame-Options: SAMEORIGIN\");");
+}
+
 QString FrameHeadersPhp()
 {
-    return QStringLiteral("<?php header(\"Content-Security-Policy: frame-ancestors 'self'\"); "
-                          "header(\"X-Frame-Options: SAMEORIGIN\"); ?>");
+    return QStringLiteral("<?php ") + FrameHeadersStatements() + QStringLiteral(" ?>");
 }
 
 QString DataFolderName(const QString &pageName)

@@ -204,6 +204,8 @@ void WriteClosedDataFolderGuard(const QString &folder, const QString &marker);
 // framed under another site's cover, a logged-in page could be clicked
 // through unseen. One line, so the page's marker lines keep their places.
 QString FrameHeadersPhp();
+// The same as PHP statements, for a page whose own PHP block comes first.
+QString FrameHeadersStatements();
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
 

@@ -220,7 +220,7 @@ QStringList ShowPageLines(const formkit::Form &form, int posterType)
     const QStringList comments = PhpCommentLines();
     QStringList lines{QStringLiteral("<?php"), comments.value(0), QStringLiteral("//POSTER-Index"),
                       comments.value(1), comments.value(2)};
-    lines << SessionStartStatements() << QStringLiteral("error_reporting(E_ALL^E_NOTICE);")
+    lines << SessionStartStatements() << FrameHeadersStatements() << QStringLiteral("error_reporting(E_ALL^E_NOTICE);")
           << QStringLiteral("include_once (\"php/para.php\");include_once (\"php/cfg2.php\");")
           << QStringLiteral("?>") << QStringLiteral("<!DOCTYPE html>") << pagekit::HtmlLangLine()
           << QStringLiteral("<head><meta charset=\"utf-8\"/><title>") +

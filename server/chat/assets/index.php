@@ -118,7 +118,6 @@ if (fslogin_post("Username") !== "") {
     exit;
 }
 session_write_close();
-header("Cache-control: private");
 $rounds = 0;
 ignore_user_abort(true);
 if (fslogin_post("indice", null) !== null) {

@@ -65,6 +65,18 @@ test('the log keeps its newest lines; a posted user name changes nothing', { ski
     assert.deepEqual(php.problems(), []);
 });
 
+test('the logged-in page and its answers are kept by no browser or proxy', { skip }, async () => {
+    const { php } = await serveSites();
+    const client = new Client(php.origin);
+    const kept = (answer) => [answer.status, /no-store/.test(answer.headers.get('cache-control') || ''),
+                              /private/.test(answer.headers.get('cache-control') || ''), answer.headers.get('pragma')];
+    assert.deepEqual(kept(await client.login('/chatA/index.php', 'berto', 'b3rto')), [200, true, false, 'no-cache']);
+    assert.deepEqual(kept(await client.request('/chatA/index.php')), [200, true, false, 'no-cache']);
+    assert.deepEqual(kept(await client.request('/chatA/index.php', { form: { indice: '0' }, headers: { Origin: php.origin } })),
+                     [200, true, false, 'no-cache']);
+    assert.deepEqual(php.problems(), []);
+});
+
 test('a field sent as a list is no field: nothing is written, nothing warns', { skip }, async () => {
     const { root, php } = await serveSites();
     const client = new Client(php.origin);

@@ -34,10 +34,11 @@ export function skipUnless(type, file, unpublished) {
 // sets (150), since there a kept-alive connection holds its worker too. `env`: variables the
 // pages see (the login clock of loginClock()); `https`: the pages see every request as one that
 // came over HTTPS.
+// `from`: another folder of published sites to serve in place of those of `type`.
 export async function serveSites(type = 'chat', { at = '', workers, server = webServer, env,
-                                                 https = false } = {}) {
+                                                 https = false, from = publishedSites(type) } = {}) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
-    copyFolder(publishedSites(type), path.join(root, at));
+    copyFolder(from, path.join(root, at));
     const onApacheHere = server === 'apache';
     const php = await (onApacheHere ? startApacheServer : startPhpServer)(root, {
         workers: workers ?? (onApacheHere ? undefined : 8),

@@ -42,6 +42,40 @@ test('every server page and script forbids framing by another site', { skip }, a
     }
 });
 
+// The PHP files below `dir`, relative to it.
+const phpFiles = (dir, at = '') => fs.readdirSync(path.join(dir, at), { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? phpFiles(dir, path.join(at, entry.name))
+                        : entry.name.endsWith('.php') ? [path.join(at, entry.name).split(path.sep).join('/')] : []);
+
+test('no page of any published server site or package may be framed by another site', { skip }, async () => {
+    const published = [...fs.readdirSync(path.join(webPagesDir, 'server')).map((type) => [type, undefined]),
+                       ['paquete', path.join(webPagesDir, 'paquete')]];
+    const framed = [];
+    let pages = 0;
+    for (const [type, from] of published) {
+        if (!fs.existsSync(from ?? path.join(webPagesDir, 'server', type))) continue;
+        const { root, php } = await serveSites(type, { at: type, from });
+        for (const file of phpFiles(root)) {
+            const answer = await new Client(php.origin).request(`/${file}`);
+            // A page that shows nothing (an include, a folder's empty page) has nothing to frame.
+            if (answer.status !== 200 || answer.text.trim() === '') continue;
+            pages++;
+            if (!/frame-ancestors 'self'/.test(answer.headers.get('content-security-policy') || '') ||
+                answer.headers.get('x-frame-options') !== 'SAMEORIGIN')
+                framed.push(file);
+        }
+        // The package's script folder page shows nothing, but says so too.
+        if (type === 'paquete') {
+            const answer = await new Client(php.origin).request('/paquete/aula/php/index.php');
+            assert.match(answer.headers.get('content-security-policy') || '', /frame-ancestors 'self'/);
+        }
+        assert.deepEqual(php.problems(), []);
+        await php.close();
+    }
+    assert.ok(pages > 100, `${pages} pages`);
+    assert.deepEqual(framed, []);
+});
+
 test("another site's frame shows nothing of a page; the site's own frame shows it", { skip }, async (t) => {
     const { root, php } = await serveSites('chat');
     // 127.0.0.1 and localhost are two origins on one server.
