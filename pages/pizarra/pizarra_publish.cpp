@@ -76,7 +76,7 @@ void WriteBoard(const formkit::Form &form, const QString &folder, const QString 
     progress(editable, 14);
     const QString js = folder + QStringLiteral("plexonFiles/js/");
     copyIfThere(installed + QStringLiteral("jquery_3/jquery-3.6.1.min.js"), js + QStringLiteral("jquery.js"));
-    copyIfThere(installed + QStringLiteral("jquery-ui-1.13.1/jquery-ui.min.js"), js + QStringLiteral("jquery-ui.min.js"));
+    copyIfThere(installed + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"), js + QStringLiteral("jquery-ui.min.js"));
     copyIfThere(installed + QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),
                 js + QStringLiteral("jquery.ui.touch-punch.min.js"));
     if (pagekit::FieldChecked(form, QStringLiteral("Foto")))

@@ -72,7 +72,7 @@ void WriteBoardScripts(const formkit::Form &form, const QString &site)
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     const QString libraries = site + QStringLiteral("plexonFiles/js/");
     QDir().mkpath(libraries);
-    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.13.1/jquery-ui.min.js"),
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"),
                              libraries + QStringLiteral("jquery-ui.min.js"));
     shell::CopyFileReplacing(arquivos + QStringLiteral("jqueryUITouchPunch/jquery.ui.touch-punch.min.js"),
                              libraries + QStringLiteral("jquery.ui.touch-punch.js"));

@@ -639,7 +639,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
                                                               shell::FileNamePart(text(form, picture)));
     shell::CopyFileReplacing(arquivos + QStringLiteral("jquery_3/jquery-3.6.1.min.js"),
                              site + QStringLiteral("plexonFiles/js/jquery.js"));
-    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.13.1/jquery-ui.min.js"),
+    shell::CopyFileReplacing(arquivos + QStringLiteral("jquery-ui-1.13.2/jquery-ui.min.js"),
                              site + QStringLiteral("plexonFiles/js/jquery-ui.min.js"));
     shell::ShowProgress(form, 70);
     if (anyOfficeBox(form) && QFileInfo(arquivos + QStringLiteral("ViewerJS")).isDir())
