@@ -372,6 +372,12 @@ void AdaptLogin(const formkit::Form &form, const QString &root)
          QStringLiteral("require_once __DIR__ . '/../php/plexonDesktop.php';"),
          QStringLiteral("desk_login_request();"), QStringLiteral("?>")});
 
+    // The users site's own home page lists its users from a list the desktop no longer has: its
+    // home here is the desktop.
+    pagekit::WriteLines(folder + QStringLiteral("index.php"),
+                        {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
+                         QStringLiteral("header(\"Location: ../index.php\");"), QStringLiteral("?>")});
+
     // Library items reach the session user and his data through this file.
     pagekit::WriteLines(
         folder + u + QStringLiteral("_lib.php"),

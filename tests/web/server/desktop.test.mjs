@@ -36,6 +36,12 @@ test('the users log in once imported, with their passwords only', { skip }, asyn
         assert.equal(client.home.includes('id="bottomBar"'), good, user);
         assert.equal((await act(client, { action: 'islegal' })).il, good, user);
     }
+    // The copy of the users site's home page leads to the desktop, for a visitor and a user alike.
+    for (const client of [new Client(php.origin), await loggedIn(php, 'Ana', 'an4pass')]) {
+        const home = await client.request(`${desk}/aula/index.php`);
+        assert.deepEqual([home.status, home.headers.get('location'), home.text], [302, '../index.php', '']);
+    }
+    assert.deepEqual(php.problems(), []);
     // The login form shows the users site's error and the name again, as text.
     const refused = await new Client(php.origin).request(`${desk}/index.php?estado=1&usu=%22%3E%3Cb%3Ex`);
     assert.ok(refused.text.includes('value="&quot;&gt;&lt;b&gt;x"'));
