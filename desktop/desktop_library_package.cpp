@@ -127,25 +127,6 @@ QStringList activityNames(const QStringList &lines)
     return names;
 }
 
-// The most points each activity of the package's script can report, by its index ("" where its
-// page names none), as the package's results service reads them: what a browser sends beyond
-// them is refused.
-QString activityMaxima(const QStringList &script, const QString &folder)
-{
-    static const QRegularExpression page(QStringLiteral("data=\\\\?'([A-Za-z0-9_.\\-]+/[A-Za-z0-9_.\\-]+\\.htm)\\\\?'"));
-    QStringList maxima;
-    for (const QString &line : script) {
-        if (!line.startsWith(QLatin1String("taboaContidos[")) || maxima.size() == 30)
-            continue;
-        const QRegularExpressionMatch found = page.match(line);
-        const int most = found.hasMatch() && !found.captured(1).contains(QLatin1String(".."))
-                             ? packages::paquete::ActivityScoreMax(folder + QLatin1Char('/') + found.captured(1))
-                             : -1;
-        maxima << (most < 0 ? QString() : QString::number(most));
-    }
-    return maxima.join(QLatin1Char(','));
-}
-
 } // namespace
 
 void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFolder,
@@ -247,7 +228,7 @@ void WriteLibraryPackagePage(const QString &siteFolder, const QString &libraryFo
     pagekit::WriteLines(folder + QStringLiteral("/php/para.php"),
                         {QStringLiteral("<?php"), QStringLiteral("//") + shell::CreditLine,
                          QStringLiteral("define(\"folderWork\",\"%1\"); define(\"activityMax\",\"%2\"); ?>")
-                             .arg(server::PhpString(work), activityMaxima(PageFileLines(scriptPath), folder))});
+                             .arg(server::PhpString(work), packages::paquete::ActivityMaxima(PageFileLines(scriptPath), folder))});
 
     for (const QString &activity : shell::ListPlainSubfolders(folder + QLatin1Char('/'))) {
         const QString settings = folder + QLatin1Char('/') + activity + QLatin1Char('/') + activity + QStringLiteral("_resources/js/");

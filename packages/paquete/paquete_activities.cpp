@@ -226,6 +226,22 @@ int ActivityScoreMax(const QString &page)
     return -1;
 }
 
+QString ActivityMaxima(const QStringList &script, const QString &folder)
+{
+    static const QRegularExpression page(QStringLiteral("data=\\\\?'([A-Za-z0-9_.\\-]+/[A-Za-z0-9_.\\-]+\\.htm)\\\\?'"));
+    QStringList maxima;
+    for (const QString &line : script) {
+        if (!line.startsWith(QLatin1String("taboaContidos[")) || maxima.size() == 30)
+            continue;
+        const QRegularExpressionMatch found = page.match(line);
+        const int most = found.hasMatch() && !found.captured(1).contains(QLatin1String(".."))
+                             ? ActivityScoreMax(folder + QLatin1Char('/') + found.captured(1))
+                             : -1;
+        maxima << (most < 0 ? QString() : QString::number(most));
+    }
+    return maxima.join(QLatin1Char(','));
+}
+
 bool CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int row, shell::PublishMode mode)
 {
     const QString page = editor.TablaArquivos()->cell(paquete::PageColumn, row);

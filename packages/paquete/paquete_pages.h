@@ -149,6 +149,10 @@ bool CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int ro
 // The most points the activity page (a published page's path) can report:
 // its settings script's scoreMax; -1 when it names none.
 int ActivityScoreMax(const QString &page);
+// The most points of each activity the package script's lines name (its "taboaContidos" rows,
+// at most 30), pages found below folder, joined by commas as the results service reads them
+// ("activityMax"): "" for an activity whose page names none.
+QString ActivityMaxima(const QStringList &script, const QString &folder);
 // One shared jQuery and one Blockly library for every activity of the package;
 // blockly when an activity copy left its own Blockly library out.
 void ShareActivityLibraries(TAPaqueteW &editor, const QString &packageFolder, bool blockly = false);

@@ -237,8 +237,11 @@ void writeStoreAndReport(const SiteTracking &tracking, const TrackedItem &item, 
     QDir().mkpath(php);
     QStringList para{QStringLiteral("<?php")};
     para += server::PhpCommentLines();
-    const QString maxima =
-        kept.activityMax.isEmpty() ? QString() : QStringLiteral(" define(\"activityMax\",\"%1\");").arg(kept.activityMax);
+    // The store caps what a browser sends by these; a package that names none yet (a static one)
+    // gets them from its activities' pages, or every result would be stored as no points.
+    const QString activityMax =
+        kept.activityMax.isEmpty() ? packages::paquete::ActivityMaxima(script, package.chopped(1)) : kept.activityMax;
+    const QString maxima = QStringLiteral(" define(\"activityMax\",\"%1\");").arg(activityMax);
     para << QStringLiteral("define(\"folderWork\",\"avalia/%1/\"); define(\"uName\",\"%2\");%3 ?>")
                 .arg(server::PhpString(data), server::PhpString(usersName(tracking)), maxima);
     pagekit::WriteLines(php + QStringLiteral("para.php"), para);

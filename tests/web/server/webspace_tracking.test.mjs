@@ -25,7 +25,8 @@ async function loggedIn(php, user, password) {
 const ask = (client, form, { origin = client.origin } = {}) =>
     client.request(`${pkg}/php/plexonXML.php`, { form, headers: origin ? { Origin: origin } : {} });
 const record = (n, r) => Object.fromEntries(Object.entries(r).map(([k, v]) => [`taboaIntentos[${n}][${k}]`, v]));
-const run = (ind, estado = 'ok', puntos = '7') =>
+// The points lie within the package's activities' most (1 and 2), which the store holds them to.
+const run = (ind, estado = 'ok', puntos = '1') =>
     ({ ind: String(ind), hinicio: '10:00:00 h', intentos: '1', estado, hfin: '10:01:00 h', puntos });
 const info = async (client) => JSON.parse((await ask(client, { action: 'getInfo' })).text);
 
@@ -92,7 +93,7 @@ test('a pupil plays the package after the login; her teacher\'s summary and repo
 
     // A finished first activity: the next visit starts at the second.
     const ana = await loggedIn(php, 'Ana', 'an4pass');
-    assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '9')) })).status, 200);
+    assert.equal((await ask(ana, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', '1')) })).status, 200);
     const again = await openSitePage(t, php.url(`${pkg}/repaso.php`));
     await saveAnswered(again, () => submitLogin(again, 'Ana', 'an4pass'));
     await again.waitForFunction(() => typeof indice !== 'undefined' && indice === 1 &&
@@ -109,7 +110,7 @@ test('a pupil plays the package after the login; her teacher\'s summary and repo
     await clickAtItsPlace(summary, 'tr.tr_user:has-text("Ana Díaz")', { scroll: true });
     const row = await summary.$eval('tr.info_user:not([style*="none"])', (r) =>
         [...r.cells].map((c) => c.textContent));
-    assert.deepEqual(row.slice(0, 4), ['1.- Temas - Repaso', '2', '9', '1 / 2 ']);
+    assert.deepEqual(row.slice(0, 4), ['1.- Temas - Repaso', '2', '1', '1 / 2 ']);
     assert.match(row[4], /^\d\d\/\d\d\/\d{4} \u279a$/);
     assert.equal(await summary.$eval('tr.info_user:not([style*="none"]) a', (a) => a.getAttribute('href')),
                  '../repaso/avalia/informe.php');
@@ -243,16 +244,18 @@ test('forged, foreign and hostile requests change nothing; each user sees whom h
 test('thirty pupils saving at once leave thirty whole job files', { skip }, async () => {
     const { root, php } = await serveSites('webspace');
     const names = Array.from({ length: 30 }, (_, i) => `alu${String(i + 1).padStart(2, '0')}`);
+    // Each pupil's own start time shows that her file holds her run.
+    const startOf = (i) => `10:${String(i).padStart(2, '0')}:00 h`;
     const clients = await Promise.all(names.map((n, i) => loggedIn(php, n, `clave${String(i + 1).padStart(2, '0')}`)));
     const answers = await Promise.all(clients.map((c, i) =>
-        ask(c, { action: 'new', idNum: '1', ...record(0, run(0, 'ok', String(i))), ...record(1, run(1, 'erro', '1')) })));
+        ask(c, { action: 'new', idNum: '1', ...record(0, { ...run(0), hinicio: startOf(i) }), ...record(1, run(1, 'erro', '2')) })));
     assert.deepEqual(answers.map((a) => a.status), names.map(() => 200));
     names.forEach((name, i) => {
         const xml = jobFile(root, name);
         assert.ok(xml, name);
         assert.equal((xml.match(/<job>/g) || []).length, 1, name);
         assert.equal((xml.match(/<attemp>/g) || []).length, 2, name);
-        assert.match(xml, new RegExp(`<puntos>${i}</puntos>`), name);
+        assert.match(xml, new RegExp(`<hinicio>${startOf(i)}</hinicio>`), name);
         assert.match(xml.trim(), /^<\?xml[\s\S]*<\/[A-Za-z_]+>$/, name);
     });
     // The teacher's view holds all of them.
