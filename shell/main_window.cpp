@@ -9,6 +9,7 @@
 #include "formkit/next_form.h"
 #include "formkit/on_demand.h"
 #include "formkit/services.h"
+#include "formkit/wheel_focus.h"
 #include "formkit/widgets.h"
 #include "globals.h"
 #include "help.h"
@@ -171,6 +172,9 @@ TPrincipalW::TPrincipalW(QWidget *parent)
     SetHost(this);
     setWindowTitle(QStringLiteral(".:: Plexon ::."));
     setAcceptDrops(true);
+    // Scrolling an editor or dialog never changes the values it passes over.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        formkit::KeepWheelToFocusedValues(*application);
     buildWindow();
     LongOperation::setListener([this](bool) { updateCommandStates(); });
     SetRecentListChangedHandler([this] { run([this] { BuildRecentMenu(); }); });
