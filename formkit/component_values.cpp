@@ -258,6 +258,11 @@ QString storedValue(const Component &component)
         if (auto *grid = qobject_cast<const StringGrid *>(object))
             return encodeGrid(*grid);
         return {};
+    case Kind::DirectoryEdit:
+        if (auto *folder = qobject_cast<const DirectoryEdit *>(object);
+            folder && folder->keptInProject())
+            return withoutLineBreaks(folder->text());
+        return {};
     default:
         return {};
     }
@@ -325,6 +330,12 @@ void restoreValue(const Component &component, const QString &value)
     case Kind::StringGrid:
         if (auto *grid = qobject_cast<StringGrid *>(object))
             decodeGrid(*grid, value);
+        break;
+    case Kind::DirectoryEdit:
+        // An older project kept no folder: it shows none rather than the one
+        // another activity left behind.
+        if (auto *folder = qobject_cast<DirectoryEdit *>(object); folder && folder->keptInProject())
+            folder->setText(value);
         break;
     default:
         break;

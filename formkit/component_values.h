@@ -16,8 +16,10 @@
 //                        set: its text as the grid code writes a cell, so its
 //                        line breaks come back
 //   string grid          the grid code below
-//   everything else      empty (directory edits included: their folder is kept
-//                        in a hidden twin edit, never in the file)
+//   directory edit       its text when it is kept in the project (the folder a
+//                        project is published into), else empty: other
+//                        folders are kept in a hidden twin edit
+//   everything else      empty
 //
 // No value holds a line break, since one record is one line: line breaks in an
 // edit's text become blanks.

@@ -210,6 +210,10 @@ public:
     // Title of the folder dialog the button opens.
     void setDialogTitle(const QString &title) { m_dialogTitle = title; }
     QString dialogTitle() const { return m_dialogTitle; }
+    // A folder field's text is no part of the project file, but for the one
+    // a project keeps as its own (where it is published).
+    void setKeptInProject(bool kept) { m_keptInProject = kept; }
+    bool keptInProject() const { return m_keptInProject; }
 Q_SIGNALS:
     void textChanged(const QString &text);
 
@@ -218,6 +222,7 @@ private:
     QLineEdit *m_edit;
     QToolButton *m_button;
     QString m_dialogTitle;
+    bool m_keptInProject = false;
 };
 
 // A tab page that knows its tab widget, so its caption and visibility can be

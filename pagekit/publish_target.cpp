@@ -45,6 +45,27 @@ void RefuseEmptyField(formkit::Form &form, const QString &fieldName, const QStri
     RefuseInput(form, shell::EmptyFieldMessage(form.find<QWidget>(fieldName)), fieldName, tab);
 }
 
+bool EnsurePublishFolder(formkit::Form &form, const QString &fieldName, const QString &tab)
+{
+    const QString folder = FieldText(form, fieldName);
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return true;
+    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
+        RefuseInput(form, shell::UiText(QStringLiteral("MDirectorio")), fieldName, tab);
+        return false;
+    }
+    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("MCrearCarpeta")) +
+                                    QLatin1Char('\n') + folder)) {
+        ShowProgressPanel(form, false);
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        ShowProgressPanel(form, false);
+        throw publishing::writeError(folder);
+    }
+    return true;
+}
+
 QString TimeStamp(const QDateTime &time)
 {
     return time.toString(QStringLiteral("ddMMyyyyHHmmss"));
@@ -99,7 +120,8 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
     QString fieldForName = QStringLiteral("Iniciais");
 
     if (shell::IsPackage(mode)) {
-        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
+        const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
+        if (!shell::RunPackageDialog(mode, typed.isEmpty() ? QString() : shell::SanitizeFileName(typed))) {
             ShowProgressPanel(form, false);
             return std::nullopt;
         }
@@ -144,6 +166,9 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
         RefuseEmptyField(form, fieldForName, options.inputTab);
         return std::nullopt;
     }
+    if (mode == shell::PublishMode::Folder &&
+        !EnsurePublishFolder(form, QStringLiteral("DirectorioGardar"), options.inputTab))
+        return std::nullopt;
     if (mode == shell::PublishMode::Folder) {
         if (auto *edit = form.find<QLineEdit>(QStringLiteral("Iniciais")))
             edit->setText(target.pageName);

@@ -47,6 +47,14 @@ private:
 // "DDMMYYYYhhnnss".
 QString TimeStamp(const QDateTime &time);
 
+// The publishing folder named in the field exists when this returns true: one
+// that does not exist yet is made once the teacher agrees ("MCrearCarpeta").
+// False, the progress panel hidden, when the teacher said no; refused
+// ("MDirectorio", the field marked) when the name is taken by a file, and
+// an error when the folder cannot be made. An empty field is left to the caller.
+bool EnsurePublishFolder(formkit::Form &form, const QString &fieldName,
+                         const QString &tab = QStringLiteral("Actividade"));
+
 // A page name may become a folder that is later replaced, so it must be a
 // plain name: not empty, not starting with ".", no separator.
 bool IsSafePageName(const QString &name);

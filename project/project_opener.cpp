@@ -507,6 +507,7 @@ void OpenProject(const QString &path)
         file = dialog.fileName;
     }
     dialog.fileName = file;
+    shell::NoteProjectFolder(file);
     openFile(file);
 }
 

@@ -604,8 +604,11 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
         if (own.shared == folderName)
             folderName = own.own;
     auto *folder = form.find<formkit::DirectoryEdit>(folderName);
-    if (folder)
+    if (folder) {
         folder->setProperty(PublishFolderRole, true);
+        // Each project publishes into its own folder, shown again on reopening.
+        folder->setKeptInProject(true);
+    }
     if (remember && folder) {
         formkit::Form *owner = &form;
         QObject::connect(folder, &formkit::DirectoryEdit::textChanged, remember,

@@ -184,6 +184,24 @@ formkit::FileDialog &MainFileDialog(const QString &name)
     return found->second;
 }
 
+namespace {
+
+// The folder of the project last opened or saved, or of the last file the
+// project, save and publishing dialogs were answered with.
+QString &lastProjectFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool followsTheProject(const QString &name)
+{
+    return name == QLatin1String("Abrir") || name == QLatin1String("Gravar") ||
+           name == QLatin1String("GardaZIP") || name == QLatin1String("GravarHtml");
+}
+
+} // namespace
+
 bool RunMainFileDialog(const QString &name)
 {
     formkit::FileDialog &dialog = MainFileDialog(name);
@@ -191,11 +209,15 @@ bool RunMainFileDialog(const QString &name)
     formkit::FileDialog request = dialog;
     request.files.clear();
     // A dialog without a folder of its own (none in the settings, none chosen
-    // yet) starts in the teacher's home folder, never where the program runs.
+    // yet) starts where the project lies, else in the teacher's home folder,
+    // never where the program runs.
     const bool noFolder =
         request.initialDir.trimmed().isEmpty() || !QFileInfo(request.initialDir).isDir();
+    const QString start = followsTheProject(name) && QFileInfo(lastProjectFolder()).isDir()
+                              ? lastProjectFolder()
+                              : QDir::homePath();
     if (noFolder)
-        request.initialDir = QDir::homePath();
+        request.initialDir = start;
     // Its filter in the interface language of the moment.
     if (const DialogDeclaration *declaration = declarationOf(name))
         request.filter = QtFileFilter(LocalisedFilter(QString::fromLatin1(declaration->filter)));
@@ -203,10 +225,28 @@ bool RunMainFileDialog(const QString &name)
         return false;
     if (request.files.isEmpty() && !request.fileName.isEmpty())
         request.files << request.fileName;
-    if (noFolder && request.initialDir == QDir::homePath())
+    if (noFolder && request.initialDir == start)
         request.initialDir = dialog.initialDir; // the start, not a folder chosen
     dialog = request;
+    if (followsTheProject(name) && !request.fileName.isEmpty())
+        NoteProjectFolder(request.fileName);
     return true;
+}
+
+bool RunPackageDialog(PublishMode mode, const QString &pageName)
+{
+    const QString base = pageName.trimmed().isEmpty() ? QStringLiteral("plexon") : pageName;
+    MainFileDialog(QStringLiteral("GardaZIP")).fileName =
+        base + (mode == PublishMode::Moodle ? QStringLiteral("-moodle.zip")
+                                            : QStringLiteral("-scorm.zip"));
+    return RunMainFileDialog(QStringLiteral("GardaZIP"));
+}
+
+void NoteProjectFolder(const QString &projectFile)
+{
+    const QFileInfo file(projectFile);
+    if (file.isAbsolute())
+        lastProjectFolder() = file.absolutePath();
 }
 
 QStringList PictureDialogNames()

@@ -5,6 +5,7 @@
 // keeps between uses (initial folder, last file name). Editors run them by name.
 
 #include "formkit/services.h"
+#include "publish_mode.h"
 
 #include <QString>
 
@@ -16,6 +17,16 @@ formkit::FileDialog &MainFileDialog(const QString &name);
 
 // Runs the named dialog through the dialog service; false when cancelled.
 bool RunMainFileDialog(const QString &name);
+
+// Runs "GardaZIP" for a package of the mode: it proposes pageName + "-scorm.zip"
+// or "-moodle.zip", so that one mode never offers the other's package (just
+// made) to be replaced; a file that exists is replaced only after the dialog's
+// question. False when cancelled; the choice is the dialog's fileName.
+bool RunPackageDialog(PublishMode mode, const QString &pageName);
+
+// The folder of a project just opened or saved: the project, save and
+// publishing dialogs that have no folder of their own start there.
+void NoteProjectFolder(const QString &projectFile);
 
 // Names of the dialogs whose initial folder comes from the settings lines
 // "JPG:", "AU:", "PLX:" and "HTML:".

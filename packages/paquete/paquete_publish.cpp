@@ -207,7 +207,8 @@ std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
         return Target{name, folder, {}};
     }
     if (shell::IsPackage(mode)) {
-        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
+        const QString typed = FieldText(editor, QStringLiteral("Iniciais")).trimmed();
+        if (!shell::RunPackageDialog(mode, typed.isEmpty() ? QString() : shell::SanitizeFileName(typed))) {
             pagekit::ShowProgressPanel(editor, false);
             return std::nullopt;
         }
@@ -433,6 +434,8 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
         pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("MDirectorio")), QStringLiteral("Directorio"), {});
         return false;
     }
+    if (mode == shell::PublishMode::Folder && !pagekit::EnsurePublishFolder(editor, QStringLiteral("Directorio"), {}))
+        return false;
     // A platform launches the manifest's page and runs no PHP: a package
     // behind a login cannot play there.
     if (mode == shell::PublishMode::Scorm && !FieldText(editor, QStringLiteral("DirectorioUsuarios")).isEmpty()) {

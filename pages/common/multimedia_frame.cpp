@@ -309,15 +309,11 @@ bool GenerateFramePage(formkit::Form &form, shell::PublishMode mode, const Frame
                        const Generation &generation)
 {
     const QString tab = QString::fromLatin1(traits.contentTab);
-    if (mode != shell::PublishMode::Preview) {
+    if (mode == shell::PublishMode::Folder) {
         // A folder that is not there would be made by the first writer, or
-        // the writers would fail half-way: refused before anything is written.
-        const QString output = pagekit::FieldText(form, QStringLiteral("DirectorioGardar"));
-        if (!output.isEmpty() && !QFileInfo(output).isDir()) {
-            pagekit::RefuseInput(form, shell::UiText(QStringLiteral("MDirectorio")),
-                                 QStringLiteral("DirectorioGardar"), tab);
+        // the writers would fail half-way: made, once asked, before anything is written.
+        if (!pagekit::EnsurePublishFolder(form, QStringLiteral("DirectorioGardar"), tab))
             return false;
-        }
     }
     if (generation.check && !generation.check(form))
         return false;

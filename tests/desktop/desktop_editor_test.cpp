@@ -412,7 +412,7 @@ TEST_F(DesktopEditorTest, ADesktopPublishedFromItsReopenedProjectKeepsTheMesseng
     const QString site = useUsersFolder();
     std::unique_ptr<formkit::Form> page(server::messenger::CreateEditor());
     page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(site);
-    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(QStringLiteral("pages")));
+    page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(outside(QStringLiteral("pages"))));
     page->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("mese"));
     page->find<QLineEdit>(QStringLiteral("txt1"))->setText(QStringLiteral("Pechado"));
     {
@@ -459,7 +459,7 @@ TEST_F(DesktopEditorTest, ADesktopPublishedFromItsReopenedProjectKeepsTheMesseng
         EXPECT_EQ(servertest::filesBelow(unpacked), published) << "round " << round;
     }
 
-    setText("DirectorioGardar", outside(QStringLiteral("pub")));
+    setText("DirectorioGardar", testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
     setText("Iniciais", QStringLiteral("clase"));
     {
         testsupport::DialogScript script;

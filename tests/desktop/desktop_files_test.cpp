@@ -154,7 +154,7 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
     desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
         ->setText(publishUsers(QStringLiteral("js"), out(QStringLiteral("sites"))));
     desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
-        ->setText(out(QStringLiteral("pub")));
+        ->setText(testsupport::ExistingFolder(out(QStringLiteral("pub"))));
     setText(desk, "Iniciais", QStringLiteral("clase"));
     desk.find<QCheckBox>(QStringLiteral("haiCarpetas"))->setChecked(true);
     desk.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioXestor"))->setText(exchange);

@@ -50,7 +50,7 @@ protected:
             fillClass();
             const QString site = publishUsers(QStringLiteral("aula"), out(QStringLiteral("sites")));
             desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(site);
-            desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pub")));
+            desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(out(QStringLiteral("pub"))));
             m_linked = true;
         }
         setText(desk(), "Iniciais", name);

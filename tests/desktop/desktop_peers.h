@@ -23,7 +23,7 @@ public:
     {
         std::unique_ptr<formkit::Form> page(server::xarquivos::CreateEditor());
         page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(usersSite);
-        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(folder));
+        page->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(out(folder)));
         if (heading)
             page->find<QCheckBox>(QStringLiteral("mostraCabeceira"))->setChecked(true);
         setText(*page, "Iniciais", initials);

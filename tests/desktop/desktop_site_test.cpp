@@ -42,7 +42,7 @@ protected:
     // Publishes the desktop as out("pub/<name>") and returns that folder with a trailing "/".
     QString publish(const QString &name = QStringLiteral("clase"))
     {
-        desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pub")));
+        desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(out(QStringLiteral("pub"))));
         setText(desk(), "Iniciais", name);
         testsupport::DialogScript script;
         desktop::GeneratePages(desk(), shell::PublishMode::Folder);
@@ -266,7 +266,7 @@ TEST_F(DesktopSiteTest, NothingIsWrittenWithoutAUsersSiteOrAnOutputFolder)
     // An existing desktop is replaced only after the question is answered yes.
     const QString root = publish();
     testsupport::writeFile(root + QStringLiteral("kept.txt"), "x");
-    desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(out(QStringLiteral("pub")));
+    desk().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(out(QStringLiteral("pub"))));
     {
         testsupport::DialogScript script;
         script->answerNo();

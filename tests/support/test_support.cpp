@@ -211,6 +211,13 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.write(bytes) == bytes.size();
 }
 
+QString ExistingFolder(const QString &path)
+{
+    if (!path.isEmpty())
+        QDir().mkpath(path);
+    return path;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);

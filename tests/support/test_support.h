@@ -68,6 +68,8 @@ QString webPagesFolder();
 // Writes bytes to a file, creating its folders; false on failure.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+// A folder as a teacher picks it with the folder chooser: made when missing; returns path.
+QString ExistingFolder(const QString &path);
 
 // An activity type whose editor is not built yet (its operations are all
 // unset), for tests of what the shell does with such a type; null once every

@@ -124,6 +124,8 @@ void fill(formkit::Form &form, int set, Options options)
 
 void setFolder(formkit::Form &form, const char *name, const QString &path)
 {
+    // Made first, as a teacher agrees to when asked.
+    QDir().mkpath(path);
     if (auto *folder = form.find<formkit::DirectoryEdit>(QString::fromLatin1(name)))
         folder->setText(path);
 }

@@ -131,7 +131,9 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
 
     QString zip;
     if (moodle) {
-        if (!shell::RunMainFileDialog(QStringLiteral("GardaZIP"))) {
+        const QString typed = FieldText(editor, QStringLiteral("Iniciais")).trimmed();
+        if (!shell::RunPackageDialog(shell::PublishMode::Moodle,
+                                     typed.isEmpty() ? QString() : shell::SanitizeFileName(typed))) {
             pagekit::ShowProgressPanel(editor, false);
             return false;
         }
@@ -142,6 +144,8 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
                              QLatin1String(Tab));
         return false;
     }
+    if (publish && !pagekit::EnsurePublishFolder(editor, QStringLiteral("DirectorioGardar"), QLatin1String(Tab)))
+        return false;
     const SiteTarget site = SettleSite(editor, generation.mode, zip, formkit::clock().now());
     if (site.folder.isEmpty()) {
         if (moodle)

@@ -235,9 +235,8 @@ TEST_F(PaqueteProjectTest, SaveAndReopenGiveBackEveryValueAndFile)
     EXPECT_FALSE(QFileInfo(site + "/plexonWorkFiles/chat1/talk.xml").exists());
     EXPECT_EQ(testsupport::readFile(opened.find<QLineEdit>("mp4")->text()), QByteArray("mp4 bytes"));
     EXPECT_EQ(shell::FileNamePart(opened.find<QLineEdit>("FondoPaxina")->text()), "back.jpg");
-    // The project holds no folder choices: the output folder is the remembered one.
-    EXPECT_EQ(opened.find<formkit::DirectoryEdit>("Directorio")->text(),
-              shell::MainFileDialog("GravarHtml").initialDir);
+    // The project keeps the folder it is published into.
+    EXPECT_EQ(opened.find<formkit::DirectoryEdit>("Directorio")->text(), outside("out"));
     EXPECT_EQ(opened.find<formkit::UpDown>("maxAct")->maximum(), 2);
     EXPECT_EQ(opened.find<formkit::UpDown>("maxAct")->value(), 2);
     EXPECT_FALSE(opened.find<QWidget>("EnunIndice")->isHidden());

@@ -150,9 +150,6 @@ TEST_P(MultimediaFrameTest, RefusedPublishingFieldsWriteNothingAndFlashTenTicks)
     };
     const Case cases[] = {
         {QString(), QStringLiteral("page"), QStringLiteral("MDirectorio"), "DirectorioGardar"},
-        // A folder that is not there is refused too, before anything is made.
-        {m_outside.path() + QStringLiteral("/absent/deeper"), QStringLiteral("page"), QStringLiteral("MDirectorio"),
-         "DirectorioGardar"},
         {site, QStringLiteral("   "), QStringLiteral("EscribaDatos"), "Iniciais"},
         {site, QStringLiteral(".."), QStringLiteral("EscribaDatos"), "Iniciais"},
     };
@@ -176,6 +173,15 @@ TEST_P(MultimediaFrameTest, RefusedPublishingFieldsWriteNothingAndFlashTenTicks)
         EXPECT_TRUE(outline->isHidden());
         EXPECT_FALSE(part<QWidget>("PanelProgreso")->isVisibleTo(m_editor));
     }
+    // A folder that is not there yet is offered to be made; No makes nothing.
+    const QString absent = m_outside.path() + QStringLiteral("/absent/deeper");
+    scriptedDialogs().clearAsked();
+    scriptedDialogs().answerNo();
+    publish(absent, QStringLiteral("page"));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm),
+              QStringList{shell::UiText(QStringLiteral("MCrearCarpeta")) + QLatin1Char('\n') + absent});
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
+    EXPECT_FALSE(part<QWidget>("PanelProgreso")->isVisibleTo(m_editor));
     EXPECT_EQ(filesOf(site + "/"), (std::map<QString, QByteArray>{}));
     EXPECT_FALSE(QFileInfo::exists(m_outside.path() + QStringLiteral("/absent")));
     EXPECT_EQ(testsupport::recordingBrowser().opened().size(), 0);

@@ -288,7 +288,7 @@ TEST_F(AudioTest, ThePageFilesForALeftBar)
         EXPECT_TRUE(QFileInfo(m_site + "/songs/" + file).isFile()) << file;
 }
 
-TEST_F(AudioTest, AListWithoutTracksAndAMissingOutputFolderAreRefused)
+TEST_F(AudioTest, AListWithoutTracksIsRefusedAndAMissingOutputFolderMadeOnlyOnYes)
 {
     EXPECT_FALSE(publish(QStringLiteral("empty")));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{shell::UiText(QStringLiteral("PlayerEmpty"))});
@@ -296,9 +296,14 @@ TEST_F(AudioTest, AListWithoutTracksAndAMissingOutputFolderAreRefused)
     track(1, "one");
     part<formkit::DirectoryEdit>("DirectorioGardar")->setText(m_site + "/missing");
     setText("Iniciais", QStringLiteral("page"));
+    scriptedDialogs().answerNo();
     EXPECT_FALSE(pages::mraudio::GeneratePages(*m_editor, shell::PublishMode::Folder));
-    EXPECT_EQ(scriptedDialogs().texts(Ask::Error).last(), shell::UiText(QStringLiteral("MDirectorio")));
+    EXPECT_EQ(scriptedDialogs().texts(Ask::Confirm).last(),
+              shell::UiText(QStringLiteral("MCrearCarpeta")) + QLatin1Char('\n') + m_site + "/missing");
     EXPECT_FALSE(QFileInfo::exists(m_site + "/missing"));
+    scriptedDialogs().answerYes();
+    EXPECT_TRUE(pages::mraudio::GeneratePages(*m_editor, shell::PublishMode::Folder));
+    EXPECT_TRUE(QFileInfo(m_site + "/missing/page/page.htm").isFile());
 }
 
 TEST_F(AudioTest, SavedReopenedAndPublishedAgainGivesTheSamePageFiles)

@@ -43,7 +43,7 @@ public:
         chat().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(site);
         chat()
             .find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
-            ->setText(out(QStringLiteral("pub")));
+            ->setText(testsupport::ExistingFolder(out(QStringLiteral("pub"))));
         setText(chat(), "Iniciais", name);
         DialogScript script;
         server::GenerateChat(chat(), shell::PublishMode::Folder);

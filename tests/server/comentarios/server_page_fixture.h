@@ -161,7 +161,7 @@ protected:
     // folder; replace answers the question asked when the folder exists.
     QString publish(const char *code, const QString &pageName, std::optional<bool> replace = {})
     {
-        setText("DirectorioGardar", outside(QStringLiteral("pub")));
+        setText("DirectorioGardar", testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
         setText("Iniciais", pageName);
         testsupport::DialogScript script;
         if (replace)

@@ -430,7 +430,7 @@ TEST_F(PosterTest, APublishedGroupPosterHoldsItsBoardsDataFilesAndPages)
     setText("backImage", back);
     field<QCheckBox>("reduceBack")->setChecked(true);
     setText("Tit", QStringLiteral("<b>Mural</b> & 'co'"));
-    setText("DirectorioGardar", outside(QStringLiteral("pub")));
+    setText("DirectorioGardar", testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
     setText("Iniciais", QStringLiteral("Mural"));
     {
         testsupport::DialogScript script;
@@ -494,7 +494,7 @@ TEST_F(PosterTest, APosterWithoutPupilsOrGroupsIsRefused)
         usersSite(c.users);
         openTab("ContidoInicial");
         chooseMode(c.mode);
-        setText("DirectorioGardar", outside(QStringLiteral("pub")));
+        setText("DirectorioGardar", testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
         setText("Iniciais", QStringLiteral("Baleiro"));
         testsupport::DialogScript script;
         po::GenerateSite(*m_editor, shell::PublishMode::Folder);

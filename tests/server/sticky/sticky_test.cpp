@@ -440,7 +440,7 @@ TEST_F(StickyTest, AWallWithoutAUsersSiteIsRefusedAndItsFieldMarked)
     newActivity("STICKY");
     QStringList errors;
     {
-        setText("DirectorioGardar", outside(QStringLiteral("pub")));
+        setText("DirectorioGardar", testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
         setText("Iniciais", QStringLiteral("Muro"));
         testsupport::DialogScript script;
         server::sticky::GeneratePages(*m_editor, shell::PublishMode::Folder);
@@ -458,7 +458,7 @@ TEST_F(StickyTest, ABlankPageNameIsMarkedByAFrameThatFlashesTenTicks)
     useUsersFolder();
     QStringList errors;
     {
-        setText("DirectorioGardar", outside(QStringLiteral("pub")));
+        setText("DirectorioGardar", testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
         setText("Iniciais", QStringLiteral("   "));
         testsupport::DialogScript script;
         server::sticky::GeneratePages(*m_editor, shell::PublishMode::Folder);

@@ -219,7 +219,7 @@ public:
     {
         users()
             .find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
-            ->setText(destination.isEmpty() ? out() : destination);
+            ->setText(testsupport::ExistingFolder(destination.isEmpty() ? out() : destination));
         setText(users(), "Iniciais", initials);
         testsupport::DialogScript script;
         server::GenerateUsersSite(users(), shell::PublishMode::Folder);

@@ -62,7 +62,7 @@ protected:
     }
     void publishTo(const QString &folder, const QString &initials)
     {
-        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(folder);
+        part<formkit::DirectoryEdit>("DirectorioGardar")->setText(testsupport::ExistingFolder(folder));
         setText("Iniciais", initials);
     }
     // A published page in a folder of its own, as a generator leaves it.
@@ -240,7 +240,7 @@ TEST_F(EwmenuGenerateTest, RefusalsWriteNothing)
         EXPECT_FALSE(GeneratePages(editor(), "publica")) << initials;
         EXPECT_EQ(script->texts(Ask::Error).size(), 1) << initials;
     }
-    EXPECT_FALSE(QFileInfo::exists(pub));
+    EXPECT_EQ(QDir(pub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 
     // A linked activity that is gone leaves the published site as it was.
     publishTo(pub, "Aula");

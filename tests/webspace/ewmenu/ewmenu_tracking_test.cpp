@@ -277,7 +277,7 @@ TEST_F(TrackingTest, PublishingTheWebSpaceTracksTheLinkedPackage)
     data.setCell(ContentColumn, row, package + QStringLiteral("repaso.htm"));
     ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))
         ->setText(fakeUsersSite(outside(QStringLiteral("users")), QStringLiteral("clase")));
-    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(outside(QStringLiteral("pub")));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(testsupport::ExistingFolder(outside(QStringLiteral("pub"))));
     ew->find<QLineEdit>(QStringLiteral("Iniciais"))->setText(QStringLiteral("espazo"));
     DialogScript script;
     EXPECT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")));
