@@ -4,12 +4,17 @@
 #include "formkit/tab_order.h"
 #include "formkit/widgets.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -231,6 +236,11 @@ int ModalForm::runModal()
     if (!m_window)
         return QDialog::Rejected;
     int result = QDialog::Rejected;
+    if (!m_stepsFollowed) {
+        m_stepsFollowed = true;
+        for (QAbstractButton *step : m_stepButtons)
+            connect(step, &QAbstractButton::clicked, this, [this] { StartAtFirstField(); });
+    }
     {
         const ModalRun run;
         result = formkit::dialogs().runModal(*m_window);
@@ -274,6 +284,7 @@ ModalForm::FootButtons ModalForm::addFootButtons(QWidget *panel, Stepping steppi
     foot.row->addWidget(foot.cancel);
     foot.row->addStretch(1);
     if (foot.previous) {
+        m_stepButtons = {foot.previous, foot.next};
         foot.row->addWidget(foot.previous);
         foot.row->addWidget(foot.next);
         foot.row->addStretch(1);
@@ -281,6 +292,35 @@ ModalForm::FootButtons ModalForm::addFootButtons(QWidget *panel, Stepping steppi
     foot.row->addWidget(foot.accept);
     m_footRow = foot.row;
     return foot;
+}
+
+void ModalForm::StartAtFirstField()
+{
+    for (QWidget *widget = nextInFocusChain(); widget && widget != this;
+         widget = widget->nextInFocusChain()) {
+        if (!isAncestorOf(widget) || !widget->isVisibleTo(this) || !widget->isEnabled() ||
+            !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            // A spin box's or list's own line is no field to type an item into.
+            if (line->isReadOnly() || qobject_cast<QAbstractSpinBox *>(line->parentWidget()) ||
+                qobject_cast<QComboBox *>(line->parentWidget()))
+                continue;
+            line->setFocus(Qt::TabFocusReason);
+            line->selectAll();
+            return;
+        }
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(widget); plain && !plain->isReadOnly()) {
+            plain->setFocus(Qt::TabFocusReason);
+            plain->selectAll();
+            return;
+        }
+        if (auto *rich = qobject_cast<QTextEdit *>(widget); rich && !rich->isReadOnly()) {
+            rich->setFocus(Qt::TabFocusReason);
+            rich->selectAll();
+            return;
+        }
+    }
 }
 
 QImage BannerPicture(int width, int height)

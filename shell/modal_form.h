@@ -111,7 +111,13 @@ public:
         QHBoxLayout *row = nullptr;
     };
     enum class Stepping { None, UpDown };
+    // After a step to the previous or next item (once the form's own handler
+    // has run) the cursor goes to the form's first field: the next item is
+    // typed where it starts, never into the field the last one ended in.
     FootButtons addFootButtons(QWidget *panel, Stepping stepping = Stepping::None);
+    // The keyboard focus to the first field of the form that takes typing
+    // (in Tab order, shown and enabled), its text selected.
+    void StartAtFirstField();
 
 private:
     friend class ModalWindow;
@@ -120,6 +126,10 @@ private:
     // The foot row made by addFootButtons, which stays in view when the form
     // scrolls.
     QHBoxLayout *m_footRow = nullptr;
+    // The step buttons of the foot row, followed by StartAtFirstField once the
+    // form's own handlers are bound (its first run).
+    QList<QAbstractButton *> m_stepButtons;
+    bool m_stepsFollowed = false;
 };
 
 // The strip along the top of the shell's own windows: the product's name on

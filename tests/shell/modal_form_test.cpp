@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +104,48 @@ TEST(ModalForm, ARunEndedWithoutTheFormsButtonsIsACloseRequest)
         EXPECT_FALSE(form.window()->isVisible());
         EXPECT_EQ(form.window()->windowModality(), Qt::NonModal);
     }
+}
+
+// An item dialog that steps through its items: after ▲ or ▼, once the
+// form's own handler has shown the other item, the cursor stands in the
+// first field with its text selected, so the teacher types the item anew
+// rather than into the field the last one ended in.
+TEST(ModalForm, AStepToAnotherItemStartsAtTheFirstField)
+{
+    shell::ModalForm form(QStringLiteral("ItemW"), nullptr);
+    auto *layout = new QVBoxLayout(&form);
+    auto *shown = form.add<QLineEdit>(QStringLiteral("Shown"), &form);
+    shown->setReadOnly(true);
+    auto *word = form.add<QLineEdit>(QStringLiteral("Word"), &form);
+    auto *note = form.add<QLineEdit>(QStringLiteral("Note"), &form);
+    for (QWidget *field : {static_cast<QWidget *>(shown), static_cast<QWidget *>(word),
+                           static_cast<QWidget *>(note)})
+        layout->addWidget(field);
+    const shell::ModalForm::FootButtons foot =
+        form.addFootButtons(&form, shell::ModalForm::Stepping::UpDown);
+    layout->addLayout(foot.row);
+    int item = 1;
+    for (QAbstractButton *step : {foot.previous, foot.next})
+        QObject::connect(step, &QAbstractButton::clicked, &form, [&, step] {
+            item += step == foot.next ? 1 : -1;
+            word->setText(QStringLiteral("item %1").arg(item));
+            note->setFocus(); // what a handler may leave behind
+        });
+    scriptedDialogs().answerModal([&](QDialog &window) {
+        window.setWindowModality(Qt::NonModal);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (QAbstractButton *step : {foot.next, foot.previous}) {
+            note->setFocus(Qt::MouseFocusReason);
+            QTest::mouseClick(step, Qt::LeftButton);
+            EXPECT_EQ(window.focusWidget(), word);
+            EXPECT_EQ(word->selectedText(), word->text());
+        }
+        return int(QDialog::Accepted);
+    });
+    form.runModal();
+    EXPECT_EQ(item, 1);
 }
 
 } // namespace

@@ -191,6 +191,7 @@ void TWordRowDialog::SpeedButton2Click()
         selectRow(row - 1);
         loadRow(row - 1);
     }
+    startOnTheWord();
 }
 
 void TWordRowDialog::SpeedButton3Click()
@@ -203,6 +204,14 @@ void TWordRowDialog::SpeedButton3Click()
         selectRow(row + 1);
         loadRow(row + 1);
     }
+    startOnTheWord();
+}
+
+void TWordRowDialog::startOnTheWord()
+{
+    // The next word is typed at once, never into the field the last one ended in.
+    m_word->setFocus(Qt::OtherFocusReason);
+    m_word->selectAll();
 }
 
 

@@ -77,6 +77,8 @@ protected:
 
 private:
     void storeRow(int row, Step step);
+    // The cursor in the word field, its text selected.
+    void startOnTheWord();
     void pick(const QString &dialogName, const QString &prefix);
 
     formkit::StringGrid &m_words;
