@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 
 namespace shell {
@@ -136,6 +137,75 @@ QString bareDescription(const QString &description)
     return text;
 }
 
+// The patterns the declared filter lists ("*.jpg", "*.png"...), none when it
+// takes every file.
+QStringList declaredPatterns(const DialogDeclaration &declaration)
+{
+    QStringList patterns;
+    const QStringList parts = QString::fromLatin1(declaration.filter).split(QLatin1Char('|'));
+    for (qsizetype i = 1; i < parts.size(); i += 2)
+        for (const QString &raw : parts[i].split(QLatin1Char(';'))) {
+            const QString pattern = raw.trimmed();
+            if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
+                return {};
+            if (!pattern.isEmpty())
+                patterns << pattern;
+        }
+    return patterns;
+}
+
+// What a file holds by its extension: a picture, a sound, a video, a page.
+QString kindOfExtension(const QString &extension)
+{
+    static const std::pair<const char *, const char *> kinds[] = {
+        {"jpg", "picture"}, {"jpeg", "picture"}, {"png", "picture"}, {"gif", "picture"},
+        {"bmp", "picture"}, {"webp", "picture"}, {"svg", "picture"}, {"mp3", "sound"},
+        {"oga", "sound"},   {"wav", "sound"},    {"mp4", "video"},   {"ogv", "video"},
+        {"webm", "video"},  {"flv", "video"},    {"htm", "page"},    {"html", "page"},
+    };
+    const QString lower = extension.toLower();
+    for (const auto &[known, kind] : kinds)
+        if (lower == QLatin1String(known))
+            return QString::fromLatin1(kind);
+    return {};
+}
+
+// The chosen files that are not of a kind the open dialog asks for: a field
+// that asks for a picture takes no sound, whatever the teacher typed in the
+// dialog's name field. A picture dialog takes every picture, a sound dialog
+// every sound ("ogg" is a sound or a video, as the dialog asks).
+QStringList filesOfAnotherKind(const DialogDeclaration &declaration, const QStringList &files)
+{
+    // The media pickers ("AbreJPG", "AbreMp3"...); a project is checked as it opens.
+    if (declaration.mode != Mode::Open ||
+        !QLatin1String(declaration.name).startsWith(QLatin1String("Abre")))
+        return {};
+    const QStringList patterns = declaredPatterns(declaration);
+    if (patterns.isEmpty())
+        return {};
+    QStringList extensions, kinds;
+    for (const QString &pattern : patterns) {
+        const QString extension = pattern.section(QLatin1Char('.'), -1).toLower();
+        extensions << extension;
+        if (extension == QLatin1String("ogg"))
+            kinds << QStringLiteral("sound") << QStringLiteral("video");
+        else if (const QString kind = kindOfExtension(extension); !kind.isEmpty())
+            kinds << kind;
+    }
+    QStringList refused;
+    for (const QString &file : files) {
+        const QString extension = QFileInfo(file).suffix().toLower();
+        const QString kind =
+            extension == QLatin1String("ogg") ? QString() : kindOfExtension(extension);
+        const bool ogg = extension == QLatin1String("ogg") &&
+                         (kinds.contains(QStringLiteral("sound")) ||
+                          kinds.contains(QStringLiteral("video")));
+        if (!extensions.contains(extension) && !ogg && (kind.isEmpty() || !kinds.contains(kind)))
+            refused << file;
+    }
+    return refused;
+}
+
 } // namespace
 
 QString LocalisedFilter(const QString &pairs)
@@ -225,6 +295,15 @@ bool RunMainFileDialog(const QString &name)
         return false;
     if (request.files.isEmpty() && !request.fileName.isEmpty())
         request.files << request.fileName;
+    if (const DialogDeclaration *declaration = declarationOf(name)) {
+        if (const QStringList refused = filesOfAnotherKind(*declaration, request.files);
+            !refused.isEmpty()) {
+            // Refused as it was chosen: nothing is copied, the field keeps what it held.
+            formkit::dialogs().error(UiText(QStringLiteral("MTipoArquivo")) + QLatin1Char('\n') +
+                                     refused.join(QLatin1Char('\n')));
+            return false;
+        }
+    }
     if (noFolder && request.initialDir == start)
         request.initialDir = dialog.initialDir; // the start, not a folder chosen
     dialog = request;

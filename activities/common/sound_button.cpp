@@ -6,6 +6,7 @@
 #include "pagekit/page_text.h"
 #include "shell/file_dialogs.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/media.h"
 
 #include <QFileInfo>
@@ -52,9 +53,21 @@ void PickSoundButtonPicture(formkit::Form &form, const QString &dialogName)
     if (!shell::RunMainFileDialog(dialogName))
         return;
     const QString chosen = shell::MainFileDialog(dialogName).fileName;
-    if (auto *field = form.find<QLineEdit>(QStringLiteral("botonSonsArquivo")))
+    auto *field = form.find<QLineEdit>(QStringLiteral("botonSonsArquivo"));
+    const QString before = field ? field->text() : QString();
+    if (field)
         field->setText(shell::CopyToPickedMedia(chosen));
-    ShowSoundButtonIcon(form);
+    try {
+        ShowSoundButtonIcon(form);
+    } catch (const formkit::Error &) {
+        // A file that is no picture leaves the button as it was, and the
+        // teacher is told of the file chosen, not of the program's copy.
+        if (field)
+            field->setText(before);
+        ShowSoundButtonIcon(form);
+        throw formkit::Error(
+            shell::MessageWithPath(shell::UiText(QStringLiteral("MErroImaxe")), chosen));
+    }
 }
 
 void ClearSoundButtonPicture(formkit::Form &form)

@@ -511,8 +511,8 @@ TEST_F(EditorControlsTest, SoundButtonsPickIntoAndEmptyTheirFields)
         {"SpeedButton17", nullptr, "enunciadoMP3", All},
         {"SpeedButton18", nullptr, "enunciadoOgg", All},
     };
-    const QString picked = soundFile(QStringLiteral("my sound.bin"));
-    const QString copy = shell::PickedMediaFolder() + QStringLiteral("/my_sound.bin");
+    const QString picked = soundFile(QStringLiteral("my sound.mp3"));
+    const QString copy = shell::PickedMediaFolder() + QStringLiteral("/my_sound.mp3");
     for (WordGame game : games) {
         build(game);
         for (const Row &row : rows) {

@@ -387,17 +387,17 @@ TEST_F(PaqueteEditorTest, BoxesEnableTheControlsThatDependOnThem)
 
 TEST_F(PaqueteEditorTest, PickersCopyMediaAndACancelledFontKeepsTheField)
 {
-    const std::tuple<const char *, const char *, const char *> pickers[] = {
-        {"ImaxenVEscolle14", "AbreMp4", "mp4"},
-        {"ImaxenVEscolle15", "AbreOggVideo", "oggVideo"},
-        {"ImaxenVEscolle7", "AbreMp3", "mp3Text"},
-        {"ImaxenVEscolle6", "AbreOgg", "oggText"},
+    const std::tuple<const char *, const char *, const char *, const char *> pickers[] = {
+        {"ImaxenVEscolle14", "AbreMp4", "mp4", "mp4"},
+        {"ImaxenVEscolle15", "AbreOggVideo", "oggVideo", "ogv"},
+        {"ImaxenVEscolle7", "AbreMp3", "mp3Text", "mp3"},
+        {"ImaxenVEscolle6", "AbreOgg", "oggText", "ogg"},
     };
     check("haiMedia", true);
-    for (const auto &[button, dialog, field] : pickers) {
+    for (const auto &[button, dialog, field, extension] : pickers) {
         choose("rtipo", QString(field).startsWith("mp3") || QString(field).startsWith("oggT") ? 2 : 1);
         editor().rtipoClick();
-        const QString source = file(QString("media/my clip.") + field, field);
+        const QString source = file(QString("media/my clip ") + field + "." + extension, field);
         testsupport::scriptedDialogs().answerFile(source, dialog);
         part<QAbstractButton>(button)->click();
         EXPECT_TRUE(text(field).startsWith(shell::ProgramFolder + "Temp/tmpFiM/")) << field;
