@@ -13,8 +13,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace server {
 
@@ -222,10 +224,19 @@ TcfgCKEditorW::TcfgCKEditorW(formkit::Form &caller, formkit::StringGrid &grid)
     for (int g = 0; g < CkGroupCount; ++g) {
         QCheckBox *all = groupChecks[g];
         const QVector<QCheckBox *> own = members[g];
+        // The group's box sets its buttons; it shows whether every button of
+        // the group is on, however they were set (a project reopened too).
         QObject::connect(all, &QCheckBox::toggled, this, [own](bool on) {
             for (QCheckBox *box : own)
                 box->setChecked(on);
         });
+        for (QCheckBox *member : own)
+            QObject::connect(member, &QCheckBox::toggled, this, [all, own] {
+                const bool every = std::all_of(own.begin(), own.end(),
+                                               [](QCheckBox *box) { return box->isChecked(); });
+                const QSignalBlocker quiet(all);
+                all->setChecked(every);
+            });
     }
     auto *heightLine = new QHBoxLayout;
     column->addLayout(heightLine);

@@ -101,7 +101,8 @@ TEST_F(ToolbarDialogTest, TheGridIsReadAsTheDialogAndThePagesReadIt)
         EXPECT_EQ(dialog.find<QSpinBox>(QStringLiteral("altoCKEditor"))->value(), c.shownHeight)
             << c.what;
         EXPECT_EQ(box(dialog, "anchor")->isChecked(), c.boxChecked) << c.what;
-        EXPECT_TRUE(box(dialog, "haiLinks")->isChecked()) << c.what;
+        // A group's box shows whether all of its buttons are on.
+        EXPECT_EQ(box(dialog, "haiLinks")->isChecked(), c.boxChecked) << c.what;
         // Cancel leaves the grid as it was.
         const QStringList before = rows();
         box(dialog, "Link")->setChecked(!box(dialog, "Link")->isChecked());
