@@ -191,8 +191,8 @@ void TPrincipalW::SaveActivity(const QString &saveAs)
     } ends{m_saving};
     operations.saveProjectMedia(*m_editor, saveAs);
     if (!m_recordedProject.isEmpty())
-        setStatusText(1, UiText(QStringLiteral("ProxGardado")) + QLatin1Char(' ') +
-                             formkit::clock().now().toString(QStringLiteral("HH:mm")));
+        setStatusNote(QStringLiteral("ProxGardado"),
+                      formkit::clock().now().toString(QStringLiteral("HH:mm")));
 }
 
 void TPrincipalW::GenerateActivity(PublishMode mode)

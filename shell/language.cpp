@@ -491,6 +491,10 @@ public:
             {"QPlatformTheme", "Cancel", "PalabraCancelar"},
             {"QAbstractSpinBox", "&Step up", "MenuPasoArriba"},
             {"QAbstractSpinBox", "Step &down", "MenuPasoAbaixo"},
+            // The colour dialog's button and the file dialogs' type column,
+            // which no catalogue of Qt 6.4 holds in Galician or European Portuguese.
+            {"QColorDialog", "&Pick Screen Color", "QtCorPantalla"},
+            {"QAbstractFileIconProvider", "Folder", "Carpeta"},
         };
         // The text fields' menu, alike in a line and in a box of text.
         static const Text editing[] = {

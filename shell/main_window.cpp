@@ -372,9 +372,19 @@ void TPrincipalW::setStatusText(int panel, const QString &text)
         m_statusIsNew = false;
         showSavedState();
     } else if (panel == 1) {
+        m_noteKey.clear();
         // The panel grows for a text longer than its width.
         label->setFixedWidth(std::max(150, label->sizeHint().width()));
     }
+}
+
+void TPrincipalW::setStatusNote(const QString &key, const QString &tail)
+{
+    // Copies first: the key and tail may be this window's own, which the text clears.
+    const QString noteKey = key, noteTail = tail;
+    setStatusText(1, UiText(noteKey) + QLatin1Char(' ') + noteTail);
+    m_noteKey = noteKey;
+    m_noteTail = noteTail;
 }
 
 void TPrincipalW::showNewActivityStatus()
@@ -430,6 +440,8 @@ void TPrincipalW::changeEvent(QEvent *event)
         showNewActivityStatus();
     else
         showSavedState();
+    if (!m_noteKey.isEmpty())
+        setStatusNote(m_noteKey, m_noteTail);
 }
 
 int TPrincipalW::statusPanelWidth(int panel) const
@@ -875,8 +887,8 @@ void SetStatusNote(const QString &text)
 
 void NotePublishedPage(const QString &page)
 {
-    SetStatusNote(UiText(QStringLiteral("MCreado01")) + QLatin1Char(' ') +
-                  QDir::toNativeSeparators(page));
+    if (PrincipalW)
+        PrincipalW->setStatusNote(QStringLiteral("MCreado01"), QDir::toNativeSeparators(page));
 }
 
 QString MenuItemCaption(const QString &itemName)

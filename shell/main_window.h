@@ -55,6 +55,9 @@ public:
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
+    // Panel 1: the text of key and what follows it, said again in each
+    // language the teacher switches to.
+    void setStatusNote(const QString &key, const QString &tail);
     int statusPanelWidth(int panel) const;
 
     // What went wrong at start-up, one text per failed step (also shown).
@@ -168,6 +171,8 @@ private:
     // background at creation, resize and show.
     QImage m_backgroundTile;
     bool m_statusIsNew = false; // panel 0 shows the never-written text
+    // What panel 1 says, as a text key and its tail; no key for other texts.
+    QString m_noteKey, m_noteTail;
     bool m_saving = false;
     QString m_recordedProject; // the file a save in progress has written
     std::function<void(const QString &)> m_openProject;

@@ -13,6 +13,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,6 +91,36 @@ TEST_F(LanguageSwitch, ChoosingALanguageTranslatesTheOpenEditorAndTheStatusBar)
     inLanguage("R");
     choose("English1");
     inLanguage("I");
+}
+
+// What the status bar says of the last save, and the texts Qt's own colour
+// and file dialogs draw, follow a change of language too; where no catalogue
+// of Qt holds them (Galician), the program's texts stand in.
+TEST_F(LanguageSwitch, TheLastSaveNoteAndQtsOwnDialogsFollowTheLanguage)
+{
+    choose("Sopa");
+    saveAs(outside(QStringLiteral("sopa.plx")));
+    const QString time = formkit::clock().now().toString(QStringLiteral("HH:mm"));
+    const auto inLanguage = [&](const char *letter) {
+        SCOPED_TRACE(letter);
+        EXPECT_EQ(m_window->statusText(1),
+                  shell::UiText(QStringLiteral("ProxGardado")) + QLatin1Char(' ') + time);
+        EXPECT_EQ(QFileIconProvider().type(QFileInfo(outside(QString()))),
+                  shell::UiText(QStringLiteral("Carpeta")));
+        QColorDialog colours;
+        colours.setOption(QColorDialog::DontUseNativeDialog);
+        QStringList buttons;
+        for (const QPushButton *button : colours.findChildren<QPushButton *>())
+            buttons << reading(button->text());
+        EXPECT_TRUE(buttons.contains(shell::UiText(QStringLiteral("QtCorPantalla"))))
+            << buttons.join(QLatin1Char('|')).toStdString();
+    };
+    inLanguage("G");
+    EXPECT_EQ(shell::UiText(QStringLiteral("Carpeta")), QStringLiteral("Cartafol"));
+    choose("English1");
+    inLanguage("I");
+    choose("Portugus1");
+    inLanguage("P");
 }
 
 } // namespace
