@@ -44,21 +44,32 @@ bool plainName(const QString &name)
     return plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
-// The copy keeps no run-time data of the linked page: its work folder is made
-// anew, empty, with the kinds' folders and their placeholders.
-void emptyWorkFolder(const QString &linked, const QString &tool, const QString &work)
+// The copy keeps what the linked page's users stored (the shared files, the
+// personal folders, the record and the logs), as the page holds them, and the
+// rules that keep them from being run or listed: a folder of the work folder
+// that lacks its placeholder page or its rules gets them, nothing stored is
+// replaced.
+void guardWorkFolder(const QString &tool, const QString &work)
 {
     const QString base = tool + QStringLiteral("plexonWorkFiles/");
-    shell::DeleteFolderTree(base);
     const QString marker = QStringLiteral("XARQUIVOS");
-    server::WriteDataFolderGuard(base, marker, {});
-    const QString rules = linked + QStringLiteral("/plexonWorkFiles/.htaccess");
-    if (QFileInfo(rules).isFile())
-        QFile::copy(rules, base + QStringLiteral(".htaccess"));
-    server::WriteDataFolderGuard(base + work, marker, {});
+    const auto guard = [&marker](const QString &folder) {
+        if (!QFileInfo::exists(folder + QStringLiteral("index.php")) ||
+            !QFileInfo::exists(folder + QStringLiteral(".htaccess"))) {
+            const bool rules = QFileInfo::exists(folder + QStringLiteral(".htaccess"));
+            const bool page = QFileInfo::exists(folder + QStringLiteral("index.php"));
+            QDir().mkpath(folder);
+            if (!page)
+                server::WritePlaceholderPage(folder, marker);
+            if (!rules)
+                pagekit::WriteLines(folder + QStringLiteral(".htaccess"),
+                                    server::DataFolderRules({}));
+        }
+    };
+    guard(base);
+    guard(base + work + QLatin1Char('/'));
     for (const char *kind : {"_Shared", "_Profesorado", "_Alumnado"})
-        server::WriteDataFolderGuard(base + work + QLatin1Char('/') + work + latin(kind), marker,
-                                     {});
+        guard(base + work + QLatin1Char('/') + work + latin(kind) + QLatin1Char('/'));
 }
 
 // The tool's old users-site include gives way to the desktop's session: a visitor is sent to
@@ -164,7 +175,7 @@ void WriteFileManager(const formkit::Form &form, const QString &root)
     const QString tool = root + x + QLatin1Char('/');
     shell::CopyFolderContents(linked, root.chopped(1));
     if (plainName(work))
-        emptyWorkFolder(linked, tool, work);
+        guardWorkFolder(tool, work);
 
     // The users site's name; the copy of a users site the page carried goes.
     const QString users = shell::FileNamePart(text(form, "DirectorioUsuarios"));

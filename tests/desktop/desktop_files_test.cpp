@@ -122,7 +122,7 @@ TEST_F(DesktopFilesTest, TheFileExchangePageHoldsTheLinesTheDesktopReads)
 // A users site named like one of the tool's own folders ("js") leaves that folder alone; the
 // users site the page carried goes (a "." in its name as good as any), and so does everything
 // the page stored while in use.
-TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
+TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndThePagesDataWithItsRules)
 {
     fillClass();
     const QString exchange =
@@ -168,8 +168,8 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
     }
     const QString tool = out(QStringLiteral("pub/clase/troca.1/"));
 
-    // No stored file, record or log; the kinds' folders there, empty but for their placeholders
-    // and their rules.
+    // What the exchange's users stored comes along (the shared file, a pupil's file, the
+    // record, the log), with the placeholders and rules of every folder.
     QStringList copied;
     for (QDirIterator it(tool + QStringLiteral("plexonWorkFiles"), QDir::Files | QDir::Hidden,
                          QDirIterator::Subdirectories);
@@ -177,17 +177,28 @@ TEST_F(DesktopFilesTest, TheCopyTakesTheDesktopsUsersAndNoneOfThePagesData)
         copied << it.next().mid(tool.size());
     copied.sort();
     const QString kinds = QStringLiteral("plexonWorkFiles/") + w + QLatin1Char('/') + w;
-    EXPECT_EQ(copied,
-              QStringList({QStringLiteral("plexonWorkFiles/.htaccess"),
-                           QStringLiteral("plexonWorkFiles/index.php"),
-                           QStringLiteral("plexonWorkFiles/") + w + QStringLiteral("/.htaccess"),
-                           QStringLiteral("plexonWorkFiles/") + w + QStringLiteral("/index.php"),
-                           kinds + QStringLiteral("_Alumnado/.htaccess"),
-                           kinds + QStringLiteral("_Alumnado/index.php"),
-                           kinds + QStringLiteral("_Profesorado/.htaccess"),
-                           kinds + QStringLiteral("_Profesorado/index.php"),
-                           kinds + QStringLiteral("_Shared/.htaccess"),
-                           kinds + QStringLiteral("_Shared/index.php")}));
+    QStringList expected({QStringLiteral("plexonWorkFiles/.htaccess"),
+                          QStringLiteral("plexonWorkFiles/index.php"),
+                          QStringLiteral("plexonWorkFiles/upload.log.php"),
+                          QStringLiteral("plexonWorkFiles/") + w + QStringLiteral("/.htaccess"),
+                          QStringLiteral("plexonWorkFiles/") + w + QStringLiteral("/index.php"),
+                          kinds + QStringLiteral(".xml"),
+                          kinds + QStringLiteral("_Alumnado/.htaccess"),
+                          kinds + QStringLiteral("_Alumnado/Ana/nota.txt"),
+                          kinds + QStringLiteral("_Alumnado/index.php"),
+                          kinds + QStringLiteral("_Profesorado/.htaccess"),
+                          kinds + QStringLiteral("_Profesorado/index.php"),
+                          kinds + QStringLiteral("_Shared/.htaccess"),
+                          kinds + QStringLiteral("_Shared/index.php"),
+                          kinds + QStringLiteral("_Shared/song.mp3")});
+    expected.sort();
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(testsupport::readFile(tool + kinds + QStringLiteral("_Shared/song.mp3")), "run-time data");
+    // The rules go with the data: the linked page's own, as it wrote them.
+    for (const QString &rules : {QStringLiteral("plexonWorkFiles/.htaccess"),
+                                 kinds + QStringLiteral("_Shared/.htaccess")})
+        EXPECT_EQ(testsupport::readFile(tool + rules), testsupport::readFile(exchange + QLatin1Char('/') + rules))
+            << qPrintable(rules);
     EXPECT_FALSE(QFileInfo::exists(tool + QStringLiteral("aula.2")));
     EXPECT_TRUE(QFileInfo(tool + QStringLiteral("js/plexonFileManager.js")).isFile());
     EXPECT_TRUE(anyLine(linesOf(tool + QStringLiteral("php/paraUsu.php")),

@@ -88,6 +88,41 @@ TEST_F(ChatTest, APublishedChatHoldsItsPageTheUsersSiteAndAPrivateLogFolder)
     EXPECT_EQ(servertest::phpLintFailures(page), QStringList());
 }
 
+// The users site is copied as it stands when the chat is published: the users
+// added since, its private data folder and that folder's rules come along.
+TEST_F(ChatTest, TheChatsCopyOfTheUsersSiteHoldsItsContentAndItsRules)
+{
+    fillClass();
+    const QString site = publishUsers(QStringLiteral("aula"));
+    const QString records = QStringLiteral("slogin_0123456789abcdef0123456789abcdef/");
+    const std::pair<QString, QByteArray> stored[] = {
+        {records + QStringLiteral("index.php"), "<?php exit; ?>\n"},
+        {records + QStringLiteral(".htaccess"), "Require all denied\n"},
+        {records + QStringLiteral("logins/ana.php"), "<?php exit; ?>\n1\n"},
+    };
+    for (const auto &[file, bytes] : stored)
+        ASSERT_TRUE(testsupport::writeFile(site + QLatin1Char('/') + file, bytes));
+    QFile list(site + QStringLiteral("/aula.php"));
+    ASSERT_TRUE(list.open(QIODevice::Append));
+    list.write("$slogin_user[9]=\"NOVA\";\n");
+    list.close();
+    chat().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(site);
+    chat()
+        .find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))
+        ->setText(testsupport::ExistingFolder(out(QStringLiteral("pub"))));
+    setText(chat(), "Iniciais", QStringLiteral("sala"));
+    {
+        DialogScript script;
+        server::GenerateChat(chat(), shell::PublishMode::Folder);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    }
+    const QString page = out(QStringLiteral("pub/sala"));
+    for (const auto &[file, bytes] : stored)
+        EXPECT_EQ(testsupport::readFile(page + QStringLiteral("/aula/") + file), bytes) << qPrintable(file);
+    EXPECT_EQ(testsupport::readFile(page + QStringLiteral("/aula/aula.php")),
+              testsupport::readFile(site + QStringLiteral("/aula.php")));
+}
+
 TEST_F(ChatTest, StylesheetWidthsAndColoursFollowTheEditor)
 {
     const struct
