@@ -51,7 +51,8 @@ protected:
 
 void KeepWheelToFocusedValues(QCoreApplication &application)
 {
-    if (application.findChild<QObject *>(QString::fromLatin1(FilterName), Qt::FindDirectChildrenOnly))
+    if (application.findChild<QObject *>(QString::fromLatin1(FilterName),
+                                         Qt::FindDirectChildrenOnly))
         return;
     application.installEventFilter(new WheelToFocusedValues(&application));
 }

@@ -121,7 +121,8 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
 
     if (shell::IsPackage(mode)) {
         const QString typed = FieldText(form, QStringLiteral("Iniciais")).trimmed();
-        if (!shell::RunPackageDialog(mode, typed.isEmpty() ? QString() : shell::SanitizeFileName(typed))) {
+        if (!shell::RunPackageDialog(mode, typed.isEmpty() ? QString()
+                                                           : shell::SanitizeFileName(typed))) {
             ShowProgressPanel(form, false);
             return std::nullopt;
         }

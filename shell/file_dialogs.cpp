@@ -154,26 +154,29 @@ QStringList declaredPatterns(const DialogDeclaration &declaration)
     return patterns;
 }
 
-// What a file holds by its extension: a picture, a sound, a video, a page.
-QString kindOfExtension(const QString &extension)
+// What a file of that extension holds: a picture, a sound, a video, a page;
+// an Ogg file a sound or a video. None for an extension of no such kind.
+QStringList kindsOfExtension(const QString &extension)
 {
     static const std::pair<const char *, const char *> kinds[] = {
         {"jpg", "picture"}, {"jpeg", "picture"}, {"png", "picture"}, {"gif", "picture"},
         {"bmp", "picture"}, {"webp", "picture"}, {"svg", "picture"}, {"mp3", "sound"},
-        {"oga", "sound"},   {"wav", "sound"},    {"mp4", "video"},   {"ogv", "video"},
-        {"webm", "video"},  {"flv", "video"},    {"htm", "page"},    {"html", "page"},
+        {"oga", "sound"},   {"wav", "sound"},    {"ogg", "sound"},   {"ogg", "video"},
+        {"mp4", "video"},   {"ogv", "video"},    {"webm", "video"},  {"flv", "video"},
+        {"htm", "page"},    {"html", "page"},
     };
     const QString lower = extension.toLower();
+    QStringList found;
     for (const auto &[known, kind] : kinds)
         if (lower == QLatin1String(known))
-            return QString::fromLatin1(kind);
-    return {};
+            found << QString::fromLatin1(kind);
+    return found;
 }
 
 // The chosen files that are not of a kind the open dialog asks for: a field
 // that asks for a picture takes no sound, whatever the teacher typed in the
 // dialog's name field. A picture dialog takes every picture, a sound dialog
-// every sound ("ogg" is a sound or a video, as the dialog asks).
+// every sound, and each takes the extensions it lists.
 QStringList filesOfAnotherKind(const DialogDeclaration &declaration, const QStringList &files)
 {
     // The media pickers ("AbreJPG", "AbreMp3"...); a project is checked as it opens.
@@ -185,22 +188,18 @@ QStringList filesOfAnotherKind(const DialogDeclaration &declaration, const QStri
         return {};
     QStringList extensions, kinds;
     for (const QString &pattern : patterns) {
-        const QString extension = pattern.section(QLatin1Char('.'), -1).toLower();
-        extensions << extension;
-        if (extension == QLatin1String("ogg"))
-            kinds << QStringLiteral("sound") << QStringLiteral("video");
-        else if (const QString kind = kindOfExtension(extension); !kind.isEmpty())
-            kinds << kind;
+        extensions << pattern.section(QLatin1Char('.'), -1).toLower();
+        kinds << kindsOfExtension(extensions.last());
     }
     QStringList refused;
     for (const QString &file : files) {
         const QString extension = QFileInfo(file).suffix().toLower();
-        const QString kind =
-            extension == QLatin1String("ogg") ? QString() : kindOfExtension(extension);
-        const bool ogg = extension == QLatin1String("ogg") &&
-                         (kinds.contains(QStringLiteral("sound")) ||
-                          kinds.contains(QStringLiteral("video")));
-        if (!extensions.contains(extension) && !ogg && (kind.isEmpty() || !kinds.contains(kind)))
+        const QStringList held = kindsOfExtension(extension);
+        const bool asked = extensions.contains(extension) ||
+                           std::any_of(held.begin(), held.end(), [&kinds](const QString &kind) {
+                               return kinds.contains(kind);
+                           });
+        if (!asked)
             refused << file;
     }
     return refused;

@@ -208,7 +208,8 @@ std::optional<Target> resolveTarget(TAPaqueteW &editor, shell::PublishMode mode)
     }
     if (shell::IsPackage(mode)) {
         const QString typed = FieldText(editor, QStringLiteral("Iniciais")).trimmed();
-        if (!shell::RunPackageDialog(mode, typed.isEmpty() ? QString() : shell::SanitizeFileName(typed))) {
+        if (!shell::RunPackageDialog(mode, typed.isEmpty() ? QString()
+                                                           : shell::SanitizeFileName(typed))) {
             pagekit::ShowProgressPanel(editor, false);
             return std::nullopt;
         }
@@ -434,7 +435,8 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
         pagekit::RefuseInput(editor, shell::UiText(QStringLiteral("MDirectorio")), QStringLiteral("Directorio"), {});
         return false;
     }
-    if (mode == shell::PublishMode::Folder && !pagekit::EnsurePublishFolder(editor, QStringLiteral("Directorio"), {}))
+    if (mode == shell::PublishMode::Folder &&
+        !pagekit::EnsurePublishFolder(editor, QStringLiteral("Directorio"), {}))
         return false;
     // A platform launches the manifest's page and runs no PHP: a package
     // behind a login cannot play there.

@@ -2,9 +2,9 @@
 
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
+#include "server/frame/editor_fields.h"
 #include "shell/dialog_drag.h"
 #include "shell/language.h"
-#include "server/frame/editor_fields.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -17,12 +17,12 @@
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <memory>
 
 namespace {

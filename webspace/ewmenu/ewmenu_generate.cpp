@@ -133,7 +133,8 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
     if (moodle) {
         const QString typed = FieldText(editor, QStringLiteral("Iniciais")).trimmed();
         if (!shell::RunPackageDialog(shell::PublishMode::Moodle,
-                                     typed.isEmpty() ? QString() : shell::SanitizeFileName(typed))) {
+                                     typed.isEmpty() ? QString()
+                                                     : shell::SanitizeFileName(typed))) {
             pagekit::ShowProgressPanel(editor, false);
             return false;
         }
@@ -144,7 +145,8 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
                              QLatin1String(Tab));
         return false;
     }
-    if (publish && !pagekit::EnsurePublishFolder(editor, QStringLiteral("DirectorioGardar"), QLatin1String(Tab)))
+    if (publish && !pagekit::EnsurePublishFolder(editor, QStringLiteral("DirectorioGardar"),
+                                                 QLatin1String(Tab)))
         return false;
     const SiteTarget site = SettleSite(editor, generation.mode, zip, formkit::clock().now());
     if (site.folder.isEmpty()) {

@@ -214,7 +214,6 @@ void TWordRowDialog::startOnTheWord()
     m_word->selectAll();
 }
 
-
 void TWordRowDialog::pick(const QString &dialogName, const QString &prefix)
 {
     if (!shell::RunMainFileDialog(dialogName))

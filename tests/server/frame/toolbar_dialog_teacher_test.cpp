@@ -40,7 +40,8 @@ TEST_F(ToolbarDialogTeacherTest, AGroupsBoxShowsItsButtonsAfterReopening)
             dialog.hide();
             return int(QDialog::Accepted);
         });
-        auto *button = m_window->currentEditor()->find<QAbstractButton>(QStringLiteral("SpeedButton14"));
+        auto *button =
+            m_window->currentEditor()->find<QAbstractButton>(QStringLiteral("SpeedButton14"));
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
     };
@@ -69,7 +70,9 @@ TEST_F(ToolbarDialogTeacherTest, AGroupsBoxShowsItsButtonsAfterReopening)
         // Every other group keeps its buttons and shows so.
         for (int group = 0; group < server::CkGroupCount; ++group)
             if (group != links)
-                EXPECT_TRUE(dialog.findChild<QCheckBox *>(QString::fromLatin1(server::CkGroups()[group].check))
+                EXPECT_TRUE(dialog
+                                .findChild<QCheckBox *>(
+                                    QString::fromLatin1(server::CkGroups()[group].check))
                                 ->isChecked())
                     << group;
         // The group's box turns its buttons on again.
