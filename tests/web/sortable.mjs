@@ -3,6 +3,7 @@
 // mouse or touch. Dragging the first item of a floated list moves it only one place (the list
 // takes its direction from its first item, which is the one being dragged), so drags here move a
 // later item.
+import assert from 'node:assert/strict';
 
 // The texts of the items of the list `selector`, in order; with `attribute`, that attribute of
 // each item's picture instead (a row of pictures is told apart by their "src").
@@ -64,4 +65,42 @@ export async function touchDragBefore(page, from, to, { selector = '#sortable' }
     await touch('touchEnd', 0);
     await cdp.detach();
     await page.clock.runFor(1000);
+}
+
+// How often each order came over `deals` deals of the shown puzzle by the page's own deal
+// (paintbGame), keyed by the items' texts (or pictures' `attribute`) joined with "|".
+export function dealtOrders(frame, deals, attribute = null) {
+    return frame.evaluate(({ deals, attr }) => {
+        const seen = {};
+        for (let k = 0; k < deals; k++) {
+            paintbGame();
+            const order = $('#sortable').children('li').map(function () {
+                return attr ? $(this).find('img').attr(attr) : $(this).text();
+            }).get().join('|');
+            seen[order] = (seen[order] || 0) + 1;
+        }
+        return seen;
+    }, { deals, attr: attribute });
+}
+
+// Every order but the solved one comes, about as often as each other, and the solved one never:
+// `orders` lists the orders (as dealtOrders keys them) a fair deal gives.
+export function assertFairDeal(seen, solved, orders) {
+    const deals = Object.values(seen).reduce((a, b) => a + b, 0);
+    assert.equal(seen[solved], undefined, `the solved order "${solved}" was dealt`);
+    assert.deepEqual(Object.keys(seen).sort(), [...orders].sort());
+    for (const order of orders)
+        assert.ok(seen[order] > deals / orders.length / 3, `"${order}" ${seen[order]} of ${deals}`);
+}
+
+// The orders of `items` other than their own, keyed as dealtOrders keys them.
+export function otherOrders(items) {
+    const all = new Set();
+    const walk = (rest, taken) => {
+        if (!rest.length) return all.add(taken.join('|'));
+        rest.forEach((item, k) => walk([...rest.slice(0, k), ...rest.slice(k + 1)], [...taken, item]));
+    };
+    walk(items, []);
+    all.delete(items.join('|'));
+    return [...all];
 }

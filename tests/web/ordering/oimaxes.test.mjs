@@ -10,7 +10,7 @@ import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved,
          scormRun } from '../common.mjs';
 import { testTimeOuts } from './time_outs.mjs';
-import { itemTexts, orderByKeyboard, dragBefore } from '../sortable.mjs';
+import { itemTexts, orderByKeyboard, dragBefore, dealtOrders } from '../sortable.mjs';
 
 const pages = path.join(webPagesDir, 'oimaxes');
 const server = await serveFolder(pages);
@@ -79,6 +79,15 @@ test('keyboard only: B presses put the row in order and Enter on OK wins; keys a
     assert.deepEqual(await state(page), s);
     await assertNoPointerMoved(page);
     assertNoPageErrors(page);
+});
+
+test('the pictures never start in the author\'s order, the same picture twice either way', async (t) => {
+    for (const name of ['keyboard', 'twins']) {
+        const page = await open(t, name);
+        const seen = await dealtOrders(page, 300, 'src');
+        assert.equal(seen[(await solution(page)).join('|')], undefined, name);
+        assert.ok(Object.keys(seen).length > 1, name);
+    }
 });
 
 test('a wrong order counts the pictures in place; no key acts during the message; the limit ends the game',

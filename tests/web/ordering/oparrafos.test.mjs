@@ -10,7 +10,7 @@ import { serveFolder, assertNoPageErrors, webPagesDir } from '../harness.mjs';
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved,
          scormRun } from '../common.mjs';
 import { testTimeOuts } from './time_outs.mjs';
-import { itemTexts, orderByKeyboard } from '../sortable.mjs';
+import { itemTexts, orderByKeyboard, dealtOrders } from '../sortable.mjs';
 
 const pages = path.join(webPagesDir, 'oparrafos');
 const server = await serveFolder(pages);
@@ -68,6 +68,23 @@ test('only text 2: the page starts on it and one right check ends the game', asy
     s = await state(page);
     assert.deepEqual([s.label, s.successes, s.okButton], ['Well done', 1, 0]);
     assertNoPageErrors(page);
+});
+
+test('pieces never start solved: two always start swapped, five in any other order, equal pieces too',
+     async (t) => {
+    for (let load = 1; load <= 6; load++) {
+        const page = await open(t, 'only2');
+        assert.deepEqual(await itemTexts(page), (await solution(page)).reverse(), `load ${load}`);
+    }
+    // Five pieces: 300 deals spread over the 119 other orders, the solved one never among them.
+    const page = await open(t, 'keyboard');
+    const seen = await dealtOrders(page, 300);
+    assert.equal(seen[(await solution(page)).join('|')], undefined);
+    assert.ok(Object.keys(seen).length > 80, `${Object.keys(seen).length} orders`);
+    // Two equal pieces either way read as the solution: that reading is never dealt.
+    const hard = await open(t, 'hard');
+    assert.equal((await dealtOrders(hard, 300))[(await solution(hard)).join('|')], undefined);
+    assertNoPageErrors(hard);
 });
 
 test('a wrong order is an error; no key acts during the message; the limit ends the game',

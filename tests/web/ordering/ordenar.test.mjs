@@ -11,7 +11,7 @@ import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, o
 import { openGamePage, isMoodleAnswer, openMoodleGame, assertMoodleRecords, assertNoPointerMoved,
          scormRun } from '../wordgames/common.mjs';
 import { testTimeOuts } from './time_outs.mjs';
-import { itemTexts, orderByKeyboard, dragBefore, touchDragBefore } from '../sortable.mjs';
+import { itemTexts, orderByKeyboard, dragBefore, touchDragBefore, dealtOrders } from '../sortable.mjs';
 
 const pages = path.join(webPagesDir, 'ordenar');
 const server = await serveFolder(pages);
@@ -57,6 +57,13 @@ test('keyboard only: rows 1 and 3 solved with B and Enter, then the success ends
     assert.equal((await state(page)).successes, 2);
     await assertNoPointerMoved(page);
     assertNoPageErrors(page);
+});
+
+test('the words never start in the phrase\'s order', async (t) => {
+    const page = await open(t, 'keyboard');
+    const seen = await dealtOrders(page, 300);
+    assert.equal(seen[(await solution(page)).join('|')], undefined);
+    assert.ok(Object.keys(seen).length > 1);
 });
 
 test('a wrong order is an error; Enter during the message does nothing; the limit ends the game',

@@ -8,6 +8,7 @@ import { scormRun, testScormReports, isMoodleAnswer, openMoodleGame, assertMoodl
          testMediaNames, assertOverlayShows, assertNoPointerMoved } from './common.mjs';
 import { pages, server, started, openGame, state, keysFor, wrongKey, solveWord, orderTiles, tiles }
     from './aforcado_play.mjs';
+import { dealtOrders, assertFairDeal, otherOrders } from '../sortable.mjs';
 
 test('unscramble game: keyboard order, a mouse drag, OK by click and by key, errors counted',
      async (t) => {
@@ -95,5 +96,18 @@ test('unscramble game: the tiles show the solution after a time-out', async (t) 
     const { word } = await state(page);
     await page.clock.runFor(3000);
     assert.equal(await tiles(page), word);
+    assertNoPageErrors(page);
+});
+
+test('the tiles never start spelling the word: each of its other orders comes as often', async (t) => {
+    for (let load = 1; load <= 6; load++) {
+        const page = await openGame(t, 'tiles');
+        const { word } = await state(page);
+        assert.notEqual(await tiles(page), word, `load ${load}`);
+    }
+    const page = await openGame(t, 'tiles');
+    const letters = Array.from((await state(page)).word);
+    assert.equal(letters.length, 3);
+    assertFairDeal(await dealtOrders(page, 600), letters.join('|'), otherOrders(letters));
     assertNoPageErrors(page);
 });

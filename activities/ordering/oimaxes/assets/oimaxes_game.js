@@ -45,15 +45,11 @@ function cellAtRest() {
   $(this).css({ 'background-image': 'none', 'background-color': colorBack, 'color': colorBack,
     'border-color': cellShadow ? colorText : colorBack });
 }
-// The second shuffle: the pictures of the first one dealt again into free slots.
+// The pictures dealt in an order other than the author's, so that they never start in place.
 function paintbGame() {
-  var n = wordsG.length; var names = []; var texts = [];
-  for (var e = 0; e < n; e++) { names.push(null); texts.push(''); }
-  for (var i = 0; i < n; i++) {
-    var p = Math.floor(Math.random() * n);
-    while (names[p] !== null) { p = (p + 1) % n; }
-    names[p] = oimaWords(wordsG[i]).trim(); texts[p] = aW[i];
-  }
+  var n = words.length; var files = []; var names = []; var texts = [];
+  for (var i = 0; i < n; i++) { files.push(oimaWords(words[i]).trim()); }
+  $.each(mixedOrder(files), function(k, p) { names.push(files[p]); texts.push(alts[p]); });
   // Built as elements, so that a description is an attribute's text whatever
   // quotes or signs it holds.
   var list = $('<ul>', { id: 'sortable' });

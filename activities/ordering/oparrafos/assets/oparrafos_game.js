@@ -38,12 +38,9 @@ function calcMaxWidth() {
   $('#plexonActCanvas').attr({ 'width': Number(actMaxWidth) + 20, 'height': Number(actMaxHeight) });
 }
 function paintbGame() {
-  var k = textPieces(indexG).length; var slots = [];
-  for (var i = 0; i < k; i++) {
-    var p = Math.floor(Math.random() * k);
-    while (slots[p] !== undefined) { p = (p + 1) % k; }
-    slots[p] = pieceAt(indexG, i);
-  }
+  var k = textPieces(indexG).length; var pieces = []; var slots = [];
+  for (var i = 0; i < k; i++) { pieces.push(pieceAt(indexG, i)); }
+  $.each(mixedOrder(pieces), function(t, p) { slots.push(pieces[p]); });
   var sortable = $('<ul>', { id: 'sortable' });
   // A piece goes in as text, so "<", "&" and tags show as the author wrote
   // them and the check compares what the learner sees.

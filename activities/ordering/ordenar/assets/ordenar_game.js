@@ -109,11 +109,7 @@ function paintbGame() {
   if (indexG >= wordsG.length) { return; }
   var list = phraseWords(currentPhrase());
   var n = list.length; var slots = [];
-  for (var k = 0; k < n; k++) {
-    var p = Math.floor(Math.random() * n);
-    while (slots[p] !== undefined) { p = (p + 1) % n; }
-    slots[p] = list[k];
-  }
+  $.each(mixedOrder(list.map(shownText)), function(t, p) { slots.push(list[p]); });
   var sortable = $('<ul>', { id: 'sortable' });
   for (var t = 0; t < n; t++) {
     sortable.append($('<li>', { id: 'cellG' + t, 'class': 'bGame', tabindex: 0 }).append($('<p>').html(slots[t])));

@@ -1,11 +1,7 @@
 function paintbGame() {
   var word = chars(currentWord());
-  var n = word.length; var slots = []; var taken = [];
-  for (var k = 0; k < n; k++) {
-    var p = Math.floor(Math.random() * n);
-    while (taken[p]) { p = (p + 1) % n; }
-    taken[p] = true; slots[p] = word[k];
-  }
+  var n = word.length; var slots = [];
+  $.each(mixedOrder(word), function(t, p) { slots.push(word[p]); });
   var list = $('<ul>', { id: 'sortable' });
   for (var t = 0; t < n; t++) {
     list.append($('<li>', { id: 'cellG' + t, 'class': 'bGame', tabindex: 0 }).append($('<p>').text(slots[t])));
