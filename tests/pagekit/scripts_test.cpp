@@ -247,7 +247,8 @@ TEST_F(ScriptsTest, TabScriptVariantsAndCaptions)
                                 "timeInterval=setInterval(\"paintTab()\",1000);");
     const QString ws = wordSearch.join('\n');
     EXPECT_FALSE(ws.contains("paintOk"));
-    EXPECT_FALSE(ws.contains("if (tiSuccesses) {"));
+    // The panels are drawn as the settings say: the word search's Score tick sets tiScore.
+    EXPECT_TRUE(ws.contains("if (tiScore) {"));
     // Without a game-mode choice the hangman page has no check button.
     EXPECT_FALSE(TabScriptLines(context(Flavour::Hangman)).join('\n').contains("#buttonOk"));
 }

@@ -172,11 +172,11 @@ pagekit::PageType PageType()
     pagekit::PageType type;
     type.stem = QStringLiteral("Sopa");
     type.marker = Marker;
-    // Words are found, never checked: no check button, no scoreboard panels,
-    // only the success and time-out messages, and a colour script of its own.
+    // Words are found, never checked: no check button, only the time and the
+    // score on the scoreboard, only the success and time-out messages, and a
+    // colour script of its own.
     type.traits.checkButton = {};
     type.traits.paintOkOnStart = false;
-    type.traits.scoreboardPanels = false;
     type.traits.messageSounds = {QStringLiteral("Ok"), QStringLiteral("Time")};
     type.traits.okKeyExtra = QStringLiteral(" $('#plexonActCanvas').off();");
     type.traits.ownColourScript = QStringLiteral(":/sopa/css_colors_wordsearch.js");
@@ -231,10 +231,8 @@ void WritePageHtml(const pagekit::PageContext &context)
          {"SOUNDS", ifLine(!sounds.isEmpty(), sounds.join(QLatin1Char('\n')))},
          {"STATEMENT", StatementHtml(form)},
          {"POINTER", pagekit::KeyboardCross(558, 350)},
-         {"SCOREBOARD",
-          ifLine(pagekit::FieldChecked(form, QStringLiteral("PanelTempo")),
-                 QStringLiteral(
-                     "  <canvas id=\"plexonTabCanvas\" width=\"70\" height=\"88\"></canvas>"))},
+         {"SCOREBOARD", ifLine(pagekit::ScoreboardHeight(form) > 0,
+                               pagekit::ScoreboardCanvas(form, QStringLiteral("  ")))},
          {"AUTHOR", ifLine(!author.isEmpty(), author)}});
     pagekit::WriteLines(context.folder + page + QStringLiteral(".htm"), pagekit::TextLines(text));
 }
@@ -243,7 +241,7 @@ void WritePageCss(const pagekit::PageContext &context)
 {
     const formkit::Form &form = context.form;
     const QString radius = CornerRadius(form);
-    const bool time = pagekit::FieldChecked(form, QStringLiteral("PanelTempo"));
+    const int scoreboard = pagekit::ScoreboardHeight(form);
 
     QString activity = QStringLiteral(
         "#plexonAct{height: 400px; width: 600px; position: relative; left:20px;float:left;");
@@ -257,7 +255,7 @@ void WritePageCss(const pagekit::PageContext &context)
                                    "box-shadow: 4px 4px 4px rgba(50, 50, 50, 0.5);");
     activity += QStringLiteral("padding-right: 20px;}");
 
-    const int columnHeight = 110 + (time ? 88 : 0);
+    const int columnHeight = 110 + scoreboard;
     const int letterSize = NumberOf(form, QStringLiteral("tamaTexto"));
     const QString tabHeight =
         letterSize + 80 < columnHeight ? QStringLiteral("320") : QString::number(letterSize + 10);
@@ -273,14 +271,14 @@ void WritePageCss(const pagekit::PageContext &context)
                                     QStringLiteral("fontMens")}},
                                   radius, StatementSize(form))},
          {"SCOREBOARD_RULE",
-          ifLine(time,
+          ifLine(scoreboard > 0,
                  QStringLiteral("#plexonTabCanvas{width: 70px;border-style: solid;border-width: "
                                 "1px;-webkit-border-radius: ") +
                      radius + QStringLiteral("px;-khtml-border-radius: ") + radius +
                      QStringLiteral("px;border-radius:") + radius +
                      QStringLiteral("px;-webkit-box-shadow: 4px 4px 4px rgba(50, 50, 50, "
                                     "0.5);box-shadow: 4px 4px 4px "
-                                    "rgba(50,50,50,0.5);height:88px;} "))},
+                                    "rgba(50,50,50,0.5);height:%1px;} ").arg(scoreboard))},
          {"ACTIVITY_RULE", activity},
          {"TAB_HEIGHT", tabHeight},
          {"CSS_CLOSING", pagekit::PageCssClosing(form)}});

@@ -116,6 +116,7 @@ void WriteSettingsScript(const pagekit::PageContext &context)
          {"TIME_LIMIT", BoolText(pagekit::FieldChecked(form, QStringLiteral("PanelTempo")))},
          {"TIME_OPTION",
           QString::number(qMax(0, pagekit::FieldIndex(form, QStringLiteral("PanelOpcionTempo"))))},
+         {"SCORE_PANEL", BoolText(pagekit::FieldChecked(form, QStringLiteral("PanelPuntuacion")))},
          {"START_BUTTON", BoolText(pagekit::FieldChecked(form, QStringLiteral("EComenzar")))},
          {"START_CAPTION", Quoted(pagekit::FieldText(form, QStringLiteral("EtiquetaComenzar")))},
          {"HELP", QString::number(qMax(0, help))},

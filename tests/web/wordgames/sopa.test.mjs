@@ -106,6 +106,27 @@ test('finding every word shows the success message and ends the input', async (t
     assertNoPageErrors(page);
 });
 
+test('the Score tick shows the score panel: none of the points at first, all once every word is found',
+     async (t) => {
+    const page = await openGame(t, 'score', { clock: true });
+    const board = async () => {
+        await page.clock.runFor(1000);
+        return page.evaluate(() => {
+            const canvas = document.getElementById('plexonTabCanvas');
+            const box = canvas.getBoundingClientRect();
+            const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            return { text: $('#plexonTabText').text(), height: canvas.height, shown: box.height > 0,
+                     drawn: pixels.some((v, k) => k % 4 === 3 && v > 0) };
+        });
+    };
+    const first = await board();
+    assert.match(first.text, /^[^,]+: 0\/40$/);
+    assert.deepEqual([first.height, first.shown, first.drawn], [49, true, true]);
+    for (const p of await wordPlaces(page)) await drag(page, page, p.from, p.to);
+    assert.match((await board()).text, /: 40\/40$/);
+    assertNoPageErrors(page);
+});
+
 test('the time limit shows the time-out message; a find adds the bonus', async (t) => {
     const page = await openGame(t, 'time', { clock: true });
     // The countdown runs from the page's load, before the clock is held still: a slow machine

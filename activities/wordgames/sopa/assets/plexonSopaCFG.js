@@ -6,7 +6,7 @@ var tiTime={{TIME_LIMIT}};
 var tiTimeType={{TIME_OPTION}};
 var tiButtonTime={{START_BUTTON}};
 var textButtonTime={{START_CAPTION}};
-var startTime; tiSuccesses=false; tiAttempts=false; tiScore=false;
+var startTime; tiSuccesses=false; tiAttempts=false; tiScore={{SCORE_PANEL}};
 typeGame={{HELP}};
 var colorBack={{COLOR_BACK}}; colorButton={{COLOR_BUTTON}}; colorText={{COLOR_TEXT}}; colorSele={{COLOR_SELECTION}}
 var goURLNext=false; goURLRepeat=false;tiAval=false;

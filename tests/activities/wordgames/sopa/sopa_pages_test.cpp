@@ -144,6 +144,15 @@ TEST_F(SopaPagesTest, TimeLimitPage)
     publish(QStringLiteral("start"));
 }
 
+// The Score tick alone: the scoreboard shows the points and nothing else.
+TEST_F(SopaPagesTest, ScorePage)
+{
+    setWords(words());
+    setChecked("PanelPuntuacion", true);
+    setNumber("acertosPuntos", 40);
+    publish(QStringLiteral("score"));
+}
+
 TEST_F(SopaPagesTest, ScormAndMoodlePackagesUnpacked)
 {
     setWords(words());
