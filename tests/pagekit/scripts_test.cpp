@@ -195,7 +195,7 @@ TEST_F(ScriptsTest, MessageScriptFollowsTheEditor)
     EXPECT_FALSE(index.contains("sendMoodle"));
     EXPECT_FALSE(index.contains("paintButtonTime"));
     EXPECT_TRUE(index.contains("function messagePlayAudio(typeMessage) { }"));
-    EXPECT_TRUE(index.contains("ctx.font = '24px ' + fMenssage;"));
+    EXPECT_TRUE(index.contains("var font = '24px ' + fMenssage;"));
 
     m_form->find<QCheckBox>("EComenzar")->setChecked(true);
     m_form->find<QLineEdit>("intentosAudioOgg")->setText("/x/a.ogg");

@@ -310,3 +310,47 @@ export async function assertOverlayShows(page, text, { box = 'white', ink = 'bla
     assert.ok(view.textWidth > 0 && view.boxPixels > view.textWidth * 25 / 2, what);
     assert.ok(view.inkSpan >= view.textWidth * 0.8 && view.inkSpan <= view.textWidth + 4, what);
 }
+
+// Records what the message overlay draws from now on: each box (the shared roundedRect) and each
+// text with the extent of its letters, and the overlay's size when each was drawn.
+export function recordMessageDrawing(page) {
+    return page.evaluate(() => {
+        window.messageDrawing = [];
+        const box = window.roundedRect;
+        window.roundedRect = function (ctx, x, y, width, height) {
+            if (ctx.canvas.id === 'plexonActCanvas')
+                window.messageDrawing.push({ box: { left: x, top: y, right: x + width, bottom: y + height } });
+            return box.apply(this, arguments);
+        };
+        const fill = CanvasRenderingContext2D.prototype.fillText;
+        CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+            if (this.canvas.id === 'plexonActCanvas') {
+                const m = this.measureText(text);
+                const left = this.textAlign === 'center' ? x - m.width / 2 : x;
+                window.messageDrawing.push({ text, left, right: left + m.width, top: y - m.actualBoundingBoxAscent,
+                                             bottom: y + m.actualBoundingBoxDescent,
+                                             width: this.canvas.width, height: this.canvas.height });
+            }
+            return fill.apply(this, arguments);
+        };
+    });
+}
+
+// Checks the message drawn since recordMessageDrawing (the fake clock run on to the end of its
+// box's animation): every line of `text` lies inside the box as it was last drawn before it,
+// and the box inside the overlay. Starts a new record for the next message.
+export async function assertMessageInsideBox(page, text) {
+    await page.clock.runFor(1500);
+    const drawing = await page.evaluate(() => window.messageDrawing.splice(0));
+    const lines = drawing.filter((d) => d.text !== undefined);
+    assert.equal(lines.map((l) => l.text.trim()).join(' ').replace(/\s+/g, ' '), text);
+    for (const line of lines) {
+        const box = drawing.slice(0, drawing.indexOf(line)).findLast((d) => d.box)?.box;
+        const what = `"${line.text}" ${JSON.stringify({ line, box })}`;
+        assert.ok(box, `a box drawn before the text: ${what}`);
+        assert.ok(box.left <= line.left && line.right <= box.right, `inside the box's width: ${what}`);
+        assert.ok(box.top <= line.top && line.bottom <= box.bottom, `inside the box's height: ${what}`);
+        assert.ok(box.left >= 0 && box.top >= 0 && box.right <= line.width && box.bottom <= line.height,
+                  `the box inside the overlay: ${what}`);
+    }
+}

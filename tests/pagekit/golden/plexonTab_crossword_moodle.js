@@ -271,17 +271,38 @@ function showMessage(typeMessage) {
   var canvas = fitActCanvas();
   $('#plexonActCanvas').css({'z-index': 5, 'visibility': 'visible'});
   var ctx = canvas.getContext('2d');
+  var font = '24px ' + fMenssage;
+  var lineHeight = Math.max(30, 24 + 10);
+  ctx.font = font;
+  var measure = ctx.measureText(text); var w = measure.width;
+  // The box always holds its text: lines are never narrower than the longest word, a box is as
+  // tall as its letters, and an area too small for the box gives the message the room it needs.
+  var up = Math.max(20, Math.ceil(measure.actualBoundingBoxAscent || 0) + 4);
+  var down = Math.max(10, Math.ceil(measure.actualBoundingBoxDescent || 0) + 4);
+  var oneLine = w + 34 <= canvas.width; var fit = 0;
+  if (!oneLine) {
+    var widest = 0; var parts = text.split(/\s+/);
+    for (var p = 0; p < parts.length; p++) { widest = Math.max(widest, ctx.measureText(parts[p]).width); }
+    fit = Math.max(canvas.width - 100, Math.ceil(widest) + 10);
+    oneLine = w + 34 <= fit + 100 && !/[\r\n]/.test(text);
+  }
+  outLines = oneLine ? [text] : printJustify(ctx, text, 50, 0, lineHeight, fit);
+  var needW = oneLine ? w + 34 : fit + 100;
+  var needH = oneLine ? 2 * Math.max(up, down) + 4 : lineHeight * outLines.length + 40;
+  if (canvas.width < needW || canvas.height < needH) {
+    canvas.width = Math.max(canvas.width, Math.ceil(needW));
+    canvas.height = Math.max(canvas.height, Math.ceil(needH));
+    ctx.font = font;
+  }
   var W = canvas.width; var H = canvas.height;
   ctx.clearRect(0, 0, W, H);
   ctx.globalAlpha = 0.50; ctx.fillStyle = colorBack; ctx.fillRect(0, 0, W, H);
-  ctx.font = '24px ' + fMenssage;
-  var w = ctx.measureText(text).width;
   var x = W / 2 - w / 2; var y = H / 2;
   var xAnim = W / 2; var wAnim = 0;
   ctx.globalAlpha = 1; ctx.lineWidth = 2; ctx.strokeStyle = border;
-  if (w < W - 20) {
+  if (oneLine) {
     interval = setInterval(function() {
-      roundedRect(ctx, xAnim, y - 20, wAnim, 30, 5, 'white');
+      roundedRect(ctx, xAnim, y - up, wAnim, up + down, 5, 'white');
       xAnim = xAnim - 1; wAnim = wAnim + 2;
       if (wAnim > w + 30) {
         clearInterval(interval);
@@ -294,17 +315,16 @@ function showMessage(typeMessage) {
       }
     }, 1);
   } else {
-    outLines = printJustify(ctx, text, 50, H / 2, 30, W - 100);
-    var n = outLines.length; var top = H / 2 - 30 * n / 2;
+    var n = outLines.length; var top = H / 2 - lineHeight * n / 2;
     interval = setInterval(function() {
-      roundedRect(ctx, xAnim, top, wAnim, 30 * n + 20, 5, 'white');
+      roundedRect(ctx, xAnim, top, wAnim, lineHeight * n + 20, 5, 'white');
       xAnim = xAnim - 1; wAnim = wAnim + 2;
       if (wAnim > W - 80) {
         clearInterval(interval);
         ctx.shadowColor = 'black'; ctx.shadowBlur = 20; ctx.shadowOffsetX = 10; ctx.shadowOffsetY = 10;
         ctx.stroke();
         ctx.fillStyle = 'black'; ctx.textAlign = 'left';
-        for (var l = 0; l < n; l++) { ctx.fillText(outLines[l], 50, top + 30 * (l + 1)); }
+        for (var l = 0; l < n; l++) { ctx.fillText(outLines[l], 50, top + lineHeight * (l + 1)); }
         messagePlayAudio(typeMessage);
         goURL(url, timeOnMessage, target, typeMessage, tiTimeType);
       }

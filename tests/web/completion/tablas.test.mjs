@@ -13,7 +13,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, insertText, openPage, recordSounds }
     from '../harness.mjs';
-import { openGamePage, assertNoPointerMoved } from '../common.mjs';
+import { openGamePage, assertNoPointerMoved, recordMessageDrawing, assertMessageInsideBox }
+    from '../common.mjs';
 import { installFakeSpeech, removeSpeechApi } from '../speech.mjs';
 
 const pages = path.join(webPagesDir, 'tablas');
@@ -65,6 +66,37 @@ test('all right by a click: Ok, one success, the points, OK gone, the cells show
     assert.deepEqual(shown, { cell11: 'Ñandú', cell21: '✔', cell31: 'grey', cell12: 'Emu', cell22: '❑',
                               cell32: 'a"b\'c\\d<e&f', cell13: 'x < y & z' });
     assert.equal(await page.locator('#plexonAct td b, #plexonAct td e').count(), 0);
+    assertNoPageErrors(page);
+});
+
+// The table's box and the width of each of its columns, as a pupil sees them.
+const tableSize = (page) => page.evaluate(() => {
+    const table = document.querySelector('#plexonAct table');
+    const box = table.getBoundingClientRect();
+    return { width: Math.round(box.width), height: Math.round(box.height),
+             columns: [...table.rows[0].cells].map((c) => Math.round(c.getBoundingClientRect().width)) };
+});
+
+test('the table keeps its size as wrong and right answers settle, and every message fits its box',
+     async (t) => {
+    const page = await open(t, 'play', { clock: true });
+    const size = await tableSize(page);
+    await recordMessageDrawing(page);
+    // Partly right, with a message too long for one line: the right cells settle.
+    await page.evaluate(() => { messageError = 'Not yet: the cells that are right now show their answers, the others wait'; });
+    await answerAll(page, { typed: { input12: 'Kiwi' } });
+    await page.click('#buttonOk');
+    await assertMessageInsideBox(page, 'Not yet: the cells that are right now show their answers, the others wait');
+    assert.deepEqual(await tableSize(page), size);
+    await messageGone(page);
+    await page.fill('#input12', 'emu');
+    await page.click('#buttonOk');
+    await assertMessageInsideBox(page, 'Well done');
+    assert.deepEqual(await tableSize(page), size, 'all settled');
+    // An activity area narrower than its message makes room for it.
+    await page.evaluate(() => { $('#plexonAct').css({ width: '60px', overflow: 'hidden' }); messageOk = 'Correct table'; });
+    await page.evaluate(() => showMessage('Ok'));
+    await assertMessageInsideBox(page, 'Correct table');
     assertNoPageErrors(page);
 });
 

@@ -115,7 +115,22 @@ function calcCan() {
   $('#plexonActCanvas').attr({'width': $('#plexonAct').css('width').replace('px', ''), 'height': $('#plexonAct').css('height').replace('px', '')});
 }
 function randomSort() {}
+// A settled cell shows its answer as text, narrower than the field it took the place of: before
+// the first one settles the table is held at the size it has, so that no column shrinks under
+// the message.
+function keepTableSize() {
+  var table = $('#plexonAct table')[0];
+  if (table == null || table.style.tableLayout == 'fixed') { return; }
+  var first = table.rows[0]; var widths = []; var heights = [];
+  for (var k = 0; first && k < first.cells.length; k++) { widths.push(getComputedStyle(first.cells[k]).width); }
+  for (var r = 0; r < table.rows.length; r++) { heights.push(table.rows[r].getBoundingClientRect().height + 'px'); }
+  var width = table.getBoundingClientRect().width + 'px';
+  for (var c = 0; c < widths.length; c++) { first.cells[c].style.width = widths[c]; }
+  for (var h = 0; h < heights.length; h++) { table.rows[h].style.height = heights[h]; }
+  table.style.width = width; table.style.tableLayout = 'fixed';
+}
 function solutionOf(i, j, ticked) {
+  keepTableSize();
   var cell = $(cellId('cell', i, j));
   if (vCell[i][j] == '2') { cell.html(ticked ? '&#10004;' : '&#10065;'); } else { cell.text(cellValue(i, j)); }
 }
