@@ -429,14 +429,20 @@ QStringList PageLines(const formkit::Form &form, const BookMedia &media)
           << QStringLiteral("<div id=\"mybook\">");
 
     if (FieldChecked(form, QStringLiteral("Portada"))) {
-        lines << QStringLiteral("<div class=\"cover\">")
-              << QStringLiteral("<h3>%1</h3>").arg(XmlText(FieldText(form, QStringLiteral("ImaTexto"))));
+        // A cover text left empty writes no heading, which a screen reader would read as one
+        // without a name.
+        const QString coverTitle = FieldText(form, QStringLiteral("ImaTexto"));
+        const QString coverFoot = FieldText(form, QStringLiteral("PeTitulo"));
+        lines << QStringLiteral("<div class=\"cover\">");
+        if (!coverTitle.trimmed().isEmpty())
+            lines << QStringLiteral("<h3>%1</h3>").arg(XmlText(coverTitle));
         if (!FieldText(form, QStringLiteral("ImaPortada")).isEmpty())
             lines << QStringLiteral("<div class=\"imaCenter\"><img alt=\"%1\" src=\"%2\"></div>")
                          .arg(altAttribute(coverAlt(form)),
                               src(QStringLiteral("ima/"), media.bookPicture("ImaPortada")));
-        lines << QStringLiteral("<h4>%1</h4>").arg(XmlText(FieldText(form, QStringLiteral("PeTitulo"))))
-              << QStringLiteral("</div>");
+        if (!coverFoot.trimmed().isEmpty())
+            lines << QStringLiteral("<h4>%1</h4>").arg(XmlText(coverFoot));
+        lines << QStringLiteral("</div>");
     }
 
     static const char *const aligns[] = {"left", "right", "center", "justify"};

@@ -139,7 +139,9 @@ QStringList StylesheetLines(const formkit::Form &form)
     lines << QStringLiteral("text-align:justify;")
           << QStringLiteral("background-color:%1;}").arg(colour(form, "ColorPaxina"));
 
-    lines << QStringLiteral(".booklet {width:900px; height:600px; position:relative; margin:0 auto 10px; overflow:visible;}")
+    // Without arrows the turning buttons stand under the book, in a margin kept for them.
+    lines << QStringLiteral(".booklet {width:900px; height:600px; position:relative; margin:0 auto %1px; overflow:visible;}")
+                 .arg(FieldChecked(form, QStringLiteral("haiFlechas")) ? 10 : 60)
           << QStringLiteral(".booklet .b-page {position:absolute; left:0; top:5px; overflow:hidden; padding:0;}")
           << QStringLiteral(".booklet .b-pN {}") << QStringLiteral(".booklet .b-p0 {}")
           << QStringLiteral(".booklet .b-p1 {}") << QStringLiteral(".booklet .b-p2 {}")

@@ -16,7 +16,7 @@
  * "b-page-" + index, their content the wrap "b-wrap b-wrap-left|right"; the
  * pages on view "b-p1" (left) and "b-p2" (right), the others "b-pN"; the
  * controls "b-prev" and "b-next"; page numbers "b-counter"; the front cover
- * "b-page-cover". Pages before startingPage keep their places as blank pages,
+ * "b-page-cover"; a click on the closed book opens it. Pages before startingPage keep their places as blank pages,
  * so a page number always gives the same index and side.
  */
 (function ($) {
@@ -91,6 +91,12 @@
         };
         this.$prev = control("b-prev", o.previousControlText, o.previousControlTitle, -1);
         this.$next = control("b-next", o.nextControlText, o.nextControlTitle, 1);
+        // A click on the closed book opens it, as on a printed one.
+        $el.on("click", function (e) {
+            if (self.index < self.firstIndex - 1 && !$(e.target).closest(".b-prev, .b-next").length) {
+                self.turn(1);
+            }
+        });
         if (o.manual) {
             $el.find(".b-page").addClass("b-grab");
         }
@@ -138,8 +144,10 @@
                 .addClass(onView ? (i === left ? "b-p1" : "b-p2") : "b-pN")
                 .css("display", onView ? "block" : "none");
         });
-        this.$prev.toggleClass("b-disabled", left <= (o.covers ? -1 : 0));
-        this.$next.toggleClass("b-disabled", left + 2 >= this.pages.length);
+        var first = left <= (o.covers ? -1 : 0), last = left + 2 >= this.pages.length;
+        this.$prev.toggleClass("b-disabled", first).attr("aria-disabled", first ? "true" : "false");
+        this.$next.toggleClass("b-disabled", last).attr("aria-disabled", last ? "true" : "false");
+        this.$el.toggleClass("b-closed", left < this.firstIndex - 1);
         if (animate && o.speed > 0) {
             // The turning leaf: a shadow that sweeps over the incoming side
             // from the fold; the pages themselves are in place at once.

@@ -3,7 +3,9 @@
 // read-aloud (page 3 holds every kind of medium and marker, page 5 is blank,
 // page 4 has its own background and no header); "plain", the same book
 // without covers from page 2 to 9, with the go-to-page box only; "bare", the
-// same without covers and without a bottom bar.
+// same without covers and without a bottom bar; "first", a new teacher's book:
+// covers ticked at their defaults, the title typed on the first tab, one
+// written page.
 
 #include "libro_book.h"
 #include "pages/libro/libro_page.h"
@@ -47,6 +49,15 @@ TEST_F(LibroPagesTest, PlayedBooks)
     part<QCheckBox>("HaiIrPax")->setChecked(false);
     part<QSpinBox>("IniciaEn")->setValue(1);
     publish("bare");
+}
+
+TEST_F(LibroPagesTest, FirstBook)
+{
+    part<QLineEdit>("Tit_paxinas")->setText("Our first book");
+    part<QLineEdit>("Tit")->setText("Our first book");
+    part<QCheckBox>("Portada")->setChecked(true);
+    page(0, "Once upon a time there was a book.");
+    publish("first");
 }
 
 } // namespace

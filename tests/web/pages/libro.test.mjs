@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage, recordSounds, installFakeClock,
          freezeClock, fakeSpeech, focusedAccessible } from '../harness.mjs';
+import { axeViolations } from '../axe.mjs';
 
 const server = await serveFolder(path.join(webPagesDir, 'libro'));
 
@@ -213,5 +214,77 @@ test('a book without a bottom bar declares no speech and still starts', async (t
     assert.equal(await page.evaluate(() => typeof speech), 'undefined');
     assert.equal(await page.locator('#bottomBar').count(), 0);
     assert.deepEqual(await onView(page), [0, 1]);
+    assertNoPageErrors(page);
+});
+
+// Where a control stands for a pupil: in the window, big enough to see, its text inside it, and
+// hit at its middle by a click.
+const controlView = (page, selector) => page.evaluate((sel) => {
+    const control = document.querySelector(sel);
+    const box = control.getBoundingClientRect();
+    const text = control.querySelector('.b-control-text').getBoundingClientRect();
+    const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+    return {
+        inWindow: box.left >= 0 && box.right <= innerWidth && box.top >= 0 && box.bottom <= innerHeight,
+        seen: getComputedStyle(control).visibility === 'visible' && box.width >= 40 && box.height >= 24,
+        textInside: text.left >= box.left && text.right <= box.right && text.top >= box.top &&
+            text.bottom <= box.bottom,
+        hit: control.contains(hit),
+    };
+}, selector);
+
+const clickMiddle = async (page, selector) => {
+    const box = await page.locator(selector).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+};
+
+test('a new teacher\'s book: its title above, a click on the cover opens it, Previous and Next in view',
+     async (t) => {
+    const page = await open(t, 'first');
+    assert.equal(await page.title(), 'Our first book');
+    assert.equal(await page.textContent('header h1'), 'Our first book');
+    // The cover shows its own title and foot text, which this teacher left empty: no empty headings.
+    assert.equal(await page.locator('#mybook .cover').count(), 1);
+    assert.equal(await page.locator('#mybook h3, #mybook h4').count(), 0);
+    for (const [selector, name] of [['.b-prev', 'Previous'], ['.b-next', 'Next']]) {
+        assert.deepEqual(await controlView(page, selector),
+                         { inWindow: true, seen: true, textInside: true, hit: true }, selector);
+        await page.focus(selector);
+        assert.deepEqual(await focusedAccessible(page), { role: 'button', name });
+    }
+    assert.equal(await page.getAttribute('.b-prev', 'aria-disabled'), 'true');
+
+    // The closed book opens with a click on its cover, and on page 1.
+    assert.deepEqual(await onView(page), [0]);
+    await clickMiddle(page, '#mybook .b-page-cover');
+    assert.deepEqual(await onView(page), [1, 2]);
+    assert.match(await page.textContent('#mybook .b-page-2'), /Once upon a time there was a book\./);
+    assert.equal(await page.getAttribute('.b-prev', 'aria-disabled'), 'false');
+    // An open book turns by its buttons only, so a click on a page's text turns nothing.
+    await clickMiddle(page, '#mybook .b-page-2 p');
+    assert.deepEqual(await onView(page), [1, 2]);
+    await clickMiddle(page, '.b-next');
+    assert.deepEqual(await onView(page), [3, 4]);
+    await clickMiddle(page, '.b-prev');
+    assert.deepEqual(await onView(page), [1, 2]);
+    await clickMiddle(page, '.b-prev');
+    assert.deepEqual(await onView(page), [0], 'closed again');
+    // The page range stays the editor's, pages 1 to 50 (the editor tells the teacher so): the
+    // cover, its inside and 50 pages, the last of them closing the book.
+    assert.equal(await page.locator('#mybook .b-page').count(), 52);
+    await page.evaluate(() => bookgotopage(50));
+    assert.equal(await page.getAttribute('.b-next', 'aria-disabled'), 'true');
+    assertNoPageErrors(page);
+});
+
+test('the new teacher\'s book passes axe closed and open (on the real clock, which axe waits on)',
+     async (t) => {
+    const page = await openPage(t);
+    await page.goto(server.url('/first/first.htm'));
+    await started(page);
+    assert.deepEqual(await axeViolations(page), [], 'closed');
+    await clickMiddle(page, '#mybook .b-page-cover');
+    assert.deepEqual(await onView(page), [1, 2]);
+    assert.deepEqual(await axeViolations(page), [], 'open');
     assertNoPageErrors(page);
 });
