@@ -13,6 +13,7 @@
 #include "shell/language.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -225,6 +226,55 @@ void setUpGrid(formkit::StringGrid *grid, int columns, int rows)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+// A note under the last line of a group box, kept composed from the editor's values.
+QLabel *addNote(formkit::Form &editor, const char *box, const char *name,
+                const std::function<QString()> &compose)
+{
+    auto *group = shell::ControlNamed<QWidget>(editor, box);
+    auto *note = new QLabel(group);
+    note->setObjectName(QString::fromLatin1(name));
+    note->setWordWrap(true);
+    if (auto *grid = qobject_cast<QGridLayout *>(group->layout()))
+        grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (group->layout())
+        group->layout()->addWidget(note);
+    shell::SetComposedText(note, compose);
+    return note;
+}
+
+// What the published book will hold, shown while the teacher edits it: the pages its first and
+// last page give and how many of them have text, and a cover that will show no title.
+void showWhatTheBookHolds(formkit::Form &editor)
+{
+    auto *first = shell::ControlNamed<QSpinBox>(editor, "IniciaEn");
+    auto *last = shell::ControlNamed<QSpinBox>(editor, "RemataEn");
+    auto *data = shell::ControlNamed<formkit::StringGrid>(editor, "datos");
+    auto *coverTitle = shell::ControlNamed<QLineEdit>(editor, "ImaTexto");
+    const auto pages = [first, last, data] {
+        int written = 0;
+        for (int row = first->value() - 1; row < std::min(last->value(), data->rowCount()); ++row)
+            written += data->cell(libro::col::Blank, row) == QLatin1String("0");
+        return shell::UiText(QStringLiteral("LibroPaxinasNoLibro"))
+            .arg(std::max(0, last->value() - first->value() + 1))
+            .arg(first->value())
+            .arg(last->value())
+            .arg(written);
+    };
+    QLabel *pagesNote = addNote(editor, "GroupBox5", "bookPagesNote", pages);
+    QLabel *coverNote = addNote(editor, "GroupBox13", "coverTitleNote", [] {
+        return shell::UiText(QStringLiteral("LibroPortadaSenTitulo"));
+    });
+    const auto refresh = [pagesNote, coverNote, coverTitle, pages] {
+        pagesNote->setText(pages());
+        coverNote->setVisible(coverTitle->text().trimmed().isEmpty());
+    };
+    QObject::connect(first, &QSpinBox::valueChanged, pagesNote, refresh);
+    QObject::connect(last, &QSpinBox::valueChanged, pagesNote, refresh);
+    QObject::connect(data, &QTableWidget::cellChanged, pagesNote, refresh);
+    QObject::connect(coverTitle, &QLineEdit::textChanged, coverNote, refresh);
+    refresh();
+}
+
 } // namespace
 
 TMLibroW::TMLibroW(QWidget *parent)
@@ -238,6 +288,7 @@ TMLibroW::TMLibroW(QWidget *parent)
     for (int row = 0; row < libro::PageCount; ++row)
         m_list->setCell(0, row, QString::number(row + 1));
     bindButtons();
+    showWhatTheBookHolds(*this);
 }
 
 void TMLibroW::buildContent()

@@ -99,6 +99,37 @@ TEST_F(LibroEditorTest, TheBooksNumberFieldsAreCaptioned)
     }
 }
 
+// The teacher sees what the published book will hold: the pages from the first to the last,
+// how many of them have text, and a cover that will show no title.
+TEST_F(LibroEditorTest, TheEditorShowsThePagesTheBookWillHoldAndACoverWithoutTitle)
+{
+    auto *pagesNote = m_editor->findChild<QLabel *>("bookPagesNote");
+    auto *coverNote = m_editor->findChild<QLabel *>("coverTitleNote");
+    ASSERT_TRUE(pagesNote && coverNote);
+    const auto says = [](int pages, int first, int last, int written) {
+        return shell::UiText("LibroPaxinasNoLibro").arg(pages).arg(first).arg(last).arg(written);
+    };
+    EXPECT_EQ(pagesNote->text(), says(50, 1, 50, 0));
+    libro::BookPage page;
+    page.textFile = m_outside.path() + "/1.rtf";
+    libro::WriteBookPage(grids(), 0, page);
+    libro::WriteBookPage(grids(), 59, page);
+    libro::WriteBlankPage(grids(), 2);
+    EXPECT_EQ(pagesNote->text(), says(50, 1, 50, 1)) << "page 60 lies past the last page";
+    part<QSpinBox>("RemataEn")->setValue(60);
+    EXPECT_EQ(pagesNote->text(), says(60, 1, 60, 2));
+    part<QSpinBox>("IniciaEn")->setValue(10);
+    EXPECT_EQ(pagesNote->text(), says(51, 10, 60, 1));
+    part<QSpinBox>("RemataEn")->setValue(5);
+    EXPECT_EQ(pagesNote->text(), says(0, 10, 5, 0));
+
+    EXPECT_FALSE(coverNote->isHidden());
+    part<QLineEdit>("ImaTexto")->setText("The sea");
+    EXPECT_TRUE(coverNote->isHidden());
+    part<QLineEdit>("ImaTexto")->setText("  ");
+    EXPECT_FALSE(coverNote->isHidden());
+}
+
 TEST_F(LibroEditorTest, APageFilledThroughTheDialogIsStoredCellByCellAndComesBack)
 {
     const QString photo = picture("photos/sea.png", 300, 200);
