@@ -8,6 +8,7 @@
 #include "support/dialog_commands.h"
 #include "support/main_window_fixture.h"
 #include "support/readability.h"
+#include "support/typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,16 +74,6 @@ TEST_F(LibroPageDialogOnScreen, APageWithContentShowsEveryTabInsideTheDialog)
 
 namespace {
 
-// Keys typed as the keyboard sends them: each to the widget that has the focus then.
-void typeKeys(const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused) << "no field takes the key " << QString(c).toStdString();
-        QTest::keyClick(focused, c.toLatin1());
-    }
-}
-
 // On a 1366x768 screen a teacher types a page's first words on its row of the
 // page grid: the dialog opens wholly on the screen, its text box holding the
 // first key and then the others; ticked blank and unticked again it stays on
@@ -115,7 +106,7 @@ TEST_F(LibroPageDialogOnScreen, TheKeysTypedOnAPagesRowAreItsTextInADialogOnTheS
         faults += testsupport::FitFaults(&dialog, m_window->geometry());
         auto *blank = dialog.findChild<QCheckBox *>(QStringLiteral("PaxinaB"));
         EXPECT_FALSE(blank->isChecked()) << "a new page opens with its text box";
-        typeKeys(QStringLiteral("ur trip"));
+        testsupport::TypeIntoFocus(QStringLiteral("ur trip"));
         auto *text = dialog.findChild<QTextEdit *>(QStringLiteral("RichEnunciado"));
         EXPECT_EQ(text ? text->toPlainText() : QString(), QStringLiteral("Our trip"));
         for (int k = 0; k < 2; ++k) {

@@ -8,6 +8,7 @@
 #include "shell/author_changes.h"
 #include "support/readability.h"
 #include "support/stored_values.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -659,16 +660,6 @@ TEST_F(FormularioTest, ThePageShowsEachChangeAsTheTeacherMakesIt)
 
 namespace {
 
-// Keys typed as the keyboard sends them: each to the widget that has the focus then.
-void typeKeys(const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused) << "no field takes the key " << QString(c).toStdString();
-        QTest::keyClick(focused, c.toLatin1());
-    }
-}
-
 // A teacher adds a field and a check box with a click on the tool button and
 // a click on the page where each goes, and types their texts at once: each
 // lands where she clicked (or the free place nearest to it), is the selected
@@ -701,7 +692,7 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
         fm::DesignSurface(*m_editor)->findChild<QWidget *>(QStringLiteral("Node0"))->isVisible());
     EXPECT_FALSE(field<QWidget>("PanelInput")->isHidden()) << "its panel shows";
     EXPECT_EQ(onPage(input), QPoint(40, 30));
-    typeKeys(QStringLiteral("Your name"));
+    testsupport::TypeIntoFocus(QStringLiteral("Your name"));
     EXPECT_EQ(grid(ControlKind::Input).cell(fm::col::content, 1), QStringLiteral("Your name"));
 
     // Clicked on the field: the box goes to the nearest place where it covers nothing.
@@ -712,7 +703,7 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
     EXPECT_FALSE(box->geometry().intersects(input->geometry()));
     const QPoint placed = onPage(box);
     EXPECT_LT((placed - QPoint(60, 35)).manhattanLength(), 60) << placed.x() << "," << placed.y();
-    typeKeys(QStringLiteral("I can come on the trip"));
+    testsupport::TypeIntoFocus(QStringLiteral("I can come on the trip"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
