@@ -2,6 +2,7 @@
 
 #include "formkit/form.h"
 #include "pagekit/page_frame.h"
+#include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "shell/folders.h"
 #include "shell/language.h"
@@ -155,6 +156,11 @@ void PruneMessageFiles(const QString &messageFolder, const QString &keep)
             QFile::remove(messageFolder + file);
 }
 
+QString ToolboxLevelsScript()
+{
+    return pagekit::AssetText(QStringLiteral(":/blockly/blockly_toolbox.js"));
+}
+
 QStringList ToolboxLines(const formkit::Form &form, const BlocklyVariant &variant)
 {
     auto offered = [&form](const char *box) {
@@ -232,9 +238,12 @@ void WriteBlocklyWorkspace(const formkit::Form &form, const BlocklyVariant &vari
               messages.isEmpty()
                   ? QString()
                   : QStringLiteral("<script src=\"../blockly/msg/js/%1\"></script>\n").arg(messages)},
+             {"HTML_OPEN", pagekit::HtmlOpenTag()},
+             {"TITLE", pagekit::XmlText(pagekit::PageTitle(form))},
              {"CENTRE", centre},
              {"EDGE", pagekit::ButtonColor(form, QStringLiteral("c_menu"))},
-             {"ANSWER_PAGE", pagekit::AssetText(QStringLiteral(":/blockly/blockly_frame.js"))},
+             {"ANSWER_PAGE", ToolboxLevelsScript() +
+                                 pagekit::AssetText(QStringLiteral(":/blockly/blockly_frame.js"))},
              {"OPTIONS", InjectOptions(form)},
              {"TOOLBOX", ToolboxLines(form, variant).join(QLatin1Char('\n'))}})));
     // The library beside "blocks" keeps only the message file the workspace loads.

@@ -24,6 +24,9 @@ QString MessageFileFor(const QString &languageLetter);
 // The workspace options after the toolbox in Blockly.inject's options
 // (grid, zoom, sounds off, block limit); empty when none is chosen.
 QString InjectOptions(const formkit::Form &form);
+// The script that mends the tree levels of an injected workspace's toolbox:
+// plexonToolboxLevels(), to be called once Blockly.inject has drawn it.
+QString ToolboxLevelsScript();
 
 // Deletes every file of the message folder but keep (every one when keep is empty).
 void PruneMessageFiles(const QString &messageFolder, const QString &keep);

@@ -101,6 +101,9 @@ void writePageHtml(const formkit::Form &form, const QString &folder, const QStri
                   : QStringLiteral("<script src=\"blockly/msg/js/%1\"></script>\n").arg(messages)},
              {"LOOP_BUDGET", QString::number(blockly::LoopBudget)},
              {"LOOP_MESSAGE", pagekit::ScriptString(shell::UiText(QStringLiteral("MBloBucle")))},
+             // An empty workspace has no program to run: the button says so rather than nothing.
+             {"NO_BLOCKS_MESSAGE",
+              pagekit::ScriptString(shell::UiText(QStringLiteral("MBloSenBloques")))},
              {"SOUNDS", sounds.isEmpty() ? QString() : sounds.join(QLatin1Char('\n')) + QLatin1Char('\n')},
              {"STATEMENT", pagekit::StatementHtml(form)},
              {"TOOLBOX", toolbox.isEmpty() ? QString() : toolbox.join(QLatin1Char('\n')) + QLatin1Char('\n')},
@@ -183,6 +186,7 @@ void writePageScript(const formkit::Form &form, const QString &jsFolder)
         pagekit::TextLines(pagekit::FillTemplate(
             QStringLiteral(":/mblockly/plexonMBlockly.js"),
             {{"CREDIT", shell::CreditLine},
+             {"TOOLBOX_LEVELS", blockly::ToolboxLevelsScript()},
              {"PLAY_ENU", pagekit::HasStatementSound(form) ? QStringLiteral("var isPlayEnu=false;\n")
                                                            : QString()},
              // The library's pictures and sounds come from the copy beside the page.

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { serveFolder, openPage, assertNoPageErrors, webPagesDir } from '../harness.mjs';
+import { serveFolder, openPage, assertNoPageErrors, webPagesDir, liveRegionText } from '../harness.mjs';
 import { keepOnSite, openCategory, dragFromFlyout, addBlocks } from './blockly_frame.mjs';
 
 const pages = path.join(webPagesDir, 'mblockly');
@@ -82,6 +82,21 @@ test('an endless loop is stopped with a message and the page runs the next progr
     await addBlocks(page, '<block type="text_print" x="20" y="20"><value name="TEXT">'
         + '<block type="text"><field name="TEXT">after</field></block></value></block>');
     await run(page, ['after']);
+    assertClean(page);
+});
+
+test('the button on an empty workspace says that it holds no blocks, aloud too, and the toolbox '
+     + 'is a tree whose levels count from 1', async (t) => {
+    const page = await open(t, 'print');
+    const noBlocks = 'There are no blocks in the workspace: drag blocks from the toolbox.';
+    await run(page, [noBlocks]);
+    assert.equal(await liveRegionText(page), noBlocks);
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('.blocklyToolboxDiv [aria-level]')]
+        .map((item) => item.getAttribute('aria-level'))), ['1', '1']);
+    // A block dragged in, the same button runs it.
+    await openCategory(page, 0);
+    await dragFromFlyout(page, page, 'text_print', [300, 150]);
+    await run(page, ['abc']);
     assertClean(page);
 });
 

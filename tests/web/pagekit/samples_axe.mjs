@@ -15,8 +15,6 @@ const server = await serveFolder(samples);
 
 // Markup a third-party library draws for itself, which the page does not write.
 const libraryMarkup = [
-    // Blockly's workspace: its SVG blocks and toolbox, drawn inside the workspace's frame.
-    '.blocklySvg, .blocklyToolboxDiv, .blocklyWidgetDiv, .blocklyDropDownDiv',
     // jQuery UI's tabs: the widget makes each item a tab that keeps its link inside (focusable
     // at -1 for the widget's own keys), which axe reads as one control within another.
     '.ui-tabs-nav',

@@ -1,8 +1,8 @@
 //{{CREDIT}}
-{{PLAY_ENU}}function initAct(){
+{{TOOLBOX_LEVELS}}{{PLAY_ENU}}function initAct(){
 if (tiAval){packageCall('iniciaActividade')}
 document.addEventListener("touchstart", touchHandler, true);document.addEventListener("touchmove", touchHandler, true);document.addEventListener("touchend", touchHandler, true);document.addEventListener("touchcancel", touchHandler, true);
-var workspace=Blockly.inject("plexonAct", {toolbox: document.getElementById("toolbox"){{OPTIONS}}});window.parent.blockly_loaded(Blockly);
+var workspace=Blockly.inject("plexonAct", {toolbox: document.getElementById("toolbox"){{OPTIONS}}});plexonToolboxLevels();window.parent.blockly_loaded(Blockly);
 }
 function touchHandler(event){var touches = event.changedTouches, first = touches[0], type = "";switch(event.type){case "touchstart": type = "mousedown"; break;case "touchmove": type = "mousemove"; break;case "touchend": type = "mouseup"; break;default: return;}
 var simulatedEvent = document.createEvent("MouseEvent");simulatedEvent.initMouseEvent(type, true, true, window, 1, first.screenX, first.screenY, first.clientX, first.clientY, false, false, false, false, 0, null);first.target.dispatchEvent(simulatedEvent);event.preventDefault();}
