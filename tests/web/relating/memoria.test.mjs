@@ -24,11 +24,15 @@ test('eight authored pairs are found one by one: they stay up, earn the bonus, t
     const page = await open(t, 'eight');
     await page.clock.runFor(2500); // the board fades in
     const pairs = await pairCells(page, EIGHT);
-    // Pictures fill the card box and carry their alternative texts; the sound-only card is blank.
-    const [dogCell, soundOnly] = pairs[1];
-    assert.equal(await page.getAttribute(`#${dogCell}`, 'aria-label'), 'A blue dog');
-    assert.equal(await page.getAttribute(`#${pairs[0][1]}`, 'aria-label'), 'A red cat');
-    assert.equal(await page.textContent(`#${soundOnly} p`), '');
+    // Pictures fill the card box and carry their alternative texts, read once the card is up:
+    // face down, the board tells a screen reader nothing of any face. The sound-only card is blank.
+    const [, soundOnly] = pairs[1];
+    const board = page.locator('#plexonAct');
+    const faceDown = await board.ariaSnapshot();
+    for (const face of ['A blue dog', 'A red cat', ...EIGHT.flat().map((f) => f.split('|')[0]).filter((text) => text.length > 3)]) {
+        assert.ok(!faceDown.includes(face), `${face} is told face down: ${faceDown}`);
+    }
+    assert.equal((await page.textContent(`#${soundOnly} p`)).trim(), '');
     let before = await state(page);
     for (const [k, pair] of pairs.entries()) {
         await page.evaluate(() => { window.played = []; });
@@ -39,6 +43,9 @@ test('eight authored pairs are found one by one: they stay up, earn the bonus, t
         before = now;
         for (const id of pair) {
             assert.deepEqual(await look(page, id), { cover: 0, hidden: true, text: 1 }, `${id} stays up`);
+        }
+        if (k < 2) {
+            assert.match(await board.ariaSnapshot(), k === 0 ? /A red cat/ : /A blue dog/, `pair ${k + 1} read face up`);
         }
         // Each card plays its own sound as it turns, found by an id that ends in "=".
         const played = await page.evaluate(() => window.played);

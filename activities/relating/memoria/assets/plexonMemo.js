@@ -54,6 +54,7 @@ function openCell(cel) {
     return;
   }
   $(cel).stop(true).animate({opacity: 0}, 1000);
+  showFace(r + c, true);
   playAudio(cel);
   $('#ima' + r + c).css({'border-style': 'solid', 'border-width': '3px', 'border-color': colorButton});
   $('#p' + r + c).stop(true).animate({opacity: 1}, 1000);
@@ -102,11 +103,13 @@ function paintBoard() {
       var cell = document.getElementById('ima' + id);
       var face = document.createElement('p');
       face.id = 'p' + id;
+      face.setAttribute('aria-hidden', 'true');
       face.innerHTML = text;
       cell.appendChild(face);
       if (picture !== '') {
         cell.style.backgroundImage = 'url("' + dirMedia + picture + '")';
-        cell.setAttribute('aria-label', alt);
+        // The picture is the cell's background: the face stands for it, for a reader.
+        face.setAttribute('role', 'img'); face.setAttribute('aria-label', alt);
       } else {
         var place = face.style;
         place.top = '0px'; place.bottom = '0px'; place.left = '0px'; place.right = '0px';
@@ -150,7 +153,14 @@ function isCorrect() {
   turnBack(cel1, (delaySeconds - 1) * 1000);
   turnBack(cel2, delaySeconds * 1000);
 }
+// A face down card tells a screen reader nothing of its face; a face up one reads as it shows.
+function showFace(cellId, shown) {
+  var face = document.getElementById('p' + cellId);
+  if (face == null) { return; }
+  if (shown) { face.removeAttribute('aria-hidden'); } else { face.setAttribute('aria-hidden', 'true'); }
+}
 function turnBack(cellId, time) {
+  showFace(cellId, false);
   $('#p' + cellId).stop(true).animate({opacity: 0}, time);
   $(coverOf(cellId)).stop(true).animate({opacity: 1}, time);
 }
@@ -161,6 +171,6 @@ function goTime() {
 }
 function showSol(oldTypeGame) {
   $('.imaCell_img').stop(true).hide();
-  $('.imaCell p').stop(true).animate({opacity: 1}, 1000);
+  $('.imaCell p').removeAttr('aria-hidden').stop(true).animate({opacity: 1}, 1000);
 }
 function paintBack() {}
