@@ -38,6 +38,14 @@ QString PageTitle(const formkit::Form &form, const QString &field)
     return type ? shell::RemoveAmpersands(shell::UiText(type->menuItemName())).trimmed() : QString();
 }
 
+QString UntitledFramesScriptElement()
+{
+    return QStringLiteral(
+        "<script>(function () { var frames = document.querySelectorAll('iframe:not([title]), "
+        "iframe[title=\"\"]'); for (var i = 0; i < frames.length; i++) { "
+        "frames[i].setAttribute('title', document.title); } })();</script>");
+}
+
 QStringList NormalizeCss()
 {
     return TextLines(AssetText(QStringLiteral(":/pagekit/normalize.css")));

@@ -36,6 +36,10 @@ QString HtmlLangCode(const QString &letter);
 QString PageHead(const QString &pageName, const QString &stem, const QString &marker,
                  const QString &title, const QString &htmlLine, bool bodyHandlers = true,
                  bool licenceLines = false, const QStringList &extraScripts = {});
+// A script element, for the end of a page that holds markup an author pasted (a service's
+// embed code): every frame in it left without a title takes the page's own, so that no frame
+// is announced without a name.
+QString UntitledFramesScriptElement();
 // The rules of normalize.css 7.0.0, one rule a line, ending with its end comment.
 QStringList NormalizeCss();
 

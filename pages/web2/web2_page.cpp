@@ -5,6 +5,7 @@
 #include "formkit/widgets.h"
 #include "pages/common/multimedia_frame.h"
 #include "pagekit/page_frame.h"
+#include "pagekit/page_head.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "shell/language.h"
@@ -48,6 +49,7 @@ void writePage(const formkit::Form &form, const common::PageBuild &page)
     QStringList lines = common::PageOpening(form, traits(), page.pageName, head);
     // The embed code is the author's HTML, written as pasted.
     lines << QStringLiteral("<div id=\"plexonAct\">") << embedCode(form) << QStringLiteral("</div>");
+    lines << pagekit::UntitledFramesScriptElement();
     lines << common::PageClosing(form);
     pagekit::WriteLines(page.folder + page.pageName + QStringLiteral(".htm"), lines);
 }

@@ -39,7 +39,7 @@ TEST_F(Web2PagesTest, PlayedPages)
     ASSERT_TRUE(testsupport::StartPagesFolder(Pages));
     ASSERT_TRUE(testsupport::writeFile(
         Pages + "standin/index.htm",
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Stand-in</title></head>"
+        "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Stand-in</title></head>"
         "<body style=\"margin:0;background:#ddeeff\"><p id=\"service\">A video of the outside service</p>"
         "</body></html>\n"));
     part<QPlainTextEdit>("Memo2")->setPlainText(

@@ -4,6 +4,7 @@
 // code, and a page with nothing embedded refused.
 
 #include "formkit/widgets.h"
+#include "pagekit/page_head.h"
 #include "pages/web2/web2_editor.h"
 #include "shell/field_caption.h"
 #include "shell/settings.h"
@@ -95,7 +96,7 @@ TEST_F(Web2Test, TheSettingsFileGivesThePageColourAndTheStatementAlignment)
     EXPECT_EQ(part<formkit::ColorButton>("FondoMostra")->buttonColor(), 0);
 }
 
-TEST_F(Web2Test, TheEmbedCodeStandsAsPastedAndOnlyASoundBringsAScript)
+TEST_F(Web2Test, TheEmbedCodeStandsAsPastedAndOnlyASoundBringsJQuery)
 {
     code()->setPlainText(Embed);
     setText("EditTitulo", QStringLiteral("Maps & \"more\""));
@@ -105,7 +106,9 @@ TEST_F(Web2Test, TheEmbedCodeStandsAsPastedAndOnlyASoundBringsAScript)
     const QString html = page(QStringLiteral("plain"));
     EXPECT_TRUE(html.contains("<div id=\"plexonAct\">\n" + Embed + "\n</div>\n")) << qPrintable(html);
     EXPECT_TRUE(html.contains("<title>Maps &amp; &quot;more&quot;</title>"));
-    EXPECT_FALSE(html.contains("<script"));
+    // No script but the one that names the pasted frames left without a title.
+    EXPECT_EQ(html.count("<script"), 1);
+    EXPECT_TRUE(html.contains(pagekit::UntitledFramesScriptElement()));
     EXPECT_FALSE(html.contains("<audio"));
     EXPECT_FALSE(html.contains("plexonAutor"));
     EXPECT_FALSE(QFileInfo::exists(m_site + "/plain/plexonFiles"));

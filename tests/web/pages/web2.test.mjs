@@ -1,12 +1,14 @@
 // The published Web 2.0 pages in headless Chromium, as a pupil sees them: the embed code
-// verbatim with its stand-in service loaded in the iframe, the statement and the author line;
-// the Ogg-only statement sound played, paused and played again after its end. The pages come from
-// tests/pages/web2/web2_pages_test.cpp, whose texts are the oracle here.
+// verbatim with its stand-in service loaded in the iframe and named by the page's title, the
+// statement and the author line; the Ogg-only statement sound played, paused and played again
+// after its end. The pages come from tests/pages/web2/web2_pages_test.cpp, whose texts are the
+// oracle here.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, openPage } from '../harness.mjs';
+import { axeViolations } from '../axe.mjs';
 
 const root = path.join(webPagesDir, 'web2');
 const server = await serveFolder(root);
@@ -54,6 +56,10 @@ test('the embed code stands verbatim and its service loads in the page', async (
     const box = await page.locator('#service').boundingBox();
     assert.deepEqual([box.width, box.height], [400, 200]);
     await assertReachable(page, '#service');
+    // The pasted frame, left without a title, is announced by the page's own, and the page
+    // passes axe-core's WCAG 2.1 A and AA rules, the service's frame included.
+    assert.equal(await page.getAttribute('#service', 'title'), 'Our "video" & notes');
+    assert.deepEqual(await axeViolations(page), []);
     // The embed is centred in the page, the statement above it with its separator, the author under it.
     const look = await page.evaluate(() => {
         const style = (sel) => getComputedStyle(document.querySelector(sel));
