@@ -201,6 +201,13 @@ QStringList DisplayScript(const formkit::Form &form)
                   QStringLiteral("   bandInfos[2].highlight = true;")};
     lines.append(
         QStringLiteral("   tl = Timeline.create(document.getElementById(\"tl\"), bandInfos);"));
+    // The widget gives each band a text box of its own, with no name, to take the arrow keys
+    // that move the band: a screen reader names it after its band.
+    lines += {QStringLiteral("   var bandKeys = document.querySelectorAll(\"#tl .timeline-band-input input\");"),
+              QStringLiteral("   for (var k = 0; k < bandKeys.length; k++) bandKeys[k].setAttribute("
+                             "\"aria-label\", \"") +
+                  pagekit::ScriptString(shell::UiText(QStringLiteral("TimelineBanda"))) +
+                  QStringLiteral("\".replace(\"%1\", k + 1));")};
     if (checked(form, "Iniciar"))
         lines.append(QStringLiteral("   tl.timeline_start = new Date(Date.UTC(") +
                      num(form, "UpDown6") + QLatin1Char(',') +

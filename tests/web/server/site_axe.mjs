@@ -2,17 +2,10 @@
 // starts once its type's sites are published and CTest runs them side by side): a site its pages
 // test published, served by PHP, checked with axe-core against WCAG 2.1 A and AA in every frame of
 // the page, as a visitor gets it, at its login form and once a pupil has logged in. A critical or
-// serious violation fails, but for those inside a library's own markup named below.
+// serious violation fails, in the libraries' own markup (the timeline widget's) as well.
 import assert from 'node:assert/strict';
 import { axeViolations } from '../axe.mjs';
 import { clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
-
-// Markup a third-party library draws for itself, which the page does not write.
-export const libraryMarkup = [
-    // The timeline widget's key field of each band: a text box the library adds, zero pixels wide,
-    // only to take the arrow keys that move the band.
-    '.timeline-band-input',
-];
 
 // Asserts that no frame of page shows a critical or serious violation; `where` names the step.
 export async function assertAccessible(page, where) {
@@ -20,7 +13,7 @@ export async function assertAccessible(page, where) {
     for (const frame of page.frames()) {
         if (!/^https?:/.test(frame.url())) continue;
         const at = frame === page.mainFrame() ? '' : `${new URL(frame.url()).pathname}: `;
-        const lines = await axeViolations(frame, { exclude: libraryMarkup, iframes: false });
+        const lines = await axeViolations(frame, { iframes: false });
         found.push(...lines.map((line) => at + line));
     }
     assert.deepEqual(found, [], where);
