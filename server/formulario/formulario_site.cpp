@@ -355,7 +355,8 @@ void writeEntryPage(const formkit::Form &form, const QString &site, const QStrin
                       html(form, "e_aceptar"), "g") +
                user + deleteMenu;
     lines.append(bar + QStringLiteral("</div>"));
-    lines.append(QStringLiteral("<p id=\"men\"></p>"));
+    // A status region from the start, so that "Saved" and the refusals reach a screen reader.
+    lines.append(QStringLiteral("<p id=\"men\" role=\"status\" aria-live=\"polite\"></p>"));
     if (full)
         lines.append(QStringLiteral("</div>"));
     if (admin)

@@ -205,7 +205,7 @@ if (fslogin_post("out", null) !== null) {
 </head>
 <body>
 <div id="cabeceira"><h1>{{HEADING}}</h1><p>{{STATEMENT}}</p></div>
-<div id="mse" class="ui-widget-content ui-corner-all"></div>
+<div id="mse" class="ui-widget-content ui-corner-all" role="log" aria-live="polite"></div>
 <div class="fg-toolbar ui-widget-header ui-corner-all ui-helper-clearfix" style="width:{{TOOLBAR_WIDTH}}px; padding:2px;">
 <div class="fg-buttonset ui-helper-clearfix">
 <form action="#" onsubmit="return false;"><textarea id="a" aria-label="{{BOX_NAME}}" cols="60" rows="{{ROWS}}" maxlength="{{LINE_CHARS}}" onkeydown="return ver(event);" oninput="document.getElementById('aviso').style.display = this.value.length &gt;= {{LINE_CHARS}} ? 'block' : 'none';"></textarea></form>

@@ -38,6 +38,9 @@ test("one pupil's line reaches another pupil's page as text, in any language", {
     assert.deepEqual(shown, [text]);
     await assertInert(carla, 'chat');
     assert.equal(await carla.$eval('#mse .user', (s) => s.textContent), 'Ana');
+    // The messages are a live log: a screen reader says each one as it comes.
+    assert.match(await carla.locator('#mse').ariaSnapshot(), /^- log:[^]*Привет/);
+    assert.equal(await carla.getAttribute('#mse', 'aria-live'), 'polite');
     assert.equal(await ana.inputValue('#a'), '', 'the text area is emptied after sending');
     // The sender's own page shows it too.
     await ana.waitForFunction(() => document.querySelectorAll('#mse .mensaje').length === 1);

@@ -98,6 +98,9 @@ test('a pupil fills in and finds the answers again; a teacher corrects and delet
     await clickAt(ana, '#b_save');
     await ana.waitForFunction(() => document.getElementById('men').textContent === 'Saved');
     assert.equal(await ana.$eval('#men', (m) => getComputedStyle(m).color), 'rgb(0, 128, 0)');
+    // A status region, so that a screen reader says it while it shows.
+    assert.equal(await ana.locator('#men').ariaSnapshot(), '- status: Saved');
+    assert.equal(await ana.getAttribute('#men', 'aria-live'), 'polite');
 
     await ana.reload();
     await ana.waitForFunction(() => document.getElementById('edit1').value !== '');
