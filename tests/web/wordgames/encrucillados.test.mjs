@@ -1,12 +1,13 @@
 // The published crossword played in headless Chromium: the board of inputs, typing across and
-// down, the clue box, the whole-board check with its score and attempts, the time-out, the start
-// button, media named with characters special to addresses, and a browser that refuses to play
+// down, the names a screen reader hears, the clue box, the whole-board check with its score and
+// attempts, the time-out, the start button, media named with characters special to addresses, and a browser that refuses to play
 // sounds (play with no pointer: encrucillados_keys.test.mjs; the packages:
 // encrucillados_packages.test.mjs; the pages and helpers: encrucillados_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { typeKeys, assertNoPageErrors } from '../harness.mjs';
 import { testMediaNames, assertNoPointerMoved } from './common.mjs';
+import { axeViolations } from '../axe.mjs';
 import { server, openBoard, cellValues, cursor, clue, check, solve }
     from './encrucillados_play.mjs';
 
@@ -23,6 +24,20 @@ test('the board has an input for each letter cell only, and the first one has th
                           { shown: true, text: 'Horizontais: Fogar familiar' });
          assertNoPageErrors(page);
      });
+
+test('a screen reader hears the page\'s title, the check button\'s and every cell\'s name, and the '
+     + 'clue\'s heading reads on its box: axe-core finds nothing with the clue shown', async (t) => {
+    // On the real clock: axe-core waits on timers of its own.
+    const { page } = await openBoard(t, undefined, { clock: false });
+    assert.equal(await page.title(), 'Encrucillado');
+    assert.equal(await page.getAttribute('#buttonOk', 'aria-label'), 'Comprobar');
+    assert.equal(await page.getAttribute('#C0_0', 'aria-label'), 'Fila 1, columna 1');
+    assert.equal(await page.getAttribute('#C3_2', 'aria-label'), 'Fila 3, columna 4');
+    await page.click('#C2_0');
+    assert.deepEqual(await clue(page), { shown: true, text: 'Horizontais: Fogar familiar' });
+    assert.deepEqual(await axeViolations(page), []);
+    assertNoPageErrors(page);
+});
 
 test('letters typed across and down fill the word, in capitals, and stop at its end', async (t) => {
     const { page } = await openBoard(t);

@@ -108,7 +108,9 @@ function writeDef() {
     }
     var text = document.createElement('div'); text.innerHTML = def; box.appendChild(text);
     $('#defIma').css({'visibility': 'visible', 'background-color': colorBack});
-    $('#defIma .titleDef').css('color', colorButton);
+    // The heading is text on the clue's background: in the text colour, which the author picks to
+    // read on it (the buttons' colour often does not); its rule keeps the buttons' colour.
+    $('#defIma .titleDef').css({'color': colorText, 'border-color': colorButton});
   }
   if (sound >= 0) {
     var audio = document.getElementById(audioCW[sound]);

@@ -45,6 +45,10 @@ inline const std::pair<const char *, const char *> texts[] = {
     {"Puntos", "Puntos"},
     {"Tempo", "Tempo"},
     {"MCreado01", "Creado"},
+    // The names the page gives its title, its check button and its cells.
+    {"Encrucillados", "Encrucillado"},
+    {"BotonComprobar", "Comprobar"},
+    {"NomeCelda", "Fila %1, columna %2"},
     {"ArquivoMoodle", "Paquete xxx"},
 };
 
