@@ -45,7 +45,12 @@ QString ArrowButtonsScript()
         {"A", "GalAnteriorBoton"}, {"C", "GalSeguinteBoton"}, {"X", "Menu"},
         {"E", "PalabraCancelar"},  {"g", "PalabraAceptar"},   {"b", "Borrar"},
         {"Z", "Recarga"},          {"z", "UsuPechar"},        {"H", "chkPantaComple"},
-        {"+", "DeskEngadir"},      {"t", "Texto"},            {"P", "IconaEditar"}};
+        {"+", "DeskEngadir"},      {"t", "Texto"},            {"P", "IconaEditar"},
+        // The zoom and information buttons of the drawings' bar, the class desktop's bar.
+        {"h", "EWAmpliar"},        {"Y", "EWTamanoOrixinal"}, {"j", "EWReducir"},
+        {"k", "Informacion"},      {"i", "Inicio"},           {"l", "DeskLibreria"},
+        {"x", "DeskNota"},         {"U", "Usuarios"},         {"s", "Messenger"},
+        {"f", "CkTools"},          {"N", "CkLinks"},          {"O", "Carpeta"}};
     QStringList names;
     for (const auto &meaning : meanings)
         names << Quoted(QString::fromLatin1(meaning.glyph)) + QLatin1Char(':') +

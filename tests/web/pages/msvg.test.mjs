@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { axeViolations } from '../axe.mjs';
-import { serveFolder, assertNoPageErrors, assertArrowFontEarly, webPagesDir, openPage, recordSounds,
+import { serveFolder, focusedAccessible, assertNoPageErrors, assertArrowFontEarly, webPagesDir, openPage, recordSounds,
          installFakeClock, freezeClock, runClockUntil } from '../harness.mjs';
 import { recordPointerMoves, assertNoPointerMoved } from '../common.mjs';
 
@@ -320,6 +320,15 @@ test('with the keyboard alone each event element, text link and bar button is re
     await tabTo(page, 'infoBut');
     await page.keyboard.press('Enter');
     assert.equal(await page.evaluate(() => $('#plxeInfo').text()), 'Axuda');
+    // The author gave the bar's buttons no titles: each is named after its picture, in the
+    // interface language, never by the font's letter (the open bar's start button closes it).
+    const names = [];
+    for (const id of ['startBut', 'plusBut', 'zeroBut', 'minusBut', 'infoBut', 'fullBut']) {
+        await page.focus(`#${id}`);
+        names.push(await focusedAccessible(page));
+    }
+    assert.deepEqual(names, [['Cancel'], ['Zoom in'], ['Original size'], ['Zoom out'], ['Information'], ['Full screen']]
+        .map(([name]) => ({ role: 'button', name })));
     await tabTo(page, 'fullBut');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === 'plexonMain');

@@ -65,6 +65,11 @@ test('each kind of user reaches the desktop with the bar his kind keeps', { skip
         assert.ok(Math.abs(bar.right - size[0]) <= 2 && bar.width < 60 && bar.height > size[1] - 4, JSON.stringify(bar));
         await screenshot(tab, user);
         for (const id of kept) assert.ok(await hitAtItsPlace(tab, `#${id}`), `${user} ${id}`);
+        // A screen reader hears each button by what it does, the author's title or else the
+        // language's name of its picture, never the icon font's letter.
+        for (const id of kept.filter((id) => id !== 'usuIdName')) {
+            assert.match(await tab.locator(`#${id}`).ariaSnapshot(), /^- button "[^"]{2,}"/, `${user} ${id}`);
+        }
         // Every request carried the page's token.
         const token = await tab.getAttribute('meta[name="plexon-token"]', 'content');
         assert.ok(tab.sent.length >= 3 && tab.sent.every((s) => s === token), `${user} ${tab.sent}`);
