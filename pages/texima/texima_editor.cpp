@@ -103,8 +103,9 @@ const shell::ControlRow contentRows[] = {
     {"TransparenciaInfo", Kind::SpinEdit, "GroupImaxes", "", NoFlag, 7, {0, 10}, {}, "TexImaOpacidade"},
 
     {"GroupLigazons", Kind::GroupBox, "Contido", "Ligaz\u00f3ns"},
-    {"CorLink1", Kind::ColorButton, "GroupLigazons", "", NoFlag, 0x2F9691, {}, {}, "Cor"},
-    {"CorLink2", Kind::ColorButton, "GroupLigazons", "", NoFlag, 0x67CFCA},
+    // The links' colours read on the page's white (4.5:1 and more), in the olive of the design.
+    {"CorLink1", Kind::ColorButton, "GroupLigazons", "", NoFlag, 0x267874, {}, {}, "Cor"},
+    {"CorLink2", Kind::ColorButton, "GroupLigazons", "", NoFlag, 0x39726F},
     {"sulinado", Kind::CheckBox, "GroupLigazons", "U", Checked},
     {"grosa", Kind::CheckBox, "GroupLigazons", "B"},
 

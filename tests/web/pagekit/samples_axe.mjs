@@ -25,7 +25,6 @@ const libraryMarkup = [
 const authorsColours = [
     '.backbGame', // the cards of the classification and the picture selection
     '#plexonAct .bg, #plexonAct .bg_sol', // build-the-word's tiles
-    '#plexonBody a', // the links of the text-and-image book's pages, in its link colour
 ];
 
 // The type codes published, in order; share k of n takes every n-th from the k-th.
