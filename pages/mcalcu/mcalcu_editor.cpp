@@ -34,7 +34,8 @@ const shell::ControlRow contentRows[] = {
     {"FonteMostra", Kind::ColorButton, "GroupCores", "", NoFlag, 0, {}, cell(2, 1), "BFonte"},
     {"SeleccionMostra", Kind::ColorButton, "GroupCores", "", NoFlag, rgb(0xCC, 0xCC, 0x99), {}, cell(3, 1), "Seleccion"},
     {"corResultado", Kind::ColorButton, "GroupCores", "", NoFlag, rgb(0x00, 0x00, 0xFF), {}, cell(4, 1), "CalcCorResultado"},
-    {"corInputBox", Kind::ColorButton, "GroupCores", "", NoFlag, rgb(0x00, 0x80, 0x00), {}, cell(5, 1), "CalcCorEntrada"},
+    // The expression reads on the display's grey (4.5:1 and more).
+    {"corInputBox", Kind::ColorButton, "GroupCores", "", NoFlag, rgb(0x00, 0x70, 0x00), {}, cell(5, 1), "CalcCorEntrada"},
     {"corUpit", Kind::ColorButton, "GroupCores", "", NoFlag, rgb(0x00, 0x7A, 0x00), {}, cell(6, 1), "CalcCorUpit"},
     {"GroupDisplay", Kind::GroupBox, "Contido", "", Holder, 0, {}, {}, "CalcPantalla"},
     {"HaiCientifica", Kind::CheckBox, "GroupDisplay", "Cient\u00edfica", Checked, 0, {}, cell(0, 0, 1, 2)},

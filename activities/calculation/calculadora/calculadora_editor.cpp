@@ -108,7 +108,8 @@ const shell::ControlRow contentRows[] = {
     {"HaiUpit", Kind::CheckBox, "GroupDisplay", "", Checked, 0, {}, cell(6, 0)},
     {"corUpit", Kind::ColorButton, "GroupDisplay", "", CaptionAsHint, rgb(0x00, 0x7A, 0x00), {}, cell(6, 1), "CalcCorUpit"},
     {"HaiZadatak", Kind::CheckBox, "GroupDisplay", "", Checked, 0, {}, cell(7, 0)},
-    {"corInputBox", Kind::ColorButton, "GroupDisplay", "", CaptionAsHint, rgb(0x00, 0x80, 0x00), {}, cell(7, 1), "CalcCorEntrada"},
+    // The expression reads on the display's grey (4.5:1 and more).
+    {"corInputBox", Kind::ColorButton, "GroupDisplay", "", CaptionAsHint, rgb(0x00, 0x70, 0x00), {}, cell(7, 1), "CalcCorEntrada"},
     {"HaiNummem", Kind::CheckBox, "GroupDisplay", "MEM", NoFlag, 0, {}, cell(8, 0, 1, 2)},
     {"corResultado", Kind::ColorButton, "GroupDisplay", "", NoFlag, rgb(0x00, 0x00, 0xFF), {}, cell(9, 1), "CalcCorResultado"},
     {"corOff", Kind::ColorButton, "GroupDisplay", "", NoFlag, rgb(0xC0, 0xC0, 0xC0), {}, cell(10, 1), "CalcCorOff"},

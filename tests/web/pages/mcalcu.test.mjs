@@ -1,12 +1,13 @@
 // The published calculator page in headless Chromium, as a pupil uses it: keys 60 pixels wide,
 // degrees and FIX with 3 decimals at the start, the statement's sound on entry; the evaluation
-// table by mouse clicks at each key's own place, chaining, memory and all clear; the keyboard
-// alone; touch taps; text set into the input line never run. The page comes from
+// table by mouse clicks at each key's own place, chaining, memory and all clear (the display read
+// in its colours); the keyboard alone; touch taps; text set into the input line never run. The page comes from
 // tests/pages/mcalcu/mcalcu_pages_test.cpp.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { serveFolder, assertNoPageErrors, webPagesDir, buildDir, openPage, recordSounds } from '../harness.mjs';
+import { axeViolations } from '../axe.mjs';
 
 const root = path.join(webPagesDir, 'mcalcu');
 
@@ -136,6 +137,9 @@ test('chaining, memory and all clear', async (t) => {
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('nummem')).color), 'rgb(0, 0, 0)');
     await click(page, 'b_1 o_+ b_m02');
     assert.equal(await input(page), '1+12.5');
+    // With the expression, the query and the result all shown, each reads on the display:
+    // axe-core finds nothing against WCAG 2.1 A and AA.
+    assert.deepEqual(await axeViolations(page), []);
     // The arrow key takes the last character back; the query line's text goes in when clicked.
     await click(page, 'bdel');
     assert.equal(await input(page), '1+12.');
