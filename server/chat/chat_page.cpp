@@ -253,9 +253,15 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
         auto *frame = statementFrame(form);
         const QString statementHtml =
             frame ? shell::RichTextToHtml(*frame->RichEnunciado).trimmed() : QString();
+        const QString pageTitle = pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed();
+        const QString heading = text(form, "Tit").trimmed().toHtmlEscaped();
         const QString index = pagekit::FillTemplate(
             QStringLiteral(":/server/chat/index.php"),
             {{QStringLiteral("MAKER_HOST"), shell::MakerHost},
+             {QStringLiteral("LOGIN_TITLE"), PhpString(pageTitle)},
+             {QStringLiteral("LOGIN_HEADING"),
+              PhpString(QStringLiteral("<h1>") + heading + QStringLiteral("</h1><p>") +
+                        statementHtml + QStringLiteral("</p>"))},
              {QStringLiteral("SESSION_START"), SessionStartPhp()},
              {QStringLiteral("USERS_LIB"),
               PhpString(users + QLatin1Char('/') + users) + QStringLiteral("_lib.php")},
@@ -267,9 +273,9 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
                              shell::SanitizeFileName(theme) +
                              QStringLiteral("/ui.all.css\" rel=\"stylesheet\" />")
                        : QString()},
-             {QStringLiteral("TITLE"), pagekit::PageTitle(form, QStringLiteral("Tit_paxinas")).trimmed().toHtmlEscaped()},
+             {QStringLiteral("TITLE"), pageTitle.toHtmlEscaped()},
              {QStringLiteral("HTML_LANG"), pagekit::HtmlOpenTag()},
-             {QStringLiteral("HEADING"), text(form, "Tit").trimmed().toHtmlEscaped()},
+             {QStringLiteral("HEADING"), heading},
              {QStringLiteral("STATEMENT"), statementHtml},
              {QStringLiteral("TOOLBAR_WIDTH"), QString::number(number(form, "anchoChat") + 16)},
              {QStringLiteral("ROWS"), QString::number(number(form, "taFilas"))},

@@ -132,8 +132,11 @@ QString pageHead(const formkit::Form &form)
                        QStringLiteral("<head>"), QStringLiteral("<meta charset=\"utf-8\">"),
                        QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, "
                                       "initial-scale=1\">"),
-                       QStringLiteral("<title>") + htmlText(loginTitle(form)) +
-                           QStringLiteral("</title>"),
+                       // A page that shows this login in its place names it after itself.
+                       QStringLiteral("<title><?php echo isset($slogin_pagetitle) && "
+                                      "is_string($slogin_pagetitle) && $slogin_pagetitle !== \"\" ? "
+                                      "htmlspecialchars($slogin_pagetitle, ENT_QUOTES, \"UTF-8\") : \"") +
+                           PhpString(htmlText(loginTitle(form))) + QStringLiteral("\"; ?></title>"),
                        QStringLiteral("<link type=\"text/css\" href=\"css/plexonLogin.css\" "
                                       "rel=\"stylesheet\"/>")}
         .join(QLatin1Char('\n'));

@@ -4,6 +4,9 @@
 // El servidor PHP debe permitir set_time_limit e ignore_user_abort;
 // ignore_user_abort solo hace falta para las líneas de salida y reingreso.
 {{SESSION_START}}
+// The login shown in the chat's place bears the chat's title and header.
+$slogin_pagetitle = "{{LOGIN_TITLE}}";
+$slogin_pageheading = "{{LOGIN_HEADING}}";
 include_once ("{{USERS_LIB}}");
 set_time_limit(0);
 // The longest line a user may write, and the largest log: the oldest lines go first, and a

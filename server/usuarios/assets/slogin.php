@@ -5,7 +5,7 @@
 {{PAGE_HEAD}}
 </head>
 <body>
-<div id="cabeceira"><h1>{{HEADING}}</h1><p>{{STATEMENT}}</p></div>
+<div id="cabeceira"><?php if (isset($slogin_pageheading) && is_string($slogin_pageheading) && $slogin_pageheading !== "") { echo $slogin_pageheading; } else { ?><h1>{{HEADING}}</h1><p>{{STATEMENT}}</p><?php } ?></div>
 <div id="dialog">
 <form id="entraUsu" name="entraUsu" method="post" class="formLogin" action="<?php echo htmlspecialchars($slogin_php_self, ENT_QUOTES); ?>">
 <p id="validateTips">{{PROMPT}}</p>

@@ -1,5 +1,6 @@
 // The chat room between two logged-in pupils: lines reach the other browser, markup stays text,
-// every language survives, the log keeps its newest lines, and no other page can post.
+// every language survives, the log keeps its newest lines, and no other page can post; its login
+// page bears the chat's title and header.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -23,6 +24,19 @@ function linesOf(answer) {
     return answer.split('<br />').map((part) => part.trim()).filter((part, i) => i % 2 === 1)
         .reverse();
 }
+
+test('the chat\'s login page bears the chat\'s own title and header', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const page = await openSitePage(t, php.url('/chatA/index.php'));
+    await page.locator('#entraUsu').waitFor();
+    const login = { title: await page.title(), heading: await page.textContent('#cabeceira h1') };
+    assert.equal(login.heading, 'Sala chatA');
+    await submitLogin(page, 'Ana', 'an4pass');
+    await page.waitForSelector('#mse .sistema');
+    assert.deepEqual(login, { title: await page.title(), heading: await page.textContent('#cabeceira h1') });
+    assert.notEqual(login.title, '');
+    assertNoPageErrors(page);
+});
 
 test("one pupil's line reaches another pupil's page as text, in any language", { skip },
      async (t) => {
