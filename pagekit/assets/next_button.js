@@ -1,7 +1,7 @@
 // The button over the activity that leads on to the next item: the area
 // veiled, a rounded box with textBNext in nextFont px at the bottom right.
 // It takes the focus; any key but Tab or a click on it leads on through
-// moveOn(). waitingNext holds while it shows.
+// moveOn(), and the next item's question is said. waitingNext holds while it shows.
 var waitingNext = false;
 function showButtonNext() {
   waitingNext = true;
@@ -26,7 +26,15 @@ function showButtonNext() {
     if (e.type == 'keydown') { e.preventDefault(); }
     leaveButtonNext();
     moveOn();
+    sayNextItem();
   });
+}
+// The next item's question (what the page shows in plexonQuest) is said as it comes, as the
+// messages are: a screen reader would not notice the area change under the focus.
+function sayNextItem() {
+  var quest = document.getElementById('plexonQuest');
+  var text = quest == null ? '' : $.trim(quest.textContent);
+  if (text !== '') { sayToReader(text); }
 }
 function leaveButtonNext() {
   $('#plexonActCanvas').off('.next');

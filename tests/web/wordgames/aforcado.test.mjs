@@ -1,9 +1,10 @@
 // The published hangman's letter game played in headless Chromium: won with the mouse and with
 // the keyboard, lost by attempts and by time on the fake clock, the solution after a time-out,
-// and the next-word button (the pages and helpers: aforcado_play.mjs).
+// and the next-word button, the next word's question said aloud (the pages and helpers:
+// aforcado_play.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertNoPageErrors, runClockUntil } from '../harness.mjs';
+import { assertNoPageErrors, runClockUntil, liveRegionText } from '../harness.mjs';
 import { scormRun, testScormReports, isMoodleAnswer, openMoodleGame, assertMoodleRecords,
          testMediaNames, assertOverlayShows, assertNoPointerMoved } from './common.mjs';
 import { pages, server, started, openGame, state, keysFor, wrongKey, solveWord, orderTiles, tiles }
@@ -152,11 +153,16 @@ test('the next-word button waits for a click, and the last word ends with no but
     s = await state(page);
     assert.deepEqual([s.index, s.overlay], [1, 'hidden']);
     assert.equal(await page.locator('.letterOk').count(), 0);
+    // The next word's question is said to a screen reader as it shows.
+    const question = async () => (await page.textContent('#plexonQuest')).trim();
+    assert.notEqual(await question(), '');
+    assert.equal(await liveRegionText(page), await question());
     await solveWord(page);
     await page.waitForFunction(() => waitingNext);
     await page.focus('#plexonActCanvas');
     await page.keyboard.press('Enter');
     assert.equal((await state(page)).index, 2);
+    assert.equal(await liveRegionText(page), await question());
     await solveWord(page);
     await page.waitForFunction(() => isShowMessage);
     s = await state(page);
