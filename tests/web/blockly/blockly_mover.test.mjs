@@ -182,6 +182,14 @@ test('the toolbox holds the blocks ticked, the label as typed, at most 7 blocks,
         .map((c) => [c.getAttribute('name'), [...c.children].map((b) => b.getAttribute('type'))]));
     assert.deepEqual(toolbox, [['\u{1F3C3}', ['f_move', 'f_xira']], ['\u21B0\u2191\u21B1', ['f_hai_cElse']]]);
     assert.equal(await frame.evaluate(() => Blockly.getMainWorkspace().remainingCapacity()), 7);
+    // The running person, which no font here draws, is a picture of it; a screen reader gets the
+    // symbol, in a tree whose levels count from 1.
+    const rows = await frame.evaluate(() => [...document.querySelectorAll('.blocklyToolboxCategory')].map((item) => {
+        const label = item.querySelector('.blocklyTreeLabel');
+        const picture = label.querySelector('svg');
+        return [item.getAttribute('aria-level'), label.textContent, picture ? picture.getBoundingClientRect().width > 20 : null];
+    }));
+    assert.deepEqual(rows, [['1', '\u{1F3C3}', true], ['1', '\u21B0\u2191\u21B1', null]]);
     await openCategory(frame, 0);
     await dragFromFlyout(page, frame, 'f_move', [520, 60]);
     const seen = await frame.evaluate(() => {
