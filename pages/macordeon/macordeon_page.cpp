@@ -338,6 +338,7 @@ void writeScript(const formkit::Form &form, const common::PageBuild &page)
             lines << QStringLiteral("%1.tabs(\"option\", \"collapsible\", true);").arg(E);
         if (hover)
             lines << QStringLiteral("%1.tabs(\"option\", \"event\", \"mouseover\");").arg(E);
+        lines << QStringLiteral("tabsWithoutLinks(tabs);");
     } else {
         QStringList options;
         if (collapse)
@@ -369,6 +370,8 @@ void writeScript(const formkit::Form &form, const common::PageBuild &page)
     lines << QStringLiteral("});");
     if (hover)
         lines << pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/macordeon/plexonAcordeon_hoverintent.js")));
+    if (layout != Accordion)
+        lines << pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/macordeon/plexonAcordeon_tablinks.js")));
     lines << pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/macordeon/plexonAcordeon_entries.js")));
     pagekit::WriteLines(page.resources + QStringLiteral("js/plexonAcordeon.js"), lines);
 }

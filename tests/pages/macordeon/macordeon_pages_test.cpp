@@ -171,6 +171,11 @@ TEST_F(TabsPagesTest, PlayedPages)
     ASSERT_TRUE(publish(QStringLiteral("tema.2")));
     EXPECT_TRUE(readText(Pages + QStringLiteral("tema.2/tema.2_resources/css/plexonAcordeon.css"))
                     .contains(QStringLiteral("#tema\\.2plexonTabs .tabs-spacer")));
+
+    // The same tabs opened by a resting pointer, the open one closed by a press.
+    check(QStringLiteral("pasoRato"), true);
+    check(QStringLiteral("subo"), true);
+    ASSERT_TRUE(publish(QStringLiteral("raton")));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList{});
 }
 

@@ -2,7 +2,7 @@
 // types so that CTest runs them side by side): every page type's sample, published by
 // tests/pagekit/samples_pages_test.cpp behind its start button where the type has one, checked
 // with axe-core against WCAG 2.1 A and AA as loaded and once the start button is pressed. A
-// critical or serious violation fails, but for those inside a library's own markup named below.
+// critical or serious violation fails.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -12,13 +12,6 @@ import { axeViolations } from '../axe.mjs';
 
 const samples = path.join(webPagesDir, 'samples');
 const server = await serveFolder(samples);
-
-// Markup a third-party library draws for itself, which the page does not write.
-const libraryMarkup = [
-    // jQuery UI's tabs: the widget makes each item a tab that keeps its link inside (focusable
-    // at -1 for the widget's own keys), which axe reads as one control within another.
-    '.ui-tabs-nav',
-];
 
 // Pieces drawn in the colours the author chose on the style tab (the sample's are the test
 // installation's, not a school's): their contrast is the author's choice.
@@ -32,7 +25,7 @@ export function typesOfShare(k, n) {
     return fs.readdirSync(samples).sort().filter((_, i) => i % n === k);
 }
 
-const violations = (page) => axeViolations(page, { exclude: libraryMarkup, authorsColours });
+const violations = (page) => axeViolations(page, { authorsColours });
 
 function pageOf(code) {
     const folder = path.join(samples, code, 's');

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { axeViolations } from '../axe.mjs';
 import { serveFolder, frameWhere, assertNoPageErrors, webPagesDir, buildDir, openPage, recordSounds,
-         installFakeClock, freezeClock } from '../harness.mjs';
+         installFakeClock, freezeClock, focusedAccessible } from '../harness.mjs';
 
 const root = path.join(webPagesDir, 'macordeon');
 const server = await serveFolder(root);
@@ -82,8 +82,10 @@ test('horizontal tabs: one panel at a time, each content kind opens', async (t) 
     await clickAt(page, '#\\31 ESOplexonEnu');
     assert.deepEqual(await page.evaluate(() => window.played), ['1ESOaudioEnu', '1ESOaudioEnu']);
 
-    await clickAt(page, '#\\31 ESOplexonTabs > ul a', 1);
+    await clickAt(page, '#\\31 ESOplexonTabs > ul li', 1);
     assert.deepEqual(await shownPanels(page, '1ESO'), ['1ESOtabs-2']);
+    // The press leaves the focus on the tab, read as the tab it is, with its text.
+    assert.deepEqual(await focusedAccessible(page), { role: 'tab', name: 'Son' });
     const sound = await page.evaluate(() => {
         const a = document.querySelector('[id="1ESOtabs-2"] audio');
         return [...a.querySelectorAll('source')].map((s) => s.getAttribute('src'));
@@ -93,7 +95,7 @@ test('horizontal tabs: one panel at a time, each content kind opens', async (t) 
     // The local page's frame loads only when its panel opens.
     const frameSrc = () => page.evaluate(() => document.querySelector('[id="1ESOtabs-3"] iframe').getAttribute('src'));
     assert.equal(await frameSrc(), null);
-    await clickAt(page, '#\\31 ESOplexonTabs > ul a', 2);
+    await clickAt(page, '#\\31 ESOplexonTabs > ul li', 2);
     assert.equal(await frameSrc(), '../local.htm');
     await page.waitForFunction(() => {
         const frame = document.querySelector('[id="1ESOtabs-3"] iframe');
@@ -102,16 +104,16 @@ test('horizontal tabs: one panel at a time, each content kind opens', async (t) 
     assert.deepEqual(await shownPanels(page, '1ESO'), ['1ESOtabs-3']);
 
     // The folder panel holds a published tabs page, which works inside it.
-    await clickAt(page, '#\\31 ESOplexonTabs > ul a', 3);
+    await clickAt(page, '#\\31 ESOplexonTabs > ul li', 3);
     await page.waitForFunction(() => Array.from({ length: window.frames.length }, (_, i) => window.frames[i]).some((w) => {
         try { return w.location.pathname.endsWith('/inner/inner.htm') && w.$ && w.$('#innerplexonTabs').data('ui-tabs'); }
         catch { return false; }
     }));
     const inner = await frameWhere(page, (url) => url.endsWith('/inner/inner.htm'));
-    await inner.click('#innerplexonTabs > ul li:nth-child(2) a');
+    await inner.click('#innerplexonTabs > ul li:nth-child(2)');
     assert.equal(await inner.evaluate(() => $('#innerTwo').is(':visible')), true);
 
-    await clickAt(page, '#\\31 ESOplexonTabs > ul a', 4);
+    await clickAt(page, '#\\31 ESOplexonTabs > ul li', 4);
     assert.equal(await page.evaluate(() => document.getElementById('embedded').title), '#1 @ {x}');
     assert.equal(await page.evaluate(() => $('#embedded').is(':visible')), true);
     assert.deepEqual(await shownPanels(page, '1ESO'), ['1ESOtabs-5']);
@@ -125,7 +127,7 @@ test('the keyboard alone reaches a tab and opens the panels beside it', async (t
         await page.keyboard.press('Tab');
         if (await page.evaluate(() => document.activeElement.matches('[role="tab"]'))) break;
     }
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Foto');
+    assert.deepEqual(await focusedAccessible(page), { role: 'tab', name: 'Foto' });
     await page.keyboard.press('ArrowRight');
     await waitShown(page, '1ESO', ['1ESOtabs-2']);
     await page.keyboard.press('End');
@@ -206,9 +208,9 @@ test('vertical tabs stand in a 150 pixel column beside their panels, whose frame
     assert.ok(Math.abs(layout.panel - (layout.box - 165)) <= 1, JSON.stringify(layout));
     assert.equal(layout.radius, '0px');
     assert.equal(await page.evaluate(() => document.querySelector('#verticaltabs-2 iframe').getAttribute('src')), null);
-    await clickAt(page, '#verticalplexonTabs .ui-tabs-nav a', 1);
+    await clickAt(page, '#verticalplexonTabs .ui-tabs-nav li', 1);
     assert.equal(await page.evaluate(() => document.querySelector('#verticaltabs-2 iframe').getAttribute('src')), '../local.htm');
-    await clickAt(page, '#verticalplexonTabs .ui-tabs-nav a', 2);
+    await clickAt(page, '#verticalplexonTabs .ui-tabs-nav li', 2);
     assert.deepEqual(await page.evaluate(() => {
         const img = document.querySelector('#verticaltabs-3 img');
         return [img.naturalWidth, img.naturalHeight];
@@ -228,7 +230,7 @@ test('a dotted page name keeps its rules and its tabs, the bar below the panels'
     });
     assert.ok(shown.below, JSON.stringify(shown));
     assert.equal(shown.margin, '0px');
-    await clickAt(page, '[id="tema.2plexonTabs"] .ui-tabs-nav a', 1);
+    await clickAt(page, '[id="tema.2plexonTabs"] .ui-tabs-nav li', 1);
     assert.deepEqual(await shownPanels(page, 'tema.2'), ['tema.2tabs-2']);
     // On a page not pressed before, the first press on a tab already drags it: the first tab
     // dropped past the second.
@@ -244,19 +246,37 @@ test('a dotted page name keeps its rules and its tabs, the bar below the panels'
     for (let k = 1; k <= 10; ++k) await fresh.mouse.move(from.x + (to.right + 10 - from.x) * k / 10, from.y);
     await fresh.mouse.up();
     assert.deepEqual((await tabs()).slice(0, 2), [second, first]);
+    // Refreshed after the drag, the tabs still open by a press at their new places.
+    await clickAt(fresh, '[id="tema.2plexonTabs"] .ui-tabs-nav li', 1);
+    await waitShown(fresh, 'tema.2', ['tema.2tabs-1']);
+});
+
+test('tabs open as the pointer rests on them, and the open one closes when it comes back', async (t) => {
+    const page = await open(t, 'raton');
+    const tab = (i) => page.evaluate((k) => {
+        const r = document.querySelectorAll('#ratonplexonTabs .ui-tabs-nav li')[k].getBoundingClientRect();
+        const x = r.left + r.width / 2, y = r.top + r.height / 2;
+        return { x, y, hit: document.elementFromPoint(x, y).closest('li')?.textContent };
+    }, i);
+    const second = await tab(1);
+    assert.equal(second.hit, 'Local');
+    await page.mouse.move(second.x, second.y);
+    await waitShown(page, 'raton', ['ratontabs-2']);
+    await page.mouse.move(5, 5);
+    await page.mouse.move(second.x, second.y);
+    await waitShown(page, 'raton', []);
 });
 
 // axe-core (WCAG 2.1 A and AA) on each layout, as loaded and with another section open: the
 // accordion's sections are buttons over regions the keyboard reaches, no tab list holding its
-// panels. jQuery UI's tab bar keeps a link inside each tab (at -1, for the widget's own keys),
-// which axe reads as one control within another: the bar is the library's markup, left out.
+// panels; a tab holds no link that takes the focus.
 test('no critical or serious axe violation on the tabs, the accordion and the vertical tabs', async (t) => {
     for (const [name, other] of [['1ESO', 1], ['acordeon', 1], ['vertical', 2]]) {
         await t.test(name, async (t) => {
             const page = await open(t, name);
-            const violations = () => axeViolations(page, { exclude: ['.ui-tabs-nav'] });
+            const violations = () => axeViolations(page);
             assert.deepEqual(await violations(page), [], `${name} as loaded`);
-            const heading = name === 'acordeon' ? `#acordeonplexonTabs h3` : `[id="${name}plexonTabs"] .ui-tabs-nav a`;
+            const heading = name === 'acordeon' ? `#acordeonplexonTabs h3` : `[id="${name}plexonTabs"] .ui-tabs-nav li`;
             await clickAt(page, heading, other);
             await page.waitForFunction((id) => !document.getElementById(id).querySelector(':scope [aria-selected]:not([role="tab"])') &&
                                                !$(':animated').length, `${name}plexonTabs`);
