@@ -95,11 +95,14 @@ test('an Ogg-only statement sound plays, pauses and plays again from the start',
     await page.waitForFunction(() => !document.getElementById('audioEnu').paused);
 
     // Played to its end, the next click plays it again from the start (where it stood when it
-    // started, read then, since a loaded machine may look later).
+    // started, read then, since a loaded machine may look later). The start is watched once it
+    // has ended: the last click's own play event may come after the jump to the end.
     await page.evaluate(() => new Promise((resolve) => {
         const sound = document.getElementById('audioEnu');
-        sound.addEventListener('ended', resolve, { once: true });
-        sound.addEventListener('play', () => { window.startedAt = sound.currentTime; });
+        sound.addEventListener('ended', () => {
+            sound.addEventListener('play', () => { window.startedAt = sound.currentTime; }, { once: true });
+            resolve();
+        }, { once: true });
         sound.currentTime = sound.duration;
     }));
     await page.click('#plexonEnu');
