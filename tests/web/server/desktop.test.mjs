@@ -303,10 +303,15 @@ test("the desktop's user is the one its own login set: a users site on the same 
      async () => {
     const { root, php } = await serveSites();
     // A teacher's copy of a users site where his own password logs in a user named as the
-    // desktop's database names a pupil.
-    const pupil = ['Ana', 'carla', 'berto', 'alu01', 'alu02', 'alu03', 'alu04']
+    // desktop's database names a pupil. The stored name is the login scrambled by the site's
+    // random key, and the users site takes no "&" or "=" in a login: the teacher adds a pupil
+    // whose stored name it takes (three letters make no padding; most keys give one at once).
+    const pupil = Array.from({ length: 100 }, (_, i) => `p${String(i).padStart(2, '0')}`)
         .map((name) => [name, scrambled(root, name)]).find(([, key]) => /^[A-Za-z0-9_.@-]{1,32}$/.test(key));
     assert.ok(pupil, 'a pupil whose stored name the users site keeps');
+    const teacher = await loggedIn(php, 'luis', 'lu1s');
+    assert.deepEqual(await act(teacher, { action: 'savenewuser', n_user: pupil[0], n_nameuser: 'Pupil', n_pwd: 'Pupil2026',
+                                          n_cur: '1A', n_gru: 'G1' }), { ok: true });
     const copy = path.join(root, 'biblioteca', 'aula');
     fs.cpSync(chatUsersSite, copy, { recursive: true });
     const list = path.join(copy, 'aula.php');
