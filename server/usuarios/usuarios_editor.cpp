@@ -124,17 +124,23 @@ QString lengthRule(const QLineEdit *field, bool login)
            QLatin1Char(' ') + QString::number(most);
 }
 
+// True, after saying the rule and giving the field the focus, when a login or
+// password breaks a rule by its length.
+bool toldLengthRule(QLineEdit *field, bool login)
+{
+    const QString rule = lengthRule(field, login);
+    if (rule.isEmpty())
+        return false;
+    error(rule);
+    field->setFocus();
+    return true;
+}
+
 // Says the rule a login or password breaks as soon as it is entered.
 void checkLengthOnExit(formkit::Form &form, QLineEdit *field, bool login)
 {
     QObject::connect(field, &QLineEdit::editingFinished, &form, [field, login] {
-        formkit::guarded([&] {
-            const QString rule = lengthRule(field, login);
-            if (!rule.isEmpty()) {
-                error(rule);
-                field->setFocus();
-            }
-        });
+        formkit::guarded([&] { toldLengthRule(field, login); });
     });
 }
 
@@ -195,15 +201,7 @@ QString UsuariosEditor::loginUsed(const QString &login, const QString &skipGrid,
 
 bool UsuariosEditor::entryFits(QLineEdit *login, QLineEdit *password) const
 {
-    for (const auto &[field, isLogin] : {std::pair{login, true}, std::pair{password, false}}) {
-        const QString rule = lengthRule(field, isLogin);
-        if (!rule.isEmpty()) {
-            error(rule);
-            field->setFocus();
-            return false;
-        }
-    }
-    return true;
+    return !toldLengthRule(login, true) && !toldLengthRule(password, false);
 }
 
 void UsuariosEditor::RefreshStudentsGrid()
