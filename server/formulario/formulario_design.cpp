@@ -590,20 +590,11 @@ QPoint moveToFreePlace(formkit::Form &form, ControlKind kind, QWidget *control)
     return place - QPoint(state.originX, state.originY);
 }
 
-// The row of the grid of kind that a live control is drawn from (-1 for none).
-int rowOf(const formkit::StringGrid &grid, const QWidget *control)
-{
-    for (int row = 1; row < grid.rowCount(); ++row)
-        if (grid.cell(col::name, row) == control->objectName())
-            return row;
-    return -1;
-}
-
 // Writes where a control now lies into its row.
 void storePlace(formkit::Form &form, ControlKind kind, QWidget *control, QPoint place)
 {
     formkit::StringGrid *grid = GridOf(form, kind);
-    const int row = grid ? rowOf(*grid, control) : -1;
+    const int row = grid ? RowNamed(*grid, control->objectName()) : -1;
     if (row < 0)
         return;
     if (kind == ControlKind::Line) {
@@ -709,6 +700,14 @@ DesignState &StateOf(formkit::Form &form)
 QWidget *DesignSurface(const formkit::Form &form)
 {
     return form.find<QWidget>(QStringLiteral("Panel3"));
+}
+
+int RowNamed(const formkit::StringGrid &grid, const QString &name)
+{
+    for (int row = 1; row < grid.rowCount(); ++row)
+        if (!name.isEmpty() && grid.cell(col::name, row) == name)
+            return row;
+    return -1;
 }
 
 QWidget *LiveControl(const formkit::Form &form, const QString &name)

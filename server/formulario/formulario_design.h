@@ -90,6 +90,8 @@ DesignState &StateOf(formkit::Form &form);
 QWidget *DesignSurface(const formkit::Form &form);
 // The live control of a row, when it is drawn.
 QWidget *LiveControl(const formkit::Form &form, const QString &name);
+// The row of grid that names the control name (-1 for none).
+int RowNamed(const formkit::StringGrid &grid, const QString &name);
 
 // Places the control just added where the author clicked on the page (the
 // point in the design surface; kept on the page), or the nearest place there

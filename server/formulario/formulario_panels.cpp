@@ -197,14 +197,6 @@ QString alignName(const FieldRow &row, int index, ControlKind kind)
            (kind == ControlKind::Input ? QStringLiteral("Input") : QString());
 }
 
-int rowOf(const formkit::StringGrid &grid, const QString &name)
-{
-    for (int row = 1; row < grid.rowCount(); ++row)
-        if (!name.isEmpty() && grid.cell(col::name, row) == name)
-            return row;
-    return -1;
-}
-
 int cellNumber(const QString &text)
 {
     bool ok = false;
@@ -582,7 +574,7 @@ void ShowProperties(formkit::Form &form, QWidget *control)
     const ControlKind kind = KindOf(control);
     const PanelTable &table = tableOf(kind);
     formkit::StringGrid *grid = GridOf(form, kind);
-    const int row = grid ? rowOf(*grid, control->objectName()) : -1;
+    const int row = grid ? RowNamed(*grid, control->objectName()) : -1;
     if (row < 0)
         return;
     // The live size (and the text typed on the surface) first.
@@ -687,7 +679,7 @@ void ApplyProperties(formkit::Form &form, QWidget *control, bool reloadPanel)
     const ControlKind kind = KindOf(control);
     const PanelTable &table = tableOf(kind);
     formkit::StringGrid *grid = GridOf(form, kind);
-    const int row = grid ? rowOf(*grid, control->objectName()) : -1;
+    const int row = grid ? RowNamed(*grid, control->objectName()) : -1;
     if (row < 0)
         return;
     // A bar in an option would split it in two: refused before anything is written.
