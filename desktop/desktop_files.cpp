@@ -54,17 +54,11 @@ void guardWorkFolder(const QString &tool, const QString &work)
     const QString base = tool + QStringLiteral("plexonWorkFiles/");
     const QString marker = QStringLiteral("XARQUIVOS");
     const auto guard = [&marker](const QString &folder) {
-        if (!QFileInfo::exists(folder + QStringLiteral("index.php")) ||
-            !QFileInfo::exists(folder + QStringLiteral(".htaccess"))) {
-            const bool rules = QFileInfo::exists(folder + QStringLiteral(".htaccess"));
-            const bool page = QFileInfo::exists(folder + QStringLiteral("index.php"));
-            QDir().mkpath(folder);
-            if (!page)
-                server::WritePlaceholderPage(folder, marker);
-            if (!rules)
-                pagekit::WriteLines(folder + QStringLiteral(".htaccess"),
-                                    server::DataFolderRules({}));
-        }
+        QDir().mkpath(folder);
+        if (!QFileInfo::exists(folder + QStringLiteral("index.php")))
+            server::WritePlaceholderPage(folder, marker);
+        if (!QFileInfo::exists(folder + QStringLiteral(".htaccess")))
+            pagekit::WriteLines(folder + QStringLiteral(".htaccess"), server::DataFolderRules({}));
     };
     guard(base);
     guard(base + work + QLatin1Char('/'));
