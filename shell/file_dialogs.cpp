@@ -273,6 +273,31 @@ bool followsTheProject(const QString &name)
 
 bool RunMainFileDialog(const QString &name)
 {
+    return RunMainFileDialog(name, AlsoTaken{});
+}
+
+namespace {
+
+// The declared filter with the extra patterns added to its first entry.
+QString filterWith(const DialogDeclaration &declaration, const QStringList &patterns)
+{
+    QStringList parts = QString::fromLatin1(declaration.filter).split(QLatin1Char('|'));
+    if (parts.size() > 1 && !patterns.isEmpty())
+        parts[1] += QStringLiteral("; ") + patterns.join(QStringLiteral("; "));
+    return parts.join(QLatin1Char('|'));
+}
+
+bool matchesAny(const QStringList &patterns, const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&name](const QString &pattern) { return QDir::match(pattern, name); });
+}
+
+} // namespace
+
+bool RunMainFileDialog(const QString &name, const AlsoTaken &also)
+{
     formkit::FileDialog &dialog = MainFileDialog(name);
     // The dialog keeps its state only from a run that ends with a choice.
     formkit::FileDialog request = dialog;
@@ -289,14 +314,21 @@ bool RunMainFileDialog(const QString &name)
         request.initialDir = start;
     // Its filter in the interface language of the moment.
     if (const DialogDeclaration *declaration = declarationOf(name))
-        request.filter = QtFileFilter(LocalisedFilter(QString::fromLatin1(declaration->filter)));
+        request.filter = QtFileFilter(LocalisedFilter(filterWith(*declaration, also.patterns)));
     if (!formkit::dialogs().runFileDialog(request))
         return false;
     if (request.files.isEmpty() && !request.fileName.isEmpty())
         request.files << request.fileName;
     if (const DialogDeclaration *declaration = declarationOf(name)) {
-        if (const QStringList refused = filesOfAnotherKind(*declaration, request.files);
-            !refused.isEmpty()) {
+        QStringList ownKind, refused;
+        for (const QString &file : request.files) {
+            if (!matchesAny(also.patterns, file))
+                ownKind << file;
+            else if (!also.accept || !also.accept(file))
+                refused << file;
+        }
+        refused += filesOfAnotherKind(*declaration, ownKind);
+        if (!refused.isEmpty()) {
             // Refused as it was chosen: nothing is copied, the field keeps what it held.
             formkit::dialogs().error(UiText(QStringLiteral("MTipoArquivo")) + QLatin1Char('\n') +
                                      refused.join(QLatin1Char('\n')));

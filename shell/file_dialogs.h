@@ -8,6 +8,9 @@
 #include "publish_mode.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace shell {
 
@@ -17,6 +20,17 @@ formkit::FileDialog &MainFileDialog(const QString &name);
 
 // Runs the named dialog through the dialog service; false when cancelled.
 bool RunMainFileDialog(const QString &name);
+
+// Files one run of a declared open dialog takes besides those of its own kind:
+// its first filter entry also lists patterns (a whole name such as "index.php",
+// or "*.ext"), and a chosen file they match is taken only when accept takes it;
+// one it refuses is refused as a file of another kind.
+struct AlsoTaken
+{
+    QStringList patterns;
+    std::function<bool(const QString &file)> accept;
+};
+bool RunMainFileDialog(const QString &name, const AlsoTaken &also);
 
 // Runs "GardaZIP" for a package of the mode: it proposes pageName + "-scorm.zip"
 // or "-moodle.zip", so that one mode never offers the other's package (just

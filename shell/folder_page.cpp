@@ -55,6 +55,20 @@ bool nested(const QString &a, const QString &b)
     return a == b || a.startsWith(b + QLatin1Char('/')) || b.startsWith(a + QLatin1Char('/'));
 }
 
+// The second line of a page, without its line end; empty when it has none.
+QString secondLine(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    file.readLine(4096);
+    return QString::fromUtf8(file.readLine(4096)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+}
+
+bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
+                    const std::function<bool(const QString &page)> &accept,
+                    const ServerPageChoice *serverPage);
+
 } // namespace
 
 QString PickedFoldersFolder()
@@ -70,7 +84,28 @@ bool PickFolderPage(QLineEdit *edit)
 bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
                     const std::function<bool(const QString &page)> &accept)
 {
-    if (!edit || !RunMainFileDialog(QStringLiteral("AbreHTM")))
+    return pickFolderPage(edit, pickedFolder, accept, nullptr);
+}
+
+bool PickFolderPage(QLineEdit *edit, const ServerPageChoice &serverPage)
+{
+    return pickFolderPage(edit, PickedFoldersFolder(), {}, &serverPage);
+}
+
+namespace {
+
+bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
+                    const std::function<bool(const QString &page)> &accept,
+                    const ServerPageChoice *serverPage)
+{
+    AlsoTaken also;
+    if (serverPage && !serverPage->fileName.isEmpty()) {
+        also.patterns = {serverPage->fileName};
+        also.accept = [marker = serverPage->marker](const QString &file) {
+            return secondLine(file) == marker;
+        };
+    }
+    if (!edit || !RunMainFileDialog(QStringLiteral("AbreHTM"), also))
         return false;
     const QString chosen = MainFileDialog(QStringLiteral("AbreHTM")).fileName;
     if (accept && !accept(chosen))
@@ -135,5 +170,7 @@ bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
     edit->setToolTip(page);
     return true;
 }
+
+} // namespace
 
 } // namespace shell

@@ -38,4 +38,15 @@ bool PickFolderPage(QLineEdit *edit);
 bool PickFolderPage(QLineEdit *edit, const QString &pickedFolder,
                     const std::function<bool(const QString &page)> &accept);
 
+// A server page the picker also takes: a file of that name (shown beside the
+// .htm and .html pages) whose second line is marker, as a package published
+// as a PHP page has ("index.php", "//PlexonPaquete"). Any other file of that
+// name is refused as a file of another kind.
+struct ServerPageChoice
+{
+    QString fileName;
+    QString marker;
+};
+bool PickFolderPage(QLineEdit *edit, const ServerPageChoice &serverPage);
+
 } // namespace shell

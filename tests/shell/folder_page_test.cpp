@@ -1,7 +1,8 @@
 // The folder-page picker: the page's whole folder copied into the working
 // folder under its sanitised name, two different folders of one name kept
 // apart, the same folder copied again in its own place, a folder around or
-// inside the working folder refused, a large folder copied only on Yes.
+// inside the working folder refused, a large folder copied only on Yes, and
+// the server page a caller also takes by its name and second line.
 
 #include "shell/file_dialogs.h"
 #include "shell/folder_page.h"
@@ -127,6 +128,53 @@ TEST_F(FolderPageTest, ALargeFolderIsCopiedOnlyWhenTheAuthorAgrees)
     scriptedDialogs().answerYes();
     EXPECT_TRUE(pick(page));
     EXPECT_TRUE(QFileInfo(shell::PickedFoldersFolder() + QStringLiteral("/Big/parts/1000.txt")).isFile());
+}
+
+// A caller that also takes a server page sees it in the dialog and gets it only when its
+// second line is the caller's marker; any other PHP file is refused as before, and a caller
+// that takes none refuses even that page.
+TEST_F(FolderPageTest, AServerPageIsTakenOnlyByItsNameAndMarker)
+{
+    const shell::ServerPageChoice package{QStringLiteral("index.php"), QStringLiteral("//PlexonPaquete")};
+    struct Case
+    {
+        const char *page;
+        QByteArray text;
+        bool withChoice;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"aula/index.php", "<?php\r\n//PlexonPaquete\r\n?>", true, true},
+        {"chat/index.php", "<?php\n//CHAT\n?>", true, false},
+        {"first/index.php", "//PlexonPaquete\n<?php\n", true, false},
+        {"other/aula.php", "<?php\n//PlexonPaquete\n", true, false},
+        {"plain/index.php", "<?php\n//PlexonPaquete\n", false, false},
+        {"web/index.htm", "<p>page</p>", true, true},
+    };
+    for (const Case &c : cases) {
+        const QString page = source(QString::fromLatin1(c.page), c.text);
+        m_edit.setText(QStringLiteral("kept"));
+        scriptedDialogs().clearAsked();
+        scriptedDialogs().answerFile(page, QStringLiteral("AbreHTM"));
+        const bool picked = c.withChoice ? shell::PickFolderPage(&m_edit, package) : shell::PickFolderPage(&m_edit);
+        EXPECT_EQ(picked, c.taken) << c.page;
+        const QString folder = QString::fromLatin1(c.page).section(QLatin1Char('/'), 0, 0);
+        EXPECT_EQ(QFileInfo::exists(shell::PickedFoldersFolder() + QLatin1Char('/') + folder), c.taken) << c.page;
+        if (c.taken) {
+            EXPECT_EQ(m_edit.text(), shell::PickedFoldersFolder() + QLatin1Char('/') + QLatin1String(c.page));
+            EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList()) << c.page;
+        } else {
+            EXPECT_EQ(m_edit.text(), QStringLiteral("kept")) << c.page;
+            EXPECT_EQ(scriptedDialogs().texts(Ask::Error),
+                      QStringList{shell::UiText(QStringLiteral("MTipoArquivo")) + QLatin1Char('\n') + page})
+                << c.page;
+        }
+        // The dialog lists the server page beside the .htm and .html pages only for such a caller.
+        ASSERT_FALSE(scriptedDialogs().fileDialogs().isEmpty());
+        const QString filter = scriptedDialogs().fileDialogs().last().filter;
+        EXPECT_TRUE(filter.contains(QLatin1String("*.htm *.html"))) << qPrintable(filter);
+        EXPECT_EQ(filter.contains(QLatin1String("index.php")), c.withChoice) << qPrintable(filter);
+    }
 }
 
 } // namespace
