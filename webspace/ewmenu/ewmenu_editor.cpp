@@ -696,10 +696,16 @@ void TEWmenuW::bindHandlers()
     button("PalabraBorrar2", [this] { shell::PickFolderPage(shell::ControlNamed<QLineEdit>(*this, "EditCarpetaInicio")); });
     button("Alter1Escolle1", [pickInto] { pickInto("AbreJpgPng", "EditIma", "tmpFiM", false); });
     button("PalabraBorrar4", [pickInto] { pickInto("AbreDeTodo", "editArquivos", "tmpFiC", true); });
-    button("PalabraBorrar5", [this] { shell::PickFolderPage(shell::ControlNamed<QLineEdit>(*this, "EditCarpeta")); });
+    // A menu item may also lead to a package published as a PHP page, which the site then tracks.
+    const shell::ServerPageChoice package{QStringLiteral("index.php"), QStringLiteral("//PlexonPaquete")};
+    button("PalabraBorrar5", [this, package] {
+        shell::PickFolderPage(shell::ControlNamed<QLineEdit>(*this, "EditCarpeta"), package);
+    });
     button("Alter1Escolle3", [pickInto] { pickInto("AbreJpgPng", "EditImaMenuG", "tmpFiM", false); });
     button("PalabraBorrar8", [pickInto] { pickInto("AbreDeTodo", "editArquivosMenuG", "tmpFiC", true); });
-    button("PalabraBorrar6", [this] { shell::PickFolderPage(shell::ControlNamed<QLineEdit>(*this, "EditCarpetaMenuG")); });
+    button("PalabraBorrar6", [this, package] {
+        shell::PickFolderPage(shell::ControlNamed<QLineEdit>(*this, "EditCarpetaMenuG"), package);
+    });
     // Pictures chosen where they lie: the save copies them.
     const auto pictureInto = [this](const char *edit) {
         if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
@@ -769,7 +775,9 @@ void TEWmenuW::bindHandlers()
             [this] { formkit::guarded([this] { SpeedButton2Click(); }); });
     connect(shell::ControlNamed<QLineEdit>(*this, "SubMenuTexto"), &QLineEdit::returnPressed, this,
             [this] { formkit::guarded([this] { SpeedButton1Click(); }); });
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this] { formkit::guarded([this] { ArbolClick(); }); });
+    // Whatever selects an entry (a click, the arrow keys, code) shows it in the panel.
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this,
+            [this] { formkit::guarded([this] { ArbolClick(); }); });
     button("PalabraAceptar", [this] { PalabraAceptarClick(); });
     button("PAceptar1", [this] { PalabraAceptarClick(); });
     button("PalabraBorrar", [this] { PalabraBorrarClick(); });

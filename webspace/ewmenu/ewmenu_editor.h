@@ -138,6 +138,8 @@ public:
     void SpeedButton2Click(); // add an entry at the selected one's level
     void SpeedButton1Click(); // add a sub-entry
     void ArbolClick();
+    // The tree's entry the list shows selected; none when nothing is.
+    QTreeWidgetItem *SelectedNode() const;
     void PalabraAceptarClick();
     void PalabraBorrarClick();
     void SpeedButton26Click(); // up

@@ -78,13 +78,14 @@ std::vector<QTreeWidgetItem *> allItems(const QTreeWidget &tree)
     return items;
 }
 
-void appendNode(QTreeWidget &tree, QTreeWidgetItem *parent, const QString &text)
+QTreeWidgetItem *appendNode(QTreeWidget &tree, QTreeWidgetItem *parent, const QString &text)
 {
     auto *item = new QTreeWidgetItem(QStringList{text});
     if (parent)
         parent->addChild(item);
     else
         tree.addTopLevelItem(item);
+    return item;
 }
 
 // Moves item among its siblings to position index (of the list without it).
@@ -114,6 +115,13 @@ int siblingCount(const QTreeWidget &tree, const QTreeWidgetItem *item)
 }
 
 } // namespace
+
+QTreeWidgetItem *TEWmenuW::SelectedNode() const
+{
+    // The current item counts only while it is selected: the panel shows what the list shows.
+    QTreeWidgetItem *current = m_tree->currentItem();
+    return current && current->isSelected() ? current : nullptr;
+}
 
 int TEWmenuW::AbsoluteIndex(const QTreeWidget &tree, const QTreeWidgetItem *item)
 {
@@ -161,7 +169,9 @@ void TEWmenuW::ShowSelectedNodeData()
 {
     auto *entry = shell::ControlNamed<QGroupBox>(*this, "GrupoDatos");
     entry->hide();
-    QTreeWidgetItem *selected = m_tree->currentItem();
+    // Nothing shown, nothing an accept could write into.
+    CurrentMenuRow = -1;
+    QTreeWidgetItem *selected = SelectedNode();
     const int index = AbsoluteIndex(*m_tree, selected);
     if (index < 0)
         return;
@@ -283,7 +293,7 @@ void TEWmenuW::addEntry(bool asChild)
     auto *field = shell::ControlNamed<QLineEdit>(*this, asChild ? "SubMenuTexto" : "MenuTexto");
     if (field->text().isEmpty())
         return;
-    QTreeWidgetItem *selected = m_tree->currentItem();
+    QTreeWidgetItem *selected = SelectedNode();
     if (asChild && !selected)
         return;
     // The grids hold 500 entries: one more would overwrite another's row.
@@ -305,22 +315,19 @@ void TEWmenuW::addEntry(bool asChild)
                                         shell::UiText(QStringLiteral("EWLigazonPai"))))
             return;
     }
-    QTreeWidgetItem *reference = selected;
+    // The entry added is the one selected and shown, so what is picked next is its own.
+    QTreeWidgetItem *added = nullptr;
     if (asChild) {
-        appendNode(*m_tree, selected, label);
+        added = appendNode(*m_tree, selected, label);
         appendNode(*m_keys, ItemAt(*m_keys, selectedIndex), key);
     } else if (!selected) {
-        appendNode(*m_tree, nullptr, label);
+        added = appendNode(*m_tree, nullptr, label);
         appendNode(*m_keys, nullptr, key);
-        if (m_tree->topLevelItemCount() == 1)
-            reference = m_tree->topLevelItem(0);
     } else {
-        appendNode(*m_tree, selected->parent(), label);
+        added = appendNode(*m_tree, selected->parent(), label);
         QTreeWidgetItem *keyNode = ItemAt(*m_keys, selectedIndex);
         appendNode(*m_keys, keyNode ? keyNode->parent() : nullptr, key);
     }
-    if (reference)
-        m_tree->setCurrentItem(reference);
     RebuildTreeIndex();
     int row = 0;
     while (row < MenuRows - 1 && !m_data->cell(KeyColumn, row).isEmpty())
@@ -331,8 +338,9 @@ void TEWmenuW::addEntry(bool asChild)
         m_data->setCell(column, row, cells[column]);
     ++NextNodeKey;
     field->clear();
-    if (reference)
-        reference->setExpanded(true);
+    if (added->parent())
+        added->parent()->setExpanded(true);
+    m_tree->setCurrentItem(added);
     ArbolClick();
 }
 
@@ -348,10 +356,11 @@ void TEWmenuW::SpeedButton1Click()
 
 void TEWmenuW::ArbolClick()
 {
-    QTreeWidgetItem *selected = m_tree->currentItem();
+    QTreeWidgetItem *selected = SelectedNode();
     if (!selected) {
         showEntryControls(false);
         shell::ControlNamed<QWidget>(*this, "GrupoDatos")->hide();
+        CurrentMenuRow = -1;
         return;
     }
     shell::ControlNamed<QLabel>(*this, "LabelEscollido")->setText(selected->text(0));
@@ -448,7 +457,7 @@ void TEWmenuW::refreshTreeLabels()
         if (row >= 0)
             items[i]->setText(0, m_data->cell(LabelColumn, row));
     }
-    if (QTreeWidgetItem *selected = m_tree->currentItem())
+    if (QTreeWidgetItem *selected = SelectedNode())
         shell::ControlNamed<QLabel>(*this, "LabelEscollido")->setText(selected->text(0));
 }
 
@@ -456,7 +465,7 @@ void TEWmenuW::PalabraBorrarClick()
 {
     if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
         return;
-    QTreeWidgetItem *selected = m_tree->currentItem();
+    QTreeWidgetItem *selected = SelectedNode();
     const int index = AbsoluteIndex(*m_tree, selected);
     if (index < 0)
         return;
@@ -475,7 +484,7 @@ void TEWmenuW::PalabraBorrarClick()
 
 void TEWmenuW::moveEntry(int direction)
 {
-    QTreeWidgetItem *selected = m_tree->currentItem();
+    QTreeWidgetItem *selected = SelectedNode();
     const int index = AbsoluteIndex(*m_tree, selected);
     if (index < 0)
         return;

@@ -120,8 +120,8 @@ TEST_F(EwmenuEditorTest, AddingAndMovingKeepTheFourStoresInStep)
     addChild("Numbers");
     select("Numbers");
     addChild("Fractions");
-    // The parent stays selected after a sub-entry is added.
-    EXPECT_EQ(tree().currentItem()->text(0), "Numbers");
+    // The sub-entry added is the one selected.
+    EXPECT_EQ(tree().currentItem()->text(0), "Fractions");
     select("Science");
     add("Languages");
     EXPECT_EQ(shapeOf(tree()), "Maths _1 _x_(Numbers(Fractions)),Science,Languages");
@@ -155,6 +155,44 @@ TEST_F(EwmenuEditorTest, AddingAndMovingKeepTheFourStoresInStep)
     }
     // The hidden tree follows, and the index grid is rewritten from both.
     EXPECT_EQ(indexRows(), (QStringList{"-1:1", "-1:4", "-1:0", "2:2", "3:3"}));
+}
+
+// "+" selects and shows the entry it adds, so the page picked next is that entry's and the
+// entry before keeps its own; the panel follows the list whatever selects (the arrow keys
+// too) and shows nothing while nothing is selected.
+TEST_F(EwmenuEditorTest, ThePanelShowsTheEntryTheListSelects)
+{
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    const QString pages[] = {file("one/index.htm", "<p>1</p>"), file("two/index.htm", "<p>2</p>")};
+    const char *labels[] = {"One", "Two"};
+    for (int i = 0; i < 2; ++i) {
+        part<QLineEdit>("MenuTexto")->setFocus();
+        QTest::keyClicks(part<QLineEdit>("MenuTexto"), labels[i]);
+        click("SpeedButton2");
+        ASSERT_TRUE(tree().currentItem());
+        EXPECT_EQ(tree().currentItem()->text(0), labels[i]);
+        EXPECT_EQ(text("DatosTexto"), labels[i]);
+        pick("FacerClicDesplegable", KindFolder);
+        scriptedDialogs().answerFile(pages[i], "AbreHTM");
+        click("PalabraBorrar5");
+        click("PAceptar1");
+    }
+    EXPECT_TRUE(data().cell(ContentColumn, dataRowOf("One")).endsWith("/one/index.htm"));
+    EXPECT_TRUE(data().cell(ContentColumn, dataRowOf("Two")).endsWith("/two/index.htm"));
+
+    QTest::keyClick(&tree(), Qt::Key_Up);
+    EXPECT_EQ(text("DatosTexto"), "One");
+    EXPECT_TRUE(text("EditCarpeta").endsWith("/one/index.htm"));
+    // A control-click takes the selection away: the panel goes with it.
+    QWidget *rows = tree().viewport();
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, tree().visualItemRect(tree().currentItem()).center());
+    EXPECT_TRUE(tree().selectedItems().isEmpty());
+    EXPECT_FALSE(visible("GrupoDatos"));
+    EXPECT_EQ(editor().CurrentMenuRow, -1);
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, tree().visualItemRect(tree().topLevelItem(1)).center());
+    EXPECT_EQ(text("DatosTexto"), "Two");
+    EXPECT_TRUE(visible("GrupoDatos"));
 }
 
 // A label-only entry (with sub-entries) shows its label and the accept
@@ -247,6 +285,7 @@ TEST_F(EwmenuEditorTest, AChildForALinkedEntryAsksFirstAndKeepsTheLink)
         testsupport::DialogScript script;
         select("Maths");
         addChild("Shapes");
+        select("Maths");
         add("Other");
         select("Other");
         addChild("Inside");

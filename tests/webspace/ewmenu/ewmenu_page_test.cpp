@@ -37,8 +37,12 @@ protected:
 
     TEWmenuW &editor() { return editorAs<TEWmenuW>(); }
     formkit::StringGrid &data() { return *editor().datos(); }
+    // A top-level entry: added beside the last one (the entry added before may be a sub-entry).
     void add(const QString &label)
     {
+        QTreeWidget *tree = editor().Arbol();
+        if (tree->topLevelItemCount() > 0)
+            tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
         setText("MenuTexto", label);
         editor().SpeedButton2Click();
     }
