@@ -431,6 +431,7 @@ DirectoryEdit::DirectoryEdit(QWidget *parent)
     m_button->setText(QStringLiteral("..."));
     setFocusProxy(m_edit);
     connect(m_edit, &QLineEdit::textChanged, this, &DirectoryEdit::textChanged);
+    connect(m_edit, &QLineEdit::editingFinished, this, &DirectoryEdit::editingFinished);
     connect(m_button, &QToolButton::clicked, this, &DirectoryEdit::chooseFolder);
 }
 
@@ -447,8 +448,10 @@ void DirectoryEdit::setText(const QString &text)
 void DirectoryEdit::chooseFolder()
 {
     const QString folder = dialogs().chooseFolder(m_dialogTitle, text());
-    if (!folder.isEmpty())
-        setText(folder);
+    if (folder.isEmpty())
+        return;
+    setText(folder);
+    Q_EMIT editingFinished();
 }
 
 // ------------------------------------------------------------------- TabSheet

@@ -216,6 +216,9 @@ public:
     bool keptInProject() const { return m_keptInProject; }
 Q_SIGNALS:
     void textChanged(const QString &text);
+    // The author is done with the text: the field was left or Enter pressed
+    // after a change, or a folder was chosen with the button.
+    void editingFinished();
 
 private:
     void chooseFolder();

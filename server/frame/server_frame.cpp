@@ -147,20 +147,39 @@ QString LoginChecksPhp()
     return pagekit::AssetText(QStringLiteral(":/server/frame/login_checks.php"));
 }
 
+namespace {
+
+// The files of the users site folder lacks, all five for a folder without a name.
+QStringList missingUsersSiteFiles(const QString &folder)
+{
+    const QString name = shell::FileNamePart(folder);
+    const QStringList files{QStringLiteral("index.php"), name + QStringLiteral(".php"),
+                            name + QStringLiteral("_lib.php"), name + QStringLiteral("_para.php"),
+                            name + QStringLiteral("_slogin.php")};
+    if (name.isEmpty())
+        return files;
+    QStringList missing;
+    for (const QString &file : files)
+        if (!QFileInfo(folder + QLatin1Char('/') + file).isFile())
+            missing << file;
+    return missing;
+}
+
+} // namespace
+
 bool IsUsersSiteFolder(const QString &folder)
 {
-    if (folder.trimmed().isEmpty())
-        return false;
-    const QString name = shell::FileNamePart(folder);
-    if (name.isEmpty())
-        return false;
-    for (const QString &file :
-         {QStringLiteral("index.php"), name + QStringLiteral(".php"),
-          name + QStringLiteral("_lib.php"), name + QStringLiteral("_para.php"),
-          name + QStringLiteral("_slogin.php")})
-        if (!QFileInfo(folder + QLatin1Char('/') + file).isFile())
-            return false;
-    return true;
+    return !folder.trimmed().isEmpty() && missingUsersSiteFiles(folder).isEmpty();
+}
+
+QString UsersSiteProblem(const QString &folder)
+{
+    if (IsUsersSiteFolder(folder))
+        return {};
+    if (!QFileInfo(folder).isDir())
+        return shell::UiText(QStringLiteral("MPa6")) + QLatin1Char('\n') + folder;
+    return folder + QLatin1Char('\n') + shell::UiText(QStringLiteral("UsuCartafolNonSitio")) + QLatin1Char(' ') +
+           missingUsersSiteFiles(folder).join(QStringLiteral(", "));
 }
 
 void TakeViewCommandWithoutServer(formkit::Form &editor)

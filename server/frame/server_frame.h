@@ -87,6 +87,9 @@ QString LoginChecksPhp();
 // A folder is a users site when it holds index.php, N.php, N_lib.php,
 // N_para.php and N_slogin.php, N being its last path part.
 bool IsUsersSiteFolder(const QString &folder);
+// What keeps folder from being a users site, in words for the teacher (the
+// folder is missing, or which of its five files it lacks); empty when it is one.
+QString UsersSiteProblem(const QString &folder);
 
 // Which heading settings an editor has (the chat and comments have them,
 // the messenger not).

@@ -674,10 +674,13 @@ void TEWmenuW::bindHandlers()
     connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios"),
             &formkit::DirectoryEdit::textChanged, this,
             [this] { formkit::guarded([this] { DirectorioUsuariosChange(); }); });
+    connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios"),
+            &formkit::DirectoryEdit::editingFinished, this,
+            [this] { formkit::guarded([this] { DirectorioUsuariosExit(); }); });
     connect(shell::ControlNamed<QTimer>(*this, "Timer3"), &QTimer::timeout, this, [this] {
         shell::BlinkOutlineWhileEmpty(
             *shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios"),
-            editText(*this, "DirectorioUsuarios").isEmpty());
+            !server::IsUsersSiteFolder(editText(*this, "DirectorioUsuarios")));
     });
     const auto pickInto = [this](const char *dialog, const char *edit, const char *folder,
                                  bool hint) {
@@ -906,37 +909,32 @@ void TEWmenuW::TipoContidoIniClick()
 
 void TEWmenuW::DirectorioUsuariosChange()
 {
+    // Each key only updates what follows the folder: what the teacher types
+    // stays, and is checked once the field is left (or the site published).
     auto *folder = shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios");
-    auto *outline = shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios");
-    auto *timer = shell::ControlNamed<QTimer>(*this, "Timer3");
     const QString path = folder->text();
+    const bool site = server::IsUsersSiteFolder(path);
+    if (path.isEmpty() || site)
+        shell::StopBlinkingOutline(*shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios"),
+                                   shell::ControlNamed<QTimer>(*this, "Timer3"), true);
     const auto enable = [this](std::initializer_list<const char *> names, bool on) {
         for (const char *name : names)
             shell::ControlNamed<QWidget>(*this, name)->setEnabled(on);
     };
-    bool goTo = false;
-    if (!path.isEmpty()) {
-        if (server::IsUsersSiteFolder(path)) {
-            shell::StopBlinkingOutline(*outline, timer, true);
-            goTo = true;
-        } else {
-            {
-                const QSignalBlocker block(folder);
-                folder->setText(QString());
-            }
-            shell::StartBlinkingOutline(*outline, *folder, timer);
-        }
-        enable({"_01posicion", "textoTitulo", "_01PaqueteTitulo"}, true);
-    } else {
-        enable({"_01posicion", "textoTitulo", "_01PaqueteTitulo"}, false);
-    }
-    enable({"userGoTo", "Mensaxe", "MensaUserGoTo"}, goTo);
-    if (path.isEmpty() || !goTo) {
-        // A refused folder leaves the report controls on and the go-to controls off.
-        if (!path.isEmpty())
-            enable({"_01posicion", "textoTitulo", "_01PaqueteTitulo"}, true);
-    }
-    shell::ControlNamed<QLineEdit>(*this, "ChivataDirectorioUsuarios")->setText(folder->text());
+    enable({"_01posicion", "textoTitulo", "_01PaqueteTitulo"}, !path.isEmpty());
+    enable({"userGoTo", "Mensaxe", "MensaUserGoTo"}, site);
+    shell::ControlNamed<QLineEdit>(*this, "ChivataDirectorioUsuarios")->setText(path);
+}
+
+void TEWmenuW::DirectorioUsuariosExit()
+{
+    auto *folder = shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios");
+    const QString problem = folder->text().isEmpty() ? QString() : server::UsersSiteProblem(folder->text());
+    if (problem.isEmpty())
+        return;
+    shell::StartBlinkingOutline(*shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios"), *folder,
+                                shell::ControlNamed<QTimer>(*this, "Timer3"));
+    formkit::dialogs().error(problem);
 }
 
 } // namespace webspace

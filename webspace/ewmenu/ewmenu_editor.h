@@ -169,6 +169,8 @@ public:
     void PalabraCancelarClick();
     void TipoContidoIniClick();
     void DirectorioUsuariosChange();
+    // Leaving the users folder: a folder that is no users site is said in words and outlined.
+    void DirectorioUsuariosExit();
 
     // The absolute (depth-first) index of item in its tree, -1 for none.
     static int AbsoluteIndex(const QTreeWidget &tree, const QTreeWidgetItem *item);

@@ -10,6 +10,7 @@
 #include "pagekit/page_text.h"
 #include "pagekit/publish.h"
 #include "pagekit/publish_target.h"
+#include "server/frame/server_frame.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -156,6 +157,12 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
             pagekit::RefuseEmptyField(editor, QStringLiteral("Iniciais"), QLatin1String(Tab));
         return false;
     }
+    // A login folder that is no users site would publish a site without tracking, or fail half-way.
+    if (const QString users = FieldText(editor, QStringLiteral("DirectorioUsuarios")); !moodle && !users.isEmpty())
+        if (const QString problem = server::UsersSiteProblem(users); !problem.isEmpty()) {
+            pagekit::RefuseInput(editor, problem, QStringLiteral("DirectorioUsuarios"), QLatin1String(Tab));
+            return false;
+        }
     try {
         checkLinkedPages(editor);
     } catch (const formkit::Error &error) {

@@ -9,6 +9,7 @@
 #include "shell/language.h"
 #include "support/editor_fixture.h"
 #include "webspace/ewmenu/ewmenu_editor.h"
+#include "webspace/ewmenu/ewmenu_generate.h"
 #include "webspace/ewmenu/ewmenu_save.h"
 
 #include <QApplication>
@@ -502,21 +503,62 @@ TEST_F(EwmenuEditorTest, EveryShippedTemplateApplies)
     EXPECT_GE(applied, 2);
 }
 
-TEST_F(EwmenuEditorTest, OnlyAUsersSiteIsTakenAsLoginFolder)
+// The users folder keeps what the teacher types, key by key. Left with a folder that is no
+// users site, it says so in words (which files it lacks, or that it does not exist) and is
+// outlined; publishing then is refused with the same words and writes nothing. A users site
+// is taken, and leaving it asks nothing.
+TEST_F(EwmenuEditorTest, TheUsersFolderIsCheckedWhenLeftAndKeepsWhatIsTyped)
 {
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor);
     const QString site = outside("aula");
     for (const char *file : {"index.php", "aula.php", "aula_lib.php", "aula_para.php"})
         ASSERT_TRUE(testsupport::writeFile(site + "/" + file, "<?php"));
-    auto *folder = part<formkit::DirectoryEdit>("DirectorioUsuarios");
-    folder->setText(site);
-    EXPECT_EQ(folder->text(), "");
+    QLineEdit *folder = part<formkit::DirectoryEdit>("DirectorioUsuarios")->lineEdit();
+    const auto typeAndLeave = [&](const QString &path) {
+        folder->setFocus();
+        folder->selectAll();
+        QTest::keyClicks(folder, path);
+        EXPECT_EQ(folder->text(), path);
+        QTest::keyClick(folder, Qt::Key_Tab);
+        settle();
+    };
+    const QString lacking = site + "\n" + shell::UiText("UsuCartafolNonSitio") + " aula_slogin.php";
+    {
+        testsupport::DialogScript script;
+        typeAndLeave(site);
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList{lacking});
+    }
+    EXPECT_EQ(folder->text(), site);
+    EXPECT_EQ(text("ChivataDirectorioUsuarios"), site);
     EXPECT_TRUE(visible("bordeUsuarios"));
     EXPECT_TRUE(part<QTimer>("Timer3")->isActive());
     EXPECT_TRUE(part<QWidget>("textoTitulo")->isEnabled());
     EXPECT_FALSE(part<QWidget>("userGoTo")->isEnabled());
+    // Published so, the site is refused in the same words and nothing is written.
+    const QString publish = outside("www");
+    QDir().mkpath(publish);
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(publish);
+    setText("Iniciais", "espazo");
+    {
+        testsupport::DialogScript script;
+        EXPECT_FALSE(webspace::ewmenu::GeneratePages(editor(), "publica"));
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList{lacking});
+    }
+    EXPECT_TRUE(QDir(publish).isEmpty());
+    {
+        testsupport::DialogScript script;
+        typeAndLeave(outside("nowhere"));
+        EXPECT_EQ(script->texts(testsupport::Ask::Error),
+                  QStringList{shell::UiText("MPa6") + "\n" + outside("nowhere")});
+    }
+
     ASSERT_TRUE(testsupport::writeFile(site + "/aula_slogin.php", "<?php"));
-    folder->setText(site);
-    EXPECT_EQ(folder->text(), site);
+    {
+        testsupport::DialogScript script;
+        typeAndLeave(site);
+    }
     EXPECT_EQ(text("ChivataDirectorioUsuarios"), site);
     EXPECT_FALSE(visible("bordeUsuarios"));
     EXPECT_FALSE(part<QTimer>("Timer3")->isActive());
