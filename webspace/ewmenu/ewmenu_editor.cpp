@@ -453,6 +453,15 @@ QStringList kindItems()
 } // namespace
 
 
+QString ewmenu::UsersSiteLinkProblem(const QString &folder)
+{
+    if (!server::IsUsersSiteFolder(folder))
+        return {};
+    // Copied into the site under this name, beside the site's page.
+    return shell::UiText(QStringLiteral("EWServidorUsuarios"))
+        .replace(QStringLiteral("xxx"), shell::SanitizeFileName(shell::FileNamePart(folder)), Qt::CaseInsensitive);
+}
+
 TEWmenuW::TEWmenuW(QWidget *parent)
     : formkit::Form(QStringLiteral("EWmenuW"), parent)
 {
@@ -670,6 +679,13 @@ void TEWmenuW::bindHandlers()
     connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "EditServidorIni"),
             &formkit::DirectoryEdit::textChanged, this, [this](const QString &text) {
                 shell::ControlNamed<QLineEdit>(*this, "serIniChivato")->setText(text);
+            });
+    // The start content has no accept button: a users site is refused as it is chosen.
+    connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "EditServidorIni"),
+            &formkit::DirectoryEdit::editingFinished, this, [this] {
+                const QString problem = UsersSiteLinkProblem(editText(*this, "EditServidorIni"));
+                if (!problem.isEmpty())
+                    formkit::dialogs().error(problem);
             });
     connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios"),
             &formkit::DirectoryEdit::textChanged, this,

@@ -94,6 +94,11 @@ inline constexpr KindControls graphicKinds[] = {
     {"DirectorioServidorMenuG", "bordeSERVIDORMenuG", "AbreServidorMenuG"},
 };
 
+// Why folder cannot be linked as a server page: it is a users site, which a
+// web space takes as its login folder (the text says how to link its login
+// page). Empty for any other folder.
+QString UsersSiteLinkProblem(const QString &folder);
+
 // A component's name as the form finds it.
 inline QString latin(const char *text)
 {

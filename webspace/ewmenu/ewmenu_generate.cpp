@@ -76,23 +76,29 @@ void emptyServerPreviews(const TEWmenuW &editor)
 // replaced; its page is read for its address.
 void checkLinkedPages(const TEWmenuW &editor)
 {
-    const auto check = [](const QString &page) {
-        if (!page.isEmpty() && !QFileInfo(page).isFile())
-            throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + page);
+    const auto check = [](int kind, const QString &value) {
+        if (kind == KindFolder && !value.isEmpty() && !QFileInfo(value).isFile())
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroCopia")) + QLatin1Char(' ') + value);
+        // A users site is the site's login folder, never a server page of its menus.
+        if (kind == KindServer)
+            if (const QString problem = UsersSiteLinkProblem(value); !problem.isEmpty())
+                throw formkit::Error(problem);
     };
     const formkit::StringGrid &tree = *editor.datos();
     for (int row = 0; row < tree.rowCount(); ++row)
-        if (!tree.cell(KeyColumn, row).isEmpty() && tree.cell(KindColumn, row).toInt() == KindFolder)
-            check(tree.cell(ContentColumn, row));
+        if (!tree.cell(KeyColumn, row).isEmpty())
+            check(tree.cell(KindColumn, row).toInt(), tree.cell(ContentColumn, row));
     if (FieldChecked(editor, QStringLiteral("AmosaMenuG"))) {
         const formkit::StringGrid &graphic = *editor.DatosMenuG();
         for (int row = 0; row < graphic.rowCount(); ++row)
-            if (!graphic.cell(GLabel, row).isEmpty() && graphic.cell(GKind, row).toInt() == KindFolder)
-                check(graphic.cell(GContent, row));
+            if (!graphic.cell(GLabel, row).isEmpty())
+                check(graphic.cell(GKind, row).toInt(), graphic.cell(GContent, row));
     }
-    if (FieldChecked(editor, QStringLiteral("AmosaContidoInicial"))
-        && pagekit::FieldIndex(editor, QStringLiteral("TipoContidoIni")) == KindFolder)
-        check(FieldText(editor, QStringLiteral("EditCarpetaInicio")));
+    if (FieldChecked(editor, QStringLiteral("AmosaContidoInicial"))) {
+        const int kind = pagekit::FieldIndex(editor, QStringLiteral("TipoContidoIni"));
+        check(kind, FieldText(editor, kind == KindServer ? QStringLiteral("EditServidorIni")
+                                                         : QStringLiteral("EditCarpetaInicio")));
+    }
 }
 
 void writePages(TEWmenuW &editor, Generation &generation, const QString &pageFile)

@@ -419,11 +419,14 @@ void TEWmenuW::PalabraAceptarClick()
                         .trimmed();
             setTextOf(*this, treeKinds[kind].edit, value);
         }
-        if (value.isEmpty()) {
+        const QString problem = value.isEmpty() ? shell::UiText(QStringLiteral("EscribaDatos"))
+                                : kind == KindServer ? UsersSiteLinkProblem(value)
+                                                     : QString();
+        if (!problem.isEmpty()) {
             shell::StartBlinkingOutline(
                 *shell::ControlNamed<formkit::Shape>(*this, treeKinds[kind].outline),
                 *shell::ControlNamed<QWidget>(*this, treeKinds[kind].edit), timer);
-            formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
+            formkit::dialogs().error(problem);
             return;
         }
     } else {
@@ -563,10 +566,13 @@ void TEWmenuW::SpeedButton15Click()
     const int row = SelectedGraphicRow();
     const int kind = std::max(0, shell::ControlNamed<formkit::RadioGroup>(*this, "FacerClicMenuG")->itemIndex());
     const QString value = textOf(*this, graphicKinds[kind].edit);
-    if (value.isEmpty()) {
+    const QString problem = value.isEmpty() ? shell::UiText(QStringLiteral("EscribaDatos"))
+                            : kind == KindServer ? UsersSiteLinkProblem(value)
+                                                 : QString();
+    if (!problem.isEmpty()) {
         shell::StartBlinkingOutline(*shell::ControlNamed<formkit::Shape>(*this, graphicKinds[kind].outline),
                                     *shell::ControlNamed<QWidget>(*this, graphicKinds[kind].edit), timer);
-        formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
+        formkit::dialogs().error(problem);
         return;
     }
     const QString cells[] = {

@@ -566,6 +566,68 @@ TEST_F(EwmenuEditorTest, TheUsersFolderIsCheckedWhenLeftAndKeepsWhatIsTyped)
     EXPECT_TRUE(part<QWidget>("MensaUserGoTo")->isEnabled());
 }
 
+// A users site is the web space's login folder, never a server page of it: chosen as the
+// server folder of a tree entry, a graphic entry or the start content it is refused at once,
+// in words that say how to link its login page, and a site that still names one publishes
+// nothing.
+TEST_F(EwmenuEditorTest, AUsersSiteIsRefusedAsAServerPage)
+{
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    const QString site = outside("clase");
+    for (const char *file : {"index.php", "clase.php", "clase_lib.php", "clase_para.php", "clase_slogin.php"})
+        ASSERT_TRUE(testsupport::writeFile(site + "/" + file, "<?php"));
+    const QString refusal = shell::UiText("EWServidorUsuarios").replace("xxx", "clase");
+    ASSERT_TRUE(refusal.contains("clase/index.php"));
+
+    part<QLineEdit>("MenuTexto")->setFocus();
+    QTest::keyClicks(part<QLineEdit>("MenuTexto"), "Login");
+    click("SpeedButton2");
+    pick("FacerClicDesplegable", KindServer);
+    {
+        testsupport::DialogScript script;
+        script->answerFolder(site);
+        part<formkit::DirectoryEdit>("DirectorioServidor")->button()->click();
+        click("PAceptar1");
+        EXPECT_EQ(errors(), QStringList{refusal});
+    }
+    EXPECT_EQ(data().cell(ContentColumn, dataRowOf("Login")), "");
+    EXPECT_TRUE(part<QTimer>("Timer2")->isActive());
+
+    editor().DatosMenuGSelectCell(0);
+    part<QLineEdit>("DatosTextoMenuG")->setFocus();
+    QTest::keyClicks(part<QLineEdit>("DatosTextoMenuG"), "Login");
+    pick("FacerClicMenuG", KindServer);
+    {
+        testsupport::DialogScript script;
+        script->answerFolder(site);
+        part<formkit::DirectoryEdit>("DirectorioServidorMenuG")->button()->click();
+        click("SpeedButton15");
+        EXPECT_EQ(errors(), QStringList{refusal});
+    }
+    EXPECT_EQ(graphic().cell(GLabel, 0), "");
+
+    if (!checked("AmosaContidoInicial"))
+        click("AmosaContidoInicial");
+    pick("TipoContidoIni", KindServer);
+    {
+        testsupport::DialogScript script;
+        script->answerFolder(site);
+        part<formkit::DirectoryEdit>("EditServidorIni")->button()->click();
+        EXPECT_EQ(errors(), QStringList{refusal});
+    }
+    const QString publish = outside("www");
+    QDir().mkpath(publish);
+    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(publish);
+    setText("Iniciais", "espazo");
+    {
+        testsupport::DialogScript script;
+        EXPECT_FALSE(webspace::ewmenu::GeneratePages(editor(), "publica"));
+        EXPECT_EQ(errors(), QStringList{refusal});
+    }
+    EXPECT_TRUE(QDir(publish).isEmpty());
+}
+
 // Saved and opened again: the same values, the tree with its labels and
 // shape, the next key after the largest, and every linked file under the
 // name opening re-points from.
