@@ -10,8 +10,9 @@
 //                    by the package generator without its report), and
 //                    "Debate", the comments page, and "Xogos", the package
 //                    "aula" (a hangman) published as a PHP page with its own
-//                    copy of clase; the pupils resume at the first activity
-//                    not done, without a question
+//                    copy of clase, each picked with the page dialog; the
+//                    pupils resume at the first activity not done, without a
+//                    question
 //   lms/x/course/espazo, lms/x/pluginfile/7/espazo
 //                    the same package, with its report, tracked for Moodle
 //                    (site identity "espazo20261220", menu row 1) where a
@@ -26,6 +27,7 @@
 #include "webspace/ewmenu/ewmenu_generate.h"
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -86,49 +88,75 @@ TEST_F(TrackedSite, PublishesTheSite)
     choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
     auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
     ASSERT_TRUE(ew);
-    const auto edit = [ew](const char *name, const QString &value) {
-        ew->find<QLineEdit>(QLatin1String(name))->setText(value);
+    // The teacher builds the menu with the editor's own fields, buttons and pickers.
+    const auto type = [ew](const char *name, const QString &value) {
+        QObject *field = ew->findComponent(QLatin1String(name));
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(field))
+            edit = folder->lineEdit();
+        ASSERT_TRUE(edit) << name;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, value);
+        QTest::keyClick(edit, Qt::Key_Tab);
     };
-    ew->find<QCheckBox>(QStringLiteral("AmosaMenu"))->setChecked(true);
-    edit("MenuTexto", QStringLiteral("Temas"));
-    ew->SpeedButton2Click();
-    edit("MenuTexto", QStringLiteral("Debate"));
-    ew->SpeedButton2Click();
-    edit("MenuTexto", QStringLiteral("Xogos"));
-    ew->SpeedButton2Click();
-    ew->Arbol()->setCurrentItem(ew->Arbol()->topLevelItem(0));
-    ew->ArbolClick();
-    edit("SubMenuTexto", QStringLiteral("Repaso"));
-    ew->SpeedButton1Click();
-    formkit::StringGrid &data = *ew->datos();
-    for (int row = 0; row < data.rowCount(); ++row) {
-        const QString label = data.cell(webspace::ewmenu::LabelColumn, row);
-        if (data.cell(webspace::ewmenu::KeyColumn, row).isEmpty())
-            continue;
-        if (label == QLatin1String("Repaso")) {
-            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
-            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
-            data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"));
-        } else if (label == QLatin1String("Xogos")) {
-            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
-            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
-            data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("aula")) + QStringLiteral("index.php"));
-        } else if (label == QLatin1String("Debate")) {
-            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("5"));
-            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("0"));
-            data.setCell(webspace::ewmenu::ContentColumn, row, TrackingPages + QStringLiteral("sources/debate"));
-        }
-    }
-    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(TrackingPages + QStringLiteral("clase"));
-    ew->find<QCheckBox>(QStringLiteral("userGoTo"))->setChecked(true);
-    ew->find<QCheckBox>(QStringLiteral("Mensaxe"))->setChecked(false);
-    edit("textoTitulo", QStringLiteral("Informe"));
-    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(TrackingPages.chopped(1));
-    edit("Iniciais", QStringLiteral("espazo"));
+    const auto click = [ew](const char *name) {
+        ew->find<QAbstractButton>(QLatin1String(name))->click();
+        QCoreApplication::processEvents();
+    };
+    const auto tick = [ew, click](const char *name, bool on) {
+        if (ew->find<QAbstractButton>(QLatin1String(name))->isChecked() != on)
+            click(name);
+    };
+    const auto option = [ew](const char *group, int item) {
+        ew->find<formkit::RadioGroup>(QLatin1String(group))->button(item)->click();
+    };
+    // The selected entry links to the page picked in the page dialog, in the central frame.
+    const auto linkPage = [&](const QString &page) {
+        option("FacerClicDesplegable", webspace::ewmenu::KindFolder);
+        option("DestinoIframe", 2);
+        testsupport::DialogScript script;
+        script->answerFile(page, QStringLiteral("AbreHTM"));
+        click("PalabraBorrar5");
+        click("PAceptar1");
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    };
+    tick("AmosaMenu", true);
+    type("MenuTexto", QStringLiteral("Temas"));
+    click("SpeedButton2");
+    type("MenuTexto", QStringLiteral("Debate"));
+    click("SpeedButton2");
+    option("FacerClicDesplegable", webspace::ewmenu::KindServer);
+    option("DestinoIframe", 0);
     {
         testsupport::DialogScript script;
-        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
-            << script->texts(testsupport::Ask::Error).join('|').toStdString();
+        script->answerFolder(TrackingPages + QStringLiteral("sources/debate"));
+        ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioServidor"))->button()->click();
+        click("PAceptar1");
+    }
+    type("MenuTexto", QStringLiteral("Xogos"));
+    click("SpeedButton2");
+    // The package published as a PHP page, by its index.php.
+    linkPage(packageFolder(QStringLiteral("aula")) + QStringLiteral("index.php"));
+    QTreeWidget *tree = ew->Arbol();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(tree->topLevelItem(0)).center());
+    type("SubMenuTexto", QStringLiteral("Repaso"));
+    click("SpeedButton1");
+    linkPage(packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"));
+    type("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
+    tick("userGoTo", true);
+    tick("Mensaxe", false);
+    type("textoTitulo", QStringLiteral("Informe"));
+    type("Iniciais", QStringLiteral("espazo"));
+    {
+        testsupport::DialogScript script;
+        script->answerFolder(TrackingPages.chopped(1));
+        ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->button()->click();
+        if (QFileInfo::exists(TrackingPages + QStringLiteral("espazo")))
+            script->answerYes();
+        choose("PubAct");
+        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
     }
     const QString site = TrackingPages + QStringLiteral("espazo/");
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
