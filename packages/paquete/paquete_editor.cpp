@@ -584,7 +584,13 @@ void TAPaqueteW::BorraClick()
     const int current = m_activities->currentRow();
     if (current < 1 || current > paquete::ActivityRows)
         return;
-    if (!formkit::dialogs().confirm(shell::UiText(QStringLiteral("EliminarC1"))))
+    // The question names the activity the teacher is about to lose; an empty row goes unasked.
+    QString name = m_activities->cell(TitleColumn, current).trimmed();
+    if (name.isEmpty())
+        name = shell::FileNamePart(m_activities->cell(PageColumn, current));
+    if (!name.isEmpty() &&
+        !formkit::dialogs().confirm(shell::UiText(QStringLiteral("PaqueteBorrarActividade"))
+                                        .replace(QStringLiteral("xxx"), name, Qt::CaseInsensitive)))
         return;
     for (int row = current; row < paquete::ActivityRows; ++row)
         for (int column = TitleColumn; column < ActivityColumns; ++column)

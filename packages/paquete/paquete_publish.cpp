@@ -59,22 +59,32 @@ void copyIfThere(const QString &from, const QString &to)
 // The multimedia item must name what it plays.
 // A package opens at its first activity; with several activities and none that
 // lists them, shows the previous and next buttons or goes on by itself, a pupil
-// never gets past it. The author is told (the flags stay as the author set them).
-void warnWhenNoWayOn(const TAPaqueteW &editor)
+// never gets past it. The author is asked whether to publish it so (the flags
+// stay as the author set them); false when the author goes back to the table.
+bool publishWithoutWayOn(TAPaqueteW &editor)
 {
     const std::vector<paquete::ActivityRow> activities = editor.TitledActivities();
     if (activities.size() < 2)
-        return;
+        return true;
     const formkit::StringGrid *table = editor.TablaArquivos();
     const int ways[] = {paquete::IndexColumn, paquete::SequenceColumn, paquete::AdvanceColumn};
     for (const paquete::ActivityRow &activity : activities)
         for (const int column : ways)
             if (formkit::upperAscii(table->cell(column, activity.row).trimmed()) == QLatin1String("X"))
-                return;
-    formkit::dialogs().warning(shell::UiText(QStringLiteral("PaqueteSenSaida")) + QLatin1Char(' ') +
-                               shell::UiText(QStringLiteral("Indice")) + QStringLiteral(", ") +
-                               shell::UiText(QStringLiteral("Segui")) + QStringLiteral(", ") +
-                               shell::UiText(QStringLiteral("Avance")) + QLatin1Char('.'));
+                return true;
+    if (formkit::dialogs().confirm(shell::UiText(QStringLiteral("PaqueteSenSaida")) + QLatin1Char(' ') +
+                                   shell::UiText(QStringLiteral("Indice")) + QStringLiteral(", ") +
+                                   shell::UiText(QStringLiteral("Segui")) + QStringLiteral(", ") +
+                                   shell::UiText(QStringLiteral("Avance")) + QStringLiteral(".\n\n") +
+                                   shell::UiText(QStringLiteral("PaqueteSenSaidaSeguir"))))
+        return true;
+    if (auto *tabs = editor.find<QTabWidget>(QStringLiteral("PageControl1")))
+        if (auto *page = editor.find<QWidget>(QStringLiteral("TabXera")))
+            tabs->setCurrentWidget(page);
+    if (auto *grid = editor.find<QWidget>(QStringLiteral("TablaArquivos")))
+        grid->setFocus();
+    pagekit::ShowProgressPanel(editor, false);
+    return false;
 }
 
 bool checkMedia(TAPaqueteW &editor)
@@ -452,7 +462,8 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
                              QStringLiteral("TabXera"));
         return false;
     }
-    warnWhenNoWayOn(editor);
+    if (!publishWithoutWayOn(editor))
+        return false;
     const std::optional<Target> target = resolveTarget(editor, mode);
     if (!target)
         return false;

@@ -194,6 +194,9 @@ TEST_F(PaqueteEditorTest, UpDownAndDeleteMoveWholeActivitiesButNeverTheRowNumber
     testsupport::scriptedDialogs().answerNo();
     activities().setCurrentCell(2, 1);
     click("Borra");
+    // The question names the activity.
+    EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Confirm),
+              QStringList{shell::UiText("PaqueteBorrarActividade").replace("xxx", "second")});
     EXPECT_EQ(titles().value(1), "second");
     EXPECT_EQ(shell::ProjectSaved, 1);
     testsupport::scriptedDialogs().answerYes();

@@ -12,6 +12,7 @@
 #include "shell/language.h"
 
 #include <QDirIterator>
+#include <QTabWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -147,8 +148,9 @@ TEST_F(PackagePublishTest, PackageOfPublishedActivities)
 
 // A package opens at its first activity: with several activities and no way on
 // (no index, no previous and next buttons, no advance after success) the author
-// is warned, and the package is published all the same with the flags as set.
-TEST_F(PackagePublishTest, APackageThatCannotBeLeftIsPublishedWithAWarning)
+// is asked first; Yes publishes it with the flags as set, No goes back to the
+// table and publishes nothing.
+TEST_F(PackagePublishTest, APackageThatCannotBeLeftIsPublishedOnlyOnYes)
 {
     const QString warning = shell::UiText(QStringLiteral("PaqueteSenSaida"));
     ASSERT_FALSE(warning.isEmpty());
@@ -156,10 +158,12 @@ TEST_F(PackagePublishTest, APackageThatCannotBeLeftIsPublishedWithAWarning)
     {
         const char *label;
         QList<QStringList> flags; // one list per activity
-        bool warned;
+        bool asked;
+        bool yes = true;
     } cases[] = {
         {"two activities, menus and reload only", {{"main", "side", "reload"}, {}}, true},
         {"two activities, no flag", {{}, {}}, true},
+        {"two activities, no flag, back to the table", {{}, {}}, true, false},
         {"the index on the second one", {{}, {"index"}}, false},
         {"a sequence", {{"sequence"}, {}}, false},
         {"advance after success", {{"advance"}, {}}, false},
@@ -171,20 +175,27 @@ TEST_F(PackagePublishTest, APackageThatCannotBeLeftIsPublishedWithAWarning)
         for (int i = 0; i < c.flags.size(); ++i)
             activityRow(i + 1, QStringLiteral("A%1").arg(i + 1), m_pages[i], c.flags[i]);
         const QString before = package().TablaArquivos()->cell(packages::paquete::IndexColumn, 1);
+        const QString name = QStringLiteral("p%1").arg(++published);
+        auto *tabs = package().find<QTabWidget>(QStringLiteral("PageControl1"));
+        ASSERT_TRUE(tabs);
+        tabs->setCurrentIndex(tabs->count() - 1);
         DialogScript script;
-        ASSERT_TRUE(publishPackage(QStringLiteral("p%1").arg(++published))) << c.label;
-        const QStringList warnings = script->texts(Ask::Warning);
-        EXPECT_EQ(warnings.size(), c.warned ? 1 : 0) << c.label;
-        if (c.warned && !warnings.isEmpty()) {
-            EXPECT_TRUE(warnings[0].startsWith(warning)) << qPrintable(warnings[0]);
+        if (c.asked)
+            script->answerConfirm(c.yes);
+        EXPECT_EQ(publishPackage(name), c.yes) << c.label;
+        const QStringList questions = script->texts(Ask::Confirm);
+        EXPECT_EQ(questions.size(), c.asked ? 1 : 0) << c.label;
+        if (c.asked && !questions.isEmpty()) {
+            EXPECT_TRUE(questions[0].startsWith(warning)) << qPrintable(questions[0]);
             // It names the columns that give a way on, as the table heads them.
-            for (const char *key : {"Indice", "Segui", "Avance"})
-                EXPECT_TRUE(warnings[0].contains(shell::UiText(QLatin1String(key)))) << key;
+            for (const char *key : {"Indice", "Segui", "Avance", "PaqueteSenSaidaSeguir"})
+                EXPECT_TRUE(questions[0].contains(shell::UiText(QLatin1String(key)))) << key;
         }
+        EXPECT_EQ(script->texts(Ask::Warning), QStringList()) << c.label;
         EXPECT_EQ(package().TablaArquivos()->cell(packages::paquete::IndexColumn, 1), before) << c.label;
-        EXPECT_TRUE(QFile::exists(packageFolder(QStringLiteral("p%1").arg(published)) +
-                                  QStringLiteral("p%1.htm").arg(published)))
-            << c.label;
+        EXPECT_EQ(QFile::exists(packageFolder(name) + name + QStringLiteral(".htm")), c.yes) << c.label;
+        if (!c.yes)
+            EXPECT_EQ(tabs->currentWidget(), package().find<QWidget>(QStringLiteral("TabXera"))) << c.label;
     }
 }
 
