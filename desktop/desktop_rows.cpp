@@ -340,7 +340,7 @@ const KeyedStart keyedStarts[] = {
     {"tfullname", "NomeUsu"},            {"tcur", "Cursos"},
     {"tgru", "Grupos"},                  {"deleusu", "Borrar"},
     // "Engadir" reads "Add filler letters" in the language files: the button adds a pupil.
-    {"tnewUsu", "DeskEngadir"},          {"alertUsu", "UsuarioRepe"},
+    {"tnewUsu", "DeskEngadir"},          {"alertUsu", "DeskCubrirCampos"},
     {"alertUsuPregunta", "MBorraT"},     {"reloxosLabel", "DeskReloxo"},
     {"txtCarpeta", "Carpeta"},           {"txtTexto", "Texto"},
     {"txtComentario", "Comentario"},     {"txtMiniatura", "DeskMiniatura"},

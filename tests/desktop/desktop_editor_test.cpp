@@ -82,7 +82,9 @@ TEST_F(DesktopEditorTest, ANewDesktopStartsWithTheDefaultsOfEachTab)
         {"ferramentasLabel", "Tools"},   {"sesionAceptar", "OK"},
         {"txtCoordinador", "Teacher management"}, {"tnewUsu", "Add"},
         {"itemNota1", "Title"},          {"FonteNota", "Verdana, Geneva, sans-serif"},
-        {"txtalto", "Height"},           {"okUsu", "was added to the system."}};
+        {"txtalto", "Height"},           {"okUsu", "was added to the system."},
+        // What a pupil left without a field is told (not that the name exists).
+        {"alertUsu", "Fill in every field of the new pupil."}};
     for (const auto &[name, text] : texts)
         EXPECT_EQ(field(name)->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(field<formkit::ColorButton>("letraReloxo")->buttonColor(), 0x008000);
