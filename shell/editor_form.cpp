@@ -631,6 +631,12 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
                 grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
                 grid->removeWidget(remember);
                 grid->addWidget(remember, row, column + columnSpan);
+                // Typing a folder shows the button: its place is kept, and the rows stay at the
+                // top of a box taller than they need, so nothing in the box moves.
+                QSizePolicy kept = remember->sizePolicy();
+                kept.setRetainSizeWhenHidden(true);
+                remember->setSizePolicy(kept);
+                grid->setRowStretch(grid->rowCount(), 1);
             }
         }
     }

@@ -628,6 +628,29 @@ TEST_F(EwmenuEditorTest, AUsersSiteIsRefusedAsAServerPage)
     EXPECT_TRUE(QDir(publish).isEmpty());
 }
 
+// Typing a destination shows the button that remembers it: nothing else in the box moves.
+TEST_F(EwmenuEditorTest, TypingADestinationMovesNothingInItsBox)
+{
+    m_editor->resize(1280, 800);
+    m_editor->show();
+    settle();
+    const auto places = [this] {
+        // Each one's row and height, and the box's whole place.
+        QList<QRect> found{part<QWidget>("BPublicar")->geometry()};
+        for (const char *name : {"PLetras", "Iniciais", "Destino", "DirectorioGardar"})
+            found << QRect(0, part<QWidget>(name)->y(), 1, part<QWidget>(name)->height());
+        return found;
+    };
+    const QList<QRect> before = places();
+    EXPECT_FALSE(visible("b_gardaDestino"));
+    QTest::keyClicks(part<formkit::DirectoryEdit>("DirectorioGardar")->lineEdit(), outside("www"));
+    settle();
+    EXPECT_TRUE(visible("b_gardaDestino"));
+    EXPECT_EQ(places(), before);
+    // The page name's row stays at the top of the box.
+    EXPECT_LT(part<QWidget>("PLetras")->y(), part<QWidget>("BPublicar")->height() / 4);
+}
+
 // Saved and opened again: the same values, the tree with its labels and
 // shape, the next key after the largest, and every linked file under the
 // name opening re-points from.
