@@ -2,6 +2,7 @@
 
 #include "ewmenu_editor.h"
 #include "ewmenu_generate.h"
+#include "pagekit/page_text.h"
 #include "pagekit/publish_target.h"
 #include "formkit/guard.h"
 #include "formkit/widgets.h"
@@ -321,6 +322,9 @@ QStringList MenuScriptLines(const TEWmenuW &editor, const QString &mode, int dro
           << QStringLiteral("iframe.src = url;")
           << QStringLiteral(R"js($("#showIframe").on("load",function() {$(this).contents().find("body").css({"text-align":"inherit"});});)js")
           << QStringLiteral("}");
+    lines += pagekit::TextLines(pagekit::FillTemplate(
+        QStringLiteral(":/ewmenu/central_frame.js"),
+        {{QStringLiteral("HEIGHT"), QString::number(spinNumber(editor, "altoCentro"))}}));
     if (!folderText(editor, "DirectorioUsuarios").isEmpty() || mode == QLatin1String("moodle"))
         appendReportButton(editor, mode, lines);
     appendFullScreen(lines);

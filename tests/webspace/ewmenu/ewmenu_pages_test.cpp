@@ -12,7 +12,12 @@
 //                        a container wider than the window that fits it
 //   ewmenu/pila          a stack of four icons from the bottom left corner,
 //                        fitted to a phone held upright
+//   ewmenu/cadro         a tree entry leading to the package "repaso" (a
+//                        word search and a hangman in sequence, taller than
+//                        the central frame's 450 pixels) in the central frame,
+//                        picked with the page dialog
 
+#include "../../packages/paquete/paquete_publish_fixture.h"
 #include "formkit/widgets.h"
 #include "support/archive_listing.h"
 #include "support/main_window_fixture.h"
@@ -27,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -228,6 +234,52 @@ TEST_F(EwmenuPagesTest, PublishesTheWebSpaces)
     ASSERT_TRUE(start.save(picked() + QStringLiteral("pila.png")));
     setText("ArquivoIconoDesplegable", picked() + QStringLiteral("pila.png"));
     ASSERT_TRUE(publish(QStringLiteral("pila")));
+}
+
+class EwmenuPackagePagesTest : public paquetetest::PackageFixture
+{
+};
+
+TEST_F(EwmenuPackagePagesTest, PublishesAPackageInTheCentralFrame)
+{
+    ASSERT_TRUE(QFile::exists(Pages + QStringLiteral("arbore/arbore.htm"))) << "the web spaces come first";
+    const QString acts = outside(QStringLiteral("acts"));
+    const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
+    const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
+    newPackage();
+    activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence"});
+    activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
+    {
+        DialogScript script;
+        ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
+    }
+    shell::ProjectSaved = 1;
+    choose("ConWeb");
+    auto *ew = qobject_cast<TEWmenuW *>(m_window->currentEditor());
+    ASSERT_TRUE(ew);
+    const auto type = [ew](const char *name, const QString &value) {
+        auto *edit = ew->find<QLineEdit>(QLatin1String(name));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, value);
+    };
+    const auto click = [ew](const char *name) { ew->find<QAbstractButton>(QLatin1String(name))->click(); };
+    if (!ew->find<QAbstractButton>(QStringLiteral("AmosaMenu"))->isChecked())
+        click("AmosaMenu");
+    type("MenuTexto", QStringLiteral("Repaso"));
+    click("SpeedButton2");
+    ew->find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->button(KindFolder)->click();
+    ew->find<formkit::RadioGroup>(QStringLiteral("DestinoIframe"))->button(2)->click();
+    type("Iniciais", QStringLiteral("cadro"));
+    DialogScript script;
+    script->answerFile(packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"), QStringLiteral("AbreHTM"));
+    click("PalabraBorrar5");
+    click("PAceptar1");
+    script->answerFolder(Pages.chopped(1));
+    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->button()->click();
+    choose("PubAct");
+    EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    EXPECT_TRUE(QFile::exists(Pages + QStringLiteral("cadro/resources/repaso/repaso.htm")));
 }
 
 } // namespace
