@@ -97,6 +97,17 @@ protected:
         return !widget->isHidden() && !widget->parentWidget()->isHidden();
     }
     QStringList errors() { return scriptedDialogs().texts(testsupport::Ask::Error); }
+    // Typed key by key into a line or folder field, as the teacher types.
+    void typeInto(const char *name, const QString &text)
+    {
+        auto *edit = qobject_cast<QLineEdit *>(m_editor->findComponent(QLatin1String(name)));
+        if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(m_editor->findComponent(QLatin1String(name))))
+            edit = folder->lineEdit();
+        ASSERT_TRUE(edit) << name;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
     void writeTemplate(const QString &name, const QByteArray &keys)
     {
         ASSERT_TRUE(testsupport::writeFile(m_program.file("Plantillas/" + name + "/EspazoWeb.txt"), keys));
@@ -168,8 +179,7 @@ TEST_F(EwmenuEditorTest, ThePanelShowsTheEntryTheListSelects)
     const QString pages[] = {file("one/index.htm", "<p>1</p>"), file("two/index.htm", "<p>2</p>")};
     const char *labels[] = {"One", "Two"};
     for (int i = 0; i < 2; ++i) {
-        part<QLineEdit>("MenuTexto")->setFocus();
-        QTest::keyClicks(part<QLineEdit>("MenuTexto"), labels[i]);
+        typeInto("MenuTexto", labels[i]);
         click("SpeedButton2");
         ASSERT_TRUE(tree().currentItem());
         EXPECT_EQ(tree().currentItem()->text(0), labels[i]);
@@ -539,8 +549,8 @@ TEST_F(EwmenuEditorTest, TheUsersFolderIsCheckedWhenLeftAndKeepsWhatIsTyped)
     // Published so, the site is refused in the same words and nothing is written.
     const QString publish = outside("www");
     QDir().mkpath(publish);
-    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(publish);
-    setText("Iniciais", "espazo");
+    typeInto("DirectorioGardar", publish);
+    typeInto("Iniciais", "espazo");
     {
         testsupport::DialogScript script;
         EXPECT_FALSE(webspace::ewmenu::GeneratePages(editor(), "publica"));
@@ -580,8 +590,7 @@ TEST_F(EwmenuEditorTest, AUsersSiteIsRefusedAsAServerPage)
     const QString refusal = shell::UiText("EWServidorUsuarios").replace("xxx", "clase");
     ASSERT_TRUE(refusal.contains("clase/index.php"));
 
-    part<QLineEdit>("MenuTexto")->setFocus();
-    QTest::keyClicks(part<QLineEdit>("MenuTexto"), "Login");
+    typeInto("MenuTexto", "Login");
     click("SpeedButton2");
     pick("FacerClicDesplegable", KindServer);
     {
@@ -594,9 +603,9 @@ TEST_F(EwmenuEditorTest, AUsersSiteIsRefusedAsAServerPage)
     EXPECT_EQ(data().cell(ContentColumn, dataRowOf("Login")), "");
     EXPECT_TRUE(part<QTimer>("Timer2")->isActive());
 
-    editor().DatosMenuGSelectCell(0);
-    part<QLineEdit>("DatosTextoMenuG")->setFocus();
-    QTest::keyClicks(part<QLineEdit>("DatosTextoMenuG"), "Login");
+    QTest::mouseClick(graphic().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      graphic().visualRect(graphic().model()->index(0, 0)).center());
+    typeInto("DatosTextoMenuG", "Login");
     pick("FacerClicMenuG", KindServer);
     {
         testsupport::DialogScript script;
@@ -618,8 +627,8 @@ TEST_F(EwmenuEditorTest, AUsersSiteIsRefusedAsAServerPage)
     }
     const QString publish = outside("www");
     QDir().mkpath(publish);
-    part<formkit::DirectoryEdit>("DirectorioGardar")->setText(publish);
-    setText("Iniciais", "espazo");
+    typeInto("DirectorioGardar", publish);
+    typeInto("Iniciais", "espazo");
     {
         testsupport::DialogScript script;
         EXPECT_FALSE(webspace::ewmenu::GeneratePages(editor(), "publica"));
