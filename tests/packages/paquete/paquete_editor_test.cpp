@@ -217,6 +217,18 @@ TEST_F(PaqueteEditorTest, UpDownAndDeleteMoveWholeActivitiesButNeverTheRowNumber
     editor().BorraClick();
     EXPECT_EQ(titles(), QStringList());
     EXPECT_EQ(activityBound(), 1);
+
+    // A row without a title is named by its page; an empty row goes without a question.
+    activity(1, "", "/p/quiz/quiz.htm");
+    testsupport::scriptedDialogs().clearAsked();
+    testsupport::scriptedDialogs().answerNo();
+    activities().setCurrentCell(1, 1);
+    click("Borra");
+    activities().setCurrentCell(2, 1);
+    click("Borra");
+    EXPECT_EQ(testsupport::scriptedDialogs().texts(testsupport::Ask::Confirm),
+              QStringList{shell::UiText("PaqueteBorrarActividade").replace("xxx", "quiz.htm")});
+    EXPECT_EQ(activities().cell(PageColumn, 1), "/p/quiz/quiz.htm");
 }
 
 TEST_F(PaqueteEditorTest, PageTitleIsBuiltFromTitleAndSubtitle)
