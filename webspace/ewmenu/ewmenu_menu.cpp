@@ -499,8 +499,10 @@ void TEWmenuW::moveEntry(int direction)
     placeAmongSiblings(*m_tree, selected, target);
     if (key)
         placeAmongSiblings(*m_keys, key, target);
-    m_tree->setCurrentItem(selected);
+    // The index first: selecting the entry again shows it through the index.
     RebuildTreeIndex();
+    m_tree->setCurrentItem(selected);
+    ArbolClick();
 }
 
 void TEWmenuW::SpeedButton26Click()

@@ -164,6 +164,9 @@ TEST_F(EwmenuEditorTest, AddingAndMovingKeepTheFourStoresInStep)
         move.up ? editor().SpeedButton26Click() : editor().SpeedButton27Click();
         EXPECT_EQ(shapeOf(tree()), move.shape) << move.entry;
         EXPECT_EQ(tree().currentItem()->text(0), move.entry);
+        // The panel shows the entry moved, whose row an accept writes.
+        EXPECT_EQ(text("DatosTexto"), move.entry);
+        EXPECT_EQ(data().cell(LabelColumn, editor().CurrentMenuRow), move.entry);
     }
     // The hidden tree follows, and the index grid is rewritten from both.
     EXPECT_EQ(indexRows(), (QStringList{"-1:1", "-1:4", "-1:0", "2:2", "3:3"}));
