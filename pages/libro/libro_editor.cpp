@@ -11,6 +11,7 @@
 #include "shell/font_picker.h"
 #include "shell/grids.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -339,10 +340,10 @@ void TMLibroW::bindButtons()
 {
     for (const auto &[field, pick, clear] : pictureButtons) {
         auto *edit = shell::ControlNamed<QLineEdit>(*this, field);
-        onClick(shell::ControlNamed<QAbstractButton>(*this, pick), [edit] {
-            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
-                edit->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-        });
+        // A copy in the working folder, as every picked medium: the book keeps
+        // its picture whatever becomes of the teacher's file.
+        onClick(shell::ControlNamed<QAbstractButton>(*this, pick),
+                [edit] { shell::PickMediaFile(QStringLiteral("AbreVarios"), edit); });
         onClick(shell::ControlNamed<QAbstractButton>(*this, clear), [edit] { edit->clear(); });
     }
     for (const auto &[field, button] : fontButtons) {
