@@ -180,8 +180,8 @@ const shell::ControlRow contentRows[] = {
     {"Alttxt1", Kind::Memo, "GroupBox14", "", NoFlag, 0, {}, {}, "AltEti"},
     {"anchoCara", Kind::SpinEdit, "GroupBox14", "", NoFlag, 400, {1, 1000, 5}, {}, "Ancho"},
     {"altoCara", Kind::SpinEdit, "GroupBox14", "", NoFlag, 400, {1, 1000, 5}, {}, "alto"},
-    {"CorBorde", Kind::ColorButton, "GroupBox14", "", NoFlag, White},
-    {"anchoBorde", Kind::SpinEdit, "GroupBox14", "", NoFlag, 2, {0, 100}},
+    {"CorBorde", Kind::ColorButton, "GroupBox14", "", NoFlag, White, {}, {}, "MensaxeBorde"},
+    {"anchoBorde", Kind::SpinEdit, "GroupBox14", "", NoFlag, 2, {0, 100}, {}, "AnchoBorde"},
     {"CheckBox1", Kind::CheckBox, "GroupBox14", "Sombra"},
     {"GroupBox15", Kind::GroupBox, "Tapas3", "Pé"},
     {"PeTitulo", Kind::Edit, "GroupBox15", "", NoFlag, 0, {}, {}, "Texto"},
@@ -265,6 +265,11 @@ void showWhatTheBookHolds(formkit::Form &editor)
     QLabel *coverNote = addNote(editor, "GroupBox13", "coverTitleNote", [] {
         return shell::UiText(QStringLiteral("LibroPortadaSenTitulo"));
     });
+    // The note keeps its room while hidden: the boxes below stay where the
+    // teacher's pointer found them while the title is typed.
+    QSizePolicy kept = coverNote->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    coverNote->setSizePolicy(kept);
     const auto refresh = [pagesNote, coverNote, coverTitle, pages] {
         pagesNote->setText(pages());
         coverNote->setVisible(coverTitle->text().trimmed().isEmpty());
@@ -307,6 +312,7 @@ void TMLibroW::buildContent()
         {"GroupBox4", "LibroLados"},    {"GroupBox5", "Libro"},     {"GroupBox6", "Indice"},
         {"GroupBox10", "Portada"},      {"GroupBox13", "PaqueteTitulo"}, {"GroupBox14", "Imagen"},
         {"GroupBox15", "LibroPe"},      {"haiNumero", "Numero"},   {"HaiIrPax", "LibroIrPaxina"},
+        {"CheckBox1", "haiSombra"},
     };
     for (const auto &[control, key] : titles)
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, control), QString::fromLatin1(key));
