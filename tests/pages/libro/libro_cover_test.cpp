@@ -107,8 +107,18 @@ TEST_F(LibroCover, TheFooterStaysPutWhileTheTitleNoteComesAndGoes)
     testsupport::SettleLayouts();
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(QRect(footer->mapTo(m_window.get(), QPoint()), footer->size()), footerPlace);
-    EXPECT_EQ(testsupport::LayoutFaults(editor->find<QWidget>(QStringLiteral("Tapas3"))),
-              QStringList());
+}
+
+// The boxes "Cover" shows are hidden from the editor-wide checks, which read an editor as it
+// opens: here they are read once shown, in English.
+TEST_F(LibroCover, TheBoxesACoverShowsAreCaptionedInTheLanguage)
+{
+    formkit::Form *editor = openCoverTab();
+    ASSERT_TRUE(editor);
+    QWidget *tab = editor->find<QWidget>(QStringLiteral("Tapas3"));
+    ASSERT_TRUE(editor->find<QWidget>(QStringLiteral("GroupBox14"))->isVisible());
+    EXPECT_EQ(testsupport::CaptionFaults(tab, editor), QStringList());
+    EXPECT_EQ(testsupport::LayoutFaults(tab), QStringList());
 }
 
 // The project keeps a cover picture as "IP_" + its name and a page's first picture as
