@@ -404,15 +404,14 @@ void TMLibroW::FormShow()
 {
     m_list->setSelectedColor(204 + 204 * 256 + 153 * 65536);
     m_contents->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    if (auto *tabs = find<QTabWidget>(QStringLiteral("PageControl1"))) {
-        const std::pair<const char *, const char *> captions[] = {
-            {"Propiedades1", "1.- "}, {"Paxinas2", "2.- "}, {"Tapas3", "3.- "}};
-        const char *keys[] = {"PanelProp", "Paxina", "Portada"};
-        for (int i = 0; i < 3; ++i)
-            if (auto *tab = find<QWidget>(QString::fromLatin1(captions[i].first)))
-                tabs->setTabText(tabs->indexOf(tab), QString::fromLatin1(captions[i].second) +
-                                                         shell::UiText(QString::fromLatin1(keys[i])));
-    }
+    // Numbered tabs, renamed again on every change of language.
+    const char *const tabs[][3] = {
+        {"Propiedades1", "1.- ", "PanelProp"}, {"Paxinas2", "2.- ", "Paxina"}, {"Tapas3", "3.- ", "Portada"}};
+    for (const auto &[tab, number, key] : tabs)
+        if (auto *sheet = find<QWidget>(QString::fromLatin1(tab)))
+            shell::SetComposedText(sheet, [number, key] {
+                return QString::fromLatin1(number) + shell::UiText(QString::fromLatin1(key));
+            });
     shell::ShowStatementFont(*this);
     ShowCoverSettings();
 }

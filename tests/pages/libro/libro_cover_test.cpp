@@ -119,6 +119,13 @@ TEST_F(LibroCover, TheBoxesACoverShowsAreCaptionedInTheLanguage)
     ASSERT_TRUE(editor->find<QWidget>(QStringLiteral("GroupBox14"))->isVisible());
     EXPECT_EQ(testsupport::CaptionFaults(tab, editor), QStringList());
     EXPECT_EQ(testsupport::LayoutFaults(tab), QStringList());
+
+    // The language changed with the book open: its numbered tabs follow.
+    shell::ChooseLanguage(QStringLiteral("G"));
+    auto *tabs = editor->find<QTabWidget>(QStringLiteral("PageControl1"));
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)),
+              QStringLiteral("3.- ") + shell::UiText(QStringLiteral("Portada")));
+    EXPECT_EQ(testsupport::CaptionFaults(editor, editor), QStringList());
 }
 
 // The project keeps a cover picture as "IP_" + its name and a page's first picture as
