@@ -24,9 +24,9 @@ inline const QString StagingFolderName = QStringLiteral("tmpFilesPLX");
 // missing is reported by its path before the dialog, and nothing is written.
 // The file is replaced only once the new archive is complete. On success the
 // saved flag is 1, the status text names the file and it heads the recent
-// list; on failure or cancel all of them stay, and a failure is reported. The files are staged in the
-// working folder's staging folder, which is removed when the save ends,
-// however it ends. True when the file was written.
+// list; on failure or cancel all of them stay, and a failure is reported. The
+// files are staged in the working folder's staging folder, which is removed
+// when the save ends, however it ends. True when the file was written.
 bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
                          const QStringList &archiveNames, const QString &saveAs);
 

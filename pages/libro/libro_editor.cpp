@@ -405,8 +405,9 @@ void TMLibroW::FormShow()
     m_list->setSelectedColor(204 + 204 * 256 + 153 * 65536);
     m_contents->setSelectedColor(204 + 204 * 256 + 153 * 65536);
     // Numbered tabs, renamed again on every change of language.
-    const char *const tabs[][3] = {
-        {"Propiedades1", "1.- ", "PanelProp"}, {"Paxinas2", "2.- ", "Paxina"}, {"Tapas3", "3.- ", "Portada"}};
+    const char *const tabs[][3] = {{"Propiedades1", "1.- ", "PanelProp"},
+                                   {"Paxinas2", "2.- ", "Paxina"},
+                                   {"Tapas3", "3.- ", "Portada"}};
     for (const auto &[tab, number, key] : tabs)
         if (auto *sheet = find<QWidget>(QString::fromLatin1(tab)))
             shell::SetComposedText(sheet, [number, key] {

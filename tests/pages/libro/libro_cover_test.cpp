@@ -27,7 +27,9 @@ namespace {
 class LibroCover : public testsupport::MainWindowFixture
 {
 protected:
-    LibroCover() : MainWindowFixture(testsupport::ProgramFolderCopy::Contents::Interface) {}
+    LibroCover()
+        : MainWindowFixture(testsupport::ProgramFolderCopy::Contents::Interface)
+    {}
 
     // A new book in English on a 1366x768 screen, its cover tab shown with covers on.
     formkit::Form *openCoverTab()
@@ -66,8 +68,8 @@ protected:
     void clickAt(QWidget *widget)
     {
         if (qobject_cast<QAbstractButton *>(widget))
-            clickAt(widget->mapTo(m_window.get(), QPoint(std::min(8, widget->width() / 2),
-                                                           widget->height() / 2)));
+            clickAt(widget->mapTo(m_window.get(),
+                                  QPoint(std::min(8, widget->width() / 2), widget->height() / 2)));
         else
             clickAt(middleOf(widget));
     }
@@ -173,14 +175,15 @@ TEST_F(LibroCover, PicturesShowTheNamesTheyWerePickedUnderAfterReopening)
         }
         formkit::Form *reopened = reopenAfter("Sopa", project);
         ASSERT_TRUE(reopened);
-        EXPECT_TRUE(reopened->find<QLineEdit>(QStringLiteral("ImaPortada"))->text().endsWith(
-            QStringLiteral("IP_scene.png")));
+        EXPECT_TRUE(reopened->find<QLineEdit>(QStringLiteral("ImaPortada"))
+                        ->text()
+                        .endsWith(QStringLiteral("IP_scene.png")));
         EXPECT_EQ(shown(*reopened, "ImaPortada"), QStringLiteral("scene.png"));
         QString pagePicture;
         testsupport::DialogScript script;
         script->answerModal([&](QDialog &dialog) {
-            pagePicture = formkit::ShownPath(
-                dialog.findChild<QLineEdit *>(QStringLiteral("Ima1"))->text());
+            pagePicture =
+                formkit::ShownPath(dialog.findChild<QLineEdit *>(QStringLiteral("Ima1"))->text());
             return int(QDialog::Rejected);
         });
         testsupport::DoubleClickCell(
