@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -17,6 +18,13 @@ std::function<QString()> &workingFolder()
 {
     static std::function<QString()> lookup;
     return lookup;
+}
+
+// Working files shown by another name than their own, by their clean paths.
+QHash<QString, QString> &namesGiven()
+{
+    static QHash<QString, QString> names;
+    return names;
 }
 
 // Paints a line edit that holds a working path as the edit it is, with the
@@ -85,8 +93,16 @@ QString ShownPath(const QString &text)
     const QString path = QDir::cleanPath(text);
     if (!path.startsWith(folder + QLatin1Char('/')))
         return text;
+    if (const auto given = namesGiven().constFind(path); given != namesGiven().cend())
+        return *given;
     const QString name = QFileInfo(path).fileName();
     return name.isEmpty() ? text : name;
+}
+
+void ShowWorkingFileAs(const QString &path, const QString &name)
+{
+    if (!path.isEmpty() && !name.isEmpty())
+        namesGiven().insert(QDir::cleanPath(path), name);
 }
 
 void ShowWorkingPathsByName(QLineEdit *edit)

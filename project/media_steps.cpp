@@ -2,6 +2,7 @@
 
 #include "formkit/form.h"
 #include "formkit/widgets.h"
+#include "formkit/working_paths.h"
 #include "media_paths.h"
 #include "media_step_table.h"
 #include "shell/activity_types.h"
@@ -120,7 +121,18 @@ private:
 
     QString repointed(const QString &value, const char *key, PathForm form, const char *prefix)
     {
-        return RepointedPath(m_context.unpackFolder, latin1(key), value, form, latin1(prefix));
+        const QString path =
+            RepointedPath(m_context.unpackFolder, latin1(key), value, form, latin1(prefix));
+        // The prefix is the archive's, not the teacher's: the file keeps showing the name
+        // it was picked under.
+        if (form == PathForm::Prefixed && !path.isEmpty()) {
+            const QString archived = latin1(prefix);
+            QString name = shell::FileNamePart(value);
+            if (name.startsWith(archived) && name.size() > archived.size())
+                name.remove(0, archived.size());
+            formkit::ShowWorkingFileAs(path, name);
+        }
+        return path;
     }
 
     void perform(const Edits &edits)

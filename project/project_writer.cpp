@@ -148,6 +148,15 @@ bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
         }
     }
 
+    // A file the project needs and cannot hold is named before anything is
+    // asked or written: the author can then find it again or clear its field.
+    for (const ArchiveInput &input : std::as_const(inputs)) {
+        if (!QFileInfo(input.sourcePath).isFile()) {
+            reportError(QStringLiteral("ProxFaltaArquivo"), input.sourcePath);
+            return false;
+        }
+    }
+
     const QString work = shell::WorkFolder();
     QDir().mkpath(work);
     const QString dumpPath = work + QLatin1Char('/') + ProjectFileName;

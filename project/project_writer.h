@@ -20,12 +20,13 @@ inline const QString StagingFolderName = QStringLiteral("tmpFilesPLX");
 // archive name given for it wins). Asks for a file with the "Gravar" dialog when
 // the activity has never been saved or saveAs is not empty; the file name part
 // of the choice is sanitised, and when that changes the name of a file that
-// exists, the author is asked before it is replaced. The file is replaced only
-// once the new archive is complete. On success the saved flag is 1, the status
-// text names the file and it heads the recent list; on failure or cancel all
-// of them stay, and a failure is reported. The files are staged in the
-// working folder's staging folder, which is removed when the save ends,
-// however it ends. True when the file was written.
+// exists, the author is asked before it is replaced. A listed file that is
+// missing is reported by its path before the dialog, and nothing is written.
+// The file is replaced only once the new archive is complete. On success the
+// saved flag is 1, the status text names the file and it heads the recent
+// list; on failure or cancel all of them stay, and a failure is reported. The
+// files are staged in the working folder's staging folder, which is removed
+// when the save ends, however it ends. True when the file was written.
 bool WriteProjectArchive(formkit::Form &editor, const QStringList &sourcePaths,
                          const QStringList &archiveNames, const QString &saveAs);
 

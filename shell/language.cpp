@@ -259,6 +259,8 @@ void setCaption(QWidget *widget, const QString &text)
         button->setText(text);
     else if (auto *group = qobject_cast<QGroupBox *>(widget))
         group->setTitle(text);
+    else if (auto *tab = qobject_cast<formkit::TabSheet *>(widget))
+        tab->setCaption(text);
 }
 
 void applyHeadingKeys(formkit::StringGrid &grid, const QVariantMap &keys)

@@ -86,8 +86,8 @@ QStringList CutPieces(const QString &text);
 void SetTextKey(QWidget *widget, const QString &key, int piece = -1);
 void SetHintKey(QWidget *widget, const QString &key, int piece = -1);
 // A caption composed of texts ("Right + Wrong >", a piece of a text) of a
-// label, button or group box: compose gives it now and again on every change
-// of language.
+// label, button, group box or tab: compose gives it now and again on every
+// change of language.
 void SetComposedText(QWidget *widget, std::function<QString()> compose);
 // A grid's heading cell (row 0 unless told) from a key: it takes the key's
 // text now and again on every change of language while the cell is one of

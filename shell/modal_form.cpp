@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLineEdit>
@@ -332,6 +333,9 @@ QImage BannerPicture(int width, int height)
     QFont font = painter.font();
     font.setPointSize(22);
     font.setBold(true);
+    // A narrow banner takes a smaller name rather than cut its top and foot.
+    for (int size = 22; size > 6 && QFontMetrics(font, &picture).height() > height; --size)
+        font.setPointSize(size - 1);
     painter.setFont(font);
     painter.drawText(picture.rect().adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      QStringLiteral("Plexon"));

@@ -131,7 +131,8 @@ void TPonLibroW::build()
     number->setText(QStringLiteral("00"));
     sg->addWidget(number, 0, 1);
     auto *blank = add<QCheckBox>(QStringLiteral("PaxinaB"), settings);
-    blank->setText(QStringLiteral("□"));
+    // Ticked, the page shows neither text nor media: its own caption says so.
+    shell::SetTextKey(blank, QStringLiteral("LibroPaxinaBranco"));
     sg->addWidget(blank, 1, 0, 1, 2);
     auto *header = add<QCheckBox>(QStringLiteral("Cabeceira"), settings);
     // Ticked means the page shows no running header.
@@ -240,9 +241,11 @@ void TPonLibroW::build()
         auto *place = new QFrame(page);
         auto *pl = new QHBoxLayout(place);
         pl->setContentsMargins(0, 0, 0, 0);
-        for (const char *side : {"I", "D", "C"}) {
+        const std::pair<const char *, const char *> sides[] = {
+            {"I", "Esquerda"}, {"D", "Dereita"}, {"C", "TestCentro"}};
+        for (const auto &[side, key] : sides) {
             auto *option = add<QRadioButton>(named(side, k), place);
-            option->setText(QString::fromLatin1(side));
+            shell::SetTextKey(option, QString::fromLatin1(key));
             option->setChecked(side[0] == 'C');
             pl->addWidget(option);
         }

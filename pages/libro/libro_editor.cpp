@@ -11,6 +11,7 @@
 #include "shell/font_picker.h"
 #include "shell/grids.h"
 #include "shell/language.h"
+#include "shell/media.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -179,8 +180,8 @@ const shell::ControlRow contentRows[] = {
     {"Alttxt1", Kind::Memo, "GroupBox14", "", NoFlag, 0, {}, {}, "AltEti"},
     {"anchoCara", Kind::SpinEdit, "GroupBox14", "", NoFlag, 400, {1, 1000, 5}, {}, "Ancho"},
     {"altoCara", Kind::SpinEdit, "GroupBox14", "", NoFlag, 400, {1, 1000, 5}, {}, "alto"},
-    {"CorBorde", Kind::ColorButton, "GroupBox14", "", NoFlag, White},
-    {"anchoBorde", Kind::SpinEdit, "GroupBox14", "", NoFlag, 2, {0, 100}},
+    {"CorBorde", Kind::ColorButton, "GroupBox14", "", NoFlag, White, {}, {}, "MensaxeBorde"},
+    {"anchoBorde", Kind::SpinEdit, "GroupBox14", "", NoFlag, 2, {0, 100}, {}, "AnchoBorde"},
     {"CheckBox1", Kind::CheckBox, "GroupBox14", "Sombra"},
     {"GroupBox15", Kind::GroupBox, "Tapas3", "Pé"},
     {"PeTitulo", Kind::Edit, "GroupBox15", "", NoFlag, 0, {}, {}, "Texto"},
@@ -264,6 +265,11 @@ void showWhatTheBookHolds(formkit::Form &editor)
     QLabel *coverNote = addNote(editor, "GroupBox13", "coverTitleNote", [] {
         return shell::UiText(QStringLiteral("LibroPortadaSenTitulo"));
     });
+    // The note keeps its room while hidden: the boxes below stay where the
+    // teacher's pointer found them while the title is typed.
+    QSizePolicy kept = coverNote->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    coverNote->setSizePolicy(kept);
     const auto refresh = [pagesNote, coverNote, coverTitle, pages] {
         pagesNote->setText(pages());
         coverNote->setVisible(coverTitle->text().trimmed().isEmpty());
@@ -306,6 +312,7 @@ void TMLibroW::buildContent()
         {"GroupBox4", "LibroLados"},    {"GroupBox5", "Libro"},     {"GroupBox6", "Indice"},
         {"GroupBox10", "Portada"},      {"GroupBox13", "PaqueteTitulo"}, {"GroupBox14", "Imagen"},
         {"GroupBox15", "LibroPe"},      {"haiNumero", "Numero"},   {"HaiIrPax", "LibroIrPaxina"},
+        {"CheckBox1", "haiSombra"},
     };
     for (const auto &[control, key] : titles)
         shell::SetTextKey(shell::ControlNamed<QWidget>(*this, control), QString::fromLatin1(key));
@@ -339,10 +346,10 @@ void TMLibroW::bindButtons()
 {
     for (const auto &[field, pick, clear] : pictureButtons) {
         auto *edit = shell::ControlNamed<QLineEdit>(*this, field);
-        onClick(shell::ControlNamed<QAbstractButton>(*this, pick), [edit] {
-            if (shell::RunMainFileDialog(QStringLiteral("AbreVarios")))
-                edit->setText(shell::MainFileDialog(QStringLiteral("AbreVarios")).fileName);
-        });
+        // A copy in the working folder, as every picked medium: the book keeps
+        // its picture whatever becomes of the teacher's file.
+        onClick(shell::ControlNamed<QAbstractButton>(*this, pick),
+                [edit] { shell::PickMediaFile(QStringLiteral("AbreVarios"), edit); });
         onClick(shell::ControlNamed<QAbstractButton>(*this, clear), [edit] { edit->clear(); });
     }
     for (const auto &[field, button] : fontButtons) {
@@ -397,15 +404,15 @@ void TMLibroW::FormShow()
 {
     m_list->setSelectedColor(204 + 204 * 256 + 153 * 65536);
     m_contents->setSelectedColor(204 + 204 * 256 + 153 * 65536);
-    if (auto *tabs = find<QTabWidget>(QStringLiteral("PageControl1"))) {
-        const std::pair<const char *, const char *> captions[] = {
-            {"Propiedades1", "1.- "}, {"Paxinas2", "2.- "}, {"Tapas3", "3.- "}};
-        const char *keys[] = {"PanelProp", "Paxina", "Portada"};
-        for (int i = 0; i < 3; ++i)
-            if (auto *tab = find<QWidget>(QString::fromLatin1(captions[i].first)))
-                tabs->setTabText(tabs->indexOf(tab), QString::fromLatin1(captions[i].second) +
-                                                         shell::UiText(QString::fromLatin1(keys[i])));
-    }
+    // Numbered tabs, renamed again on every change of language.
+    const char *const tabs[][3] = {{"Propiedades1", "1.- ", "PanelProp"},
+                                   {"Paxinas2", "2.- ", "Paxina"},
+                                   {"Tapas3", "3.- ", "Portada"}};
+    for (const auto &[tab, number, key] : tabs)
+        if (auto *sheet = find<QWidget>(QString::fromLatin1(tab)))
+            shell::SetComposedText(sheet, [number, key] {
+                return QString::fromLatin1(number) + shell::UiText(QString::fromLatin1(key));
+            });
     shell::ShowStatementFont(*this);
     ShowCoverSettings();
 }

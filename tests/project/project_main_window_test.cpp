@@ -27,6 +27,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -305,6 +307,66 @@ TEST_F(ProjectThroughMainWindow, NoCommandCanReplaceTheEditorWhileItOpens)
     EXPECT_EQ(shell::CurrentActivityType, QStringLiteral("SOPA"));
     EXPECT_EQ(shell::ProjectSaved, 1);
     EXPECT_TRUE(window.find<QAction>(QStringLiteral("Abrir1"))->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// A picture the teacher picked has gone from the disk when the project is saved by the tool
+// bar's button: the message names that file, no save dialog opens, no project file is written
+// and the activity stays open and unsaved. The flip book's cover picture and the text-and-image
+// book's background are picked on the editors themselves.
+TEST_F(ProjectThroughMainWindow, ASaveThatMissesAFileNamesItAndKeepsTheActivityUnsaved)
+{
+    const struct
+    {
+        const char *menuItem;
+        const char *field;
+        const char *pick;
+        const char *revealing; // a check box that shows the field, or null
+    } cases[] = {
+        {"Libro", "ImaPortada", "SpeedButton12", "Portada"},
+        {"TexIma", "EditFondo", "SpeedButton7", nullptr},
+    };
+    shell::ChooseLanguage(QStringLiteral("I"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        if (shell::ProjectSaved == 0) {
+            DialogScript script;
+            script->answerYes(); // the activity before is left unsaved
+            choose(c.menuItem);
+        } else {
+            choose(c.menuItem);
+        }
+        formkit::Form *editor = m_window->currentEditor();
+        ASSERT_TRUE(editor);
+        if (c.revealing)
+            editor->find<QAbstractButton>(QString::fromLatin1(c.revealing))->click();
+        const QString chosen = outside(QStringLiteral("scene.png"));
+        ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(chosen));
+        {
+            DialogScript script;
+            script->answerFile(chosen, QStringLiteral("AbreVarios"));
+            editor->find<QAbstractButton>(QString::fromLatin1(c.pick))->click();
+        }
+        const QString referenced = editor->find<QLineEdit>(QString::fromLatin1(c.field))->text();
+        ASSERT_FALSE(referenced.isEmpty());
+        ASSERT_TRUE(QFile::remove(referenced));
+        ASSERT_EQ(shell::ProjectSaved, 0);
+
+        DialogScript script;
+        m_window->find<QAbstractButton>(QStringLiteral("BGardar"))->click();
+        EXPECT_EQ(script->texts(Ask::Error),
+                  QStringList{shell::UiText(QStringLiteral("ProxFaltaArquivo")) +
+                              QLatin1Char('\n') + referenced});
+        EXPECT_TRUE(script->fileDialogs().isEmpty());
+        EXPECT_EQ(QDir(m_outside.path()).entryList({QStringLiteral("*.plx")}), QStringList());
+        EXPECT_EQ(m_window->currentEditor(), editor);
+        EXPECT_EQ(shell::ProjectSaved, 0);
+        EXPECT_TRUE(m_window->statusText(0).startsWith(QLatin1Char('*')));
+        QFile::remove(chosen);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -146,6 +147,28 @@ TEST(ModalForm, AStepToAnotherItemStartsAtTheFirstField)
     });
     form.runModal();
     EXPECT_EQ(item, 1);
+}
+
+// The banner's name is drawn whole, a margin of the banner's colour above and below it, in a
+// dialog's 20-pixel strip as in the about window's tall one.
+TEST(ModalForm, TheBannersNameIsNeverCutByItsEdges)
+{
+    // The height of a banner, and the fewest rows its name fills to be read.
+    for (const auto &[height, legible] : {std::pair{20, 8}, std::pair{110, 15}}) {
+        const QImage banner = shell::BannerPicture(600, height);
+        const auto whiteIn = [&banner](int row) {
+            for (int x = 0; x < banner.width(); ++x)
+                if (qGray(banner.pixel(x, row)) > 200)
+                    return true;
+            return false;
+        };
+        int rows = 0;
+        for (int y = 0; y < height; ++y)
+            rows += whiteIn(y);
+        EXPECT_FALSE(whiteIn(0)) << height;
+        EXPECT_FALSE(whiteIn(height - 1)) << height;
+        EXPECT_GE(rows, legible) << height;
+    }
 }
 
 } // namespace
