@@ -99,6 +99,12 @@ TEST_P(EditorReadability, EveryCaptionIsTheInterfaceLanguagesText)
         ASSERT_TRUE(editor);
         QStringList faults;
         ForEachTabState(editor, [&] { faults += CaptionFaults(editor, editor); });
+        // What a tick or a choice shows only once it is on, read in one language (its keys
+        // are the same in all of them).
+        if (letter == QLatin1String("I"))
+            ForEachTabState(editor, [&] {
+                testsupport::ForEachChoice(editor, [&] { faults += CaptionFaults(editor, editor); });
+            });
         testsupport::ForEachDialog(*editor, type(), [&](const QString &command, QDialog &dialog) {
             ForEachTabState(&dialog, [&] {
                 for (const QString &fault : CaptionFaults(&dialog, formIn(dialog)))

@@ -150,7 +150,7 @@ const shell::ControlRow contentRows[] = {
     {"Cabeceira2", Kind::GroupBox, "Estructura", ""},
     {"AmosaCabeceira", Kind::CheckBox, "Cabeceira2", "Cabeceira", NoFlag, 0, {}, cell(0, 0, 1, 6)},
     {"Cabeceira2Body", Kind::Panel, "Cabeceira2", "", Holder, 0, {}, cell(1, 0, 1, 6)},
-    {"Tit", Kind::Edit, "Cabeceira2Body", "", NoFlag, 0, {}, cell(1, 1, 1, 5), "Titulo"},
+    {"Tit", Kind::Edit, "Cabeceira2Body", "", NoFlag, 0, {}, cell(1, 1, 1, 5), "PaqueteTitulo"},
     {"Subtit", Kind::Edit, "Cabeceira2Body", "", NoFlag, 0, {}, cell(2, 1, 1, 5), "Subtitulo"},
     {"FonteCabeceira", Kind::Edit, "Cabeceira2Body", DefaultFont, ReadOnly, 0, {}, cell(3, 1, 1, 4), "Fonte"},
     {"SpeedButton24", Kind::SpeedButton, "Cabeceira2Body", "A", NoFlag, 0, {}, cell(3, 5)},
