@@ -234,14 +234,15 @@ function lib_fail($message)
     exit;
 }
 
-// A stored upload's name: its stem (dots made "_") with an extension of the type its content has.
+// A stored upload's name: one dot only (plx_one_dot_name), before an extension of the type its
+// content has.
 function lib_stored_name($name, $extensions)
 {
+    $name = plx_one_dot_name($name);
     $dot = strrpos($name, '.');
     $stem = $dot === false ? $name : substr($name, 0, $dot);
     $ext = $dot === false ? '' : strtolower(substr($name, $dot + 1));
-    $stem = str_replace('.', '_', $stem);
-    if ($stem === '' || $stem[0] === '.') $stem = 'file';
+    if ($stem === '') $stem = 'file';
     return $stem . '.' . (in_array($ext, $extensions, true) ? $ext : $extensions[0]);
 }
 

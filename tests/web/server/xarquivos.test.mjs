@@ -104,8 +104,10 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
                                         n_file: 'apuntes.txt', m_dir: `${work.root}_Shared/`, fType: '0' });
     assert.deepEqual(copied, { status: 't' });
     assert.ok(fs.existsSync(path.join(work.shared, 'apuntes.txt')));
+    // The index holds the files, and the folder she made with its maker.
     const entries = [...work.indexText().matchAll(/<path>(.*?)<\/path>/g)].map((m) => m[1]);
-    assert.deepEqual(entries.sort(), [`${work.root}_Alumnado/${work.own('Ana')}/Cancion.mp3`, `${work.root}_Alumnado/${work.own('Ana')}/sub/apuntes.txt`,
+    assert.deepEqual(entries.sort(), [`${work.root}_Alumnado/${work.own('Ana')}/Cancion.mp3`, `${work.root}_Alumnado/${work.own('Ana')}/sub`,
+                                      `${work.root}_Alumnado/${work.own('Ana')}/sub/apuntes.txt`,
                                       `${work.root}_Shared/apuntes.txt`]);
     const shared = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Shared/apuntes.txt` });
     assert.deepEqual([shared.coment, shared.tab], ['Apuntes & <b>', '0']);
@@ -114,7 +116,7 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     await upload(ana, [['foto.png', await picture(300, 200)]]);
     assert.equal(await pictureFacts(path.join(mine, 'foto.png')), '300x200 fa0000 2878c8');
     assert.deepEqual(await askJson(ana, { action: 'rotateImg', file: `${work.root}_Alumnado/${work.own('Ana')}/foto.png`, rot: '-90', type: 'png' }),
-                     { file: `${work.root}_Alumnado/${work.own('Ana')}/foto.png` });
+                     { file: `${work.root}_Alumnado/${work.own('Ana')}/foto.png`, status: 't' });
     assert.equal(await pictureFacts(path.join(mine, 'foto.png')), '200x300 2878c8 fa0000');
 
     // Download: the file as an attachment; a missing or refused one says so.

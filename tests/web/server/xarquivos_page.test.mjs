@@ -131,7 +131,7 @@ test('files are cut, copied and pasted through the tree\'s menu and moved by dra
     }
     for (const target of ['outra', 'terceira', '.'])
         assert.ok(fs.existsSync(path.join(mine, target, 'copia.txt')), target);
-    assert.equal(work.indexText().match(/<tab>1<\/tab>/g).length, 5);
+    assert.equal(work.indexText().match(/<file>\s*<tab>1<\/tab>/g).length, 5);
 
     // Escape and a click elsewhere close an open menu.
     await page.click(file('copia.txt'), { button: 'right' });

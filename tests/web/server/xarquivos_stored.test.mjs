@@ -199,7 +199,8 @@ test('in the shared folder only a file\'s uploader and the teachers change or de
     assert.deepEqual(await info(berto, 'fichas/ficha.pdf'), ['luis', 'Para o luns']);
     assert.deepEqual(await info(berto, 'fichas/ficha_1.pdf'), ['Ana', 'A miña']);
 
-    // Whatever she asks, the teacher's files and their entries stay as they were.
+    // Whatever she asks, the teacher's files and their entries stay as they were, and each
+    // change is answered as refused.
     const before = work.files();
     const index = work.indexText();
     const picture1 = fs.readFileSync(path.join(work.shared, 'fichas', 'mapa.png'));
@@ -208,15 +209,15 @@ test('in the shared folder only a file\'s uploader and the teachers change or de
     for (const form of [
         { action: 'deleteFile', fName: shared('fichas/ficha.pdf') },
         { action: 'renameFile', fName: shared('fichas/ficha.pdf'), newname: shared('fichas/vella.pdf') },
-        { action: 'addXml', fName: 'fichas/', fileName: 'ficha.pdf', coment: 'Xa non vale', fType: '0' },
-        { action: 'rotateImg', file: `../${shared('fichas/mapa.png')}`, rot: '-90', type: 'png' },
         { action: 'deleteDir', fName: 'fichas', fType: '0' },
+        { action: 'moveFile', m_file: `../${shared('fichas/ficha.pdf')}`, n_file: 'ficha.pdf', m_dir: mine },
     ])
-        await ask(ana, form);
+        assert.deepEqual(await askJson(ana, form), { status: 'f', refused: true }, form.action);
+    assert.deepEqual(await askJson(ana, { action: 'rotateImg', file: `../${shared('fichas/mapa.png')}`, rot: '-90', type: 'png' }),
+                     { file: `../${shared('fichas/mapa.png')}`, status: 'f', refused: true });
+    await ask(ana, { action: 'addXml', fName: 'fichas/', fileName: 'ficha.pdf', coment: 'Xa non vale', fType: '0' });
     assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `../${shared('fichas/ficha.pdf')}`, n_file: 'ficha.pdf',
-                                          m_dir: mine }), { status: 'f' });
-    assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `../${shared('fichas/ficha.pdf')}`, n_file: 'ficha.pdf',
-                                          m_dir: `${work.root}_Shared/` }), { status: 'f' });
+                                          m_dir: `${work.root}_Shared/` }), { status: 'f', refused: true });
     // Her own file copied or moved onto the teacher's name lands beside it.
     assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${mine}propia.txt`, n_file: 'ficha.pdf',
                                           m_dir: `${work.root}_Shared/fichas/`, fType: '0' }), { status: 't' });
