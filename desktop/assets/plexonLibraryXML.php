@@ -278,15 +278,16 @@ function lib_foreign_script($parts, $content)
 }
 
 // Whether a server's rules file only takes away: it refuses requests, answers them as not found,
-// switches PHP or handlers off and adds headers that only restrict. Nothing in it can make the
-// server run a file, send one as another type or grant what another rule denies.
+// switches PHP or handlers off (the default handler sends a file as it is) and adds headers that
+// only restrict. Nothing in it can make the server run a file, send one as another type or grant
+// what another rule denies.
 function lib_only_denies($rules)
 {
     if (!is_string($rules) || $rules === '' || strlen($rules) > 65536 || !mb_check_encoding($rules, 'UTF-8')) return false;
     $allowed = ['/^Require all denied$/i', '/^<FilesMatch "[^"]*">$/i', '/^<\/FilesMatch>$/i', '/^<IfModule [A-Za-z0-9_.]+>$/i',
                 '/^<\/IfModule>$/i', '/^Options( -[A-Za-z]+)+$/i', '/^RemoveHandler( \.[A-Za-z0-9]+)+$/i', '/^php_flag engine off$/i',
                 // Types are taken away only from scripts: a picture left untyped could be sniffed as a page.
-                '/^RemoveType( \.(php[0-9]?|phtml|phar|pht|phps))+$/i', '/^SetHandler none$/i',
+                '/^RemoveType( \.(php[0-9]?|phtml|phar|pht|phps))+$/i', '/^SetHandler (none|default-handler)$/i',
                 '/^Header set X-Content-Type-Options "nosniff"$/i', '/^Header set Content-Security-Policy "sandbox"$/i',
                 '/^RewriteEngine On$/i', '/^RewriteCond \S+ \S+( \[[A-Z,]+\])?$/i',
                 '/^RewriteRule \S+ \S+ \[(F|R=40[34])(,L)?\]$/i'];

@@ -1,7 +1,7 @@
 // What only a real web server shows, run when the suite runs on Apache (PLEXON_WEB_SERVER=apache):
 // the deny rules the sites carry in their data folders refuse data files even by their real
-// address, an uploaded file is served as the data it is and never run, and a login holds across
-// Apache's worker processes.
+// address, an uploaded file is served as the data it is and never run (nor as a type map), and a
+// login holds across Apache's worker processes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -100,6 +100,44 @@ test('a script put by hand into any data folder of any server site is refused, n
                 const answer = await visitor.request(address);
                 assert.equal(answer.status, 403, `${type} ${address}: ${answer.status}`);
                 assert.ok(!answer.text.includes('ran-') && !answer.text.includes('<?php'), `${type} ${address}`);
+            }
+        }
+        assert.deepEqual(php.problems(), []);
+        await php.close();
+    }
+});
+
+test('a type map or a file with its own headers put by hand into any data folder is sent as the data it is', { skip }, async () => {
+    const sites = [['chat', ''], ['comentarios', 'comentarios'], ['messenger', 'messenger'],
+                   ['timeline', 'timeline'], ['xarquivos', 'xarquivos'], ['poster', 'poster'],
+                   ['sticky', 'sticky'], ['polaroid2', 'polaroid2'], ['gravadora', 'gravadora'],
+                   ['formulario', 'formulario'], ['desktop', 'desktop']];
+    // Debian's Apache hands ".var" wherever it stands to the type-map handler, which serves the
+    // body as the page the map says.
+    const map = 'Content-Type: text/html\nBody:----x----\n<script>window.ran = 1</script>\n----x----\n';
+    for (const [type, at] of sites) {
+        const { root, php } = await serveSites(type, { at });
+        // Nested folders too: there a rule repeated from the folder above can undo itself.
+        const folders = guardedFolders(root).filter((f) => f.split(path.sep).includes('plexonWorkFiles') ||
+                                                           /_[0-9a-f]{32}$/.test(f));
+        const visitor = new Client(php.origin);
+        for (const folder of folders) {
+            const closed = fs.readFileSync(path.join(root, folder, '.htaccess'), 'utf8').trim() ===
+                'Require all denied';
+            for (const name of ['guia.var.pdf', 'Nota.VAR.png', 'cabeceira.asis.txt'])
+                fs.writeFileSync(path.join(root, folder, name), map);
+            for (const name of ['guia.var.pdf', 'Nota.VAR.png', 'cabeceira.asis.txt']) {
+                const address = `/${folder}/${name}`.split(path.sep).join('/');
+                const answer = await visitor.request(address);
+                // Sent as it is, or refused where the folder denies its kind.
+                if (answer.status === 200) {
+                    assert.ok(!closed, `${type} ${address}`);
+                    assert.doesNotMatch(answer.headers.get('content-type') ?? '', /html/, `${type} ${address}`);
+                    assert.equal(answer.text, map, `${type} ${address}`);
+                } else {
+                    assert.equal(answer.status, 403, `${type} ${address}`);
+                    assert.ok(!answer.text.includes('window.ran'), `${type} ${address}`);
+                }
             }
         }
         assert.deepEqual(php.problems(), []);
