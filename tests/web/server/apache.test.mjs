@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, isLoginForm, onApache, serveSites, skipUnless } from './common.mjs';
+import { workFolder } from './xarquivos_site.mjs';
 
 const skip = (!onApache && 'only Apache reads the .htaccess files (PLEXON_WEB_SERVER=apache)') ||
     skipUnless('messenger', 'mensaxes/index.php',
@@ -141,6 +142,35 @@ test('a type map or a file with its own headers put by hand into any data folder
             }
         }
         assert.deepEqual(php.problems(), []);
+        await php.close();
+    }
+});
+
+test('with the overrides the README asks for every rule holds and stored files open; with AuthConfig alone none opens', { skip }, async () => {
+    const map = 'Content-Type: text/html\nBody:----x----\n<script>window.ran = 1</script>\n----x----\n';
+    for (const [allowOverride, holds] of [['AuthConfig', false], ['AuthConfig FileInfo Options', true], ['All', true]]) {
+        const { root, php } = await serveSites('xarquivos', { at: 'xarquivos', allowOverride });
+        const work = workFolder(root);
+        const shared = `/xarquivos/troca/${work.site}_Shared`;
+        for (const [name, text] of [['notas.txt', 'as notas'], ['guia.var.pdf', map], ['probe.xml', '<x>private</x>'],
+                                    ['probe.php', '<?php echo "ran-" . (6 * 7);']])
+            fs.writeFileSync(path.join(work.shared, name), text);
+        const visitor = new Client(php.origin);
+        const answers = {};
+        for (const name of ['notas.txt', 'guia.var.pdf', 'probe.xml', 'probe.php'])
+            answers[name] = await visitor.request(`${shared}/${name}`);
+        if (!holds) {
+            // Every file of the folder is an error: php_flag and the handler rules are not allowed.
+            assert.deepEqual(Object.values(answers).map((a) => a.status), [500, 500, 500, 500], allowOverride);
+            assert.match(php.output(), /php_flag not allowed here|not allowed here/);
+        } else {
+            assert.deepEqual([answers['notas.txt'].status, answers['notas.txt'].text], [200, 'as notas'], allowOverride);
+            assert.equal(answers['guia.var.pdf'].headers.get('content-type'), 'application/pdf', allowOverride);
+            assert.equal(answers['guia.var.pdf'].text, map, allowOverride);
+            assert.deepEqual([answers['probe.xml'].status, answers['probe.php'].status], [403, 403], allowOverride);
+            assert.ok(!answers['probe.php'].text.includes('ran-'), allowOverride);
+            assert.deepEqual(php.problems(), []);
+        }
         await php.close();
     }
 });
