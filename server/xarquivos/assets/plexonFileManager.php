@@ -292,8 +292,12 @@ case 'copyFile':
                 if (!$entries) xa_index_put($doc, $targetKind, xa_page_path($target), '');
             } else {
                 $comment = $entries ? plx_child_text(end($entries), 'coment') : '';
-                xa_index_put($doc, in_array($kind, ['0', '1', '2'], true) ? $kind : $targetKind,
-                             xa_page_path($target), $comment);
+                // A copy the index has no room for is not kept: no file is stored without its entry.
+                if (!xa_index_put($doc, in_array($kind, ['0', '1', '2'], true) ? $kind : $targetKind,
+                                  xa_page_path($target), $comment)) {
+                    @unlink($target);
+                    return false;
+                }
             }
             xa_index_save($doc);
             return true;

@@ -382,6 +382,7 @@ test('in the shared folder a pupil deletes only the folders he made; one user\'s
     // Ana's folder with a folder of the teacher's in it, and one of hers alone.
     for (const [client, name] of [[ana, 'meu'], [luis, 'meu/do_mestre'], [ana, 'outro'], [ana, 'outro/dentro']])
         assert.deepEqual(await askJson(client, { action: 'makeDir', fName: name, fType: '0' }), { status: 't' }, name);
+    await upload(ana, [['nota.txt', 'de Ana'], ['outra.txt', 'tamén de Ana']], { fType: '0' });
     await upload(ana, [['nota.txt', 'de Ana']], { fType: '0', fol: 'outro/dentro/' });
     // One made before folders had a maker is the teachers'.
     fs.mkdirSync(folder('vello'));
@@ -408,6 +409,8 @@ test('in the shared folder a pupil deletes only the folders he made; one user\'s
     // Apache's workers may run as another user, who must be able to write it.
     fs.chmodSync(work.index, 0o666);
     assert.equal((await upload(ana, [['mais.txt', 'un mais']], { fType: '0' })).text, '{}');
+    assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${work.root}_Shared/outra.txt`, n_file: 'mais.txt',
+                                          m_dir: `${work.root}_Shared/`, fType: '0' }), { status: 'f' });
     assert.deepEqual(await askJson(ana, { action: 'makeDir', fName: 'mais', fType: '0' }), { status: 'f' });
     assert.deepEqual(Object.keys((await upload(berto, [['seu.txt', 'de Berto']], { fType: '0' })).json()), ['seu.txt']);
     assert.deepEqual(await askJson(berto, { action: 'makeDir', fName: 'seu', fType: '0' }), { status: 't' });
