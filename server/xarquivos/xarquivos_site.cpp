@@ -561,18 +561,18 @@ QStringList WorkFolderRules()
     // the logs are never served. The pages reach the files through the server script, which
     // does all of this on every server.
     return DataFolderRules({}) + QStringList{
-         QStringLiteral("<FilesMatch \"(?i)(\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|aspx|jsp"
-                        "|xml|log|lock|html?|xhtml)(\\..*)?$|^\\.)\">"),
-         QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>"),
-         QStringLiteral("Options -Indexes -ExecCGI"),
-         QStringLiteral("<FilesMatch \"(?i)\\.(?!(jpe?g|png|gif|bmp|svg|mp3|ogg|oga|ogv|wav|m4a|mp4|webm|pdf|txt|text"
-                        "|odt|ods|odp|sxw|sxc|sxi)$)[^.]*$\">"),
-         QStringLiteral("ForceType application/octet-stream"), QStringLiteral("</FilesMatch>"),
-         QStringLiteral("<IfModule mod_headers.c>"),
-         QStringLiteral("Header set X-Content-Type-Options \"nosniff\""),
-         QStringLiteral("<FilesMatch \"(?i)\\.(svg|xml|txt|text)$\">"),
-         QStringLiteral("Header set Content-Security-Policy \"sandbox\""), QStringLiteral("</FilesMatch>"),
-         QStringLiteral("</IfModule>")};
+        QStringLiteral("<FilesMatch \"(?i)(\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|aspx|jsp"
+                       "|xml|log|lock|html?|xhtml)(\\..*)?$|^\\.)\">"),
+        QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>"),
+        QStringLiteral("Options -Indexes -ExecCGI"),
+        QStringLiteral("<FilesMatch \"(?i)\\.(?!(jpe?g|png|gif|bmp|svg|mp3|ogg|oga|ogv|wav|m4a|mp4|webm|pdf|txt|text"
+                       "|odt|ods|odp|sxw|sxc|sxi)$)[^.]*$\">"),
+        QStringLiteral("ForceType application/octet-stream"), QStringLiteral("</FilesMatch>"),
+        QStringLiteral("<IfModule mod_headers.c>"),
+        QStringLiteral("Header set X-Content-Type-Options \"nosniff\""),
+        QStringLiteral("<FilesMatch \"(?i)\\.(svg|xml|txt|text)$\">"),
+        QStringLiteral("Header set Content-Security-Policy \"sandbox\""), QStringLiteral("</FilesMatch>"),
+        QStringLiteral("</IfModule>")};
 }
 
 void WriteServerScripts(const formkit::Form &form, const QString &site, const QString &work,
