@@ -45,25 +45,28 @@ bool plainName(const QString &name)
 }
 
 // The copy keeps what the linked page's users stored (the shared files, the
-// personal folders, the record and the logs), as the page holds them, and the
+// personal folders, the record and the logs), as the page holds them, with the
 // rules that keep them from being run or listed: a folder of the work folder
-// that lacks its placeholder page or its rules gets them, nothing stored is
+// that lacks its placeholder page gets it, and every folder gets the rules of
+// this version (a page published before may carry fewer); nothing stored is
 // replaced.
 void guardWorkFolder(const QString &tool, const QString &work)
 {
     const QString base = tool + QStringLiteral("plexonWorkFiles/");
     const QString marker = QStringLiteral("XARQUIVOS");
-    const auto guard = [&marker](const QString &folder) {
+    const auto guard = [&marker](const QString &folder, const QStringList &rules) {
         QDir().mkpath(folder);
         if (!QFileInfo::exists(folder + QStringLiteral("index.php")))
             server::WritePlaceholderPage(folder, marker);
-        if (!QFileInfo::exists(folder + QStringLiteral(".htaccess")))
-            pagekit::WriteLines(folder + QStringLiteral(".htaccess"), server::DataFolderRules({}));
+        pagekit::WriteLines(folder + QStringLiteral(".htaccess"), rules);
     };
-    guard(base);
-    guard(base + work + QLatin1Char('/'));
+    guard(base, server::xarquivos::WorkFolderRules());
+    const auto guardData = [&guard](const QString &folder) {
+        guard(folder, server::DataFolderRules({}));
+    };
+    guardData(base + work + QLatin1Char('/'));
     for (const char *kind : {"_Shared", "_Profesorado", "_Alumnado"})
-        guard(base + work + QLatin1Char('/') + work + latin(kind) + QLatin1Char('/'));
+        guardData(base + work + QLatin1Char('/') + work + latin(kind) + QLatin1Char('/'));
 }
 
 // The tool's old users-site include gives way to the desktop's session: a visitor is sent to

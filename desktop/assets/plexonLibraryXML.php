@@ -234,14 +234,15 @@ function lib_fail($message)
     exit;
 }
 
-// A stored upload's name: its stem (dots made "_") with an extension of the type its content has.
+// A stored upload's name: one dot only (plx_one_dot_name), before an extension of the type its
+// content has.
 function lib_stored_name($name, $extensions)
 {
+    $name = plx_one_dot_name($name);
     $dot = strrpos($name, '.');
     $stem = $dot === false ? $name : substr($name, 0, $dot);
     $ext = $dot === false ? '' : strtolower(substr($name, $dot + 1));
-    $stem = str_replace('.', '_', $stem);
-    if ($stem === '' || $stem[0] === '.') $stem = 'file';
+    if ($stem === '') $stem = 'file';
     return $stem . '.' . (in_array($ext, $extensions, true) ? $ext : $extensions[0]);
 }
 
@@ -277,15 +278,16 @@ function lib_foreign_script($parts, $content)
 }
 
 // Whether a server's rules file only takes away: it refuses requests, answers them as not found,
-// switches PHP or handlers off and adds headers that only restrict. Nothing in it can make the
-// server run a file, send one as another type or grant what another rule denies.
+// switches PHP or handlers off (the default handler sends a file as it is) and adds headers that
+// only restrict. Nothing in it can make the server run a file, send one as another type or grant
+// what another rule denies.
 function lib_only_denies($rules)
 {
     if (!is_string($rules) || $rules === '' || strlen($rules) > 65536 || !mb_check_encoding($rules, 'UTF-8')) return false;
     $allowed = ['/^Require all denied$/i', '/^<FilesMatch "[^"]*">$/i', '/^<\/FilesMatch>$/i', '/^<IfModule [A-Za-z0-9_.]+>$/i',
                 '/^<\/IfModule>$/i', '/^Options( -[A-Za-z]+)+$/i', '/^RemoveHandler( \.[A-Za-z0-9]+)+$/i', '/^php_flag engine off$/i',
                 // Types are taken away only from scripts: a picture left untyped could be sniffed as a page.
-                '/^RemoveType( \.(php[0-9]?|phtml|phar|pht|phps))+$/i', '/^SetHandler none$/i',
+                '/^RemoveType( \.(php[0-9]?|phtml|phar|pht|phps))+$/i', '/^SetHandler (none|default-handler)$/i',
                 '/^Header set X-Content-Type-Options "nosniff"$/i', '/^Header set Content-Security-Policy "sandbox"$/i',
                 '/^RewriteEngine On$/i', '/^RewriteCond \S+ \S+( \[[A-Z,]+\])?$/i',
                 '/^RewriteRule \S+ \S+ \[(F|R=40[34])(,L)?\]$/i'];

@@ -176,7 +176,7 @@ case 'saveFileText':
     $own = $folder === '' ? false : realpath($folder);
     $path = __DIR__ . '/' . $fn;
     $parent = realpath(dirname($path));
-    $name = basename($fn);
+    $name = plx_one_dot_name(basename($fn));
     $allowed = preg_match('/^[^\/\\\\]+\.(text|piz)$/i', $name) === 1 && $name[0] !== '.';
     if ($own === false || $parent === false || !$allowed || strpos($fn, "\0") !== false
         || ($parent !== $own && strpos($parent . '/', $own . '/') !== 0) || is_link($parent . '/' . $name)) {
@@ -189,7 +189,8 @@ case 'saveFileText':
     // script in the desktop's origin. Boards begin as the whiteboard writes and reads them.
     if (strtolower(substr($name, -4)) === '.piz' && !in_array(substr($text, 0, 4), ['DIV|', 'VAR|'], true)) exit('File error');
     if (@file_put_contents($parent . '/' . $name, $text, LOCK_EX) === false) exit('Cannot create file');
-    plx_json(['un' => $fn, 'ok' => true]);
+    // The name as stored, which the page shows from now on.
+    plx_json(['un' => substr($fn, 0, strlen($fn) - strlen(basename($fn))) . $name, 'ok' => true]);
     break;
 
 case 'getTeachers':

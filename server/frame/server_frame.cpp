@@ -588,13 +588,20 @@ void WritePlaceholderPage(const QString &folder, const QString &marker)
 QStringList DataFolderRules(const QStringList &denied)
 {
     // Nothing in a data folder is a script of the site, so a file that a faulty name check let
-    // through can never run: mod_php's engine is off here, no handler is left for the script
-    // extensions (wherever they stand in the name, as AddHandler matches them), and the scripts
+    // through can never run: mod_php's engine is off here, none of the server's handlers is left
+    // (wherever the extension stands in the name, as AddHandler matches them), and the scripts
     // are denied outright, since with the engine off they would be sent as their source (a
-    // log kept as a PHP file that exits included).
+    // log kept as a PHP file that exits included). Type maps (Debian's "AddHandler type-map
+    // var": a stored "x.var.pdf" would be served as the page its body says) and files that send
+    // their own headers are sent as they are: a RemoveHandler repeated in the .htaccess of a
+    // folder inside another gives the handler back, so the default handler is set for them too.
     QStringList rules{QStringLiteral("<IfModule mod_php.c>"), QStringLiteral("php_flag engine off"),
                       QStringLiteral("</IfModule>"), QStringLiteral("<IfModule mod_php7.c>"),
                       QStringLiteral("php_flag engine off"), QStringLiteral("</IfModule>"),
+                      QStringLiteral("SetHandler none"),
+                      QStringLiteral("RemoveHandler .var .asis .map"),
+                      QStringLiteral("<FilesMatch \"(?i)\\.(var|asis|map)(\\.|$)\">"),
+                      QStringLiteral("SetHandler default-handler"), QStringLiteral("</FilesMatch>"),
                       QStringLiteral("RemoveHandler .php .php3 .php4 .php5 .php7 .php8 .phtml .phar .pht .phps"),
                       QStringLiteral("RemoveType .php .php3 .php4 .php5 .php7 .php8 .phtml .phar .pht .phps"),
                       QStringLiteral("<FilesMatch \"(?i)\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|"

@@ -181,8 +181,9 @@ void WriteSiteConstantsFile(const QString &path, const QString &usersSiteName,
 // Placeholder index.php of a folder that must not be listed: four lines, the marker followed
 // by "-dummy php".
 void WritePlaceholderPage(const QString &folder, const QString &marker);
-// The .htaccess lines of a data folder, which holds no script of the site: PHP is switched off
-// and every script file denied (the folder's own placeholder included, so Apache answers the
+// The .htaccess lines of a data folder, which holds no script of the site: PHP is switched off,
+// no handler is left (type maps, CGI, includes and the script handlers removed) and every
+// script file denied (the folder's own placeholder included, so Apache answers the
 // folder with a refusal), and a deny rule, in any letter case, for the extensions denied.
 QStringList DataFolderRules(const QStringList &denied);
 // The deny rule alone, for a folder of scripts that keeps data files away too.

@@ -506,6 +506,8 @@ QStringList PageScriptLines(const formkit::Form &form, const QString &pageName,
         {QStringLiteral("Fin"), pagekit::Quoted(ui("Fin"))},
         {QStringLiteral("MPa6"), pagekit::Quoted(ui("MPa6"))},
         {QStringLiteral("MDatosDanados"), pagekit::Quoted(ui("MDatosDanados"))},
+        {QStringLiteral("XaSenDereito"), pagekit::Quoted(ui("XaSenDereito"))},
+        {QStringLiteral("XaNonFeito"), pagekit::Quoted(ui("XaNonFeito"))},
         {QStringLiteral("Gravando"), pagekit::Quoted(ui("Gravando"))},
         {QStringLiteral("GardarComo"), pagekit::Quoted(ui("GardarComo"))},
         {QStringLiteral("Comentario"), pagekit::Quoted(ui("Comentario"))},
@@ -548,6 +550,29 @@ QStringList HandlerLines(const QString &file, const QStringList &users)
     if (file == QLatin1String("plexonFileManager.php"))
         values.insert(QStringLiteral("CREDIT"), shell::CreditLine);
     return pagekit::TextLines(pagekit::FillTemplate(QStringLiteral(":/server/xarquivos/") + file, values));
+}
+
+QStringList WorkFolderRules()
+{
+    // Nothing stored in the work folders runs or is taken for a page: besides what every data
+    // folder has (no PHP), pages are denied, a kind the server script does not show goes as
+    // a download (ForceType is Apache's own, so with or without mod_headers), every answer says
+    // its type is final and a drawing or text shown on its own runs in a sandbox; the index and
+    // the logs are never served. The pages reach the files through the server script, which
+    // does all of this on every server.
+    return DataFolderRules({}) + QStringList{
+        QStringLiteral("<FilesMatch \"(?i)(\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|aspx|jsp"
+                       "|xml|log|lock|html?|xhtml)(\\..*)?$|^\\.)\">"),
+        QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>"),
+        QStringLiteral("Options -Indexes -ExecCGI"),
+        QStringLiteral("<FilesMatch \"(?i)\\.(?!(jpe?g|png|gif|bmp|svg|mp3|ogg|oga|ogv|wav|m4a|mp4|webm|pdf|txt|text"
+                       "|odt|ods|odp|sxw|sxc|sxi)$)[^.]*$\">"),
+        QStringLiteral("ForceType application/octet-stream"), QStringLiteral("</FilesMatch>"),
+        QStringLiteral("<IfModule mod_headers.c>"),
+        QStringLiteral("Header set X-Content-Type-Options \"nosniff\""),
+        QStringLiteral("<FilesMatch \"(?i)\\.(svg|xml|txt|text)$\">"),
+        QStringLiteral("Header set Content-Security-Policy \"sandbox\""), QStringLiteral("</FilesMatch>"),
+        QStringLiteral("</IfModule>")};
 }
 
 void WriteServerScripts(const formkit::Form &form, const QString &site, const QString &work,
@@ -611,27 +636,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     for (const char *sub : {"plexonFiles", "css", "ima", "js", "php"})
         WritePlaceholderPage(site + QString::fromLatin1(sub), marker);
     shell::ShowProgress(form, 60);
-    // Nothing stored in the work folders runs or is taken for a page: besides what every data
-    // folder has (no PHP), pages are denied, a kind the server script does not show goes as
-    // a download (ForceType is Apache's own, so with or without mod_headers), every answer says
-    // its type is final and a drawing or text shown on its own runs in a sandbox; the index and
-    // the logs are never served. The pages reach the files through the server script, which
-    // does all of this on every server.
-    pagekit::WriteLines(
-        site + QStringLiteral("plexonWorkFiles/.htaccess"),
-        DataFolderRules({}) + QStringList{
-         QStringLiteral("<FilesMatch \"(?i)(\\.(php[0-9]?|phtml|phar|pht|phps|pgif|shtml|cgi|pl|asp|aspx|jsp"
-                        "|xml|log|lock|html?|xhtml)(\\..*)?$|^\\.)\">"),
-         QStringLiteral("Require all denied"), QStringLiteral("</FilesMatch>"),
-         QStringLiteral("Options -Indexes -ExecCGI"),
-         QStringLiteral("<FilesMatch \"(?i)\\.(?!(jpe?g|png|gif|bmp|svg|mp3|ogg|oga|ogv|wav|m4a|mp4|webm|pdf|txt|text"
-                        "|odt|ods|odp|sxw|sxc|sxi)$)[^.]*$\">"),
-         QStringLiteral("ForceType application/octet-stream"), QStringLiteral("</FilesMatch>"),
-         QStringLiteral("<IfModule mod_headers.c>"),
-         QStringLiteral("Header set X-Content-Type-Options \"nosniff\""),
-         QStringLiteral("<FilesMatch \"(?i)\\.(svg|xml|txt|text)$\">"),
-         QStringLiteral("Header set Content-Security-Policy \"sandbox\""), QStringLiteral("</FilesMatch>"),
-         QStringLiteral("</IfModule>")});
+    pagekit::WriteLines(site + QStringLiteral("plexonWorkFiles/.htaccess"), WorkFolderRules());
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     for (const char *picture : {"FondoPaxina", "FondoModal"})
         if (!text(form, picture).isEmpty())

@@ -40,5 +40,9 @@ void WriteServerScripts(const formkit::Form &form, const QString &site, const QS
 // of its own.
 QStringList HandlerLines(const QString &file, const QStringList &users);
 QStringList UsersSiteUserLines();
+// The .htaccess of plexonWorkFiles, above every folder users store files in: a data folder's
+// rules, and pages, the index and the logs refused, a kind the server script does not show sent
+// as a download, answers typed as final.
+QStringList WorkFolderRules();
 
 } // namespace server::xarquivos

@@ -26,7 +26,7 @@ export function apacheMissing() {
 
 // Starts Apache over `root`. options as startPhpServer's: workers (the most requests served at
 // once, default 150 as Debian's prefork), ini (PHP settings), env (variables PHP sees), port
-// (the port to try first). Returns { origin, url(pathname), output(), problems(), close() }:
+// (the port to try first); and allowOverride, what the .htaccess files may set ("All" by default). Returns { origin, url(pathname), output(), problems(), close() }:
 // output() is the error log, problems() its lines that report a PHP warning, notice,
 // deprecation or error.
 export async function startApacheServer(root, options = {}) {
@@ -90,6 +90,7 @@ function configuration(serverRoot, documentRoot, port, options) {
     const values = {
         SERVER_ROOT: serverRoot, DOCUMENT_ROOT: documentRoot, PORT: port,
         USER: `#${options.user.uid}`, GROUP: `#${options.user.gid}`, WORKERS: workers,
+        ALLOW_OVERRIDE: options.allowOverride ?? 'All',
         START_SERVERS: start,
         MAX_SPARE: Math.max(start + 1, 10), PHP_VALUES: [...phpValues, ...env].join('\n'),
     };

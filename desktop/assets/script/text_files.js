@@ -61,7 +61,9 @@ function textFooter(ok, okSymbol) {
 function writeText(path, shown, then) {
     ask('saveFileText', { fn: textPlaces().server + path, ct: editorArea().html() || '' }, function (d) {
         if (!done(d)) return;
-        if (shown) $('#fileText').text(path);
+        // The server stores the name with one dot only: the page names the file as stored.
+        var stored = String(d.un || path);
+        if (shown) $('#fileText').text(path.replace(/[^\/]*$/, stored.substring(stored.lastIndexOf('/') + 1)));
         if (then) then();
     });
 }

@@ -392,6 +392,17 @@ function plx_forbidden_name($name)
         || preg_match('/^(\.htaccess|\.user\.ini|web\.config)$/i', $name) === 1;
 }
 
+// The name a user's file is stored under: one dot only, the one before its extension; every
+// other dot becomes "_". Apache's mod_mime takes every extension of a name, wherever it stands,
+// so "guia.var.pdf" would be handed to the type-map handler (and served as the page its body
+// says) and "resumo.html.gzip" sent as a page.
+function plx_one_dot_name($name)
+{
+    $name = (string) $name;
+    $dot = strrpos($name, '.');
+    return $dot === false ? $name : str_replace('.', '_', substr($name, 0, $dot)) . substr($name, $dot);
+}
+
 // The most pixels a picture may have to be decoded (GD needs about 5 bytes a pixel).
 define('PLX_MAX_PIXELS', 16000000);
 

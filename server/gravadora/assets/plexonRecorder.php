@@ -170,8 +170,8 @@ function plx_rec_store_upload($prefix)
     $upload = plx_check_upload('file', PLX_REC_BYTES, []);
     if (isset($upload['error'])) return $upload;
     $stem = $prefix . date('Y') . date('n') . date('j') . date('G') . (int) date('i') . (int) date('s');
-    $name = $stem . $suffix;
-    for ($n = 2; file_exists(plx_rec_folder() . $name); $n++) $name = $stem . '_' . $n . $suffix;
+    $name = plx_one_dot_name($stem . $suffix);
+    for ($n = 2; file_exists(plx_rec_folder() . $name); $n++) $name = plx_one_dot_name($stem . '_' . $n . $suffix);
     if (plx_forbidden_name($name) || !@move_uploaded_file($upload['tmp'], plx_rec_folder() . $name))
         return ['error' => 'upload'];
     return $name;

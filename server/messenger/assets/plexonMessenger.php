@@ -445,7 +445,7 @@ if ($action === 'saveFile') {
             if ($changed < time() - PLX_UNPOSTED_SECONDS && !attachment_posted($old, $posts)) @unlink($mediaDir . $old);
             else $used += $bytes;
         }
-        $name = $me . '_' . bin2hex(random_bytes(16)) . $extension;
+        $name = plx_one_dot_name($me . '_' . bin2hex(random_bytes(16)) . $extension);
         $target = $mediaDir . $name;
         if (!is_dir($mediaDir)) @mkdir($mediaDir, 0755);
         if (plx_file_login($me) && in_array($real, $contents, true)) {

@@ -38,12 +38,12 @@ function poster_extension($name)
 function poster_stored_name($folders, $extension)
 {
     $stem = poster_user() . '_' . date('dmYHis');
-    $name = $stem . '.' . $extension;
+    $name = plx_one_dot_name($stem . '.' . $extension);
     for ($n = 2; ; ++$n) {
         $taken = false;
         foreach ($folders as $folder) if (file_exists($folder . '/' . $name)) $taken = true;
         if (!$taken) return $name;
-        $name = $stem . '_' . $n . '.' . $extension;
+        $name = plx_one_dot_name($stem . '_' . $n . '.' . $extension);
     }
 }
 
@@ -131,7 +131,7 @@ if ($action === 'saveBack') {
             exit;
         }
         // A name safe in a css address and on every server.
-        $stored = preg_replace('/[^A-Za-z0-9_.-]/', '_', $name) . '_back.' . $extension;
+        $stored = plx_one_dot_name(preg_replace('/[^A-Za-z0-9_.-]/', '_', $name) . '_back.' . $extension);
         if (!move_uploaded_file($upload['tmp'], $board . '/back/' . $stored)) {
             plx_json(['error' => 'There was an error uploading the file. It could not be saved.']);
             exit;
@@ -234,7 +234,7 @@ if ($action === 'saveProp') {
             plx_text('File type not allowed');
             exit;
         }
-        $name = 'prop_' . poster_user() . '.' . poster_type_extension($upload['image']);
+        $name = plx_one_dot_name('prop_' . poster_user() . '.' . poster_type_extension($upload['image']));
         $width = max(1, (int) round(75 * imagesx($image) / imagesy($image)));
         if (poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name))
             $thumb = '../' . folderWork . $folderG . '/thumb/' . $name;

@@ -327,7 +327,7 @@ if ($action === 'all') {
             exit;
         }
         $extension = $kind === IMAGETYPE_JPEG ? '.jpg' : ($kind === IMAGETYPE_GIF ? '.gif' : '.png');
-        $image = $id . $extension;
+        $image = plx_one_dot_name($id . $extension);
         plx_write_picture($picture, $kind, $width, $orig_directory . $image);
         plx_write_picture($picture, $kind, 200, $thumb_directory . $image);
         imagedestroy($picture);

@@ -18,7 +18,8 @@ var xaTexts = {
     Fin: {{Fin}}, MPa6: {{MPa6}}, MDatosDanados: {{MDatosDanados}}, PalabraCancelar: {{PalabraCancelar}},
     txtGravadora: {{txtGravadora}}, txtEscoller: {{txtEscoller}}, txtVideo: {{txtVideo}}, txtAudio: {{txtAudio}},
     txtScreen: {{txtScreen}}, txtEscoller1: {{txtEscoller1}}, txtEscoller2: {{txtEscoller2}}, txtConect: {{txtConect}},
-    Gravando: {{Gravando}}, GardarComo: {{GardarComo}}, Comentario: {{Comentario}}, Gravado: {{Gravado}}
+    Gravando: {{Gravando}}, GardarComo: {{GardarComo}}, Comentario: {{Comentario}}, Gravado: {{Gravado}},
+    XaSenDereito: {{XaSenDereito}}, XaNonFeito: {{XaNonFeito}}
 };
 var xaAllowed = {{ALLOWED}};
 var xaMaxBytes = {{MAX_BYTES}}, xaMaxFiles = {{MAX_FILES}};
@@ -43,6 +44,25 @@ function xaPost(data, done, async) {
 // The server kept a damaged index and changed nothing.
 function xaDamaged() {
     openDialog(xaText('span', $('<p>').html(xaTexts.MDatosDanados).text(), { id: 'xaDamaged' }), '');
+}
+
+// A change the server did not make is said, never passed over as done: the file or folder is
+// not the user's to change, or the change failed. True when it was not made.
+function xaSayRefusal(reply) {
+    if (reply && reply.status === 't') return false;
+    if (reply && reply.damaged) xaDamaged();
+    else openDialog(xaText('span', $('<p>').html(reply && reply.refused ? xaTexts.XaSenDereito : xaTexts.XaNonFeito).text(),
+                           { id: 'xaRefused' }), '');
+    return true;
+}
+
+// Posts a change, shows the tab of kind again and says when the change was not made.
+function xaChange(data, kind) {
+    var reply = null;
+    xaPost(data, function (answer) { reply = answer; }, false);
+    reloadTab(kind);
+    closeDialog();
+    return !xaSayRefusal(reply);
 }
 
 $(document).ready(function() {
@@ -262,11 +282,8 @@ function addFolder(kind) {
     openDialog(xaTexts.Edit22, $('<div>').append($('<span>').html(xaTexts.Edit25 + ' ')).append(xaText('b', folder))
         .append('<br>').append(input), function () {
         var typed = $.trim($('#fName').val());
-        if (typed !== '') {
-            xaPost({ action: 'makeDir', fName: folder.substring(1) + normalize(typed), fType: kind }, null, false);
-            reloadTab(kind);
-        }
-        closeDialog();
+        if (typed !== '') xaChange({ action: 'makeDir', fName: folder.substring(1) + normalize(typed), fType: kind }, kind);
+        else closeDialog();
     });
 }
 
@@ -274,9 +291,7 @@ function delFolder(kind) {
     var folder = tabLabel(kind);
     openDialog(xaTexts.Edit23, $('<div>').append($('<span>').html(xaTexts.Edit27 + ' ')).append(xaText('b', folder)).append('?'),
         function () {
-            xaPost({ action: 'deleteDir', fName: folder.replace(/^\//, '').replace(/\/$/, ''), fType: kind }, null, false);
-            reloadTab(kind);
-            closeDialog();
+            xaChange({ action: 'deleteDir', fName: folder.replace(/^\//, '').replace(/\/$/, ''), fType: kind }, kind);
         });
 }
 
@@ -491,15 +506,14 @@ function renameDialog(file) {
         var old = name.substring(name.lastIndexOf('.'));
         var stem = typed.indexOf('.') < 0 ? typed : typed.substring(0, typed.indexOf('.'));
         var target = file.substring(0, file.lastIndexOf('/') + 1) + normalize(stem) + old;
-        xaPost({ action: 'renameFile', fName: file, newname: target }, null, false);
-        reloadTab(visibleTab());
-        closeDialog();
+        xaChange({ action: 'renameFile', fName: file, newname: target }, visibleTab());
     });
 }
 
 if (xaRotate) {
     var rotate = function (direction, file, extension) {
-        xaPost({ action: 'rotateImg', file: '../' + file, rot: direction === 'right' ? -90 : -270, type: extension }, function () {
+        xaPost({ action: 'rotateImg', file: '../' + file, rot: direction === 'right' ? -90 : -270, type: extension }, function (reply) {
+            if (xaSayRefusal(reply)) return;
             $('#ima').attr('src', fileAddress(file) + '&t=' + new Date().getTime());
             cached = false;
         }, false);
@@ -510,10 +524,7 @@ function moveFile(m_file, tm_file, m_dir, tm_dir) {
     var body = $('<div>').append($('<span>').html(xaTexts.mover_na + ' ')).append(xaText('b', tm_file))
         .append($('<span>').html(' ' + xaTexts.mover_to + ' ')).append(xaText('b', tm_dir)).append('?');
     openDialog(xaTexts.mover_ti, body, function () {
-        xaPost({ action: 'moveFile', m_file: m_file, n_file: tm_file, m_dir: m_dir }, null, false);
-        reloadTab(visibleTab());
-        closeDialog();
-        $('#visor').empty();
+        if (xaChange({ action: 'moveFile', m_file: m_file, n_file: tm_file, m_dir: m_dir }, visibleTab())) $('#visor').empty();
     });
 }
 
@@ -521,20 +532,15 @@ function copyFile(m_file, tm_file, m_dir, tm_dir, fType) {
     var body = $('<div>').append($('<span>').html(xaTexts.mover_na1 + ' ')).append(xaText('b', tm_file))
         .append($('<span>').html(' ' + xaTexts.mover_to + ' ')).append(xaText('b', tm_dir)).append('?');
     openDialog(xaTexts.t_copy, body, function () {
-        xaPost({ action: 'copyFile', m_file: m_file, n_file: tm_file, m_dir: m_dir, fType: String(visibleTab()) }, null, false);
-        reloadTab(visibleTab());
-        closeDialog();
-        $('#visor').empty();
+        if (xaChange({ action: 'copyFile', m_file: m_file, n_file: tm_file, m_dir: m_dir, fType: String(visibleTab()) }, visibleTab()))
+            $('#visor').empty();
     });
 }
 
 function deleteFile(file) {
     var name = file.substring(file.lastIndexOf('/') + 1);
     openDialog(xaTexts.borrarText1, $('<div>').append($('<span>').html(xaTexts.borrarPregunta + ' ')).append(xaText('b', name)).append(' ?'), function () {
-        xaPost({ action: 'deleteFile', fName: file }, null, false);
-        reloadTab(visibleTab());
-        closeDialog();
-        $('#visor').empty();
+        if (xaChange({ action: 'deleteFile', fName: file }, visibleTab())) $('#visor').empty();
     });
 }
 

@@ -3,7 +3,8 @@
 // The file exchange's actions. The acting user comes from the session only; every path a
 // request names is resolved and accepted only inside the folders that user may use; every
 // action but the download is a POST of this site's pages, and every change of the index is
-// made under one lock.
+// made under one lock. A change answers {"status": "t"} when made and {"status": "f"} when not,
+// with "refused" when the file or folder is not the user's to change.
 {{USERS}}
 
 $action = plx_post('action');
@@ -31,6 +32,11 @@ function xa_locked($change)
     } finally {
         plx_unlock($lock);
     }
+}
+
+function xa_done($made, $refused = false)
+{
+    plx_json($made ? ['status' => 't'] : ($refused ? ['status' => 'f', 'refused' => true] : ['status' => 'f']));
 }
 
 function xa_download($site, $attachment)
@@ -95,30 +101,45 @@ case 'makeDir':
     $relative = plx_post('fName');
     $name = basename($relative);
     $parent = dirname($relative) === '.' ? '' : dirname($relative) . '/';
-    if (!xa_folder_name($name)) break;
-    $folder = xa_kind_path(plx_post('fType'), $parent . $name, true, true);
-    if ($folder !== null && !file_exists($folder) && @mkdir($folder, 0777))
+    $kind = plx_post('fType');
+    $folder = xa_folder_name($name) ? xa_kind_path($kind, $parent . $name, true, true) : null;
+    // The index records who made the folder (only he and the teachers may delete a shared one)
+    // and counts it among the user's entries.
+    $made = $folder !== null && xa_locked(function () use ($folder, $kind) {
+        $doc = xa_index_load();
+        if (file_exists($folder) || !xa_folder_put($doc, $kind, $folder) || !@mkdir($folder, 0777)) return false;
         @file_put_contents($folder . '/index.php', '<?php' . "// {{CREDIT}}" . '//XARQUIVOS-dummy php' . '?>');
+        if (xa_index_save($doc)) return true;
+        deleteDir($folder);
+        return false;
+    });
+    xa_done($made);
     break;
 
 case 'deleteDir':
     $folder = xa_kind_path(plx_post('fType'), plx_post('fName'), false, true, true);
-    if ($folder === null || !is_dir($folder)) break;
-    xa_locked(function () use ($folder, $roots) {
+    if ($folder === null || !is_dir($folder)) {
+        xa_done(false);
+        break;
+    }
+    $refused = false;
+    $made = xa_locked(function () use ($folder, $roots, &$refused) {
         $doc = xa_index_load();
-        // A folder goes with all it holds: only when every file in it is the user's to delete.
-        $files = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($folder, FilesystemIterator::SKIP_DOTS));
-        foreach ($files as $file)
-            if ($file->isFile() && !$file->isLink() && $file->getFilename() !== 'index.php'
-                && !xa_may_change($file->getPathname(), $roots, $doc)) return;
+        // A folder goes with all it holds: only when it and everything in it is the user's.
+        if (!xa_may_delete_folder($folder, $roots, $doc)) {
+            $refused = true;
+            return false;
+        }
         deleteDir($folder);
         $gone = [];
-        foreach ($doc->documentElement->childNodes as $file)
-            if ($file instanceof DOMElement && !file_exists(__DIR__ . '/' . plx_child_text($file, 'path')))
-                $gone[] = $file;
-        foreach ($gone as $file) $doc->documentElement->removeChild($file);
+        foreach ($doc->documentElement->childNodes as $entry)
+            if ($entry instanceof DOMElement && !file_exists(__DIR__ . '/' . plx_child_text($entry, 'path')))
+                $gone[] = $entry;
+        foreach ($gone as $entry) $doc->documentElement->removeChild($entry);
         xa_index_save($doc);
+        return !file_exists($folder);
     });
+    xa_done($made, $refused);
     break;
 
 case 'addXml':
@@ -178,38 +199,54 @@ case 'getTxt':
 
 case 'renameFile':
     $source = xa_real(xa_site_path(plx_post('fName')));
-    $target = xa_real(xa_site_path(plx_post('newname')), true);
+    $wanted = xa_site_path(plx_post('newname'));
+    $target = xa_real(dirname($wanted) . '/' . plx_one_dot_name(basename($wanted)), true);
     if ($source === null || !is_file($source) || !is_writable($source) || $target === null || file_exists($target)
         || xa_inside($source, $roots) === null || xa_inside($target, $roots) !== xa_inside($source, $roots)
-        || dirname($target) !== dirname($source) || !xa_storable_name(basename($target))) break;
-    xa_locked(function () use ($source, $target, $roots) {
-        if (!xa_may_change($source, $roots) || file_exists($target) || !@rename($source, $target)) return;
+        || dirname($target) !== dirname($source) || !xa_storable_name(basename($wanted))) {
+        xa_done(false, $source !== null && is_file($source) && !xa_may_change($source, $roots));
+        break;
+    }
+    $refused = false;
+    $made = xa_locked(function () use ($source, $target, $roots, &$refused) {
+        $refused = !xa_may_change($source, $roots);
+        if ($refused || file_exists($target) || !@rename($source, $target)) return false;
         // The content must suit its new kind as an upload's does.
         if (!xa_check_content($target, basename($target))) {
             @rename($target, $source);
-            return;
+            return false;
         }
         $doc = xa_index_load();
         foreach (xa_entries($doc, xa_page_path($source)) as $file)
             foreach ($file->childNodes as $child)
                 if ($child instanceof DOMElement && $child->tagName === 'path') $child->textContent = xa_page_path($target);
         xa_index_save($doc);
+        return true;
     });
+    xa_done($made, $refused);
     break;
 
 case 'deleteFile':
     $sent = str_replace(['~', '%20'], ' ', plx_post('fName'));
     $real = xa_real(xa_site_path(plx_post('fName')));
     if ($real === null || !is_file($real) || !is_writable($real) || xa_inside($real, $roots) === null
-        || basename($real) === 'index.php') break;
-    $error = xa_locked(function () use ($real, $sent, $roots) {
+        || basename($real) === 'index.php') {
+        xa_done(false);
+        break;
+    }
+    $refused = false;
+    $made = xa_locked(function () use ($real, $sent, $roots, &$refused) {
         $doc = xa_index_load();
-        if (!xa_may_change($real, $roots, $doc) || !@unlink($real)) return '';
+        $refused = !xa_may_change($real, $roots, $doc);
+        if ($refused || !@unlink($real)) return false;
         foreach (xa_entries($doc, xa_page_path($real)) as $file) $doc->documentElement->removeChild($file);
         xa_index_save($doc);
-        return xa_log('deleted.log', $sent);
+        // A log that cannot be written is the server's to tell: the file is gone all the same.
+        $error = xa_log('deleted.log', $sent);
+        if ($error !== '') error_log('Plexon: ' . $error);
+        return true;
     });
-    if ($error !== '') plx_text($error);
+    xa_done($made, $refused);
     break;
 
 case 'moveFile':
@@ -219,7 +256,7 @@ case 'copyFile':
     $folder = xa_real(plx_post('m_dir'));
     $name = plx_post('n_file');
     $kind = $move ? '' : plx_post('fType');
-    $target = $folder === null || !is_dir($folder) ? null : xa_real(xa_page_path($folder) . $name, true);
+    $target = $folder === null || !is_dir($folder) ? null : xa_real(xa_page_path($folder) . plx_one_dot_name($name), true);
     $targetKind = xa_inside($target, $roots);
     $sourceKind = xa_inside($source, $roots);
     $ok = $source !== null && is_file($source) && $sourceKind !== null && $targetKind !== null
@@ -227,11 +264,13 @@ case 'copyFile':
         && xa_storable_name(basename($source));
     // What a move keeps within its folders takes no room; anything else counts against the target's quota.
     if ($ok && !($move && $sourceKind === $targetKind)) $ok = !xa_over_quota($targetKind, filesize($source));
+    $refused = false;
     if ($ok)
-        $ok = xa_locked(function () use ($source, $target, $move, $kind, $targetKind, $roots) {
+        $ok = xa_locked(function () use ($source, $target, $move, $kind, $targetKind, $roots, &$refused) {
             // A move takes the file away from its folder: the user must be one who may delete it.
             // A file already at the target stays: the new one takes a name of its own.
-            if ($move && !xa_may_change($source, $roots)) return false;
+            $refused = $move && !xa_may_change($source, $roots);
+            if ($refused) return false;
             $free = xa_free_name(dirname($target), basename($target));
             if ($free === null) return false;
             $target = dirname($target) . '/' . $free;
@@ -253,13 +292,17 @@ case 'copyFile':
                 if (!$entries) xa_index_put($doc, $targetKind, xa_page_path($target), '');
             } else {
                 $comment = $entries ? plx_child_text(end($entries), 'coment') : '';
-                xa_index_put($doc, in_array($kind, ['0', '1', '2'], true) ? $kind : $targetKind,
-                             xa_page_path($target), $comment);
+                // A copy the index has no room for is not kept: no file is stored without its entry.
+                if (!xa_index_put($doc, in_array($kind, ['0', '1', '2'], true) ? $kind : $targetKind,
+                                  xa_page_path($target), $comment)) {
+                    @unlink($target);
+                    return false;
+                }
             }
             xa_index_save($doc);
             return true;
         });
-    plx_json(['status' => $ok ? 't' : 'f']);
+    xa_done($ok, $refused);
     break;
 
 case 'rotateImg':
@@ -269,21 +312,27 @@ case 'rotateImg':
     $angle = plx_post('rot') === '-270' ? 90 : (plx_post('rot') === '-90' ? -90 : 0);
     $readers = ['jpg' => 'imagecreatefromjpeg', 'jpeg' => 'imagecreatefromjpeg', 'png' => 'imagecreatefrompng',
                 'bmp' => 'imagecreatefrombmp'];
+    $made = false;
+    $refused = false;
     if ($real !== null && is_file($real) && $angle !== 0 && isset($readers[$type]) && xa_extension($real) === $type
         && xa_inside($real, $roots) !== null && xa_check_content($real, basename($real))) {
-        xa_locked(function () use ($real, $type, $angle, $readers, $roots) {
-            if (!xa_may_change($real, $roots)) return;
+        $made = xa_locked(function () use ($real, $type, $angle, $readers, $roots, &$refused) {
+            $refused = !xa_may_change($real, $roots);
+            if ($refused) return false;
             $image = @$readers[$type]($real);
-            if ($image === false) return;
+            if ($image === false) return false;
             // imagerotate turns counter-clockwise: -90 is a quarter turn to the right.
             $turned = imagerotate($image, $angle, 0);
             $temporary = $real . '.' . bin2hex(random_bytes(6)) . '.tmp';
             $ok = $type === 'png' ? imagepng($turned, $temporary)
                 : ($type === 'bmp' ? imagebmp($turned, $temporary) : imagejpeg($turned, $temporary));
-            if (!$ok || !@rename($temporary, $real)) @unlink($temporary);
+            if ($ok && @rename($temporary, $real)) return true;
+            @unlink($temporary);
+            return false;
         });
     }
-    plx_json(['file' => $sent]);
+    // The file as sent, and whether it was turned.
+    plx_json(['file' => $sent, 'status' => $made ? 't' : 'f'] + ($refused ? ['refused' => true] : []));
     break;
 
 case 'logout':

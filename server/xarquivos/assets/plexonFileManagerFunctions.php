@@ -23,8 +23,10 @@ define('XA_MAX_FILES', {{MAX_FILES}});
 define('XA_NAME_BYTES', 200);
 define('XA_PATH_BYTES', 1000);
 define('XA_COMMENT_CHARS', 2000);
-// Entries the index may hold.
+// Entries the index may hold, and those of one user (his files and the folders he made), well
+// under the site's: one user's many small uploads never leave the others without room.
 define('XA_MAX_ENTRIES', 50000);
+define('XA_MAX_USER_ENTRIES', 1000);
 
 // The acting user, from the users site's login library. A site that keeps these folders for
 // users of its own defines these five functions before it includes this file.
@@ -333,6 +335,21 @@ function xa_entry(DOMDocument $doc, $tab, $path, $comment)
     return $file;
 }
 
+// The entries of files and folders the acting user stored or made.
+function xa_user_entries(DOMDocument $doc)
+{
+    $count = 0;
+    foreach ($doc->documentElement->childNodes as $entry)
+        if ($entry instanceof DOMElement && plx_child_text($entry, 'usr') === xa_user()) $count++;
+    return $count;
+}
+
+// Whether one more entry of the acting user fits the index.
+function xa_index_has_room(DOMDocument $doc)
+{
+    return $doc->documentElement->childNodes->length < XA_MAX_ENTRIES && xa_user_entries($doc) < XA_MAX_USER_ENTRIES;
+}
+
 // Indexes $path: an entry of that path is replaced in place, else a new one is appended.
 function xa_index_put(DOMDocument $doc, $tab, $path, $comment)
 {
@@ -345,8 +362,63 @@ function xa_index_put(DOMDocument $doc, $tab, $path, $comment)
         }
         return true;
     }
-    if ($doc->documentElement->childNodes->length >= XA_MAX_ENTRIES) return false;
+    if (!xa_index_has_room($doc)) return false;
     $doc->documentElement->appendChild($entry);
+    return true;
+}
+
+// ---- folders and who made them ----
+
+// The path of a folder as its entry names it: from the php folder, without the final "/".
+function xa_folder_path($real)
+{
+    return rtrim(xa_page_path(rtrim($real, '/') . '/'), '/');
+}
+
+// The entry of the folder $real (a real path), or null.
+function xa_folder_entry(DOMDocument $doc, $real)
+{
+    $path = xa_folder_path($real);
+    foreach ($doc->documentElement->childNodes as $folder)
+        if ($folder instanceof DOMElement && $folder->tagName === 'folder' && plx_child_text($folder, 'path') === $path)
+            return $folder;
+    return null;
+}
+
+// Records the acting user as the maker of the folder $real; false when he has no room left.
+function xa_folder_put(DOMDocument $doc, $tab, $real)
+{
+    if (!xa_index_has_room($doc)) return false;
+    $folder = $doc->createElement('folder');
+    plx_add_child($doc, $folder, 'tab', $tab);
+    plx_add_child($doc, $folder, 'path', xa_folder_path($real));
+    plx_add_child($doc, $folder, 'usr', xa_user());
+    plx_add_child($doc, $folder, 'datetime', date('d-m-Y H:i:s'));
+    $doc->documentElement->appendChild($folder);
+    return true;
+}
+
+// Whether the acting user may delete the folder $real with all it holds: in the shared folder
+// only the teachers, or the user who made it and every folder in it and may change every file
+// in it; a folder nobody is recorded to have made is the teachers'. Elsewhere whoever reaches it.
+function xa_may_delete_folder($real, $roots, DOMDocument $doc)
+{
+    $kind = xa_inside($real, $roots, true, true);
+    if ($kind === null) return false;
+    if ($kind !== '0' || xa_is_teacher()) return true;
+    $made = function ($folder) use ($doc) {
+        $entry = xa_folder_entry($doc, $folder);
+        return $entry !== null && plx_child_text($entry, 'usr') === xa_user();
+    };
+    if (!$made($real)) return false;
+    $inside = new RecursiveIteratorIterator(new RecursiveDirectoryIterator($real, FilesystemIterator::SKIP_DOTS),
+                                            RecursiveIteratorIterator::SELF_FIRST);
+    foreach ($inside as $item) {
+        if ($item->isLink()) continue;
+        if ($item->isDir() && !$made($item->getPathname())) return false;
+        if ($item->isFile() && $item->getFilename() !== 'index.php' && !xa_may_change($item->getPathname(), $roots, $doc))
+            return false;
+    }
     return true;
 }
 

@@ -1,8 +1,9 @@
 <?php
 {{COMMENT_LINES}}
 // Stores the files of the upload dialog in the folder it names, inside the user's folders only:
-// names of the allowed extensions that no server runs, pictures by content, SVG drawings
-// cleaned, no file past the site's size, count and quota, and no file already there replaced.
+// names of the allowed extensions that no server runs, with one dot only, pictures by content,
+// SVG drawings cleaned, no file past the site's size, count and quota, and no file already there
+// replaced.
 {{USERS}}
 
 plx_require_same_origin();
@@ -40,7 +41,7 @@ foreach ($names as $i => $sent) {
         || !xa_check_content($temporaries[$i], $name)) continue;
     // A file already there stays as it is, whoever stored it: the upload takes a name of its own,
     // and its entry names its uploader from the start.
-    $name = xa_free_name($folder, $name);
+    $name = xa_free_name($folder, plx_one_dot_name($name));
     if ($name === null) continue;
     $target = $folder . $name;
     if (!move_uploaded_file($temporaries[$i], $target)) continue;

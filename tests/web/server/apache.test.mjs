@@ -1,12 +1,13 @@
 // What only a real web server shows, run when the suite runs on Apache (PLEXON_WEB_SERVER=apache):
 // the deny rules the sites carry in their data folders refuse data files even by their real
-// address, an uploaded file is served as the data it is and never run, and a login holds across
-// Apache's worker processes.
+// address, an uploaded file is served as the data it is and never run (nor as a type map), and a
+// login holds across Apache's worker processes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Client, isLoginForm, onApache, serveSites, skipUnless } from './common.mjs';
+import { workFolder } from './xarquivos_site.mjs';
 
 const skip = (!onApache && 'only Apache reads the .htaccess files (PLEXON_WEB_SERVER=apache)') ||
     skipUnless('messenger', 'mensaxes/index.php',
@@ -103,6 +104,73 @@ test('a script put by hand into any data folder of any server site is refused, n
             }
         }
         assert.deepEqual(php.problems(), []);
+        await php.close();
+    }
+});
+
+test('a type map or a file with its own headers put by hand into any data folder is sent as the data it is', { skip }, async () => {
+    const sites = [['chat', ''], ['comentarios', 'comentarios'], ['messenger', 'messenger'],
+                   ['timeline', 'timeline'], ['xarquivos', 'xarquivos'], ['poster', 'poster'],
+                   ['sticky', 'sticky'], ['polaroid2', 'polaroid2'], ['gravadora', 'gravadora'],
+                   ['formulario', 'formulario'], ['desktop', 'desktop']];
+    // Debian's Apache hands ".var" wherever it stands to the type-map handler, which serves the
+    // body as the page the map says.
+    const map = 'Content-Type: text/html\nBody:----x----\n<script>window.ran = 1</script>\n----x----\n';
+    for (const [type, at] of sites) {
+        const { root, php } = await serveSites(type, { at });
+        // Nested folders too: there a rule repeated from the folder above can undo itself.
+        const folders = guardedFolders(root).filter((f) => f.split(path.sep).includes('plexonWorkFiles') ||
+                                                           /_[0-9a-f]{32}$/.test(f));
+        const visitor = new Client(php.origin);
+        for (const folder of folders) {
+            const closed = fs.readFileSync(path.join(root, folder, '.htaccess'), 'utf8').trim() ===
+                'Require all denied';
+            for (const name of ['guia.var.pdf', 'Nota.VAR.png', 'cabeceira.asis.txt'])
+                fs.writeFileSync(path.join(root, folder, name), map);
+            for (const name of ['guia.var.pdf', 'Nota.VAR.png', 'cabeceira.asis.txt']) {
+                const address = `/${folder}/${name}`.split(path.sep).join('/');
+                const answer = await visitor.request(address);
+                // Sent as it is, or refused where the folder denies its kind.
+                if (answer.status === 200) {
+                    assert.ok(!closed, `${type} ${address}`);
+                    assert.doesNotMatch(answer.headers.get('content-type') ?? '', /html/, `${type} ${address}`);
+                    assert.equal(answer.text, map, `${type} ${address}`);
+                } else {
+                    assert.equal(answer.status, 403, `${type} ${address}`);
+                    assert.ok(!answer.text.includes('window.ran'), `${type} ${address}`);
+                }
+            }
+        }
+        assert.deepEqual(php.problems(), []);
+        await php.close();
+    }
+});
+
+test('with the overrides the README asks for every rule holds and stored files open; with AuthConfig alone none opens', { skip }, async () => {
+    const map = 'Content-Type: text/html\nBody:----x----\n<script>window.ran = 1</script>\n----x----\n';
+    for (const [allowOverride, holds] of [['AuthConfig', false], ['AuthConfig FileInfo Options', true], ['All', true]]) {
+        const { root, php } = await serveSites('xarquivos', { at: 'xarquivos', allowOverride });
+        const work = workFolder(root);
+        const shared = `/xarquivos/troca/${work.site}_Shared`;
+        for (const [name, text] of [['notas.txt', 'as notas'], ['guia.var.pdf', map], ['probe.xml', '<x>private</x>'],
+                                    ['probe.php', '<?php echo "ran-" . (6 * 7);']])
+            fs.writeFileSync(path.join(work.shared, name), text);
+        const visitor = new Client(php.origin);
+        const answers = {};
+        for (const name of ['notas.txt', 'guia.var.pdf', 'probe.xml', 'probe.php'])
+            answers[name] = await visitor.request(`${shared}/${name}`);
+        if (!holds) {
+            // Every file of the folder is an error: php_flag and the handler rules are not allowed.
+            assert.deepEqual(Object.values(answers).map((a) => a.status), [500, 500, 500, 500], allowOverride);
+            assert.match(php.output(), /php_flag not allowed here|not allowed here/);
+        } else {
+            assert.deepEqual([answers['notas.txt'].status, answers['notas.txt'].text], [200, 'as notas'], allowOverride);
+            assert.equal(answers['guia.var.pdf'].headers.get('content-type'), 'application/pdf', allowOverride);
+            assert.equal(answers['guia.var.pdf'].text, map, allowOverride);
+            assert.deepEqual([answers['probe.xml'].status, answers['probe.php'].status], [403, 403], allowOverride);
+            assert.ok(!answers['probe.php'].text.includes('ran-'), allowOverride);
+            assert.deepEqual(php.problems(), []);
+        }
         await php.close();
     }
 });

@@ -34,9 +34,11 @@ export function skipUnless(type, file, unpublished) {
 // sets (150), since there a kept-alive connection holds its worker too. `env`: variables the
 // pages see (the login clock of loginClock()); `https`: the pages see every request as one that
 // came over HTTPS.
-// `from`: another folder of published sites to serve in place of those of `type`.
+// `from`: another folder of published sites to serve in place of those of `type`;
+// `allowOverride`: on Apache, what the sites' .htaccess files may set.
 export async function serveSites(type = 'chat', { at = '', workers, server = webServer, env,
-                                                 https = false, from = publishedSites(type) } = {}) {
+                                                 https = false, from = publishedSites(type),
+                                                 allowOverride } = {}) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
     copyFolder(from, path.join(root, at));
     const onApacheHere = server === 'apache';
@@ -46,6 +48,7 @@ export async function serveSites(type = 'chat', { at = '', workers, server = web
                'date.timezone': 'Europe/Madrid',
                ...(https ? { auto_prepend_file: path.join(harnessDir, 'host', 'https.php') } : {}) },
         env,
+        allowOverride,
     });
     return { root, php };
 }

@@ -244,6 +244,41 @@ test('the desktop\'s shared folder: a taken name stays its uploader\'s, no page 
     }
 });
 
+test('the desktop\'s text editor and file manager store one dot only, refuse as refusals, and keep a teacher\'s folder', { skip }, async () => {
+    const { root, php } = await serve();
+    const w = work(root);
+    const [luis, ana, berto] = [await user(php, 'luis', 'lu1s'), await user(php, 'Ana', 'an4pass'), await user(php, 'berto', 'b3rto')];
+    for (const client of [luis, ana, berto]) await fm(client, { action: 'getIdUser' });
+    const own = `plexonWorkFiles/${w.name}/${w.name}_Alumnado/${w.own('Ana')}/`;
+    const shared = (name) => `plexonWorkFiles/${w.name}/${w.name}_Shared/${name}`;
+    // A type map, which Debian's Apache would serve as a page under a name holding ".var".
+    const map = 'Content-Type: text/html\nBody:----x----\n<script>document.title = 1</script>\n----x----\n';
+    assert.deepEqual(JSON.parse(await deskText(ana, { action: 'saveFileText', fn: `../troca/${own}nota.var.text`, ct: map })),
+                     { un: `../troca/${own}nota_var.text`, ok: true });
+    assert.deepEqual(Object.values(JSON.parse(await upload(ana, 'guia.var.pdf', { fType: '0' }))), [`${w.page}_Shared/guia_var.pdf`]);
+    await upload(ana, 'a.txt');
+    assert.deepEqual(await fm(ana, { action: 'renameFile', fName: `${own}a.txt`, newname: `${own}mapa.var.txt` }), { status: 't' });
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, w.own('Ana'))).sort(), ['index.php', 'mapa_var.txt', 'nota_var.text']);
+    for (const file of [`${own}nota_var.text`, `${own}mapa_var.txt`, shared('guia_var.pdf')]) {
+        const answer = await ana.request(`${tool}/${file}`);
+        assert.equal(answer.status, 200, file);
+        assert.doesNotMatch(answer.headers.get('content-type') ?? '', /html/, file);
+    }
+
+    // Another pupil's change of her file is answered as refused, and changes nothing.
+    for (const form of [{ action: 'deleteFile', fName: shared('guia_var.pdf') },
+                        { action: 'renameFile', fName: shared('guia_var.pdf'), newname: shared('meu.pdf') }])
+        assert.deepEqual(await fm(berto, form), { status: 'f', refused: true }, form.action);
+    assert.ok(fs.existsSync(path.join(w.shared, 'guia_var.pdf')));
+    // The teacher's empty folder is his: a pupil's delete is refused, his own goes through.
+    assert.deepEqual(await fm(luis, { action: 'makeDir', fName: 'fichas', fType: '0' }), { status: 't' });
+    assert.deepEqual(await fm(berto, { action: 'deleteDir', fName: 'fichas', fType: '0' }), { status: 'f', refused: true });
+    assert.ok(fs.existsSync(path.join(w.shared, 'fichas')));
+    assert.deepEqual(await fm(luis, { action: 'deleteDir', fName: 'fichas', fType: '0' }), { status: 't' });
+    assert.ok(!fs.existsSync(path.join(w.shared, 'fichas')));
+    assert.deepEqual(php.problems(), []);
+});
+
 async function desktop(t, php, name, password) {
     const page = await openSitePage(t, php.url(`${files}/index.php`));
     await submitLogin(page, name, password);

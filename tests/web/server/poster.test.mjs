@@ -294,15 +294,23 @@ test('uploads are taken by their content into the folders of the board under nam
     assert.equal(await pictureSize(b.file('Ana', `img/original/${thumbs[0]}`)), '300x150');
     assert.match(b.objects('Ana'), new RegExp(`<innerHtml>../plexonWorkFiles/mural/Ana/img/thumbs/${thumbs[0]}</innerHtml>`));
 
-    // The background keeps a safe form of its name; its colour and places only from their lists.
+    // The background keeps a safe form of its name, with one dot only; its colour and places only
+    // from their lists.
     const back = await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'x)|a:b',
                                               color: '12ab3"', ischk: 'Y' }, {},
                               { field: 'imaxenBack', name: "fondo (1) #x'.png", bytes: png, type: 'image/png' });
     assert.equal(back.json.error, 'OK');
     const css = (await read(ana, 'mural', 'giveXMLBack.php', { typeObj: 'back', folderG: 'Ana' })).cssStyle;
-    assert.equal(css, 'background-image:url(../plexonWorkFiles/mural/Ana/back/fondo__1___x_.png_back.png)|' +
+    assert.equal(css, 'background-image:url(../plexonWorkFiles/mural/Ana/back/fondo__1___x__png_back.png)|' +
                       'background-color:#000000|background-position:top|background-repeat:repeat|');
-    assert.ok(fs.existsSync(b.file('Ana', 'back/fondo__1___x_.png_back.png')));
+    assert.ok(fs.existsSync(b.file('Ana', 'back/fondo__1___x__png_back.png')));
+    // Inner dots too: Debian's Apache would hand a ".var" anywhere in the name to the type maps.
+    await upload(ana, 'mural', { action: 'saveBack', folderG: 'Ana', position: 'top', repeat: 'repeat', color: '000000',
+                                 ischk: 'Y' }, {}, { field: 'imaxenBack', name: 'fondo.var.png', bytes: png, type: 'image/png' });
+    assert.deepEqual(fs.readdirSync(b.file('Ana', 'back')).filter((f) => f.startsWith('fondo')).sort(),
+                     ['fondo__1___x__png_back.png', 'fondo_var_png_back.png']);
+    const shown = await ana.request(`/poster/mural/plexonWorkFiles/mural/Ana/back/fondo_var_png_back.png`);
+    assert.equal(shown.headers.get('content-type'), 'image/png');
     assert.ok(await wellFormed(b.file('Ana', 'objects.xml')));
     assert.deepEqual(server.problems(), []);
 });

@@ -63,14 +63,14 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await dialogGone(ana);
     await ana.waitForFunction(() => getComputedStyle(document.getElementById('pizarra')).backgroundImage !== 'none');
     const back = objects()[0];
-    assert.equal(back.css, `background-image:url(../plexonWorkFiles/${site}/${board}/back/fondo.png_back.png)|` +
+    assert.equal(back.css, `background-image:url(../plexonWorkFiles/${site}/${board}/back/fondo_png_back.png)|` +
                            'background-color:#336699|background-position:center|background-repeat:no-repeat|');
     assert.deepEqual([back.isOpen, back.usrOpen], ['N', '-'], 'closing the dialog frees the lock');
-    assert.deepEqual(await boardBackground(ana), { name: 'fondo.png_back.png', status: 200, size: [200, 100] });
+    assert.deepEqual(await boardBackground(ana), { name: 'fondo_png_back.png', status: 200, size: [200, 100] });
     assert.equal(await ana.$eval('#pizarra', (e) => getComputedStyle(e).backgroundColor), 'rgb(51, 102, 153)');
     await berto.clock.runFor(10000);
     await berto.waitForFunction(() => getComputedStyle(document.getElementById('pizarra')).backgroundImage !== 'none');
-    assert.equal((await boardBackground(berto)).name, 'fondo.png_back.png');
+    assert.equal((await boardBackground(berto)).name, 'fondo_png_back.png');
 
     // The dialog again, its lists at their first entries: the box ticked for the picture there;
     // unticked, the board has none, on

@@ -153,7 +153,7 @@ test('a visitor sees every listed board as its pupils left it, opens pictures, l
     // Its "javascript:" link was not kept: a click runs and opens nothing.
     await clickAtItsPlace(page, '[id="001_Text"]');
     assert.deepEqual([await page.evaluate(() => window.__z), page.context().pages().length], [undefined, 1]);
-    assert.deepEqual(await backgroundPicture(page, '#pizarraShow'), { name: 'fondo.png_back.png', status: 200, size: [200, 100] });
+    assert.deepEqual(await backgroundPicture(page, '#pizarraShow'), { name: 'fondo_png_back.png', status: 200, size: [200, 100] });
     await clickAtItsPlace(page, '#openJ2', { scroll: true });
     await page.waitForSelector('[id="006_Image"]');
     await page.waitForFunction(() => getComputedStyle(document.getElementById('pizarraShow')).backgroundColor === 'rgb(255, 255, 238)');

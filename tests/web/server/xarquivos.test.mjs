@@ -104,8 +104,10 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
                                         n_file: 'apuntes.txt', m_dir: `${work.root}_Shared/`, fType: '0' });
     assert.deepEqual(copied, { status: 't' });
     assert.ok(fs.existsSync(path.join(work.shared, 'apuntes.txt')));
+    // The index holds the files, and the folder she made with its maker.
     const entries = [...work.indexText().matchAll(/<path>(.*?)<\/path>/g)].map((m) => m[1]);
-    assert.deepEqual(entries.sort(), [`${work.root}_Alumnado/${work.own('Ana')}/Cancion.mp3`, `${work.root}_Alumnado/${work.own('Ana')}/sub/apuntes.txt`,
+    assert.deepEqual(entries.sort(), [`${work.root}_Alumnado/${work.own('Ana')}/Cancion.mp3`, `${work.root}_Alumnado/${work.own('Ana')}/sub`,
+                                      `${work.root}_Alumnado/${work.own('Ana')}/sub/apuntes.txt`,
                                       `${work.root}_Shared/apuntes.txt`]);
     const shared = await askJson(ana, { action: 'getInfoFile', fName: `${work.site}_Shared/apuntes.txt` });
     assert.deepEqual([shared.coment, shared.tab], ['Apuntes & <b>', '0']);
@@ -114,7 +116,7 @@ test('a pupil uploads, comments, views, renames, moves, copies, rotates, downloa
     await upload(ana, [['foto.png', await picture(300, 200)]]);
     assert.equal(await pictureFacts(path.join(mine, 'foto.png')), '300x200 fa0000 2878c8');
     assert.deepEqual(await askJson(ana, { action: 'rotateImg', file: `${work.root}_Alumnado/${work.own('Ana')}/foto.png`, rot: '-90', type: 'png' }),
-                     { file: `${work.root}_Alumnado/${work.own('Ana')}/foto.png` });
+                     { file: `${work.root}_Alumnado/${work.own('Ana')}/foto.png`, status: 't' });
     assert.equal(await pictureFacts(path.join(mine, 'foto.png')), '200x300 2878c8 fa0000');
 
     // Download: the file as an attachment; a missing or refused one says so.
@@ -365,6 +367,56 @@ test('thirty pupils upload at once: thirty files and thirty index entries', { sk
     assert.equal(fs.readdirSync(work.shared).filter((f) => f.startsWith('traballo')).length, 30);
     assert.equal(work.indexText().match(/<file>/g).length, 30);
     assert.ok(await wellFormed(work.index));
+});
+
+test('in the shared folder a pupil deletes only the folders he made; one user\'s entries are capped well under the site\'s', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [luis, ana, berto] = await Promise.all([loggedIn(php, 'luis', 'lu1s'), loggedIn(php, 'Ana', 'an4pass'),
+                                                  loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(luis), idUser(ana), idUser(berto)]);
+    const folder = (name) => path.join(work.shared, name);
+    // The teacher's folders hold no file: the pupils' deletes are refused all the same.
+    for (const name of ['fichas', 'fichas/tema1', 'baleiro'])
+        assert.deepEqual(await askJson(luis, { action: 'makeDir', fName: name, fType: '0' }), { status: 't' }, name);
+    // Ana's folder with a folder of the teacher's in it, and one of hers alone.
+    for (const [client, name] of [[ana, 'meu'], [luis, 'meu/do_mestre'], [ana, 'outro'], [ana, 'outro/dentro']])
+        assert.deepEqual(await askJson(client, { action: 'makeDir', fName: name, fType: '0' }), { status: 't' }, name);
+    await upload(ana, [['nota.txt', 'de Ana'], ['outra.txt', 'tamén de Ana']], { fType: '0' });
+    await upload(ana, [['nota.txt', 'de Ana']], { fType: '0', fol: 'outro/dentro/' });
+    // One made before folders had a maker is the teachers'.
+    fs.mkdirSync(folder('vello'));
+    // deleter, folder, answer
+    const cases = [
+        [ana, 'baleiro', { status: 'f', refused: true }], [berto, 'fichas', { status: 'f', refused: true }],
+        [ana, 'fichas/tema1', { status: 'f', refused: true }], [ana, 'meu', { status: 'f', refused: true }],
+        [ana, 'vello', { status: 'f', refused: true }], [berto, 'outro', { status: 'f', refused: true }],
+        [ana, 'outro', { status: 't' }], [luis, 'meu', { status: 't' }], [luis, 'vello', { status: 't' }],
+    ];
+    for (const [client, name, answer] of cases) {
+        const before = fs.existsSync(folder(name));
+        assert.deepEqual(await askJson(client, { action: 'deleteDir', fName: name, fType: '0' }), answer, name);
+        assert.equal(fs.existsSync(folder(name)), answer.status === 't' ? false : before, name);
+    }
+    assert.ok(fs.existsSync(folder('fichas/tema1')) && fs.existsSync(folder('baleiro')));
+    assert.ok(!work.indexText().includes('outro') && !work.indexText().includes('/meu'), 'the entries go with the folders');
+
+    // Ana at her cap of entries: her uploads and folders are refused, Berto's are stored.
+    const entries = Array.from({ length: 1000 }, (_, i) => `<file><tab>1</tab><path>../x/${i}.txt</path><usr>Ana</usr>` +
+                               '<datetime>01-01-2026 10:00:00</datetime><coment></coment></file>').join('');
+    fs.writeFileSync(work.index, `<?xml version="1.0" encoding="UTF-8"?>\n<files>${work.indexText()
+        .replace(/^[\s\S]*?<files>|<\/files>\s*$/g, '')}${entries}</files>\n`);
+    // Apache's workers may run as another user, who must be able to write it.
+    fs.chmodSync(work.index, 0o666);
+    assert.equal((await upload(ana, [['mais.txt', 'un mais']], { fType: '0' })).text, '{}');
+    assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${work.root}_Shared/outra.txt`, n_file: 'mais.txt',
+                                          m_dir: `${work.root}_Shared/`, fType: '0' }), { status: 'f' });
+    assert.deepEqual(await askJson(ana, { action: 'makeDir', fName: 'mais', fType: '0' }), { status: 'f' });
+    assert.deepEqual(Object.keys((await upload(berto, [['seu.txt', 'de Berto']], { fType: '0' })).json()), ['seu.txt']);
+    assert.deepEqual(await askJson(berto, { action: 'makeDir', fName: 'seu', fType: '0' }), { status: 't' });
+    assert.ok(!fs.existsSync(folder('mais.txt')) && !fs.existsSync(folder('mais')));
+    assert.ok(await wellFormed(work.index));
+    assert.deepEqual(php.problems(), []);
 });
 
 test('on Apache nothing stored runs as PHP and the index and logs are denied', { skip: skip || (!onApache && 'Apache only') }, async () => {

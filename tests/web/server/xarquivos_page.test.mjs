@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { assertNoPageErrors, buildDir } from '../harness.mjs';
+import { assertNoPageErrors, buildDir, sourceDir } from '../harness.mjs';
 import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload } from './xarquivos_site.mjs';
 
@@ -131,7 +131,7 @@ test('files are cut, copied and pasted through the tree\'s menu and moved by dra
     }
     for (const target of ['outra', 'terceira', '.'])
         assert.ok(fs.existsSync(path.join(mine, target, 'copia.txt')), target);
-    assert.equal(work.indexText().match(/<tab>1<\/tab>/g).length, 5);
+    assert.equal(work.indexText().match(/<file>\s*<tab>1<\/tab>/g).length, 5);
 
     // Escape and a click elsewhere close an open menu.
     await page.click(file('copia.txt'), { button: 'right' });
@@ -257,5 +257,50 @@ test('a pupil\'s hostile file name and comment reach another user as text', { sk
     await berto.waitForSelector('#modal-content.active');
     assert.ok((await berto.locator('#modal-content').textContent()).includes(stored));
     await assertInert(berto, 'file exchange');
+    assertNoPageErrors(berto);
+});
+
+// A key's text in every language the pages may be published in.
+function languageTexts(key) {
+    const base = path.join(sourceDir, 'data', 'BaseConfig');
+    const line = fs.readFileSync(path.join(base, 'parametro.idi'), 'utf8').split('\n').indexOf(key);
+    return fs.readdirSync(base).filter((f) => f !== 'parametro.idi')
+        .map((f) => fs.readFileSync(path.join(base, f), 'utf8').split('\n')[line]);
+}
+
+test('a pupil who turns, renames or deletes another pupil\'s file is told it is not his, and it stays', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    const bytes = await picture(30, 20);
+    await upload(ana, [['mapa.png', bytes]], { fType: '0' });
+    const refusal = languageTexts('XaSenDereito');
+    const berto = await exchangePage(t, php, 'berto', 'b3rto');
+    const link = '#carpeta_compartida li.file > a[rel$="/mapa.png"]';
+    await berto.waitForSelector(link);
+    const refused = async (press, answer) => {
+        await clickAtItsPlace(berto, link);
+        await berto.waitForSelector('#visor #ima');
+        await clickAtItsPlace(berto, press);
+        if (answer) await answer();
+        await berto.waitForSelector('#modal-content.active #xaRefused');
+        assert.ok(refusal.includes(await berto.locator('#xaRefused').textContent()), press);
+        if (press === '#bRotateRight') await berto.screenshot({ path: path.join(buildDir, 'xarquivos-refused.png') });
+        await clickAtItsPlace(berto, '#cancelBut');
+        await berto.waitForFunction(() => !document.querySelector('#modal-content').classList.contains('active'));
+    };
+    await refused('#bRotateRight');
+    await refused('#bRenameFile', async () => {
+        await berto.waitForSelector('#modal-content.active #newname');
+        await berto.fill('#newname', 'meu');
+        await clickAtItsPlace(berto, '#oKBut');
+    });
+    await refused('#bDeleteFile', async () => {
+        await berto.waitForSelector('#modal-content.active #oKBut');
+        await clickAtItsPlace(berto, '#oKBut');
+    });
+    assert.ok(fs.readFileSync(path.join(work.shared, 'mapa.png')).equals(bytes));
+    assert.deepEqual(fs.readdirSync(work.shared).filter((f) => f.endsWith('.png')), ['mapa.png']);
     assertNoPageErrors(berto);
 });

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { assertNoPageErrors } from '../harness.mjs';
-import { Client, clickAtItsPlace, openSitePage, submitLogin } from './common.mjs';
+import { Client, clickAtItsPlace, onApache, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, ask, askJson, idUser, upload, workFolder, picture,
          pictureFacts } from './xarquivos_site.mjs';
 
@@ -175,6 +175,101 @@ test('in Chromium a teacher opens a pupil\'s page from the shared folder: it dow
     assertNoPageErrors(page);
 });
 
+// A type map as Apache's type-map handler reads one (Debian maps ".var" to it wherever it stands
+// in a name): it serves the body as the page the map says.
+const typeMap = (body) => `Content-Type: text/html\nBody:----x----\n${body}\n----x----\n`;
+
+// The stored file by its address in the site, as a page opens it.
+const byAddress = (file) => `${site}/${file}`;
+
+test('every writer of the shared folder stores a name with one dot only; no stored map or page is served as one', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    const mine = `${work.root}_Alumnado/${work.own('Ana')}/`;
+    const map = typeMap(script);
+    // The page as markup after a first word, which no check of the first bytes sees.
+    const page = `Resumo ${script}`;
+    await upload(ana, [['base.txt', map], ['outra.txt', page]]);
+    // writer: what it sent and the name it stored
+    const writers = [
+        ['upload', () => upload(ana, [['guia.var.pdf', map]], { fType: '0' }), 'guia_var.pdf'],
+        ['upload', () => upload(ana, [['resumo.html.gzip', page]], { fType: '0' }), 'resumo_html.gzip'],
+        ['copy', () => ask(ana, { action: 'copyFile', m_file: `${mine}base.txt`, n_file: 'copia.var.txt',
+                                  m_dir: `${work.root}_Shared/`, fType: '0' }), 'copia_var.txt'],
+        ['move', () => ask(ana, { action: 'moveFile', m_file: `${mine}outra.txt`, n_file: 'movida.html.txt',
+                                  m_dir: `${work.root}_Shared/` }), 'movida_html.txt'],
+        ['rename', async () => {
+            await upload(ana, [['nome.txt', map]], { fType: '0' });
+            return ask(ana, { action: 'renameFile', fName: `${work.site}_Shared/nome.txt`,
+                              newname: `${work.site}_Shared/mapa.var.txt` });
+        }, 'mapa_var.txt'],
+    ];
+    for (const [writer, write, stored] of writers) {
+        await write();
+        assert.ok(fs.existsSync(path.join(work.shared, stored)), `${writer}: ${stored}`);
+    }
+    assert.deepEqual(storedShared(work).map((f) => path.basename(f)).filter((f) => f.split('.').length > 2), []);
+    // Served by address, each is the data it holds: never a page, never the map's body alone.
+    for (const [, , stored] of writers) {
+        const answer = await ana.request(byAddress(`${work.site}_Shared/${stored}`));
+        assert.equal(answer.status, 200, stored);
+        assert.doesNotMatch(answer.headers.get('content-type') ?? '', /html/, stored);
+        assert.equal(answer.text, fs.readFileSync(path.join(work.shared, stored), 'utf8'), stored);
+    }
+    // A map stored under such a name before (or by hand) is data too where the server reads the
+    // folder's rules.
+    fs.writeFileSync(path.join(work.shared, 'vella.var.pdf'), map);
+    const old = await ana.request(byAddress(`${work.site}_Shared/vella.var.pdf`));
+    assert.doesNotMatch(old.headers.get('content-type') ?? '', /html/);
+    assert.equal(old.text, map);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('in Chromium a teacher opens by its address a pupil\'s type map from the shared folder: it is a text and never runs', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const [ana, berto] = await Promise.all([loggedIn(php, 'Ana', 'an4pass'), loggedIn(php, 'berto', 'b3rto')]);
+    await Promise.all([idUser(ana), idUser(berto)]);
+    await upload(berto, [['traballo.txt', 'o traballo de berto'], ['decoy.txt', 'decoy']]);
+    const victim = `${work.site}_Alumnado/${work.own('berto')}/traballo.txt`;
+    const attackMap = (target, marker) => typeMap(attack(target, marker).replace('\f', ''));
+    assert.deepEqual((await upload(ana, [['guia.var.txt', attackMap(victim, '/ran')]], { fType: '0' })).json(),
+                     { 'guia.var.txt': `${work.root}_Shared/guia_var.txt` });
+    // One stored before the names had one dot only, which the folder's rules keep from the handler.
+    fs.writeFileSync(path.join(work.shared, 'vella.var.txt'), attackMap(victim, '/ran'));
+    // Outside every data folder Debian's Apache runs such a map as a page: it deletes the decoy
+    // with the teacher's rights.
+    fs.writeFileSync(path.join(root, 'xarquivos', 'troca', 'probe.var.txt'),
+                     attackMap(`${work.site}_Alumnado/${work.own('berto')}/decoy.txt`, '/control'));
+
+    const page = await openSitePage(t, php.url(`${site}/index.php`));
+    const asked = [];
+    page.context().on('request', (request) => asked.push(new URL(request.url()).pathname));
+    await submitLogin(page, 'luis', 'lu1s');
+    await page.waitForSelector('#carpeta_compartida a[rel$="/guia_var.txt"]');
+    if (onApache) {
+        const controlDone = page.context().waitForEvent('request', (request) => request.url().endsWith('/control?done'));
+        const probe = await page.context().newPage();
+        await probe.goto(php.url(`${site}/probe.var.txt`));
+        await controlDone;
+        assert.ok(!fs.existsSync(path.join(work.pupils, work.own('berto'), 'decoy.txt')), 'the attack deletes as the teacher');
+        await probe.close();
+    }
+    for (const name of ['guia_var.txt', 'vella.var.txt']) {
+        const tab = await page.context().newPage();
+        const answer = await tab.goto(php.url(byAddress(`${work.site}_Shared/${name}`)));
+        assert.match(answer.headers()['content-type'], /^text\/plain/, name);
+        assert.match(await tab.locator('body').innerText(), /^Content-Type: text\/html/, name);
+        assert.equal(await tab.evaluate(() => document.querySelectorAll('script').length), 0, name);
+        await tab.close();
+    }
+    assert.ok(!asked.includes('/ran'), asked.join(' '));
+    assert.ok(fs.existsSync(path.join(work.pupils, work.own('berto'), 'traballo.txt')));
+    assertNoPageErrors(page);
+});
+
 test('in the shared folder only a file\'s uploader and the teachers change or delete it', { skip }, async () => {
     const { root, php } = await serveSites();
     const work = workFolder(root);
@@ -199,7 +294,8 @@ test('in the shared folder only a file\'s uploader and the teachers change or de
     assert.deepEqual(await info(berto, 'fichas/ficha.pdf'), ['luis', 'Para o luns']);
     assert.deepEqual(await info(berto, 'fichas/ficha_1.pdf'), ['Ana', 'A miña']);
 
-    // Whatever she asks, the teacher's files and their entries stay as they were.
+    // Whatever she asks, the teacher's files and their entries stay as they were, and each
+    // change is answered as refused.
     const before = work.files();
     const index = work.indexText();
     const picture1 = fs.readFileSync(path.join(work.shared, 'fichas', 'mapa.png'));
@@ -208,15 +304,15 @@ test('in the shared folder only a file\'s uploader and the teachers change or de
     for (const form of [
         { action: 'deleteFile', fName: shared('fichas/ficha.pdf') },
         { action: 'renameFile', fName: shared('fichas/ficha.pdf'), newname: shared('fichas/vella.pdf') },
-        { action: 'addXml', fName: 'fichas/', fileName: 'ficha.pdf', coment: 'Xa non vale', fType: '0' },
-        { action: 'rotateImg', file: `../${shared('fichas/mapa.png')}`, rot: '-90', type: 'png' },
         { action: 'deleteDir', fName: 'fichas', fType: '0' },
+        { action: 'moveFile', m_file: `../${shared('fichas/ficha.pdf')}`, n_file: 'ficha.pdf', m_dir: mine },
     ])
-        await ask(ana, form);
+        assert.deepEqual(await askJson(ana, form), { status: 'f', refused: true }, form.action);
+    assert.deepEqual(await askJson(ana, { action: 'rotateImg', file: `../${shared('fichas/mapa.png')}`, rot: '-90', type: 'png' }),
+                     { file: `../${shared('fichas/mapa.png')}`, status: 'f', refused: true });
+    await ask(ana, { action: 'addXml', fName: 'fichas/', fileName: 'ficha.pdf', coment: 'Xa non vale', fType: '0' });
     assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `../${shared('fichas/ficha.pdf')}`, n_file: 'ficha.pdf',
-                                          m_dir: mine }), { status: 'f' });
-    assert.deepEqual(await askJson(ana, { action: 'moveFile', m_file: `../${shared('fichas/ficha.pdf')}`, n_file: 'ficha.pdf',
-                                          m_dir: `${work.root}_Shared/` }), { status: 'f' });
+                                          m_dir: `${work.root}_Shared/` }), { status: 'f', refused: true });
     // Her own file copied or moved onto the teacher's name lands beside it.
     assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${mine}propia.txt`, n_file: 'ficha.pdf',
                                           m_dir: `${work.root}_Shared/fichas/`, fType: '0' }), { status: 't' });
