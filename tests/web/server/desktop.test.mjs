@@ -273,28 +273,38 @@ test('the login locks a name tried from one address after failures as the users 
     assert.deepEqual(php.problems(), []);
 });
 
-test('the login locks the guessing client as the users site does: thirty made-up names from the ' +
-     "school's address never keep out the users who logged in there, guesses from changing " +
-     "addresses never keep out the owner", { skip }, async () => {
+test('the login locks the guessing client as the users site does: made-up names from the ' +
+     "school's address never keep out a first login there, guesses from changing addresses never " +
+     'keep out the owner', { skip }, async () => {
     const clock = loginClock();
     const { php } = await serveSites({ env: clock.env });
     const from = (address) => new Client(php.origin, { from: address });
     const logIn = async (client, user, password) => {
         const sent = await client.login(`${desk}/aula/aula_val.php`, user, password);
         const home = sent.status === 302 ? (await client.request(`${desk}/index.php`)).text : '';
-        return { status: sent.status, in: home.includes('bottomBar') };
+        return { status: sent.status, in: home.includes('bottomBar'), wait: Number(sent.headers.get('retry-after')) };
     };
     const coord = from('127.0.0.5');
     assert.equal((await logIn(coord, 'coord', 'c00rd')).in, true);
-    for (let i = 0; i < 30; i++) assert.equal((await logIn(from('127.0.0.5'), `inventado${i}`, 'x')).status, 302);
-    assert.equal((await logIn(from('127.0.0.5'), 'luis', 'lu1s')).status, 429);
+    for (let i = 0; i < 40; i++) assert.equal((await logIn(from('127.0.0.5'), `inventado${i}`, 'x')).status, 302);
+    assert.equal((await logIn(from('127.0.0.5'), 'luis', 'lu1s')).in, true, 'a browser new to the school');
     assert.equal((await logIn(sessionEnded(coord), 'coord', 'c00rd')).in, true, "the coordinator's browser");
-    // One guess of Ana's password from each of twenty addresses, then Ana from hers.
+    // A guess of Ana's password from each of twenty addresses, a minute apart: once her name has
+    // failed often, each new address is told how long to wait and never checked before.
+    const answers = [];
     for (let i = 0; i < 20; i++) {
-        assert.equal((await logIn(from(`127.0.1.${i + 1}`), 'Ana', `guess-${i}`)).status, 302);
+        const answer = await logIn(from(`127.0.1.${i + 1}`), 'Ana', `guess-${i}`);
+        answers.push(answer.status);
+        if (answer.status === 429) assert.ok(answer.wait >= 1 && answer.wait <= 120, String(answer.wait));
         clock.pass(60);
     }
-    assert.equal((await logIn(from('127.0.0.9'), 'Ana', 'an4pass')).in, true);
+    assert.deepEqual(answers.slice(0, 5), Array(5).fill(302));
+    assert.ok(answers.includes(429), String(answers));
+    // Ana from an address of her own: told to wait, then in.
+    const ana = from('127.0.0.9');
+    const first = await logIn(ana, 'Ana', 'an4pass');
+    if (first.status === 429) clock.pass(first.wait);
+    assert.equal(first.in || (await logIn(ana, 'Ana', 'an4pass')).in, true);
     assert.deepEqual(php.problems(), []);
 });
 
