@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, loginClock, sessionEnded, timed, onApache } from './common.mjs';
+import { Client, isLoginForm, loginClock, openSitePage, sessionEnded, submitLogin, timed, onApache } from './common.mjs';
 import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder } from './desktop_site.mjs';
 import { webPagesDir } from '../harness.mjs';
 
@@ -305,6 +305,28 @@ test('the login locks the guessing client as the users site does: made-up names 
     const first = await logIn(ana, 'Ana', 'an4pass');
     if (first.status === 429) clock.pass(first.wait);
     assert.equal(first.in || (await logIn(ana, 'Ana', 'an4pass')).in, true);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the login page told to wait says so and logs in by itself through the check page', { skip }, async (t) => {
+    const clock = loginClock();
+    const { root, php } = await serveSites({ env: clock.env });
+    const para = fs.readFileSync(path.join(siteFolder(root), 'aula', 'aula_para.php'), 'utf8');
+    const wrong = para.match(/\$erroLogin="([^"]*)";/)[1];
+    const page = await openSitePage(t, php.url(`${desk}/index.php`), { clock: true });
+    // A wrong password comes back to the desktop with its error, the name kept.
+    await submitLogin(page, 'Ana', 'wrong-1');
+    await page.waitForURL(/estado=1/);
+    assert.equal((await page.textContent('#warning_m')).trim(), wrong);
+    assert.equal(await page.inputValue('#name'), 'Ana');
+    for (let i = 2; i <= 5; i++) await loggedIn(php, 'Ana', `wrong-${i}`);
+    await submitLogin(page, 'Ana', 'an4pass');
+    const said = (await page.getAttribute('#entraUsu', 'data-wait')).replace('%1', '60');
+    await page.waitForFunction((text) => document.querySelector('#warning_m')?.textContent.trim() === text, said);
+    clock.pass(60);
+    await page.clock.runFor(60000);
+    await page.waitForSelector('#bottomBar');
+    assert.deepEqual(page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e)), []);
     assert.deepEqual(php.problems(), []);
 });
 
