@@ -195,6 +195,19 @@ function plx_login_folder($dataFolder)
     return plx_private_folder(rtrim($dataFolder, '/\\') . '/logins');
 }
 
+// Removes what earlier versions of the site left in $folder, a file per name, address or browser
+// ever tried (empty ones among them): a few hundred at a time, so that no request takes long
+// however many there are.
+function plx_login_sweep_old($folder)
+{
+    $list = @opendir($folder);
+    if ($list === false) return;
+    for ($read = 0, $removed = 0; $read < 5000 && $removed < 500 && ($entry = readdir($list)) !== false; $read++) {
+        if (preg_match('/^[0-9a-f]{64}\.php$/', $entry) === 1 && @unlink($folder . '/' . $entry)) $removed++;
+    }
+    closedir($list);
+}
+
 // How long a browser or an address where a name logged in stays known as the owner's (seconds),
 // and how many of each a name keeps (the least recently used go).
 define('PLX_LOGIN_TRUST', 180 * 86400);
@@ -306,6 +319,7 @@ function plx_login_end($login, $right)
             $places[$kind] = array_slice($known, 0, PLX_LOGIN_PLACES, true);
         }
         plx_login_write($file, $places);
+        plx_login_sweep_old($folder);
     } else {
         $key = 'u:' . $name;
         plx_login_put($store, $key, plx_login_count(plx_login_get($store, $folder, $key, $now), $now));

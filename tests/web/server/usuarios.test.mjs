@@ -457,6 +457,13 @@ test('refused logins write no file and no log line, and the records and the log 
     const whole = fs.statSync(logPath).size;
     assert.ok(loggedInto(await new Client(php.origin).login('/aula/index.php', 'carla', 'c4rla')));
     assert.equal(fs.statSync(logPath).size, whole);
+
+    // What an earlier site left, a file per key ever tried, goes as users log in.
+    const left = ['0', 'a'].map((digit) => path.join(folder, `${digit.repeat(64)}.php`));
+    fs.writeFileSync(left[0], '');
+    fs.writeFileSync(left[1], '<?php exit; ?>\n{"n":3,"t":1,"u":0}');
+    assert.ok(loggedInto(await new Client(php.origin).login('/aula/index.php', 'carla', 'c4rla')));
+    assert.deepEqual(left.filter((file) => fs.existsSync(file)), []);
     assert.deepEqual(php.problems(), []);
 });
 
