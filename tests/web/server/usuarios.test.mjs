@@ -420,11 +420,15 @@ test('refused logins write no file and no log line, and the records and the log 
     const logged = log();
     assert.equal(logged.length, 1);
     const statuses = new Map();
+    // Each on a connection of its own that ends with it: Apache keeps a worker for every
+    // connection kept open.
+    const refusable = (client, user, password) => client.request('/aula/index.php', {
+        form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
     for (let batch = 0; batch < 120; batch++) {
         const answers = await Promise.all(Array.from({ length: 50 }, (_, i) => {
             const n = batch * 50 + i;
-            return n % 2 ? from(guesser).login('/aula/index.php', 'berto', `r${n}`)
-                         : from(addressNumber(1000 + n)).login('/aula/index.php', 'luis', `r${n}`);
+            return n % 2 ? refusable(from(guesser), 'berto', `r${n}`)
+                         : refusable(from(addressNumber(1000 + n)), 'luis', `r${n}`);
         }));
         for (const answer of answers) statuses.set(answer.status, (statuses.get(answer.status) || 0) + 1);
     }
