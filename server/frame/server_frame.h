@@ -79,9 +79,10 @@ QString SessionStartStatements();
 QString SessionStartPhp();
 // The PHP functions (no opening tag) of every login that checks passwords:
 // the failure counter with its growing lockouts of the client that guesses
-// (per name and address, per address, per browser) and its slowing of a name
-// (plx_login_begin, plx_login_end, plx_login_address_key), and the test
-// of a login posted from another site (plx_login_foreign).
+// (per name and address, per browser) and its spacing of a name's logins from
+// new places, kept in a bounded store (plx_login_begin, plx_login_end,
+// plx_login_address_key), and the test of a login posted from another site
+// (plx_login_foreign).
 QString LoginChecksPhp();
 
 // A folder is a users site when it holds index.php, N.php, N_lib.php,

@@ -406,7 +406,8 @@ void WriteLoginPage(const formkit::Form &form, const QString &folder)
          {QStringLiteral("NAME_PLACEHOLDER"), htmlText(text(form, "Edit6").trimmed())},
          {QStringLiteral("PASSWORD_TITLE"), htmlText(text(form, "PasswordTitle").trimmed())},
          {QStringLiteral("PASSWORD_PLACEHOLDER"), htmlText(text(form, "Edit7").trimmed())},
-         {QStringLiteral("SUBMIT"), htmlText(text(form, "Edit8"))}});
+         {QStringLiteral("SUBMIT"), htmlText(text(form, "Edit8"))},
+         {QStringLiteral("WAIT"), htmlText(shell::UiText(QStringLiteral("UsuEsperaLogin")))}});
     pagekit::WriteLines(folder + SiteInitials(form) + QStringLiteral("_slogin.php"),
                         pagekit::TextLines(page));
 }

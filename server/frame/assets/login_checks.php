@@ -16,32 +16,23 @@ function plx_login_now()
     return time();
 }
 
-// The rules of a key, by its kind: the failures it may have before it is locked (or, for a name,
-// slowed), the seconds after which one failure is forgiven, the first and the longest lockout
-// (seconds), and whether an attempt counts as a failure before its password is checked.
-// A lock stops the client that guesses, never the account's owner, so no key locks a name:
-// "p:" a name tried from one address, and "d:" a name tried from a browser it logged in with
-// before, lock that client alone; "a:" an address locks the browsers behind it that have not
-// logged in from there (a school shares one address: it may fail more often, is forgiven sooner,
-// and only failures count, so that a class logging in at once never locks itself out); "u:" a
-// name, counting failures from everywhere else, only slows its logins from new addresses. A
-// pair counts each attempt ahead, so that requests running side by side never check more of its
-// passwords than the limit allows.
-function plx_login_rules($key)
+// The rules of a record, by its kind: the failures it may have before it is locked (or, for a
+// name, slowed), the seconds after which one failure is forgiven, and the first and the longest
+// lockout (seconds). A lock stops the client that guesses, never the account's owner, and never
+// an address on its own (a school shares one): "p" a name tried from one address and "d" a name
+// tried from a browser it logged in with lock that client alone; "u" a name, counting the
+// failures from browsers and addresses it never logged in from, spaces out only its logins from
+// such places and never locks.
+function plx_login_rules($kind)
 {
-    switch (substr($key, 0, 2)) {
-    case 'a:': return [30, 60, 60, 900, false];
-    case 'u:': return [5, 3600, 0, 0, false];
-    default: return [5, 600, 60, 900, true];
-    }
+    return $kind === 'u' ? [5, 3600, 0, 0] : [5, 600, 60, 900];
 }
 
-// One more failure for the record of $key, locking it once the limit is reached: first for the
-// first lockout and twice as long with each further failure, up to the longest. A name is
-// never locked.
-function plx_login_count($record, $key, $now)
+// One more failure for $record, locking it once the limit is reached: first for the first
+// lockout and twice as long with each further failure, up to the longest.
+function plx_login_count($record, $now)
 {
-    list($limit, , $first, $longest) = plx_login_rules($key);
+    list($limit, , $first, $longest) = plx_login_rules($record['k']);
     // Beyond a few lockouts more failures change nothing, and all are forgiven in time.
     $record['n'] = min($record['n'] + 1, $limit + 10);
     if ($record['n'] >= $limit && $first > 0)
@@ -59,18 +50,12 @@ function plx_login_address_key()
     return 'a:' . $address;
 }
 
-// Each key's record is a file of its own in $folder, named by a hash of the key: a failure of
-// one name never pushes out the count of another, and no file grows with the number of names.
-function plx_login_file($folder, $key)
+// The record {k: kind, n: failures not yet forgiven, t: when the next is forgiven from, u: locked
+// until, or for a name the time its next spaced login may be checked} after forgiving what the
+// time since allows.
+function plx_login_forgive($record, $kind, $now)
 {
-    return rtrim($folder, '/\\') . '/' . hash('sha256', $key) . '.php';
-}
-
-// The record {n: failures not yet forgiven, t: when the next is forgiven from, u: locked
-// until} after forgiving what the time since allows.
-function plx_login_forgive($record, $key, $now)
-{
-    list($limit, $forgive) = plx_login_rules($key);
+    list(, $forgive) = plx_login_rules($kind);
     $n = max(0, (int) ($record['n'] ?? 0));
     $t = (int) ($record['t'] ?? $now);
     if ($n > 0 && $now > $t) {
@@ -79,45 +64,109 @@ function plx_login_forgive($record, $key, $now)
         $t += $steps * $forgive;
     }
     if ($n === 0) $t = $now;
-    return ['n' => $n, 't' => $t, 'u' => (int) ($record['u'] ?? 0)];
+    return ['k' => $kind, 'n' => $n, 't' => $t, 'u' => (int) ($record['u'] ?? 0)];
 }
 
-// Opens and locks the records of $keys (in one order, so that two requests never wait for each
-// other); [handles, records]. A key whose file cannot be opened counts as never failed.
-function plx_login_open($folder, $keys, $now)
+// The records live in a fixed number of files, each holding at most PLX_LOGIN_RECORDS of them
+// (keys spread by hash, stored by hash: no name or address in them). So no client, however many
+// names or addresses it tries, makes more files or pushes the store past its size; when a file
+// is full, the records with the fewest failures go first, and a guesser's own count is the last
+// to go. A record is written only while it has something to remember.
+define('PLX_LOGIN_FILES', 64);
+define('PLX_LOGIN_RECORDS', 64);
+
+function plx_login_id($key)
 {
-    sort($keys);
-    $handles = [];
-    $records = [];
-    foreach ($keys as $key) {
-        $handle = @fopen(plx_login_file($folder, $key), 'c+');
-        if ($handle === false || !flock($handle, LOCK_EX)) {
-            if ($handle !== false) fclose($handle);
-            continue;
-        }
-        $text = (string) stream_get_contents($handle, 4096);
-        $data = json_decode((string) substr($text, (int) strpos($text, "\n") + 1), true);
-        $handles[$key] = $handle;
-        $records[$key] = plx_login_forgive(is_array($data) ? $data : [], $key, $now);
+    return substr(hash('sha256', $key), 0, 32);
+}
+
+function plx_login_bucket($key)
+{
+    return sprintf('f%02x.php', hexdec(substr(hash('sha256', 'file:' . $key), 0, 6)) % PLX_LOGIN_FILES);
+}
+
+// A record file's content (after its line that stops PHP), [] when there is none.
+function plx_login_read($file)
+{
+    $text = @file_get_contents($file);
+    if (!is_string($text) || $text === '') return [];
+    $data = json_decode((string) substr($text, (int) strpos($text, "\n") + 1), true);
+    return is_array($data) ? $data : [];
+}
+
+// Writes $data whole (a reader never sees half of it), or removes the file when it is empty.
+function plx_login_write($file, $data)
+{
+    if ($data === []) {
+        if (is_file($file)) @unlink($file);
+        return;
     }
-    return [$handles, $records];
+    $part = $file . '.part';
+    if (@file_put_contents($part, "<?php exit; ?>\n" . json_encode($data)) !== false) @rename($part, $file);
+    else @unlink($part);
 }
 
-function plx_login_close($folder, $handles, $records, $write, $now)
+// Locks the records of the folder for one request's reading and writing: a few file operations,
+// never a password check, happen while it is held, so that requests side by side count each
+// failure. The lock is taken on the folder's own empty page, which is always there. False when
+// the folder cannot be locked.
+function plx_login_lock($folder)
 {
-    foreach ($handles as $key => $handle) {
-        $record = $records[$key];
-        if ($write && $record['n'] === 0 && $record['u'] <= $now) {
-            // Nothing left to remember: the file goes.
-            @unlink(plx_login_file($folder, $key));
-        } elseif ($write) {
-            rewind($handle);
-            ftruncate($handle, 0);
-            fwrite($handle, "<?php exit; ?>\n" . json_encode($record));
-            fflush($handle);
-        }
-        flock($handle, LOCK_UN);
+    $handle = @fopen($folder . '/index.php', 'c');
+    if ($handle === false) return false;
+    if (!flock($handle, LOCK_EX)) {
         fclose($handle);
+        return false;
+    }
+    return $handle;
+}
+
+function plx_login_unlock($handle)
+{
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
+// The record of $key (kind: its first letter) from the loaded files in $store, loading its file
+// on first use.
+function plx_login_get(&$store, $folder, $key, $now)
+{
+    $bucket = plx_login_bucket($key);
+    if (!isset($store[$bucket])) $store[$bucket] = ['data' => plx_login_read($folder . '/' . $bucket), 'changed' => false];
+    $data = $store[$bucket]['data'][plx_login_id($key)] ?? [];
+    return plx_login_forgive(is_array($data) ? $data : [], $key[0], $now);
+}
+
+function plx_login_put(&$store, $key, $record)
+{
+    $bucket = plx_login_bucket($key);
+    $store[$bucket]['data'][plx_login_id($key)] = $record;
+    $store[$bucket]['changed'] = true;
+}
+
+// True while a record still holds failures, a lock or a spaced login ahead.
+function plx_login_worth($record, $now)
+{
+    return $record['n'] > 0 || $record['u'] > $now;
+}
+
+// Writes the changed files of $store: forgiven records leave, and a full file keeps the records
+// with the most failures (the newest first among equals).
+function plx_login_save($folder, $store, $now)
+{
+    foreach ($store as $bucket => $loaded) {
+        if (!$loaded['changed']) continue;
+        $kept = [];
+        foreach ($loaded['data'] as $id => $data) {
+            if (!is_array($data) || !isset($data['k']) || !in_array($data['k'], ['p', 'd', 'u'], true)) continue;
+            $record = plx_login_forgive($data, $data['k'], $now);
+            if (plx_login_worth($record, $now)) $kept[$id] = $record;
+        }
+        if (count($kept) > PLX_LOGIN_RECORDS) {
+            uasort($kept, function ($a, $b) { return [$b['n'], $b['t']] <=> [$a['n'], $a['t']]; });
+            $kept = array_slice($kept, 0, PLX_LOGIN_RECORDS, true);
+        }
+        plx_login_write($folder . '/' . $bucket, $kept);
     }
 }
 
@@ -146,10 +195,33 @@ function plx_login_folder($dataFolder)
     return plx_private_folder(rtrim($dataFolder, '/\\') . '/logins');
 }
 
-// How long a browser or an address where a name logged in stays known as the owner's (seconds).
+// Removes what earlier versions of the site left in $folder, a file per name, address or browser
+// ever tried (empty ones among them): a few hundred at a time, so that no request takes long
+// however many there are.
+function plx_login_sweep_old($folder)
+{
+    $list = @opendir($folder);
+    if ($list === false) return;
+    for ($read = 0, $removed = 0; $read < 5000 && $removed < 500 && ($entry = readdir($list)) !== false; $read++) {
+        if (preg_match('/^[0-9a-f]{64}\.php$/', $entry) === 1 && @unlink($folder . '/' . $entry)) $removed++;
+    }
+    closedir($list);
+}
+
+// How long a browser or an address where a name logged in stays known as the owner's (seconds),
+// and how many of each a name keeps (the least recently used go).
 define('PLX_LOGIN_TRUST', 180 * 86400);
-// The longest pause of a slowed login (seconds).
-define('PLX_LOGIN_LONGEST_PAUSE', 10);
+define('PLX_LOGIN_PLACES', 16);
+// The longest spacing of a name's logins from places it never logged in from (seconds): no more
+// than 720 of them are checked in a day, however many addresses try.
+define('PLX_LOGIN_LONGEST_SPACING', 120);
+
+// The places a name logged in from, one file per name that ever gave its right password: {d:
+// browsers, s: addresses}, each id => known until.
+function plx_login_places_file($folder, $name)
+{
+    return $folder . '/k' . plx_login_id('name:' . $name) . '.php';
+}
 
 // The cookie that marks a browser, one per site (named by a hash of its private data folder, so
 // that sites of one host never read each other's); its value is a random id that means nothing
@@ -166,101 +238,94 @@ function plx_login_device($folder)
     return preg_match('/^[0-9a-f]{32}$/', $value) === 1 ? $value : '';
 }
 
-// True while the record of $key (a "t:" or "s:" key) says its name logged in there.
-function plx_login_known($folder, $key, $now)
-{
-    // Only looked at: a record is made only by what it records.
-    if (!is_file(plx_login_file($folder, $key))) return false;
-    list($handles, $records) = plx_login_open($folder, [$key], $now);
-    plx_login_close($folder, $handles, $records, false, $now);
-    return isset($records[$key]) && $records[$key]['u'] > $now;
-}
-
-// Waits $seconds before a login is checked, telling the client so; on a test server whose clock
-// is the file of PLEXON_LOGIN_CLOCK the pause is told and not waited.
-function plx_login_pause($seconds)
-{
-    if (!headers_sent()) header('X-Plexon-Login-Pause: ' . $seconds);
-    $file = getenv('PLEXON_LOGIN_CLOCK');
-    if (!(is_string($file) && $file !== '')) sleep($seconds);
-}
-
 // Before the password of $name is checked: the login's record, with 'wait' the seconds until
-// its client may try again (the login is refused while it is above 0). A browser the name has
-// logged in with counts apart: the locks of its address do not stop it. Any other client counts
-// by its address and by the pair of name and address, counting the attempt at once; when the
-// name has failed often from elsewhere and never logged in from here, the login is slowed, one
-// at a time, never refused.
+// its client may try again (the login is refused, its password unread, while it is above 0). A
+// browser the name has logged in with counts apart, by itself; any other client counts by the
+// pair of name and address, each attempt counted at once, so that requests running side by side
+// never check more passwords than the limit allows. When the name has failed often from
+// elsewhere, its logins from browsers and addresses it never logged in from are spaced out:
+// one is checked, and the next is told how long to wait.
 function plx_login_begin($dataFolder, $name)
 {
-    $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'wait' => 0, 'keys' => [],
-              'device' => '', 'owner' => false];
+    $login = ['folder' => plx_login_folder($dataFolder), 'name' => $name, 'wait' => 0, 'key' => '',
+              'device' => '', 'owner' => false, 'known' => false, 'address' => plx_login_address_key()];
     $folder = $login['folder'];
     if ($folder === '') return $login;
+    $lock = plx_login_lock($folder);
+    if ($lock === false) return $login;
     $now = plx_login_now();
-    $address = plx_login_address_key();
-    $login['address'] = $address;
-    $login['device'] = plx_login_device($folder);
-    $login['owner'] = $login['device'] !== ''
-        && plx_login_known($folder, 't:' . $name . '|' . $login['device'], $now);
-    $login['keys'] = $login['owner'] ? ['d:' . $name . '|' . $login['device']]
-                                     : ['p:' . $name . '|' . $address, $address];
-    list($handles, $records) = plx_login_open($folder, $login['keys'], $now);
-    $wait = 0;
-    foreach ($records as $record) $wait = max($wait, $record['u'] - $now);
-    if ($wait <= 0) {
-        foreach ($records as $key => $record)
-            if (plx_login_rules($key)[4]) $records[$key] = plx_login_count($record, $key, $now);
+    $address = $login['address'];
+    $device = plx_login_device($folder);
+    $places = plx_login_read(plx_login_places_file($folder, $name));
+    $login['device'] = $device;
+    $login['owner'] = $device !== '' && (int) ($places['d'][plx_login_id($device)] ?? 0) > $now;
+    $login['known'] = $login['owner'] || (int) ($places['s'][plx_login_id($address)] ?? 0) > $now;
+    $login['key'] = $login['owner'] ? 'd:' . $name . '|' . $device : 'p:' . $name . '|' . $address;
+    $store = [];
+    $record = plx_login_get($store, $folder, $login['key'], $now);
+    $wait = $record['u'] - $now;
+    if ($wait <= 0 && !$login['known']) {
+        $slowed = plx_login_get($store, $folder, 'u:' . $name, $now);
+        $over = $slowed['n'] - plx_login_rules('u')[0];
+        if ($over >= 0 && $slowed['u'] > $now) {
+            $wait = $slowed['u'] - $now;
+        } elseif ($over >= 0) {
+            $slowed['u'] = $now + (int) min(PLX_LOGIN_LONGEST_SPACING, 2 ** $over);
+            plx_login_put($store, 'u:' . $name, $slowed);
+        }
     }
-    plx_login_close($folder, $handles, $records, $wait <= 0, $now);
+    if ($wait <= 0) plx_login_put($store, $login['key'], plx_login_count($record, $now));
+    plx_login_save($folder, $store, $now);
+    plx_login_unlock($lock);
     $login['wait'] = max(0, $wait);
-    if ($login['wait'] > 0 || $login['owner'] || plx_login_known($folder, 's:' . $name . '|' . $address, $now))
-        return $login;
-    // The name's record stays locked through the pause: slowed logins of one name wait in turn.
-    $key = 'u:' . $name;
-    if (!is_file(plx_login_file($folder, $key))) return $login;
-    list($handles, $records) = plx_login_open($folder, [$key], $now);
-    $over = isset($records[$key]) ? $records[$key]['n'] - plx_login_rules($key)[0] : -1;
-    if ($over >= 0) plx_login_pause((int) min(PLX_LOGIN_LONGEST_PAUSE, 2 ** $over));
-    plx_login_close($folder, $handles, $records, false, $now);
     return $login;
 }
 
-// After the password was checked. Wrong: the address counts the failure, and the name too unless
-// the browser is one it logged in with. Right: the client's pair starts afresh, and the browser
+// After the password was checked. Wrong: the name counts the failure too when it came from a
+// place the name never logged in from. Right: the client's count starts afresh, and the browser
 // (marked now if it was not) and the address are known as the owner's for a while.
 function plx_login_end($login, $right)
 {
     $folder = $login['folder'];
-    if ($folder === '' || $login['keys'] === []) return;
-    $now = plx_login_now();
-    $keys = $login['keys'];
-    $name = $login['name'];
-    if ($right) {
-        $device = $login['device'];
-        if ($device === '') {
-            $device = bin2hex(random_bytes(16));
-            if (!headers_sent()) {
-                $secure = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
-                setcookie(plx_login_device_cookie($folder), $device,
-                          ['expires' => time() + PLX_LOGIN_TRUST, 'path' => '/', 'httponly' => true,
-                           'samesite' => 'Lax', 'secure' => $secure]);
-            }
+    if ($folder === '' || $login['key'] === '') return;
+    if (!$right && $login['known']) return;
+    $device = $login['device'];
+    if ($right && $device === '') {
+        $device = bin2hex(random_bytes(16));
+        if (!headers_sent()) {
+            $secure = !empty($_SERVER['HTTPS']) && strtolower((string) $_SERVER['HTTPS']) !== 'off';
+            setcookie(plx_login_device_cookie($folder), $device,
+                      ['expires' => time() + PLX_LOGIN_TRUST, 'path' => '/', 'httponly' => true,
+                       'samesite' => 'Lax', 'secure' => $secure]);
         }
-        $keys[] = 't:' . $name . '|' . $device;
-        $keys[] = 's:' . $name . '|' . $login['address'];
-    } elseif (!$login['owner']) {
-        $keys[] = 'u:' . $name;
     }
-    list($handles, $records) = plx_login_open($folder, $keys, $now);
-    foreach ($records as $key => $record) {
-        $kind = substr($key, 0, 2);
-        $ahead = plx_login_rules($key)[4];
-        if ($kind === 't:' || $kind === 's:') $records[$key] = ['n' => 0, 't' => $now, 'u' => $now + PLX_LOGIN_TRUST];
-        elseif ($right && $ahead) $records[$key] = ['n' => 0, 't' => $now, 'u' => 0];
-        elseif (!$right && !$ahead) $records[$key] = plx_login_count($record, $key, $now);
+    $lock = plx_login_lock($folder);
+    if ($lock === false) return;
+    $now = plx_login_now();
+    $name = $login['name'];
+    $store = [];
+    if ($right) {
+        $record = plx_login_get($store, $folder, $login['key'], $now);
+        $record['n'] = 0;
+        $record['u'] = 0;
+        plx_login_put($store, $login['key'], $record);
+        $file = plx_login_places_file($folder, $name);
+        $places = plx_login_read($file);
+        foreach (['d' => $device, 's' => $login['address']] as $kind => $place) {
+            $known = isset($places[$kind]) && is_array($places[$kind]) ? $places[$kind] : [];
+            $known[plx_login_id($place)] = $now + PLX_LOGIN_TRUST;
+            $known = array_filter($known, function ($until) use ($now) { return (int) $until > $now; });
+            arsort($known);
+            $places[$kind] = array_slice($known, 0, PLX_LOGIN_PLACES, true);
+        }
+        plx_login_write($file, $places);
+        plx_login_sweep_old($folder);
+    } else {
+        $key = 'u:' . $name;
+        plx_login_put($store, $key, plx_login_count(plx_login_get($store, $folder, $key, $now), $now));
     }
-    plx_login_close($folder, $handles, $records, true, $now);
+    plx_login_save($folder, $store, $now);
+    plx_login_unlock($lock);
 }
 
 // True when a posted login names another site in its Origin (or, without one, its Referer): a

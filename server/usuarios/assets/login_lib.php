@@ -23,11 +23,11 @@
  *   include_once("<users folder>/<initials>_lib.php");
  * A visitor who is not logged in gets the login page and the request ends
  * here. Failed logins lock the client that guesses (a name from one
- * address, an address, a browser) for a while that grows with each further
- * failure: a locked login is answered with HTTP 429 and the site's lockout
- * message, whatever password it holds. A browser that logged in before as
- * that name passes its address's lock; a name that fails often is slowed
- * from new addresses, never locked.
+ * address, or from a browser it logged in with) for a while that grows with
+ * each further failure; a name that fails often has its logins from new
+ * browsers and addresses spaced out, never locked. A login that must wait is
+ * answered with HTTP 429, Retry-After and the site's lockout message,
+ * whatever password it holds; the login page tries again by itself.
  * After the include:
  *   $slogin_Username             login name of the logged-in user (<= 32 characters)
  *   $_SESSION["Username"]        the same name, for the user's later requests
@@ -105,6 +105,9 @@ if (!defined("SLOGIN_LOG_PREFIX")) {
     // refused, never cut.
     define("SLOGIN_MAXLEN_PASSWORD", PLX_LOGIN_MAX_PASSWORD);
     define("SLOGIN_ADMIN_USERNAME", "ADMIN");
+    // A month's log stops growing at this size, and failed logins stop being written at half of
+    // it, so that a guesser can neither fill the disk nor crowd out the month's logins.
+    define("SLOGIN_LOG_MAX_BYTES", 1 << 20);
 }
 // The log is a PHP file that ends at once when asked for by address.
 $slogin_log_file = __DIR__ . "/" . $slogin_path . SLOGIN_LOG_PREFIX
@@ -132,10 +135,14 @@ if (!function_exists("fslogin_curdate_string")) {
         return date("Ym", time() + SLOGIN_TIMEZONE_SHIFT * 3600);
     }
 
-    function fslogin_log_user($loguserline)
+    function fslogin_log_user($loguserline, $failure = false)
     {
         global $slogin_log_file;
         $fresh = !file_exists($slogin_log_file);
+        $size = $fresh ? 0 : (int)@filesize($slogin_log_file);
+        if ($size >= ($failure ? SLOGIN_LOG_MAX_BYTES >> 1 : SLOGIN_LOG_MAX_BYTES)) {
+            return;
+        }
         $handle = @fopen($slogin_log_file, "a");
         if ($handle === false) {
             return;
@@ -404,7 +411,6 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         if (isset($bloqueoLogin) && is_string($bloqueoLogin) && $bloqueoLogin !== "") {
             $erroLogin = $bloqueoLogin;
         }
-        fslogin_log_user($slogin_text[$slogin_lang]["LoginFailed"] . " " . $slogin_loginname);
         http_response_code(429);
         header("Retry-After: " . $slogin_wait);
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
@@ -429,7 +435,7 @@ if (($slogin_noauthpage != 1 || $slogin_explicit) && $slogin_Username === "") {
         }
     } else {
         $estado = 1;
-        fslogin_log_user($slogin_text[$slogin_lang]["LoginFailed"] . " " . $slogin_loginname);
+        fslogin_log_user($slogin_text[$slogin_lang]["LoginFailed"] . " " . $slogin_loginname, true);
         fslogin_end_session();
         include(__DIR__ . "/" . $slogin_path . $arquiPass);
         exit;

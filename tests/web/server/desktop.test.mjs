@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Client, isLoginForm, loginClock, sessionEnded, timed, onApache } from './common.mjs';
+import { Client, isLoginForm, loginClock, openSitePage, sessionEnded, submitLogin, timed, onApache } from './common.mjs';
 import { serveSites, skip, desk, other, database, loggedIn, act, rows, scrambled, siteFolder } from './desktop_site.mjs';
 import { webPagesDir } from '../harness.mjs';
 
@@ -273,28 +273,60 @@ test('the login locks a name tried from one address after failures as the users 
     assert.deepEqual(php.problems(), []);
 });
 
-test('the login locks the guessing client as the users site does: thirty made-up names from the ' +
-     "school's address never keep out the users who logged in there, guesses from changing " +
-     "addresses never keep out the owner", { skip }, async () => {
+test('the login locks the guessing client as the users site does: made-up names from the ' +
+     "school's address never keep out a first login there, guesses from changing addresses never " +
+     'keep out the owner', { skip }, async () => {
     const clock = loginClock();
     const { php } = await serveSites({ env: clock.env });
     const from = (address) => new Client(php.origin, { from: address });
     const logIn = async (client, user, password) => {
         const sent = await client.login(`${desk}/aula/aula_val.php`, user, password);
         const home = sent.status === 302 ? (await client.request(`${desk}/index.php`)).text : '';
-        return { status: sent.status, in: home.includes('bottomBar') };
+        return { status: sent.status, in: home.includes('bottomBar'), wait: Number(sent.headers.get('retry-after')) };
     };
     const coord = from('127.0.0.5');
     assert.equal((await logIn(coord, 'coord', 'c00rd')).in, true);
-    for (let i = 0; i < 30; i++) assert.equal((await logIn(from('127.0.0.5'), `inventado${i}`, 'x')).status, 302);
-    assert.equal((await logIn(from('127.0.0.5'), 'luis', 'lu1s')).status, 429);
+    for (let i = 0; i < 40; i++) assert.equal((await logIn(from('127.0.0.5'), `inventado${i}`, 'x')).status, 302);
+    assert.equal((await logIn(from('127.0.0.5'), 'luis', 'lu1s')).in, true, 'a browser new to the school');
     assert.equal((await logIn(sessionEnded(coord), 'coord', 'c00rd')).in, true, "the coordinator's browser");
-    // One guess of Ana's password from each of twenty addresses, then Ana from hers.
+    // A guess of Ana's password from each of twenty addresses, a minute apart: once her name has
+    // failed often, each new address is told how long to wait and never checked before.
+    const answers = [];
     for (let i = 0; i < 20; i++) {
-        assert.equal((await logIn(from(`127.0.1.${i + 1}`), 'Ana', `guess-${i}`)).status, 302);
+        const answer = await logIn(from(`127.0.1.${i + 1}`), 'Ana', `guess-${i}`);
+        answers.push(answer.status);
+        if (answer.status === 429) assert.ok(answer.wait >= 1 && answer.wait <= 120, String(answer.wait));
         clock.pass(60);
     }
-    assert.equal((await logIn(from('127.0.0.9'), 'Ana', 'an4pass')).in, true);
+    assert.deepEqual(answers.slice(0, 5), Array(5).fill(302));
+    assert.ok(answers.includes(429), String(answers));
+    // Ana from an address of her own: told to wait, then in.
+    const ana = from('127.0.0.9');
+    const first = await logIn(ana, 'Ana', 'an4pass');
+    if (first.status === 429) clock.pass(first.wait);
+    assert.equal(first.in || (await logIn(ana, 'Ana', 'an4pass')).in, true);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the login page told to wait says so and logs in by itself through the check page', { skip }, async (t) => {
+    const clock = loginClock();
+    const { root, php } = await serveSites({ env: clock.env });
+    const para = fs.readFileSync(path.join(siteFolder(root), 'aula', 'aula_para.php'), 'utf8');
+    const wrong = para.match(/\$erroLogin="([^"]*)";/)[1];
+    const page = await openSitePage(t, php.url(`${desk}/index.php`), { clock: true });
+    // A wrong password comes back to the desktop with its error, the name kept.
+    await submitLogin(page, 'Ana', 'wrong-1');
+    await page.waitForURL(/estado=1/);
+    assert.equal((await page.textContent('#warning_m')).trim(), wrong);
+    assert.equal(await page.inputValue('#name'), 'Ana');
+    for (let i = 2; i <= 5; i++) await loggedIn(php, 'Ana', `wrong-${i}`);
+    await submitLogin(page, 'Ana', 'an4pass');
+    const said = (await page.getAttribute('#entraUsu', 'data-wait')).replace('%1', '60');
+    await page.waitForFunction((text) => document.querySelector('#warning_m')?.textContent.trim() === text, said);
+    clock.pass(60);
+    await page.clock.runFor(60000);
+    await page.waitForSelector('#bottomBar');
+    assert.deepEqual(page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e)), []);
     assert.deepEqual(php.problems(), []);
 });
 

@@ -2,6 +2,7 @@
 // test publishes: passwords, sessions bound to one site, and private files kept private.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { openPage, assertNoPageErrors } from '../harness.mjs';
@@ -198,8 +199,13 @@ function paraText(root, variable, site = 'aula') {
 // The message the login form shows, as text.
 const shownMessage = (html) => (html.match(/<div id="warning_m"><p>([^<]*)<\/p>/) || [])[1];
 
-test('failed logins lock the name from that address, and then the address, for a while that grows; ' +
-     'right or wrong, a locked login is refused with 429', { skip }, async () => {
+const loggedInto = (answer) => answer.status === 200 && !isLoginForm(answer.text);
+const retryAfter = (answer) => Number(answer.headers.get('retry-after'));
+// A loopback address of its own for the n-th client of a test (n < 65536).
+const addressNumber = (n) => `127.${100 + (n >> 8)}.${n & 255}.1`;
+
+test('failed logins lock the name from that address for a while that grows; right or wrong, a ' +
+     'locked login is refused with 429', { skip }, async () => {
     const clock = loginClock();
     const { root, php } = await serveSites('chat', { env: clock.env });
     const locked = paraText(root, 'bloqueoLogin');
@@ -225,8 +231,10 @@ test('failed logins lock the name from that address, and then the address, for a
     // Other names from the same address are not locked, and failing with them cannot push
     // berto's count out.
     assert.ok(!isLoginForm((await logIn('carla', 'c4rla')).text));
-    for (let i = 0; i < 20; i++) assert.equal((await logIn(`other${i}`, 'x')).status, 200);
+    for (let i = 0; i < 40; i++) assert.equal((await logIn(`other${i}`, 'x')).status, 200);
     await refused('berto', 'b3rto', 1);
+    // No address is locked: after those forty failures carla still gets in at once.
+    assert.ok(loggedInto(await logIn('carla', 'c4rla')));
     // Once it ends, one more failure locks the name twice as long.
     clock.pass(1);
     assert.equal((await logIn('berto', 'wrong-6')).status, 200);
@@ -237,115 +245,263 @@ test('failed logins lock the name from that address, and then the address, for a
     for (let i = 1; i <= 4; i++) assert.equal((await logIn('berto', 'again')).status, 200);
     assert.ok(!isLoginForm((await logIn('berto', 'b3rto')).text));
 
-    // The address: once time has forgiven its failures, 30 more lock every name tried from it,
-    // the right password included.
-    clock.pass(3600);
-    for (let i = 0; i < 30; i++) assert.equal((await logIn(`more${i}`, 'x')).status, 200, `more${i}`);
-    await refused('carla', 'c4rla', 60);
-    clock.pass(60);
-    assert.ok(!isLoginForm((await logIn('carla', 'c4rla')).text));
-
-    // Kept in the site's private data, one record per name or address, with no name or
-    // password in it and nothing shown by address.
-    const data = fs.readdirSync(path.join(root, 'aula')).find((f) => /^slogin_[0-9a-f]{32}$/.test(f));
-    const records = fs.readdirSync(path.join(root, 'aula', data, 'logins'));
+    // Kept in the site's private data, with no name, address or password in it and nothing
+    // shown by address.
+    const folder = loginRecords(root);
+    const records = fs.readdirSync(folder);
     assert.ok(records.includes('index.php') && records.includes('.htaccess'));
-    const files = records.filter((f) => /^[0-9a-f]{64}\.php$/.test(f));
-    assert.ok(files.length >= 20, `${files.length} records`);
+    const files = records.filter((f) => f !== 'index.php' && f !== '.htaccess');
+    assert.ok(files.length >= 2, String(files));
     for (const file of files) {
-        const text = fs.readFileSync(path.join(root, 'aula', data, 'logins', file), 'utf8');
-        assert.match(text, /^<\?php exit; \?>\n\{"n":\d+,"t":\d+,"u":\d+\}$/);
-        const direct = await new Client(php.origin).request(`/aula/${data}/logins/${file}`);
+        assert.match(file, /^(f[0-9a-f]{2}|k[0-9a-f]{32})\.php$/);
+        const text = fs.readFileSync(path.join(folder, file), 'utf8');
+        assert.match(text, /^<\?php exit; \?>\n\{.*\}$/);
+        assert.doesNotMatch(text, /berto|carla|other|127\.0\.0|b3rto|wrong/);
+        const direct = await new Client(php.origin).request(`/aula/${path.basename(path.dirname(folder))}/logins/${file}`);
         if (!(onApache && direct.status === 403)) assert.equal(direct.text, '');
     }
-    assert.equal(fs.readdirSync(path.join(root, 'aula', data)).includes('failures.php'), false);
     assert.deepEqual(php.problems(), []);
 });
 
-const loggedInto = (answer) => answer.status === 200 && !isLoginForm(answer.text);
-const pauseOf = (answer) => Number(answer.headers.get('x-plexon-login-pause') || 0);
+// The folder of the login records of a users site served from `root`.
+function loginRecords(root, site = 'aula') {
+    const data = fs.readdirSync(path.join(root, site)).find((f) => /^slogin_[0-9a-f]{32}$/.test(f));
+    return path.join(root, site, data, 'logins');
+}
 
-test('a guesser at changing addresses never keeps a teacher out: a simulated day', { skip }, async () => {
+test("wrong logins under made-up names from a school's one address never keep out a first login " +
+     'there: a simulated day', { skip }, async () => {
+    const clock = loginClock();
+    const { php } = await serveSites('chat', { env: clock.env });
+    const school = () => new Client(php.origin, { from: '127.0.0.5' });
+    const users = [['coord', 'c00rd'], ['luis', 'lu1s'], ['Ana', 'an4pass'], ['berto', 'b3rto'], ['carla', 'c4rla']];
+    let made = 0;
+    const madeUp = (count) => Array.from({ length: count }, () => school().login('/aula/index.php', `inventado${made++}`, 'x'));
+    for (const answer of await Promise.all(madeUp(30))) assert.equal(answer.status, 200);
+    // A wrong login every minute all day; every ten minutes someone logs in from a browser
+    // that never logged in from there (a new lab profile, a private window).
+    const refused = [];
+    for (let minute = 0; minute < 1440; minute += 10) {
+        const [user, password] = users[(minute / 10) % users.length];
+        const [first, ...wrong] = await Promise.all([school().login('/aula/index.php', user, password), ...madeUp(10)]);
+        if (!loggedInto(first)) refused.push(`${minute}: ${user} ${first.status}`);
+        for (const answer of wrong) assert.equal(answer.status, 200, `minute ${minute}`);
+        clock.pass(600);
+    }
+    assert.deepEqual(refused, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('no bound slows a class: thirty pupils logging in at once from one address, a few with a ' +
+     'typing error first, all get in', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const list = path.join(root, 'aula', 'aula.php');
+    const hash = String(execFileSync(phpPath, ['-r', 'echo password_hash("pupila", PASSWORD_DEFAULT);'])).replace(/\$/g, '\\$');
+    const pupils = Array.from({ length: 30 }, (_, i) => `pupila${i + 1}`);
+    const entries = pupils.map((name, i) => [
+        `$slogin_user[${i + 7}]="${name}";`, `$slogin_pass[${i + 7}]="${hash}";`, `$slogin_name[${i + 7}]="${name}";`,
+        `$slogin_curs[${i + 7}]="1A";`, `$slogin_grup[${i + 7}]="";`, `$slogin_profe[${i + 7}]="Marta Souto";`,
+        `$slogin_role[${i + 7}]="alu";`].join('\n'));
+    fs.writeFileSync(list, fs.readFileSync(list, 'utf8').replace(/\?>\s*$/, () => `${entries.join('\n')}\n?>\n`));
+    const school = () => new Client(php.origin, { from: '127.0.0.5' });
+    // Someone has been sending wrong logins from there all morning.
+    for (let i = 0; i < 40; i++) assert.equal((await school().login('/aula/index.php', `inventado${i}`, 'x')).status, 200);
+    const answers = await Promise.all(pupils.map(async (name, i) => {
+        const pupil = school();
+        for (let typo = 0; typo < i % 7 % 3; typo++)
+            assert.ok(isLoginForm((await pupil.login('/aula/index.php', name, 'pupilla')).text), name);
+        return pupil.login('/aula/index.php', name, 'pupila');
+    }));
+    assert.deepEqual(answers.map((answer, i) => `${pupils[i]} ${loggedInto(answer)}`),
+                     pupils.map((name) => `${name} true`));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a guesser at changing addresses checks fewer than a thousand passwords of a name in a ' +
+     'simulated day and never keeps its owner out', { skip }, async () => {
     const clock = loginClock();
     const { php } = await serveSites('chat', { env: clock.env });
     // The teacher at the school's address, now with her browser, now with the room's shared one.
     const browser = new Client(php.origin, { from: '127.0.0.2' });
-    let refused = 0;
-    const pauses = [];
-    for (let i = 0; i < 150; i++) {
-        const guess = await new Client(php.origin, { from: `127.0.1.${i + 1}` }).login('/aula/index.php', 'luis', `guess-${i}`);
-        assert.equal(guess.status, 200, `guess ${i}`);
-        assert.ok(isLoginForm(guess.text), `guess ${i}`);
-        pauses.push(pauseOf(guess));
-        clock.pass(288);
-        if (i >= 147) continue;
-        const client = i % 2 ? sessionEnded(browser) : new Client(php.origin, { from: '127.0.0.2' });
-        const answer = await client.login('/aula/index.php', 'luis', 'lu1s');
-        if (!loggedInto(answer)) refused++;
-        // Her own addresses and browsers are not slowed.
-        else assert.equal(pauseOf(answer), 0, `login ${i}`);
-        clock.pass(288);
+    assert.ok(loggedInto(await browser.login('/aula/index.php', 'luis', 'lu1s')));
+    let checked = 0;
+    let told = 0;
+    let elapsed = 0;
+    const ownLogins = [];
+    for (let n = 0; elapsed < 86400; n++) {
+        const guess = await new Client(php.origin, { from: addressNumber(n) }).login('/aula/index.php', 'luis', `guess-${n}`);
+        assert.ok(isLoginForm(guess.text), `guess ${n}`);
+        if (guess.status === 429) {
+            // Told how long to wait, never refused for longer than the longest spacing.
+            const wait = retryAfter(guess);
+            assert.ok(wait >= 1 && wait <= 120, `guess ${n}: ${wait}`);
+            clock.pass(wait);
+            elapsed += wait;
+            told++;
+        } else {
+            assert.equal(guess.status, 200, `guess ${n}`);
+            checked++;
+        }
+        if (elapsed >= ownLogins.length * 3600) {
+            const client = ownLogins.length % 2 ? sessionEnded(browser) : new Client(php.origin, { from: '127.0.0.2' });
+            const answer = await client.login('/aula/index.php', 'luis', 'lu1s');
+            ownLogins.push(loggedInto(answer) ? 'in' : `${answer.status} at ${elapsed}`);
+        }
     }
-    assert.equal(refused, 0, 'correct logins refused');
-    // The name is slowed for new addresses once its failures pile up, never locked, up to 10 s.
-    assert.deepEqual(pauses.slice(0, 5), [0, 0, 0, 0, 0]);
-    assert.ok(pauses.slice(5).every((p) => p >= 1 && p <= 10), String(pauses));
-    assert.ok(pauses.includes(10), String(pauses));
-    // From an address new to her, the right password goes through too, slowed.
-    const home = await new Client(php.origin, { from: '127.0.0.3' }).login('/aula/index.php', 'luis', 'lu1s');
-    assert.ok(loggedInto(home));
-    assert.ok(pauseOf(home) >= 1);
+    assert.ok(checked > 100 && checked < 1000, `${checked} passwords checked`);
+    assert.ok(told > 100, `${told} told to wait`);
+    assert.deepEqual(ownLogins, ownLogins.map(() => 'in'));
+    // From an address new to her, the right password is told to wait too while the guesser
+    // has just had its turn, and then gets in.
+    for (let n = 30000; ; n++) {
+        const guess = await new Client(php.origin, { from: addressNumber(n) }).login('/aula/index.php', 'luis', `last-${n}`);
+        if (guess.status !== 429) break;
+        clock.pass(retryAfter(guess));
+    }
+    const home = new Client(php.origin, { from: '127.0.0.3' });
+    const first = await home.login('/aula/index.php', 'luis', 'lu1s');
+    assert.equal(first.status, 429);
+    clock.pass(retryAfter(first));
+    assert.ok(loggedInto(await home.login('/aula/index.php', 'luis', 'lu1s')));
     assert.deepEqual(php.problems(), []);
 });
 
-test('thirty wrong logins from one address lock its guessing clients, never the users there who ' +
-     'logged in before; a name locked from one address logs in from another', { skip }, async () => {
+test('a login that must wait is answered at once: a hundred and fifty of them take no longer than ' +
+     'as many page views', { skip }, async () => {
+    // The real clock: nothing here may wait for it.
+    const { php } = await serveSites();
+    for (let n = 0; n < 8; n++)
+        await new Client(php.origin, { from: addressNumber(n) }).login('/aula/index.php', 'luis', `guess-${n}`);
+    // A crowd from two addresses, and a visitor's page meanwhile; the time of the whole.
+    const crowd = async (send) => {
+        let visitor;
+        let answers;
+        const took = await timed(async () => {
+            const sent = Promise.all(Array.from({ length: 150 }, (_, n) =>
+                send(new Client(php.origin, { from: addressNumber(100 + n % 2) }), n)));
+            visitor = await timed(() => new Client(php.origin, { from: '127.0.0.2' }).request('/aula/index.php'));
+            answers = await sent;
+        });
+        return { took, visitor, answers };
+    };
+    // Apache starts its workers as requests come: the page views go first, and twice.
+    await crowd((client) => client.request('/aula/index.php'));
+    const views = await crowd((client) => client.request('/aula/index.php'));
+    const logins = await crowd((client, n) => client.login('/aula/index.php', 'luis', `again-${n}`));
+    const told = logins.answers.filter((answer) => answer.status === 429);
+    assert.ok(told.length >= 140, `${told.length} told to wait`);
+    assert.ok(told.every((answer) => retryAfter(answer) >= 1));
+    const times = `logins ${logins.took} ms (visitor ${logins.visitor}), views ${views.took} ms (visitor ${views.visitor})`;
+    assert.ok(logins.took < views.took * 2 + 2000, times);
+    assert.ok(logins.visitor < views.visitor * 2 + 2000, times);
+    assert.deepEqual(php.problems(), []);
+});
+
+// The key of the login record of `name` tried from the loopback `address`, as the site files it.
+const pairFile = (name, address) => {
+    const hash = crypto.createHash('sha256').update(`file:p:${name}|a:${address}`).digest('hex');
+    return `f${(parseInt(hash.slice(0, 6), 16) % 64).toString(16).padStart(2, '0')}.php`;
+};
+
+test('refused logins write no file and no log line, and the records and the log stay bounded ' +
+     'whatever names are tried', { skip }, async () => {
+    const clock = loginClock();
+    const { root, php } = await serveSites('chat', { env: clock.env });
+    const guesser = '127.0.0.9';
+    const from = (address) => new Client(php.origin, { from: address });
+    // berto locked from the guesser's address; luis spaced out from every new address.
+    for (let i = 0; i < 5; i++) assert.equal((await from(guesser).login('/aula/index.php', 'berto', `g${i}`)).status, 200);
+    for (let n = 0; n < 8; n++) await from(addressNumber(n)).login('/aula/index.php', 'luis', `g${n}`);
+    const folder = loginRecords(root);
+    const snapshot = () => fs.readdirSync(folder).sort().map((f) => `${f} ${fs.readFileSync(path.join(folder, f), 'utf8')}`);
+    const log = () => fs.readdirSync(path.join(root, 'aula')).filter((f) => /^slog_\d{6}_log\.php$/.test(f))
+        .map((f) => `${f} ${fs.statSync(path.join(root, 'aula', f)).size}`);
+    const before = snapshot();
+    const logged = log();
+    assert.equal(logged.length, 1);
+    const statuses = new Map();
+    // Each on a connection of its own that ends with it: Apache keeps a worker for every
+    // connection kept open.
+    const refusable = (client, user, password) => client.request('/aula/index.php', {
+        form: { slogin_POST_username: user, slogin_POST_password: password }, headers: { Connection: 'close' } });
+    for (let batch = 0; batch < 120; batch++) {
+        const answers = await Promise.all(Array.from({ length: 50 }, (_, i) => {
+            const n = batch * 50 + i;
+            return n % 2 ? refusable(from(guesser), 'berto', `r${n}`)
+                         : refusable(from(addressNumber(1000 + n)), 'luis', `r${n}`);
+        }));
+        for (const answer of answers) statuses.set(answer.status, (statuses.get(answer.status) || 0) + 1);
+    }
+    assert.deepEqual([...statuses], [[429, 6000]]);
+    assert.deepEqual(snapshot(), before);
+    assert.deepEqual(log(), logged);
+
+    // Names tried from one address that all file their records in berto's file: the file keeps
+    // a bounded number, and berto's lock, with the most failures, stays.
+    const full = pairFile('berto', guesser);
+    const names = [];
+    for (let i = 0; names.length < 100; i++) if (pairFile(`lleno${i}`, guesser) === full) names.push(`lleno${i}`);
+    for (let i = 0; i < names.length; i += 10)
+        await Promise.all(names.slice(i, i + 10).map((name) => from(guesser).login('/aula/index.php', name, 'x')));
+    const kept = JSON.parse(fs.readFileSync(path.join(folder, full), 'utf8').split('\n')[1]);
+    assert.equal(Object.keys(kept).length, 64);
+    assert.equal((await from(guesser).login('/aula/index.php', 'berto', 'b3rto')).status, 429);
+    assert.ok(fs.readdirSync(folder).length <= 64 + 2 + 8, String(fs.readdirSync(folder).length));
+
+    // A month's log stops taking failures at half a megabyte, and everything at a megabyte.
+    const [logFile] = log()[0].split(' ');
+    const logPath = path.join(root, 'aula', logFile);
+    fs.appendFileSync(logPath, 'x'.repeat((1 << 19) - fs.statSync(logPath).size) + '\n');
+    const half = fs.statSync(logPath).size;
+    for (let i = 0; i < 5; i++) await from(guesser).login('/aula/index.php', `mais${i}`, 'x');
+    assert.equal(fs.statSync(logPath).size, half);
+    assert.ok(loggedInto(await new Client(php.origin).login('/aula/index.php', 'carla', 'c4rla')));
+    assert.ok(fs.statSync(logPath).size > half);
+    fs.appendFileSync(logPath, 'x'.repeat((1 << 20) - fs.statSync(logPath).size) + '\n');
+    const whole = fs.statSync(logPath).size;
+    assert.ok(loggedInto(await new Client(php.origin).login('/aula/index.php', 'carla', 'c4rla')));
+    assert.equal(fs.statSync(logPath).size, whole);
+
+    // What an earlier site left, a file per key ever tried, goes as users log in.
+    const left = ['0', 'a'].map((digit) => path.join(folder, `${digit.repeat(64)}.php`));
+    fs.writeFileSync(left[0], '');
+    fs.writeFileSync(left[1], '<?php exit; ?>\n{"n":3,"t":1,"u":0}');
+    assert.ok(loggedInto(await new Client(php.origin).login('/aula/index.php', 'carla', 'c4rla')));
+    assert.deepEqual(left.filter((file) => fs.existsSync(file)), []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('the login page told to wait says so, counts down and logs in by itself', { skip }, async (t) => {
     const clock = loginClock();
     const { php } = await serveSites('chat', { env: clock.env });
-    const school = (options = {}) => new Client(php.origin, { from: '127.0.0.5', ...options });
-    const coord = school();
-    const luis = school();
-    const berto = school();
-    for (const [client, user, password] of [[coord, 'coord', 'c00rd'], [luis, 'luis', 'lu1s'], [berto, 'berto', 'b3rto']])
-        assert.ok(loggedInto(await client.login('/aula/index.php', user, password)), user);
-    // A pupil tries made-up names from the school's address.
-    for (let i = 0; i < 30; i++) {
-        const answer = await school().login('/aula/index.php', `inventado${i}`, 'x');
-        assert.equal(answer.status, 200, `made-up ${i}`);
-    }
-    assert.equal((await school().login('/aula/index.php', 'inventado30', 'x')).status, 429);
-    // The coordinator and the teacher, in their own browsers, log in as usual.
-    for (const [client, user, password] of [[coord, 'coord', 'c00rd'], [luis, 'luis', 'lu1s']])
-        assert.ok(loggedInto(await sessionEnded(client).login('/aula/index.php', user, password)), user);
-    // A browser that never logged in from there waits until the lock ends, and a pupil's own
-    // browser is no key to another name.
-    assert.equal((await school().login('/aula/index.php', 'Ana', 'an4pass')).status, 429);
-    assert.equal((await sessionEnded(berto).login('/aula/index.php', 'coord', 'c00rd')).status, 429);
-    assert.ok(loggedInto(await new Client(php.origin, { from: '127.0.0.6' }).login('/aula/index.php', 'Ana', 'an4pass')));
+    for (let i = 0; i < 5; i++) await new Client(php.origin).login('/aula/index.php', 'luis', `g${i}`);
+    const page = await openSitePage(t, php.url('/aula/index.php'), { clock: true });
+    await submitLogin(page, 'luis', 'lu1s');
+    const said = await page.getAttribute('#entraUsu', 'data-wait');
+    assert.match(said, /%1/);
+    await page.waitForFunction(() => /\d/.test(document.querySelector('#warning_m')?.textContent || ''));
+    assert.equal((await page.textContent('#warning_m')).trim(), said.replace('%1', '60'));
+    await page.clock.runFor(20000);
+    assert.equal((await page.textContent('#warning_m')).trim(), said.replace('%1', '40'));
+    assert.equal(await page.inputValue('#name'), 'luis');
+    await assertBoxInside(page, '#warning_m p', '#entraUsu');
     clock.pass(60);
-    assert.ok(loggedInto(await school().login('/aula/index.php', 'Ana', 'an4pass')));
-
-    // Five guesses of carla's password from one address lock that address for her name alone:
-    // carla logs in from another address, and the other names from that one.
-    clock.pass(3600);
-    const guesser = '127.0.0.7';
-    for (let i = 0; i < 5; i++)
-        assert.equal((await new Client(php.origin, { from: guesser }).login('/aula/index.php', 'carla', `g${i}`)).status, 200);
-    assert.equal((await new Client(php.origin, { from: guesser }).login('/aula/index.php', 'carla', 'c4rla')).status, 429);
-    assert.ok(loggedInto(await new Client(php.origin, { from: guesser }).login('/aula/index.php', 'Ana', 'an4pass')));
-    assert.ok(loggedInto(await new Client(php.origin, { from: '127.0.0.8' }).login('/aula/index.php', 'carla', 'c4rla')));
-    // Guessing from a browser the name logged in with locks that browser: carla's others go on.
-    const hers = new Client(php.origin, { from: '127.0.0.8' });
-    assert.ok(loggedInto(await hers.login('/aula/index.php', 'carla', 'c4rla')));
-    for (let i = 0; i < 5; i++) assert.equal((await sessionEnded(hers).login('/aula/index.php', 'carla', `h${i}`)).status, 200);
-    assert.equal((await sessionEnded(hers).login('/aula/index.php', 'carla', 'c4rla')).status, 429);
-    assert.ok(loggedInto(await new Client(php.origin, { from: '127.0.0.8' }).login('/aula/index.php', 'carla', 'c4rla')));
-    // The browser's mark: HttpOnly, SameSite=Lax, for this site's name only.
-    const mark = hers.setCookies.find((line) => line.startsWith('plexon_device_'));
-    assert.match(mark, /^plexon_device_[0-9a-f]{16}=[0-9a-f]{32};.*; path=\/;.*httponly/i);
-    assert.match(mark, /samesite=lax/i);
+    await page.clock.runFor(40000);
+    await page.waitForSelector('#welcome');
+    assert.deepEqual(page.errors.filter((e) => !/plexonArrows|favicon\.ico/.test(e)), []);
     assert.deepEqual(php.problems(), []);
 });
+
+// Asserts that the box of `inner` lies within that of `outer` and is not covered where it sits.
+async function assertBoxInside(page, inner, outer) {
+    const [a, b] = [await page.locator(inner).boundingBox(), await page.locator(outer).boundingBox()];
+    assert.ok(a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height,
+              `${JSON.stringify(a)} in ${JSON.stringify(b)}`);
+    const top = await page.evaluate(([selector, x, y]) =>
+        document.querySelector(selector).contains(document.elementFromPoint(x, y)),
+    [inner, a.x + a.width / 2, a.y + a.height / 2]);
+    assert.ok(top, `${inner} is covered`);
+}
 
 test('requests side by side cannot check more passwords than the limit allows', { skip }, async () => {
     const clock = loginClock();
@@ -543,7 +699,7 @@ test("a pupil's hostile personal data reach her teacher's page as text, and a ho
     // back, on the login form of that browser, as the characters a name may hold.
     const visitor = await openSitePage(t, php.url('/aula/index.php'));
     await submitLogin(visitor, hostileTitle, 'x');
-    await visitor.waitForSelector('#entraUsu');
+    await visitor.waitForSelector('#warning_m');
     assert.equal(await visitor.inputValue('#name'), 'imgsrcxonerrorwindow.__t1Grella');
     await assertInert(visitor, 'the login form');
     for (const page of [luis, ana, visitor])
