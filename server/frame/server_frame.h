@@ -208,6 +208,13 @@ QString FrameHeadersPhp();
 QString FrameHeadersStatements();
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
+// The data folder an earlier publication gave the page below parent (its
+// name + "_" + a token), so that a publication over it keeps what the users
+// stored; empty when there is none.
+QString PublishedDataFolder(const QString &parent, const QString &pageName);
+// Whether a data folder holds anything the users stored (a file besides the
+// guards and the lock the pages write).
+bool HoldsStoredData(const QString &folder);
 
 // A colour in the component library's notation "$00BBGGRR" (white is
 // "$00FFFFFF"), and back; a text that names no colour gives white.

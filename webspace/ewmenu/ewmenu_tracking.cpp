@@ -225,14 +225,19 @@ PackageSettings settingsOf(const SiteTracking &tracking, const TrackedItem &item
 }
 
 // The package's store, its data folder and its report. The data folder is
-// named with a fresh token, unless the package was tracked in this site
-// before: then it keeps the one that holds its pupils' jobs.
+// named with a fresh token, unless the package was tracked in this site or
+// in the site this one replaces: then it keeps the one that holds its
+// pupils' jobs.
 void writeStoreAndReport(const SiteTracking &tracking, const TrackedItem &item, const QStringList &script)
 {
     const QString package = tracking.site + QStringLiteral("resources/") + item.folder + QLatin1Char('/');
     const QString php = package + QStringLiteral("php/");
     const PackageSettings kept = settingsOf(tracking, item, php + QStringLiteral("para.php"));
-    const QString data = kept.dataFolder.isEmpty() ? server::DataFolderName(item.folder) : kept.dataFolder;
+    QString data = kept.dataFolder;
+    if (data.isEmpty() && !tracking.previousSite.isEmpty())
+        data = server::PublishedDataFolder(tracking.previousSite + QStringLiteral("/avalia"), item.folder);
+    if (data.isEmpty())
+        data = server::DataFolderName(item.folder);
     server::WriteDataFolderGuard(tracking.site + QStringLiteral("avalia/") + data, QStringLiteral("PlexonPaquete"));
     QDir().mkpath(php);
     QStringList para{QStringLiteral("<?php")};
@@ -471,7 +476,27 @@ SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QStri
 
 void AddServerTracking(TEWmenuW &editor, const Generation &generation)
 {
-    AddServerTracking(TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId));
+    SiteTracking tracking = TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId);
+    tracking.previousSite = generation.previousSite;
+    AddServerTracking(tracking);
+}
+
+PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite)
+{
+    PreviousResults results;
+    if (previousSite.isEmpty())
+        return results;
+    const QString data = previousSite + QStringLiteral("/avalia/");
+    static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
+    for (const QString &folder : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!token.match(folder).hasMatch())
+            continue;
+        if (QFileInfo(newSite + QStringLiteral("/avalia/") + folder).isDir())
+            results.carried << QStringLiteral("avalia/") + folder;
+        else if (server::HoldsStoredData(data + folder))
+            results.dropped << folder.chopped(33);
+    }
+    return results;
 }
 
 bool AddMoodleTracking(TEWmenuW &editor, const Generation &generation)
