@@ -264,3 +264,47 @@ test('thirty pupils saving at once leave thirty whole job files', { skip }, asyn
     assert.equal(jobs.length, 60);
     assert.deepEqual(php.problems(), []);
 });
+
+test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thirty pupils at the bound is whole', { skip }, async () => {
+    // PHP's default memory, which the report must stay within; a server that takes more fields
+    // than the default 1,000, so that a job past its own bound can be sent.
+    const { root, php } = await serveSites('webspace', { ini: { memory_limit: '128M', max_input_vars: '10000' } });
+    const bound = 512 * 1024;
+    // A visit as long as the default number of fields lets a page send: 160 records.
+    const visit = (id, records = 160) => {
+        const form = { action: 'new', idNum: String(id) };
+        for (let n = 0; n < records; n++)
+            Object.assign(form, record(n, { ...run(n % 2, n % 3 ? 'erro' : 'ok', '1'), intentos: String(100000 + n) }));
+        return form;
+    };
+    const alu = await loggedIn(php, 'alu01', 'clave01');
+    const file = path.join(store(root), 'alu01.xml');
+    for (let id = 1; id <= 24; id++) {
+        assert.equal((await ask(alu, visit(id))).status, 200, `job ${id}`);
+        assert.ok(fs.statSync(file).size <= bound, `${fs.statSync(file).size} bytes after job ${id}`);
+    }
+    // The newest jobs are kept, in order, the latest whole.
+    const ids = [...jobFile(root, 'alu01').matchAll(/<id>(\d+)<\/id>/g)].map((m) => Number(m[1]));
+    assert.ok(ids.length > 1 && ids[0] > 1, ids.join());
+    assert.deepEqual(ids, Array.from({ length: ids.length }, (_, k) => 25 - ids.length + k));
+    assert.equal((jobFile(root, 'alu01').match(/<attemp>/g) || []).length, 160 * ids.length);
+    // A job alone past its bound is refused, and the file stays as it was.
+    const before = jobFile(root, 'alu01');
+    assert.equal((await ask(alu, visit(25, 400))).status, 413);
+    assert.equal(jobFile(root, 'alu01'), before);
+
+    // Every pupil of the class at the bound: the teacher's report lists every run of each.
+    const names = Array.from({ length: 30 }, (_, i) => `alu${String(i + 1).padStart(2, '0')}`);
+    for (const name of names.slice(1)) fs.copyFileSync(file, path.join(store(root), `${name}.xml`));
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const answer = await ask(luis, { action: 'getInfo' });
+    assert.equal(answer.status, 200);
+    const report = JSON.parse(answer.text);
+    assert.ok(names.every((n) => report.users.includes(n)));
+    const jobs = report.jobs.filter((j) => names.includes(j.name));
+    assert.equal(jobs.length, 30 * 160 * ids.length);
+    assert.deepEqual(jobs.find((j) => j.name === 'alu30' && j.jobid === String(ids.at(-1))),
+                     { name: 'alu30', jobid: String(ids.at(-1)), jobdate: jobs[0].jobdate, attin: '0', atthi: '10:00:00 h',
+                       attemps: '100000', attes: 'ok', atthf: '10:01:00 h', attpo: '1' });
+    assert.deepEqual(php.problems(), []);
+});
