@@ -557,6 +557,26 @@ QString summaryArrays(const SiteTracking &tracking, QList<TrackedItem> packages)
              counts.join(QLatin1Char(',')));
 }
 
+// The pupils the user may see, as every package's store lists them: a teacher's own pupils, a
+// pupil herself, sorted by course, group, name and login name.
+QString summaryPupilsPhp()
+{
+    return QStringLiteral(
+        "<?php $plexon_pupils = []; if (isset($slogin_user) && is_array($slogin_user) && function_exists(\"dameValor\")) { "
+        "$plexon_alu = function ($u) { $r = dameValor($u, \"ROL\"); return $r !== \"admin\" && $r !== \"profe\"; }; "
+        "$plexon_me = (string)$slogin_Username; $plexon_name = (string)dameValor($plexon_me, \"NOM\"); "
+        "foreach ($slogin_user as $u) { $u = (string)$u; if ($u === \"\" || !$plexon_alu($u)) continue; "
+        "if ((string)dameValor($u, \"TIP\") === $plexon_name || ($plexon_alu($plexon_me) && $u === $plexon_me)) "
+        "$plexon_pupils[] = [$u, (string)dameValor($u, \"NOM\"), (string)dameValor($u, \"CUR\"), (string)dameValor($u, \"GRU\")]; } "
+        "usort($plexon_pupils, function ($a, $b) { foreach ([2, 3, 1, 0] as $k) { $c = strcmp($a[$k], $b[$k]); if ($c !== 0) return $c; } return 0; }); } ?>");
+}
+
+QString summaryPupilsElement()
+{
+    return QStringLiteral("<div id=\"infoTable\" data-pupils=\"<?php echo htmlspecialchars(json_encode($plexon_pupils, "
+                          "JSON_INVALID_UTF8_SUBSTITUTE), ENT_QUOTES | ENT_SUBSTITUTE, \"UTF-8\"); ?>\"></div>");
+}
+
 } // namespace
 
 void WriteSummaryFiles(const SiteTracking &tracking, const QList<TrackedItem> &packages)
@@ -582,6 +602,12 @@ void WriteSummaryFiles(const SiteTracking &tracking, const QList<TrackedItem> &p
          << QStringLiteral("<script type=\"text/javascript\" src=\"informe.js\"></script>")
          << QStringLiteral("</head><body><div id=\"informe\"><div id=\"cabeceira\"><div id=\"titulo\">") + title +
                 QStringLiteral("</div><div id=\"data\"></div></div><div id=\"infoTable\"></div></div></body></html>");
+    if (!tracking.moodle && packages.isEmpty()) {
+        // With no package whose store names the pupils, the page names them itself.
+        const int body = int(page.size()) - 1;
+        page[body].replace(QStringLiteral("<div id=\"infoTable\"></div>"), summaryPupilsElement());
+        page.insert(3, summaryPupilsPhp());
+    }
     pagekit::WriteLines(folder + (tracking.moodle ? QStringLiteral("informe.htm") : QStringLiteral("informe.php")), page);
     pagekit::WriteLines(
         folder + QStringLiteral("informe.js"),

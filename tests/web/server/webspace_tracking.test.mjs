@@ -308,3 +308,33 @@ test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thi
                        attemps: '100000', attes: 'ok', atthf: '10:01:00 h', attpo: '1' });
     assert.deepEqual(php.problems(), []);
 });
+
+test('a summary without a tracked package lists the pupils each user may see, each with his total row', { skip }, async (t) => {
+    const { php } = await serveSites('webspace');
+    const summaryOf = async (user, password) => {
+        const page = await openSitePage(t, php.url('/vacio/resources/informe/informe.php'));
+        await submitLogin(page, user, password);
+        await page.waitForSelector('#infoTable table', { state: 'attached' });
+        return page;
+    };
+    const luis = await summaryOf('luis', 'lu1s');
+    const pupils = await luis.$$eval('tr.tr_user td:first-child', (cells) => cells.map((c) => c.textContent));
+    assert.equal(pupils.length, 31, pupils.join('|'));
+    assert.ok(pupils.includes('\u25A0 Ana Díaz (Ana)') && pupils.includes('\u25A0 Alumno 30 (alu30)'), pupils.join('|'));
+    assert.ok(!pupils.some((p) => p.includes('(carla)')), 'not another teacher\'s pupil');
+    const totals = await luis.$$eval('tr.info_userT', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+    assert.equal(totals.length, 31);
+    for (const row of totals) assert.deepEqual(row.slice(0, 4), ['Total:', '0', '0', '0/0']);
+    // Each total row sits under its pupil's row, inside the table and shown.
+    const box = await luis.$eval('tr.info_userT', (r) => { const b = r.getBoundingClientRect(); return [b.width, b.height]; });
+    assert.ok(box[0] > 0 && box[1] > 0);
+    if (process.env.PLEXON_SCREENSHOTS)
+        await luis.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'webspace-summary-no-package.png') });
+    assert.deepEqual(luis.errors, []);
+    // A pupil sees herself alone; a teacher without pupils nobody.
+    const ana = await summaryOf('Ana', 'an4pass');
+    assert.deepEqual(await ana.$$eval('tr.tr_user td:first-child', (cells) => cells.map((c) => c.textContent)), ['\u25A0 Ana Díaz (Ana)']);
+    const coord = await summaryOf('coord', 'c00rd');
+    assert.equal(await coord.$$eval('tr.tr_user', (rows) => rows.length), 0);
+    assert.deepEqual(php.problems(), []);
+});

@@ -12,6 +12,7 @@
 //                    "aula" (a hangman) published as a PHP page with its own
 //                    copy of clase; the pupils resume at the first activity
 //                    not done, without a question
+//   vacio            a web space behind clase that links no package
 //   lms/x/course/espazo, lms/x/pluginfile/7/espazo
 //                    the same package, with its report, tracked for Moodle
 //                    (site identity "espazo20261220", menu row 1) where a
@@ -26,6 +27,7 @@
 #include "webspace/ewmenu/ewmenu_generate.h"
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -135,6 +137,41 @@ TEST_F(TrackedSite, PublishesTheSite)
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/aula/avalia/informe.php")));
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
+    EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
+}
+
+// "vacio": a web space behind the same users site that links no package, its entry a web address.
+TEST_F(TrackedSite, PublishesASiteWithoutPackages)
+{
+    shell::ProjectSaved = 1;
+    choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+    auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+    ASSERT_TRUE(ew);
+    ew->show();
+    const auto type = [](QLineEdit *edit, const QString &text) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    const auto chooseFolder = [ew](const char *field, const QString &folder) {
+        testsupport::DialogScript script;
+        script->answerFolder(folder);
+        ew->find<formkit::DirectoryEdit>(QLatin1String(field))->button()->click();
+    };
+    ew->find<QCheckBox>(QStringLiteral("AmosaMenu"))->click();
+    type(ew->find<QLineEdit>(QStringLiteral("MenuTexto")), QStringLiteral("Web"));
+    ew->find<QAbstractButton>(QStringLiteral("SpeedButton2"))->click();
+    chooseFolder("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
+    chooseFolder("DirectorioGardar", TrackingPages.chopped(1));
+    type(ew->find<QLineEdit>(QStringLiteral("textoTitulo")), QStringLiteral("Informe"));
+    type(ew->find<QLineEdit>(QStringLiteral("Iniciais")), QStringLiteral("vacio"));
+    {
+        testsupport::DialogScript script;
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
+            << script->texts(testsupport::Ask::Error).join('|').toStdString();
+    }
+    const QString site = TrackingPages + QStringLiteral("vacio/");
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
     EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
 }
 
