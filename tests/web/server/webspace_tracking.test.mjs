@@ -2,9 +2,12 @@
 // jobs stored, her teacher's summary and the package's report list them; a pupil logged in once
 // plays the static package and the one published as a PHP page with its own login, and the
 // summary holds both results; the requests that must change nothing (forged, foreign, of another
-// pupil, with hostile values or paths); and thirty pupils saving at once.
+// pupil, with hostile values or paths); thirty pupils saving at once; what one pupil keeps, and
+// the report of a class at that bound; the summary without a package; and the site published
+// again over itself, as it stands and after its package changed, with every job kept.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { frameWhere } from '../harness.mjs';
@@ -336,5 +339,74 @@ test('a summary without a tracked package lists the pupils each user may see, ea
     assert.deepEqual(await ana.$$eval('tr.tr_user td:first-child', (cells) => cells.map((c) => c.textContent)), ['\u25A0 Ana Díaz (Ana)']);
     const coord = await summaryOf('coord', 'c00rd');
     assert.equal(await coord.$$eval('tr.tr_user', (rows) => rows.length), 0);
+    assert.deepEqual(php.problems(), []);
+});
+
+// Publishes the web space again over the served copy in root, as its teacher would, with the
+// program of the test that published it first; changed: after the package "repaso" gained a
+// third activity.
+function publishAgain(root, { changed = false } = {}) {
+    const output = String(execFileSync(process.env.PLEXON_REPUBLISHER, ['--gtest_filter=TrackedSite.PublishesTheSiteAgain'], {
+        env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
+               PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: root,
+               PLEXON_REPUBLISH_CHANGED: changed ? '1' : '0' },
+        stdio: ['ignore', 'pipe', 'pipe'] }));
+    assert.match(output, /\[  PASSED  \] 1 test/, output);
+    assert.doesNotMatch(output, /SKIPPED/, output);
+    // Apache's workers run as another user when the test is root: the new files are theirs, as an
+    // upload to a host makes them.
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
+    }
+}
+
+// The teacher's summary rows of one pupil's packages: label, runs, points, activities done.
+async function summaryRowsOf(t, php, pupil) {
+    const summary = await openSitePage(t, php.url('/espazo/resources/informe/informe.php'));
+    await submitLogin(summary, 'luis', 'lu1s');
+    await summary.waitForSelector('#infoTable tr.tr_user');
+    await clickAtItsPlace(summary, `tr.tr_user:has-text("${pupil}")`, { scroll: true });
+    const rows = await summary.$$eval('tr.info_user:not([style*="none"])', (list) =>
+        list.map((r) => [...r.cells].slice(0, 4).map((c) => c.textContent)));
+    assert.deepEqual(summary.errors, []);
+    await summary.close();
+    return rows;
+}
+
+test('publishing the site again keeps every pupil\'s jobs where they were and in the teacher\'s summary',
+     { skip: skip || (!process.env.PLEXON_REPUBLISHER && 'no program to publish the site again') }, async (t) => {
+    const { root, php } = await serveSites('webspace');
+    // Two pupils store their results through the site's own pages: one wins the hangman, the
+    // other starts the word search.
+    const winner = await openSitePage(t, php.url(`${pkg}/repaso.php`), { clock: true });
+    await saveAnswered(winner, () => submitLogin(winner, 'alu02', 'clave02'));
+    await clickAtItsPlace(winner, '#botonAdiante');
+    const won = await winHangman(winner, 1);
+    assert.equal(won.estado, 'ok');
+    const starter = await openSitePage(t, php.url(`${pkg}/repaso.php`));
+    await saveAnswered(starter, () => submitLogin(starter, 'alu03', 'clave03'));
+    const dataFolders = () => fs.readdirSync(path.join(root, 'espazo', 'avalia')).filter((f) => /^repaso_[0-9a-f]{32}$/.test(f));
+    const folder = dataFolders();
+    assert.equal(folder.length, 1);
+    const stored = { alu02: jobFile(root, 'alu02'), alu03: jobFile(root, 'alu03') };
+    assert.match(stored.alu02 ?? '', /<indice>1<\/indice>[\s\S]*<estado>ok<\/estado>/);
+    assert.match(stored.alu03 ?? '', /<estado>exec<\/estado>/);
+
+    for (const changed of [false, true]) {
+        publishAgain(root, { changed });
+        const when = changed ? 'after the package changed' : 'as it stands';
+        assert.deepEqual(dataFolders(), folder, when);
+        for (const [pupil, xml] of Object.entries(stored)) assert.equal(jobFile(root, pupil), xml, `${pupil}, ${when}`);
+        const activities = changed ? 3 : 2;
+        assert.deepEqual((await summaryRowsOf(t, php, 'Alumno 02'))[0],
+                         ['1.- Temas - Repaso', '1', String(won.puntos), `1 / ${activities} `], when);
+        assert.deepEqual((await summaryRowsOf(t, php, 'Alumno 03'))[0],
+                         ['1.- Temas - Repaso', '1', '0', `0 / ${activities} `], when);
+    }
+    // The store still takes what the pupils send: a second visit is kept beside the first.
+    const pupil = await loggedIn(php, 'alu03', 'clave03');
+    assert.equal((await ask(pupil, { action: 'new', idNum: '2', ...record(0, run(0)) })).status, 200);
+    assert.equal((jobFile(root, 'alu03').match(/<job>/g) || []).length, 2);
     assert.deepEqual(php.problems(), []);
 });

@@ -60,84 +60,109 @@ TEST_F(TrackedUsersSite, PublishesTheClass)
 
 class TrackedSite : public paquetetest::PackageFixture
 {
+protected:
+    // The web space "espazo" published into the folder into; changed gives the package "repaso"
+    // a third activity.
+    void publishSite(const QString &into, bool changed)
+    {
+        ASSERT_TRUE(QFile::exists(TrackingPages + QStringLiteral("clase/clase_lib.php")));
+        const QString acts = outside(QStringLiteral("acts"));
+        const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
+        const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
+        newPackage();
+        activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
+        activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
+        if (changed)
+            activityRow(3, QStringLiteral("Sopa outra vez"), sopa, {"sequence"});
+        setChecked("Autoavaliacion", false);
+        {
+            testsupport::DialogScript script;
+            ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
+        }
+        newPackage();
+        activityRow(1, QStringLiteral("A forca"), forca, {"sequence"});
+        setChecked("Autoavaliacion", false);
+        setText("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
+        {
+            testsupport::DialogScript script;
+            ASSERT_TRUE(publishPackage(QStringLiteral("aula")));
+        }
+        shell::ProjectSaved = 1;
+        choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+        auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+        ASSERT_TRUE(ew);
+        const auto edit = [ew](const char *name, const QString &value) {
+            ew->find<QLineEdit>(QLatin1String(name))->setText(value);
+        };
+        ew->find<QCheckBox>(QStringLiteral("AmosaMenu"))->setChecked(true);
+        edit("MenuTexto", QStringLiteral("Temas"));
+        ew->SpeedButton2Click();
+        edit("MenuTexto", QStringLiteral("Debate"));
+        ew->SpeedButton2Click();
+        edit("MenuTexto", QStringLiteral("Xogos"));
+        ew->SpeedButton2Click();
+        ew->Arbol()->setCurrentItem(ew->Arbol()->topLevelItem(0));
+        ew->ArbolClick();
+        edit("SubMenuTexto", QStringLiteral("Repaso"));
+        ew->SpeedButton1Click();
+        formkit::StringGrid &data = *ew->datos();
+        for (int row = 0; row < data.rowCount(); ++row) {
+            const QString label = data.cell(webspace::ewmenu::LabelColumn, row);
+            if (data.cell(webspace::ewmenu::KeyColumn, row).isEmpty())
+                continue;
+            if (label == QLatin1String("Repaso")) {
+                data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
+                data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
+                data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"));
+            } else if (label == QLatin1String("Xogos")) {
+                data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
+                data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
+                data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("aula")) + QStringLiteral("index.php"));
+            } else if (label == QLatin1String("Debate")) {
+                data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("5"));
+                data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("0"));
+                data.setCell(webspace::ewmenu::ContentColumn, row, TrackingPages + QStringLiteral("sources/debate"));
+            }
+        }
+        ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(TrackingPages + QStringLiteral("clase"));
+        ew->find<QCheckBox>(QStringLiteral("userGoTo"))->setChecked(true);
+        ew->find<QCheckBox>(QStringLiteral("Mensaxe"))->setChecked(false);
+        edit("textoTitulo", QStringLiteral("Informe"));
+        ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(into);
+        edit("Iniciais", QStringLiteral("espazo"));
+        {
+            // Over a site published before, the only question is the folder's: no result is dropped.
+            testsupport::DialogScript script;
+            const bool again = QFileInfo::exists(into + QStringLiteral("/espazo"));
+            if (again)
+                script->answerYes();
+            ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
+                << script->texts(testsupport::Ask::Error).join('|').toStdString();
+            EXPECT_EQ(script->texts(testsupport::Ask::Confirm).size(), again ? 1 : 0);
+        }
+        const QString site = into + QStringLiteral("/espazo/");
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/aula/avalia/informe.php")));
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
+        EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
+    }
 };
 
 TEST_F(TrackedSite, PublishesTheSite)
 {
-    ASSERT_TRUE(QFile::exists(TrackingPages + QStringLiteral("clase/clase_lib.php")));
-    const QString acts = outside(QStringLiteral("acts"));
-    const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
-    const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
-    newPackage();
-    activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
-    activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
-    setChecked("Autoavaliacion", false);
-    {
-        testsupport::DialogScript script;
-        ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
-    }
-    newPackage();
-    activityRow(1, QStringLiteral("A forca"), forca, {"sequence"});
-    setChecked("Autoavaliacion", false);
-    setText("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
-    {
-        testsupport::DialogScript script;
-        ASSERT_TRUE(publishPackage(QStringLiteral("aula")));
-    }
-    shell::ProjectSaved = 1;
-    choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
-    auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
-    ASSERT_TRUE(ew);
-    const auto edit = [ew](const char *name, const QString &value) {
-        ew->find<QLineEdit>(QLatin1String(name))->setText(value);
-    };
-    ew->find<QCheckBox>(QStringLiteral("AmosaMenu"))->setChecked(true);
-    edit("MenuTexto", QStringLiteral("Temas"));
-    ew->SpeedButton2Click();
-    edit("MenuTexto", QStringLiteral("Debate"));
-    ew->SpeedButton2Click();
-    edit("MenuTexto", QStringLiteral("Xogos"));
-    ew->SpeedButton2Click();
-    ew->Arbol()->setCurrentItem(ew->Arbol()->topLevelItem(0));
-    ew->ArbolClick();
-    edit("SubMenuTexto", QStringLiteral("Repaso"));
-    ew->SpeedButton1Click();
-    formkit::StringGrid &data = *ew->datos();
-    for (int row = 0; row < data.rowCount(); ++row) {
-        const QString label = data.cell(webspace::ewmenu::LabelColumn, row);
-        if (data.cell(webspace::ewmenu::KeyColumn, row).isEmpty())
-            continue;
-        if (label == QLatin1String("Repaso")) {
-            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
-            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
-            data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"));
-        } else if (label == QLatin1String("Xogos")) {
-            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("4"));
-            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("2"));
-            data.setCell(webspace::ewmenu::ContentColumn, row, packageFolder(QStringLiteral("aula")) + QStringLiteral("index.php"));
-        } else if (label == QLatin1String("Debate")) {
-            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("5"));
-            data.setCell(webspace::ewmenu::TargetColumn, row, QStringLiteral("0"));
-            data.setCell(webspace::ewmenu::ContentColumn, row, TrackingPages + QStringLiteral("sources/debate"));
-        }
-    }
-    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->setText(TrackingPages + QStringLiteral("clase"));
-    ew->find<QCheckBox>(QStringLiteral("userGoTo"))->setChecked(true);
-    ew->find<QCheckBox>(QStringLiteral("Mensaxe"))->setChecked(false);
-    edit("textoTitulo", QStringLiteral("Informe"));
-    ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->setText(TrackingPages.chopped(1));
-    edit("Iniciais", QStringLiteral("espazo"));
-    {
-        testsupport::DialogScript script;
-        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
-            << script->texts(testsupport::Ask::Error).join('|').toStdString();
-    }
-    const QString site = TrackingPages + QStringLiteral("espazo/");
-    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
-    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
-    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/aula/avalia/informe.php")));
-    EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
-    EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
+    publishSite(TrackingPages.chopped(1), false);
+}
+
+// Publishes the site again over a served copy of it, as its teacher would; run by the browser
+// test of publishing again, which names the copy (PLEXON_REPUBLISH_INTO) and whether the package
+// changed first (PLEXON_REPUBLISH_CHANGED).
+TEST_F(TrackedSite, PublishesTheSiteAgain)
+{
+    const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
+    if (into.isEmpty())
+        GTEST_SKIP() << "run by the browser test that publishes the site again";
+    publishSite(into, qEnvironmentVariable("PLEXON_REPUBLISH_CHANGED") == QLatin1String("1"));
 }
 
 // "vacio": a web space behind the same users site that links no package, its entry a web address.
