@@ -378,7 +378,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
         return;
     const QString page = folder->path();
     const QString php = page + QStringLiteral("php/");
-    const QString data = DataFolderName(folder->name);
+    const QString data = folder->dataFolderName();
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     makeFolders(page, data);
 

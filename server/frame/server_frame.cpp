@@ -374,6 +374,12 @@ QString PageFolder::path() const
     return atBase ? base + QLatin1Char('/') : base + QLatin1Char('/') + name + QLatin1Char('/');
 }
 
+QString PageFolder::dataFolderName() const
+{
+    const QString kept = PublishedDataFolder(path() + QStringLiteral("plexonWorkFiles"), name);
+    return kept.isEmpty() ? DataFolderName(name) : kept;
+}
+
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName,
                                               const QString &keptFolder, bool previewAtBase)

@@ -123,6 +123,9 @@ struct PageFolder
     bool atBase = false;
     // base + "/" + name + "/", or base + "/" for a preview at base.
     QString path() const;
+    // The name of the page's private data folder in path() + "plexonWorkFiles": the one an
+    // earlier publication made, which a publication over it keeps, or a fresh one.
+    QString dataFolderName() const;
 };
 
 // Steps 1 to 6 of every server page generation: progress, the users-folder
@@ -134,13 +137,13 @@ struct PageFolder
 // a publication is the sanitised name field, so its address needs no
 // escaping. Empty when the generation must stop (after its message); the
 // progress panel is then hidden.
-// A keptFolder of the page folder (the users' data of a site) stays when a publication
-// replaces the page.
+// A keptFolder of the page folder (the users' data of a site, "plexonWorkFiles" unless the
+// type names another or none) stays when a publication replaces the page.
 // With previewAtBase a preview is written into TempPlexon itself, whose
 // sub-folders are emptied first but for the users site.
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName,
-                                              const QString &keptFolder = {},
+                                              const QString &keptFolder = QStringLiteral("plexonWorkFiles"),
                                               bool previewAtBase = false);
 // The last steps: the preview opens in the browser, a publication is
 // announced with "MCreado01"; the progress panel is hidden.

@@ -507,7 +507,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     const QString site = folder->path();
     // The data folder's name carries a token, so no address reaches the event files unless the
     // timeline page hands it out.
-    const QString data = DataFolderName(folder->name);
+    const QString data = folder->dataFolderName();
     const QString work = site + QStringLiteral("plexonWorkFiles/") + data + QLatin1Char('/');
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     for (const QString &sub :
