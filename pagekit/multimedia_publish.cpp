@@ -66,12 +66,14 @@ void SwapInFolder(const QString &staging, const QString &target, const QString &
         const QString to = t + QLatin1Char('/') + folder;
         if (!QFileInfo(from).isDir())
             continue;
-        // The new build's guards of the folder, kept aside while the old folder moves in.
+        // What the new build put there, kept aside while the old folder moves in: its guards
+        // replace the old ones, its other files are added where the users have none.
         QList<QPair<QString, QByteArray>> guards;
         for (const QFileInfo &file : QDir(to).entryInfoList(QDir::Files | QDir::Hidden)) {
-            QFile guard(file.absoluteFilePath());
-            if (guard.open(QIODevice::ReadOnly))
-                guards.append({file.fileName(), guard.readAll()});
+            const bool guard = file.fileName() == QLatin1String("index.php") || file.fileName() == QLatin1String(".htaccess");
+            QFile built(file.absoluteFilePath());
+            if ((guard || !QFileInfo::exists(from + QLatin1Char('/') + file.fileName())) && built.open(QIODevice::ReadOnly))
+                guards.append({file.fileName(), built.readAll()});
         }
         shell::DeleteFolderTree(to);
         dir.mkpath(QFileInfo(to).path());

@@ -48,8 +48,9 @@ struct MultimediaPublish
 // fails the old target is put back. Throws formkit::Error.
 // carried names data folders (paths relative to target) that the new pages
 // use as the old ones did: what the users stored there is moved from the old
-// target into the new one, and the files the build wrote there (its guards)
-// are put over it. Should a move fail, the old target stays at aside and the
+// target into the new one; of the files the build wrote there, its guards
+// (index.php, .htaccess) replace the old ones and the others are added where
+// the old folder has none. Should a move fail, the old target stays at aside and the
 // error says where.
 void SwapInFolder(const QString &staging, const QString &target, const QString &aside,
                   const QStringList &carried = {});

@@ -503,6 +503,14 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
             else if (server::HoldsStoredData(previous + QStringLiteral("/avalia/") + store))
                 dropped << target->name;
         }
+        // And the server sites its menus open, each copied with its data folders.
+        for (const QString &data : previous.isEmpty() ? QStringList() : server::WorkDataFolders(previous)) {
+            if (QFileInfo(staging + data).isDir())
+                carried << data;
+            else if (server::HoldsStoredData(previous + QLatin1Char('/') + data))
+                dropped << data.section(QLatin1Char('/'), 0, 1);
+        }
+        dropped.removeDuplicates();
         if (!pagekit::ConfirmDroppingResults(dropped)) {
             shell::DeleteFolderTree(withoutSlash(staging));
             pagekit::ShowProgressPanel(editor, false);

@@ -643,6 +643,21 @@ QString PublishedDataFolder(const QString &parent, const QString &pageName)
     return {};
 }
 
+QStringList WorkDataFolders(const QString &root)
+{
+    QStringList found;
+    const QDir top(root);
+    QDirIterator it(root, {QStringLiteral("plexonWorkFiles")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString work = it.next();
+        for (const QString &data : QDir(work).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+            found << top.relativeFilePath(work + QLatin1Char('/') + data);
+    }
+    found.sort();
+    return found;
+}
+
 bool HoldsStoredData(const QString &folder)
 {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);

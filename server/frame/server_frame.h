@@ -215,6 +215,10 @@ QString DataFolderName(const QString &pageName);
 // name + "_" + a token), so that a publication over it keeps what the users
 // stored; empty when there is none.
 QString PublishedDataFolder(const QString &parent, const QString &pageName);
+// The data folders of the server pages published below root (copies in a web space or a
+// package included): every folder directly inside a "plexonWorkFiles" folder, by its path
+// relative to root.
+QStringList WorkDataFolders(const QString &root);
 // Whether a data folder holds anything the users stored (a file besides the
 // guards and the lock the pages write).
 bool HoldsStoredData(const QString &folder);

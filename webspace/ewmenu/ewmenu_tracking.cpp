@@ -496,6 +496,15 @@ PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString
         else if (server::HoldsStoredData(data + folder))
             results.dropped << folder.chopped(33);
     }
+    // The server pages copied into the site keep what their users stored too, named by the
+    // folder they lie in.
+    for (const QString &folder : server::WorkDataFolders(previousSite)) {
+        if (QFileInfo(newSite + QLatin1Char('/') + folder).isDir())
+            results.carried << folder;
+        else if (server::HoldsStoredData(previousSite + QLatin1Char('/') + folder))
+            results.dropped << folder.section(QLatin1Char('/'), 0, 0);
+    }
+    results.dropped.removeDuplicates();
     return results;
 }
 

@@ -69,8 +69,9 @@ void AddServerTracking(const SiteTracking &tracking);
 
 // What a new site does with the results its previous site kept: the data
 // folders it names again (paths relative to the site, moved into it when it
-// is swapped in), and the packages (by folder name) whose stored jobs it
-// would drop: unlinked, no longer a package, or no login folder any more.
+// is swapped in), and the packages and server pages (by folder name) whose
+// stored data it would drop: unlinked, no longer a package, no login folder
+// any more, or a server page published anew.
 struct PreviousResults
 {
     QStringList carried;

@@ -24,12 +24,23 @@ TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
         };
         const QStringList first = dataFolders();
         ASSERT_EQ(first.size(), 1) << code << " " << QDir(work).entryList().join(' ').toStdString();
-        const QString stored = work + first.first() + QStringLiteral("/stored.xml");
-        ASSERT_TRUE(testsupport::writeFile(stored, "<ana/>")) << code;
+        // What the users stored: a file of their own, and the store the page made (the comments,
+        // the events), changed. The messenger's settings are the editor's, and written again.
+        const QString data = work + first.first() + QLatin1Char('/');
+        ASSERT_TRUE(testsupport::writeFile(data + QStringLiteral("stored.xml"), "<ana/>")) << code;
+        QMap<QString, QString> stored;
+        for (const QString &file : servertest::filesBelow(data)) {
+            if (!file.endsWith(QStringLiteral(".xml")) || file == QLatin1String("messengercfg.xml"))
+                continue;
+            const QString changed = servertest::readText(data + file) + QStringLiteral("<!-- ana -->");
+            ASSERT_TRUE(testsupport::writeFile(data + file, changed.toUtf8()));
+            stored.insert(file, changed);
+        }
 
         publish(code, name, true);
         EXPECT_EQ(dataFolders(), first) << code;
-        EXPECT_EQ(servertest::readText(stored), QStringLiteral("<ana/>")) << code;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            EXPECT_EQ(servertest::readText(data + it.key()), it.value()) << code << " " << it.key().toStdString();
         EXPECT_TRUE(QFileInfo(work + first.first() + QStringLiteral("/index.php")).isFile()) << code;
         // The pages name that folder, not another.
         bool named = false;

@@ -390,6 +390,14 @@ test('publishing the site again keeps every pupil\'s jobs where they were and in
     const folder = dataFolders();
     assert.equal(folder.length, 1);
     const stored = { alu02: jobFile(root, 'alu02'), alu03: jobFile(root, 'alu03') };
+    // And what the comments page copied into the site keeps: its store, with a pupil's comment.
+    const debate = path.join(root, 'espazo', 'debate', 'plexonWorkFiles');
+    const comments = fs.readdirSync(debate).find((f) => /^debate_[0-9a-f]{32}$/.test(f));
+    assert.ok(comments, fs.readdirSync(debate).join());
+    const commentFile = path.join(debate, comments, 'debate.xml');
+    const said = '<?xml version="1.0" encoding="UTF-8"?>\n<comentarios><entrada><id>1</id><father>0</father><usr>alu03</usr>' +
+                 '<comment><![CDATA[Ola]]></comment><dt>1-1-2027 10:00:00</dt></entrada></comentarios>\n';
+    fs.writeFileSync(commentFile, said);
     assert.match(stored.alu02 ?? '', /<indice>1<\/indice>[\s\S]*<estado>ok<\/estado>/);
     assert.match(stored.alu03 ?? '', /<estado>exec<\/estado>/);
 
@@ -398,6 +406,7 @@ test('publishing the site again keeps every pupil\'s jobs where they were and in
         const when = changed ? 'after the package changed' : 'as it stands';
         assert.deepEqual(dataFolders(), folder, when);
         for (const [pupil, xml] of Object.entries(stored)) assert.equal(jobFile(root, pupil), xml, `${pupil}, ${when}`);
+        assert.equal(fs.readFileSync(commentFile, 'utf8'), said, when);
         const activities = changed ? 3 : 2;
         assert.deepEqual((await summaryRowsOf(t, php, 'Alumno 02'))[0],
                          ['1.- Temas - Repaso', '1', String(won.puntos), `1 / ${activities} `], when);
