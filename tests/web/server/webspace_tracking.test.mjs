@@ -13,6 +13,13 @@ import path from 'node:path';
 import { frameWhere } from '../harness.mjs';
 import { Client, clickAtItsPlace, isLoginForm, onApache, openSitePage, serveSites, skipUnless, submitLogin } from './common.mjs';
 
+// A text of the installation's language files, in the language the pages were published in.
+function uiText(key, language = 'galego') {
+    const folder = path.join(process.env.PLEXON_INSTALL_DIR, 'BaseConfig');
+    const keys = fs.readFileSync(path.join(folder, 'parametro.idi'), 'utf8').split('\n');
+    return fs.readFileSync(path.join(folder, `${language}.idi`), 'utf8').split('\n')[keys.indexOf(key)];
+}
+
 const skip = skipUnless('webspace', 'espazo/resources/repaso/repaso.php',
                         'the web space has not been published (webspace_webspace_tracking_pages_test)');
 const pkg = '/espazo/resources/repaso';
@@ -268,7 +275,7 @@ test('thirty pupils saving at once leave thirty whole job files', { skip }, asyn
     assert.deepEqual(php.problems(), []);
 });
 
-test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thirty pupils at the bound is whole', { skip }, async () => {
+test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thirty pupils at the bound is whole', { skip }, async (t) => {
     // PHP's default memory, which the report must stay within; a server that takes more fields
     // than the default 1,000, so that a job past its own bound can be sent.
     const { root, php } = await serveSites('webspace', { ini: { memory_limit: '128M', max_input_vars: '10000' } });
@@ -295,6 +302,21 @@ test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thi
     const before = jobFile(root, 'alu01');
     assert.equal((await ask(alu, visit(25, 400))).status, 413);
     assert.equal(jobFile(root, 'alu01'), before);
+    // The package page says so, once, however often it saves the visit again.
+    const page = await openSitePage(t, php.url(`${pkg}/repaso.php`));
+    await saveAnswered(page, () => submitLogin(page, 'alu04', 'clave04'));
+    const refused = () => page.waitForResponse((r) => r.url().endsWith('/php/plexonXML.php') && r.status() === 413);
+    for (let k = 0; k < 2; k++) {
+        const answered = refused();
+        await page.evaluate(() => {
+            for (let n = 0; n < 400; n++) taboaIntentos[n] = new infoAct(n % 2, '10:00:00 h', 1, 'erro', '10:01:00 h', 0);
+            saveJob();
+        });
+        await answered;
+    }
+    await page.waitForFunction(() => visitaLonga === true);
+    // The page's dialogs are gathered with its errors.
+    assert.deepEqual(page.errors, [`dialog: ${uiText('VisitaLonga')}`]);
 
     // Every pupil of the class at the bound: the teacher's report lists every run of each.
     const names = Array.from({ length: 30 }, (_, i) => `alu${String(i + 1).padStart(2, '0')}`);
