@@ -492,7 +492,8 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     }
     const QString previewName =
         QStringLiteral("plexonDesktop") + pagekit::TimeStamp(formkit::clock().now());
-    const auto page = server::BeginPageGeneration(form, mode, previewName);
+    // The desktop keeps its users and their files in its database: a publication makes a new one.
+    const auto page = server::BeginPageGeneration(form, mode, previewName, QString());
     if (!page)
         return;
     const QString root = page->path();

@@ -42,23 +42,51 @@ void copyOver(const QString &staging, const QString &target)
 
 } // namespace
 
-void SwapInFolder(const QString &staging, const QString &target, const QString &aside)
+void SwapInFolder(const QString &staging, const QString &target, const QString &aside,
+                  const QStringList &carried)
 {
     QDir dir;
     const QString t = withoutSlash(target);
+    const QString old = withoutSlash(aside);
     const bool hadOld = QFileInfo::exists(t);
     if (hadOld) {
-        shell::DeleteFolderTree(withoutSlash(aside));
-        if (!dir.rename(t, withoutSlash(aside)))
+        shell::DeleteFolderTree(old);
+        if (!dir.rename(t, old))
             throw writeError(target);
     }
     if (!dir.rename(withoutSlash(staging), t)) {
         if (hadOld)
-            dir.rename(withoutSlash(aside), t);
+            dir.rename(old, t);
         throw writeError(target);
     }
-    if (hadOld)
-        shell::DeleteFolderTree(withoutSlash(aside));
+    if (!hadOld)
+        return;
+    for (const QString &folder : carried) {
+        const QString from = old + QLatin1Char('/') + folder;
+        const QString to = t + QLatin1Char('/') + folder;
+        if (!QFileInfo(from).isDir())
+            continue;
+        // What the new build put there, kept aside while the old folder moves in: its guards
+        // replace the old ones, its other files are added where the users have none.
+        QList<QPair<QString, QByteArray>> guards;
+        for (const QFileInfo &file : QDir(to).entryInfoList(QDir::Files | QDir::Hidden)) {
+            const bool guard = file.fileName() == QLatin1String("index.php") || file.fileName() == QLatin1String(".htaccess");
+            QFile built(file.absoluteFilePath());
+            if ((guard || !QFileInfo::exists(from + QLatin1Char('/') + file.fileName())) && built.open(QIODevice::ReadOnly))
+                guards.append({file.fileName(), built.readAll()});
+        }
+        shell::DeleteFolderTree(to);
+        dir.mkpath(QFileInfo(to).path());
+        if (!dir.rename(from, to))
+            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + to +
+                                 QLatin1Char('\n') + from);
+        for (const auto &[name, bytes] : guards) {
+            QFile guard(to + QLatin1Char('/') + name);
+            if (!guard.open(QIODevice::WriteOnly | QIODevice::Truncate) || guard.write(bytes) != bytes.size())
+                throw writeError(guard.fileName());
+        }
+    }
+    shell::DeleteFolderTree(old);
 }
 
 bool PublishMultimedia(formkit::Form &form, shell::PublishMode mode,

@@ -8,6 +8,7 @@
 #include "shell/publish_mode.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace formkit {
@@ -45,7 +46,14 @@ struct MultimediaPublish
 // without their trailing "/", all on one disk): the old target is moved to
 // aside first and deleted only once the new one is in place; when the swap
 // fails the old target is put back. Throws formkit::Error.
-void SwapInFolder(const QString &staging, const QString &target, const QString &aside);
+// carried names data folders (paths relative to target) that the new pages
+// use as the old ones did: what the users stored there is moved from the old
+// target into the new one; of the files the build wrote there, its guards
+// (index.php, .htaccess) replace the old ones and the others are added where
+// the old folder has none. Should a move fail, the old target stays at aside and the
+// error says where.
+void SwapInFolder(const QString &staging, const QString &target, const QString &aside,
+                  const QStringList &carried = {});
 
 // Runs the flow: checks and question, staging, the swap or copy over, the
 // page opened in the browser. False when refused, declined or failed (an

@@ -199,6 +199,15 @@ bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const Publis
     return true;
 }
 
+bool ConfirmDroppingResults(const QStringList &places)
+{
+    if (places.isEmpty())
+        return true;
+    return formkit::dialogs().confirm(shell::UiText(QStringLiteral("PerdeResultados"))
+                                          .replace(QStringLiteral("xxx"), places.join(QStringLiteral(", ")),
+                                                   Qt::CaseInsensitive));
+}
+
 namespace publishing {
 
 QString withoutSlash(const QString &folder)

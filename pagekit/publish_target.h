@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace formkit {
@@ -119,6 +120,12 @@ std::optional<PublishTarget> ResolveTarget(formkit::Form &form, shell::PublishMo
 // progress panel then hidden.
 bool ConfirmReplacing(formkit::Form &form, shell::PublishMode mode, const PublishTarget &target,
                       const TargetOptions &options);
+
+// Before a publication over a folder drops what users stored there: the
+// places (by the names the teacher knows them by) are said in words
+// ("PerdeResultados") and the author is asked. True when nothing is lost or
+// he agrees.
+bool ConfirmDroppingResults(const QStringList &places);
 
 // What the publishers share: the folder without its closing "/", the error of a file that cannot
 // be written ("MErroGravar" and the path), and the editor's progress when it shows one.

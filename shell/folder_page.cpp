@@ -156,7 +156,10 @@ bool pickFolderPage(QLineEdit *edit, const QString &pickedFolder,
         return false;
     }
     QString target = picked + QLatin1Char('/') + safe;
-    for (int k = 1; QFileInfo::exists(target) && !sameFiles(target, copy); ++k)
+    // The field's own earlier copy of a folder of that name is replaced: a package picked again
+    // after a change keeps its name, and so its place (and its pupils' results) in what is published.
+    const QString own = edit->text().isEmpty() ? QString() : QDir::cleanPath(FolderPart(edit->text()));
+    for (int k = 1; QFileInfo::exists(target) && !sameFiles(target, copy) && QDir::cleanPath(target) != own; ++k)
         target = picked + QLatin1Char('/') + safe + QLatin1Char('-') + QString::number(k);
     if (QFileInfo::exists(target))
         DeleteFolderTree(target);

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace packages::paquete {
@@ -272,12 +273,17 @@ void writePlatformReport(const TAPaqueteW &editor, const QString &folder, const 
 }
 
 // The learners' results on the server: a store whose folder name carries a
-// fresh token (no address finds it; the deny rule is a second guard), the
+// token (no address finds it; the deny rule is a second guard), fresh unless
+// the package published before (previous) has one, the
 // settings that name it and the users site, and the service that reads and
 // writes it.
-void writeResultsService(const TAPaqueteW &editor, const QString &folder, const QString &name)
+void writeResultsService(const TAPaqueteW &editor, const QString &folder, const QString &name,
+                         const QString &previous)
 {
-    const QString store = server::DataFolderName(name);
+    // A publication over the package keeps the store its pupils' results lie in.
+    QString store = previous.isEmpty() ? QString() : server::PublishedDataFolder(previous + QStringLiteral("/avalia"), name);
+    if (store.isEmpty())
+        store = server::DataFolderName(name);
     server::WriteDataFolderGuard(folder + QStringLiteral("avalia/") + store, QStringLiteral("PlexonPaquete"));
     const QString php = folder + QStringLiteral("php/");
     QDir().mkpath(php);
@@ -301,7 +307,8 @@ void writeResultsService(const TAPaqueteW &editor, const QString &folder, const 
     pagekit::WriteLines(php + QStringLiteral("plexonXML.php"), ResultsStoreLines(QStringLiteral("/../")));
 }
 
-void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, const QString &folder)
+void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, const QString &folder,
+           const QString &previous)
 {
     copyWebFonts(editor, folder);
     // The reading fonts, once for all the package's activities.
@@ -354,7 +361,7 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
     }
     if (users) {
         writePlatformReport(editor, folder, texts, true);
-        writeResultsService(editor, folder, target.name);
+        writeResultsService(editor, folder, target.name, previous);
     }
     progress(editor, 170);
     pagekit::WriteLines(folder + target.name + QStringLiteral(".css"), WritePackageCss(editor));
@@ -372,6 +379,19 @@ void build(TAPaqueteW &editor, shell::PublishMode mode, const Target &target, co
             copyIfThere(sco + QLatin1String(file), folder + QStringLiteral("js/") + QLatin1String(file));
         pagekit::WriteLines(folder + QStringLiteral("imsmanifest.xml"), WritePackageManifest(editor, target.name));
     }
+}
+
+// The results stores of a package published in folder (none without one).
+QStringList storesOf(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
+    QStringList stores;
+    for (const QString &name : QDir(folder + QStringLiteral("/avalia")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (token.match(name).hasMatch())
+            stores << name;
+    return stores;
 }
 
 void showResult(TAPaqueteW &editor, shell::PublishMode mode, const Target &target)
@@ -483,8 +503,31 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
         shell::DeleteFolderTree(withoutSlash(staging));
         if (!QDir().mkpath(staging))
             throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + folder);
-        build(editor, mode, *target, staging);
-        pagekit::SwapInFolder(staging, folder, aside);
+        const QString previous = mode == shell::PublishMode::Folder && QFileInfo(folder).isDir() ? folder : QString();
+        build(editor, mode, *target, staging, previous);
+        // The learners' results move into the new package; what it would drop is asked first.
+        QStringList carried;
+        QStringList dropped;
+        for (const QString &store : storesOf(previous)) {
+            if (QFileInfo(staging + QStringLiteral("avalia/") + store).isDir())
+                carried << QStringLiteral("avalia/") + store;
+            else if (server::HoldsStoredData(previous + QStringLiteral("/avalia/") + store))
+                dropped << target->name;
+        }
+        // And the server sites its menus open, each copied with its data folders.
+        for (const QString &data : previous.isEmpty() ? QStringList() : server::WorkDataFolders(previous)) {
+            if (QFileInfo(staging + data).isDir())
+                carried << data;
+            else if (server::HoldsStoredData(previous + QLatin1Char('/') + data))
+                dropped << data.section(QLatin1Char('/'), 0, 1);
+        }
+        dropped.removeDuplicates();
+        if (!pagekit::ConfirmDroppingResults(dropped)) {
+            shell::DeleteFolderTree(withoutSlash(staging));
+            pagekit::ShowProgressPanel(editor, false);
+            return false;
+        }
+        pagekit::SwapInFolder(staging, folder, aside, carried);
         showResult(editor, mode, *target);
     } catch (const std::exception &e) {
         shell::DeleteFolderTree(withoutSlash(staging));

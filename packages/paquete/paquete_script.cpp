@@ -361,7 +361,8 @@ QString ServerScriptFunctions(const ServerScriptOptions &options, int count)
                                                          ? QStringLiteral("if(userType==\"alu\"){$(\"#suggestPost\").hide();}\n")
                                                          : QString()},
                      // The question names the learner, so it waits for who they are.
-                     {QStringLiteral("AFTER_ID"), options.resume ? progressRequest(count) : QString()}});
+                     {QStringLiteral("AFTER_ID"), options.resume ? progressRequest(count) : QString()},
+                     {QStringLiteral("TOO_LONG"), Quoted(shell::UiText(QStringLiteral("VisitaLonga")))}});
     return out;
 }
 

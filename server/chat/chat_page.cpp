@@ -223,7 +223,7 @@ void GenerateChat(formkit::Form &form, shell::PublishMode mode)
         CopyBackgroundPicture(form, folder);
         QDir().mkpath(folder + QStringLiteral("css"));
         shell::ShowProgress(form, 50);
-        const QString dataFolder = DataFolderName(page->name);
+        const QString dataFolder = page->dataFolderName();
         WriteDataFolderGuard(folder + QStringLiteral("plexonWorkFiles"), QStringLiteral("CHAT"));
         WriteDataFolderGuard(folder + QStringLiteral("plexonWorkFiles/") + page->name,
                              QStringLiteral("CHAT"));

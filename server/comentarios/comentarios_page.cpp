@@ -378,7 +378,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
         return;
     const QString page = folder->path();
     const QString php = page + QStringLiteral("php/");
-    const QString data = DataFolderName(folder->name);
+    const QString data = folder->dataFolderName();
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     makeFolders(page, data);
 
@@ -412,10 +412,11 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
                          QStringLiteral("COMENTARIOS"));
     WriteDataFolderGuard(page + QStringLiteral("plexonWorkFiles/") + data,
                          QStringLiteral("COMENTARIOS"));
-    WriteDataFile(form,
-                  page + QStringLiteral("plexonWorkFiles/") + data + QLatin1Char('/') +
-                      folder->name + QStringLiteral(".xml"),
-                  formkit::clock().now().date());
+    // The comments of a page published before stay, the first entries with them.
+    const QString comments = page + QStringLiteral("plexonWorkFiles/") + data + QLatin1Char('/') + folder->name +
+                             QStringLiteral(".xml");
+    if (!QFileInfo::exists(comments))
+        WriteDataFile(form, comments, formkit::clock().now().date());
     shell::ShowProgress(form, 130);
     const QString summernote = arquivos + QStringLiteral("summernote/");
     CopyFiles({summernote + QStringLiteral("summernote-lite.min.css"),

@@ -706,7 +706,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     const QString site = folder->path();
     const QString name = folder->name;
     const QString resources = site + name + QStringLiteral("_resources/");
-    const QString data = DataFolderName(name);
+    const QString data = folder->dataFolderName();
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     for (const QString &sub :
          {QStringLiteral("php"), QStringLiteral("js"), name + QStringLiteral("_resources/js"),

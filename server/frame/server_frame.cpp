@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -391,6 +393,12 @@ QString PageFolder::path() const
     return atBase ? base + QLatin1Char('/') : base + QLatin1Char('/') + name + QLatin1Char('/');
 }
 
+QString PageFolder::dataFolderName() const
+{
+    const QString kept = PublishedDataFolder(path() + QStringLiteral("plexonWorkFiles"), name);
+    return kept.isEmpty() ? DataFolderName(name) : kept;
+}
+
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName,
                                               const QString &keptFolder, bool previewAtBase)
@@ -649,6 +657,43 @@ QString FrameHeadersPhp()
 QString DataFolderName(const QString &pageName)
 {
     return pageName + QLatin1Char('_') + RandomToken();
+}
+
+QString PublishedDataFolder(const QString &parent, const QString &pageName)
+{
+    const QRegularExpression own(QLatin1Char('^') + QRegularExpression::escape(pageName) +
+                                 QStringLiteral("_[0-9a-f]{32}$"));
+    for (const QString &folder : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (own.match(folder).hasMatch())
+            return folder;
+    return {};
+}
+
+QStringList WorkDataFolders(const QString &root)
+{
+    QStringList found;
+    const QDir top(root);
+    QDirIterator it(root, {QStringLiteral("plexonWorkFiles")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString work = it.next();
+        for (const QString &data : QDir(work).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+            found << top.relativeFilePath(work + QLatin1Char('/') + data);
+    }
+    found.sort();
+    return found;
+}
+
+bool HoldsStoredData(const QString &folder)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        if (name != QLatin1String("index.php") && name != QLatin1String(".htaccess") &&
+            !name.endsWith(QLatin1String(".lock")))
+            return true;
+    }
+    return false;
 }
 
 QString ColourNotation(int colour)

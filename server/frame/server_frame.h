@@ -127,6 +127,9 @@ struct PageFolder
     bool atBase = false;
     // base + "/" + name + "/", or base + "/" for a preview at base.
     QString path() const;
+    // The name of the page's private data folder in path() + "plexonWorkFiles": the one an
+    // earlier publication made, which a publication over it keeps, or a fresh one.
+    QString dataFolderName() const;
 };
 
 // Steps 1 to 6 of every server page generation: progress, the users-folder
@@ -138,13 +141,13 @@ struct PageFolder
 // a publication is the sanitised name field, so its address needs no
 // escaping. Empty when the generation must stop (after its message); the
 // progress panel is then hidden.
-// A keptFolder of the page folder (the users' data of a site) stays when a publication
-// replaces the page.
+// A keptFolder of the page folder (the users' data of a site, "plexonWorkFiles" unless the
+// type names another or none) stays when a publication replaces the page.
 // With previewAtBase a preview is written into TempPlexon itself, whose
 // sub-folders are emptied first but for the users site.
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName,
-                                              const QString &keptFolder = {},
+                                              const QString &keptFolder = QStringLiteral("plexonWorkFiles"),
                                               bool previewAtBase = false);
 // The last steps: the preview opens in the browser, a publication is
 // announced with "MCreado01"; the progress panel is hidden.
@@ -213,6 +216,17 @@ QString FrameHeadersPhp();
 QString FrameHeadersStatements();
 // The private data folder's name for a page: name + "_" + a fresh token.
 QString DataFolderName(const QString &pageName);
+// The data folder an earlier publication gave the page below parent (its
+// name + "_" + a token), so that a publication over it keeps what the users
+// stored; empty when there is none.
+QString PublishedDataFolder(const QString &parent, const QString &pageName);
+// The data folders of the server pages published below root (copies in a web space or a
+// package included): every folder directly inside a "plexonWorkFiles" folder, by its path
+// relative to root.
+QStringList WorkDataFolders(const QString &root);
+// Whether a data folder holds anything the users stored (a file besides the
+// guards and the lock the pages write).
+bool HoldsStoredData(const QString &folder);
 
 // A colour in the component library's notation "$00BBGGRR" (white is
 // "$00FFFFFF"), and back; a text that names no colour gives white.

@@ -338,7 +338,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     if (!folder)
         return;
     const QString page = folder->path();
-    const QString data = DataFolderName(folder->name);
+    const QString data = folder->dataFolderName();
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     const QString background = text(form, "FondoPaxina");
     QStringList folders{QStringLiteral("js")};

@@ -507,7 +507,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     const QString site = folder->path();
     // The data folder's name carries a token, so no address reaches the event files unless the
     // timeline page hands it out.
-    const QString data = DataFolderName(folder->name);
+    const QString data = folder->dataFolderName();
     const QString work = site + QStringLiteral("plexonWorkFiles/") + data + QLatin1Char('/');
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     for (const QString &sub :
@@ -589,9 +589,11 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     WriteEntryScript(form, site);
     shell::ShowProgress(form, 160);
     pagekit::WriteLines(site + QStringLiteral("js/plexonTimeLine.js"), DisplayScript(form));
-    pagekit::WriteLines(work + data + QStringLiteral(".xml"),
-                        {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><data "
-                                        "wiki-url=\"\" wiki-section=\"\"></data>")});
+    // The events of a timeline published before stay.
+    if (!QFileInfo::exists(work + data + QStringLiteral(".xml")))
+        pagekit::WriteLines(work + data + QStringLiteral(".xml"),
+                            {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><data "
+                                            "wiki-url=\"\" wiki-section=\"\"></data>")});
     shell::ShowProgress(form, 198);
     // The widget reads the data file by address; the event files are denied.
     WriteDataFolderGuard(site + QStringLiteral("plexonWorkFiles"), QStringLiteral("TIMELINE"), {});

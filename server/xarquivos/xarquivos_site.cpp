@@ -623,7 +623,7 @@ void GeneratePages(formkit::Form &form, shell::PublishMode mode)
     shell::ShowProgress(form, 40);
     // The work folder's name carries a token: its files are served by address, so only the
     // server's answers to a logged-in user name it.
-    const QString work = DataFolderName(folder->name);
+    const QString work = folder->dataFolderName();
     const QString data = site + QStringLiteral("plexonWorkFiles/") + work + QLatin1Char('/');
     const QString marker = placeholderPage();
     WriteDataFolderGuard(site + QStringLiteral("plexonWorkFiles"), marker, {});

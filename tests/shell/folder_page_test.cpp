@@ -1,6 +1,6 @@
 // The folder-page picker: the page's whole folder copied into the working
 // folder under its sanitised name, two different folders of one name kept
-// apart, the same folder copied again in its own place, a folder around or
+// apart, the same folder (changed or not) copied again in its own place, a folder around or
 // inside the working folder refused, a large folder copied only on Yes, and
 // the server page a caller also takes by its name and second line.
 
@@ -61,18 +61,30 @@ TEST_F(FolderPageTest, TheFolderIsCopiedWholeAndTwoFoldersOfOneNameStayApart)
     EXPECT_EQ(m_edit.toolTip(), QStringLiteral("index.htm"));
     EXPECT_EQ(readFile(shell::PickedFoldersFolder() + QStringLiteral("/My_site/img/a.png")), QByteArray("png a"));
 
-    // Another folder of the same name: its own copy, the first one untouched.
+    // Another folder of the same name for another entry (a field that holds nothing yet): its
+    // own copy, the first one untouched.
     const QString other = source(QStringLiteral("b/My site/index.htm"), "<p>b</p>");
-    ASSERT_TRUE(pick(other));
-    EXPECT_EQ(m_edit.text(), shell::PickedFoldersFolder() + QStringLiteral("/My_site-1/index.htm"));
+    QLineEdit second;
+    scriptedDialogs().answerFile(other, QStringLiteral("AbreHTM"));
+    ASSERT_TRUE(shell::PickFolderPage(&second));
+    EXPECT_EQ(second.text(), shell::PickedFoldersFolder() + QStringLiteral("/My_site-1/index.htm"));
     EXPECT_EQ(readFile(first), QByteArray("<p>a</p>"));
-    EXPECT_EQ(readFile(m_edit.text()), QByteArray("<p>b</p>"));
+    EXPECT_EQ(readFile(second.text()), QByteArray("<p>b</p>"));
 
     // The first folder again: its own copy, no third one.
     ASSERT_TRUE(pick(page));
     EXPECT_EQ(m_edit.text(), first);
     EXPECT_FALSE(QFileInfo::exists(shell::PickedFoldersFolder() + QStringLiteral("/My_site-2")));
     EXPECT_FALSE(QFileInfo::exists(shell::PickedFoldersFolder() + QStringLiteral("/.staging")));
+
+    // The folder changed and picked again into its field: the field's copy is replaced under its
+    // name, so what the name leads to in a publication (a package's results) stays its own.
+    source(QStringLiteral("a/My site/index.htm"), "<p>a, changed</p>");
+    ASSERT_TRUE(pick(page));
+    EXPECT_EQ(m_edit.text(), first);
+    EXPECT_EQ(readFile(first), QByteArray("<p>a, changed</p>"));
+    EXPECT_EQ(readFile(second.text()), QByteArray("<p>b</p>"));
+    EXPECT_FALSE(QFileInfo::exists(shell::PickedFoldersFolder() + QStringLiteral("/My_site-2")));
     EXPECT_EQ(scriptedDialogs().texts(Ask::Error), QStringList());
 }
 

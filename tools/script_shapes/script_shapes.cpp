@@ -4,7 +4,7 @@
 // of its language too. shapes.php then reads them all and keeps, for every script, what stays
 // and where a value goes. Every server page type is published with its new editor's options,
 // once with all its options on and once with all off; packages with and without their report,
-// messages and users site; a web space with a package and a comments page.
+// messages and users site; a web space with a package and a comments page, and without the package.
 //
 // script_shapes <installation folder> <out folder> [run]
 
@@ -290,6 +290,16 @@ void publishSites(int run, const QString &out, const QString &users, const QStri
     setText(ew, "Iniciais", sentinel(set, 96));
     webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica"));
     report(QStringLiteral("EWMENU"));
+
+    // Without a tracked package the summary page names the pupils itself.
+    for (int row = 0; row < data.rowCount(); ++row)
+        if (data.cell(webspace::ewmenu::KindColumn, row) == QLatin1String("4"))
+            data.setCell(webspace::ewmenu::KindColumn, row, QStringLiteral("0"));
+    const QString bare = out + QStringLiteral("/EWMENU0");
+    QDir().mkpath(bare);
+    setFolder(ew, "DirectorioGardar", bare);
+    webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica"));
+    report(QStringLiteral("EWMENU 0"));
 }
 
 void publishServerPages(int run, const QString &out)

@@ -5,8 +5,10 @@
 
 #include "ewmenu_editor.h"
 #include "ewmenu_generate.h"
+#include "ewmenu_tracking.h"
 #include "formkit/services.h"
 #include "formkit/widgets.h"
+#include "pagekit/multimedia_publish.h"
 #include "pagekit/page_text.h"
 #include "pagekit/publish.h"
 #include "pagekit/publish_target.h"
@@ -183,6 +185,8 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
 
     generation.siteName = site.name;
     generation.siteFolder = StagingFolder(site.folder);
+    if (publish && QFileInfo(site.folder).isDir())
+        generation.previousSite = QDir::cleanPath(site.folder);
     try {
         emptyServerPreviews(editor);
         QDir().mkpath(QFileInfo(site.folder).path());
@@ -193,8 +197,14 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
             pagekit::ShowProgressPanel(editor, false);
             return false;
         }
-        if (!SwapInSite(generation.siteFolder, site.folder))
-            throw formkit::Error(shell::UiText(QStringLiteral("MErroGravar")) + QLatin1Char(' ') + site.folder);
+        // The pupils' jobs move into the new site; what it would drop is asked first.
+        const PreviousResults results = ResultsOfPreviousSite(generation.previousSite, generation.siteFolder);
+        if (!pagekit::ConfirmDroppingResults(results.dropped)) {
+            shell::DeleteFolderTree(generation.siteFolder);
+            pagekit::ShowProgressPanel(editor, false);
+            return false;
+        }
+        pagekit::SwapInFolder(generation.siteFolder, site.folder, SiteAside(site.folder), results.carried);
         generation.siteFolder = site.folder;
         if (moodle) {
             QString error;

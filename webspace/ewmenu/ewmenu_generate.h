@@ -83,6 +83,8 @@ namespace webspace::ewmenu {
 // putting it in place is a rename) and swapped in only once it is whole; a
 // generation that stops half-way leaves the old site as it was.
 QString StagingFolder(const QString &site);
+// Where the old site waits while the new one is swapped in.
+QString SiteAside(const QString &site);
 // Moves the old site aside, renames the staged one into its place and
 // deletes the old one. False, with the old site back in place, when a
 // rename fails.
@@ -105,6 +107,9 @@ struct Generation
     QString moodleSiteId;
     // The height of the stack's shrunk drop-down icon, 0 when none.
     int dropDownIconHeight = 0;
+    // The site this publication replaces (without a trailing "/"), whose
+    // packages' data folders the new one keeps; empty for none.
+    QString previousSite;
 };
 
 // Fills the site folder with everything the index page, the stylesheet and

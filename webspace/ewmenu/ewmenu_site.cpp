@@ -1,6 +1,8 @@
 // Building a web space beside its old site and swapping it in.
 
 #include "ewmenu_generate.h"
+#include "formkit/guard.h"
+#include "pagekit/multimedia_publish.h"
 #include "shell/folders.h"
 
 #include <QDir>
@@ -14,22 +16,20 @@ QString StagingFolder(const QString &site)
     return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-new");
 }
 
+QString SiteAside(const QString &site)
+{
+    const QFileInfo info(QDir::cleanPath(site));
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-old");
+}
+
 bool SwapInSite(const QString &staged, const QString &site)
 {
     const QFileInfo info(QDir::cleanPath(site));
-    const QString aside = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-old");
-    if (QFileInfo::exists(aside))
-        shell::DeleteFolderTree(aside);
-    const bool hadOld = info.exists();
-    if (hadOld && !QDir().rename(info.filePath(), aside))
-        return false;
-    if (!QDir().rename(staged, info.filePath())) {
-        if (hadOld)
-            QDir().rename(aside, info.filePath());
+    try {
+        pagekit::SwapInFolder(staged, info.filePath(), SiteAside(site));
+    } catch (const formkit::Error &) {
         return false;
     }
-    if (hadOld)
-        shell::DeleteFolderTree(aside);
     return true;
 }
 

@@ -225,14 +225,19 @@ PackageSettings settingsOf(const SiteTracking &tracking, const TrackedItem &item
 }
 
 // The package's store, its data folder and its report. The data folder is
-// named with a fresh token, unless the package was tracked in this site
-// before: then it keeps the one that holds its pupils' jobs.
+// named with a fresh token, unless the package was tracked in this site or
+// in the site this one replaces: then it keeps the one that holds its
+// pupils' jobs.
 void writeStoreAndReport(const SiteTracking &tracking, const TrackedItem &item, const QStringList &script)
 {
     const QString package = tracking.site + QStringLiteral("resources/") + item.folder + QLatin1Char('/');
     const QString php = package + QStringLiteral("php/");
     const PackageSettings kept = settingsOf(tracking, item, php + QStringLiteral("para.php"));
-    const QString data = kept.dataFolder.isEmpty() ? server::DataFolderName(item.folder) : kept.dataFolder;
+    QString data = kept.dataFolder;
+    if (data.isEmpty() && !tracking.previousSite.isEmpty())
+        data = server::PublishedDataFolder(tracking.previousSite + QStringLiteral("/avalia"), item.folder);
+    if (data.isEmpty())
+        data = server::DataFolderName(item.folder);
     server::WriteDataFolderGuard(tracking.site + QStringLiteral("avalia/") + data, QStringLiteral("PlexonPaquete"));
     QDir().mkpath(php);
     QStringList para{QStringLiteral("<?php")};
@@ -471,7 +476,36 @@ SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QStri
 
 void AddServerTracking(TEWmenuW &editor, const Generation &generation)
 {
-    AddServerTracking(TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId));
+    SiteTracking tracking = TrackingOf(editor, generation.siteFolder, generation.mode, generation.moodleSiteId);
+    tracking.previousSite = generation.previousSite;
+    AddServerTracking(tracking);
+}
+
+PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite)
+{
+    PreviousResults results;
+    if (previousSite.isEmpty())
+        return results;
+    const QString data = previousSite + QStringLiteral("/avalia/");
+    static const QRegularExpression token(QStringLiteral("_[0-9a-f]{32}$"));
+    for (const QString &folder : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!token.match(folder).hasMatch())
+            continue;
+        if (QFileInfo(newSite + QStringLiteral("/avalia/") + folder).isDir())
+            results.carried << QStringLiteral("avalia/") + folder;
+        else if (server::HoldsStoredData(data + folder))
+            results.dropped << folder.chopped(33);
+    }
+    // The server pages copied into the site keep what their users stored too, named by the
+    // folder they lie in.
+    for (const QString &folder : server::WorkDataFolders(previousSite)) {
+        if (QFileInfo(newSite + QLatin1Char('/') + folder).isDir())
+            results.carried << folder;
+        else if (server::HoldsStoredData(previousSite + QLatin1Char('/') + folder))
+            results.dropped << folder.section(QLatin1Char('/'), 0, 0);
+    }
+    results.dropped.removeDuplicates();
+    return results;
 }
 
 bool AddMoodleTracking(TEWmenuW &editor, const Generation &generation)
@@ -532,6 +566,26 @@ QString summaryArrays(const SiteTracking &tracking, QList<TrackedItem> packages)
              counts.join(QLatin1Char(',')));
 }
 
+// The pupils the user may see, as every package's store lists them: a teacher's own pupils, a
+// pupil herself, sorted by course, group, name and login name.
+QString summaryPupilsPhp()
+{
+    return QStringLiteral(
+        "<?php $plexon_pupils = []; if (isset($slogin_user) && is_array($slogin_user) && function_exists(\"dameValor\")) { "
+        "$plexon_alu = function ($u) { $r = dameValor($u, \"ROL\"); return $r !== \"admin\" && $r !== \"profe\"; }; "
+        "$plexon_me = (string)$slogin_Username; $plexon_name = (string)dameValor($plexon_me, \"NOM\"); "
+        "foreach ($slogin_user as $u) { $u = (string)$u; if ($u === \"\" || !$plexon_alu($u)) continue; "
+        "if ((string)dameValor($u, \"TIP\") === $plexon_name || ($plexon_alu($plexon_me) && $u === $plexon_me)) "
+        "$plexon_pupils[] = [$u, (string)dameValor($u, \"NOM\"), (string)dameValor($u, \"CUR\"), (string)dameValor($u, \"GRU\")]; } "
+        "usort($plexon_pupils, function ($a, $b) { foreach ([2, 3, 1, 0] as $k) { $c = strcmp($a[$k], $b[$k]); if ($c !== 0) return $c; } return 0; }); } ?>");
+}
+
+QString summaryPupilsElement()
+{
+    return QStringLiteral("<div id=\"infoTable\" data-pupils=\"<?php echo htmlspecialchars(json_encode($plexon_pupils, "
+                          "JSON_INVALID_UTF8_SUBSTITUTE), ENT_QUOTES | ENT_SUBSTITUTE, \"UTF-8\"); ?>\"></div>");
+}
+
 } // namespace
 
 void WriteSummaryFiles(const SiteTracking &tracking, const QList<TrackedItem> &packages)
@@ -557,6 +611,12 @@ void WriteSummaryFiles(const SiteTracking &tracking, const QList<TrackedItem> &p
          << QStringLiteral("<script type=\"text/javascript\" src=\"informe.js\"></script>")
          << QStringLiteral("</head><body><div id=\"informe\"><div id=\"cabeceira\"><div id=\"titulo\">") + title +
                 QStringLiteral("</div><div id=\"data\"></div></div><div id=\"infoTable\"></div></div></body></html>");
+    if (!tracking.moodle && packages.isEmpty()) {
+        // With no package whose store names the pupils, the page names them itself.
+        const int body = int(page.size()) - 1;
+        page[body].replace(QStringLiteral("<div id=\"infoTable\"></div>"), summaryPupilsElement());
+        page.insert(3, summaryPupilsPhp());
+    }
     pagekit::WriteLines(folder + (tracking.moodle ? QStringLiteral("informe.htm") : QStringLiteral("informe.php")), page);
     pagekit::WriteLines(
         folder + QStringLiteral("informe.js"),

@@ -40,6 +40,9 @@ struct SiteTracking
     bool moodle = false;
     QString moodleId;          // the site's identity for the Moodle module
     QString reportTitle;       // title of the site summary
+    // The site a publication replaces: each package keeps the data folder it
+    // had there, so its pupils' jobs stay hers. Empty for none.
+    QString previousSite;
     bool resume = false;       // a pupil starts at the first activity not done
     bool ask = false;          // ... after a question
     QString question;
@@ -63,6 +66,18 @@ SiteTracking TrackingOf(const TEWmenuW &editor, const QString &site, const QStri
 // formkit::Error when a file cannot be read or written, or a package page or
 // script lacks a line the tracking needs.
 void AddServerTracking(const SiteTracking &tracking);
+
+// What a new site does with the results its previous site kept: the data
+// folders it names again (paths relative to the site, moved into it when it
+// is swapped in), and the packages and server pages (by folder name) whose
+// stored data it would drop: unlinked, no longer a package, no login folder
+// any more, or a server page published anew.
+struct PreviousResults
+{
+    QStringList carried;
+    QStringList dropped;
+};
+PreviousResults ResultsOfPreviousSite(const QString &previousSite, const QString &newSite);
 
 // resources/informe: the summary over the tree menu's packages of the list
 // (the package folder names and their menu paths).

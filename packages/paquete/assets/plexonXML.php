@@ -65,6 +65,12 @@ function plexon_visible($me)
 // prologue names the session user $me, the store folder $store, the root of
 // a new file $plexon_root and the rules plexon_role, plexon_visible,
 // plexon_file and plexon_same_origin.
+// What one learner keeps of a package: the newest jobs within PLEXON_FILE_BYTES, each job within
+// PLEXON_JOB_BYTES (a visit of every activity tried many times fits). A report reads every
+// learner's file, so a class of 30 at the bound stays well within PHP's memory.
+const PLEXON_FILE_BYTES = 524288;
+const PLEXON_JOB_BYTES = 65536;
+
 function plexon_load($file)
 {
     $doc = new DOMDocument("1.0", "UTF-8");
@@ -185,9 +191,18 @@ if ($action === "new") {
         }
         $job->appendChild($attemp);
     }
-    $root->appendChild($job);
     $doc->formatOutput = true;
-    @file_put_contents($file, $doc->saveXML(), LOCK_EX);
+    if (strlen($doc->saveXML($job)) > PLEXON_JOB_BYTES) {
+        plexon_refuse(413);
+    }
+    $root->appendChild($job);
+    // The oldest jobs make room for the newest.
+    $xml = $doc->saveXML();
+    while (strlen($xml) > PLEXON_FILE_BYTES && $root->firstChild !== $job) {
+        $root->removeChild($root->firstChild);
+        $xml = $doc->saveXML();
+    }
+    @file_put_contents($file, $xml, LOCK_EX);
     echo "{}";
     exit;
 }
@@ -208,30 +223,42 @@ if ($action === "getIdNum") {
 }
 
 if ($action === "getInfo") {
-    $reply = ["users" => [], "user_n" => [], "user_c" => [], "user_g" => [], "jobs" => [], "userType" => plexon_role($me)];
-    foreach (plexon_visible($me) as $user) {
-        $reply["users"][] = $user;
-        $reply["user_n"][] = (string)dameValor($user, "NOM");
-        $reply["user_c"][] = (string)dameValor($user, "CUR");
-        $reply["user_g"][] = (string)dameValor($user, "GRU");
+    $seen = plexon_visible($me);
+    $about = ["user_n" => "NOM", "user_c" => "CUR", "user_g" => "GRU"];
+    echo '{"users":' . json_encode($seen);
+    foreach ($about as $field => $key) {
+        echo ',"' . $field . '":' . json_encode(array_map(function ($user) use ($key) {
+            return (string)dameValor($user, $key);
+        }, $seen), JSON_INVALID_UTF8_SUBSTITUTE);
+    }
+    echo ',"userType":' . json_encode(plexon_role($me)) . ',"jobs":[';
+    // Each learner's runs are written out as his file is read, one file at a time: the answer for
+    // a whole class takes no more memory than one learner's file.
+    $text = function ($parent, $name) {
+        $node = $parent->getElementsByTagName($name)->item(0);
+        return $node === null ? "" : $node->textContent;
+    };
+    $first = true;
+    foreach ($seen as $user) {
         $doc = plexon_load(plexon_file($store, $user));
         if ($doc === null) {
             continue;
         }
         foreach ($doc->getElementsByTagName("job") as $job) {
-            $text = function ($parent, $name) {
-                $node = $parent->getElementsByTagName($name)->item(0);
-                return $node === null ? "" : $node->textContent;
-            };
+            $jobId = $text($job, "id");
+            $jobDate = $text($job, "date");
             foreach ($job->getElementsByTagName("attemp") as $a) {
-                $reply["jobs"][] = ["name" => $user, "jobid" => $text($job, "id"), "jobdate" => $text($job, "date"),
-                                    "attin" => $text($a, "indice"), "atthi" => $text($a, "hinicio"),
-                                    "attemps" => $text($a, "intentos"), "attes" => $text($a, "estado"),
-                                    "atthf" => $text($a, "hfin"), "attpo" => $text($a, "puntos")];
+                echo ($first ? "" : ",") . json_encode(["name" => $user, "jobid" => $jobId, "jobdate" => $jobDate,
+                                                        "attin" => $text($a, "indice"), "atthi" => $text($a, "hinicio"),
+                                                        "attemps" => $text($a, "intentos"), "attes" => $text($a, "estado"),
+                                                        "atthf" => $text($a, "hfin"), "attpo" => $text($a, "puntos")],
+                                                       JSON_INVALID_UTF8_SUBSTITUTE);
+                $first = false;
             }
         }
+        unset($doc);
     }
-    echo json_encode($reply);
+    echo "]}";
     exit;
 }
 

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace paquetetest {
 namespace {
@@ -246,6 +247,63 @@ TEST_F(PackagePublishTest, PreviewOpensTheTimeStampedPackage)
 }
 
 // Hostile author texts: the script parses and holds each text as typed.
+// Behind a users site the learners' results lie in the package's store: a publication over the
+// package keeps the store and every file in it; one without the users site would drop them, so
+// it names the package and asks first.
+TEST_F(PackagePublishTest, PublishingAgainKeepsTheLearnersResults)
+{
+    activityRow(1, "Sopa", m_pages[0], {"sequence"});
+    for (const char *file : {"index.php", "usuarios.php", "usuarios_lib.php", "usuarios_para.php", "usuarios_slogin.php"})
+        testsupport::writeFile(outside("usuarios/") + QLatin1String(file), QByteArray("<?php"));
+    {
+        DialogScript script;
+        script->answerFolder(outside("usuarios"));
+        package().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->button()->click();
+    }
+    ASSERT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), outside("usuarios"));
+    {
+        DialogScript script;
+        ASSERT_TRUE(publishPackage("clase")) << script->texts(Ask::Error).join('|').toStdString();
+    }
+    const QString folder = packageFolder("clase");
+    const auto store = [&] {
+        const QStringList found = QDir(folder + "avalia").entryList({QStringLiteral("clase_*")}, QDir::Dirs);
+        return found.size() == 1 ? found.first() : QString();
+    };
+    const QString data = store();
+    ASSERT_FALSE(data.isEmpty());
+    const QByteArray jobs = "<?xml version=\"1.0\"?>\n<plexon user=\"Ana\"><job><id>1</id></job></plexon>\n";
+    ASSERT_TRUE(testsupport::writeFile(folder + "avalia/" + data + "/Ana.xml", jobs));
+
+    activityRow(2, "Forca", m_pages[1], {"sequence"});
+    {
+        DialogScript script;
+        script->answerYes();
+        ASSERT_TRUE(publishPackage("clase"));
+        EXPECT_EQ(script->texts(Ask::Confirm).size(), 1) << "only the folder's question";
+    }
+    EXPECT_EQ(store(), data);
+    EXPECT_EQ(testsupport::readFile(folder + "avalia/" + data + "/Ana.xml"), jobs);
+    EXPECT_TRUE(QFile::exists(folder + "avalia/" + data + "/.htaccess"));
+    EXPECT_TRUE(read(folder + "php/para.php").contains("\"avalia/" + data + "/\""));
+
+    // Without the users site: asked in words; No leaves the package as it was, Yes publishes it static.
+    QLineEdit *users = package().find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->lineEdit();
+    QTest::keyClick(users, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(users, Qt::Key_Delete);
+    ASSERT_EQ(pagekit::FieldText(package(), "DirectorioUsuarios"), QString());
+    const QString question = shell::UiText("PerdeResultados").replace("xxx", "clase", Qt::CaseInsensitive);
+    for (const bool yes : {false, true}) {
+        DialogScript script;
+        script->answerYes().answerConfirm(yes);
+        EXPECT_EQ(publishPackage("clase"), yes);
+        EXPECT_EQ(script->texts(Ask::Confirm).value(1), question);
+        EXPECT_EQ(QFile::exists(folder + "avalia/" + data + "/Ana.xml"), !yes);
+        EXPECT_EQ(QFile::exists(folder + "index.php"), !yes);
+    }
+    EXPECT_TRUE(QFile::exists(folder + "clase.htm"));
+}
+
 TEST_F(PackagePublishTest, ScriptKeepsEveryTextAsTyped)
 {
     const QString hostile = QString::fromUtf8("a\"b'c\\d</script><b>é\u2028f&amp;");

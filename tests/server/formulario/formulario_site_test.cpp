@@ -112,7 +112,8 @@ TEST_F(FormularioSiteTest, APublicationLaysOutTheSiteWithItsAnswersFolderBehindA
     }
 }
 
-// A republication asks first: No leaves the site and its answers; Yes replaces it.
+// A republication asks first: No leaves the site and its answers; Yes replaces the site and
+// keeps the answers where its pages find them.
 TEST_F(FormularioSiteTest, RepublishingReplacesOnlyOnYes)
 {
     designSurvey();
@@ -128,7 +129,9 @@ TEST_F(FormularioSiteTest, RepublishingReplacesOnlyOnYes)
     EXPECT_TRUE(QFileInfo(answers + QStringLiteral("/ana.xml")).isFile());
     EXPECT_FALSE(servertest::readText(site + QStringLiteral("index.php")).contains(QStringLiteral("Second")));
     publish("FORMULARIO", QStringLiteral("enquisa"), true);
-    EXPECT_FALSE(QFileInfo::exists(answers));
+    EXPECT_EQ(servertest::readText(answers + QStringLiteral("/ana.xml")), QStringLiteral("<ana/>"));
+    EXPECT_EQ(QDir(site + QStringLiteral("plexonWorkFiles")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(answers).fileName()});
     EXPECT_TRUE(servertest::readText(site + QStringLiteral("index.php")).contains(QStringLiteral("Second")));
 }
 

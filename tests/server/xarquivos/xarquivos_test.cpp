@@ -293,14 +293,14 @@ TEST_F(XArquivosTest, ThePublishedSiteHoldsItsFilesAndTheLinesOtherProgramsRead)
     publish("XARQUIVOS", QStringLiteral("Ano_1"), false);
     EXPECT_EQ(m_asked.size(), 1);
     EXPECT_EQ(workFolder(published), work);
-    // Yes replaces it: the users' files go with the old site.
+    // Yes replaces the site; the users' files stay in the work folder its pages name.
     const QString uploaded = published + base + work + QStringLiteral("_Shared/traballo.txt");
     testsupport::writeFile(uploaded, "traballo\n");
     publish("XARQUIVOS", QStringLiteral("Ano_1"), true);
     ASSERT_EQ(m_asked.size(), 2) << "the question, then the closing message";
     EXPECT_TRUE(m_asked.first().text.contains(outside(QStringLiteral("pub/Ano_1"))));
-    EXPECT_FALSE(QFileInfo::exists(uploaded));
-    EXPECT_NE(workFolder(published), work);
+    EXPECT_EQ(servertest::readText(uploaded), QStringLiteral("traballo\n"));
+    EXPECT_EQ(workFolder(published), work);
     EXPECT_TRUE(QFileInfo::exists(published + QStringLiteral("index.php")));
     (void) site;
     // Without an office document kind the site has no document viewer.

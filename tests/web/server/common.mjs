@@ -33,10 +33,10 @@ export function skipUnless(type, file, unpublished) {
 // default) with `workers` requests at once: 8 on PHP's server, and on Apache as many as Debian
 // sets (150), since there a kept-alive connection holds its worker too. `env`: variables the
 // pages see (the login clock of loginClock()); `https`: the pages see every request as one that
-// came over HTTPS.
+// came over HTTPS; `ini`: PHP settings of the test's own.
 // `from`: another folder of published sites to serve in place of those of `type`;
 // `allowOverride`: on Apache, what the sites' .htaccess files may set.
-export async function serveSites(type = 'chat', { at = '', workers, server = webServer, env,
+export async function serveSites(type = 'chat', { at = '', workers, server = webServer, env, ini = {},
                                                  https = false, from = publishedSites(type),
                                                  allowOverride } = {}) {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), `plexon-${type}-`));
@@ -46,7 +46,7 @@ export async function serveSites(type = 'chat', { at = '', workers, server = web
         workers: workers ?? (onApacheHere ? undefined : 8),
         ini: { 'session.save_path': fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-sess-')),
                'date.timezone': 'Europe/Madrid',
-               ...(https ? { auto_prepend_file: path.join(harnessDir, 'host', 'https.php') } : {}) },
+               ...(https ? { auto_prepend_file: path.join(harnessDir, 'host', 'https.php') } : {}), ...ini },
         env,
         allowOverride,
     });

@@ -2,13 +2,23 @@
 // jobs stored, her teacher's summary and the package's report list them; a pupil logged in once
 // plays the static package and the one published as a PHP page with its own login, and the
 // summary holds both results; the requests that must change nothing (forged, foreign, of another
-// pupil, with hostile values or paths); and thirty pupils saving at once.
+// pupil, with hostile values or paths); thirty pupils saving at once; what one pupil keeps, and
+// the report of a class at that bound; the summary without a package; and the site published
+// again over itself, as it stands and after its package changed, with every job kept.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { frameWhere } from '../harness.mjs';
 import { Client, clickAtItsPlace, isLoginForm, onApache, openSitePage, serveSites, skipUnless, submitLogin } from './common.mjs';
+
+// A text of the installation's language files, in the language the pages were published in.
+function uiText(key, language = 'galego') {
+    const folder = path.join(process.env.PLEXON_INSTALL_DIR, 'BaseConfig');
+    const keys = fs.readFileSync(path.join(folder, 'parametro.idi'), 'utf8').split('\n');
+    return fs.readFileSync(path.join(folder, `${language}.idi`), 'utf8').split('\n')[keys.indexOf(key)];
+}
 
 const skip = skipUnless('webspace', 'espazo/resources/repaso/repaso.php',
                         'the web space has not been published (webspace_webspace_tracking_pages_test)');
@@ -262,5 +272,172 @@ test('thirty pupils saving at once leave thirty whole job files', { skip }, asyn
     const luis = await loggedIn(php, 'luis', 'lu1s');
     const jobs = (await info(luis)).jobs.filter((j) => names.includes(j.name));
     assert.equal(jobs.length, 60);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a pupil keeps her newest jobs within a bound; her teacher\'s report of thirty pupils at the bound is whole', { skip }, async (t) => {
+    // PHP's default memory, which the report must stay within; a server that takes more fields
+    // than the default 1,000, so that a job past its own bound can be sent.
+    const { root, php } = await serveSites('webspace', { ini: { memory_limit: '128M', max_input_vars: '10000' } });
+    const bound = 512 * 1024;
+    // A visit as long as the default number of fields lets a page send: 160 records.
+    const visit = (id, records = 160) => {
+        const form = { action: 'new', idNum: String(id) };
+        for (let n = 0; n < records; n++)
+            Object.assign(form, record(n, { ...run(n % 2, n % 3 ? 'erro' : 'ok', '1'), intentos: String(100000 + n) }));
+        return form;
+    };
+    const alu = await loggedIn(php, 'alu01', 'clave01');
+    const file = path.join(store(root), 'alu01.xml');
+    for (let id = 1; id <= 24; id++) {
+        assert.equal((await ask(alu, visit(id))).status, 200, `job ${id}`);
+        assert.ok(fs.statSync(file).size <= bound, `${fs.statSync(file).size} bytes after job ${id}`);
+    }
+    // The newest jobs are kept, in order, the latest whole.
+    const ids = [...jobFile(root, 'alu01').matchAll(/<id>(\d+)<\/id>/g)].map((m) => Number(m[1]));
+    assert.ok(ids.length > 1 && ids[0] > 1, ids.join());
+    assert.deepEqual(ids, Array.from({ length: ids.length }, (_, k) => 25 - ids.length + k));
+    assert.equal((jobFile(root, 'alu01').match(/<attemp>/g) || []).length, 160 * ids.length);
+    // A job alone past its bound is refused, and the file stays as it was.
+    const before = jobFile(root, 'alu01');
+    assert.equal((await ask(alu, visit(25, 400))).status, 413);
+    assert.equal(jobFile(root, 'alu01'), before);
+    // The package page says so, once, however often it saves the visit again.
+    const page = await openSitePage(t, php.url(`${pkg}/repaso.php`));
+    await saveAnswered(page, () => submitLogin(page, 'alu04', 'clave04'));
+    const refused = () => page.waitForResponse((r) => r.url().endsWith('/php/plexonXML.php') && r.status() === 413);
+    for (let k = 0; k < 2; k++) {
+        const answered = refused();
+        await page.evaluate(() => {
+            for (let n = 0; n < 400; n++) taboaIntentos[n] = new infoAct(n % 2, '10:00:00 h', 1, 'erro', '10:01:00 h', 0);
+            saveJob();
+        });
+        await answered;
+    }
+    await page.waitForFunction(() => visitaLonga === true);
+    // The page's dialogs are gathered with its errors.
+    assert.deepEqual(page.errors, [`dialog: ${uiText('VisitaLonga')}`]);
+
+    // Every pupil of the class at the bound: the teacher's report lists every run of each.
+    const names = Array.from({ length: 30 }, (_, i) => `alu${String(i + 1).padStart(2, '0')}`);
+    for (const name of names.slice(1)) fs.copyFileSync(file, path.join(store(root), `${name}.xml`));
+    const luis = await loggedIn(php, 'luis', 'lu1s');
+    const answer = await ask(luis, { action: 'getInfo' });
+    assert.equal(answer.status, 200);
+    const report = JSON.parse(answer.text);
+    assert.ok(names.every((n) => report.users.includes(n)));
+    const jobs = report.jobs.filter((j) => names.includes(j.name));
+    assert.equal(jobs.length, 30 * 160 * ids.length);
+    assert.deepEqual(jobs.find((j) => j.name === 'alu30' && j.jobid === String(ids.at(-1))),
+                     { name: 'alu30', jobid: String(ids.at(-1)), jobdate: jobs[0].jobdate, attin: '0', atthi: '10:00:00 h',
+                       attemps: '100000', attes: 'ok', atthf: '10:01:00 h', attpo: '1' });
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a summary without a tracked package lists the pupils each user may see, each with his total row', { skip }, async (t) => {
+    const { php } = await serveSites('webspace');
+    const summaryOf = async (user, password) => {
+        const page = await openSitePage(t, php.url('/vacio/resources/informe/informe.php'));
+        await submitLogin(page, user, password);
+        await page.waitForSelector('#infoTable table', { state: 'attached' });
+        return page;
+    };
+    const luis = await summaryOf('luis', 'lu1s');
+    const pupils = await luis.$$eval('tr.tr_user td:first-child', (cells) => cells.map((c) => c.textContent));
+    assert.equal(pupils.length, 31, pupils.join('|'));
+    assert.ok(pupils.includes('\u25A0 Ana Díaz (Ana)') && pupils.includes('\u25A0 Alumno 30 (alu30)'), pupils.join('|'));
+    assert.ok(!pupils.some((p) => p.includes('(carla)')), 'not another teacher\'s pupil');
+    const totals = await luis.$$eval('tr.info_userT', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+    assert.equal(totals.length, 31);
+    for (const row of totals) assert.deepEqual(row.slice(0, 4), ['Total:', '0', '0', '0/0']);
+    // Each total row sits under its pupil's row, inside the table and shown.
+    const box = await luis.$eval('tr.info_userT', (r) => { const b = r.getBoundingClientRect(); return [b.width, b.height]; });
+    assert.ok(box[0] > 0 && box[1] > 0);
+    if (process.env.PLEXON_SCREENSHOTS)
+        await luis.screenshot({ path: path.join(process.env.PLEXON_SCREENSHOTS, 'webspace-summary-no-package.png') });
+    assert.deepEqual(luis.errors, []);
+    // A pupil sees herself alone; a teacher without pupils nobody.
+    const ana = await summaryOf('Ana', 'an4pass');
+    assert.deepEqual(await ana.$$eval('tr.tr_user td:first-child', (cells) => cells.map((c) => c.textContent)), ['\u25A0 Ana Díaz (Ana)']);
+    const coord = await summaryOf('coord', 'c00rd');
+    assert.equal(await coord.$$eval('tr.tr_user', (rows) => rows.length), 0);
+    assert.deepEqual(php.problems(), []);
+});
+
+// Publishes the web space again over the served copy in root, as its teacher would, with the
+// program of the test that published it first; changed: after the package "repaso" gained a
+// third activity.
+function publishAgain(root, { changed = false } = {}) {
+    const output = String(execFileSync(process.env.PLEXON_REPUBLISHER, ['--gtest_filter=TrackedSite.PublishesTheSiteAgain'], {
+        env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
+               PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE, PLEXON_REPUBLISH_INTO: root,
+               PLEXON_REPUBLISH_CHANGED: changed ? '1' : '0' },
+        stdio: ['ignore', 'pipe', 'pipe'] }));
+    assert.match(output, /\[  PASSED  \] 1 test/, output);
+    assert.doesNotMatch(output, /SKIPPED/, output);
+    // Apache's workers run as another user when the test is root: the new files are theirs, as an
+    // upload to a host makes them.
+    if (onApache && process.getuid() === 0) {
+        const { uid, gid } = fs.statSync(root);
+        execFileSync('chown', ['-R', `${uid}:${gid}`, root]);
+    }
+}
+
+// The teacher's summary rows of one pupil's packages: label, runs, points, activities done.
+async function summaryRowsOf(t, php, pupil) {
+    const summary = await openSitePage(t, php.url('/espazo/resources/informe/informe.php'));
+    await submitLogin(summary, 'luis', 'lu1s');
+    await summary.waitForSelector('#infoTable tr.tr_user');
+    await clickAtItsPlace(summary, `tr.tr_user:has-text("${pupil}")`, { scroll: true });
+    const rows = await summary.$$eval('tr.info_user:not([style*="none"])', (list) =>
+        list.map((r) => [...r.cells].slice(0, 4).map((c) => c.textContent)));
+    assert.deepEqual(summary.errors, []);
+    await summary.close();
+    return rows;
+}
+
+test('publishing the site again keeps every pupil\'s jobs where they were and in the teacher\'s summary',
+     { skip: skip || (!process.env.PLEXON_REPUBLISHER && 'no program to publish the site again') }, async (t) => {
+    const { root, php } = await serveSites('webspace');
+    // Two pupils store their results through the site's own pages: one wins the hangman, the
+    // other starts the word search.
+    const winner = await openSitePage(t, php.url(`${pkg}/repaso.php`), { clock: true });
+    await saveAnswered(winner, () => submitLogin(winner, 'alu02', 'clave02'));
+    await clickAtItsPlace(winner, '#botonAdiante');
+    const won = await winHangman(winner, 1);
+    assert.equal(won.estado, 'ok');
+    const starter = await openSitePage(t, php.url(`${pkg}/repaso.php`));
+    await saveAnswered(starter, () => submitLogin(starter, 'alu03', 'clave03'));
+    const dataFolders = () => fs.readdirSync(path.join(root, 'espazo', 'avalia')).filter((f) => /^repaso_[0-9a-f]{32}$/.test(f));
+    const folder = dataFolders();
+    assert.equal(folder.length, 1);
+    const stored = { alu02: jobFile(root, 'alu02'), alu03: jobFile(root, 'alu03') };
+    // And what the comments page copied into the site keeps: its store, with a pupil's comment.
+    const debate = path.join(root, 'espazo', 'debate', 'plexonWorkFiles');
+    const comments = fs.readdirSync(debate).find((f) => /^debate_[0-9a-f]{32}$/.test(f));
+    assert.ok(comments, fs.readdirSync(debate).join());
+    const commentFile = path.join(debate, comments, 'debate.xml');
+    const said = '<?xml version="1.0" encoding="UTF-8"?>\n<comentarios><entrada><id>1</id><father>0</father><usr>alu03</usr>' +
+                 '<comment><![CDATA[Ola]]></comment><dt>1-1-2027 10:00:00</dt></entrada></comentarios>\n';
+    fs.writeFileSync(commentFile, said);
+    assert.match(stored.alu02 ?? '', /<indice>1<\/indice>[\s\S]*<estado>ok<\/estado>/);
+    assert.match(stored.alu03 ?? '', /<estado>exec<\/estado>/);
+
+    for (const changed of [false, true]) {
+        publishAgain(root, { changed });
+        const when = changed ? 'after the package changed' : 'as it stands';
+        assert.deepEqual(dataFolders(), folder, when);
+        for (const [pupil, xml] of Object.entries(stored)) assert.equal(jobFile(root, pupil), xml, `${pupil}, ${when}`);
+        assert.equal(fs.readFileSync(commentFile, 'utf8'), said, when);
+        const activities = changed ? 3 : 2;
+        assert.deepEqual((await summaryRowsOf(t, php, 'Alumno 02'))[0],
+                         ['1.- Temas - Repaso', '1', String(won.puntos), `1 / ${activities} `], when);
+        assert.deepEqual((await summaryRowsOf(t, php, 'Alumno 03'))[0],
+                         ['1.- Temas - Repaso', '1', '0', `0 / ${activities} `], when);
+    }
+    // The store still takes what the pupils send: a second visit is kept beside the first.
+    const pupil = await loggedIn(php, 'alu03', 'clave03');
+    assert.equal((await ask(pupil, { action: 'new', idNum: '2', ...record(0, run(0)) })).status, 200);
+    assert.equal((jobFile(root, 'alu03').match(/<job>/g) || []).length, 2);
     assert.deepEqual(php.problems(), []);
 });

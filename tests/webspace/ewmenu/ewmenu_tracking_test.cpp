@@ -13,6 +13,7 @@
 #include "webspace/ewmenu/ewmenu_tracking.h"
 
 #include <QDirIterator>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -519,6 +520,163 @@ TEST(ServerPageStubs, EachKindLogsInThroughTheSiteUsersSiteAndKeepsItsSettings)
     EXPECT_EQ(readFile(site + "clase/clase_slogin.php"),
               QStringLiteral("<head>\n<link type=\"text/css\" href=\"../../clase/css/plexonLogin.css\" rel=\"stylesheet\"/>"
                              "<link type=\"text/css\" href=\"../clase/css/plexonLogin.css\" rel=\"stylesheet\"/>\n</head>\n"));
+}
+
+// A web space built as a teacher builds it, through the editor's own buttons and file dialogs:
+// one tree entry linking the package, a login folder, a publish folder.
+class RepublishTest : public TrackingTest
+{
+protected:
+    webspace::TEWmenuW &openWebSpace()
+    {
+        shell::ProjectSaved = 1;
+        choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+        auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+        EXPECT_TRUE(ew);
+        return *ew;
+    }
+    static void press(webspace::TEWmenuW &ew, const char *button)
+    {
+        auto *b = ew.find<QAbstractButton>(QLatin1String(button));
+        ASSERT_TRUE(b) << button;
+        b->click();
+    }
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static void chooseFolder(webspace::TEWmenuW &ew, const char *field, const QString &folder)
+    {
+        DialogScript script;
+        script->answerFolder(folder);
+        ew.find<formkit::DirectoryEdit>(QLatin1String(field))->button()->click();
+    }
+    // Links the tree entry label to the package page, picked in the page dialog.
+    static void linkEntry(webspace::TEWmenuW &ew, const QString &label, const QString &page)
+    {
+        const auto found = ew.Arbol()->findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        QTreeWidget *tree = ew.Arbol();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+        ew.find<formkit::RadioGroup>(QStringLiteral("FacerClicDesplegable"))->button(KindFolder)->click();
+        DialogScript script;
+        script->answerFile(page, QStringLiteral("AbreHTM"));
+        press(ew, "PalabraBorrar5");
+        press(ew, "PalabraAceptar");
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    }
+    void buildSite(webspace::TEWmenuW &ew, const QString &package, const QString &publishIn)
+    {
+        ew.show();
+        ew.find<QCheckBox>(QStringLiteral("AmosaMenu"))->click();
+        type(ew.find<QLineEdit>(QStringLiteral("MenuTexto")), QStringLiteral("Repaso"));
+        press(ew, "SpeedButton2");
+        linkEntry(ew, QStringLiteral("Repaso"), package + QStringLiteral("repaso.htm"));
+        chooseFolder(ew, "DirectorioUsuarios", fakeUsersSite(outside(QStringLiteral("users")), QStringLiteral("clase")));
+        chooseFolder(ew, "DirectorioGardar", testsupport::ExistingFolder(publishIn));
+        type(ew.find<QLineEdit>(QStringLiteral("Iniciais")), QStringLiteral("espazo"));
+    }
+    // The package's data folder in the site (its name holds the token) and what lies in it.
+    static QString dataFolder(const QString &site)
+    {
+        const QStringList found = QDir(site + QStringLiteral("avalia")).entryList({QStringLiteral("repaso_*")}, QDir::Dirs);
+        return found.size() == 1 ? found.first() : QString();
+    }
+};
+
+TEST_F(RepublishTest, PublishingAgainKeepsEveryJobAndAsksBeforeDroppingAny)
+{
+    // Both packages are published before the web space's editor opens (a package's editor
+    // would replace it): the changed one has a second copy of the hangman, under the same name.
+    const QString package = publishRepaso(false);
+    newPackage();
+    activityRow(1, QStringLiteral("A forca"), m_pages[1], {"sequence"});
+    activityRow(2, QStringLiteral("A forca outra vez"), m_pages[1], {"sequence"});
+    setChecked("Autoavaliacion", false);
+    {
+        DialogScript script;
+        ASSERT_TRUE(publishPackage(QStringLiteral("repaso"), outside(QStringLiteral("changed"))));
+    }
+    webspace::TEWmenuW &ew = openWebSpace();
+    buildSite(ew, package, outside(QStringLiteral("pub")));
+    const QString site = outside(QStringLiteral("pub/espazo/"));
+    {
+        DialogScript script;
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")))
+            << script->texts(Ask::Error).join('|').toStdString();
+    }
+    const QString data = dataFolder(site);
+    ASSERT_FALSE(data.isEmpty());
+    // Two pupils' jobs, as the store writes them.
+    const QString ana = QStringLiteral("<?xml version=\"1.0\"?>\n<plexon user=\"Ana\"><job><id>1</id><date>30/12/2026</date>"
+                                       "<attemp><indice>0</indice><estado>ok</estado><puntos>1</puntos></attemp></job></plexon>\n");
+    const QString berto = QString(ana).replace(QStringLiteral("Ana"), QStringLiteral("berto"));
+    writeFile(site + "avalia/" + data + "/Ana.xml", ana);
+    writeFile(site + "avalia/" + data + "/berto.xml", berto);
+    const auto jobsKept = [&](const char *when) {
+        EXPECT_EQ(dataFolder(site), data) << when;
+        EXPECT_EQ(read(site + "avalia/" + data + "/Ana.xml"), ana) << when;
+        EXPECT_EQ(read(site + "avalia/" + data + "/berto.xml"), berto) << when;
+        EXPECT_TRUE(QFile::exists(site + "avalia/" + data + "/.htaccess")) << when;
+        EXPECT_TRUE(read(site + "resources/repaso/php/para.php").contains("\"avalia/" + data + "/\"")) << when;
+    };
+
+    // Published again as it stands: the only question is the folder's, and the jobs stay.
+    {
+        DialogScript script;
+        script->answerYes();
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
+        EXPECT_EQ(script->texts(Ask::Confirm), QStringList{shell::UiText("Reemplazar") + " " + site.chopped(1)});
+    }
+    jobsKept("again");
+
+    // After the package's activities changed.
+    linkEntry(ew, QStringLiteral("Repaso"), outside(QStringLiteral("changed/repaso/repaso.htm")));
+    {
+        DialogScript script;
+        script->answerYes();
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
+        EXPECT_EQ(script->texts(Ask::Confirm).size(), 1);
+    }
+    jobsKept("changed");
+    EXPECT_TRUE(read(site + "resources/repaso/js/plexonPaquete.js").contains("A forca outra vez"));
+    // Nothing is left beside the site.
+    EXPECT_EQ(QDir(outside(QStringLiteral("pub"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"espazo"});
+
+    // Without the login folder the site would drop them: said and asked first; No keeps the site.
+    QLineEdit *users = ew.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"))->lineEdit();
+    type(users, QString());
+    ASSERT_EQ(users->text(), QString());
+    const QString question = shell::UiText("PerdeResultados").replace("xxx", "repaso", Qt::CaseInsensitive);
+    {
+        DialogScript script;
+        script->answerYes().answerNo();
+        EXPECT_FALSE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
+        EXPECT_EQ(script->texts(Ask::Confirm).value(1), question);
+        EXPECT_EQ(script->texts(Ask::Error), QStringList());
+    }
+    jobsKept("declined");
+    EXPECT_EQ(QDir(outside(QStringLiteral("pub"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"espazo"});
+    // Yes publishes the static site, results and all gone.
+    {
+        DialogScript script;
+        script->answerYes().answerYes();
+        EXPECT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
+        EXPECT_EQ(script->texts(Ask::Confirm).value(1), question);
+    }
+    EXPECT_FALSE(QFile::exists(site + "avalia"));
+    EXPECT_TRUE(QFile::exists(site + "resources/repaso/repaso.htm"));
+    // With nothing stored any more, publishing asks only the folder's question.
+    {
+        DialogScript script;
+        script->answerYes();
+        EXPECT_TRUE(webspace::ewmenu::GeneratePages(ew, QStringLiteral("publica")));
+        EXPECT_EQ(script->texts(Ask::Confirm).size(), 1);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 //                    copy of clase, each picked with the page dialog; the
 //                    pupils resume at the first activity not done, without a
 //                    question
+//   vacio            a web space behind clase that links no package
 //   lms/x/course/espazo, lms/x/pluginfile/7/espazo
 //                    the same package, with its report, tracked for Moodle
 //                    (site identity "espazo20261220", menu row 1) where a
@@ -60,109 +61,167 @@ TEST_F(TrackedUsersSite, PublishesTheClass)
 
 class TrackedSite : public paquetetest::PackageFixture
 {
+protected:
+    // The web space "espazo" published into the folder into, built with the editor's own fields,
+    // buttons and pickers; changed gives the package "repaso" a third activity.
+    void publishSite(const QString &into, bool changed)
+    {
+        ASSERT_TRUE(QFile::exists(TrackingPages + QStringLiteral("clase/clase_lib.php")));
+        const QString acts = outside(QStringLiteral("acts"));
+        const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
+        const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
+        newPackage();
+        activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
+        activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
+        if (changed)
+            activityRow(3, QStringLiteral("Sopa outra vez"), sopa, {"sequence"});
+        setChecked("Autoavaliacion", false);
+        {
+            testsupport::DialogScript script;
+            ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
+        }
+        newPackage();
+        activityRow(1, QStringLiteral("A forca"), forca, {"sequence"});
+        setChecked("Autoavaliacion", false);
+        setText("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
+        {
+            testsupport::DialogScript script;
+            ASSERT_TRUE(publishPackage(QStringLiteral("aula")));
+        }
+        shell::ProjectSaved = 1;
+        choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
+        auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
+        ASSERT_TRUE(ew);
+        // The teacher builds the menu with the editor's own fields, buttons and pickers.
+        const auto type = [ew](const char *name, const QString &value) {
+            QObject *field = ew->findComponent(QLatin1String(name));
+            auto *edit = qobject_cast<QLineEdit *>(field);
+            if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(field))
+                edit = folder->lineEdit();
+            ASSERT_TRUE(edit) << name;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, value);
+            QTest::keyClick(edit, Qt::Key_Tab);
+        };
+        const auto click = [ew](const char *name) {
+            ew->find<QAbstractButton>(QLatin1String(name))->click();
+            QCoreApplication::processEvents();
+        };
+        const auto tick = [ew, click](const char *name, bool on) {
+            if (ew->find<QAbstractButton>(QLatin1String(name))->isChecked() != on)
+                click(name);
+        };
+        const auto option = [ew](const char *group, int item) {
+            ew->find<formkit::RadioGroup>(QLatin1String(group))->button(item)->click();
+        };
+        // The selected entry links to the page picked in the page dialog, in the central frame.
+        const auto linkPage = [&](const QString &page) {
+            option("FacerClicDesplegable", webspace::ewmenu::KindFolder);
+            option("DestinoIframe", 2);
+            testsupport::DialogScript script;
+            script->answerFile(page, QStringLiteral("AbreHTM"));
+            click("PalabraBorrar5");
+            click("PAceptar1");
+            EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        };
+        tick("AmosaMenu", true);
+        type("MenuTexto", QStringLiteral("Temas"));
+        click("SpeedButton2");
+        type("MenuTexto", QStringLiteral("Debate"));
+        click("SpeedButton2");
+        option("FacerClicDesplegable", webspace::ewmenu::KindServer);
+        option("DestinoIframe", 0);
+        {
+            testsupport::DialogScript script;
+            script->answerFolder(TrackingPages + QStringLiteral("sources/debate"));
+            ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioServidor"))->button()->click();
+            click("PAceptar1");
+        }
+        type("MenuTexto", QStringLiteral("Xogos"));
+        click("SpeedButton2");
+        // The package published as a PHP page, by its index.php.
+        linkPage(packageFolder(QStringLiteral("aula")) + QStringLiteral("index.php"));
+        QTreeWidget *tree = ew->Arbol();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->topLevelItem(0)).center());
+        type("SubMenuTexto", QStringLiteral("Repaso"));
+        click("SpeedButton1");
+        linkPage(packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"));
+        type("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
+        tick("userGoTo", true);
+        tick("Mensaxe", false);
+        type("textoTitulo", QStringLiteral("Informe"));
+        type("Iniciais", QStringLiteral("espazo"));
+        {
+            // Over a site published before, the only question is the folder's: no result is dropped.
+            testsupport::DialogScript script;
+            script->answerFolder(into);
+            ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->button()->click();
+            const bool again = QFileInfo::exists(into + QStringLiteral("/espazo"));
+            if (again)
+                script->answerYes();
+            choose("PubAct");
+            EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+            EXPECT_EQ(script->texts(testsupport::Ask::Confirm).size(), again ? 1 : 0);
+        }
+        const QString site = into + QStringLiteral("/espazo/");
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/aula/avalia/informe.php")));
+        EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
+        EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
+    }
 };
 
 TEST_F(TrackedSite, PublishesTheSite)
 {
-    ASSERT_TRUE(QFile::exists(TrackingPages + QStringLiteral("clase/clase_lib.php")));
-    const QString acts = outside(QStringLiteral("acts"));
-    const QString sopa = publishActivity("SOPA", QStringLiteral("sopa"), acts);
-    const QString forca = publishActivity("AFORCADO", QStringLiteral("forca"), acts);
-    newPackage();
-    activityRow(1, QStringLiteral("Sopa de letras"), sopa, {"sequence", "advance"});
-    activityRow(2, QStringLiteral("A forca"), forca, {"sequence"});
-    setChecked("Autoavaliacion", false);
-    {
-        testsupport::DialogScript script;
-        ASSERT_TRUE(publishPackage(QStringLiteral("repaso")));
-    }
-    newPackage();
-    activityRow(1, QStringLiteral("A forca"), forca, {"sequence"});
-    setChecked("Autoavaliacion", false);
-    setText("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
-    {
-        testsupport::DialogScript script;
-        ASSERT_TRUE(publishPackage(QStringLiteral("aula")));
-    }
+    publishSite(TrackingPages.chopped(1), false);
+}
+
+// Publishes the site again over a served copy of it, as its teacher would; run by the browser
+// test of publishing again, which names the copy (PLEXON_REPUBLISH_INTO) and whether the package
+// changed first (PLEXON_REPUBLISH_CHANGED).
+TEST_F(TrackedSite, PublishesTheSiteAgain)
+{
+    const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
+    if (into.isEmpty())
+        GTEST_SKIP() << "run by the browser test that publishes the site again";
+    publishSite(into, qEnvironmentVariable("PLEXON_REPUBLISH_CHANGED") == QLatin1String("1"));
+}
+
+// "vacio": a web space behind the same users site that links no package, its entry a web address.
+TEST_F(TrackedSite, PublishesASiteWithoutPackages)
+{
     shell::ProjectSaved = 1;
     choose(shell::FindActivityType(QStringLiteral("EWMENU"))->menuItem);
     auto *ew = qobject_cast<webspace::TEWmenuW *>(m_window->currentEditor());
     ASSERT_TRUE(ew);
-    // The teacher builds the menu with the editor's own fields, buttons and pickers.
-    const auto type = [ew](const char *name, const QString &value) {
-        QObject *field = ew->findComponent(QLatin1String(name));
-        auto *edit = qobject_cast<QLineEdit *>(field);
-        if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(field))
-            edit = folder->lineEdit();
-        ASSERT_TRUE(edit) << name;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, value);
-        QTest::keyClick(edit, Qt::Key_Tab);
+    ew->show();
+    const auto type = [](QLineEdit *edit, const QString &text) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
     };
-    const auto click = [ew](const char *name) {
-        ew->find<QAbstractButton>(QLatin1String(name))->click();
-        QCoreApplication::processEvents();
-    };
-    const auto tick = [ew, click](const char *name, bool on) {
-        if (ew->find<QAbstractButton>(QLatin1String(name))->isChecked() != on)
-            click(name);
-    };
-    const auto option = [ew](const char *group, int item) {
-        ew->find<formkit::RadioGroup>(QLatin1String(group))->button(item)->click();
-    };
-    // The selected entry links to the page picked in the page dialog, in the central frame.
-    const auto linkPage = [&](const QString &page) {
-        option("FacerClicDesplegable", webspace::ewmenu::KindFolder);
-        option("DestinoIframe", 2);
+    const auto chooseFolder = [ew](const char *field, const QString &folder) {
         testsupport::DialogScript script;
-        script->answerFile(page, QStringLiteral("AbreHTM"));
-        click("PalabraBorrar5");
-        click("PAceptar1");
-        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+        script->answerFolder(folder);
+        ew->find<formkit::DirectoryEdit>(QLatin1String(field))->button()->click();
     };
-    tick("AmosaMenu", true);
-    type("MenuTexto", QStringLiteral("Temas"));
-    click("SpeedButton2");
-    type("MenuTexto", QStringLiteral("Debate"));
-    click("SpeedButton2");
-    option("FacerClicDesplegable", webspace::ewmenu::KindServer);
-    option("DestinoIframe", 0);
+    ew->find<QCheckBox>(QStringLiteral("AmosaMenu"))->click();
+    type(ew->find<QLineEdit>(QStringLiteral("MenuTexto")), QStringLiteral("Web"));
+    ew->find<QAbstractButton>(QStringLiteral("SpeedButton2"))->click();
+    chooseFolder("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
+    chooseFolder("DirectorioGardar", TrackingPages.chopped(1));
+    type(ew->find<QLineEdit>(QStringLiteral("textoTitulo")), QStringLiteral("Informe"));
+    type(ew->find<QLineEdit>(QStringLiteral("Iniciais")), QStringLiteral("vacio"));
     {
         testsupport::DialogScript script;
-        script->answerFolder(TrackingPages + QStringLiteral("sources/debate"));
-        ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioServidor"))->button()->click();
-        click("PAceptar1");
+        ASSERT_TRUE(webspace::ewmenu::GeneratePages(*ew, QStringLiteral("publica")))
+            << script->texts(testsupport::Ask::Error).join('|').toStdString();
     }
-    type("MenuTexto", QStringLiteral("Xogos"));
-    click("SpeedButton2");
-    // The package published as a PHP page, by its index.php.
-    linkPage(packageFolder(QStringLiteral("aula")) + QStringLiteral("index.php"));
-    QTreeWidget *tree = ew->Arbol();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      tree->visualItemRect(tree->topLevelItem(0)).center());
-    type("SubMenuTexto", QStringLiteral("Repaso"));
-    click("SpeedButton1");
-    linkPage(packageFolder(QStringLiteral("repaso")) + QStringLiteral("repaso.htm"));
-    type("DirectorioUsuarios", TrackingPages + QStringLiteral("clase"));
-    tick("userGoTo", true);
-    tick("Mensaxe", false);
-    type("textoTitulo", QStringLiteral("Informe"));
-    type("Iniciais", QStringLiteral("espazo"));
-    {
-        testsupport::DialogScript script;
-        script->answerFolder(TrackingPages.chopped(1));
-        ew->find<formkit::DirectoryEdit>(QStringLiteral("DirectorioGardar"))->button()->click();
-        if (QFileInfo::exists(TrackingPages + QStringLiteral("espazo")))
-            script->answerYes();
-        choose("PubAct");
-        EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
-    }
-    const QString site = TrackingPages + QStringLiteral("espazo/");
-    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/repaso/repaso.php")));
+    const QString site = TrackingPages + QStringLiteral("vacio/");
     EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/informe/informe.php")));
-    EXPECT_TRUE(QFile::exists(site + QStringLiteral("resources/aula/avalia/informe.php")));
-    EXPECT_TRUE(QFile::exists(site + QStringLiteral("debate/php/para.php")));
     EXPECT_TRUE(servertest::phpLintFailures(site).isEmpty()) << servertest::phpLintFailures(site).join('\n').toStdString();
 }
 

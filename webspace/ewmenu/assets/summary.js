@@ -107,7 +107,14 @@ function fromStores() {
       });
     });
   };
-  if (left === 0) { done(); return; }
+  if (left === 0) {
+    // No package to ask: the page names the pupils, who have only their total row.
+    var pupils = [];
+    try { pupils = JSON.parse($('#infoTable').attr('data-pupils') || '[]'); } catch (e) { pupils = []; }
+    showSummary(pupils.map(function(p) { return {id: text(p[0]), name: text(p[1]), group: text(p[2]) + ' ' + text(p[3])}; }),
+                function() { return []; });
+    return;
+  }
   folNames.forEach(function(folder, z) {
     $.ajax({type: 'POST', url: '../' + folder + '/php/plexonXML.php', dataType: 'json', data: {action: 'getInfo'},
       success: function(reply) { replies[z] = reply; },
