@@ -183,17 +183,15 @@ function changeSrc(fromSrc, toSrc) {
 function randomSort() {
   if (sliding) { slidingSort(); } else { swapSort(); }
 }
-// Every piece dealt into a free cell, each arrangement as likely as another.
+// Every piece dealt into a cell, never all in their own places, each other arrangement as
+// likely as another.
 function swapSort() {
-  var free = [];
-  for (var i = 0; i < rows; i++) { for (var j = 0; j < columns; j++) { if (board[i][j] != '0') { free.push(codeOf(j, i)); } } }
-  for (var r = 0; r < rows; r++) {
-    for (var c = 0; c < columns; c++) {
-      var k = Math.floor(Math.random() * free.length);
-      pieceImage(free[k]).setAttribute('src', board[r][c]);
-      free.splice(k, 1);
-    }
+  var cells = []; var pictures = [];
+  for (var i = 0; i < rows; i++) {
+    for (var j = 0; j < columns; j++) { if (board[i][j] != '0') { cells.push(codeOf(j, i)); pictures.push(board[i][j]); } }
   }
+  var order = mixedOrder(pictures);
+  for (var k = 0; k < cells.length; k++) { pieceImage(cells[k]).setAttribute('src', pictures[order[k]]); }
 }
 // A random cell is left empty and the empty cell then makes 1000 legal
 // slides, so that every board dealt can be solved.
