@@ -194,14 +194,15 @@ function swapSort() {
   for (var k = 0; k < cells.length; k++) { pieceImage(cells[k]).setAttribute('src', pictures[order[k]]); }
 }
 // A random cell is left empty and the empty cell then makes 1000 legal
-// slides, so that every board dealt can be solved.
+// slides, so that every board dealt can be solved; a walk that came back to
+// the start slides once more, so that the board never starts solved.
 function slidingSort() {
   var n = columns;
   var row = Math.floor(Math.random() * n); var column = Math.floor(Math.random() * n);
   pieceImage(codeOf(column, row)).setAttribute('src', whiteCell);
   boardGame[row][column] = 'X';
   board[row][column] = whiteCell;
-  for (var k = 0; k < 1000; k++) {
+  var slide = function() {
     var way = Math.floor(Math.random() * 4);
     var r = row; var c = column;
     if (way == 0) { r = row > 0 ? row - 1 : row + 1; }
@@ -213,7 +214,13 @@ function slidingSort() {
     piece.setAttribute('src', whiteCell);
     boardGame[row][column] = '0'; boardGame[r][c] = 'X';
     row = r; column = c;
+  };
+  for (var k = 0; k < 1000; k++) { slide(); }
+  var home = true;
+  for (var i = 0; i < n; i++) {
+    for (var j = 0; j < n; j++) { if (pieceImage(codeOf(j, i)).getAttribute('src') != board[i][j]) { home = false; } }
   }
+  if (home) { slide(); }
 }
 function endGame() {
   ended = true;
