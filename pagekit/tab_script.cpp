@@ -50,6 +50,8 @@ QStringList TabScriptLines(const PageContext &context)
          {"CAPTION_TIME", ScriptString(shell::UiText(QStringLiteral("Tempo")))},
          {"CELL_NAME", ScriptString(shell::UiText(QStringLiteral("NomeCelda")))},
          {"OTHER_PANELS", panels}}));
+    // Every page that deals what a learner puts in order or matches deals it with this one routine.
+    lines += TextLines(AssetText(QStringLiteral(":/pagekit/mixed_order.js")));
     if (context.traits.tabHelpers) {
         lines += CanvasDrawScript();
         lines += MessageScript(form, context.mode, context.traits);

@@ -531,6 +531,42 @@ SharedControlOptions SharedControlsFor(const TypeDescriptor &type)
     return type.sharedControls;
 }
 
+namespace {
+
+// A tick that does something on the page only while another is on: the page shows the start
+// button only with a time limit.
+struct NeededTick
+{
+    const char *tick;
+    const char *needs;
+    const char *hintKey;
+};
+constexpr NeededTick neededTicks[] = {
+    {"EComenzar", "PanelTempo", "BotonInicioSoConTempo"},
+};
+
+void followNeededTicks(formkit::Form &form, const SharedControlOptions &options)
+{
+    auto named = [&](const char *shared) {
+        for (const SharedControlOptions::OwnControl &own : options.ownControls)
+            if (own.shared == QLatin1String(shared))
+                return form.find<QCheckBox>(own.own);
+        return form.find<QCheckBox>(QString::fromLatin1(shared));
+    };
+    for (const NeededTick &needed : neededTicks) {
+        QCheckBox *tick = named(needed.tick);
+        QCheckBox *needs = named(needed.needs);
+        if (!tick || !needs)
+            continue;
+        // The tick keeps its state while it is off: it counts again once the other is on.
+        SetHintKey(tick, QString::fromLatin1(needed.hintKey));
+        tick->setEnabled(needs->isChecked());
+        QObject::connect(needs, &QAbstractButton::toggled, tick, &QWidget::setEnabled);
+    }
+}
+
+} // namespace
+
 void BuildSharedControls(formkit::Form &form, const SharedControlOptions &options)
 {
     const QByteArray scormTab = options.scormTabName.toUtf8();
@@ -563,6 +599,7 @@ void BuildSharedControls(formkit::Form &form, const SharedControlOptions &option
         rows.push_back(row);
     }
     BuildControls(form, rows);
+    followNeededTicks(form, options);
 
     // Hand-placed parts: the page control fills Panel5, the progress display
     // sits at the bottom, the statement font's edit is out of sight.

@@ -297,12 +297,13 @@ bool CopyActivity(const TAPaqueteW &editor, const QString &packageFolder, int ro
     const QString tab = fileEndingIn(from + js, scripts, QStringLiteral("Tab.js"));
     if (!tab.isEmpty()) {
         QStringList lines = readFile(tab);
+        // The scoreboard's drawing function, with or without its "still" argument and the blank.
+        static const QRegularExpression paintTab(
+            QStringLiteral("function paintTab\\((still)?\\) ?\\{"));
         for (QString &line : lines) {
-            if (line.contains(QLatin1String("function paintTab(){paintTab_V();")))
+            if (line.contains(QLatin1String("paintTab_V();")))
                 continue; // already fitted
-            line.replace(QStringLiteral("function paintTab() {"), QStringLiteral("function paintTab(){paintTab_V();"));
-            if (!line.contains(QLatin1String("paintTab_V();")))
-                line.replace(QStringLiteral("function paintTab(){"), QStringLiteral("function paintTab(){paintTab_V();"));
+            line.replace(paintTab, QStringLiteral("function paintTab(\\1){paintTab_V();"));
         }
         lines += paintTabLines();
         fit(js + QStringLiteral("plexonTab.js"), std::move(lines));

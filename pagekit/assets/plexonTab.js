@@ -3,6 +3,8 @@ var timeInterval; $(document).ready(function() {{{PAINT_OK_CALL}}randomSort();ti
   $('#plexonActCanvas').attr({'width': actWidth, 'height': actHeight});
   if ($('#plexonActCanvasAnim').length > 0) { $('#plexonActCanvasAnim').attr({'width': actWidth, 'height': actHeight}); }{{CHECK_BUTTON_HANDLERS}}{{STATEMENT_SOUND_HANDLERS}}
 initAct(); nameFields(document.getElementById('plexonAct'));
+  // The scoreboard shows its starting values at once, not a second later.
+  paintTab(true);
   if (window.MutationObserver && document.getElementById('plexonAct')) {
     new MutationObserver(function() { nameFields(document.getElementById('plexonAct')); })
       .observe(document.getElementById('plexonAct'), {childList: true, subtree: true});
@@ -38,12 +40,13 @@ function nameFields(root) {
     field.setAttribute('aria-label', head.length ? head.join(', ') : "{{CELL_NAME}}".replace('%1', r + 1).replace('%2', c + 1));
   }
 }
-{{PAINT_OK_FUNCTIONS}}function paintTab() {
+{{PAINT_OK_FUNCTIONS}}// Each second the time goes down by one and the scoreboard is drawn; still draws it as it is.
+function paintTab(still) {
   var canvas = document.getElementById('plexonTabCanvas');
   if (canvas == null) { return; }
   var ctx = canvas.getContext('2d');
   ctx.clearRect(0, 0, canvas.width, canvas.height);
-  if (!isShowMessage) { timeAct = timeAct - 1; }
+  if (!isShowMessage && !still) { timeAct = timeAct - 1; }
   var twin = [];
   var depth = 1; var x = canvas.width / 2; var y = canvas.width / 2 + 19;
   ctx.font = '8px Verdana';
@@ -62,7 +65,7 @@ function nameFields(root) {
     ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'center'; ctx.fillText(timeAct, x, y + 4);
     twin.push("{{CAPTION_TIME}}: " + timeAct);
     depth = canvas.width + 19;
-    if (timeAct == 0) { goTime(); }
+    if (timeAct == 0 && !still) { goTime(); }
   }{{OTHER_PANELS}}
   tabTextTwin(canvas, twin.join(', '));
 }

@@ -18,23 +18,3 @@ function moveTile(tile, e) {
   e.preventDefault();
   item.focus();
 }
-// The indexes of the items in a mixed order that never reads as the items' own: every other
-// order is as likely, and items that are alike (two equal letters) count as one, so that a
-// puzzle never starts solved. Only when all items are alike (or there is one) is there no other.
-function mixedOrder(items) {
-  var n = items.length; var order = [];
-  for (var k = 0; k < n; k++) { order.push(k); }
-  var alike = true;
-  for (var a = 1; a < n; a++) { if (items[a] !== items[0]) { alike = false; } }
-  var same = function() {
-    for (var s = 0; s < n; s++) { if (items[order[s]] !== items[s]) { return false; } }
-    return true;
-  };
-  do {
-    for (var i = n - 1; i > 0; i--) {
-      var j = Math.floor(Math.random() * (i + 1));
-      var t = order[i]; order[i] = order[j]; order[j] = t;
-    }
-  } while (!alike && same());
-  return order;
-}

@@ -719,6 +719,59 @@ TEST_F(EditorControlsTest, AFailedLearnersMessageIsEditableOnlyWhenItIsShown)
     }
 }
 
+// The page shows the start button only with a time limit: its tick is off limits, with a hint
+// that says so, until the time limit is ticked, and keeps its state meanwhile.
+TEST_F(EditorControlsTest, TheStartButtonTickWaitsForTheTimeLimit)
+{
+    const QString hint = shell::UiText(QStringLiteral("BotonInicioSoConTempo"));
+    ASSERT_FALSE(hint.isEmpty());
+    for (WordGame game : games) {
+        SCOPED_TRACE(nameOf(game));
+        build(game).show();
+        auto *time = part<QCheckBox>("PanelTempo");
+        auto *start = part<QCheckBox>("EComenzar");
+        auto tick = [](QCheckBox *box) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        };
+        ASSERT_FALSE(time->isChecked());
+        EXPECT_TRUE(start->isChecked());
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_EQ(start->toolTip(), hint);
+        tick(start);
+        EXPECT_TRUE(start->isChecked()) << "a click on the waiting tick does nothing";
+        EXPECT_EQ(shell::ProjectSaved, 1);
+
+        tick(time);
+        EXPECT_TRUE(start->isEnabled());
+        tick(start);
+        EXPECT_FALSE(start->isChecked());
+        tick(time);
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_FALSE(start->isChecked());
+
+        // A project saved with the time limit on opens with the tick free, one without it waiting.
+        for (const bool limited : {true, false}) {
+            if (time->isChecked() != limited)
+                tick(time);
+            const QStringList lines = project::SerializeForm(*m_form);
+            const project::ProjectFileParse parse = project::ParseProjectFile(
+                (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+            ASSERT_EQ(parse.problem, project::ProjectFileParse::Problem::None);
+            build(game);
+            const QString code = game == WordGame::WordSearch ? QStringLiteral("SOPA")
+                                 : game == WordGame::Hangman  ? QStringLiteral("AFORCADO")
+                                                              : QStringLiteral("ENCRUCILLADOS");
+            project::RestoreValues(*m_form, code, parse.content, {});
+            time = part<QCheckBox>("PanelTempo");
+            start = part<QCheckBox>("EComenzar");
+            EXPECT_EQ(start->isEnabled(), limited);
+            EXPECT_FALSE(start->isChecked());
+            m_form->show();
+        }
+        shell::ProjectSaved = 1;
+    }
+}
+
 TEST_F(EditorControlsTest, TheRememberButtonShowsWhileTheFolderIsNotTheDefault)
 {
     const QString home = m_out.path() + QStringLiteral("/home");

@@ -17,6 +17,8 @@ var timeInterval; $(document).ready(function() {paintOk();randomSort();timeInter
   $('#plexonEnu').on('click', function() { var audio = document.getElementById('audioEnu'); if (!isPlayEnu) { playPageSound(audio); isPlayEnu = true; } else { audio.pause(); isPlayEnu = false; } });
   $('#plexonEnu').on('touchstart mouseover', function() { var audio = document.getElementById('audioEnu'); if (audio.paused) { playPageSound(audio); } });
 initAct(); nameFields(document.getElementById('plexonAct'));
+  // The scoreboard shows its starting values at once, not a second later.
+  paintTab(true);
   if (window.MutationObserver && document.getElementById('plexonAct')) {
     new MutationObserver(function() { nameFields(document.getElementById('plexonAct')); })
       .observe(document.getElementById('plexonAct'), {childList: true, subtree: true});
@@ -66,12 +68,13 @@ function paintCheckButton(outer, inner) {
 }
 function paintOk() { paintCheckButton(colorButton, colorSele); }
 function removeOk() { paintCheckButton(colorSele, colorButton); }
-function paintTab() {
+// Each second the time goes down by one and the scoreboard is drawn; still draws it as it is.
+function paintTab(still) {
   var canvas = document.getElementById('plexonTabCanvas');
   if (canvas == null) { return; }
   var ctx = canvas.getContext('2d');
   ctx.clearRect(0, 0, canvas.width, canvas.height);
-  if (!isShowMessage) { timeAct = timeAct - 1; }
+  if (!isShowMessage && !still) { timeAct = timeAct - 1; }
   var twin = [];
   var depth = 1; var x = canvas.width / 2; var y = canvas.width / 2 + 19;
   ctx.font = '8px Verdana';
@@ -90,7 +93,7 @@ function paintTab() {
     ctx.font = '8px Verdana'; ctx.fillStyle = colorText; ctx.textAlign = 'center'; ctx.fillText(timeAct, x, y + 4);
     twin.push("Time \"left\": " + timeAct);
     depth = canvas.width + 19;
-    if (timeAct == 0) { goTime(); }
+    if (timeAct == 0 && !still) { goTime(); }
   }
   if (tiSuccesses) {
     ctx.fillStyle = colorButton; ctx.fillRect(1, depth, 68, 45);
@@ -127,6 +130,32 @@ function tabTextTwin(canvas, text) {
     canvas.parentNode.insertBefore(twin, canvas.nextSibling);
   }
   if (twin.textContent != text) { twin.textContent = text; }
+}
+// The indexes of the items in a mixed order that never reads as solved while another order
+// exists; every order that does not is as likely. fits(slot, k) says whether item k at that
+// slot reads as solved there; without it an item fits where the item it equals stands, so that
+// two equal letters count as one. A deal reads as solved when every slot fits.
+function mixedOrder(items, fits) {
+  var n = items.length; var order = [];
+  for (var k = 0; k < n; k++) { order.push(k); }
+  if (!fits) { fits = function(slot, k) { return items[k] === items[slot]; }; }
+  // An order that does not read as solved exists when some item does not fit some slot, since
+  // any item can be dealt to any slot; the mixing below then ends within about n tries.
+  var other = false;
+  for (var s = 0; s < n && !other; s++) {
+    for (var t = 0; t < n && !other; t++) { if (!fits(s, t)) { other = true; } }
+  }
+  var solved = function() {
+    for (var s = 0; s < n; s++) { if (!fits(s, order[s])) { return false; } }
+    return true;
+  };
+  do {
+    for (var i = n - 1; i > 0; i--) {
+      var j = Math.floor(Math.random() * (i + 1));
+      var x = order[i]; order[i] = order[j]; order[j] = x;
+    }
+  } while (other && solved());
+  return order;
 }
 function printJustify(context, text, x, y, lineHeight, fitWidth) {
   fitWidth = fitWidth || 0; lineHeight = lineHeight || 20;

@@ -56,6 +56,23 @@ test('solve: every piece dealt, sums rebuilt in any order of +, divisions only i
     assertNoPageErrors(page);
 });
 
+test('the board never deals an operation in its own order; each other order comes', async (t) => {
+    const page = await open(t, 'restart');
+    const orders = await page.evaluate(() => {
+        const count = {};
+        for (let k = 0; k < 1000; k++) {
+            paintBoard();
+            count[boardOrder.join(' ')] = (count[boardOrder.join(' ')] || 0) + 1;
+        }
+        return count;
+    });
+    // "5 + 3" deals its sign, operands and result: 24 orders of which 23 are not its own.
+    assert.equal(orders['+ 5 3 R8'], undefined);
+    assert.equal(Object.keys(orders).length, 23);
+    for (const count of Object.values(orders)) assert.ok(count > 15, JSON.stringify(orders));
+    assertNoPageErrors(page);
+});
+
 test('attempts: the second wrong check ends the game, and nothing is taken after it', async (t) => {
     const page = await open(t, 'attempts');
     await build(page, byMouse, ['5', '-', '3'], '8');

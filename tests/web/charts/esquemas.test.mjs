@@ -38,6 +38,22 @@ test('a short drag starts nothing; drops on the parents build the tree; "Ok" onc
     assertNoPageErrors(page);
 });
 
+test('the bar never starts in the scheme\'s own order; each other order comes', async (t) => {
+    const page = await open(t, 'small');
+    const orders = await page.evaluate(() => {
+        const count = {};
+        for (let k = 0; k < 300; k++) {
+            randomSort();
+            const bar = $('#nodesBar .nodeNew').map((i, e) => e.textContent).get().join('|');
+            count[bar] = (count[bar] || 0) + 1;
+        }
+        return count;
+    });
+    assert.deepEqual(Object.keys(orders).sort(), ['A|B|C', 'B|A|C', 'B|C|A', 'C|A|B', 'C|B|A']);
+    for (const count of Object.values(orders)) assert.ok(count > 30, JSON.stringify(orders));
+    assertNoPageErrors(page);
+});
+
 test('siblings in any order are right; C under B is wrong until it is moved under A', async (t) => {
     const page = await open(t, 'small', { clock: true });
     const [a, c, b] = placements(SMALL);

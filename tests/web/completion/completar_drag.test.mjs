@@ -8,6 +8,24 @@ import { installFakeSpeech, removeSpeechApi } from '../speech.mjs';
 import { pages, server, started, open, state, messageGone, options, choose, bold, sorted }
     from './completar_play.mjs';
 
+test('the tray never holds the answers in the gaps\' order, load after load', async (t) => {
+    const page = await openPage(t);
+    await recordSounds(page);
+    await page.addInitScript(() => {
+        let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
+        Math.random = () => { seed = (seed * 16807) % 2147483647; return (seed - 1) / 2147483646; };
+    });
+    const seen = new Set();
+    for (let seed = 1; seed <= 30; seed++) {
+        await page.goto(server.url(`/drag/drag.htm?seed=${seed * 7919}`));
+        await started(page);
+        seen.add(await page.evaluate(() => $('#cellHome .txtCell_txt').map((i, e) => e.textContent).get().join(' ')));
+    }
+    // "The $cat$ sat on the $mat$ by the $cat$.": two other orders, the gaps' own never.
+    assert.deepEqual([...seen].sort(), ['cat cat mat', 'mat cat cat']);
+    assertNoPageErrors(page);
+});
+
 test('drag by mouse: an occupied target refuses, the tray empties, two gaps of one answer take either tile',
      async (t) => {
     const page = await open(t, 'drag', { clock: true });

@@ -17,6 +17,22 @@ const open = (t, name, options) => openGamePage(t, server.url(`/${name}/${name}.
 const pressOk = (page) => page.press('#buttonOk', 'Enter');
 const names = ["It's red", 'A "green" one', 'Tom & <Jerry>', '¿Yellow?'];
 
+test('no mode deals an album that is already right, in 300 deals of each', async (t) => {
+    for (const [name, mode] of [['names', 0], ['ordered', 0], ['pictures', 1], ['both', 3]]) {
+        const page = await open(t, name);
+        const { cells, owner, home } = await layout(page);
+        const deals = await page.evaluate((cells) => Array.from({ length: 300 }, () => {
+            randomSort();
+            return cells.map((rc) => [$(`#ima${rc}_img img`).attr('src'), $.trim($(`#txt${rc}_txt p`).text())]);
+        }), cells);
+        const right = (deal) => deal.every(([src, text]) => owner[src].trim() === text)
+            && (mode !== 3 || deal.every(([src], k) => home[src] === cells[k]));
+        assert.equal(deals.filter(right).length, 0, name);
+        assert.ok(new Set(deals.map((d) => JSON.stringify(d))).size > 5, `${name}: varied deals`);
+        assertNoPageErrors(page);
+    }
+});
+
 test('names mode by mouse: a wrong pair is an error, right names lock, the rest wins', async (t) => {
     const page = await open(t, 'names', { clock: true });
     const failed = recordFailures(page);

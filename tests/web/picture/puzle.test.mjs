@@ -125,6 +125,22 @@ test('the OK button on the solved picture: "Ok", the points, and the button gone
     assertNoPageErrors(page);
 });
 
+test('two pieces always start swapped, however often they are dealt', async (t) => {
+    const page = await open(t, 'two');
+    const { shown, solution } = await board(page);
+    assert.deepEqual(shown, [...solution].reverse());
+    const solved = await page.evaluate((pieces) => {
+        let times = 0;
+        for (let k = 0; k < 50; k++) {
+            swapSort();
+            if ([0, 1].every((j) => pieceImage(codeOf(j, 0)).getAttribute('src') === pieces[j])) times++;
+        }
+        return times;
+    }, solution);
+    assert.equal(solved, 0);
+    assertNoPageErrors(page);
+});
+
 test('a 4 x 2 board: row i, column j of the solution is cell ima<j+1><i+1>', async (t) => {
     const page = await open(t, 'wide', { clock: true });
     const { columns, rows } = await board(page);

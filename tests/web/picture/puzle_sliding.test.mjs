@@ -22,6 +22,21 @@ test('sliding 3 x 3, shuffles 1 to 10: every board is solved by clicks; a far cl
     assertNoPageErrors(page);
 });
 
+test('a walk of the empty cell that comes back to its start slides once more', async (t) => {
+    const page = await openPage(t);
+    await recordSounds(page);
+    // The empty cell drawn in the middle, then 1000 slides up and down that end where they began.
+    await page.addInitScript(() => {
+        let calls = 0;
+        Math.random = () => (calls++ < 2 ? 0.5 : [0.1, 0.3][calls % 2]);
+    });
+    await page.goto(server.url('/slide/slide.htm'));
+    await started(page);
+    const { shown, solution } = await board(page);
+    assert.equal(shown.filter((src, k) => src !== solution[k]).length, 2);
+    assertNoPageErrors(page);
+});
+
 test('Moodle: "ini" at the start, then "ok" with the points of the solved sliding board',
      async (t) => {
     const { php, page } = await openMoodleGame(t, pages, started);

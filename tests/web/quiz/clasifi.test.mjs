@@ -23,6 +23,20 @@ test('every item is shown once and goes in its group; the last shows the success
     assertNoPageErrors(page);
 });
 
+test('the items never come in the author\'s order; the orders are spread evenly', async (t) => {
+    const page = await openSort(t);
+    const orders = await page.evaluate(() => {
+        const count = {};
+        for (let k = 0; k < 1000; k++) { randomSort(); count[ram_G.join()] = (count[ram_G.join()] || 0) + 1; }
+        return count;
+    });
+    assert.equal(orders['0,1,2,3,4,5'], undefined);
+    // 719 other orders of six items: no order comes much more often than another.
+    assert.ok(Object.keys(orders).length > 500, `${Object.keys(orders).length} orders`);
+    assert.ok(Math.max(...Object.values(orders)) < 10, JSON.stringify(orders));
+    assertNoPageErrors(page);
+});
+
 test('sounds: an item plays on show and on a click, a group on hover; pictures at the box size',
      async (t) => {
     const page = await openSort(t);

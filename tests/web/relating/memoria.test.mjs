@@ -58,6 +58,21 @@ test('eight authored pairs are found one by one: they stay up, earn the bonus, t
     assertNoPageErrors(page);
 });
 
+test('every layout of two pairs is dealt about as often, but the author\'s with partners side by side',
+     async (t) => {
+    const page = await open(t, 'quick');
+    const { layouts, own } = await page.evaluate(() => {
+        const count = {};
+        for (let k = 0; k < 460; k++) { randomSort(); count[boardGame.flat().join()] = (count[boardGame.flat().join()] || 0) + 1; }
+        return { layouts: count, own: [itp[0], pos[0], itp[1], pos[1]].join() };
+    });
+    assert.equal(layouts[own], undefined);
+    // Four cards: 23 other layouts, about 20 deals each.
+    assert.equal(Object.keys(layouts).length, 23);
+    for (const count of Object.values(layouts)) assert.ok(count > 5 && count < 45, JSON.stringify(layouts));
+    assertNoPageErrors(page);
+});
+
 test('a wrong pair turns back: the first card after R - 1 seconds, the second after R',
      async (t) => {
     const page = await open(t, 'wrong');

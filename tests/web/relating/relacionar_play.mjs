@@ -70,7 +70,7 @@ export async function playToTheEnd(frame, pairs, press = click, confirm = (f) =>
 
 // Opens the "pairsN" page with each of `seeds` in turn as the seed of a Math.random of its own and
 // finds every pair, stepped inside the page by its own arrow and check handlers for speed; each
-// shuffle must end with "All found". Returns the set of the columns' starting places.
+// shuffle must start out of step (but for one pair) and end with "All found". Returns the set of the columns' starting places.
 export async function findPairsAfterShuffles(page, n, seeds) {
     await page.addInitScript(() => {
         let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
@@ -81,6 +81,13 @@ export async function findPairsAfterShuffles(page, n, seeds) {
         await page.goto(server.url(`/pairs${n}/pairs${n}.htm?seed=${seed * 7919}`));
         await started(page);
         starts.add(await page.evaluate(() => `${indexL},${indexR},${order.join('')}`));
+        // Stepped together, the columns never show every partner beside its item at the start.
+        const inStep = await page.evaluate((pairs) => {
+            const partner = new Map(pairs);
+            const seen = (html) => `${html.replace(/<[^>]*>/g, '')}|`;
+            return order.every((l, k) => partner.get(seen(cL[l])) === seen(cR[orderR[k]]));
+        }, [...textPairs(n)]);
+        assert.equal(inStep, n == 1, `${n} pairs, seed ${seed}: in step`);
         const outcome = await page.evaluate((pairs) => {
             const look = (id) => `${document.getElementById(id).textContent.trim()}|`;
             const partner = new Map(pairs);

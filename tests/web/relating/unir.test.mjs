@@ -96,3 +96,24 @@ test('played with the keyboard alone and no pointer movement', async (t) => {
     await assertNoPointerMoved(page);
     assertNoPageErrors(page);
 });
+
+test('the scoreboard shows its starting values from the first moment; the time loses no second',
+     async (t) => {
+    const board = (frame) => frame.evaluate(() => {
+        const canvas = document.getElementById('plexonTabCanvas');
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        return { text: $('#plexonTabText').text(), timeAct, timeIni,
+                 drawn: pixels.some((v, k) => k % 4 === 3 && v > 0) };
+    });
+    const page = await openUnir(t, 'join', { clock: true });
+    const shown = await board(page);
+    assert.deepEqual([shown.text, shown.drawn], ['Successes: 0/5, Attempts: 0/2, Points: 0/10', true]);
+    const timed = await openUnir(t, 'time2', { clock: true });
+    const start = await board(timed);
+    assert.deepEqual([start.text.split(',')[0], start.drawn], [`Time: ${start.timeAct}`, true]);
+    await timed.clock.runFor(1000);
+    assert.equal((await board(timed)).timeAct, start.timeAct - 1);
+    assert.ok(start.timeAct >= start.timeIni - 1, `${start.timeAct} of ${start.timeIni}`);
+    assertNoPageErrors(page);
+    assertNoPageErrors(timed);
+});

@@ -6,7 +6,12 @@ import assert from 'node:assert/strict';
 import { assertNoPageErrors, openPage } from '../harness.mjs';
 import { server, started, openUnir, ANIMALS, state, clickJoin } from './unir_play.mjs';
 
-test('in order the columns keep the editor rows; at random every item shows once in its column',
+// A deal reads as solved when in each column every item stands beside its partner in the column
+// before, as two flat lines would join them.
+const solved = (shown) => shown.slice(1).every((column, k) => column.every(
+    (item, row) => ANIMALS.some(([a, b]) => [a, b].includes(item) && [a, b].includes(shown[k][row]))));
+
+test('in order the columns keep the editor rows; at random every item shows once and no deal is solved',
      async (t) => {
     const columns = (frame) => frame.evaluate(() => [1, 2, 3].map(
         (k) => $(`#table${k} .conten`).map((i, e) => e.textContent).get()));
@@ -17,13 +22,27 @@ test('in order the columns keep the editor rows; at random every item shows once
         let seed = Number(new URLSearchParams(location.search).get('seed') || '1');
         Math.random = () => { seed = (seed * 16807) % 2147483647; return (seed - 1) / 2147483646; };
     });
-    for (let seed = 1; seed <= 20; seed++) {
+    for (let seed = 1; seed <= 30; seed++) {
         await shuffled.goto(server.url(`/join/join.htm?seed=${seed * 7919}`));
         await started(shuffled);
         const shown = await columns(shuffled);
         assert.deepEqual(shown.map((c) => [...c].sort()),
                          [['Cat', 'Dog'], ['Guau', 'Miau'], ['Meow', 'Woof']], `seed ${seed}`);
+        assert.ok(!solved(shown), `seed ${seed}: ${JSON.stringify(shown)}`);
     }
+    // With two rows each column but the first has one unsolved place beside the one before: the
+    // first column's two orders decide the deal, and come about equally often.
+    const seen = {};
+    for (let k = 0; k < 200; k++) {
+        const shown = await shuffled.evaluate(() => { randomSort(); return [1, 2, 3].map(
+            (c) => $(`#table${c} .conten`).map((i, e) => e.textContent).get()); });
+        assert.ok(!solved(shown), JSON.stringify(shown));
+        seen[JSON.stringify(shown)] = (seen[JSON.stringify(shown)] || 0) + 1;
+    }
+    assert.deepEqual(Object.keys(seen).sort(), [
+        JSON.stringify([['Cat', 'Dog'], ['Guau', 'Miau'], ['Meow', 'Woof']]),
+        JSON.stringify([['Dog', 'Cat'], ['Miau', 'Guau'], ['Woof', 'Meow']])].sort());
+    for (const count of Object.values(seen)) assert.ok(count > 60, JSON.stringify(seen));
     assertNoPageErrors(page);
     assertNoPageErrors(shuffled);
 });

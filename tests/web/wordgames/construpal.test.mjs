@@ -22,6 +22,22 @@ test('the pool holds the word letters and the fillers, wrapped inside the area',
     assertNoPageErrors(page);
 });
 
+test('the pool never spells the words in their order; every other order comes', async (t) => {
+    const page = await openGame(t, 'free');
+    const seen = await page.evaluate(() => {
+        const count = {};
+        for (let k = 0; k < 1000; k++) {
+            found = []; randomSort();
+            count[letters.join('')] = (count[letters.join('')] || 0) + 1;
+        }
+        return count;
+    });
+    assert.equal(seen.ABBCCA, undefined);
+    // AB, BC and CA: 90 orders of their six letters, each of the 89 others about 11 times.
+    assert.ok(Object.keys(seen).length > 80, `${Object.keys(seen).length} orders`);
+    assertNoPageErrors(page);
+});
+
 test('pressed tiles go to the answer row; an answer tile goes back and the gap closes',
      async (t) => {
     const page = await openGame(t, 'free');

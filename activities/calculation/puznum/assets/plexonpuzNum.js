@@ -43,12 +43,9 @@ function paintBoard() {
     deal.push(String(parseInt(puzNumWords(d[i]), 10)));
     deal.push('R' + parseInt(c[i], 10));
   }
+  // Never the operations' own order, which would read them off the board piece by piece.
   boardOrder = []; actualState = [];
-  for (var k = 0; k < deal.length; k++) {
-    var at = Math.floor(Math.random() * deal.length);
-    while (deal[at] == '#') { at = (at + 1) % deal.length; }
-    boardOrder.push(deal[at]); deal[at] = '#'; actualState.push(0);
-  }
+  $.each(mixedOrder(deal), function(k, p) { boardOrder.push(deal[p]); actualState.push(0); });
   var html = '<ul>';
   for (var p = 0; p < boardOrder.length; p++) {
     var kind = pieceKind(boardOrder[p]);

@@ -42,17 +42,14 @@ function initAct() {
   if (tiTime && tiButtonTime) { paintButtonTime(); }
   if (moodle) { startMoodle(); }
 }
+// The bar never holds the concepts in the scheme's own order.
 function randomSort() {
   var n = nodeES.length;
-  var slots = [];
-  for (var i = 0; i < n; i++) { slots.push('~'); }
-  for (var i = 0; i < n; i++) {
-    var num = Math.floor(Math.random() * n);
-    while (slots[num] !== '~') { num = (num + 1) % n; }
-    slots[num] = conceptText(i);
-  }
+  var concepts = [];
+  for (var i = 0; i < n; i++) { concepts.push(conceptText(i)); }
+  var order = mixedOrder(concepts);
   $('#nodesBar').empty();
-  for (var i = 0; i < n; i++) { $('#nodesBar').append($('<div class="nodeNew"></div>').attr('id', 'n' + i).text(slots[i])); }
+  for (var k = 0; k < n; k++) { $('#nodesBar').append($('<div class="nodeNew"></div>').attr('id', 'n' + k).text(concepts[order[k]])); }
 }
 function dragOptions() {
   return { cursor: 'move', distance: 40, helper: 'clone', opacity: 0.8, revert: 'invalid', revertDuration: 100,

@@ -139,7 +139,13 @@ function resetTiles() {
 function initItems() {
   var gaps = gapsOnShow(); var texts = [];
   for (var i = 0; i < answers.length; i++) { if (gaps.indexOf(Number(completaWords(a[i]))) >= 0) { texts.push(answers[i]); } }
-  if (shuffleOptions) { texts = shuffled(texts); }
+  // Mixed, the tray never holds the answers in the gaps' order (equal answers count as one).
+  if (shuffleOptions) {
+    var dealt = [];
+    var inGapOrder = function(slot, k) { return texts[k] === rightAnswer(gaps[slot]); };
+    $.each(mixedOrder(texts, inGapOrder), function(t, p) { dealt.push(texts[p]); });
+    texts = dealt;
+  }
   $.each(gaps, function(k, n) {
     var target = $('<div>', {id: 'txt' + n, 'class': 'txtCell', 'aria-dropeffect': 'execute', tabindex: 0});
     $('#plexonAct').append(target);

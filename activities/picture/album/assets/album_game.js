@@ -68,23 +68,36 @@ function changeSrc(fromRc, toRc) {
   from.css({ 'left': 0, 'top': 0 });
   flash(from); flash(to);
 }
+// Pictures and names are dealt so that the album never starts right while another deal exists:
+// what the learner moves never stands, all of it, where it belongs (two equal names count as
+// one). Pictures kept in order, or names kept in place, stay as the author laid them.
 function randomSort() {
   var all = places();
-  var free = all.slice();
-  var keepPictures = orderOption == 1 && (albumMode == 0 || albumMode == 2) && albumMode != 3;
+  var pictures = []; var alts = []; var names = [];
   for (var p = 0; p < all.length; p++) {
     var i = all[p][0]; var j = all[p][1];
-    var k = keepPictures ? 0 : Math.floor(Math.random() * free.length);
-    var to = free.splice(k, 1)[0];
-    pictureOf(rc(to)).attr({ 'src': board[i][j], 'alt': balt[i][j] });
+    pictures.push(board[i][j]); alts.push(balt[i][j]); names.push($.trim(answers[i][j]));
   }
-  if (albumMode == 2 || (albumMode == 1 && orderOption == 1)) { return; }
-  free = all.slice();
-  for (var q = 0; q < all.length; q++) {
-    var a = all[q][0]; var b = all[q][1];
-    var to2 = free.splice(Math.floor(Math.random() * free.length), 1)[0];
-    nameOf(rc(to2)).text(answers[a][b]);
+  var keepPictures = orderOption == 1 && (albumMode == 0 || albumMode == 2);
+  var namesStay = albumMode == 2 || (albumMode == 1 && orderOption == 1);
+  var anyOrder = function() { return true; };
+  var shown = [];
+  if (keepPictures) {
+    for (var k = 0; k < all.length; k++) { shown.push(k); }
+  } else if (albumMode == 3) {
+    shown = mixedOrder(pictures);
+  } else if (albumMode == 1 && namesStay) {
+    shown = mixedOrder(pictures, function(slot, k) { return names[k] === names[slot]; });
+  } else {
+    shown = mixedOrder(pictures, anyOrder);
   }
+  for (var s = 0; s < all.length; s++) {
+    pictureOf(rc(all[s])).attr({ 'src': pictures[shown[s]], 'alt': alts[shown[s]] });
+  }
+  if (namesStay) { return; }
+  var named = albumMode == 3 ? mixedOrder(names, anyOrder)
+                             : mixedOrder(names, function(slot, k) { return names[k] === names[shown[slot]]; });
+  for (var n = 0; n < all.length; n++) { nameOf(rc(all[n])).text(answers[all[named[n]][0]][all[named[n]][1]]); }
 }
 function raise(element) {
   var z = Math.max(giveZindex('img'), giveZindex('div')) + 1;

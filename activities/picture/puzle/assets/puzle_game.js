@@ -183,27 +183,26 @@ function changeSrc(fromSrc, toSrc) {
 function randomSort() {
   if (sliding) { slidingSort(); } else { swapSort(); }
 }
-// Every piece dealt into a free cell, each arrangement as likely as another.
+// Every piece dealt into a cell, never all in their own places, each other arrangement as
+// likely as another.
 function swapSort() {
-  var free = [];
-  for (var i = 0; i < rows; i++) { for (var j = 0; j < columns; j++) { if (board[i][j] != '0') { free.push(codeOf(j, i)); } } }
-  for (var r = 0; r < rows; r++) {
-    for (var c = 0; c < columns; c++) {
-      var k = Math.floor(Math.random() * free.length);
-      pieceImage(free[k]).setAttribute('src', board[r][c]);
-      free.splice(k, 1);
-    }
+  var cells = []; var pictures = [];
+  for (var i = 0; i < rows; i++) {
+    for (var j = 0; j < columns; j++) { if (board[i][j] != '0') { cells.push(codeOf(j, i)); pictures.push(board[i][j]); } }
   }
+  var order = mixedOrder(pictures);
+  for (var k = 0; k < cells.length; k++) { pieceImage(cells[k]).setAttribute('src', pictures[order[k]]); }
 }
 // A random cell is left empty and the empty cell then makes 1000 legal
-// slides, so that every board dealt can be solved.
+// slides, so that every board dealt can be solved; a walk that came back to
+// the start slides once more, so that the board never starts solved.
 function slidingSort() {
   var n = columns;
   var row = Math.floor(Math.random() * n); var column = Math.floor(Math.random() * n);
   pieceImage(codeOf(column, row)).setAttribute('src', whiteCell);
   boardGame[row][column] = 'X';
   board[row][column] = whiteCell;
-  for (var k = 0; k < 1000; k++) {
+  var slide = function() {
     var way = Math.floor(Math.random() * 4);
     var r = row; var c = column;
     if (way == 0) { r = row > 0 ? row - 1 : row + 1; }
@@ -215,7 +214,13 @@ function slidingSort() {
     piece.setAttribute('src', whiteCell);
     boardGame[row][column] = '0'; boardGame[r][c] = 'X';
     row = r; column = c;
+  };
+  for (var k = 0; k < 1000; k++) { slide(); }
+  var home = true;
+  for (var i = 0; i < n; i++) {
+    for (var j = 0; j < n; j++) { if (pieceImage(codeOf(j, i)).getAttribute('src') != board[i][j]) { home = false; } }
   }
+  if (home) { slide(); }
 }
 function endGame() {
   ended = true;

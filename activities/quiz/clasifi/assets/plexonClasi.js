@@ -118,12 +118,12 @@ function paintBoard() {
   paintQuestion();
   if (focusCell >= 0) { $('#cellG' + focusCell).focus(); }
 }
+// The items come in a mixed order, never the author's, in which they stand grouped as the grid
+// lists them (two items alike count as one).
 function randomSort() {
-  for (var i = 0; i < ram_G.length; i++) {
-    var ind = Math.floor(Math.random() * ram_G.length);
-    while (ram_G[ind] > -1) { ind = ind + 1; if (ind >= ram_G.length) { ind = 0; } }
-    ram_G[ind] = i;
-  }
+  var items = [];
+  for (var i = 0; i < ram_G.length; i++) { items.push([txt_G[i], img_G[i], mp3_G[i], mp4_G[i]].join('|')); }
+  $.each(mixedOrder(items), function(k, p) { ram_G[k] = p; });
 }
 function calcCan() {
   var w = $('#plexonAct').css('width').replace('px', ''); var h = $('#plexonAct').css('height').replace('px', '');

@@ -68,25 +68,20 @@ function playAudio(cel) {
   var audio = document.getElementById('au' + entry);
   if (audio != null) { audio.currentTime = 0; var p = audio.play(); if (p && p.catch) { p.catch(function() {}); } }
 }
-// Places card `card` at a random free cell: from a drawn cell on to the next free one, row by
-// row, round to the first.
-function placeCard(card) {
-  var r = Math.floor(Math.random() * rows);
-  var c = items == 7 ? Math.max(0, Math.floor(Math.random() * cols - 1)) : Math.floor(Math.random() * cols);
-  while (boardGame[r][c] !== '') {
-    c++;
-    if (c >= boardGame[r].length) { c = 0; r = (r + 1) % rows; }
-  }
-  boardGame[r][c] = card;
-}
+// The cards are dealt face down, every layout as likely as another but the author's, in which
+// each card lies beside its partner.
 function randomSort() {
   // Seven pairs leave the last cell of the third row without a card.
   if (items == 7) { boardGame[2][4] = '$&'; }
+  var cards = []; var cells = [];
   for (var i = 0; i < 8; i++) {
-    if (memoWords(pos[i]) == '-1') { continue; }
-    placeCard(itp[i]);
-    placeCard(pos[i]);
+    if (memoWords(pos[i]) != '-1') { cards.push(itp[i]); cards.push(pos[i]); }
   }
+  for (var r = 0; r < rows; r++) {
+    for (var c = 0; c < boardGame[r].length; c++) { if (boardGame[r][c] !== '$&') { boardGame[r][c] = ''; cells.push([r, c]); } }
+  }
+  var layout = mixedOrder(cells, function(card, cell) { return card >= cards.length || cell === card; });
+  for (var k = 0; k < cards.length; k++) { boardGame[cells[layout[k]][0]][cells[layout[k]][1]] = cards[k]; }
   paintBoard();
 }
 function paintBoard() {

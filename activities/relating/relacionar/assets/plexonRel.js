@@ -113,12 +113,15 @@ function paintButtonDown(id, stroke, fill) {
   ctx.beginPath(); ctx.moveTo(5, 5); ctx.lineTo(W - 5, 5); ctx.lineTo(W / 2, H - 5); ctx.closePath();
   ctx.fill(); ctx.stroke();
 }
+// The columns are dealt out of step: stepping both together never meets every partner, while
+// another order exists (two right items alike count as one).
 function randomSort() {
-  for (var i = 0; i < order.length; i++) {
-    var r = Math.floor(Math.random() * order.length);
-    while (order[r] !== '') { r = r + 1; if (r == order.length) { r = 0; } }
-    order[r] = String(i); orderR[r] = String(i);
-  }
+  var left = mixedOrder(order, function() { return true; });
+  var look = function(slot) { return iR[slot] + cR[slot]; };
+  var right = mixedOrder(orderR, function(at, slot) {
+    return look(slot) === look(parseInt(relWords(ansRL[left[at]]), 10));
+  });
+  for (var i = 0; i < order.length; i++) { order[i] = String(left[i]); orderR[i] = String(right[i]); }
   indexR = Math.floor(Math.random() * order.length);
   indexL = Math.floor(Math.random() * order.length);
 }

@@ -150,22 +150,44 @@ function drawGame() {
     ctx.beginPath(); ctx.arc(end.x, end.y, 5, 0, 2 * Math.PI); ctx.fill();
   }
 }
+// Each column is dealt so that it never sits wholly opposite the one before it, each item beside
+// its partner, while another order exists; items stand centred, so an item is opposite the one
+// of the column before that lies at the same height.
 function randomSort() {
   var columns = [typeof con1 != 'undefined' ? con1 : null, typeof con2 != 'undefined' ? con2 : null,
                  typeof con3 != 'undefined' ? con3 : null, typeof con4 != 'undefined' ? con4 : null,
                  typeof con5 != 'undefined' ? con5 : null];
+  var pairs = [];
+  for (var p = 0; p < joinPar.length; p++) { pairs.push([unirWords(joinPar[p][0]), unirWords(joinPar[p][1])]); }
+  var joined = function(first, second) {
+    for (var q = 0; q < pairs.length; q++) { if (joinMatches(first, second, pairs[q][0], pairs[q][1])) { return true; } }
+    return false;
+  };
+  var before = null;
   for (var k = 0; k < 5; k++) {
     var list = columns[k];
-    if (list == null) { continue; }
-    for (var i = 0; i < list.length; i++) {
-      if (inOrder) { $('#conten' + (k + 1) + '_' + (i + 1)).html(list[i]); continue; }
-      var n = Math.floor(Math.random() * (list.length - 1)) + 1;
-      for (var tries = 0; tries < list.length; tries++) {
-        var element = $('#conten' + (k + 1) + '_' + n);
-        if (element.attr('data-filled') != '1') { element.html(list[i]).attr('data-filled', '1'); break; }
-        n = n + 1; if (n > list.length) { n = 1; }
-      }
+    if (list == null) { before = null; continue; }
+    var order = [];
+    if (inOrder) {
+      for (var i = 0; i < list.length; i++) { order.push(i); }
+    } else if (before == null) {
+      // Nothing stands beside it to read as solved: any order.
+      order = mixedOrder(list, function() { return true; });
+    } else {
+      var shift = before.length - list.length;
+      var left = before;
+      order = mixedOrder(list, function(slot, item) {
+        var facing = slot + shift / 2;
+        if (shift % 2 != 0 || facing < 0 || facing >= left.length) { return true; }
+        return joined(left[facing], list[item]);
+      });
     }
+    var dealt = [];
+    for (var s = 0; s < order.length; s++) {
+      dealt.push(list[order[s]]);
+      $('#conten' + (k + 1) + '_' + (s + 1)).html(list[order[s]]);
+    }
+    before = dealt;
   }
 }
 // A text as a learner sees it: what its HTML shows, without formatting tags.

@@ -66,7 +66,10 @@ function randomSort() {
     for (var z = 0; z < cp_num[i]; z++) { letters.push(word[z]); }
     found.push(false);
   }
-  shuffle(letters);
+  // Never in the words' own order, which would spell them tile by tile.
+  var dealt = [];
+  $.each(mixedOrder(letters), function(t, p) { dealt.push(letters[p]); });
+  letters = dealt;
   var pool = Array.from(fillLetter);
   if (fillers && pool.length > 0) {
     for (var n = 0; n < numle; n++) { letters.push(pool[Math.floor(Math.random() * pool.length)]); }

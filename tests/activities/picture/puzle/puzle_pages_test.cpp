@@ -5,7 +5,7 @@
 // and that lay out the solution, 10 seconds), the SCORM and Moodle packages
 // unpacked as a platform serves them, and "newswap" and "newslide": a 4 x 3
 // swap puzzle and a 3 x 3 sliding puzzle chosen, saved, reopened and published as a new user
-// would; "nine", a 9 x 9 board of a 1500 x 1125 picture, for the benchmark.
+// would; "nine", a 9 x 9 board of a 1500 x 1125 picture, for the benchmark; "two", a 2 x 1 board.
 #include "activities/picture/puzle/puzle_page.h"
 #include "project/project_opener.h"
 #include "puzle_fixture.h"
@@ -93,6 +93,13 @@ TEST_F(PuzlePagesTest, PlayedPages)
     setValue("columnas", 9);
     setValue("filas", 9);
     publish("nine");
+    // Two pieces: one arrangement besides the solution.
+    setValue("anchoIma1", 600);
+    setValue("altoIma1", 400);
+    choose(picture("squares.png", 300, 300));
+    setValue("columnas", 2);
+    setValue("filas", 1);
+    publish("two");
 }
 
 TEST_F(PuzlePagesTest, ScormAndMoodlePackagesUnpacked)

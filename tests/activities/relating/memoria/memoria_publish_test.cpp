@@ -67,6 +67,8 @@ protected:
                           "Buffer.from(t, 'base64').toString('latin1'); }};"};
         lines += memo::SettingsScriptLines(context(), seeded(seed));
         lines += memo::GameScriptLines(context(), QString());
+        // The deal every page gets with its scoreboard script.
+        lines += pagekit::TextLines(pagekit::AssetText(QStringLiteral(":/pagekit/mixed_order.js")));
         lines << "paintBoard = function() {};" << before;
         return testsupport::EvaluateInNode(lines, expressions);
     }
