@@ -743,12 +743,7 @@ QString StringGrid::shownCell(int col, int row) const
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
-    const bool typed = IsTypedCharacter(*event);
-    const bool enter = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier)) &&
-                       (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                        event->key() == Qt::Key_F2);
-    if (isEditable() || !(typed || enter) || rowCount() <= m_fixedRows) {
+    if (isEditable() || !OpensDialog(*event) || rowCount() <= m_fixedRows) {
         QTableWidget::keyPressEvent(event);
         return;
     }
@@ -759,10 +754,7 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     if (!at.isValid())
         return;
     // A typed character goes on into the dialog the row opens, over its text.
-    if (typed)
-        OpenWithTypedKey(*event, [this, at] { Q_EMIT doubleClicked(at); });
-    else
-        Q_EMIT doubleClicked(at);
+    OpenByKey(*event, [this, at] { Q_EMIT doubleClicked(at); });
 }
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex &index,
