@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -763,6 +764,33 @@ QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelInd
     if (index.isValid() && isFixed(index.column(), index.row()))
         return QItemSelectionModel::NoUpdate;
     return QTableWidget::selectionCommand(index, event);
+}
+
+void SetValueItems(QComboBox &combo, const QStringList &values)
+{
+    combo.clear();
+    for (const QString &value : values)
+        combo.addItem(value, value);
+}
+
+QString ChosenValue(const QComboBox &combo)
+{
+    const QVariant value = combo.currentData();
+    return value.isValid() ? value.toString() : combo.currentText();
+}
+
+int ValueIndex(const QComboBox &combo, const QString &value)
+{
+    const bool valued = combo.count() > 0 && combo.itemData(0).isValid();
+    return valued ? combo.findData(value) : combo.findText(value);
+}
+
+bool ChooseValue(QComboBox &combo, const QString &value)
+{
+    const int index = ValueIndex(combo, value);
+    if (index >= 0)
+        combo.setCurrentIndex(index);
+    return index >= 0;
 }
 
 } // namespace formkit
