@@ -9,13 +9,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QHeaderView>
-#include <QTreeView>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTreeView>
 #include <csignal>
 #include <unistd.h>
 #include <utility>
