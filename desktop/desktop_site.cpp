@@ -93,7 +93,7 @@ QString rgb(const formkit::Form &form, const char *name)
 QString comboText(const formkit::Form &form, const char *name)
 {
     auto *combo = form.find<QComboBox>(latin(name));
-    return combo ? combo->currentText() : QString();
+    return combo ? formkit::ChosenValue(*combo) : QString();
 }
 
 bool checked(const formkit::Form &form, const char *name)

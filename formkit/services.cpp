@@ -10,10 +10,12 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTreeView>
 #include <csignal>
 #include <unistd.h>
 #include <utility>
@@ -86,6 +88,7 @@ public:
             dialog.selectNameFilter(filters[request.filterIndex]);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
+        ShowWholeFileColumns(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         const QStringList chosen = dialog.selectedFiles();
@@ -264,6 +267,17 @@ Service &current(std::unique_ptr<Service> (*makeDefault)())
 }
 
 } // namespace
+
+void ShowWholeFileColumns(QFileDialog &dialog)
+{
+    // Only the program's own dialog has a list to set; a system dialog sets its own.
+    for (QTreeView *list : dialog.findChildren<QTreeView *>()) {
+        QHeaderView *header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
 
 std::unique_ptr<Dialogs> makeQtDialogs()
 {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace formkit {
@@ -100,6 +101,10 @@ public:
 // The real services: Qt's dialogs, the system clock, the desktop's browser and
 // child processes on QProcess (output discarded, stopped on destruction).
 std::unique_ptr<Dialogs> makeQtDialogs();
+
+// The file dialog's list shows its columns whole: a file type's name (which
+// is long in some languages) is never cut to its ends.
+void ShowWholeFileColumns(QFileDialog &dialog);
 std::unique_ptr<Clock> makeSystemClock();
 std::unique_ptr<Browser> makeDesktopBrowser();
 std::unique_ptr<ProcessLauncher> makeQtProcessLauncher();

@@ -15,7 +15,7 @@ namespace {
 
 // The line edit or text box a key is typed into, with its text selected so
 // that the key replaces it; null for a widget that takes no typed text.
-QWidget *selectedTextOf(QWidget *widget)
+QWidget *selectedTextOfField(QWidget *widget)
 {
     if (auto *line = qobject_cast<QLineEdit *>(widget)) {
         if (line->isReadOnly())
@@ -50,7 +50,7 @@ QWidget *selectedTextOf(QWidget *widget)
     return nullptr;
 }
 
-bool takesText(const QWidget *widget)
+bool takesTextOf(const QWidget *widget)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(widget))
         return !line->isReadOnly();
@@ -110,7 +110,7 @@ private:
         if (!field)
             return;
         field->setFocus(Qt::OtherFocusReason);
-        QWidget *receiver = selectedTextOf(field);
+        QWidget *receiver = selectedTextOfField(field);
         if (!receiver)
             return;
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -125,7 +125,85 @@ private:
     bool m_done = false;
 };
 
+// The keys of a board: arrows move its chosen cell, the rest opens it.
+class BoardKeys : public QObject
+{
+public:
+    BoardKeys(QWidget &board, std::function<void(int, int)> move, std::function<void()> open)
+        : QObject(&board)
+        , m_move(std::move(move))
+        , m_open(std::move(open))
+    {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        const bool command =
+            key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        int columns = 0, rows = 0;
+        switch (command ? 0 : key.key()) {
+        case Qt::Key_Left: columns = -1; break;
+        case Qt::Key_Right: columns = 1; break;
+        case Qt::Key_Up: rows = -1; break;
+        case Qt::Key_Down: rows = 1; break;
+        default: break;
+        }
+        if (columns || rows) {
+            m_move(columns, rows);
+            return true;
+        }
+        if (!OpensDialog(key))
+            return QObject::eventFilter(watched, event);
+        OpenByKey(key, m_open);
+        return true;
+    }
+
+private:
+    std::function<void(int, int)> m_move;
+    std::function<void()> m_open;
+};
+
 } // namespace
+
+bool IsOpeningKey(const QKeyEvent &key)
+{
+    const bool command =
+        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+                        key.key() == Qt::Key_F2);
+}
+
+bool OpensDialog(const QKeyEvent &key)
+{
+    return IsTypedCharacter(key) || IsOpeningKey(key);
+}
+
+void OpenByKey(const QKeyEvent &key, const std::function<void()> &open)
+{
+    if (IsTypedCharacter(key))
+        OpenWithTypedKey(key, open);
+    else
+        open();
+}
+
+bool TakesTypedText(const QWidget *widget)
+{
+    return widget && takesTextOf(widget);
+}
+
+QWidget *SelectForTyping(QWidget *field)
+{
+    return field ? selectedTextOfField(field) : nullptr;
+}
+
+void TakeBoardKeys(QWidget &board, std::function<void(int columns, int rows)> move,
+                   std::function<void()> open)
+{
+    board.setFocusPolicy(Qt::StrongFocus);
+    board.installEventFilter(new BoardKeys(board, std::move(move), std::move(open)));
+}
 
 bool IsTypedCharacter(const QKeyEvent &key)
 {
@@ -139,10 +217,10 @@ QWidget *TypedKeyField(QWidget *dialog)
     if (!dialog)
         return nullptr;
     QWidget *focused = dialog->focusWidget();
-    if (focused && reachable(focused, dialog) && takesText(focused))
+    if (focused && reachable(focused, dialog) && takesTextOf(focused))
         return focused;
     for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
-        if (dialog->isAncestorOf(w) && reachable(w, dialog) && takesText(w))
+        if (dialog->isAncestorOf(w) && reachable(w, dialog) && takesTextOf(w))
             return w;
     return nullptr;
 }

@@ -17,6 +17,18 @@ namespace formkit {
 // dialog and goes on into its field.
 bool IsTypedCharacter(const QKeyEvent &key);
 
+// Return, Enter or F2 without Control, Alt or Meta: what opens the dialog
+// with the text as it is.
+bool IsOpeningKey(const QKeyEvent &key);
+
+// Whether key opens the dialog of the control it was typed on: a typed
+// character or an opening key.
+bool OpensDialog(const QKeyEvent &key);
+
+// Opens the dialog for key (one OpensDialog takes): a typed character goes on
+// into its field, over its text (OpenWithTypedKey); Return or F2 just opens.
+void OpenByKey(const QKeyEvent &key, const std::function<void()> &open);
+
 // Runs open, which opens a dialog for the control key was typed on. The
 // first dialog window shown meanwhile gets key in its field: the field that
 // has the focus, or else the first text field in its Tab order.
@@ -24,5 +36,21 @@ void OpenWithTypedKey(const QKeyEvent &key, const std::function<void()> &open);
 
 // The field of dialog that a typed key goes to (null when it has none).
 QWidget *TypedKeyField(QWidget *dialog);
+
+// Whether widget is a field that takes typed text (not read-only).
+bool TakesTypedText(const QWidget *widget);
+
+// Selects the whole text of field, so that the next key typed replaces it;
+// the widget that receives the keys (an editable list's line), or null for
+// a widget that takes no typed text.
+QWidget *SelectForTyping(QWidget *field);
+
+// A board its editor draws (a table's preview, a puzzle's squares) taken by
+// the keyboard as a grid is: it takes the focus, the arrow keys move its
+// chosen cell (move gets the step in columns and rows), and a typed
+// character, Return or F2 open the chosen cell's dialog (open) as on a
+// grid's cell.
+void TakeBoardKeys(QWidget &board, std::function<void(int columns, int rows)> move,
+                   std::function<void()> open);
 
 } // namespace formkit

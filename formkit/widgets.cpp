@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -746,12 +747,7 @@ QString StringGrid::shownCell(int col, int row) const
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
-    const bool typed = IsTypedCharacter(*event);
-    const bool enter = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier)) &&
-                       (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                        event->key() == Qt::Key_F2);
-    if (isEditable() || !(typed || enter) || rowCount() <= m_fixedRows) {
+    if (isEditable() || !OpensDialog(*event) || rowCount() <= m_fixedRows) {
         QTableWidget::keyPressEvent(event);
         return;
     }
@@ -762,10 +758,7 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     if (!at.isValid())
         return;
     // A typed character goes on into the dialog the row opens, over its text.
-    if (typed)
-        OpenWithTypedKey(*event, [this, at] { Q_EMIT doubleClicked(at); });
-    else
-        Q_EMIT doubleClicked(at);
+    OpenByKey(*event, [this, at] { Q_EMIT doubleClicked(at); });
 }
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex &index,
@@ -774,6 +767,33 @@ QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelInd
     if (index.isValid() && isFixed(index.column(), index.row()))
         return QItemSelectionModel::NoUpdate;
     return QTableWidget::selectionCommand(index, event);
+}
+
+void SetValueItems(QComboBox &combo, const QStringList &values)
+{
+    combo.clear();
+    for (const QString &value : values)
+        combo.addItem(value, value);
+}
+
+QString ChosenValue(const QComboBox &combo)
+{
+    const QVariant value = combo.currentData();
+    return value.isValid() ? value.toString() : combo.currentText();
+}
+
+int ValueIndex(const QComboBox &combo, const QString &value)
+{
+    const bool valued = combo.count() > 0 && combo.itemData(0).isValid();
+    return valued ? combo.findData(value) : combo.findText(value);
+}
+
+bool ChooseValue(QComboBox &combo, const QString &value)
+{
+    const int index = ValueIndex(combo, value);
+    if (index >= 0)
+        combo.setCurrentIndex(index);
+    return index >= 0;
 }
 
 } // namespace formkit

@@ -20,6 +20,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QComboBox;
 class QGridLayout;
 class QRadioButton;
 
@@ -48,6 +49,18 @@ QString colorToHexText(int colorValue);
 int hexTextToColor(const QString &text);
 QColor toQColor(int colorValue);
 int fromQColor(const QColor &color);
+
+// A list of values shown in words: each item keeps its value (what a page or
+// a stylesheet takes: "dashed", "no-repeat") as its data whatever word it
+// shows, and the project keeps the chosen item as it keeps any list's.
+// SetValueItems fills combo with values, each shown as itself until given
+// a word; ChosenValue is the chosen item's value (the text of a list
+// without values), ValueIndex the item of a value (-1 when none holds it).
+void SetValueItems(QComboBox &combo, const QStringList &values);
+QString ChosenValue(const QComboBox &combo);
+int ValueIndex(const QComboBox &combo, const QString &value);
+// Chooses the item of value; false (and the choice unchanged) when none holds it.
+bool ChooseValue(QComboBox &combo, const QString &value);
 
 // A button showing a colour swatch; a click asks the dialog service for a
 // new colour. colorChanged fires whenever the colour changes, also from code.

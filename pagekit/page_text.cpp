@@ -180,7 +180,7 @@ QString FieldText(const formkit::Form &form, const QString &name)
     if (auto *spin = qobject_cast<QSpinBox *>(object))
         return QString::number(spin->value());
     if (auto *combo = qobject_cast<QComboBox *>(object))
-        return combo->currentText();
+        return formkit::ChosenValue(*combo);
     if (auto *folder = qobject_cast<formkit::DirectoryEdit *>(object))
         return folder->text();
     return {};

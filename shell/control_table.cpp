@@ -117,7 +117,16 @@ QObject *createControl(const ControlRow &row)
     }
     case Kind::ComboBox: {
         auto *combo = new QComboBox;
-        combo->addItems(design.split(QLatin1Char('|')));
+        const QStringList items = design.split(QLatin1Char('|'));
+        // Stylesheet values show in words (an empty item stays empty); the
+        // page still gets the values.
+        const auto valueOrEmpty = [](const QString &item) {
+            return item.isEmpty() || HasValueWord(item);
+        };
+        if (!design.isEmpty() && std::all_of(items.begin(), items.end(), valueOrEmpty))
+            OfferValues(combo, items);
+        else
+            combo->addItems(items);
         combo->setCurrentIndex(row.number);
         return combo;
     }

@@ -100,6 +100,31 @@ void translateRadioGroup(formkit::RadioGroup *group, const QString &text)
         group->setItemCaption(k - 1, pieces[k]);
 }
 
+const char *const valueWordsProperty = "plexonValueWords";
+
+// The key of the word for a stylesheet value: "Css" and the value's parts,
+// each with a capital ("no-repeat": "CssNoRepeat").
+QString valueWordKey(const QString &value)
+{
+    QString key = QStringLiteral("Css");
+    for (const QString &part : value.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+        key += part.left(1).toUpper() + part.mid(1);
+    return key;
+}
+
+void showValueWords(QComboBox &combo)
+{
+    // Only the words change: the chosen item, and so the project, stay.
+    const QSignalBlocker blocker(&combo);
+    for (int i = 0; i < combo.count(); ++i) {
+        const QString value = combo.itemData(i).toString();
+        if (value.isEmpty())
+            continue;
+        const QString word = UiText(valueWordKey(value));
+        combo.setItemText(i, word.isEmpty() ? value : word);
+    }
+}
+
 void translateComboBox(QComboBox *combo, const QString &text)
 {
     // A language change is no choice of the author's: no change handler may
@@ -182,7 +207,10 @@ void translateComponent(const formkit::Component &component)
         break;
     case Kind::ComboBox:
         if (auto *combo = qobject_cast<QComboBox *>(object)) {
-            if (!t.isEmpty())
+            // A list of values takes its words value by value.
+            if (combo->property(valueWordsProperty).toBool())
+                showValueWords(*combo);
+            else if (!t.isEmpty())
                 translateComboBox(combo, t);
             combo->setFixedHeight(23);
         }
@@ -324,6 +352,9 @@ void applyPropertyKeys(QWidget *widget, const QList<QByteArray> &names)
     if (const QVariant key = keyProperty(widget, names, hintKeyProperty); key.isValid())
         if (const QString text = keyedText(key); !text.isEmpty())
             widget->setToolTip(text);
+    if (keyProperty(widget, names, valueWordsProperty).toBool())
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            showValueWords(*combo);
 }
 
 void applyKeys(QWidget *widget)
@@ -348,6 +379,35 @@ void SetTextKey(QWidget *widget, const QString &key, int piece)
 {
     widget->setProperty(textKeyProperty, keySpec(key, piece));
     applyKeys(widget);
+}
+
+bool HasValueWord(const QString &value)
+{
+    // The stylesheet values the editors offer as choices, each with its word.
+    static const QStringList values = {
+        QStringLiteral("dashed"),    QStringLiteral("dotted"),    QStringLiteral("double"),
+        QStringLiteral("groove"),    QStringLiteral("hidden"),    QStringLiteral("inset"),
+        QStringLiteral("none"),      QStringLiteral("outset"),    QStringLiteral("ridge"),
+        QStringLiteral("solid"),     QStringLiteral("inherit"),   QStringLiteral("bottom"),
+        QStringLiteral("center"),    QStringLiteral("left"),      QStringLiteral("right"),
+        QStringLiteral("top"),       QStringLiteral("no-repeat"), QStringLiteral("repeat"),
+        QStringLiteral("repeat-x"),  QStringLiteral("repeat-y"),  QStringLiteral("auto"),
+        QStringLiteral("cover"),     QStringLiteral("contain"),   QStringLiteral("justify"),
+        QStringLiteral("normal"),    QStringLiteral("bold"),      QStringLiteral("bolder"),
+        QStringLiteral("lighter")};
+    return values.contains(value);
+}
+
+void ShowValueWords(QComboBox *combo)
+{
+    combo->setProperty(valueWordsProperty, true);
+    showValueWords(*combo);
+}
+
+void OfferValues(QComboBox *combo, const QStringList &values)
+{
+    formkit::SetValueItems(*combo, values);
+    ShowValueWords(combo);
 }
 
 void SetComposedText(QWidget *widget, std::function<QString()> compose)

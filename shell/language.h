@@ -20,6 +20,7 @@
 #include <functional>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -85,6 +86,15 @@ QStringList CutPieces(const QString &text);
 // the key has no text the widget keeps the caption it was given.
 void SetTextKey(QWidget *widget, const QString &key, int piece = -1);
 void SetHintKey(QWidget *widget, const QString &key, int piece = -1);
+// A list of values (formkit::SetValueItems: border styles, background
+// repeats...) shows each value in the interface language's word for it, now
+// and on every change of language; a value without a word shows as itself.
+// The chosen item, and so what the project and the pages keep, never change.
+void ShowValueWords(QComboBox *combo);
+// Fills combo with values shown in words (SetValueItems, ShowValueWords).
+void OfferValues(QComboBox *combo, const QStringList &values);
+// Whether value is a stylesheet value that has a word of its own.
+bool HasValueWord(const QString &value);
 // A caption composed of texts ("Right + Wrong >", a piece of a text) of a
 // label, button, group box or tab: compose gives it now and again on every
 // change of language.

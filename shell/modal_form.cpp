@@ -2,14 +2,17 @@
 
 #include "formkit/services.h"
 #include "formkit/tab_order.h"
+#include "formkit/typed_key.h"
 #include "formkit/widgets.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -168,6 +171,30 @@ void ModalWindow::startScrolling()
     bar->show();
 }
 
+void ModalWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Return accepts the form as its ✔ does; a field that takes Return itself
+    // (a text box's new line, a list's choice) has had it first, and on a
+    // button of its own (✖, a picker) Return presses that one.
+    const bool command =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (m_form && !command && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        if (focused && !focused->isCheckable() && focused->isEnabled()) {
+            event->accept();
+            focused->click();
+            return;
+        }
+        if (QAbstractButton *accept = m_form->acceptButton();
+            accept && accept->isVisible() && accept->isEnabled()) {
+            event->accept();
+            accept->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void ModalWindow::showEvent(QShowEvent *event)
 {
     // A form of fields: Tab goes on to the next one from a text box too,
@@ -181,6 +208,18 @@ void ModalWindow::showEvent(QShowEvent *event)
         // A window of fixed size grows by the frame; the form keeps its size.
         if (minimumSize() == maximumSize())
             setFixedSize(size() + QSize(2 * frame, 2 * frame));
+    }
+    // The form opens in its first field with its text selected, so that the
+    // first key typed replaces it, as when a key typed on a grid opened it;
+    // a form that put the focus on something else keeps it there.
+    if (m_form) {
+        QWidget *focused = focusWidget();
+        if (!focused || formkit::TakesTypedText(focused)) {
+            if (QWidget *field = formkit::TypedKeyField(this)) {
+                field->setFocus(Qt::TabFocusReason);
+                formkit::SelectForTyping(field);
+            }
+        }
     }
     QDialog::showEvent(event);
     fitIntoRoom();
@@ -281,6 +320,7 @@ ModalForm::FootButtons ModalForm::addFootButtons(QWidget *panel, Stepping steppi
     }
     foot.cancel = button("PalabraCancelar", QStringLiteral("\u2716"));
     foot.accept = button("PalabraAceptar", QStringLiteral("\u2714"));
+    m_accept = foot.accept;
     foot.row = new QHBoxLayout;
     foot.row->addWidget(foot.cancel);
     foot.row->addStretch(1);
@@ -293,6 +333,13 @@ ModalForm::FootButtons ModalForm::addFootButtons(QWidget *panel, Stepping steppi
     foot.row->addWidget(foot.accept);
     m_footRow = foot.row;
     return foot;
+}
+
+QAbstractButton *ModalForm::acceptButton() const
+{
+    if (m_accept)
+        return m_accept;
+    return findChild<QAbstractButton *>(QStringLiteral("PalabraAceptar"));
 }
 
 void ModalForm::StartAtFirstField()

@@ -49,6 +49,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -118,6 +119,9 @@ public:
     // The keyboard focus to the first field of the form that takes typing
     // (in Tab order, shown and enabled), its text selected.
     void StartAtFirstField();
+    // The button that accepts the form (✔), which Return presses: the foot
+    // row's, or else the form's "PalabraAceptar"; null when it has none.
+    QAbstractButton *acceptButton() const;
 
 private:
     friend class ModalWindow;
@@ -126,6 +130,7 @@ private:
     // The foot row made by addFootButtons, which stays in view when the form
     // scrolls.
     QHBoxLayout *m_footRow = nullptr;
+    QAbstractButton *m_accept = nullptr;
     // The step buttons of the foot row, followed by StartAtFirstField once the
     // form's own handlers are bound (its first run).
     QList<QAbstractButton *> m_stepButtons;

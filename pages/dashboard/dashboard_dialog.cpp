@@ -263,10 +263,7 @@ int selectedIn(const formkit::Form &form, const std::vector<const char *> &butto
 
 void setChoice(formkit::Form &form, const char *name, const QString &value)
 {
-    auto *box = control<QComboBox>(form, name);
-    const int at = box->findText(value);
-    if (at >= 0)
-        box->setCurrentIndex(at);
+    formkit::ChooseValue(*control<QComboBox>(form, name), value);
 }
 
 // The part of a "#"-separated text after the first "#" (searched from the
@@ -670,7 +667,7 @@ void TPonDashBoardW::PalabraAceptarClick()
                     set(col.column, flag(control<QCheckBox>(*this, col.control)->isChecked()));
                     break;
                 case Field::Choice:
-                    set(col.column, control<QComboBox>(*this, col.control)->currentText());
+                    set(col.column, formkit::ChosenValue(*control<QComboBox>(*this, col.control)));
                     break;
                 }
             }

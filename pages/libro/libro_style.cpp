@@ -30,7 +30,7 @@ QString colour(const formkit::Form &form, const char *name)
 QString comboText(const formkit::Form &form, const char *name)
 {
     auto *combo = form.find<QComboBox>(QString::fromLatin1(name));
-    return combo ? combo->currentText() : QString();
+    return combo ? formkit::ChosenValue(*combo) : QString();
 }
 
 QString px(int value)

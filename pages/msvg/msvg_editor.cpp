@@ -334,7 +334,7 @@ QString text(const formkit::Form &form, const char *name)
     if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
         return memo->toPlainText();
     if (auto *combo = qobject_cast<QComboBox *>(field))
-        return combo->currentText();
+        return formkit::ChosenValue(*combo);
     if (auto *spin = qobject_cast<QSpinBox *>(field))
         return QString::number(spin->value());
     if (auto *label = qobject_cast<QLabel *>(field))
@@ -349,8 +349,10 @@ void setText(const formkit::Form &form, const char *name, const QString &value)
         edit->setText(value);
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
         memo->setPlainText(value);
-    else if (auto *combo = qobject_cast<QComboBox *>(field))
-        combo->setCurrentText(value);
+    else if (auto *combo = qobject_cast<QComboBox *>(field)) {
+        if (!formkit::ChooseValue(*combo, value))
+            combo->setCurrentText(value);
+    }
     else if (auto *spin = qobject_cast<QSpinBox *>(field))
         spin->setValue(value.toInt());
     else if (auto *label = qobject_cast<QLabel *>(field))

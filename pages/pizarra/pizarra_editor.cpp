@@ -515,9 +515,7 @@ void TMPizarraW::ShowTextPresetRow()
             break;
         case PresetField::Combo: {
             auto *combo = shell::ControlNamed<QComboBox>(*this, field.name);
-            const int index = combo->findText(value);
-            if (index >= 0)
-                combo->setCurrentIndex(index);
+            formkit::ChooseValue(*combo, value);
             break;
         }
         }
@@ -778,7 +776,7 @@ void TMPizarraW::SpeedButton7Click()
             value = pizarra::ColourText(shell::ControlNamed<formkit::ColorButton>(*this, field.name)->buttonColor());
             break;
         case PresetField::Combo:
-            value = shell::ControlNamed<QComboBox>(*this, field.name)->currentText();
+            value = formkit::ChosenValue(*shell::ControlNamed<QComboBox>(*this, field.name));
             break;
         }
         m_texts->setCell(column, row, value);

@@ -527,7 +527,7 @@ QStringList TPonTexImaW::itemData(TagKind kind) const
                 textOf(*this, "AltFolder").replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed()};
     case TagKind::Columns:
         return {value("numColu"), value("marxeColu"), value("anchoLineaColu"),
-                control<QComboBox>(*this, "borderColu")->currentText(),
+                formkit::ChosenValue(*control<QComboBox>(*this, "borderColu")),
                 shell::ColorToText(control<formkit::ColorButton>(*this, "ColorColu")->buttonColor())};
     case TagKind::Tooltip:
         return {textOf(*this, "TextToolTip").trimmed()};
@@ -619,7 +619,7 @@ void TPonTexImaW::showItem(TagKind kind)
             spin(*this, "numColu")->setValue(at(2).toInt());
             spin(*this, "marxeColu")->setValue(at(3).toInt());
             spin(*this, "anchoLineaColu")->setValue(at(4).toInt());
-            control<QComboBox>(*this, "borderColu")->setCurrentText(at(5));
+            formkit::ChooseValue(*control<QComboBox>(*this, "borderColu"), at(5));
             try {
                 control<formkit::ColorButton>(*this, "ColorColu")->setButtonColor(shell::TextToColor(at(6)));
             } catch (const formkit::Error &) {

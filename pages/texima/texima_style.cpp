@@ -24,7 +24,7 @@ struct Settings
 {
     const formkit::Form &form;
     QString text(const char *name) const { return shell::ControlNamed<QLineEdit>(form, name)->text(); }
-    QString combo(const char *name) const { return shell::ControlNamed<QComboBox>(form, name)->currentText(); }
+    QString combo(const char *name) const { return formkit::ChosenValue(*shell::ControlNamed<QComboBox>(form, name)); }
     int value(const char *name) const { return shell::ControlNamed<QSpinBox>(form, name)->value(); }
     QString number(const char *name) const { return QString::number(value(name)); }
     bool on(const char *name) const { return shell::ControlNamed<QAbstractButton>(form, name)->isChecked(); }

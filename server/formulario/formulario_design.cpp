@@ -1047,10 +1047,19 @@ void SetCaptionOnSurface(formkit::Form &form, QCheckBox *box, const QString &tex
     formkit::StringGrid *grid = GridOf(form, ControlKind::Check);
     if (!grid || text == box->text())
         return;
-    for (int row = 1; row < grid->rowCount(); ++row)
-        if (grid->cell(col::name, row) == box->objectName())
-            grid->setCell(col::content, row, text);
     box->setText(text);
+    // A check box's caption stands on one line: the box grows to show it
+    // whole, as far as the page's edge, and the page takes that width too.
+    int width = box->width();
+    if (const QWidget *page = box->parentWidget())
+        width = std::max(width, std::min(box->sizeHint().width(), page->width() - box->x()));
+    for (int row = 1; row < grid->rowCount(); ++row)
+        if (grid->cell(col::name, row) == box->objectName()) {
+            grid->setCell(col::content, row, text);
+            if (width > grid->cell(col::width, row).toInt())
+                grid->setCell(col::width, row, QString::number(width));
+        }
+    box->resize(width, box->height());
     // The panel shows the new text.
     Select(form, box);
 }

@@ -254,12 +254,12 @@ void backgroundGroup(formkit::Form &form, QWidget *panel, QVBoxLayout *column, c
     QObject::connect(remove, &QToolButton::clicked, &form, [path] { path->clear(); });
     auto *placeLine = panelLine(inside);
     auto *place = form.add<QComboBox>(latin(position), Kind::ComboBox, box);
-    place->addItems(server::BackgroundPositions());
+    shell::OfferValues(place, server::BackgroundPositions());
     place->setCurrentIndex(1);
     shell::SetHintKey(place, QStringLiteral("ServPosicionFondo"));
     placeLine->addWidget(place);
     auto *repetition = form.add<QComboBox>(latin(repeat), Kind::ComboBox, box);
-    repetition->addItems(server::BackgroundRepeats());
+    shell::OfferValues(repetition, server::BackgroundRepeats());
     repetition->setCurrentIndex(1);
     shell::SetHintKey(repetition, QStringLiteral("ServRepeticionFondo"));
     placeLine->addWidget(repetition);
@@ -356,7 +356,7 @@ void buildPropertyColumn(formkit::Form &form, QWidget *tab, QHBoxLayout *row)
     auto *border = panelLine(inside);
     auto *borderWidth = spin(form, panel, border, "anchoLineaForm", 0, 30, 2, "AnchoBorde");
     auto *style = form.add<QComboBox>(QStringLiteral("borderSeleForm"), Kind::ComboBox, panel);
-    style->addItems(server::BorderStyles());
+    shell::OfferValues(style, server::BorderStyles());
     style->setCurrentIndex(6);
     shell::SetHintKey(style, QStringLiteral("ServEstiloLina"));
     border->addWidget(style);

@@ -511,7 +511,7 @@ void buildPanel(formkit::Form &form, QWidget *parent, QVBoxLayout *column, const
         case Field::Words: {
             auto *words = form.add<QComboBox>(latin(row.name), Kind::ComboBox, panel);
             const bool size = kind == ControlKind::Image && row.column == imagecol::imageSize;
-            words->addItems(size ? SizeWords : server::BorderStyles());
+            shell::OfferValues(words, size ? SizeWords : server::BorderStyles());
             words->setCurrentIndex(size ? 0 : static_cast<int>(server::BorderStyles().size()) - 1);
             captioned(words);
             break;
@@ -529,11 +529,8 @@ QString flagText(const QCheckBox *box)
 
 void setWord(QComboBox *words, const QString &word)
 {
-    if (!words)
-        return;
-    const int index = words->findText(word);
-    if (index >= 0)
-        words->setCurrentIndex(index);
+    if (words)
+        formkit::ChooseValue(*words, word);
 }
 
 void setControlColour(QWidget *control, QPalette::ColorRole role, QPalette::ColorRole second,
@@ -816,7 +813,7 @@ void ApplyProperties(formkit::Form &form, QWidget *control, bool reloadPanel)
             break;
         case Field::Words:
             if (auto *words = form.find<QComboBox>(name))
-                grid->setCell(field.column, row, words->currentText());
+                grid->setCell(field.column, row, formkit::ChosenValue(*words));
             break;
         }
     }

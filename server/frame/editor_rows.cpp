@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace server {
 
@@ -146,7 +147,10 @@ QComboBox *EditorRows::list(QHBoxLayout *row, const QString &name, const QString
                             const QString &chosen, const QString &hintKey)
 {
     auto *combo = m_form.add<QComboBox>(name, Kind::ComboBox, m_group);
-    combo->addItems(items);
+    formkit::SetValueItems(*combo, items);
+    // Stylesheet values show in words; the page still gets the values.
+    if (!items.isEmpty() && std::all_of(items.begin(), items.end(), shell::HasValueWord))
+        shell::ShowValueWords(combo);
     combo->setCurrentIndex(items.indexOf(chosen));
     hint(combo, hintKey);
     row->addWidget(combo);

@@ -299,12 +299,12 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
     backLine->addWidget(clear);
     auto *position =
         form.add<QComboBox>(QStringLiteral("backPositionPaxina"), Kind::ComboBox, page);
-    position->addItems(BackgroundPositions());
+    shell::OfferValues(position, BackgroundPositions());
     position->setCurrentIndex(1);
     shell::SetHintKey(position, QStringLiteral("ServPosicionFondo"));
     backLine->addWidget(position);
     auto *repeat = form.add<QComboBox>(QStringLiteral("backRepeatPaxina"), Kind::ComboBox, page);
-    repeat->addItems(BackgroundRepeats());
+    shell::OfferValues(repeat, BackgroundRepeats());
     repeat->setCurrentIndex(2);
     shell::SetHintKey(repeat, QStringLiteral("ServRepeticionFondo"));
     backLine->addWidget(repeat);

@@ -201,7 +201,7 @@ QStringList StylesheetLines(const formkit::Form &form, int posterType, const QSt
     lines << QStringLiteral("background-repeat:repeat; background-color:#FFFFFF; "
                             "background-image:none; height:") +
                  heightText + QStringLiteral("px;border-color:") + colour(form, "colorBordeEnu") +
-                 QStringLiteral(";border-style:") + (style ? style->currentText() : QString()) +
+                 QStringLiteral(";border-style:") + (style ? formkit::ChosenValue(*style) : QString()) +
                  QStringLiteral(";border-width:") +
                  QString::number(fields::number(form, "anchoLineaEnu")) + QStringLiteral("px;}");
     if (posterType == 0)

@@ -61,9 +61,9 @@ TEST_F(DesktopEditorTest, ANewDesktopStartsWithTheDefaultsOfEachTab)
     newDesktop(false);
     EXPECT_EQ(field<QTabWidget>("PageControl1")->currentWidget(), field<QWidget>("PanelProp"));
     for (const char *combo : {"backPositionCabe", "backPositionCabeNote"})
-        EXPECT_EQ(field<QComboBox>(combo)->currentText(), "center") << combo;
+        EXPECT_EQ(formkit::ChosenValue(*field<QComboBox>(combo)), "center") << combo;
     for (const char *combo : {"backRepeatCabe", "backRepeatCabeNote"})
-        EXPECT_EQ(field<QComboBox>(combo)->currentText(), "repeat") << combo;
+        EXPECT_EQ(formkit::ChosenValue(*field<QComboBox>(combo)), "repeat") << combo;
     const std::pair<const char *, int> margins[] = {
         {"marLef", 10}, {"marDe", 10}, {"marSu", 10}, {"MarIn", 45}};
     for (const auto &[name, value] : margins) {

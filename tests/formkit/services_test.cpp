@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -161,4 +163,63 @@ TEST(QtDialogs, TheSaveDialogHonoursTheRequest)
     EXPECT_EQ(seenFilters, QStringList{QStringLiteral("Plexon (*.plx)")});
     EXPECT_EQ(request.fileName, QDir(dir.path()).filePath(QStringLiteral("proxecto.plx")));
     EXPECT_EQ(request.initialDir, QDir(dir.path()).path());
+}
+
+TEST(QtDialogs, TheFileListShowsItsColumnsWhole)
+{
+    // The files with long type names (as a translated list shows them) are
+    // one folder further than the dialog opens.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("lessons")));
+    const QString inner = dir.filePath(QStringLiteral("lessons"));
+    for (const char *name : {"lesson.tar.gz", "pupils.zip", "notes.odt"}) {
+        QFile file(QDir(inner).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // A file dialog keeps its list's column widths for the next one: an
+    // earlier one left them narrow.
+    {
+        QFileDialog earlier(nullptr, QString(), dir.path());
+        earlier.setOption(QFileDialog::DontUseNativeDialog);
+        earlier.setViewMode(QFileDialog::Detail);
+        QHeaderView *header = earlier.findChild<QTreeView *>()->header();
+        for (int column = 1; column < header->count(); ++column) {
+            header->setSectionResizeMode(column, QHeaderView::Interactive);
+            header->resizeSection(column, 30);
+        }
+    }
+    auto real = makeQtDialogs();
+    FileDialog request;
+    request.name = QStringLiteral("Abrir");
+    request.mode = FileDialog::Mode::Open;
+    request.title = QStringLiteral("Open");
+    request.filter = QStringLiteral("All (*)");
+    request.initialDir = dir.path();
+
+    testsupport::AllowModalWindows allow;
+    QStringList cut;
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        // The detailed list, where the type column is.
+        dialog->setViewMode(QFileDialog::Detail);
+        auto *list = dialog->findChild<QTreeView *>();
+        ASSERT_NE(list, nullptr);
+        const auto shows = [&](int rows) {
+            return QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == rows; });
+        };
+        listed = shows(1);
+        dialog->setDirectory(inner);
+        listed = listed && shows(3);
+        for (int column = 1; column < list->header()->count(); ++column)
+            if (!list->header()->isSectionHidden(column) &&
+                list->header()->sectionSize(column) <
+                    static_cast<QAbstractItemView *>(list)->sizeHintForColumn(column))
+                cut << list->model()->headerData(column, Qt::Horizontal).toString();
+        dialog->reject();
+    });
+    EXPECT_FALSE(real->runFileDialog(request));
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(' ')).toStdString();
 }

@@ -5,6 +5,7 @@
 // captions included, and the status bar.
 
 #include "formkit/widgets.h"
+#include "pagekit/page_text.h"
 #include "shell/activity_types.h"
 #include "shell/globals.h"
 #include "shell/language.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -121,6 +124,59 @@ TEST_F(LanguageSwitch, TheLastSaveNoteAndQtsOwnDialogsFollowTheLanguage)
     inLanguage("I");
     choose("Portugus1");
     inLanguage("P");
+}
+
+// A choice that is a stylesheet value (a border style, a background's
+// repetition, a link's target) shows the interface language's word for it,
+// in every registered editor; the pages and the project keep the value.
+TEST_F(LanguageSwitch, StylesheetChoicesShowWordsAndKeepTheirValues)
+{
+    const auto stylesheetWord = [](const QString &item) {
+        return shell::HasValueWord(item) || item.startsWith(QLatin1Char('_')) ||
+               item.contains(QStringLiteral("#_"));
+    };
+    QStringList bare;
+    for (const shell::TypeDescriptor &type : shell::ActivityTypes()) {
+        if (!*type.menuItem)
+            continue;
+        shell::ProjectSaved = 1;
+        choose(type.menuItem);
+        formkit::Form *editor = m_window->currentEditor();
+        ASSERT_TRUE(editor) << type.code;
+        for (const QComboBox *combo : editor->findChildren<QComboBox *>())
+            for (int i = 0; i < combo->count(); ++i)
+                if (stylesheetWord(combo->itemText(i)))
+                    bare << QStringLiteral("%1 %2: %3")
+                                .arg(QString::fromLatin1(type.code), combo->objectName(),
+                                     combo->itemText(i));
+    }
+    EXPECT_TRUE(bare.isEmpty()) << bare.join(QLatin1Char('\n')).toStdString();
+
+    // The poster: the background's repetition, chosen by the keyboard.
+    shell::ProjectSaved = 1;
+    choose(shell::FindActivityType(QStringLiteral("POSTER"))->menuItem);
+    formkit::Form *poster = m_window->currentEditor();
+    ASSERT_TRUE(poster);
+    auto *repeat = poster->find<QComboBox>(QStringLiteral("backCoRe"));
+    ASSERT_TRUE(repeat);
+    ASSERT_EQ(pagekit::FieldText(*poster, QStringLiteral("backCoRe")), QStringLiteral("repeat"));
+    repeat->setFocus();
+    QTest::keyClick(repeat, Qt::Key_Down);
+    EXPECT_EQ(pagekit::FieldText(*poster, QStringLiteral("backCoRe")), QStringLiteral("repeat-x"));
+    EXPECT_EQ(repeat->currentText(), shell::UiText(QStringLiteral("CssRepeatX")));
+    choose("English1");
+    EXPECT_EQ(repeat->currentText(), QStringLiteral("Repeated across"));
+    EXPECT_EQ(repeat->itemText(1), QStringLiteral("No repeat"));
+    EXPECT_EQ(pagekit::FieldText(*poster, QStringLiteral("backCoRe")), QStringLiteral("repeat-x"));
+
+    const QString path = outside(QStringLiteral("poster.plx"));
+    saveAs(path);
+    formkit::Form *reopened = reopenAfter(
+        shell::FindActivityType(QStringLiteral("TEST"))->menuItem, path);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(pagekit::FieldText(*reopened, QStringLiteral("backCoRe")), QStringLiteral("repeat-x"));
+    EXPECT_EQ(reopened->find<QComboBox>(QStringLiteral("backCoRe"))->currentText(),
+              QStringLiteral("Repeated across"));
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -169,6 +171,74 @@ TEST(ModalForm, TheBannersNameIsNeverCutByItsEdges)
         EXPECT_FALSE(whiteIn(height - 1)) << height;
         EXPECT_GE(rows, legible) << height;
     }
+}
+
+// Return accepts a form as its ✔ does, after the first keys replaced a
+// field's text; not where the field takes Return itself (a box of lines),
+// and on a button of the form that has the focus it presses that one.
+TEST(ModalForm, ReturnAcceptsTheFormAsItsAcceptButtonDoes)
+{
+    shell::ModalForm form(QStringLiteral("ItemW"), nullptr);
+    auto *layout = new QVBoxLayout(&form);
+    auto *word = form.add<QLineEdit>(QStringLiteral("Word"), &form);
+    auto *note = form.add<QPlainTextEdit>(QStringLiteral("Note"), &form);
+    layout->addWidget(word);
+    layout->addWidget(note);
+    const shell::ModalForm::FootButtons foot = form.addFootButtons(&form);
+    layout->addLayout(foot.row);
+    QStringList pressed;
+    QObject::connect(foot.accept, &QAbstractButton::clicked, &form, [&] {
+        pressed << QStringLiteral("accept");
+        form.closeForm(QDialog::Accepted);
+    });
+    QObject::connect(foot.cancel, &QAbstractButton::clicked, &form, [&] {
+        pressed << QStringLiteral("cancel");
+        form.closeForm(QDialog::Rejected);
+    });
+    // Keys typed into the dialog once it is up; what the word field then holds.
+    const auto run = [&](const std::function<void(QDialog &)> &keys) {
+        word->setText(QStringLiteral("0"));
+        note->clear();
+        // Focused while the form was filled, before it shows.
+        word->setFocus();
+        scriptedDialogs().answerModal([&](QDialog &window) {
+            window.setWindowModality(Qt::NonModal);
+            window.show();
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            keys(window);
+            const int result = window.result();
+            window.hide();
+            return result;
+        });
+        form.runModal();
+        return word->text();
+    };
+    const auto focused = [](QDialog &window) { return window.focusWidget(); };
+
+    EXPECT_EQ(run([&](QDialog &window) {
+                  QTest::keyClicks(focused(window), QStringLiteral("34"));
+                  QTest::keyClick(focused(window), Qt::Key_Return);
+              }),
+              QStringLiteral("34"));
+    EXPECT_EQ(form.closeResult(), QDialog::Accepted);
+    // A new line in the box of lines; Return out of it only from the word.
+    run([&](QDialog &window) {
+        note->setFocus();
+        QTest::keyClicks(note, QStringLiteral("a"));
+        QTest::keyClick(note, Qt::Key_Return);
+        QTest::keyClicks(note, QStringLiteral("b"));
+        EXPECT_TRUE(window.isVisible());
+        foot.accept->click();
+    });
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("a\nb"));
+    // On ✖, Return presses ✖.
+    run([&](QDialog &) {
+        foot.cancel->setFocus();
+        QTest::keyClick(foot.cancel, Qt::Key_Return);
+    });
+    EXPECT_EQ(form.closeResult(), QDialog::Rejected);
+    EXPECT_EQ(pressed, (QStringList{"accept", "accept", "cancel"}));
 }
 
 } // namespace

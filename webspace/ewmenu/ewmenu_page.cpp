@@ -56,7 +56,7 @@ const QString Script = QStringLiteral("<script language=\"javascript\" type=\"te
 
 QString comboText(const TEWmenuW &editor, const char *name)
 {
-    return shell::ControlNamed<QComboBox>(editor, name)->currentText();
+    return formkit::ChosenValue(*shell::ControlNamed<QComboBox>(editor, name));
 }
 
 QStringList readLines(const QString &path)

@@ -33,7 +33,7 @@ public:
     QString num(const char *name) const { return QString::number(value(name)); }
     int value(const char *name) const { return shell::ControlNamed<QSpinBox>(m_editor, name)->value(); }
     QString text(const char *name) const { return shell::ControlNamed<QLineEdit>(m_editor, name)->text(); }
-    QString word(const char *name) const { return shell::ControlNamed<QComboBox>(m_editor, name)->currentText(); }
+    QString word(const char *name) const { return formkit::ChosenValue(*shell::ControlNamed<QComboBox>(m_editor, name)); }
     QString colour(const char *name) const
     {
         return shell::ColorToHtml(shell::ControlNamed<formkit::ColorButton>(m_editor, name)->buttonColor());

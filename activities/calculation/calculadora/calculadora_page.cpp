@@ -3,6 +3,7 @@
 #include "activities/calculation/common/calculation_common.h"
 #include "calculadora_editor.h"
 #include "calculadora_keys.h"
+#include "formkit/widgets.h"
 #include "pagekit/calculator_engine.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
@@ -63,7 +64,7 @@ QString targetShadow(const formkit::Form &form)
 QString comboText(const formkit::Form &form, const QString &name)
 {
     const auto *combo = form.find<QComboBox>(name);
-    return combo ? combo->currentText() : QString();
+    return combo ? formkit::ChosenValue(*combo) : QString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "activities/calculation/common/calculation_common.h"
 #include "activities/common/activity_controls.h"
 #include "formkit/guard.h"
+#include "formkit/typed_key.h"
 #include "formkit/widgets.h"
 #include "numgra_dialog.h"
 #include "shell/control_table.h"
@@ -270,6 +271,12 @@ void TANumGraW::buildContent()
     m_base->setFixedSize(614, 464);
     m_base->setImage(QImage(614, 464, QImage::Format_RGB32));
     m_base->installEventFilter(this);
+    formkit::TakeBoardKeys(
+        *m_base,
+        [this](int columns, int rows) {
+            formkit::guarded([this, columns, rows] { MoveSelection(columns, rows); });
+        },
+        [this] { formkit::guarded([this] { OpenSelectedCell(); }); });
     m_solution = shell::ControlNamed<formkit::StringGrid>(*this, "Chivata");
     m_shown = shell::ControlNamed<formkit::StringGrid>(*this, "Mostrar");
     shapeGrid(m_solution);
@@ -442,22 +449,37 @@ void TANumGraW::baseMouseDown(int x, int y)
             if (left <= x && x <= left + Pitch && top <= y && y <= top + Pitch)
                 m_selected = QPoint(j, i);
         }
-    if (m_selected != QPoint(99, 99)) {
-        const int c = m_selected.x() - 1, r = m_selected.y() - 1;
-        const CellKind kind = numgra::KindOf(c, r, n);
-        if (kind == CellKind::Void || kind == CellKind::Result) {
-            m_selected = QPoint(99, 99);
-            DrawBoard();
-        } else {
-            DrawBoard();
-            {
-                TPonNumGraW dialog(*this);
-                dialog.Fill(c, r);
-                dialog.runModal();
-            }
-            DrawBoard();
-        }
+    if (m_selected != QPoint(99, 99))
+        OpenSelectedCell();
+}
+
+void TANumGraW::MoveSelection(int columns, int rows)
+{
+    const int n = numgra::BoardSize(*this);
+    const QPoint from = m_selected == QPoint(99, 99) ? QPoint(1, 1) : m_selected;
+    m_selected = QPoint(std::clamp(from.x() + columns, 1, n), std::clamp(from.y() + rows, 1, n));
+    DrawBoard();
+}
+
+void TANumGraW::OpenSelectedCell()
+{
+    const int n = numgra::BoardSize(*this);
+    if (m_selected.x() < 1 || m_selected.y() < 1 || m_selected.x() > n || m_selected.y() > n)
+        return;
+    const int c = m_selected.x() - 1, r = m_selected.y() - 1;
+    const CellKind kind = numgra::KindOf(c, r, n);
+    if (kind == CellKind::Void || kind == CellKind::Result) {
+        m_selected = QPoint(99, 99);
+        DrawBoard();
+        return;
     }
+    DrawBoard();
+    {
+        TPonNumGraW dialog(*this);
+        dialog.Fill(c, r);
+        dialog.runModal();
+    }
+    DrawBoard();
 }
 
 void TANumGraW::subeFilasChange()

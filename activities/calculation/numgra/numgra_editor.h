@@ -82,6 +82,10 @@ public:
     // A press at (x, y) of base: selects the cell there and opens the cell
     // dialog on it (not on a void or result cell).
     void baseMouseDown(int x, int y);
+    // The arrow keys on base: the selection moves by a step, within the board.
+    void MoveSelection(int columns, int rows);
+    // Opens the cell dialog on the selected cell (not on a void or result cell).
+    void OpenSelectedCell();
     void subeFilasChange();
     void PNumSolClick();
 

@@ -371,26 +371,17 @@ bool TACompletaW::eventFilter(QObject *watched, QEvent *event)
 {
     // The text is written in its dialog: a double click, a typed character,
     // Return or F2 opens it.
-    bool opens = event->type() == QEvent::MouseButtonDblClick;
-    const QKeyEvent *typed = nullptr;
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool command =
-            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (formkit::IsTypedCharacter(*key))
-            typed = key;
-        opens = typed ||
-                (!command && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                              key->key() == Qt::Key_F2));
-    }
-    if (opens) {
+    const bool clicked = event->type() == QEvent::MouseButtonDblClick;
+    const auto *key =
+        event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    if (clicked || (key && formkit::OpensDialog(*key))) {
         const QVariant slot = watched->property("completarSlot");
         if (slot.isValid()) {
             const auto open = [this, slot] {
                 formkit::guarded([this, slot] { TextoDblClick(slot.toInt()); });
             };
-            if (typed)
-                formkit::OpenWithTypedKey(*typed, open);
+            if (key)
+                formkit::OpenByKey(*key, open);
             else
                 open();
             return true;

@@ -52,12 +52,21 @@ TPonTablasW::TPonTablasW(TATablasW &editor)
 
     auto *texts = add<QGroupBox>(QStringLiteral("GTexto"), Kind::GroupBox, panel);
     auto *textGrid = new QGridLayout(texts);
-    const std::pair<const char *, const char *> textFields[] = {
-        {"Texto", "TextoBo"}, {"Alt1", "A1"}, {"Alt2", "A2"}, {"Alt3", "A3"}};
+    // The alternatives' component names are a picture's alternative text
+    // elsewhere: each has a caption of its own.
+    const struct
+    {
+        const char *label, *field, *captionKey;
+    } textFields[] = {{"Texto", "TextoBo", nullptr},
+                      {"Alt1", "A1", "TablasAlt1"},
+                      {"Alt2", "A2", "TablasAlt2"},
+                      {"Alt3", "A3", "TablasAlt3"}};
     int line = 0;
-    for (const auto &[label, field] : textFields) {
+    for (const auto &[label, field, captionKey] : textFields) {
         auto *caption = add<QLabel>(QString::fromLatin1(label), texts);
         caption->setText(line == 0 ? QStringLiteral("Texto") : QString::number(line));
+        if (captionKey)
+            shell::SetTextKey(caption, QString::fromLatin1(captionKey));
         auto *input = add<QLineEdit>(QString::fromLatin1(field), texts);
         input->setMaxLength(500);
         textGrid->addWidget(caption, line, 0);

@@ -4,6 +4,7 @@
 #include "activities/common/sound_button.h"
 #include "activities/completion/completar/completar_editor.h"
 #include "formkit/guard.h"
+#include "formkit/typed_key.h"
 #include "formkit/widgets.h"
 #include "pagekit/page_frame.h"
 #include "pagekit/page_text.h"
@@ -26,6 +27,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace activities {
 
@@ -293,6 +295,12 @@ void TATablasW::buildContent()
     base->setFixedSize(998, 336);
     base->setMouseTracking(true);
     base->installEventFilter(this);
+    formkit::TakeBoardKeys(
+        *base,
+        [this](int columns, int rows) {
+            formkit::guarded([this, columns, rows] { MoveChosenCell(columns, rows); });
+        },
+        [this] { formkit::guarded([this] { OpenChosenCell(); }); });
     auto *cross = shell::ControlNamed<QLabel>(*this, "Label10");
     cross->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     shell::SetTextKey(shell::ControlNamed<QWidget>(*this, "CeldaOculta"), QStringLiteral("CeldaOculta"));
@@ -462,12 +470,31 @@ void TATablasW::baseMouseMove(int x, int y)
 
 void TATablasW::baseMouseDown(int x, int y)
 {
-    const auto cell = CellAt(x, y);
-    if (cell) {
+    if (const auto cell = CellAt(x, y)) {
         HoverColumn = cell->first;
         HoverRow = cell->second;
+        OpenChosenCell();
+    }
+    DrawTablePreview();
+}
+
+void TATablasW::MoveChosenCell(int columns, int rows)
+{
+    const int column = HoverColumn < 0 ? 0 : HoverColumn + columns;
+    const int row = HoverRow < 0 ? 0 : HoverRow + rows;
+    HoverColumn = std::clamp(column, 0, tablas::ColumnCount(*this) - 1);
+    HoverRow = std::clamp(row, 0, tablas::RowCount(*this) - 1);
+    DrawTablePreview();
+}
+
+void TATablasW::OpenChosenCell()
+{
+    if (HoverColumn < 0 || HoverRow < 0 || HoverColumn >= tablas::ColumnCount(*this) ||
+        HoverRow >= tablas::RowCount(*this))
+        MoveChosenCell(0, 0);
+    {
         TPonTablasW dialog(*this);
-        dialog.loadCell(cell->first, cell->second);
+        dialog.loadCell(HoverColumn, HoverRow);
         dialog.runModal();
     }
     DrawTablePreview();

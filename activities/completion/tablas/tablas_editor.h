@@ -87,7 +87,8 @@ public:
 
     formkit::StringGrid *grid(const char *name) const;
 
-    // The preview cell under the pointer (-1, -1 when none).
+    // The preview cell under the pointer, or chosen by the arrow keys (-1, -1
+    // when none).
     int HoverColumn = -1;
     int HoverRow = -1;
 
@@ -100,6 +101,11 @@ public:
     void baseMouseMove(int x, int y);
     // Opens the cell dialog on the cell under the point.
     void baseMouseDown(int x, int y);
+    // The arrow keys on the preview: the chosen cell moves by a step, within
+    // the table (from the first cell when none is chosen).
+    void MoveChosenCell(int columns, int rows);
+    // Opens the cell dialog on the chosen cell (the first when none is).
+    void OpenChosenCell();
     void subeColumnasChange();
     void engade13Click();
     void engade14Click();

@@ -23,6 +23,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace activities {
 
@@ -120,8 +121,14 @@ QImage piecesPicture()
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(QColor(0xFF, 0xFF, 0x00));
         painter.drawPolygon(polygon);
+        // At the piece's centre (its corners' mean), not its bounding box's:
+        // two triangles that share a square would print on each other.
+        QPointF centre;
+        for (const QPoint &corner : polygon)
+            centre += corner;
+        centre /= std::max<qsizetype>(1, polygon.size());
         painter.setFont(QFont(QStringLiteral("Sans"), 22, QFont::Bold));
-        painter.drawText(polygon.boundingRect(), Qt::AlignCenter,
+        painter.drawText(QRectF(centre - QPointF(40, 40), QSizeF(80, 80)), Qt::AlignCenter,
                          QString::number(pageOrder[index]));
     }
     return picture;

@@ -66,17 +66,28 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
     const auto [panel, grid] = MakeDialogPanel(
         *this, {.bannerName = QStringLiteral("Image3"), .bannerColumns = 4}, editor.window());
 
-    // The headings: phrase and question, picture and sounds, description and
-    // information text.
-    auto heading = [&](const char *name) {
-        auto *label = add<QLabel>(QString::fromLatin1(name), panel);
+    // The headings name the three lines of every phrase, in their order:
+    // phrase and question, picture and sounds, description and information
+    // text.
+    auto heading = [&](QLabel *label) {
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
         return label;
     };
-    grid->addWidget(heading("Label1"), 1, 1);
-    grid->addWidget(heading("Label4"), 1, 2, 1, 2);
+    auto component = [&](const char *name) {
+        return heading(add<QLabel>(QString::fromLatin1(name), panel));
+    };
+    auto keyed = [&](const char *key) {
+        return heading(shell::KeyedLabel(QString::fromLatin1(key), QString(), panel));
+    };
+    grid->addWidget(component("Label1"), 1, 1);
+    grid->addWidget(component("Label4"), 1, 2, 1, 2);
+    grid->addWidget(component("Label2"), 2, 1);
+    grid->addWidget(keyed("SonMP3"), 2, 2);
+    grid->addWidget(keyed("SonOgg"), 2, 3);
+    grid->addWidget(keyed("AltEti"), 3, 1);
+    grid->addWidget(keyed("UnirInfo"), 3, 2, 1, 2);
 
     // A media field with its pick and clear buttons.
     auto mediaField = [&](const QString &field, const char *pick, const char *clear,
@@ -100,7 +111,7 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
     };
 
     for (int row = 1; row <= ordenar::LastPhraseRow; ++row) {
-        const int at = 2 + 3 * (row - 1);
+        const int at = 4 + 3 * (row - 1);
         auto *number = new QLabel(QString::number(row), panel);
         grid->addWidget(number, at, 0, Qt::AlignRight);
         auto *phrase = add<QLineEdit>(named("Edit", row), panel);
@@ -138,12 +149,9 @@ TPonOrdenaFrasesW::TPonOrdenaFrasesW(TAOrdenaW &editor)
         grid->addWidget(info, at + 2, 2, 1, 2);
     }
 
-    const int last = 2 + 3 * ordenar::LastPhraseRow;
+    const int last = 4 + 3 * ordenar::LastPhraseRow;
     const FootButtons foot = addFootButtons(panel);
     grid->addLayout(foot.row, last, 0, 1, 4);
-    // The picture heading names the second line of each row.
-    auto *pictures = heading("Label2");
-    pictures->hide();
     onClick(foot.accept, [this] { PalabraAceptarClick(); });
     onClick(foot.cancel, [this] { PalabraCancelarClick(); });
 

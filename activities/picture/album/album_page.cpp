@@ -147,7 +147,7 @@ QString alignment(const formkit::Form &form)
 QString borderStyle(const formkit::Form &form, const char *combo)
 {
     auto *box = form.find<QComboBox>(QString::fromLatin1(combo));
-    const QString style = box ? box->currentText() : QString();
+    const QString style = box ? formkit::ChosenValue(*box) : QString();
     static const QStringList known{"dashed", "dotted", "double", "groove", "none", "ridge", "solid"};
     return known.contains(style) ? style : QStringLiteral("solid");
 }

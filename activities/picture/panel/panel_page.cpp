@@ -58,7 +58,7 @@ QString colourOf(const formkit::Form &form, const char *name)
 QString comboText(const formkit::Form &form, const char *name)
 {
     auto *combo = form.find<QComboBox>(QString::fromLatin1(name));
-    return combo && combo->currentIndex() >= 0 ? combo->currentText() : QStringLiteral("solid");
+    return combo && combo->currentIndex() >= 0 ? formkit::ChosenValue(*combo) : QStringLiteral("solid");
 }
 
 bool checkButton(const formkit::Form &form)

@@ -267,9 +267,9 @@ TPonClaImaW::TPonClaImaW(TAClasifiW &editor)
     auto *pickMp3 = mediaRow(*this, grid, 4, 1, 2, "Dmp1", "bDMp1", "BDQuitaMp1");
     caption(*this, grid, "Label25", 4, 3, "SonOgg");
     auto *pickOgg = mediaRow(*this, grid, 4, 4, 1, "Dogg1", "bDOgg1", "bDQuitaOgg1");
-    caption(*this, grid, "Label28", 5, 0, "Video");
+    caption(*this, grid, "Label28", 5, 0, "ArquivoMP4");
     auto *pickMp4 = mediaRow(*this, grid, 5, 1, 2, "mp4", "ImaxenVEscolle14", "SpeedButton20");
-    caption(*this, grid, "Label29", 5, 3, "Video");
+    caption(*this, grid, "Label29", 5, 3, "ArquivoOGV");
     auto *pickOgv = mediaRow(*this, grid, 5, 4, 1, "oggVideo", "ImaxenVEscolle15", "SpeedButton21");
     caption(*this, grid, "MErro", 6, 0);
     auto *error = add<QLineEdit>(QStringLiteral("MensaErro"), panel);

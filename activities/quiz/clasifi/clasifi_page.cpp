@@ -54,7 +54,7 @@ QString itemCell(const formkit::Form &form, int column, int row)
 QString comboText(const formkit::Form &form, const char *name)
 {
     auto *combo = form.find<QComboBox>(QString::fromLatin1(name));
-    return combo ? combo->currentText() : QString();
+    return combo ? formkit::ChosenValue(*combo) : QString();
 }
 
 void copyItemMedia(const formkit::Form &form, const QString &mediaFolder)

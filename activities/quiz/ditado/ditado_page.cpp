@@ -180,7 +180,7 @@ QStringList PageCssLines(const PageContext &context)
                              ? pagekit::BoxShadow + QLatin1Char('\n')
                              : QString()},
          {"TEXT_SIZE", QString::number(pagekit::SpinValue(form, "tamaTexto"))},
-         {"BOX_BORDER", border ? border->currentText() : QString()},
+         {"BOX_BORDER", border ? formkit::ChosenValue(*border) : QString()},
          {"BOX_WIDTH", QString::number(boxWidth)},
          {"BOX_SHADOW", boxShadow},
          {"CSS_CLOSING", pagekit::PageCssClosing(form)}}));

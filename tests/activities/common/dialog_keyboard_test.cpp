@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -282,6 +283,93 @@ TEST_F(DialogKeyboard, AKeyTypedOnAnItemIsTheFirstKeyOfItsDialogsField)
         EXPECT_EQ(typeOn('W', QStringLiteral("inter")),
                   std::pair(QStringLiteral("W"), QStringLiteral("Winter")));
         EXPECT_EQ(typeOn(0, QString()).first, text);
+        testsupport::DialogScript closing;
+        closing->answerYes();
+        choose("Pechar");
+    }
+}
+
+// The same on a board its editor draws (a table's preview, the number
+// crossword's squares): the arrow keys choose a cell, a typed key opens its
+// dialog over the cell's text, and Return in the dialog accepts it as its ✔
+// does. On a grid of items too, Return accepts what was typed.
+TEST_F(DialogKeyboard, AKeyTypedOnACellReplacesItsTextAndReturnAcceptsIt)
+{
+    struct Case
+    {
+        const char *code;
+        const char *control;
+        QChar first;
+        QString rest;
+        // What the editor holds of the first cell once accepted.
+        std::function<QString(formkit::Form &)> stored;
+    };
+    const Case cases[] = {
+        {"TABLAS", "base", QLatin1Char('x'), QStringLiteral("yz"),
+         [](formkit::Form &editor) {
+             return editor.find<formkit::StringGrid>(QStringLiteral("Valores"))->cell(0, 0);
+         }},
+        // The first square holds "0": the key is not added after it.
+        {"NUMGRA", "base", QLatin1Char('3'), QStringLiteral("42"),
+         [](formkit::Form &editor) {
+             return editor.find<formkit::StringGrid>(QStringLiteral("Chivata"))->cell(0, 0);
+         }},
+        {"CLASIFI", "panelCriterios", QLatin1Char('S'), QStringLiteral("ummer"), {}},
+        {"CLASIFI", "PanelPalabras", QLatin1Char('S'), QStringLiteral("ummer"), {}},
+        {"ORDENAR", "PanelFrases", QLatin1Char('S'), QStringLiteral("ummer"), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        formkit::Form *editor = open(*shell::FindActivityType(QString::fromLatin1(c.code)));
+        ASSERT_TRUE(editor);
+        auto *control = editor->find<QWidget>(QString::fromLatin1(c.control));
+        ASSERT_TRUE(control);
+        if (auto *grid = qobject_cast<formkit::StringGrid *>(control))
+            grid->setCurrentCell(grid->fixedRows(), std::min(grid->fixedCols(), grid->colCount() - 1));
+        // Runs the dialog a key on the control opens: what its field showed,
+        // then the keys (Return accepts, Escape cancels) typed into it.
+        const auto run = [&](auto keyOnControl, const QString &typed, Qt::Key last) {
+            QString shown;
+            bool closed = false;
+            testsupport::DialogScript script;
+            script->answerModal([&](QDialog &dialog) {
+                dialog.setWindowModality(Qt::NonModal);
+                dialog.show();
+                activate(dialog);
+                QCoreApplication::processEvents();
+                QWidget *focused = dialog.focusWidget();
+                shown = textOf(focused);
+                if (focused) {
+                    QTest::keyClicks(focused, typed);
+                    QTest::keyClick(focused, last);
+                }
+                closed = !dialog.isVisible();
+                dialog.hide();
+                return dialog.result();
+            });
+            keyOnControl();
+            EXPECT_TRUE(closed) << "the dialog stayed open after key " << last;
+            return shown;
+        };
+        // A typed key opens the first cell with that key in place of its text.
+        EXPECT_EQ(run([&] { QTest::keyClick(control, c.first.toLatin1()); }, c.rest, Qt::Key_Return),
+                  QString(c.first));
+        const QString accepted = c.first + c.rest;
+        if (c.stored)
+            EXPECT_EQ(c.stored(*editor), accepted);
+        // Return on the control opens the cell as it is; Escape leaves it.
+        EXPECT_EQ(run([&] { QTest::keyClick(control, Qt::Key_Return); }, QStringLiteral("zz"),
+                      Qt::Key_Escape),
+                  accepted);
+        if (c.stored) {
+            EXPECT_EQ(c.stored(*editor), accepted);
+            // The arrows choose the next cell, which opens on its own text.
+            QTest::keyClick(control, Qt::Key_Down);
+            QTest::keyClick(control, Qt::Key_Down);
+            EXPECT_NE(run([&] { QTest::keyClick(control, Qt::Key_Return); }, QString(),
+                          Qt::Key_Escape),
+                      accepted);
+        }
         testsupport::DialogScript closing;
         closing->answerYes();
         choose("Pechar");

@@ -83,8 +83,8 @@ TEST_F(PaqueteProjectTest, ANewPackageStartsWithItsDefaults)
     EXPECT_TRUE(box("CBoton")->isChecked());
     EXPECT_TRUE(box("Autoavaliacion")->isChecked());
     EXPECT_FALSE(box("CheckIndice")->isChecked());
-    EXPECT_EQ(editor.find<QComboBox>("backPositionPaxina")->currentText(), "center");
-    EXPECT_EQ(editor.find<QComboBox>("backRepeatPaxina")->currentText(), "repeat");
+    EXPECT_EQ(formkit::ChosenValue(*editor.find<QComboBox>("backPositionPaxina")), "center");
+    EXPECT_EQ(formkit::ChosenValue(*editor.find<QComboBox>("backRepeatPaxina")), "repeat");
     auto *themes = editor.find<QComboBox>("ComboTema");
     // The first theme of the list, loaded with its colours.
     EXPECT_EQ(themes->currentText(), "Aula");

@@ -3,6 +3,7 @@
 // board with every value away from its default saved, reopened and published
 // the same.
 
+#include "formkit/widgets.h"
 #include "pizarra_fixture.h"
 #include "project/project_opener.h"
 #include "support/archive_listing.h"
@@ -192,7 +193,7 @@ TEST_F(PizarraEditorTest, RowsMoveAndGoWithinTheirItems)
 TEST_F(PizarraEditorTest, ATextStoredBelowEmptyRowsMovesUpAndReloads)
 {
     part<QSpinBox>("tamaTexto")->setValue(31);
-    part<QComboBox>("fonteBold")->setCurrentText("bold");
+    formkit::ChooseValue(*part<QComboBox>("fonteBold"), "bold");
     part<formkit::ColorButton>("CorTexto2")->setButtonColor(0x123456);
     textRow(5, "A <b> & \"text\"\nline two");
     EXPECT_EQ(editor().PanelTextos()->cell(0, 1), "A <b> & \"text\"\nline two");

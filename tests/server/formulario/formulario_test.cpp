@@ -710,6 +710,9 @@ TEST_F(FormularioTest, ANewControlGoesWhereThePageIsClickedAndTakesWhatIsTypedNe
     EXPECT_EQ(box->text(), QStringLiteral("I can come on the trip"));
     EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::content, 1),
               QStringLiteral("I can come on the trip"));
+    // The caption shows whole, and the page gives the box the same width.
+    EXPECT_GE(box->width(), box->sizeHint().width());
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::width, 1), QString::number(box->width()));
     EXPECT_FALSE(box->isChecked());
     EXPECT_EQ(shell::ProjectSaved, 0);
 

@@ -1,6 +1,7 @@
 // The recorder editor on the wall-page shell: the visibility rule of its
 // public switches, its defaults and the project save with three pictures.
 #include "../comentarios/server_page_fixture.h"
+#include "formkit/widgets.h"
 #include "project/project_opener.h"
 #include "server/gravadora/gravadora_editor.h"
 #include "server/gravadora/gravadora_page.h"
@@ -156,8 +157,8 @@ void flipEverySwitch(formkit::Form &editor)
     spin("tamaCorpo", 15);
     spin("grosorItems", 0);
     spin("radiusItems", 12);
-    editor.find<QComboBox>(QStringLiteral("borderItems"))->setCurrentText(QStringLiteral("dotted"));
-    editor.find<QComboBox>(QStringLiteral("backRepeatCabeNote1"))->setCurrentText(QStringLiteral("no-repeat"));
+    formkit::ChooseValue(*editor.find<QComboBox>(QStringLiteral("borderItems")), QStringLiteral("dotted"));
+    formkit::ChooseValue(*editor.find<QComboBox>(QStringLiteral("backRepeatCabeNote1")), QStringLiteral("no-repeat"));
     editor.find<QComboBox>(QStringLiteral("posOrienta"))->setCurrentIndex(0);
     editor.find<formkit::ColorButton>(QStringLiteral("fondoLetreiro"))->setButtonColor(shell::RgbToColor(255, 128, 0));
     editor.find<formkit::ColorButton>(QStringLiteral("tooltipfondo"))->setButtonColor(shell::RgbToColor(0, 0, 128));

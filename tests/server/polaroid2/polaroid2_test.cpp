@@ -1,6 +1,7 @@
 // The photo-wall editor: its toolbar dialog on CKEditorTabla, the project
 // save, the stylesheet, the rich-text editor's configuration and the site.
 #include "../comentarios/server_page_fixture.h"
+#include "formkit/widgets.h"
 #include "project/project_opener.h"
 #include "server/frame/cfg_ckeditor.h"
 #include "server/polaroid2/polaroid2_editor.h"
@@ -222,9 +223,9 @@ void flipEverySwitch(formkit::Form &editor)
     spin("UpDown6", 701);
     spin("radiusItems1", 12);
     spin("picW", 200);
-    editor.find<QComboBox>(QStringLiteral("borderItems"))->setCurrentText(QStringLiteral("dotted"));
-    editor.find<QComboBox>(QStringLiteral("BorderStyleTitulo"))->setCurrentText(QStringLiteral("double"));
-    editor.find<QComboBox>(QStringLiteral("backRepeatCabeNote1"))->setCurrentText(QStringLiteral("no-repeat"));
+    formkit::ChooseValue(*editor.find<QComboBox>(QStringLiteral("borderItems")), QStringLiteral("dotted"));
+    formkit::ChooseValue(*editor.find<QComboBox>(QStringLiteral("BorderStyleTitulo")), QStringLiteral("double"));
+    formkit::ChooseValue(*editor.find<QComboBox>(QStringLiteral("backRepeatCabeNote1")), QStringLiteral("no-repeat"));
     editor.find<formkit::ColorButton>(QStringLiteral("fondoLetreiro"))->setButtonColor(shell::RgbToColor(255, 128, 0));
 }
 

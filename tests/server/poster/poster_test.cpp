@@ -374,7 +374,7 @@ TEST_F(PosterTest, TheDataFilesOfTheThreeBoardTypes)
         testsupport::ExpectGolden(QString::fromLatin1(names[type]),
                                   po::FolderListLines(po::FolderEntries(type, pupils, six),
                                                       QStringLiteral("Mural")));
-    field<QComboBox>("backCoRe")->setCurrentText(QStringLiteral("no-repeat"));
+    formkit::ChooseValue(*field<QComboBox>("backCoRe"), QStringLiteral("no-repeat"));
     // The type-0 line keeps its blank after "none"; the colour is upper case.
     EXPECT_EQ(po::BackgroundCss(*m_editor, 0, QStringLiteral("Mural"), QStringLiteral("ana"), {}),
               QStringLiteral("background-image:none |background-color:#FFFFFF|"

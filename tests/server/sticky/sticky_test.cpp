@@ -1,6 +1,7 @@
 // The sticky-notes editor on the wall-page shell: its switches, the users-site
 // check, picked pictures and the project save.
 #include "../comentarios/server_page_fixture.h"
+#include "formkit/widgets.h"
 #include "project/project_opener.h"
 #include "server/sticky/sticky_editor.h"
 #include "server/sticky/sticky_page.h"
@@ -260,7 +261,7 @@ void flipEverySwitch(formkit::Form &editor, const QString &program)
         ->FonteEnunciado->setText(QStringLiteral("[woff]_Proba"));
     press("haiLineaTit");
     press("haiLineaEnu");
-    editor.find<QComboBox>(QStringLiteral("borderSeleEnu"))->setCurrentText(QStringLiteral("dotted"));
+    formkit::ChooseValue(*editor.find<QComboBox>(QStringLiteral("borderSeleEnu")), QStringLiteral("dotted"));
     check("AliCentroTit", true);
     check("AliDereitaEnu", true);
     for (const char *off : {"TitSombra", "modalSombra", "TitSombra2", "ItalicaPe2", "haiFondoTab",
@@ -278,7 +279,7 @@ void flipEverySwitch(formkit::Form &editor, const QString &program)
     colour("InputBackColor", 0x00FF00);
     colour("cor_gardar", shell::RgbToColor(0, 0, 255));
     set("FondoModal", QStringLiteral("C:\\fotos\\caixa.jpg"));
-    editor.find<QComboBox>(QStringLiteral("fondoModalRepeat"))->setCurrentText(QStringLiteral("no-repeat"));
+    formkit::ChooseValue(*editor.find<QComboBox>(QStringLiteral("fondoModalRepeat")), QStringLiteral("no-repeat"));
     editor.find<QComboBox>(QStringLiteral("posOrienta"))->setCurrentIndex(0);
     check("RB_TR", true);
 }

@@ -473,8 +473,8 @@ TEST_F(EwmenuEditorTest, ATemplateAppliesItsValuesInOrderAndStopsAtABadOne)
         testsupport::DialogScript script;
         EXPECT_THROW(editor().SpeedButton22Click(), formkit::Error);
     }
-    EXPECT_EQ(part<QComboBox>("backPositionPaxina")->currentText(), "left");
-    EXPECT_EQ(part<QComboBox>("backRepeatPaxina")->currentText(), "no-repeat");
+    EXPECT_EQ(formkit::ChosenValue(*part<QComboBox>("backPositionPaxina")), "left");
+    EXPECT_EQ(formkit::ChosenValue(*part<QComboBox>("backRepeatPaxina")), "no-repeat");
     EXPECT_EQ(part<formkit::ColorButton>("cPaxina")->buttonColor(), 0x336699);
     EXPECT_EQ(value("tamaFontTitulo"), 28); // the first of two lines wins
     EXPECT_TRUE(checked("negritaTitulo"));

@@ -3,6 +3,7 @@
 // items with both grids, where a double click opens the dialog, and the
 // dialog's steps, checks, picture copies, accept and cancel.
 #include "album_fixture.h"
+#include "formkit/widgets.h"
 #include "shell/language.h"
 #include "shell/media.h"
 
@@ -69,7 +70,7 @@ TEST_F(AlbumEditorTest, ANewAlbumHasTwelveEmptyRowsAndItsDesignValues)
     for (const char *other : {"aliLeft", "aliRight", "esquinaRecta", "Ima_degradadoNon", "Text_degradadoLineal"})
         EXPECT_TRUE(part<formkit::SpeedButton>(other)->isFlat()) << other;
     for (const char *combo : {"Ima_tipoBorde", "txt_tipoBorde"})
-        EXPECT_EQ(part<QComboBox>(combo)->currentText(), "solid") << combo;
+        EXPECT_EQ(formkit::ChosenValue(*part<QComboBox>(combo)), "solid") << combo;
     for (const char *box : {"Propo", "LabelCorrecta", "SombraIma", "SombraText"})
         EXPECT_TRUE(part<QCheckBox>(box)->isChecked()) << box;
     EXPECT_FALSE(part<QCheckBox>("MayusMin")->isChecked());

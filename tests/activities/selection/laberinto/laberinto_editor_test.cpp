@@ -6,6 +6,7 @@
 #include "../selection_fixture.h"
 #include "activities/selection/laberinto/laberinto_editor.h"
 #include "activities/selection/laberinto/laberinto_page.h"
+#include "formkit/widgets.h"
 #include "shell/language.h"
 #include "formkit/guard.h"
 #include "shell/media.h"
@@ -191,7 +192,7 @@ TEST_F(LaberintoEditorTest, SameNamedPicturesStayApartAndTheMazeComesBackWhole)
     EXPECT_EQ(part<formkit::RadioGroup>("MetodoTest")->itemIndex(), 1);
     EXPECT_FALSE(part<QWidget>("GrupoVer")->isVisibleTo(m_editor));
     EXPECT_EQ(part<QSpinBox>("anchoAct")->value(), 120);
-    EXPECT_EQ(part<QComboBox>("borderSele1")->currentText(), "dotted");
+    EXPECT_EQ(formkit::ChosenValue(*part<QComboBox>("borderSele1")), "dotted");
 }
 
 TEST_F(LaberintoEditorTest, ADamagedRoleStopsTheGridWithAMessage)
