@@ -308,13 +308,12 @@ void BlinkUsersFolder(formkit::Form &form)
     auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
     if (!outline)
         return;
-    const bool empty = fields::text(form, "DirectorioUsuarios").isEmpty();
-    const bool bad = !empty && !UsersFolderProblem(form).isEmpty();
+    const bool good = !fields::text(form, "DirectorioUsuarios").isEmpty() && UsersFolderProblem(form).isEmpty();
     // A site mended on disk while its folder blinked stops it without a key in the field.
-    if (!empty && !bad)
+    if (good)
         shell::StopBlinkingOutline(*outline, form.find<QTimer>(usersFolderRules(form).timer), true);
     else
-        shell::BlinkOutlineWhileEmpty(*outline, true);
+        shell::BlinkOutlineWhileEmpty(*outline, true); // empty, or a folder that cannot be used
 }
 
 QString UsersSiteName(const formkit::Form &form)
