@@ -68,7 +68,6 @@ void showOutline(formkit::Shape *shape, QWidget *field)
 {
     if (!shape || !field)
         return;
-    shape->setBrushColor(-1);
     shell::StartBlinkingOutline(*shape, *field, nullptr);
 }
 
@@ -177,7 +176,17 @@ void TDesktopW::bindHandlers()
                 &formkit::DirectoryEdit::textChanged, this,
                 [this, handler] { formkit::guarded([this, handler] { (this->*handler)(); }); });
     };
-    onFolder("DirectorioUsuarios", &TDesktopW::DirectorioUsuariosChange);
+    server::UsersFolderRules users;
+    users.timer = QStringLiteral("Timer3");
+    // Every script of the desktop names the users site by its folder's own
+    // name, so a name the sanitiser would change is no usable site.
+    users.ownProblem = [](const QString &folder) {
+        const QString name = shell::FileNamePart(folder);
+        return shell::SanitizeFileName(name) == name
+                   ? QString()
+                   : folder + QLatin1Char('\n') + shell::UiText(QStringLiteral("UsuCartafolNomeSeguro"));
+    };
+    server::WatchUsersFolder(*this, std::move(users));
     onFolder("DirectorioXestor", &TDesktopW::DirectorioXestorChange);
     onFolder("DirectorioMessenger", &TDesktopW::DirectorioMessengerChange);
     onFolder("DirectorioPizarra", &TDesktopW::DirectorioPizarraChange);
@@ -225,8 +234,6 @@ void TDesktopW::bindHandlers()
         connect(ControlNamed<QTimer>(*this, blinks[i].first), &QTimer::timeout, this,
                 [this, field, shape] { blink(field, shape); });
     }
-    connect(ControlNamed<QTimer>(*this, "Timer3"), &QTimer::timeout, this,
-            [this] { server::BlinkUsersFolder(*this); });
 }
 
 void TDesktopW::showEvent(QShowEvent *event)
@@ -263,29 +270,6 @@ void TDesktopW::FormShow()
         return shell::UiText(QStringLiteral("Tamano")) + QStringLiteral(">= ");
     });
     haiCarpetasClick();
-}
-
-void TDesktopW::DirectorioUsuariosChange()
-{
-    auto *field = ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios");
-    auto *shape = ControlNamed<formkit::Shape>(*this, "bordeUsuarios");
-    auto *timer = ControlNamed<QTimer>(*this, "Timer3");
-    const QString folder = field->text();
-    // Every script of the desktop names the users site by its folder's own
-    // name, so a name the sanitiser would change is no usable site.
-    const QString name = shell::FileNamePart(folder);
-    if (server::IsUsersSiteFolder(folder) && shell::SanitizeFileName(name) == name) {
-        shape->hide();
-        timer->stop();
-    } else {
-        if (!folder.isEmpty()) {
-            const QSignalBlocker block(field);
-            field->setText(QString());
-        }
-        showOutline(shape, field);
-        timer->start();
-    }
-    ControlNamed<QLineEdit>(*this, "ChivataDirectorioUsuarios")->setText(field->text());
 }
 
 void TDesktopW::pageCheck(const char *fieldName, const char *copyName, const char *outlineName,

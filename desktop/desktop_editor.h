@@ -31,7 +31,6 @@ public:
     void FormShow();
 
     // The link checks, run on every change of their folder field.
-    void DirectorioUsuariosChange();
     void DirectorioXestorChange();
     void DirectorioMessengerChange();
     void DirectorioPizarraChange();

@@ -14,6 +14,7 @@
 #include "pagekit/publish_target.h"
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
+#include "shell/blinking_outline.h"
 #include "shell/colors.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
@@ -474,22 +475,21 @@ void WriteUsersKeyFile(const formkit::Form &form, const QString &root, const QSt
 
 void GeneratePages(formkit::Form &form, shell::PublishMode mode)
 {
-    auto *editor = qobject_cast<TDesktopW *>(&form);
     // The users site is the one setting the generation cannot do without.
-    if (text(form, "DirectorioUsuarios").isEmpty() ||
-        !server::IsUsersSiteFolder(text(form, "DirectorioUsuarios"))) {
+    if (text(form, "DirectorioUsuarios").isEmpty()) {
         formkit::dialogs().error(shell::UiText(QStringLiteral("EscribaDatos")));
         if (auto *tabs = form.find<QTabWidget>(QStringLiteral("PageControl1")))
             if (auto *users = form.find<QWidget>(QStringLiteral("_01Usuarios")))
                 tabs->setCurrentWidget(users);
-        if (editor)
-            editor->DirectorioUsuariosChange();
-        if (auto *timer = form.find<QTimer>(QStringLiteral("Timer3")))
-            timer->start();
-        if (auto *field = form.find<QWidget>(QStringLiteral("DirectorioUsuarios")))
+        auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+        if (auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios")); outline && field)
+            shell::StartBlinkingOutline(*outline, *field, form.find<QTimer>(QStringLiteral("Timer3")));
+        if (field)
             field->setFocus();
         return;
     }
+    if (server::RefuseUsersFolder(form))
+        return;
     const QString previewName =
         QStringLiteral("plexonDesktop") + pagekit::TimeStamp(formkit::clock().now());
     // The desktop keeps its users and their files in its database: a publication makes a new one.

@@ -430,6 +430,9 @@ DirectoryEdit::DirectoryEdit(QWidget *parent)
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_button);
     m_button->setText(QStringLiteral("..."));
+    // As tall as a line edit: a grid row with room to spare must not stretch the
+    // field away from the outline drawn around it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusProxy(m_edit);
     connect(m_edit, &QLineEdit::textChanged, this, &DirectoryEdit::textChanged);
     connect(m_edit, &QLineEdit::editingFinished, this, &DirectoryEdit::editingFinished);

@@ -20,6 +20,8 @@ void PlaceOutlineAround(formkit::Shape &outline, const QWidget &field)
 void StartBlinkingOutline(formkit::Shape &outline, const QWidget &field, QTimer *timer)
 {
     PlaceOutlineAround(outline, field);
+    // Raised above the field, the outline must leave what the field holds in sight.
+    outline.setBrushColor(formkit::NoColor);
     outline.setPenColor(OutlineOrange);
     outline.show();
     if (timer)

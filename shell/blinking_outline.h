@@ -20,7 +20,7 @@ inline constexpr int OutlineOrange = 33023;
 
 // Puts outline around field, one pixel larger on every side, above it.
 void PlaceOutlineAround(formkit::Shape &outline, const QWidget &field);
-// Places outline around field, draws it orange, shows it and starts timer.
+// Places outline around field, draws it orange and unfilled, shows it and starts timer.
 void StartBlinkingOutline(formkit::Shape &outline, const QWidget &field, QTimer *timer);
 // Stops timer and draws outline black (hides it with hide).
 void StopBlinkingOutline(formkit::Shape &outline, QTimer *timer, bool hide = false);

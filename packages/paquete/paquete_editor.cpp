@@ -4,6 +4,7 @@
 #include "formkit/services.h"
 #include "formkit/widgets.h"
 #include "paquete_dialogs.h"
+#include "server/frame/server_frame.h"
 #include "shell/activity_types.h"
 #include "shell/colors.h"
 #include "shell/control_table.h"
@@ -499,9 +500,7 @@ void TAPaqueteW::ApplyRestoredState()
         shell::ControlNamed<QWidget>(*this, name)->setVisible(index);
     shell::ControlNamed<QWidget>(*this, "GroupTaPanta")
         ->setVisible(index && shell::ControlNamed<QCheckBox>(*this, "CheckCentra")->isChecked());
-    const QString users = shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios")->text();
-    for (const char *name : {"userGoTo", "Mensaxe", "MensaUserGoTo"})
-        shell::ControlNamed<QWidget>(*this, name)->setEnabled(!users.isEmpty());
+    usersFolderControls();
     const bool titled = !shell::ControlNamed<QLineEdit>(*this, "Tit")->text().isEmpty() ||
                         !shell::ControlNamed<QLineEdit>(*this, "Subtit")->text().isEmpty();
     shell::ControlNamed<QWidget>(*this, "engade13")->setVisible(titled);
@@ -736,45 +735,13 @@ void TAPaqueteW::IniciaisExit()
     name->setText(shell::SanitizeFileName(name->text().trimmed()));
 }
 
-void TAPaqueteW::DirectorioUsuariosChange()
+void TAPaqueteW::usersFolderControls()
 {
-    auto *field = shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios");
-    auto *outline = shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios");
-    auto *timer = shell::ControlNamed<QTimer>(*this, "Timer2");
-    const QString folder = field->text();
-    const QString name = shell::FileNamePart(folder);
-    bool accepted = !folder.isEmpty() && !name.isEmpty();
-    for (const QString &file : {QStringLiteral("index.php"), name + QStringLiteral(".php"),
-                                name + QStringLiteral("_lib.php"), name + QStringLiteral("_para.php"),
-                                name + QStringLiteral("_slogin.php")})
-        accepted = accepted && QFileInfo::exists(folder + QLatin1Char('/') + file);
-    // A package without a users site is valid: an empty field is no refusal.
-    if (accepted || folder.isEmpty()) {
-        outline->hide();
-        timer->stop();
-    } else {
-        {
-            const QSignalBlocker quiet(field);
-            field->setText(QString());
-        }
-        outline->setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
-        outline->setPenColor(BlinkColour);
-        outline->show();
-        outline->raise();
-        timer->start();
-    }
-    const bool filled = !field->text().isEmpty();
+    // Where a pupil goes after the login is asked only of a package that has a users site.
+    const bool site = !shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios")->text().isEmpty() &&
+                      server::UsersFolderProblem(*this).isEmpty();
     for (const char *name : {"userGoTo", "Mensaxe", "MensaUserGoTo"})
-        shell::ControlNamed<QWidget>(*this, name)->setEnabled(filled);
-}
-
-void TAPaqueteW::Timer2Timer()
-{
-    if (!shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios")->text().isEmpty())
-        return;
-    auto *outline = shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios");
-    outline->setPenColor(outline->penColor() == BlinkColour ? 0 : BlinkColour);
-    outline->update();
+        shell::ControlNamed<QWidget>(*this, name)->setEnabled(site);
 }
 
 void TAPaqueteW::FonteChange()
@@ -948,11 +915,9 @@ void TAPaqueteW::bindHandlers()
 
     connect(shell::ControlNamed<QLineEdit>(*this, "Iniciais"), &QLineEdit::editingFinished, this,
             [this] { formkit::guarded([this] { IniciaisExit(); }); });
-    connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios"),
-            &formkit::DirectoryEdit::textChanged, this,
-            [this] { formkit::guarded([this] { DirectorioUsuariosChange(); }); });
-    connect(shell::ControlNamed<QTimer>(*this, "Timer2"), &QTimer::timeout, this,
-            [this] { formkit::guarded([this] { Timer2Timer(); }); });
+    server::UsersFolderRules users;
+    users.changed = [this](const QString &) { usersFolderControls(); };
+    server::WatchUsersFolder(*this, std::move(users));
     connect(shell::ControlNamed<QComboBox>(*this, "ComboTema"), &QComboBox::activated, this,
             [this] { formkit::guarded([this] { ComboTemaChange(); }); });
     const std::pair<const char *, void (TAPaqueteW::*)()> toggles[] = {

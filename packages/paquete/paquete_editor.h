@@ -127,8 +127,8 @@ public:
 
     // Tab 3: publication and look.
     void IniciaisExit();
-    void DirectorioUsuariosChange();
-    void Timer2Timer();
+    // The controls that follow the users folder, on only for a users site.
+    void usersFolderControls();
     void FonteChange();
     void HaiFondoChange();
     void CorChange();

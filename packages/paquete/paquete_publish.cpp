@@ -475,6 +475,9 @@ bool GeneratePages(TAPaqueteW &editor, shell::PublishMode mode)
                              QStringLiteral("TabAsp"));
         return false;
     }
+    // A users folder that is no users site would publish a package whose login fails.
+    if (server::RefuseUsersFolder(editor))
+        return false;
     if (!checkMedia(editor))
         return false;
     if ((mode == shell::PublishMode::Folder || shell::IsPackage(mode)) && editor.TitledActivities().empty()) {

@@ -576,16 +576,14 @@ void buildUsersGroup(formkit::Form &form, QVBoxLayout *column)
     line->addWidget(folder);
     auto *outline = form.add<formkit::Shape>(QStringLiteral("bordeUsuarios"), Kind::Shape, users);
     outline->setPenColor(0x0080FF);
-    outline->setBrushColor(-1);
+    outline->setBrushColor(formkit::NoColor);
     outline->hide();
     auto *copy =
         form.add<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"), Kind::Edit, users);
     copy->hide();
     auto *blink = form.add<QTimer>(QStringLiteral("Timer2"), Kind::Timer, &form);
     blink->setInterval(500);
-    QObject::connect(folder, &formkit::DirectoryEdit::textChanged, &form,
-                     [&form] { formkit::guarded([&form] { CheckUsersFolder(form); }); });
-    QObject::connect(blink, &QTimer::timeout, &form, [&form] { BlinkUsersFolder(form); });
+    WatchUsersFolder(form);
 }
 
 void buildSettingsTab(formkit::Form &form, QWidget *tab)

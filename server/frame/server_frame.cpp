@@ -197,39 +197,125 @@ void TakeViewCommandWithoutServer(formkit::Form &editor)
     });
 }
 
-void CheckUsersFolder(formkit::Form &form)
+namespace {
+
+// The rules an editor gave its users-folder field, kept on the form.
+class UsersFolderWatch : public QObject
 {
-    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
-    auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
-    auto *timer = form.find<QTimer>(QStringLiteral("Timer2"));
-    auto *copy = form.find<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios"));
-    if (!field)
-        return;
-    if (IsUsersSiteFolder(field->text())) {
-        if (outline)
-            outline->hide();
-        if (timer)
-            timer->stop();
-    } else {
-        if (!field->text().isEmpty()) {
-            const QSignalBlocker block(field);
-            field->setText(QString());
-        }
-        if (outline)
-            shell::StartBlinkingOutline(*outline, *field, timer);
-        else if (timer)
-            timer->start();
+public:
+    UsersFolderWatch(QObject *parent, UsersFolderRules rules)
+        : QObject(parent), rules(std::move(rules))
+    {
+        setObjectName(QStringLiteral("UsersFolderWatch"));
     }
-    if (copy)
-        copy->setText(field->text());
+    UsersFolderRules rules;
+};
+
+const UsersFolderRules &usersFolderRules(const formkit::Form &form)
+{
+    static const UsersFolderRules plain;
+    const auto *watch = dynamic_cast<const UsersFolderWatch *>(
+        form.findChild<QObject *>(QStringLiteral("UsersFolderWatch"), Qt::FindDirectChildrenOnly));
+    return watch ? watch->rules : plain;
 }
 
-void BlinkUsersFolder(formkit::Form &form)
+// Brings every tab page that holds field to the front.
+void showTabOf(QWidget *field)
+{
+    for (QWidget *page = field; page; page = page->parentWidget())
+        for (QWidget *up = page->parentWidget(); up; up = up->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(up); tabs && tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+}
+
+// Outlines the field and starts its blink.
+void outlineUsersFolder(formkit::Form &form)
 {
     auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
     auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
     if (field && outline)
-        shell::BlinkOutlineWhileEmpty(*outline, field->text().isEmpty());
+        shell::StartBlinkingOutline(*outline, *field, form.find<QTimer>(usersFolderRules(form).timer));
+}
+
+} // namespace
+
+void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules)
+{
+    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    auto *timer = form.find<QTimer>(rules.timer);
+    new UsersFolderWatch(&form, std::move(rules));
+    if (field) {
+        QObject::connect(field, &formkit::DirectoryEdit::textChanged, &form,
+                         [&form] { formkit::guarded([&form] { UsersFolderChanged(form); }); });
+        QObject::connect(field, &formkit::DirectoryEdit::editingFinished, &form,
+                         [&form] { formkit::guarded([&form] { UsersFolderLeft(form); }); });
+    }
+    if (timer)
+        QObject::connect(timer, &QTimer::timeout, &form, [&form] { BlinkUsersFolder(form); });
+}
+
+QString UsersFolderProblem(const formkit::Form &form)
+{
+    const QString folder = fields::text(form, "DirectorioUsuarios");
+    if (folder.isEmpty())
+        return {};
+    if (QString problem = UsersSiteProblem(folder); !problem.isEmpty())
+        return problem;
+    const UsersFolderRules &rules = usersFolderRules(form);
+    return rules.ownProblem ? rules.ownProblem(folder) : QString();
+}
+
+void UsersFolderChanged(formkit::Form &form)
+{
+    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    if (!field)
+        return;
+    const QString folder = field->text();
+    if (auto *copy = form.find<QLineEdit>(QStringLiteral("ChivataDirectorioUsuarios")))
+        copy->setText(folder);
+    // A half-typed path goes on blinking if it already did; it is told about once left.
+    if (folder.isEmpty() || UsersFolderProblem(form).isEmpty())
+        if (auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios")))
+            shell::StopBlinkingOutline(*outline, form.find<QTimer>(usersFolderRules(form).timer), true);
+    if (const auto &changed = usersFolderRules(form).changed)
+        changed(folder);
+}
+
+void UsersFolderLeft(formkit::Form &form)
+{
+    const QString problem = UsersFolderProblem(form);
+    if (problem.isEmpty())
+        return;
+    outlineUsersFolder(form);
+    formkit::dialogs().error(problem);
+}
+
+bool RefuseUsersFolder(formkit::Form &form)
+{
+    const QString problem = UsersFolderProblem(form);
+    if (problem.isEmpty())
+        return false;
+    auto *field = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
+    showTabOf(field);
+    pagekit::ShowProgressPanel(form, false);
+    outlineUsersFolder(form);
+    formkit::dialogs().error(problem);
+    if (field)
+        field->setFocus();
+    return true;
+}
+
+void BlinkUsersFolder(formkit::Form &form)
+{
+    auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios"));
+    if (!outline)
+        return;
+    const bool good = !fields::text(form, "DirectorioUsuarios").isEmpty() && UsersFolderProblem(form).isEmpty();
+    // A site mended on disk while its folder blinked stops it without a key in the field.
+    if (good)
+        shell::StopBlinkingOutline(*outline, form.find<QTimer>(usersFolderRules(form).timer), true);
+    else
+        shell::BlinkOutlineWhileEmpty(*outline, true); // empty, or a folder that cannot be used
 }
 
 QString UsersSiteName(const formkit::Form &form)
@@ -257,7 +343,7 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
     copy->hide();
     auto *outline = form.add<formkit::Shape>(QStringLiteral("bordeUsuarios"), Kind::Shape, users);
     outline->setPenColor(OutlineColor);
-    outline->setBrushColor(-1);
+    outline->setBrushColor(formkit::NoColor);
     outline->hide();
     auto *blink = form.add<QTimer>(QStringLiteral("Timer2"), Kind::Timer, &form);
     blink->setInterval(500);
@@ -371,9 +457,7 @@ void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions
         fontCopy->hide();
     }
 
-    QObject::connect(folder, &formkit::DirectoryEdit::textChanged, &form,
-                     [&form] { formkit::guarded([&form] { CheckUsersFolder(form); }); });
-    QObject::connect(blink, &QTimer::timeout, &form, [&form] { BlinkUsersFolder(form); });
+    WatchUsersFolder(form);
     QObject::connect(fontButton, &QToolButton::clicked, &form, [&form, titleFont] {
         formkit::guarded([&] {
             titleFont->setText(shell::PickFont(titleFont->text(), &form));
@@ -413,14 +497,14 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
     if (fields::text(form, "DirectorioUsuarios").isEmpty()) {
         formkit::dialogs().error(
             shell::EmptyFieldMessage(form.find<QWidget>(QStringLiteral("DirectorioUsuarios"))));
-        CheckUsersFolder(form);
-        if (auto *timer = form.find<QTimer>(QStringLiteral("Timer2")))
-            timer->start();
+        outlineUsersFolder(form);
         if (auto *field = form.find<QWidget>(QStringLiteral("DirectorioUsuarios")))
             field->setFocus();
         pagekit::ShowProgressPanel(form, false);
         return std::nullopt;
     }
+    if (RefuseUsersFolder(form))
+        return std::nullopt;
 
     // A server page is never packaged: anything but a preview is a folder.
     const shell::PublishMode asked =

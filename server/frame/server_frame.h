@@ -26,6 +26,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -109,9 +110,38 @@ struct FrameOptions
 // hides what starts hidden.
 void BuildFrameControls(formkit::Form &form, QWidget *parent, const FrameOptions &options);
 
-// The users-folder check, run on every change of DirectorioUsuarios.
-void CheckUsersFolder(formkit::Form &form);
-// One blink of the users-folder outline (Timer2's tick).
+// The users-folder field of an editor: DirectorioUsuarios, its outline
+// bordeUsuarios, a blink timer and, where the editor has it, the hidden copy
+// ChivataDirectorioUsuarios the project keeps. What the teacher types always
+// stays: the folder is checked when the field is left (or Enter pressed, or a
+// folder chosen with its button) and when the project is published.
+struct UsersFolderRules
+{
+    QString timer = QStringLiteral("Timer2");
+    // The editor's own rule beyond being a users site: what is wrong with
+    // folder in words, or empty.
+    std::function<QString(const QString &folder)> ownProblem;
+    // Run after every change of the field, for what follows it (enabled controls).
+    std::function<void(const QString &folder)> changed;
+};
+
+// Gives form's users-folder field its rules and connects its change, its
+// leaving and its blink timer to the routines below.
+void WatchUsersFolder(formkit::Form &form, UsersFolderRules rules = {});
+// What keeps the folder in the field from being used, in words; empty when
+// the field is empty or its folder good.
+QString UsersFolderProblem(const formkit::Form &form);
+// A change of the field: updates its copy and what follows it; an empty or
+// good folder stops the blink. Never clears the field.
+void UsersFolderChanged(formkit::Form &form);
+// The field was left: a folder that cannot be used blinks and is said in words.
+void UsersFolderLeft(formkit::Form &form);
+// At publication: a folder in the field that cannot be used is refused in
+// the same words, its tab shown, the field outlined and focused. True when
+// refused, before anything is written.
+bool RefuseUsersFolder(formkit::Form &form);
+// One blink of the users-folder outline (the timer's tick): it blinks while
+// the field is empty or its folder cannot be used.
 void BlinkUsersFolder(formkit::Form &form);
 
 // The users-site name: the last part of the DirectorioUsuarios path.

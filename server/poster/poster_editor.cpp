@@ -9,6 +9,7 @@
 #include "server/frame/server_frame.h"
 #include "server/usuarios/users_site.h"
 #include "shell/activity_types.h"
+#include "shell/blinking_outline.h"
 #include "shell/colors.h"
 #include "shell/editor_form.h"
 #include "shell/escaping.h"
@@ -527,17 +528,19 @@ void ReadPupils(formkit::Form &form)
 {
     auto *folder = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
     if (!folder || folder->text().trimmed().isEmpty()) {
-        CheckUsersFolder(form);
         formkit::dialogs().error(uiText("EscribaDatos"));
         if (auto *tabs = form.find<QTabWidget>(QStringLiteral("PageControl1")))
             if (auto *content = form.find<QWidget>(QStringLiteral("ContidoInicial")))
                 tabs->setCurrentWidget(content);
-        if (auto *timer = form.find<QTimer>(QStringLiteral("Timer2")))
-            timer->start();
+        if (auto *outline = form.find<formkit::Shape>(QStringLiteral("bordeUsuarios")); outline && folder)
+            shell::StartBlinkingOutline(*outline, *folder, form.find<QTimer>(QStringLiteral("Timer2")));
         if (folder)
             folder->setFocus();
         return;
     }
+    // A folder that is no users site has no pupils to read: say why.
+    if (RefuseUsersFolder(form))
+        return;
     auto *list = listBox(form, "todosUsuarios");
     if (!list)
         return;

@@ -305,6 +305,10 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
     const int posterType = posterTypeOf(form);
     auto *users = form.find<formkit::DirectoryEdit>(QStringLiteral("DirectorioUsuarios"));
     QList<FolderEntry> entries;
+    // Its pupils are read before the generation begins, so a folder that is no users site
+    // is told as such first.
+    if (RefuseUsersFolder(form))
+        return;
     if (users && !users->text().trimmed().isEmpty()) {
         // The pupils come from the users site itself, whether or not the audience tab was opened.
         entries = FolderEntries(posterType, UsersSitePupils(form), GroupLines(form));

@@ -301,13 +301,11 @@ void buildBar(formkit::Form &form, const WallShellOptions &options, const PageCo
     loginTitle->setMaxLength(100);
     titleLine->addWidget(loginTitle);
     auto *outline = form.add<formkit::Shape>(QStringLiteral("bordeUsuarios"), Kind::Shape, users);
-    outline->setBrushColor(-1);
+    outline->setBrushColor(formkit::NoColor);
     outline->hide();
     auto *blink = form.add<QTimer>(QStringLiteral("Timer2"), Kind::Timer, &form);
     blink->setInterval(500);
-    QObject::connect(folder, &formkit::DirectoryEdit::textChanged, &form,
-                     [&form] { formkit::guarded([&form] { CheckUsersFolder(form); }); });
-    QObject::connect(blink, &QTimer::timeout, &form, [&form] { BlinkUsersFolder(form); });
+    WatchUsersFolder(form);
 }
 
 void buildDialogStyle(formkit::Form &form, const WallShellOptions &options, QBoxLayout *column)

@@ -222,10 +222,15 @@ TEST_F(DesktopEditorTest, TheUsersSiteIsCheckedWhetherTheEditorShowsOrNot)
     } cases[] = {{site, true}, {partial, false}, {spaced, false}, {site + "/", false}};
     for (const auto &c : cases) {
         newDesktop(false);
-        field<formkit::DirectoryEdit>("DirectorioUsuarios")->setText(c.folder);
-        const QString kept = c.passes ? c.folder : QString();
-        EXPECT_EQ(folderText("DirectorioUsuarios"), kept) << qPrintable(c.folder);
-        EXPECT_EQ(field("ChivataDirectorioUsuarios")->text(), kept) << qPrintable(c.folder);
+        auto *users = field<formkit::DirectoryEdit>("DirectorioUsuarios");
+        users->setText(c.folder);
+        // The folder stays as set; it is judged once the field is left.
+        EXPECT_EQ(folderText("DirectorioUsuarios"), c.folder);
+        EXPECT_EQ(field("ChivataDirectorioUsuarios")->text(), c.folder);
+        EXPECT_FALSE(outlineShown("bordeUsuarios")) << qPrintable(c.folder);
+        testsupport::DialogScript script;
+        Q_EMIT users->editingFinished();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error).size(), c.passes ? 0 : 1) << qPrintable(c.folder);
         EXPECT_EQ(outlineShown("bordeUsuarios"), !c.passes) << qPrintable(c.folder);
         EXPECT_EQ(running("Timer3"), !c.passes) << qPrintable(c.folder);
     }

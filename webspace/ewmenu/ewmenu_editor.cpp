@@ -687,17 +687,10 @@ void TEWmenuW::bindHandlers()
                 if (!problem.isEmpty())
                     formkit::dialogs().error(problem);
             });
-    connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios"),
-            &formkit::DirectoryEdit::textChanged, this,
-            [this] { formkit::guarded([this] { DirectorioUsuariosChange(); }); });
-    connect(shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios"),
-            &formkit::DirectoryEdit::editingFinished, this,
-            [this] { formkit::guarded([this] { DirectorioUsuariosExit(); }); });
-    connect(shell::ControlNamed<QTimer>(*this, "Timer3"), &QTimer::timeout, this, [this] {
-        shell::BlinkOutlineWhileEmpty(
-            *shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios"),
-            !server::IsUsersSiteFolder(editText(*this, "DirectorioUsuarios")));
-    });
+    server::UsersFolderRules users;
+    users.timer = QStringLiteral("Timer3");
+    users.changed = [this](const QString &) { DirectorioUsuariosChange(); };
+    server::WatchUsersFolder(*this, std::move(users));
     const auto pickInto = [this](const char *dialog, const char *edit, const char *folder,
                                  bool hint) {
         if (!shell::RunMainFileDialog(latin(dialog)))
@@ -925,32 +918,13 @@ void TEWmenuW::TipoContidoIniClick()
 
 void TEWmenuW::DirectorioUsuariosChange()
 {
-    // Each key only updates what follows the folder: what the teacher types
-    // stays, and is checked once the field is left (or the site published).
-    auto *folder = shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios");
-    const QString path = folder->text();
-    const bool site = server::IsUsersSiteFolder(path);
-    if (path.isEmpty() || site)
-        shell::StopBlinkingOutline(*shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios"),
-                                   shell::ControlNamed<QTimer>(*this, "Timer3"), true);
+    const QString path = editText(*this, "DirectorioUsuarios");
     const auto enable = [this](std::initializer_list<const char *> names, bool on) {
         for (const char *name : names)
             shell::ControlNamed<QWidget>(*this, name)->setEnabled(on);
     };
     enable({"_01posicion", "textoTitulo", "_01PaqueteTitulo"}, !path.isEmpty());
-    enable({"userGoTo", "Mensaxe", "MensaUserGoTo"}, site);
-    shell::ControlNamed<QLineEdit>(*this, "ChivataDirectorioUsuarios")->setText(path);
-}
-
-void TEWmenuW::DirectorioUsuariosExit()
-{
-    auto *folder = shell::ControlNamed<formkit::DirectoryEdit>(*this, "DirectorioUsuarios");
-    const QString problem = folder->text().isEmpty() ? QString() : server::UsersSiteProblem(folder->text());
-    if (problem.isEmpty())
-        return;
-    shell::StartBlinkingOutline(*shell::ControlNamed<formkit::Shape>(*this, "bordeUsuarios"), *folder,
-                                shell::ControlNamed<QTimer>(*this, "Timer3"));
-    formkit::dialogs().error(problem);
+    enable({"userGoTo", "Mensaxe", "MensaUserGoTo"}, server::IsUsersSiteFolder(path));
 }
 
 } // namespace webspace

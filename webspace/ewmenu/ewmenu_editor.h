@@ -173,9 +173,8 @@ public:
     void SpeedButton22Click();
     void PalabraCancelarClick();
     void TipoContidoIniClick();
+    // What follows the users folder: the report and go-to controls.
     void DirectorioUsuariosChange();
-    // Leaving the users folder: a folder that is no users site is said in words and outlined.
-    void DirectorioUsuariosExit();
 
     // The absolute (depth-first) index of item in its tree, -1 for none.
     static int AbsoluteIndex(const QTreeWidget &tree, const QTreeWidgetItem *item);

@@ -166,11 +166,8 @@ bool GeneratePages(TEWmenuW &editor, const QString &requestedMode)
         return false;
     }
     // A login folder that is no users site would publish a site without tracking, or fail half-way.
-    if (const QString users = FieldText(editor, QStringLiteral("DirectorioUsuarios")); !moodle && !users.isEmpty())
-        if (const QString problem = server::UsersSiteProblem(users); !problem.isEmpty()) {
-            pagekit::RefuseInput(editor, problem, QStringLiteral("DirectorioUsuarios"), QLatin1String(Tab));
-            return false;
-        }
+    if (!moodle && server::RefuseUsersFolder(editor))
+        return false;
     try {
         checkLinkedPages(editor);
     } catch (const formkit::Error &error) {

@@ -314,7 +314,9 @@ TEST_F(PaqueteEditorTest, OutputFolderIsRememberedOnlyOnRequest)
     EXPECT_EQ(shell::MainFileDialog("GravarHtml").initialDir, other);
 }
 
-TEST_F(PaqueteEditorTest, UsersFolderNeedsTheSiteFilesAndOnlyARefusedOneBlinks)
+// Where a pupil goes after the login is asked only of a package with a users site; a folder
+// that is not one stays as set (it is told when the field is left, see the users-folder tests).
+TEST_F(PaqueteEditorTest, TheGoToControlsFollowAUsersSiteOnly)
 {
     const QString site = outside("sites/clase1");
     QDir().mkpath(site);
@@ -329,22 +331,14 @@ TEST_F(PaqueteEditorTest, UsersFolderNeedsTheSiteFilesAndOnlyARefusedOneBlinks)
                part<QWidget>("MensaUserGoTo")->isEnabled();
     };
     users->setText(site);
-    EXPECT_EQ(users->text(), site);
     EXPECT_TRUE(outline->isHidden());
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(controlsEnabled());
 
     QFile::remove(site + "/clase1_para.php");
-    users->setText(site + "/"); // refreshes; a trailing "/" names no site anyway
-    EXPECT_EQ(users->text(), "");
-    EXPECT_FALSE(outline->isHidden());
-    EXPECT_TRUE(timer->isActive());
+    users->setText(site + "/");
+    EXPECT_EQ(users->text(), site + "/");
     EXPECT_FALSE(controlsEnabled());
-    const int first = outline->penColor();
-    editor().Timer2Timer();
-    EXPECT_NE(outline->penColor(), first);
-    editor().Timer2Timer();
-    EXPECT_EQ(outline->penColor(), first);
 
     // Choosing no users site is allowed: no endless blink.
     file("sites/clase1/clase1_para.php", "<?php");

@@ -319,14 +319,15 @@ TEST_F(ComentariosTest, ChecksStopTheGenerationBeforeAnythingIsWrittenOrDeleted)
     EXPECT_FALSE(QFileInfo::exists(marker));
     EXPECT_TRUE(QFileInfo::exists(first + QStringLiteral("index.php")));
 
-    // A folder without the users site's five files is refused at once.
+    // A folder without the users site's five files is refused, naming what it lacks.
     QFile::remove(users + QStringLiteral("/aula_para.php"));
     field<formkit::DirectoryEdit>("DirectorioUsuarios")->setText(QString());
     field<formkit::DirectoryEdit>("DirectorioUsuarios")->setText(users);
-    EXPECT_EQ(pagekit::FieldText(*m_editor, QStringLiteral("DirectorioUsuarios")), QString());
+    EXPECT_EQ(pagekit::FieldText(*m_editor, QStringLiteral("DirectorioUsuarios")), users);
     publish("COMENTARIOS", QStringLiteral("outro"));
     ASSERT_EQ(m_asked.size(), 1);
     EXPECT_EQ(m_asked[0].kind, Ask::Error);
+    EXPECT_TRUE(m_asked[0].text.endsWith(QStringLiteral(" aula_para.php"))) << qPrintable(m_asked[0].text);
     EXPECT_FALSE(QFileInfo::exists(outside(QStringLiteral("pub/outro"))));
 }
 

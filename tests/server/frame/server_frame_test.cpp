@@ -59,17 +59,23 @@ TEST_F(ServerFrameTest, AUsersFolderIsAcceptedOnlyWithItsFiveFiles)
     QFile::remove(folder + QStringLiteral("/aula_para.php"));
     shell::ProjectSaved = 1;
     usersField().setText(folder);
-    EXPECT_EQ(usersField().text(), QString()) << "a refused folder never stays in the field";
+    EXPECT_EQ(usersField().text(), folder) << "a refused folder stays as typed";
+    EXPECT_EQ(copy->text(), folder);
+    EXPECT_TRUE(outline->isHidden()) << "judged only when the field is left";
+    {
+        testsupport::DialogScript script;
+        Q_EMIT usersField().editingFinished();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error).size(), 1);
+    }
     EXPECT_FALSE(outline->isHidden());
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(copy->text(), QString());
-    EXPECT_EQ(shell::ProjectSaved, 1) << "a refused folder changes nothing";
     const int before = outline->penColor();
     server::BlinkUsersFolder(chat());
     EXPECT_NE(outline->penColor(), before);
 
+    // The site mended on disk, the next blink sees it and stops.
     ASSERT_TRUE(testsupport::writeFile(folder + QStringLiteral("/aula_para.php"), "<?php ?>"));
-    usersField().setText(folder);
+    server::BlinkUsersFolder(chat());
     EXPECT_EQ(usersField().text(), folder);
     EXPECT_TRUE(outline->isHidden());
     EXPECT_FALSE(timer->isActive());

@@ -118,7 +118,7 @@ TEST_F(StickyTest, StartsWithTheTextsOfItsKeysAndTheBarAtTheBottomRight)
     EXPECT_FALSE(field<QWidget>("EditFondoNote")->isEnabled());
 }
 
-TEST_F(StickyTest, TheUsersSiteCheckEmptiesARefusedFolderAndBlinksUntilOneIsAccepted)
+TEST_F(StickyTest, TheUsersSiteCheckKeepsARefusedFolderAndBlinksUntilOneIsAccepted)
 {
     newActivity("STICKY");
     const QString good = outside(QStringLiteral("sites/aula"));
@@ -133,14 +133,14 @@ TEST_F(StickyTest, TheUsersSiteCheckEmptiesARefusedFolderAndBlinksUntilOneIsAcce
     auto *folder = field<formkit::DirectoryEdit>("DirectorioUsuarios");
     auto *timer = m_editor->find<QTimer>(QStringLiteral("Timer2"));
     for (const QString &refused : {other, lacking, good + QLatin1Char('/')}) {
-        shell::ProjectSaved = 1;
         folder->setText(refused);
-        EXPECT_EQ(folder->text(), QString()) << refused.toStdString();
-        EXPECT_EQ(field<QLineEdit>("ChivataDirectorioUsuarios")->text(), QString());
+        EXPECT_EQ(folder->text(), refused);
+        EXPECT_EQ(field<QLineEdit>("ChivataDirectorioUsuarios")->text(), refused);
+        testsupport::DialogScript script;
+        Q_EMIT folder->editingFinished();
+        EXPECT_EQ(script->texts(testsupport::Ask::Error).size(), 1) << refused.toStdString();
         EXPECT_FALSE(hidden("bordeUsuarios"));
         EXPECT_TRUE(timer->isActive());
-        // The field is empty again, as it was, so the project has nothing new to save.
-        EXPECT_EQ(shell::ProjectSaved, 1);
     }
     folder->setText(good);
     EXPECT_EQ(field<QLineEdit>("ChivataDirectorioUsuarios")->text(), good);
