@@ -392,5 +392,12 @@ test('each file an upload refuses is answered as refused with why, beside one st
     const entries = work.indexText().match(/<path>[^<]*<\/path>/g);
     assert.equal(entries.length, cases.length);
     assert.ok(entries.every((entry) => /\/ben\d\.txt</.test(entry)), entries.join());
+    // Once the site's index is full nobody stores a file, however few entries he has.
+    const others = Array.from({ length: 50000 }, (_, i) => `<file><tab>1</tab><path>../x/${i}.txt</path><usr>u${i % 30}</usr>` +
+                              '<datetime>01-01-2026 10:00:00</datetime><coment></coment></file>').join('');
+    fs.writeFileSync(work.index, `<?xml version="1.0" encoding="UTF-8"?>\n<files>${others}</files>\n`);
+    fs.chmodSync(work.index, 0o666);
+    assert.deepEqual((await upload(ana, [['outro.txt', 'x']])).json(), { refused: { 'outro.txt': 'full' } });
+    assert.ok(!fs.existsSync(path.join(mine, 'outro.txt')));
     assert.deepEqual(php.problems(), []);
 });
