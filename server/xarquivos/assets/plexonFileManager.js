@@ -19,7 +19,9 @@ var xaTexts = {
     txtGravadora: {{txtGravadora}}, txtEscoller: {{txtEscoller}}, txtVideo: {{txtVideo}}, txtAudio: {{txtAudio}},
     txtScreen: {{txtScreen}}, txtEscoller1: {{txtEscoller1}}, txtEscoller2: {{txtEscoller2}}, txtConect: {{txtConect}},
     Gravando: {{Gravando}}, GardarComo: {{GardarComo}}, Comentario: {{Comentario}}, Gravado: {{Gravado}},
-    XaSenDereito: {{XaSenDereito}}, XaNonFeito: {{XaNonFeito}}
+    XaSenDereito: {{XaSenDereito}}, XaNonFeito: {{XaNonFeito}}, XaSubidaNonPermitida: {{XaSubidaNonPermitida}},
+    XaNonGardados: {{XaNonGardados}}, XaNomeNonValido: {{XaNomeNonValido}}, XaNomeOcupado: {{XaNomeOcupado}},
+    XaCotaEntradas: {{XaCotaEntradas}}, XaTrocaChea: {{XaTrocaChea}}
 };
 var xaAllowed = {{ALLOWED}};
 var xaMaxBytes = {{MAX_BYTES}}, xaMaxFiles = {{MAX_FILES}};
@@ -343,8 +345,21 @@ function uploadBar(obj, s) {
     return this;
 }
 
+// What the page says of a file the server did not store, by the reason the server gives.
+function xaRefusalText(reason) {
+    var texts = { folder: xaTexts.XaSenDereito, count: xaTexts.Edit32 + ' ' + xaMaxFiles, size: xaTexts.Edit13,
+                  quota: xaTexts.Edit12, kind: xaTexts.Edit17, content: xaTexts.Edit17, name: xaTexts.XaNomeNonValido,
+                  taken: xaTexts.XaNomeOcupado, entries: xaTexts.XaCotaEntradas, full: xaTexts.XaTrocaChea };
+    return $('<p>').html(Object.prototype.hasOwnProperty.call(texts, reason) ? texts[reason] : xaTexts.XaNonFeito).text();
+}
+
 function loadUploadForm(kind, folder) {
-    var damaged = false;
+    var damaged = false, refusals = [], stored = 0;
+    // The plugin sends each chosen file on its own: a refusal is said by the name the pupil chose,
+    // which the server may have got changed (a quote comes as "%22").
+    var refuse = function (files, sent, reason) {
+        refusals.push({ name: files && files.length === 1 ? files[0] : sent, reason: reason });
+    };
     extraObj = $('#mulitplefileuploader').uploadFile({
         customProgressBar: uploadBar,
         url: 'php/upload.php?fType=' + kind + '&fol=' + encodeURIComponent(folder),
@@ -362,7 +377,7 @@ function loadUploadForm(kind, folder) {
         multiDragErrorStr: xaTexts.Edit17,
         extErrorStr: xaTexts.Edit17 + ' --> ',
         sizeErrorStr: xaTexts.Edit13 + ' ',
-        uploadErrorStr: 'Subida de archivos no permitida',
+        uploadErrorStr: xaTexts.XaSubidaNonPermitida,
         uploadStr: xaTexts.Archivo,
         formData: { slogin_token: xaToken },
         extraHTML: function () {
@@ -377,8 +392,18 @@ function loadUploadForm(kind, folder) {
                 $('#status').css('color', 'red').text($('<p>').html(xaTexts.MDatosDanados).text());
                 return;
             }
+            if (stored > 0) reloadTab(kind);
+            // The dialog stays open while it says which files were not stored and why.
+            if (refusals.length > 0) {
+                var status = $('#status').css('color', 'red').empty()
+                    .append(xaText('p', $('<p>').html(xaTexts.XaNonGardados).text()));
+                for (var i = 0; i < refusals.length; i++)
+                    status.append(xaText('p', refusals[i].name + ': ' + xaRefusalText(refusals[i].reason), { 'class': 'xaRefusal' }));
+                refusals = [];
+                stored = 0;
+                return;
+            }
             $('#status').text($('<p>').html(xaTexts.Fin).text());
-            reloadTab(kind);
             closeDialog();
         },
         onSuccess: function (files, data, xhr, pd) {
@@ -392,15 +417,26 @@ function loadUploadForm(kind, folder) {
             // stored it by: the browser sends a name's quote as "%22", and a name already taken
             // gets a new one, so the chosen name may match no stored file.
             var comment = pd && pd.statusbar ? pd.statusbar.find('.coments').val() : '';
-            var stored = [];
+            var names = [], refused = reply && reply.refused && typeof reply.refused === 'object' ? reply.refused : {};
+            var sent;
             if (reply && typeof reply === 'object')
-                for (var sent in reply)
-                    if (Object.prototype.hasOwnProperty.call(reply, sent)) stored.push(String(reply[sent]).substring(String(reply[sent]).lastIndexOf('/') + 1));
-            for (var i = 0; i < stored.length; i++)
-                xaPost({ action: 'addXml', fName: folder, fileName: stored[i], coment: comment || '', fType: kind }, null, false);
+                for (sent in reply)
+                    if (sent !== 'refused' && Object.prototype.hasOwnProperty.call(reply, sent))
+                        names.push(String(reply[sent]).substring(String(reply[sent]).lastIndexOf('/') + 1));
+            for (var i = 0; i < names.length; i++)
+                xaPost({ action: 'addXml', fName: folder, fileName: names[i], coment: comment || '', fType: kind }, null, false);
+            stored += names.length;
+            var said = false;
+            for (sent in refused)
+                if (Object.prototype.hasOwnProperty.call(refused, sent)) {
+                    refuse(files, sent, String(refused[sent]));
+                    said = true;
+                }
+            // An answer that neither stores nor refuses the file (a server's own error page) is a failure.
+            if (!said && names.length === 0) refuse(files, files ? files.join(', ') : '', 'failed');
         },
-        onError: function () {
-            $('#status').css('color', 'red').text($('<p>').html(xaTexts.MPa6).text());
+        onError: function (files) {
+            refuse(files, files ? files.join(', ') : '', 'failed');
         }
     });
 }

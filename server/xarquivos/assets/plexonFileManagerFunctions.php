@@ -194,19 +194,27 @@ function xa_extension($name)
     return $dot === false ? '' : strtolower(substr($base, $dot + 1));
 }
 
+// Why $name may not be stored: 'kind' for an extension off the allowed list or one a browser
+// would run, 'name' for a name no plain file may have (empty, too long, a separator, invalid
+// text or a name a server obeys); '' when it may.
+function xa_name_refusal($name)
+{
+    global $xa_allowed, $xa_pages;
+    if (!is_string($name) || $name === '' || strlen($name) > XA_NAME_BYTES || $name !== basename($name)
+        || strpbrk($name, "/\\\0") !== false || plx_clean_text($name) !== $name) return 'name';
+    $extension = xa_extension($name);
+    $allowed = false;
+    foreach ($xa_allowed as $one)
+        if ($one !== '' && strtolower($one) === $extension) $allowed = true;
+    if ($extension === '' || in_array($extension, $xa_pages, true) || !$allowed) return 'kind';
+    return plx_forbidden_name($name) ? 'name' : '';
+}
+
 // A name that may be stored: a plain name of valid text, no file a server would run or obey,
 // no page a browser would run, an extension of the allowed list.
 function xa_storable_name($name)
 {
-    global $xa_allowed, $xa_pages;
-    if (!is_string($name) || $name === '' || strlen($name) > XA_NAME_BYTES || plx_forbidden_name($name)
-        || $name !== basename($name) || strpbrk($name, "/\\\0") !== false
-        || plx_clean_text($name) !== $name) return false;
-    $extension = xa_extension($name);
-    if ($extension === '' || in_array($extension, $xa_pages, true)) return false;
-    foreach ($xa_allowed as $allowed)
-        if ($allowed !== '' && strtolower($allowed) === $extension) return true;
-    return false;
+    return xa_name_refusal($name) === '';
 }
 
 // A folder name the page may make: the letters, digits, "-" and "_" its normalize keeps.
@@ -344,10 +352,17 @@ function xa_user_entries(DOMDocument $doc)
     return $count;
 }
 
-// Whether one more entry of the acting user fits the index.
+// Why one more entry of the acting user does not fit the index: 'full' when the site's is
+// reached, 'entries' when the user's own is; '' when it fits.
+function xa_index_refusal(DOMDocument $doc)
+{
+    if ($doc->documentElement->childNodes->length >= XA_MAX_ENTRIES) return 'full';
+    return xa_user_entries($doc) >= XA_MAX_USER_ENTRIES ? 'entries' : '';
+}
+
 function xa_index_has_room(DOMDocument $doc)
 {
-    return $doc->documentElement->childNodes->length < XA_MAX_ENTRIES && xa_user_entries($doc) < XA_MAX_USER_ENTRIES;
+    return xa_index_refusal($doc) === '';
 }
 
 // Indexes $path: an entry of that path is replaced in place, else a new one is appended.

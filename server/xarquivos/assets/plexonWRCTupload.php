@@ -5,22 +5,39 @@
 {{USERS}}
 
 plx_require_same_origin();
+// The answer names the recording with the path it was stored at, or under "refused" with why:
+// the page says which, never "recorded" for a recording the server did not keep.
+$name = plx_post('name');
+$refuse = function ($reason) use ($name) {
+    plx_json(['refused' => (object) [$name => $reason]]);
+    exit;
+};
 $roots = xa_roots();
 $upload = plx_check_upload('file', XA_MAX_FILE_BYTES, []);
-$name = plx_post('name');
 $comment = xa_comment(plx_post('coment'));
-if (isset($upload['error']) || !isset($roots['1']) || $comment === null
-    || preg_match('/^[A-Za-z0-9_-]{1,100}\.(webm|ogg)$/', $name) !== 1) exit;
+if (isset($upload['error'])) $refuse($upload['error'] === 'size' ? 'size' : 'failed');
+if (preg_match('/^[A-Za-z0-9_-]{1,100}\.(webm|ogg)$/', $name) !== 1) $refuse('name');
+if ($comment === null) $refuse('comment');
 $dir = plx_post('dir');
 $relative = ltrim($dir, '/');
-$folder = xa_real(xa_page_path($roots['1']) . $relative);
-if ($folder === null || !is_dir($folder) || xa_inside($folder, ['1' => $roots['1']], false) !== '1'
-    || xa_over_quota('1', $upload['size']) || xa_index_damaged()) exit;
+$folder = isset($roots['1']) ? xa_real(xa_page_path($roots['1']) . $relative) : null;
+if ($folder === null || !is_dir($folder) || xa_inside($folder, ['1' => $roots['1']], false) !== '1') $refuse('folder');
+if (xa_over_quota('1', $upload['size'])) $refuse('quota');
+if (xa_index_damaged()) {
+    plx_json(['damaged' => true]);
+    exit;
+}
 $lock = plx_lock(xa_work(), true);
 $target = $folder . $name;
-if (!is_dir($target) && move_uploaded_file($upload['tmp'], $target)) {
-    $doc = xa_index_load();
-    if (xa_index_put($doc, '1', xa_page_path($target), $comment)) xa_index_save($doc);
+$doc = xa_index_load();
+$reason = is_dir($target) ? 'taken' : (xa_entries($doc, xa_page_path($target)) ? '' : xa_index_refusal($doc));
+if ($reason === '' && !move_uploaded_file($upload['tmp'], $target)) $reason = 'failed';
+// A recording the index has no entry for is not kept: none is stored without its entry.
+if ($reason === '' && (!xa_index_put($doc, '1', xa_page_path($target), $comment) || !xa_index_save($doc))) {
+    @unlink($target);
+    $reason = 'failed';
 }
 plx_unlock($lock);
+if ($reason !== '') $refuse($reason);
+plx_json([$name => xa_page_path($target)]);
 ?>

@@ -161,10 +161,21 @@ function rcEntry() {
         data.append('coment', $('#comen_' + n).val());
         data.append('slogin_token', xaToken);
         var folder = $('#folderNameUser').text();
-        $.ajax({ url: 'php/plexonWRCTupload.php', type: 'POST', data: data, processData: false, contentType: false })
-            .done(function () {
-                item.empty().append(xaText('p', folder + name + extension + ' ' + xaTexts.Gravado));
-            });
+        // Only a recording the server names as stored is said to be recorded; otherwise the row
+        // stays, with why, so that the pupil may rename it and send it again.
+        var refused = function (reason) {
+            item.find('.xaRefusal').remove();
+            item.append(xaText('p', folder + name + extension + ': ' + xaRefusalText(reason), { 'class': 'xaRefusal' }).css('color', 'red'));
+        };
+        $.ajax({ url: 'php/plexonWRCTupload.php', type: 'POST', data: data, processData: false, contentType: false,
+                 dataType: 'json' })
+            .done(function (reply) {
+                if (reply && reply.damaged) xaDamaged();
+                else if (reply && Object.prototype.hasOwnProperty.call(reply, name + extension) && !reply.refused)
+                    item.empty().append(xaText('p', folder + name + extension + ' ' + xaTexts.Gravado));
+                else refused(reply && reply.refused ? String(reply.refused[name + extension]) : 'failed');
+            })
+            .fail(function () { refused('failed'); });
         return false;
     });
 }

@@ -7,7 +7,15 @@
 {{USERS}}
 
 plx_require_same_origin();
+// Each file stored is answered by its sent name with the path it got; each one refused is named
+// under "refused" with why, so that the page never takes a refusal for a file stored.
 $reply = [];
+$refused = [];
+$answer = function () use (&$reply, &$refused) {
+    if ($refused) $reply['refused'] = (object) $refused;
+    plx_json((object) $reply);
+    exit;
+};
 $kind = plx_get('fType');
 $roots = xa_roots();
 $relative = plx_get('fol');
@@ -15,39 +23,59 @@ $real = isset($roots[$kind]) && strlen($relative) <= XA_PATH_BYTES && substr($re
     ? xa_real(xa_page_path($roots[$kind]) . $relative) : null;
 $folder = $real !== null && is_dir($real) && xa_inside($real, [$kind => $roots[$kind]], false, true) === $kind
     ? $real : null;
-if ($folder === null || !isset($_FILES['myfile'])) {
-    plx_json((object) []);
-    exit;
-}
-if (xa_index_damaged()) {
-    plx_json(['damaged' => true]);
-    exit;
-}
+if (!isset($_FILES['myfile'])) $answer();
 $files = $_FILES['myfile'];
 $names = is_array($files['name']) ? $files['name'] : [$files['name']];
 $temporaries = is_array($files['tmp_name']) ? $files['tmp_name'] : [$files['tmp_name']];
 $errors = is_array($files['error']) ? $files['error'] : [$files['error']];
-if (count($names) > XA_MAX_FILES) {
-    plx_json((object) []);
+$names = array_filter($names, 'is_string');
+$refuseAll = function ($reason) use ($names, &$refused, $answer) {
+    foreach ($names as $sent) $refused[$sent] = $reason;
+    $answer();
+};
+if ($folder === null) $refuseAll('folder');
+if (xa_index_damaged()) {
+    plx_json(['damaged' => true]);
     exit;
 }
+if (count($names) > XA_MAX_FILES) $refuseAll('count');
 $lock = plx_lock(xa_work(), true);
 foreach ($names as $i => $sent) {
-    if (!is_string($sent) || (int) ($errors[$i] ?? UPLOAD_ERR_NO_FILE) !== UPLOAD_ERR_OK
-        || !is_string($temporaries[$i] ?? null) || !is_uploaded_file($temporaries[$i])) continue;
+    $error = (int) ($errors[$i] ?? UPLOAD_ERR_NO_FILE);
+    if ($error === UPLOAD_ERR_INI_SIZE || $error === UPLOAD_ERR_FORM_SIZE) {
+        $refused[$sent] = 'size';
+        continue;
+    }
+    if ($error !== UPLOAD_ERR_OK || !is_string($temporaries[$i] ?? null) || !is_uploaded_file($temporaries[$i])) {
+        $refused[$sent] = 'failed';
+        continue;
+    }
     $name = xa_normaliza(basename($sent));
     $size = filesize($temporaries[$i]);
-    if (!xa_storable_name($name) || $size === false || $size > XA_MAX_FILE_BYTES || xa_over_quota($kind, $size)
-        || !xa_check_content($temporaries[$i], $name)) continue;
+    $doc = xa_index_load();
+    $reason = xa_name_refusal($name);
+    if ($reason === '') {
+        if ($size === false) $reason = 'failed';
+        else if ($size > XA_MAX_FILE_BYTES) $reason = 'size';
+        else if (xa_over_quota($kind, $size)) $reason = 'quota';
+        else $reason = xa_index_refusal($doc);
+    }
+    if ($reason === '' && !xa_check_content($temporaries[$i], $name)) $reason = 'content';
     // A file already there stays as it is, whoever stored it: the upload takes a name of its own,
     // and its entry names its uploader from the start.
-    $name = xa_free_name($folder, plx_one_dot_name($name));
-    if ($name === null) continue;
+    if ($reason === '' && ($name = xa_free_name($folder, plx_one_dot_name($name))) === null) $reason = 'taken';
+    if ($reason !== '') {
+        $refused[$sent] = $reason;
+        continue;
+    }
     $target = $folder . $name;
-    if (!move_uploaded_file($temporaries[$i], $target)) continue;
-    $doc = xa_index_load();
+    if (!move_uploaded_file($temporaries[$i], $target)) {
+        $refused[$sent] = 'failed';
+        continue;
+    }
     if (!xa_index_put($doc, $kind, xa_page_path($target), '') || !xa_index_save($doc)) {
         @unlink($target);
+        $refused[$sent] = xa_index_refusal($doc) ?: 'failed';
         continue;
     }
     $reply[$sent] = xa_page_path($target);
@@ -59,5 +87,5 @@ foreach ($names as $i => $sent) {
     }
 }
 plx_unlock($lock);
-plx_json((object) $reply);
+$answer();
 ?>

@@ -6,6 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { Client, openSitePage, submitLogin, clickAtItsPlace } from './common.mjs';
 import { serveSites, skip as deskSkip, loggedIn } from './desktop_site.mjs';
@@ -234,7 +235,7 @@ test('the desktop\'s shared folder: a taken name stays its uploader\'s, no page 
     data.append('myfile[]', new Blob(['\f<script>document.title = 1</script>']), 'resumo.gzip');
     const refused = await fetch(`${php.origin}${tool}/php/upload.php?fType=0&fol=`, {
         method: 'POST', body: data, headers: { Cookie: ana.cookieHeader(), 'X-Plexon-Token': ana.token } });
-    assert.equal(await refused.text(), '{}');
+    assert.deepEqual(await refused.json(), { refused: { 'resumo.gzip': 'content' } });
     assert.ok(!fs.existsSync(path.join(w.shared, 'resumo.gzip')));
     for (const [name, type] of [['ficha.pdf', 'application/pdf'], ['ficha.gzip', 'application/octet-stream']]) {
         fs.writeFileSync(path.join(w.shared, name), `bytes of ${name}`);
@@ -313,6 +314,24 @@ test('in Chromium: the file manager in its window, a teacher\'s pupils\' tab, a 
     assert.equal(await manager.locator('#header').count(), 0, 'no header bar in the desktop window');
     assert.equal(await manager.locator('#atab3').count(), 0, 'a pupil sees two tabs');
     await screenshot(pupil, 'file-manager');
+    // An upload the server refuses is said in the window's dialog, which stays open; the file
+    // stored beside it is in the tree.
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-desk-upload-'));
+    fs.writeFileSync(path.join(scratch, 'falsa.png'), '<?php echo 1; ?>');
+    fs.writeFileSync(path.join(scratch, 'notas.txt'), 'apuntes');
+    await manager.locator('#atab2').click();
+    await manager.locator('#bUpLoadPersonal').click();
+    await manager.locator('#modal-content input[type=file]').setInputFiles([path.join(scratch, 'falsa.png'), path.join(scratch, 'notas.txt')]);
+    await manager.locator('#tags1').waitFor();
+    await manager.locator('#oKBut').click();
+    await manager.locator('#modal-content.active #status .xaRefusal').waitFor();
+    const kind = await manager.locator('body').evaluate(() => $('<p>').html(xaTexts.Edit17).text());
+    assert.deepEqual(await manager.locator('#status .xaRefusal').allTextContents(), [`falsa.png: ${kind}`]);
+    await manager.locator('#carpeta_personal a[rel$="/notas.txt"]').waitFor({ state: 'attached' });
+    assert.deepEqual(fs.readdirSync(path.join(w.pupils, w.own('alu07'))).sort(), ['index.php', 'notas.txt']);
+    await screenshot(pupil, 'file-manager-refused');
+    await manager.locator('#cancelBut').click();
+    await manager.locator('#modal-content.active').waitFor({ state: 'detached' });
     await fm(await user(php, 'berto', 'b3rto'), { action: 'getIdUser' });
 
     const marta = await desktop(t, php, 'marta', 'm4rta');

@@ -196,7 +196,7 @@ test('a pupil uploads a song, writes a text and saves a board; his teacher opens
     form.append('myfile[]', new Blob([fs.readFileSync(path.join(scratch, 'x.php'))]), 'x.php');
     const sent = await fetch(`${php.origin}${site}/troca/php/upload.php?fType=1&fol=`, {
         method: 'POST', body: form, headers: { Cookie: pupilHttp.cookieHeader(), 'X-Plexon-Token': pupilHttp.token } });
-    assert.equal(await sent.text(), '{}');
+    assert.deepEqual(await sent.json(), { refused: { 'x.php': 'kind' } });
     assert.deepEqual(fs.readdirSync(workFolder(root).base, { recursive: true }).map(String).filter((f) => path.basename(f) === 'x.php'), []);
     assert.deepEqual(pupil.errors, []);
     assert.deepEqual(luis.errors, []);

@@ -189,8 +189,8 @@ test('a teacher works in a pupil\'s folder; pupils never reach another\'s', { sk
                          { status: 'f' });
     assert.deepEqual(await askJson(berto, { action: 'moveFile', m_file: `../${anaFile}`, n_file: 'traballo.pdf',
                                             m_dir: `${work.root}_Alumnado/${work.own('berto')}/` }), { status: 'f' });
-    assert.equal((await upload(berto, [['x.txt', 'x']], { fType: '2', fol: `${work.own('Ana')}/` })).text, '{}');
-    assert.equal((await upload(berto, [['x.txt', 'x']], { fType: '1', fol: `../${work.own('Ana')}/` })).text, '{}');
+    for (const [fType, fol] of [['2', `${work.own('Ana')}/`], ['1', `../${work.own('Ana')}/`]])
+        assert.deepEqual((await upload(berto, [['x.txt', 'x']], { fType, fol })).json(), { refused: { 'x.txt': 'folder' } }, fol);
     assert.equal((await berto.request(`${site}/php/plexonFileManager.php?action=download&&Arquivo=${anaFile}`)).text,
                  `El archivo: ../${anaFile} No Puede ser descargado`);
     assert.deepEqual(work.files(), before);
@@ -273,7 +273,8 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
     const names = ['x.php', 'x.PHP', 'x.phtml', 'x.phar', 'x.pht', '.htaccess', '.user.ini', 'x.html', 'x.htm',
                    'x.xhtml', 'x.php.txt', 'x.exe'];
     for (const name of names) {
-        assert.equal((await upload(ana, [[name, '<?php echo "ran"; ?>']])).text, '{}', name);
+        assert.deepEqual((await upload(ana, [[name, '<?php echo "ran"; ?>']])).json(),
+                         { refused: { [name]: name === 'x.php.txt' ? 'name' : 'kind' } }, name);
         await ask(ana, { action: 'renameFile', fName: `${mine}/ok.txt`, newname: `${mine}/${name}` });
         for (const action of ['moveFile', 'copyFile'])
             assert.deepEqual(await askJson(ana, { action, m_file: `../${mine}/ok.txt`, n_file: name,
@@ -284,7 +285,7 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
     for (const fName of ['../', '../../php', '/etc', 'sub/../../berto', 'a/b'])
         await ask(ana, { action: 'makeDir', fName, fType: '1' });
     for (const fol of ['../', '/tmp/', '../../../', 'sub/../../'])
-        assert.equal((await upload(ana, [['y.txt', 'y']], { fol })).text, '{}', fol);
+        assert.deepEqual((await upload(ana, [['y.txt', 'y']], { fol })).json(), { refused: { 'y.txt': 'folder' } }, fol);
     for (const newname of [`${mine}/../berto/ok.txt`, '/tmp/ok.txt', `${mine}/sub/ok.txt`, 'php/ok.txt'])
         await ask(ana, { action: 'renameFile', fName: `${mine}/ok.txt`, newname });
     for (const m_dir of ['../php/', '/tmp/', '../../', `../${mine}/../`])
@@ -297,12 +298,13 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
     for (const dir of ['../../', '/', '../php/', `${work.root}_Alumnado/${work.own('Ana')}/../../`])
         assert.equal(await tree(ana, dir), '', dir);
     for (const fType of ['2', '3', '', '../'])
-        assert.equal((await upload(ana, [['z.txt', 'z']], { fType })).text, '{}', fType);
+        assert.deepEqual((await upload(ana, [['z.txt', 'z']], { fType })).json(), { refused: { 'z.txt': 'folder' } }, fType);
     unchanged('paths');
 
     // Pictures by content and size; SVG drawings cleaned of what runs.
-    assert.equal((await upload(ana, [['falsa.png', '<?php echo 1; ?>']])).text, '{}');
-    assert.equal((await upload(ana, [['enorme.png', await picture(8000, 5000)]])).text, '{}');
+    assert.deepEqual((await upload(ana, [['falsa.png', '<?php echo 1; ?>']])).json(), { refused: { 'falsa.png': 'content' } });
+    assert.deepEqual((await upload(ana, [['enorme.png', await picture(8000, 5000)]])).json(),
+                     { refused: { 'enorme.png': 'content' } });
     unchanged('pictures');
     const svg = '<svg xmlns="http://www.w3.org/2000/svg" onload="alert(1)"><script>alert(2)</script>' +
                 '<a href="javascript:alert(3)"><rect width="10" height="10" onclick="alert(4)" fill="red"/></a>' +
@@ -315,18 +317,19 @@ test('paths out of the user\'s folders, names a server runs, hostile files and t
 
     // Past the file size (2 MB), the count (4) and the pupils' quota (12 MB) nothing is stored.
     const big = Buffer.alloc(2 * 1048576 + 1, 65);
-    assert.equal((await upload(ana, [['grande.txt', big]])).text, '{}');
-    assert.equal((await upload(ana, [1, 2, 3, 4, 5].map((n) => [`f${n}.txt`, 'x']))).text, '{}');
+    assert.deepEqual((await upload(ana, [['grande.txt', big]])).json(), { refused: { 'grande.txt': 'size' } });
+    assert.deepEqual((await upload(ana, [1, 2, 3, 4, 5].map((n) => [`f${n}.txt`, 'x']))).json(),
+                     { refused: Object.fromEntries([1, 2, 3, 4, 5].map((n) => [`f${n}.txt`, 'count'])) });
     const almost = Buffer.alloc(2 * 1048576 - 10, 66);
     for (let i = 0; i < 5; i++) fs.writeFileSync(path.join(work.pupils, work.own('Ana'), `lleno${i}.txt`), almost);
-    assert.equal((await upload(ana, [['mais.txt', almost]])).text, '{}');
+    assert.deepEqual((await upload(ana, [['mais.txt', almost]])).json(), { refused: { 'mais.txt': 'quota' } });
     for (let i = 0; i < 5; i++) fs.unlinkSync(path.join(work.pupils, work.own('Ana'), `lleno${i}.txt`));
     unchanged('limits');
 
     // Markup in a kind the servers send untyped would be taken for a page: refused through every
     // way in, while a real archive of that kind and markup in a text stay.
     const page = '<script>window.ran = 1</script>';
-    assert.equal((await upload(ana, [['pagina.gzip', page]])).text, '{}');
+    assert.deepEqual((await upload(ana, [['pagina.gzip', page]])).json(), { refused: { 'pagina.gzip': 'content' } });
     unchanged('markup upload');
     await upload(ana, [['marca.txt', page], ['arquivo.gzip', Buffer.from([0x1f, 0x8b, 8, 0, 0, 0])]]);
     const stored = () => fs.readdirSync(path.join(work.pupils, work.own('Ana'))).sort();
@@ -408,7 +411,7 @@ test('in the shared folder a pupil deletes only the folders he made; one user\'s
         .replace(/^[\s\S]*?<files>|<\/files>\s*$/g, '')}${entries}</files>\n`);
     // Apache's workers may run as another user, who must be able to write it.
     fs.chmodSync(work.index, 0o666);
-    assert.equal((await upload(ana, [['mais.txt', 'un mais']], { fType: '0' })).text, '{}');
+    assert.deepEqual((await upload(ana, [['mais.txt', 'un mais']], { fType: '0' })).json(), { refused: { 'mais.txt': 'entries' } });
     assert.deepEqual(await askJson(ana, { action: 'copyFile', m_file: `${work.root}_Shared/outra.txt`, n_file: 'mais.txt',
                                           m_dir: `${work.root}_Shared/`, fType: '0' }), { status: 'f' });
     assert.deepEqual(await askJson(ana, { action: 'makeDir', fName: 'mais', fType: '0' }), { status: 'f' });

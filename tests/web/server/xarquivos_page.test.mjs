@@ -304,3 +304,33 @@ test('a pupil who turns, renames or deletes another pupil\'s file is told it is 
     assert.deepEqual(fs.readdirSync(work.shared).filter((f) => f.endsWith('.png')), ['mapa.png']);
     assertNoPageErrors(berto);
 });
+
+test('a pupil told which of her uploads was refused and why reads it in the open dialog; the other is stored', { skip }, async (t) => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await exchangePage(t, php, 'Ana', 'an4pass');
+    await clickAtItsPlace(ana, '#atab2');
+    // A "picture" that is a script passes the dialog's own checks of name and size: the server refuses it.
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plexon-xa-refused-'));
+    fs.writeFileSync(path.join(scratch, 'falsa.png'), '<?php echo 1; ?>');
+    fs.writeFileSync(path.join(scratch, 'notas.txt'), 'apuntes');
+    await clickAtItsPlace(ana, '#bUpLoadPersonal');
+    await ana.waitForSelector('#modal-content.active .ajax-file-upload');
+    await ana.setInputFiles('#modal-content input[type=file]', [path.join(scratch, 'falsa.png'), path.join(scratch, 'notas.txt')]);
+    await ana.waitForSelector('#tags1');
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForSelector('#modal-content.active #status .xaRefusal');
+    const kind = await ana.evaluate(() => $('<p>').html(xaTexts.Edit17).text());
+    assert.ok(kind.length > 0);
+    const [heading, ...lines] = await ana.locator('#status p').allTextContents();
+    assert.ok(languageTexts('XaNonGardados').includes(heading), heading);
+    assert.deepEqual(lines, [`falsa.png: ${kind}`]);
+    // The stored one is in her tree behind the dialog, which stays open until she closes it.
+    await ana.waitForSelector('#carpeta_personal a[rel$="/notas.txt"]', { state: 'attached' });
+    assert.deepEqual(fs.readdirSync(path.join(work.pupils, work.own('Ana'))).sort(), ['index.php', 'notas.txt']);
+    await ana.screenshot({ path: path.join(buildDir, 'xarquivos-upload-refused.png') });
+    await clickAtItsPlace(ana, '#cancelBut');
+    await ana.waitForFunction(() => !document.querySelector('#modal-content').classList.contains('active'));
+    assert.ok(await ana.locator('#carpeta_personal a[rel$="/notas.txt"]').isVisible());
+    assertNoPageErrors(ana);
+});

@@ -10,6 +10,18 @@ import { assertNoPageErrors, takeCaptureContext } from '../harness.mjs';
 import { submitLogin } from './common.mjs';
 import { serveSites, skip, site, workFolder, loggedIn, idUser } from './xarquivos_site.mjs';
 
+// The index with as many more entries of `login` as one user may have.
+function atCap(work, login) {
+    const entries = Array.from({ length: 1000 }, (_, i) => `<file><tab>1</tab><path>../x/${i}.txt</path><usr>${login}</usr>` +
+                               '<datetime>01-01-2026 10:00:00</datetime><coment></coment></file>').join('');
+    const kept = work.indexText().replace(/^[\s\S]*?<files>|<\/files>\s*$/g, '').replace(/^[\s\S]*?<files\/>[\s\S]*$/, '');
+    const before = work.indexText();
+    fs.writeFileSync(work.index, `<?xml version="1.0" encoding="UTF-8"?>\n<files>${kept}${entries}</files>\n`);
+    // Apache's workers may run as another user, who must be able to write it.
+    fs.chmodSync(work.index, 0o666);
+    return () => (before ? fs.writeFileSync(work.index, before) : fs.unlinkSync(work.index));
+}
+
 test('Ana records two seconds of sound and keeps them in her folder', { skip }, async (t) => {
     const { root, php } = await serveSites();
     const work = workFolder(root);
@@ -48,6 +60,17 @@ test('Ana records two seconds of sound and keeps them in her folder', { skip }, 
     })));
     await page.fill('#input_1', '  Clase de química  ');
     await page.fill('#comen_1', 'A voz <b>da</b> clase');
+    // Refused at her cap of entries, the row stays and says why; she sends it again once there is room.
+    const room = atCap(work, 'Ana');
+    await page.click('#b_1');
+    await page.waitForSelector('#li_1 .xaRefusal');
+    const full = await page.evaluate(() => $('<p>').html(xaTexts.XaCotaEntradas).text());
+    assert.match(await page.locator('#li_1 .xaRefusal').textContent(), /Clase_de_quimica\.ogg: /);
+    assert.ok((await page.locator('#li_1 .xaRefusal').textContent()).endsWith(`: ${full}`));
+    assert.ok(await page.locator('#li_1 audio').isVisible());
+    assert.ok(!fs.existsSync(path.join(work.pupils, work.own('Ana'), 'Clase_de_quimica.ogg')));
+    await page.screenshot({ path: path.join(process.env.PLEXON_BUILD_DIR || '.', 'xarquivos-recorder-refused.png') });
+    room();
     await page.click('#b_1');
     await page.waitForSelector('#li_1 audio', { state: 'detached' });
     const file = path.join(work.pupils, work.own('Ana'), 'Clase_de_quimica.ogg');
@@ -77,17 +100,28 @@ test('the recorder\'s endpoint keeps plain names in the user\'s own folder', { s
             method: 'POST', body: data, headers: { Cookie: client.cookieHeader() } });
     };
     const before = work.files();
-    for (const fields of [{ name: 'x.php' }, { name: 'x.PHP' }, { name: '.htaccess' }, { name: '.user.ini' },
-                          { name: 'x.phtml' }, { name: 'x.html' }, { name: '../voz.webm' }, { name: 'a/b.webm' },
-                          { dir: '../' }, { dir: `/../${work.own('Ana')}/` }, { dir: '/../../' }, { dir: '/etc/' },
-                          { coment: 'c'.repeat(2001) }])
-        await send(berto, fields);
+    // Each refused with why, under the name it was sent by.
+    for (const [fields, reason] of [
+        [{ name: 'x.php' }, 'name'], [{ name: 'x.PHP' }, 'name'], [{ name: '.htaccess' }, 'name'],
+        [{ name: '.user.ini' }, 'name'], [{ name: 'x.phtml' }, 'name'], [{ name: 'x.html' }, 'name'],
+        [{ name: '../voz.webm' }, 'name'], [{ name: 'a/b.webm' }, 'name'],
+        [{ dir: '../' }, 'folder'], [{ dir: `/../${work.own('Ana')}/` }, 'folder'], [{ dir: '/../../' }, 'folder'],
+        [{ dir: '/etc/' }, 'folder'], [{ coment: 'c'.repeat(2001) }, 'comment']])
+        assert.deepEqual(await (await send(berto, fields)).json(), { refused: { [fields.name ?? 'voz.webm']: reason } },
+                         JSON.stringify(fields).slice(0, 40));
     assert.equal((await send(berto, {}, { token: '' })).status, 403);
     assert.deepEqual(work.files(), before);
     // Twice under the same name: one file and one entry, the second comment.
-    await send(ana, { coment: 'primeira' });
-    await send(ana, { coment: 'segunda' });
+    const stored = { 'voz.webm': `${work.root}_Alumnado/${work.own('Ana')}/voz.webm` };
+    assert.deepEqual(await (await send(ana, { coment: 'primeira' })).json(), stored);
+    assert.deepEqual(await (await send(ana, { coment: 'segunda' })).json(), stored);
     assert.ok(fs.existsSync(path.join(work.pupils, work.own('Ana'), 'voz.webm')));
     assert.equal(work.indexText().match(/<file>/g).length, 1);
     assert.match(work.indexText(), /segunda/);
+    // At her cap of entries a new recording is refused and not kept; the one she has is still replaced.
+    atCap(work, 'Ana');
+    assert.deepEqual(await (await send(ana, { name: 'outra.webm' })).json(), { refused: { 'outra.webm': 'entries' } });
+    assert.ok(!fs.existsSync(path.join(work.pupils, work.own('Ana'), 'outra.webm')));
+    assert.deepEqual(await (await send(ana, { coment: 'terceira' })).json(), stored);
+    assert.match(work.indexText(), /terceira/);
 });

@@ -40,7 +40,7 @@ test('markup after blank bytes or a byte-order mark is never stored; real archiv
         ['far.bz2', Buffer.from(`${' '.repeat(5000)}${script}`)],
     ];
     for (const [name, bytes] of hostile)
-        assert.equal((await upload(ana, [[name, bytes]], { fType: '0' })).text, '{}', name);
+        assert.deepEqual((await upload(ana, [[name, bytes]], { fType: '0' })).json(), { refused: { [name]: 'content' } }, name);
     assert.deepEqual(storedShared(work), []);
     // Renamed into such a kind, the same content is refused and the file keeps its name.
     const mine = `${work.site}_Alumnado/${work.own('Ana')}`;
@@ -131,7 +131,8 @@ test('in Chromium a teacher opens a pupil\'s page from the shared folder: it dow
     await upload(berto, [['traballo.txt', 'o traballo de berto']]);
     const victim = `${work.site}_Alumnado/${work.own('berto')}/traballo.txt`;
     // Uploaded now, the pupil's page is refused; one stored before the check is kept for the teacher.
-    assert.equal((await upload(ana, [['resumo.gzip', attack(victim, '/ran')]], { fType: '0' })).text, '{}');
+    assert.deepEqual((await upload(ana, [['resumo.gzip', attack(victim, '/ran')]], { fType: '0' })).json(),
+                     { refused: { 'resumo.gzip': 'content' } });
     assert.deepEqual(storedShared(work), []);
     fs.writeFileSync(path.join(work.shared, 'resumo.gzip'), attack(victim, '/ran'));
     // The attack works where it runs: as a page of the site, it deletes a decoy with the teacher's rights.
@@ -356,5 +357,47 @@ test('in the shared folder only a file\'s uploader and the teachers change or de
     assert.deepEqual(['propia_1.txt', 'solto.txt'].filter((name) => fs.existsSync(path.join(work.shared, name))), []);
     await ask(luis, { action: 'deleteDir', fName: 'fichas', fType: '0' });
     assert.ok(!fs.existsSync(path.join(work.shared, 'fichas')));
+    assert.deepEqual(php.problems(), []);
+});
+
+test('each file an upload refuses is answered as refused with why, beside one stored in the same send', { skip }, async () => {
+    const { root, php } = await serveSites();
+    const work = workFolder(root);
+    const ana = await loggedIn(php, 'Ana', 'an4pass');
+    await idUser(ana);
+    const mine = path.join(work.pupils, work.own('Ana'));
+    // A name whose stem and every "_n" up to the last the server tries are taken.
+    const crowd = () => {
+        for (let n = 0; n < 1000; n++) fs.writeFileSync(path.join(mine, n ? `cheo_${n}.txt` : 'cheo.txt'), '');
+    };
+    const cases = [
+        ['programa.exe', 'MZ', 'kind'],
+        ['sen_extension', 'texto', 'kind'],
+        ['resumo.php.txt', 'texto', 'name'],
+        [`${'n'.repeat(220)}.txt`, 'texto', 'name'],
+        ['grande.txt', Buffer.alloc(2 * 1048576 + 1, 65), 'size'],
+        ['falsa.png', '<?php echo 1; ?>', 'content'],
+        ['pagina.gzip', `\f${script}`, 'content'],
+        ['cheo.txt', 'un mais', 'taken', crowd],
+    ];
+    for (const [i, [name, bytes, reason, before]] of cases.entries()) {
+        if (before) before();
+        const kept = `ben${i}.txt`;
+        const files = new Set(fs.readdirSync(mine));
+        assert.deepEqual((await upload(ana, [[name, bytes], [kept, 'ben']])).json(),
+                         { [kept]: `${work.root}_Alumnado/${work.own('Ana')}/${kept}`, refused: { [name]: reason } }, name);
+        assert.deepEqual(fs.readdirSync(mine).filter((f) => !files.has(f)), [kept], name);
+    }
+    // Each stored file has its entry, and no refused one has.
+    const entries = work.indexText().match(/<path>[^<]*<\/path>/g);
+    assert.equal(entries.length, cases.length);
+    assert.ok(entries.every((entry) => /\/ben\d\.txt</.test(entry)), entries.join());
+    // Once the site's index is full nobody stores a file, however few entries he has.
+    const others = Array.from({ length: 50000 }, (_, i) => `<file><tab>1</tab><path>../x/${i}.txt</path><usr>u${i % 30}</usr>` +
+                              '<datetime>01-01-2026 10:00:00</datetime><coment></coment></file>').join('');
+    fs.writeFileSync(work.index, `<?xml version="1.0" encoding="UTF-8"?>\n<files>${others}</files>\n`);
+    fs.chmodSync(work.index, 0o666);
+    assert.deepEqual((await upload(ana, [['outro.txt', 'x']])).json(), { refused: { 'outro.txt': 'full' } });
+    assert.ok(!fs.existsSync(path.join(mine, 'outro.txt')));
     assert.deepEqual(php.problems(), []);
 });
