@@ -251,9 +251,31 @@ function plx_login_begin($dataFolder, $name)
               'device' => '', 'owner' => false, 'known' => false, 'address' => plx_login_address_key()];
     $folder = $login['folder'];
     if ($folder === '') return $login;
+    // A client that must wait is told so from what the records say now, without the lock: a
+    // crowd of such requests never queues on it, nor holds the server's workers while it does.
+    $store = [];
+    $wait = plx_login_decide($login, $store, plx_login_now());
+    if ($wait > 0) {
+        $login['wait'] = $wait;
+        return $login;
+    }
     $lock = plx_login_lock($folder);
     if ($lock === false) return $login;
     $now = plx_login_now();
+    $store = [];
+    $wait = plx_login_decide($login, $store, $now);
+    plx_login_save($folder, $store, $now);
+    plx_login_unlock($lock);
+    $login['wait'] = max(0, $wait);
+    return $login;
+}
+
+// Fills in who the client of $login is and the records it counts in, and returns the seconds it
+// must wait (above 0: the login is refused, nothing counted); else counts the attempt in $store.
+function plx_login_decide(&$login, &$store, $now)
+{
+    $folder = $login['folder'];
+    $name = $login['name'];
     $address = $login['address'];
     $device = plx_login_device($folder);
     $places = plx_login_read(plx_login_places_file($folder, $name));
@@ -261,7 +283,6 @@ function plx_login_begin($dataFolder, $name)
     $login['owner'] = $device !== '' && (int) ($places['d'][plx_login_id($device)] ?? 0) > $now;
     $login['known'] = $login['owner'] || (int) ($places['s'][plx_login_id($address)] ?? 0) > $now;
     $login['key'] = $login['owner'] ? 'd:' . $name . '|' . $device : 'p:' . $name . '|' . $address;
-    $store = [];
     $record = plx_login_get($store, $folder, $login['key'], $now);
     $wait = $record['u'] - $now;
     if ($wait <= 0 && !$login['known']) {
@@ -275,10 +296,7 @@ function plx_login_begin($dataFolder, $name)
         }
     }
     if ($wait <= 0) plx_login_put($store, $login['key'], plx_login_count($record, $now));
-    plx_login_save($folder, $store, $now);
-    plx_login_unlock($lock);
-    $login['wait'] = max(0, $wait);
-    return $login;
+    return $wait;
 }
 
 // After the password was checked. Wrong: the name counts the failure too when it came from a
