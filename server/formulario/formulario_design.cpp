@@ -1042,17 +1042,23 @@ void PlaceHandles(formkit::Form &form, QWidget *control)
         designerOf(form).placeNodes(control);
 }
 
+int CheckWidthForCaption(const QCheckBox &box)
+{
+    // A check box's caption stands on one line: the box grows to show it
+    // whole, as far as the page's edge, and the page takes that width too.
+    int width = box.width();
+    if (const QWidget *page = box.parentWidget())
+        width = std::max(width, std::min(box.sizeHint().width(), page->width() - box.x()));
+    return width;
+}
+
 void SetCaptionOnSurface(formkit::Form &form, QCheckBox *box, const QString &text)
 {
     formkit::StringGrid *grid = GridOf(form, ControlKind::Check);
     if (!grid || text == box->text())
         return;
     box->setText(text);
-    // A check box's caption stands on one line: the box grows to show it
-    // whole, as far as the page's edge, and the page takes that width too.
-    int width = box->width();
-    if (const QWidget *page = box->parentWidget())
-        width = std::max(width, std::min(box->sizeHint().width(), page->width() - box->x()));
+    const int width = CheckWidthForCaption(*box);
     for (int row = 1; row < grid->rowCount(); ++row)
         if (grid->cell(col::name, row) == box->objectName()) {
             grid->setCell(col::content, row, text);

@@ -123,6 +123,9 @@ void Select(formkit::Form &form, QWidget *control);
 void PlaceHandles(formkit::Form &form, QWidget *control);
 // The text the author typed on a check box on the page: into its row, onto the
 // box and its panel.
+// The width a check box takes to show its caption whole, as far as the page's edge (never
+// narrower than it is).
+int CheckWidthForCaption(const QCheckBox &box);
 void SetCaptionOnSurface(formkit::Form &form, QCheckBox *box, const QString &text);
 // Nothing selected: the handles and the control panels hide, the page panel
 // shows (a click on the page does this).

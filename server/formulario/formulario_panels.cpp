@@ -819,6 +819,18 @@ void ApplyProperties(formkit::Form &form, QWidget *control, bool reloadPanel)
     }
     if (kind != ControlKind::Image && kind != ControlKind::Line)
         control->setFont(font);
+    // A caption typed in the panel shows whole, as one typed on the page does.
+    if (auto *box = qobject_cast<QCheckBox *>(control); box && CheckWidthForCaption(*box) > box->width()) {
+        const int width = CheckWidthForCaption(*box);
+        box->resize(width, box->height());
+        grid->setCell(col::width, row, QString::number(width));
+        for (const FieldRow &field : table.fields)
+            if (field.field == Field::Width)
+                if (auto *spin = form.find<QSpinBox>(latin(field.name))) {
+                    const QSignalBlocker block(spin);
+                    spin->setValue(width);
+                }
+    }
     if (kind == ControlKind::Line)
         control->setGeometry(state.originX, control->y(),
                              control->width(), control->height());

@@ -571,6 +571,10 @@ TEST_F(FormularioTest, ThePageShowsEachChangeAsTheTeacherMakesIt)
     caption->setFocus();
     QTest::keyClicks(caption, QStringLiteral("!"));
     EXPECT_EQ(box->text(), QStringLiteral("I agree!"));
+    // A longer caption typed there shows whole too, and the page gives the box that width.
+    QTest::keyClicks(caption, QStringLiteral(" I can come on the trip"));
+    EXPECT_GE(box->width(), box->sizeHint().width());
+    EXPECT_EQ(grid(ControlKind::Check).cell(fm::col::width, 1), QString::number(box->width()));
     auto *x = field<QSpinBox>("pointXCheck");
     x->selectAll();
     QTest::keyClicks(x, QStringLiteral("300"));
