@@ -12,7 +12,8 @@ class KeptDataTest : public servertest::ServerPageFixture
 
 TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
 {
-    for (const char *code : {"CHAT", "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS", "FORMULARIO"}) {
+    for (const char *code : {"CHAT", "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS", "FORMULARIO", "STICKY", "POLAROID2",
+                             "GRAVADORA"}) {
         newActivity(code);
         useUsersFolder();
         const QString name = QString::fromLatin1(code).toLower();
