@@ -10,6 +10,7 @@
 #include "shell/escaping.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
@@ -380,7 +381,8 @@ QString BarSettings(const formkit::Form &form)
                          {"edit", quoted("txtEdit")},
                          {"close", quoted("txtPecha")},
                          {"loginTitle", quoted("TxtUsuarios")},
-                         {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))}});
+                         {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))},
+                         {"refused", pagekit::Quoted(shell::UiText(QStringLiteral("PlxNonGardado")))}});
 }
 
 } // namespace server::wall
