@@ -577,6 +577,13 @@ TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsUnderTheTeachersNewBackgr
     const QString site = publish("POSTER", QStringLiteral("Vivo"));
     const QString work = site + QStringLiteral("plexonWorkFiles/Vivo/");
     pupilsWork(work + QStringLiteral("ana/"));
+    // Ana's board properties, as the server stores them: a title and a thumbnail of hers.
+    QString list = readText(work + QStringLiteral("foldersWork.xml"));
+    const QString given = QStringLiteral("<title>O meu &amp; teu</title><thumb>../plexonWorkFiles/Vivo/ana/thumb/prop_ana.png</thumb>");
+    ASSERT_EQ(list.count(QStringLiteral("<title>ana</title>")), 1) << list.toStdString();
+    list.replace(QRegularExpression(QStringLiteral("<title>ana</title>\\s*<thumb></thumb>")), given);
+    ASSERT_TRUE(list.contains(given));
+    ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("foldersWork.xml"), list.toUtf8()));
     const QString back = outside(QStringLiteral("fondo.png"));
     QImage(300, 200, QImage::Format_RGB32).save(back);
     setText("backImage", back);
@@ -590,6 +597,11 @@ TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsUnderTheTeachersNewBackgr
     EXPECT_FALSE(objects.contains(QStringLiteral("#00FF00"))) << "the background is the teacher's";
     EXPECT_EQ(readText(work + QStringLiteral("ana/img/original/ana_1.png")), QStringLiteral("png"));
     EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("ana/img/original/index.php")));
+    const QString kept = readText(work + QStringLiteral("foldersWork.xml"));
+    EXPECT_TRUE(kept.contains(QStringLiteral("<title>O meu &amp; teu</title>"))) << kept.toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral("<thumb>../plexonWorkFiles/Vivo/ana/thumb/prop_ana.png</thumb>")));
+    EXPECT_TRUE(kept.contains(QStringLiteral("<title>luis</title>")));
+    EXPECT_TRUE(servertest::wellFormedXml(work + QStringLiteral("foldersWork.xml")));
     // The template board for new pupils holds the background alone.
     EXPECT_EQ(readText(work + QStringLiteral("dummy/objects.xml")).count(QStringLiteral("<obj>")), 1);
 }
