@@ -485,7 +485,8 @@ QString PageFolder::dataFolderName() const
 
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName,
-                                              const QString &keptFolder, bool previewAtBase)
+                                              const QString &keptFolder, bool previewAtBase,
+                                              const std::function<QStringList(const QString &)> &dropped)
 {
     shell::ShowProgress(form, 0);
     pagekit::ShowProgressPanel(form, true);
@@ -522,6 +523,11 @@ std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::Publis
     // The kept folder waits beside the site while the site is replaced, and comes back whatever
     // the answer.
     const QString site = QDir::cleanPath(target->activityFolder);
+    if (dropped && asked != shell::PublishMode::Preview && QFileInfo(site).isDir() &&
+        !pagekit::ConfirmDroppingResults(dropped(site + QLatin1Char('/')))) {
+        pagekit::ShowProgressPanel(form, false);
+        return std::nullopt;
+    }
     const QString kept = site + QLatin1Char('/') + keptFolder;
     const QString aside = QDir::cleanPath(target->outputFolder) + QStringLiteral("/.") +
                           target->pageName + QLatin1Char('-') + RandomToken(8);

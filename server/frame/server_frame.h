@@ -175,10 +175,14 @@ struct PageFolder
 // type names another or none) stays when a publication replaces the page.
 // With previewAtBase a preview is written into TempPlexon itself, whose
 // sub-folders are emptied first but for the users site.
+// dropped names, for a publication over an existing site (its path, ending in "/"), what the
+// users stored that the new pages will not keep; it is asked first
+// (pagekit::ConfirmDroppingResults), and a "no" stops before anything is changed.
 std::optional<PageFolder> BeginPageGeneration(formkit::Form &form, shell::PublishMode mode,
                                               const QString &previewName,
                                               const QString &keptFolder = QStringLiteral("plexonWorkFiles"),
-                                              bool previewAtBase = false);
+                                              bool previewAtBase = false,
+                                              const std::function<QStringList(const QString &)> &dropped = {});
 // The last steps: the preview opens in the browser, a publication is
 // announced with "MCreado01"; the progress panel is hidden.
 void FinishPageGeneration(formkit::Form &form, shell::PublishMode mode, const PageFolder &page);

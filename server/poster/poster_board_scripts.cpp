@@ -9,6 +9,7 @@
 #include "server/frame/editor_fields.h"
 #include "shell/escaping.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/media.h"
 #include "shell/product.h"
 
@@ -32,6 +33,13 @@ QString textsObject(const formkit::Form &form)
         entries << QString::fromLatin1(name) + QLatin1Char(':') +
                        pagekit::Quoted(shell::HtmlEntities(fields::text(form, name).toHtmlEscaped()));
     }
+    // Why the server refused a request, in the interface language, as plain text.
+    QStringList refusals;
+    for (const auto &[reason, key] : {std::pair{"type", "PosterTipoNonPermitido"}, std::pair{"size", "PosterMoiGrande"},
+                                      std::pair{"embed", "PosterEmbedNonValido"}, std::pair{"failed", "PosterNonGardado"}})
+        refusals << QString::fromLatin1(reason) + QLatin1Char(':') +
+                        pagekit::Quoted(shell::UiText(QString::fromLatin1(key)));
+    entries << QStringLiteral("refused:{") + refusals.join(QLatin1Char(',')) + QLatin1Char('}');
     return QLatin1Char('{') + entries.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 

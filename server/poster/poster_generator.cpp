@@ -57,6 +57,7 @@ void writeGuard(const QString &folder)
 }
 
 // One board folder: its sub-folders with their guards, the background picture and objects.xml.
+// A board published before keeps its users' objects and files; its background is the editor's.
 void makeBoard(const formkit::Form &form, const QString &work, const QString &posterName,
                int posterType, const QString &board, const QString &picture)
 {
@@ -71,8 +72,12 @@ void makeBoard(const formkit::Form &form, const QString &work, const QString &po
         if (!shell::CopyFileReplacing(picture, folder + QStringLiteral("back/") + name))
             name.clear();
     }
+    const QString background = BackgroundCss(form, posterType, posterName, board, name);
+    QFile stored(folder + QStringLiteral("objects.xml"));
     pagekit::WriteLines(folder + QStringLiteral("objects.xml"),
-                        ObjectListLines(BackgroundCss(form, posterType, posterName, board, name)));
+                        stored.open(QIODevice::ReadOnly)
+                            ? JoinedObjectLines(background, QString::fromUtf8(stored.readAll()))
+                            : ObjectListLines(background));
 }
 
 // The background picture every board starts with, reduced when the author asked.
@@ -320,32 +325,53 @@ void GenerateSite(formkit::Form &form, shell::PublishMode mode)
             return;
         }
     }
+    const QStringList boards = BoardFolders(entries);
+    // The boards a publication over the site no longer lists go with what their users made
+    // there, once the teacher agrees.
+    QStringList removed;
+    const auto dropped = [&](const QString &site) {
+        const QString work = site + QStringLiteral("plexonWorkFiles/") + QFileInfo(site.chopped(1)).fileName() +
+                             QLatin1Char('/');
+        for (const QString &board : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!boards.contains(board) && board != QLatin1String("dummy"))
+                removed << board;
+        return DroppedBoards(work, boards);
+    };
     const std::optional<PageFolder> page =
-        BeginPageGeneration(form, mode, QStringLiteral("poster"), {}, true);
+        BeginPageGeneration(form, mode, QStringLiteral("poster"), QStringLiteral("plexonWorkFiles"), true, dropped);
     if (!page)
         return;
     const QString site = page->path();
     const QString posterName = page->name;
     const QString work = site + QStringLiteral("plexonWorkFiles/") + posterName + QLatin1Char('/');
+    for (const QString &board : removed)
+        shell::DeleteFolderTree(work + board);
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     QDir().mkpath(work);
     writeGuard(site + QStringLiteral("plexonWorkFiles"));
     writeGuard(work);
 
     const QString picture = boardPicture(form);
-    const QStringList boards = BoardFolders(entries);
     for (const QString &board : boards)
         makeBoard(form, work, posterName, posterType, board, picture);
     if (posterType == 1 && !boards.isEmpty()) {
-        // New pupils of a class desktop get a copy of this template board.
+        // New pupils of a class desktop get a copy of this template board: the teacher's
+        // background of the first board, none of its users' objects.
+        shell::DeleteFolderTree(work + QStringLiteral("dummy"));
         makeBoard(form, work, posterName, posterType, QStringLiteral("dummy"), {});
-        shell::CopyFileReplacing(work + boards.first() + QStringLiteral("/objects.xml"),
-                                 work + QStringLiteral("dummy/objects.xml"));
-        const QString back = work + boards.first() + QStringLiteral("/back/");
-        for (const QString &file : QDir(back).entryList(QDir::Files))
-            shell::CopyFileReplacing(back + file, work + QStringLiteral("dummy/back/") + file);
+        QString name;
+        if (!picture.isEmpty()) {
+            name = shell::SanitizeFileName(QFileInfo(picture).fileName());
+            if (!shell::CopyFileReplacing(picture, work + QStringLiteral("dummy/back/") + name))
+                name.clear();
+        }
+        pagekit::WriteLines(work + QStringLiteral("dummy/objects.xml"),
+                            ObjectListLines(BackgroundCss(form, posterType, posterName, boards.first(), name)));
     }
-    pagekit::WriteLines(work + QStringLiteral("foldersWork.xml"), FolderListLines(entries, posterName));
+    QFile list(work + QStringLiteral("foldersWork.xml"));
+    const QString stored = list.open(QIODevice::ReadOnly) ? QString::fromUtf8(list.readAll()) : QString();
+    list.close();
+    pagekit::WriteLines(work + QStringLiteral("foldersWork.xml"), FolderListLines(entries, posterName, stored));
     shell::ShowProgress(form, 30);
 
     for (const char *sub : {"php", "js", "css", "img", "plexonFiles/ui-themes", "plexonFiles/js",

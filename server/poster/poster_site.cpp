@@ -11,7 +11,10 @@
 #include "shell/product.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace server::poster {
 
@@ -45,19 +48,46 @@ QString commentLine()
 
 } // namespace
 
-QStringList FolderListLines(const QList<FolderEntry> &entries, const QString &posterName)
+QStringList StoredFolders(const QString &xml)
 {
+    static const QRegularExpression folder(QStringLiteral("<folder>.*?</folder>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList found;
+    for (auto it = folder.globalMatch(xml); it.hasNext();)
+        found << it.next().captured(0);
+    return found;
+}
+
+QString ChildText(const QString &element, const QString &name)
+{
+    const QRegularExpression child(QLatin1Char('<') + name + QStringLiteral(">(.*?)</") + name + QLatin1Char('>'),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    return child.match(element).captured(1);
+}
+
+QStringList FolderListLines(const QList<FolderEntry> &entries, const QString &posterName,
+                            const QString &stored)
+{
+    // The stored elements are kept as the server wrote them (already escaped).
+    QMap<QString, std::pair<QString, QString>> kept;
+    for (const QString &element : StoredFolders(stored)) {
+        const QString name = ChildText(element, QStringLiteral("folderName")).trimmed();
+        if (!kept.contains(name))
+            kept.insert(name, {ChildText(element, QStringLiteral("title")), ChildText(element, QStringLiteral("thumb"))});
+    }
     QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), commentLine(),
                       QStringLiteral("<foldersWork>")};
     for (const FolderEntry &entry : entries) {
+        const QString name =
+            QStringLiteral("../plexonWorkFiles/") + pagekit::XmlText(posterName + QLatin1Char('/') + entry.folder);
+        const auto was = kept.constFind(name);
         lines << QStringLiteral("   <folder>")
               << QStringLiteral("      <id>%1</id>").arg(entry.id)
-              << QStringLiteral("      <title>") + pagekit::XmlText(entry.title) +
+              << QStringLiteral("      <title>") + (was != kept.cend() ? was->first : pagekit::XmlText(entry.title)) +
                      QStringLiteral("</title>")
-              << QStringLiteral("      <thumb></thumb>")
-              << QStringLiteral("      <folderName>../plexonWorkFiles/") +
-                     pagekit::XmlText(posterName + QLatin1Char('/') + entry.folder) +
-                     QStringLiteral("</folderName>")
+              << QStringLiteral("      <thumb>") + (was != kept.cend() ? was->second : QString()) +
+                     QStringLiteral("</thumb>")
+              << QStringLiteral("      <folderName>") + name + QStringLiteral("</folderName>")
               << QStringLiteral("      <folderUsu>") + pagekit::XmlText(entry.login) +
                      QStringLiteral("</folderUsu>")
               << QStringLiteral("   </folder>");
@@ -103,6 +133,87 @@ QStringList ObjectListLines(const QString &backgroundCss)
             QStringLiteral("    <dt>01-01-2001 01:00:00</dt>"),
             QStringLiteral("  </obj>"),
             QStringLiteral("</objects>")};
+}
+
+namespace {
+
+// The objects of an objects.xml, each whole ("<obj>" ... "</obj>"); the users' texts are
+// stored escaped, so no object holds a closing tag of its own.
+QStringList storedObjects(const QString &xml)
+{
+    static const QRegularExpression object(QStringLiteral("<obj>.*?</obj>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList found;
+    for (auto it = object.globalMatch(xml); it.hasNext();)
+        found << it.next().captured(0);
+    return found;
+}
+
+bool isBackground(const QString &object)
+{
+    static const QRegularExpression id(QStringLiteral("<id>\\s*0\\s*</id>"));
+    static const QRegularExpression type(QStringLiteral("<type>\\s*back\\s*</type>"));
+    return id.match(object).hasMatch() && type.match(object).hasMatch();
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+QStringList JoinedObjectLines(const QString &backgroundCss, const QString &storedXml)
+{
+    QStringList lines = ObjectListLines(backgroundCss);
+    if (!storedXml.contains(QStringLiteral("<objects>")))
+        return lines;
+    const QString closing = lines.takeLast();
+    for (const QString &object : storedObjects(storedXml))
+        if (!isBackground(object))
+            lines << object;
+    lines << closing;
+    return lines;
+}
+
+bool BoardHoldsWork(const QString &boardFolder)
+{
+    const QString folder = boardFolder.endsWith(QLatin1Char('/')) ? boardFolder : boardFolder + QLatin1Char('/');
+    for (const QString &object : storedObjects(readAll(folder + QStringLiteral("objects.xml"))))
+        if (!isBackground(object))
+            return true;
+    // The back folder holds the teacher's picture, and a user's only once an object names it.
+    for (const char *sub : {"img", "media", "thumb"})
+        for (QDirIterator it(folder + QString::fromLatin1(sub), QDir::Files | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            if (!IsDataFolderGuard(QFileInfo(it.next()).fileName()))
+                return true;
+    return false;
+}
+
+QStringList DroppedBoards(const QString &work, const QStringList &boards)
+{
+    QMap<QString, QString> titles;
+    for (const QString &element : StoredFolders(readAll(work + QStringLiteral("foldersWork.xml")))) {
+        const QString board = ChildText(element, QStringLiteral("folderName")).trimmed().section(QLatin1Char('/'), -1);
+        QString title = ChildText(element, QStringLiteral("title")).trimmed();
+        title.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        // A shared board is listed once per pupil under a blank title.
+        if (!titles.contains(board) || title.contains(QRegularExpression(QStringLiteral("[^_ ]"))))
+            titles.insert(board, title);
+    }
+    QStringList dropped;
+    for (const QString &board : QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (boards.contains(board) || board == QLatin1String("dummy") || !BoardHoldsWork(work + board))
+            continue;
+        const QString title = titles.value(board);
+        dropped << (title.contains(QRegularExpression(QStringLiteral("[^_ ]"))) ? title : board);
+    }
+    return dropped;
 }
 
 QStringList SiteSettingsLines(const formkit::Form &form, const QString &posterName,

@@ -20,7 +20,14 @@ namespace server::poster {
 
 // foldersWork.xml: one folder element per entry; folderName is the board
 // folder as seen from the site's php folder.
-QStringList FolderListLines(const QList<FolderEntry> &entries, const QString &posterName);
+// The folder elements of a foldersWork.xml, each whole, and the text of an element's child as
+// stored (escaped; empty for an empty element).
+QStringList StoredFolders(const QString &xml);
+QString ChildText(const QString &element, const QString &name);
+// stored is the list a publication before wrote, which the users' board properties changed: a
+// board it lists keeps the title and thumbnail its users gave it.
+QStringList FolderListLines(const QList<FolderEntry> &entries, const QString &posterName,
+                            const QString &stored = {});
 
 // The css of a board's background object: the picture (its file name in the
 // board's back folder, none when empty), then colour, position and repeat
@@ -30,6 +37,19 @@ QString BackgroundCss(const formkit::Form &form, int posterType, const QString &
 
 // objects.xml of a new board: the background object alone.
 QStringList ObjectListLines(const QString &backgroundCss);
+
+// objects.xml of a board published before: the background object of backgroundCss (the
+// teacher's, from the editor) followed by every other object of storedXml as it was stored
+// (the users'). A stored file that holds no objects list gives the new board's file.
+QStringList JoinedObjectLines(const QString &backgroundCss, const QString &storedXml);
+
+// Whether a board folder holds what its users made: an object besides the background, or a
+// file they sent (pictures, sounds, videos, property thumbnails).
+bool BoardHoldsWork(const QString &boardFolder);
+
+// The boards of a published poster's work folder (ending in "/") that boards no longer names
+// and whose users made something there, by their titles in its foldersWork.xml.
+QStringList DroppedBoards(const QString &work, const QStringList &boards);
 
 // php/cfg2.php: upload limits in bytes, the data folder, the poster type and,
 // for type 0, the one board's folder.

@@ -10,6 +10,7 @@
 #include "shell/escaping.h"
 #include "shell/folders.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/media.h"
 #include "shell/paths.h"
 #include "shell/product.h"
@@ -153,17 +154,6 @@ QString TimeZoneLiteral()
     return QLatin1Char('"') + PhpString(zone) + QLatin1Char('"');
 }
 
-QString WallDataFolder(const QString &site, const QString &name)
-{
-    const QRegularExpression own(QLatin1Char('^') + QRegularExpression::escape(name) +
-                                 QStringLiteral("_[0-9a-f]{32}$"));
-    for (const QString &folder :
-         QDir(site + WorkFiles).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (own.match(folder).hasMatch())
-            return folder;
-    return DataFolderName(name);
-}
-
 QString WallDataFile(const WallSiteRow &row, const QString &site, const QString &name,
                      const QString &dataFolder)
 {
@@ -289,7 +279,7 @@ void GenerateWallPages(formkit::Form &form, shell::PublishMode mode,
     if (!folder)
         return;
     const QString site = folder->path();
-    const QString data = WallDataFolder(site, folder->name);
+    const QString data = folder->dataFolderName();
     const QString arquivos = shell::ProgramFolder + QStringLiteral("Arquivos/");
     shell::ShowProgress(form, 15);
     for (const QString &sub : {WorkFiles, WorkFiles + QLatin1Char('/') + data, QStringLiteral("js"),
@@ -391,7 +381,8 @@ QString BarSettings(const formkit::Form &form)
                          {"edit", quoted("txtEdit")},
                          {"close", quoted("txtPecha")},
                          {"loginTitle", quoted("TxtUsuarios")},
-                         {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))}});
+                         {"loginFrame", pagekit::Quoted(server::LoginFrameTitle(form))},
+                         {"refused", pagekit::Quoted(shell::UiText(QStringLiteral("PlxNonGardado")))}});
 }
 
 } // namespace server::wall

@@ -80,8 +80,6 @@ void WriteLoginFiles(const formkit::Form &form, const WallSiteRow &row, const QS
 void WritePublicReader(const formkit::Form &form, const WallSiteRow &row, const QString &site);
 // php/plexonGuard.php and php/plexonWall.php, the scripts every back end includes.
 void WriteBackEndCore(const QString &site);
-// The data folder's name below plexonWorkFiles: the one the site holds, else a new one.
-QString WallDataFolder(const QString &site, const QString &name);
 // The data file's name in the data folder (with its token for a row with tokenFile): the one the
 // site holds, else a new one.
 QString WallDataFile(const WallSiteRow &row, const QString &site, const QString &name,

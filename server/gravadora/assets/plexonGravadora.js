@@ -558,8 +558,8 @@ function recRun(teacher, upload) {
 // The reason the server gave for refusing an upload, as the page shows it.
 function recRefusal(request) {
     var answer = request && request.responseJSON;
-    var reason = answer && answer.error ? answer.error : 'upload';
-    return plxRec.refused + ' (' + reason + ')';
+    var why = answer && answer.error && plxRec.reasons.hasOwnProperty(answer.error) ? plxRec.reasons[answer.error] : '';
+    return why ? plxRec.refused + ': ' + why : plxRec.refused;
 }
 
 function recSend(script, fields, done) {

@@ -99,6 +99,7 @@ function plxNewEntry() {
                 if (status === 'Ok') { plxCloseEntry(); getJob(); }
                 else if (status === 'UpMaxUpload') { plxCloseEntry(); alert(plxEntry.userFull); }
                 else if (status === 'ItemMaxUpload') { plxCloseEntry(); alert(plxEntry.wallFull); }
+                else plxEntryRefused();
             }, true);
         });
     });
@@ -114,8 +115,11 @@ function plxPhotoDialog(photo) {
                    function (data) { plxPhotoFields(data, photo); },
                    function (title) {
         var send = function (picture) {
-            updateItem(photo.tit, photo.usu, title, $('#descricion').val(), picture, plxEditorHtml(), getJob);
-            plxCloseEntry();
+            updateItem(photo.tit, photo.usu, title, $('#descricion').val(), picture, plxEditorHtml(), function (answer) {
+                if (answer && answer.status === 'Error') { plxEntryRefused(); return; }
+                plxCloseEntry();
+                getJob();
+            });
         };
         var file = plxChosenPicture(false);
         if (file === false) return;

@@ -47,9 +47,18 @@ function poster_stored_name($folders, $extension)
     }
 }
 
-function poster_too_large($name, $size, $max)
+// A refusal as the page tells it: "type" (a kind of file not allowed), "size" (too large),
+// "embed" (a code not accepted) or "failed" (not stored); the page says it in its language.
+function poster_refuse($reason)
 {
-    return ['error' => 'File too large ' . htmlspecialchars($name, ENT_QUOTES, 'UTF-8') . ' bytes - ' . $size . ' (Max.: ' . $max . ')'];
+    plx_json(['refused' => $reason]);
+    exit;
+}
+
+// The reason of a refused upload check.
+function poster_upload_refusal($error)
+{
+    return $error === 'size' ? 'size' : ($error === 'type' || $error === 'pixels' ? 'type' : 'failed');
 }
 
 function poster_decode($file, $type)
@@ -119,38 +128,29 @@ if ($action === 'saveBack') {
         $upload = plx_check_upload('imaxenBack', (int) sizeMaxBack, $pictureTypes);
         $name = poster_upload_name($_FILES['imaxenBack']['name'] ?? '');
         $extension = poster_extension($name);
-        if (!in_array($extension, ['jpg', 'jpeg', 'gif', 'png'], true) || plx_forbidden_name($name)) {
-            plx_json(['error' => htmlspecialchars($extension, ENT_QUOTES, 'UTF-8') . ': File type not allowed']);
-            exit;
-        }
-        if (isset($upload['error'])) {
-            plx_json($upload['error'] === 'size' ? poster_too_large($name, (int) ($_FILES['imaxenBack']['size'] ?? 0), sizeMaxBack)
-                                                 : ['error' => $upload['error'] === 'type' || $upload['error'] === 'pixels'
-                                                        ? $extension . ': File type not allowed'
-                                                        : 'There was an error uploading the file. It could not be saved.']);
-            exit;
-        }
+        if (!in_array($extension, ['jpg', 'jpeg', 'gif', 'png'], true) || plx_forbidden_name($name))
+            poster_refuse('type');
+        if (isset($upload['error'])) poster_refuse(poster_upload_refusal($upload['error']));
         // A name safe in a css address and on every server.
         $stored = plx_one_dot_name(preg_replace('/[^A-Za-z0-9_.-]/', '_', $name) . '_back.' . $extension);
-        if (!move_uploaded_file($upload['tmp'], $board . '/back/' . $stored)) {
-            plx_json(['error' => 'There was an error uploading the file. It could not be saved.']);
-            exit;
-        }
+        if (!move_uploaded_file($upload['tmp'], $board . '/back/' . $stored)) poster_refuse('failed');
         $css = 'background-image:url(../' . folderWork . $folderG . '/back/' . $stored . ')|';
     }
     $position = in_array(plx_get('position'), ['bottom', 'center', 'inherit', 'left', 'right', 'top'], true) ? plx_get('position') : 'center';
     $repeat = in_array(plx_get('repeat'), ['inherit', 'no-repeat', 'repeat', 'repeat-x', 'repeat-y'], true) ? plx_get('repeat') : 'repeat';
     $css .= 'background-color:#' . poster_hex(plx_get('color')) . '|background-position:' . $position . '|background-repeat:' . $repeat . '|';
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
+    $saved = false;
     if ($doc !== null && ($back = poster_all($doc)[0] ?? null) !== null) {
         poster_lock_fields($back, false);
         poster_set($back, 'usr', poster_user());
         foreach (['coment', 'alt', 'innerHtml', 'link'] as $name) poster_set($back, $name, '-');
         poster_set($back, 'css', $css);
         poster_set($back, 'dt', poster_now());
-        poster_save($doc, $board);
+        $saved = poster_save($doc, $board);
     }
     plx_unlock($lock);
+    if (!$saved) poster_refuse('failed');
     plx_json(['error' => 'OK']);
     exit;
 }
@@ -162,28 +162,16 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
     $name = poster_upload_name($_FILES[$input]['name'] ?? '');
     $extension = poster_extension($name);
     $allowed = $picture ? ['jpg', 'jpeg', 'gif', 'png'] : ['mp3', 'ogg', 'ogv', 'oga', 'mp4', 'webm'];
-    if (!in_array($extension, $allowed, true) || plx_forbidden_name($name)) {
-        plx_json(['error' => htmlspecialchars($extension, ENT_QUOTES, 'UTF-8') . ': File type not allowed']);
-        exit;
-    }
+    if (!in_array($extension, $allowed, true) || plx_forbidden_name($name)) poster_refuse('type');
     $upload = plx_check_upload($input, $max, $picture ? $pictureTypes : []);
-    if (isset($upload['error'])) {
-        plx_json($upload['error'] === 'size' ? poster_too_large($name, (int) ($_FILES[$input]['size'] ?? 0), $max)
-                                             : ['error' => $upload['error'] === 'type' || $upload['error'] === 'pixels'
-                                                    ? $extension . ': File type not allowed' : 'File upload error']);
-        exit;
-    }
-    if (!$picture && !poster_is_media($upload['tmp'], $extension)) {
-        plx_json(['error' => $extension . ': File type not allowed']);
-        exit;
-    }
+    if (isset($upload['error'])) poster_refuse(poster_upload_refusal($upload['error']));
+    if (!$picture && !poster_is_media($upload['tmp'], $extension)) poster_refuse('type');
     $lockFiles = plx_lock($board, true);
     if ($picture) {
         $image = poster_decode($upload['tmp'], $upload['image']);
         if ($image === false) {
             plx_unlock($lockFiles);
-            plx_json(['error' => $extension . ': File type not allowed']);
-            exit;
+            poster_refuse('type');
         }
         $type = $upload['image'];
         $stored = poster_stored_name([$board . '/img/original', $board . '/img/thumbs'], poster_type_extension($type));
@@ -209,9 +197,10 @@ if ($action === 'saveImage' || $action === 'saveMedia') {
     }
     $doc = $ok ? poster_objects($board) : null;
     $added = $doc !== null ? poster_append($doc, ...$object) : null;
-    if ($added !== null) poster_save($doc, $board);
+    $saved = $added !== null && poster_save($doc, $board);
     plx_unlock($lockFiles);
-    plx_json(['error' => $added !== null ? 'OK' : ($picture ? 'There was an error uploading the file. It could not be saved.' : 'File upload error')]);
+    if (!$saved) poster_refuse('failed');
+    plx_json(['error' => 'OK']);
     exit;
 }
 
@@ -219,9 +208,11 @@ if ($action === 'saveEmbed') {
     $code = poster_code_embed(plx_post('codigoEmbed'));
     [$doc, $lock] = poster_begin_change($board) ?? [null, null];
     $added = $doc !== null && $code !== null && $code !== '' ? poster_append($doc, 'Embed', '-', '-', $code, '-', 'text-align:center|') : null;
-    if ($added !== null) poster_save($doc, $board);
+    $saved = $added !== null && poster_save($doc, $board);
     plx_unlock($lock);
-    if ($added !== null) plx_json(['error' => 'OK']);
+    if ($code === null || $code === '') poster_refuse('embed');
+    if (!$saved) poster_refuse('failed');
+    plx_json(['error' => 'OK']);
     exit;
 }
 
@@ -230,10 +221,7 @@ if ($action === 'saveProp') {
     $upload = plx_check_upload('imaxenProper', (int) sizeMaxBack, $pictureTypes);
     if (!isset($upload['error']) || $upload['error'] !== 'none') {
         $image = isset($upload['error']) ? false : poster_decode($upload['tmp'], $upload['image']);
-        if ($image === false) {
-            plx_text('File type not allowed');
-            exit;
-        }
+        if ($image === false) poster_refuse(isset($upload['error']) ? poster_upload_refusal($upload['error']) : 'type');
         $name = plx_one_dot_name('prop_' . poster_user() . '.' . poster_type_extension($upload['image']));
         $width = max(1, (int) round(75 * imagesx($image) / imagesy($image)));
         if (poster_write_picture($image, $upload['image'], $width, 75, $board . '/thumb/' . $name))
@@ -243,6 +231,7 @@ if ($action === 'saveProp') {
     $work = poster_work_folder();
     $lock = plx_lock($work, true);
     $list = poster_folder_list();
+    $saved = false;
     if ($list !== null) {
         foreach ($list->getElementsByTagName('folder') as $folder)
             if (trim(plx_child_text($folder, 'folderName')) === '../' . folderWork . $folderG) {
@@ -250,9 +239,10 @@ if ($action === 'saveProp') {
                 poster_set($folder, 'title', poster_plain_text(plx_post('comentaProper')));
                 if ($thumb !== null) poster_set($folder, 'thumb', $thumb);
             }
-        plx_save_xml($list, $work . 'foldersWork.xml');
+        $saved = plx_save_xml($list, $work . 'foldersWork.xml');
     }
     plx_unlock($lock);
+    if (!$saved) poster_refuse('failed');
     plx_json(['error' => 'OK']);
 }
 ?>

@@ -168,9 +168,10 @@ function plxEditDialog(note) {
                    function (data) { plxNoteFields(data, note); },
                    function (title) {
         var colours = plxNoteColours();
-        updateItem(note.tit, note.usu, title, $('#descricion').val(), colours.back, colours.border);
+        var refused = updateItem(note.tit, note.usu, title, $('#descricion').val(), colours.back, colours.border);
         getJob();
-        plxHideDialog();
+        if (refused) plxEntryRefused();
+        else plxHideDialog();
     });
 }
 
@@ -180,10 +181,14 @@ function delJob(user, title, date) {
     getJob();
 }
 
+// Whether the server refused the change.
 function updateItem(oldTitle, user, title, description, back, border) {
-    if (user !== userN && !userTeacher) return;
+    if (user !== userN && !userTeacher) return false;
+    var refused = false;
     plxPost('php/plexonXML.php', { action: 'updateItem', oldItem: $.trim(oldTitle), item: title, com: description,
-                                   cBack: back, cBorder: border, nameUser: user }, null, true);
+                                   cBack: back, cBorder: border, nameUser: user },
+            function (answer) { refused = !!answer && answer.status === 'Error'; }, true);
+    return refused;
 }
 
 // Called by the login page in the login dialog once the user is logged in.

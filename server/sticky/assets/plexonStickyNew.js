@@ -35,6 +35,7 @@ function plxNewEntry() {
             if (status === 'Ok') plxHideDialog();
             else if (status === 'UpMaxUpload') { plxHideDialog(); alert(plxEntry.userFull); }
             else if (status === 'ItemMaxUpload') { plxHideDialog(); alert(plxEntry.wallFull); }
+            else plxEntryRefused();
         }, true);
         getJob(true);
         if (allJobs.length >= plxEntry.itemMax) $('#editBut').remove();

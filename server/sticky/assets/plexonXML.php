@@ -84,7 +84,11 @@ case 'updateItem':
     $old = trim(plx_post('oldItem'));
     $texts = plx_note_texts(trim(plx_post('item')), trim(plx_post('com')));
     $path = plx_wall_file($owner);
-    if ($texts === null || $texts[0] === '' || $path === '') {
+    if ($texts === null || $texts[0] === '') {
+        plx_json(['status' => 'Error']);
+        break;
+    }
+    if ($path === '') {
         plx_json(null);
         break;
     }

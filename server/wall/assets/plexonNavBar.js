@@ -161,6 +161,13 @@ function plxLogout() {
 }
 
 // The error box of the entry dialog; at most one shows.
+// An entry the server refused: the dialog stays open with what was typed, says so and may be
+// sent again.
+function plxEntryRefused() {
+    $('#oKBut, #editExitB').show();
+    plxEntryError(plxBar.refused);
+}
+
 function plxEntryError(text) {
     $('#alertDiv').remove();
     $('#datos_form').append($('<div id="alertDiv"></div>')

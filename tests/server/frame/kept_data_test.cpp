@@ -2,6 +2,8 @@
 // the new pages name, for every page that keeps its data in its work folder.
 #include "../comentarios/server_page_fixture.h"
 
+#include "formkit/widgets.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -12,7 +14,8 @@ class KeptDataTest : public servertest::ServerPageFixture
 
 TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
 {
-    for (const char *code : {"CHAT", "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS", "FORMULARIO"}) {
+    for (const char *code : {"CHAT", "COMENTARIOS", "MESSENGER", "TIMELINE", "XARQUIVOS", "FORMULARIO", "STICKY", "POLAROID2",
+                             "GRAVADORA"}) {
         newActivity(code);
         useUsersFolder();
         const QString name = QString::fromLatin1(code).toLower();
@@ -51,6 +54,34 @@ TEST_F(KeptDataTest, APublicationOverAPageKeepsItsDataFolderAndEverythingInIt)
         EXPECT_TRUE(named) << code;
         closeEditor();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Publishes a page "otra" of the type PLEXON_REPUBLISH_TYPE into the served folder
+// PLEXON_REPUBLISH_INTO, behind the class's users site "aula" there, and again over it when it
+// is there: run twice by the browser test of publishing again over a served site.
+TEST_F(KeptDataTest, PublishesAPageIntoAServedFolder)
+{
+    const QString into = qEnvironmentVariable("PLEXON_REPUBLISH_INTO");
+    const QByteArray code = qgetenv("PLEXON_REPUBLISH_TYPE");
+    if (into.isEmpty() || code.isEmpty())
+        GTEST_SKIP() << "run by the browser test that publishes a page again";
+    newActivity(code.constData());
+    setText("DirectorioUsuarios", into + QStringLiteral("/aula"));
+    if (auto *mode = m_editor->find<formkit::RadioGroup>(QStringLiteral("tipoGrupo")))
+        mode->setItemIndex(1);
+    setText("DirectorioGardar", into);
+    setText("Iniciais", QStringLiteral("otra"));
+    testsupport::DialogScript script;
+    if (QFileInfo(into + QStringLiteral("/otra")).isDir())
+        script->answerConfirm(true);
+    shell::OperationsOf(*shell::FindActivityType(QString::fromLatin1(code)))
+        .generatePages(*m_editor, shell::PublishMode::Folder, false);
+    EXPECT_EQ(script->texts(testsupport::Ask::Error), QStringList());
+    EXPECT_TRUE(QFileInfo(into + QStringLiteral("/otra/index.php")).isFile());
 }
 
 } // namespace

@@ -552,9 +552,96 @@ TEST_F(PosterTest, PublishingOverALiveSiteAsksFirstAndNoKeepsThePupilsWork)
     EXPECT_TRUE(m_asked.first().text.startsWith(shell::UiText(QStringLiteral("Reemplazar"))))
         << m_asked.first().text.toStdString();
     EXPECT_EQ(readText(work), QStringLiteral("<objects>pupils' work</objects>"));
+}
+
+// A board as its pupils left it: the background the page wrote, changed by a pupil, and a text
+// object of theirs with a picture they sent.
+void pupilsWork(const QString &board)
+{
+    QString objects = readText(board + QStringLiteral("objects.xml"));
+    objects.replace(QStringLiteral("background-color:#FFFFFF"), QStringLiteral("background-color:#00FF00"));
+    objects.replace(QStringLiteral("</objects>"),
+                    QStringLiteral("<obj><id>1</id><type>Text</type><isOpen>N</isOpen><dtOpen> </dtOpen>"
+                                   "<usrOpen> </usrOpen><usr>ana</usr><coment>-</coment><alt>-</alt>"
+                                   "<innerHtml>&lt;b&gt;Ola &amp; adeus&lt;/b&gt;</innerHtml><link>-</link>"
+                                   "<css>left:5px|</css><dt>30-12-2026 10:00:00</dt></obj>\n</objects>"));
+    ASSERT_TRUE(testsupport::writeFile(board + QStringLiteral("objects.xml"), objects.toUtf8()));
+    ASSERT_TRUE(testsupport::writeFile(board + QStringLiteral("img/original/ana_1.png"), "png"));
+}
+
+TEST_F(PosterTest, PublishingAgainKeepsThePupilsObjectsUnderTheTeachersNewBackground)
+{
+    newActivity("POSTER");
+    usersSite({{"ana", "Ana", "p"}, {"luis", "Luis", "p"}});
+    chooseMode(1);
+    const QString site = publish("POSTER", QStringLiteral("Vivo"));
+    const QString work = site + QStringLiteral("plexonWorkFiles/Vivo/");
+    pupilsWork(work + QStringLiteral("ana/"));
+    // Ana's board properties, as the server stores them: a title and a thumbnail of hers.
+    QString list = readText(work + QStringLiteral("foldersWork.xml"));
+    const QString given = QStringLiteral("<title>O meu &amp; teu</title><thumb>../plexonWorkFiles/Vivo/ana/thumb/prop_ana.png</thumb>");
+    ASSERT_EQ(list.count(QStringLiteral("<title>ana</title>")), 1) << list.toStdString();
+    list.replace(QRegularExpression(QStringLiteral("<title>ana</title>\\s*<thumb></thumb>")), given);
+    ASSERT_TRUE(list.contains(given));
+    ASSERT_TRUE(testsupport::writeFile(work + QStringLiteral("foldersWork.xml"), list.toUtf8()));
+    const QString back = outside(QStringLiteral("fondo.png"));
+    QImage(300, 200, QImage::Format_RGB32).save(back);
+    setText("backImage", back);
+
     publish("POSTER", QStringLiteral("Vivo"), true);
-    EXPECT_TRUE(servertest::wellFormedXml(work));
-    EXPECT_NE(readText(work), QStringLiteral("<objects>pupils' work</objects>"));
+    const QString objects = readText(work + QStringLiteral("ana/objects.xml"));
+    EXPECT_TRUE(servertest::wellFormedXml(work + QStringLiteral("ana/objects.xml"))) << objects.toStdString();
+    EXPECT_TRUE(objects.contains(QStringLiteral("<innerHtml>&lt;b&gt;Ola &amp; adeus&lt;/b&gt;</innerHtml>")));
+    EXPECT_EQ(objects.count(QStringLiteral("<obj>")), 2) << objects.toStdString();
+    EXPECT_TRUE(objects.contains(QStringLiteral("url(../plexonWorkFiles/Vivo/ana/back/fondo.png)")));
+    EXPECT_FALSE(objects.contains(QStringLiteral("#00FF00"))) << "the background is the teacher's";
+    EXPECT_EQ(readText(work + QStringLiteral("ana/img/original/ana_1.png")), QStringLiteral("png"));
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("ana/img/original/index.php")));
+    const QString kept = readText(work + QStringLiteral("foldersWork.xml"));
+    EXPECT_TRUE(kept.contains(QStringLiteral("<title>O meu &amp; teu</title>"))) << kept.toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral("<thumb>../plexonWorkFiles/Vivo/ana/thumb/prop_ana.png</thumb>")));
+    EXPECT_TRUE(kept.contains(QStringLiteral("<title>luis</title>")));
+    EXPECT_TRUE(servertest::wellFormedXml(work + QStringLiteral("foldersWork.xml")));
+    // The template board for new pupils holds the background alone.
+    EXPECT_EQ(readText(work + QStringLiteral("dummy/objects.xml")).count(QStringLiteral("<obj>")), 1);
+}
+
+TEST_F(PosterTest, ABoardTheTeacherRemovedGoesOnlyOnceHeAgrees)
+{
+    newActivity("POSTER");
+    usersSite({{"ana", "Ana", "p"}, {"luis", "Luis", "p"}});
+    chooseMode(1);
+    const QString site = publish("POSTER", QStringLiteral("Vivo"));
+    const QString work = site + QStringLiteral("plexonWorkFiles/Vivo/");
+    pupilsWork(work + QStringLiteral("ana/"));
+    const QString anaBefore = readText(work + QStringLiteral("ana/objects.xml"));
+    // Ana leaves the class; Luis's board holds nothing of his, so it is not named.
+    testsupport::writeFile(useUsersFolder() + QStringLiteral("/aula.php"),
+                           userList({{"luis", "Luis", "p"}, {"marta", "Marta", "p"}}, 0).toUtf8());
+    const auto publishAnswering = [&](std::initializer_list<bool> answers) {
+        testsupport::DialogScript script;
+        for (bool answer : answers)
+            script->answerConfirm(answer);
+        shell::OperationsOf(*shell::FindActivityType(QStringLiteral("POSTER")))
+            .generatePages(*m_editor, shell::PublishMode::Folder, false);
+        return script->asked();
+    };
+    const QString dropping = shell::UiText(QStringLiteral("PerdeResultados"))
+                                 .replace(QStringLiteral("xxx"), QStringLiteral("ana"), Qt::CaseInsensitive);
+
+    auto asked = publishAnswering({false});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().text, dropping);
+    EXPECT_EQ(readText(work + QStringLiteral("ana/objects.xml")), anaBefore) << "a no changes nothing";
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("marta")));
+
+    asked = publishAnswering({true, true});
+    ASSERT_GE(asked.size(), 2);
+    EXPECT_EQ(asked.first().text, dropping);
+    EXPECT_TRUE(asked.at(1).text.startsWith(shell::UiText(QStringLiteral("Reemplazar"))));
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("ana")));
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("marta/objects.xml")));
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("luis/objects.xml")));
 }
 
 } // namespace

@@ -7,7 +7,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { harnessDir } from '../config.mjs';
-import { copyFolder, takeContext, takePage, webPagesDir } from '../harness.mjs';
+import { copyFolder, sourceDir, takeContext, takePage, webPagesDir } from '../harness.mjs';
 import { phpPath, startPhpServer } from '../php.mjs';
 import { apacheMissing, startApacheServer } from '../apache.mjs';
 
@@ -16,6 +16,14 @@ export const webServer = process.env.PLEXON_WEB_SERVER || 'php';
 if (!['php', 'apache'].includes(webServer))
     throw new Error(`PLEXON_WEB_SERVER=${webServer}: the server is 'php' or 'apache'`);
 export const onApache = webServer === 'apache';
+
+// A key's text in every language the pages may be published in.
+export function languageTexts(key) {
+    const base = path.join(sourceDir, 'data', 'BaseConfig');
+    const line = fs.readFileSync(path.join(base, 'parametro.idi'), 'utf8').split('\n').indexOf(key);
+    return fs.readdirSync(base).filter((f) => f !== 'parametro.idi')
+        .map((f) => fs.readFileSync(path.join(base, f), 'utf8').split('\n')[line]);
+}
 
 // Where the C++ pages tests publish the sites of a server page type ('chat', 'comentarios', ...).
 const publishedSites = (type) => path.join(webPagesDir, 'server', type);

@@ -6,9 +6,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { assertNoPageErrors, takeCaptureContext } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, submitLogin } from './common.mjs';
-import { serveSites, skip, site, loggedIn, upload, recording, jobs, dataFolder } from './gravadora_site.mjs';
+import { assertNoPageErrors, buildDir, takeCaptureContext } from '../harness.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, submitLogin } from './common.mjs';
+import { answer, serveSites, skip, site, loggedIn, upload, recording, jobs, dataFolder } from './gravadora_site.mjs';
 
 async function unfold(page) {
     await clickAtItsPlace(page, '#startBut');
@@ -241,4 +241,35 @@ test('The list follows the teacher\'s numbers, and a dialog deletes the recordin
     await page.waitForFunction(() => allJobs.length === 3);
     assert.deepEqual((await jobs(berto)).map((j) => j.word).sort(), ['dez', 'nova', 'tamén dous']);
     assertNoPageErrors(page);
+});
+
+test('A recording the server refuses says why in the page\'s language and may be sent again', { skip }, async (t) => {
+    const { php } = await serveSites();
+    // A pupil keeps one recording on this page.
+    const ana = await recorderPage(t, php, 'Ana', 'an4pass', 'unha');
+    await unfold(ana);
+    await clickAtItsPlace(ana, '#editBut');
+    await ana.waitForSelector('#modal-content.active #gUMArea');
+    await ana.check('#mediaAudio');
+    await record(ana, 1);
+    // Meanwhile her other window stores the one she may keep.
+    const other = await loggedIn(php, 'Ana', 'an4pass', 'unha');
+    assert.deepEqual((await upload(other, recording('outra'), { name: 'unha' })).json, { status: 'Ok' });
+    await ana.fill('#input_1', 'segunda');
+    await clickAtItsPlace(ana, '#b_1');
+    await ana.waitForSelector('#li_1 .recError');
+    const said = await ana.textContent('#li_1 .recError');
+    const [refused, why] = await ana.evaluate(() => [plxRec.refused, plxRec.reasons.UpMaxUpload]);
+    assert.equal(said, `${refused}: ${why}`);
+    assert.ok(languageTexts('XaCotaEntradas').includes(why), why);
+    const shot = path.join(buildDir, 'test-shots', 'gravadora-refused.png');
+    fs.mkdirSync(path.dirname(shot), { recursive: true });
+    await ana.screenshot({ path: shot });
+    // Her other recording deleted, the same entry is sent again and stored.
+    const [job] = await jobs(other, 'unha');
+    assert.equal((await answer(other, { action: 'deleteItem', name: job.name, word: job.word }, { name: 'unha' })).status, 200);
+    await clickAtItsPlace(ana, '#b_1');
+    await ana.waitForFunction(() => !document.getElementById('li_1'));
+    assert.deepEqual((await jobs(other, 'unha')).map((j) => j.word), ['segunda']);
+    assert.deepEqual(ana.errors, []);
 });

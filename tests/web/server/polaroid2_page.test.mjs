@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, answer, photo } from './polaroid2_site.mjs';
 
 async function unfold(page) {
@@ -141,6 +141,35 @@ test('Ana posts a large photo with a bold comment; the wall sorts it; the edit k
     const shot = path.join(buildDir, 'test-shots', 'polaroid2.png');
     await ana.screenshot({ path: shot });
     process.stdout.write(`# screenshot: ${shot}\n`);
+    assert.deepEqual(ana.errors, []);
+    assert.deepEqual(php.problems(), []);
+});
+
+test('a photo the server refuses is told in the dialog, which stays to be sent again', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const ana = await wallPage(t, php, 'fotos', 'Ana', 'an4pass');
+    await unfold(ana);
+    await clickAtItsPlace(ana, '#editBut');
+    await editorReady(ana);
+    await ana.fill('#titulo', 'Longa');
+    // A comment pasted far beyond what a photo may hold.
+    await ana.evaluate(() => CKEDITOR.instances.editor1.setData(`<p>${'palabra '.repeat(9000)}</p>`));
+    await ana.waitForFunction(() => CKEDITOR.instances.editor1.getData().length > 70000);
+    await choosePicture(ana, 400, 300);
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForSelector('#errorMen');
+    assert.equal(await ana.textContent('#errorMen'), await ana.evaluate(() => plxBar.refused));
+    assert.ok(languageTexts('PlxNonGardado').includes(await ana.textContent('#errorMen')));
+    assert.equal(await ana.isVisible('#oKBut'), true);
+    assert.equal(await ana.inputValue('#titulo'), 'Longa');
+    const shot = path.join(buildDir, 'test-shots', 'polaroid2-refused.png');
+    fs.mkdirSync(path.dirname(shot), { recursive: true });
+    await ana.screenshot({ path: shot });
+    // Shortened, the same dialog stores it.
+    await ana.evaluate(() => CKEDITOR.instances.editor1.setData('<p>curta</p>'));
+    await ana.waitForFunction(() => CKEDITOR.instances.editor1.getData().includes('curta'));
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.some((p) => p.tit === 'Longa'));
     assert.deepEqual(ana.errors, []);
     assert.deepEqual(php.problems(), []);
 });

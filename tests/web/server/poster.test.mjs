@@ -268,14 +268,20 @@ test('uploads are taken by their content into the folders of the board under nam
         ['debuxo.png', Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>'), 'image/png']];
     for (const [name, bytes, type] of refused) {
         const answer = await image(name, bytes, type);
-        assert.match(answer.json.error, /File type not allowed/, name);
+        assert.deepEqual(answer.json, { refused: 'type' }, name);
     }
     const media = await upload(ana, 'mural', { action: 'saveMedia' }, { folderG: 'Ana' },
                                { field: 'media', name: 'x.html', bytes: Buffer.from('<script>alert(1)</script>'), type: 'audio/mpeg' });
-    assert.match(media.json.error, /File type not allowed/);
+    assert.deepEqual(media.json, { refused: 'type' });
     const disguised = await upload(ana, 'mural', { action: 'saveMedia' }, { folderG: 'Ana' },
                                    { field: 'media', name: 'son.mp3', bytes: Buffer.from('<html>x</html>'), type: 'audio/mpeg' });
-    assert.match(disguised.json.error, /File type not allowed/);
+    assert.deepEqual(disguised.json, { refused: 'type' });
+    // A properties picture that is none and an embed with nothing allowed in it are refused as such.
+    const prop = await upload(ana, 'mural', { action: 'saveProp' }, { folderG: 'Ana', comentaProper: 'x' },
+                              { field: 'imaxenProper', name: 'p.png', bytes: Buffer.from('<?php echo 1; ?>'), type: 'image/png' });
+    assert.deepEqual(prop.json, { refused: 'type' });
+    const embed = await upload(ana, 'mural', { action: 'saveEmbed' }, { folderG: 'Ana', codigoEmbed: '<script>alert(1)</script>' });
+    assert.deepEqual(embed.json, { refused: 'embed' });
     // Without the token or an Origin of this site an upload is refused.
     assert.equal((await upload(ana, 'mural', { action: 'saveImage' }, { folderG: 'Ana' },
                                { field: 'imaxen', name: 'p.png', bytes: png, type: 'image/png' }, { token: false })).status, 403);

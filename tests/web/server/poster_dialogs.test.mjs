@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { buildDir, freezeClock, harnessDir } from '../harness.mjs';
-import { backgroundPicture, clickAtItsPlace, openSitePage } from './common.mjs';
+import { backgroundPicture, clickAtItsPlace, languageTexts, openSitePage } from './common.mjs';
 import { boardObjects, boardPage, dialogGone, dialogShown, folderEntries, picture, pressOk, serveSites,
          skipWithout, work } from './poster_site.mjs';
 
@@ -20,6 +20,12 @@ const file = (name, mimeType, buffer) => ({ name, mimeType, buffer });
 const refusal = (page, selector) => page.$eval(selector, (e) => ({
     text: e.textContent, shown: getComputedStyle(e).display !== 'none' && getComputedStyle(e).visibility === 'visible',
     open: !!document.querySelector('.jsPanel') }));
+// A refusal as the page says it: the warning sign and the key's text in the page's language.
+const refusedText = (page, key) => page.evaluate((texts) => texts.find((t) => Object.values(posterTexts.refused).includes(t)),
+                                                 languageTexts(key)).then((text) => {
+    assert.ok(text, key);
+    return `\u26A0 ${text}`;
+});
 const okDisabled = (page) => page.$eval('#b_oklib', (b) => b.classList.contains('disabled'));
 const boardBackground = (page) => backgroundPicture(page, '#pizarra');
 
@@ -54,7 +60,8 @@ test('the background, properties, sound, video and embed dialogs store what the 
     assert.equal(await ana.isVisible('#imaxenBack'), true);
     await pressOk(ana, 'plexonPosterBack.php');
     await ana.waitForFunction(() => $('#errorFileNABack').text() !== '');
-    assert.deepEqual(await refusal(ana, '#errorFileNABack'), { text: '\u26A0 : File type not allowed', shown: true, open: true });
+    assert.deepEqual(await refusal(ana, '#errorFileNABack'),
+                     { text: await refusedText(ana, 'PosterTipoNonPermitido'), shown: true, open: true });
     await ana.setInputFiles('#imaxenBack', file('fondo.png', 'image/png', await picture(200, 100)));
     await ana.fill('#colorBack', '#336699');
     await ana.selectOption('#positionBack', 'center');
@@ -104,6 +111,15 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await ana.setInputFiles('#imaxenProper', file('notas.txt', 'text/plain', Buffer.from('ola')));
     assert.equal(await okDisabled(ana), true);
     assert.equal((await refusal(ana, '#errorFileNAPro')).shown, true);
+    // A file named as a picture that is none passes the page's check; the server's refusal is said.
+    await ana.setInputFiles('#imaxenProper', file('falsa.png', 'image/png', Buffer.from('ola')));
+    await pressOk(ana, 'plexonPosterBack.php');
+    await ana.waitForFunction(() => $('#errorFileNAPro').text() === '\u26A0 ' + posterTexts.refused.type);
+    assert.deepEqual(await refusal(ana, '#errorFileNAPro'),
+                     { text: await refusedText(ana, 'PosterTipoNonPermitido'), shown: true, open: true });
+    const refusedShot = path.join(buildDir, 'test-shots', 'poster-properties-refused.png');
+    fs.mkdirSync(path.dirname(refusedShot), { recursive: true });
+    await ana.screenshot({ path: refusedShot });
     await ana.setInputFiles('#imaxenProper', file('portada.png', 'image/png', await picture(150, 100)));
     assert.equal(await okDisabled(ana), false);
     const title = "D'aula & <mural>";
@@ -136,10 +152,9 @@ test('the background, properties, sound, video and embed dialogs store what the 
     const large = Buffer.concat([fixture('tone.mp3'), Buffer.alloc(3 * 1048576)]);
     await ana.setInputFiles('#media', file('longo.mp3', 'audio/mpeg', large));
     await pressOk(ana, 'plexonPosterBack.php');
-    await ana.waitForFunction(() => $('#errorFileNAImg').text().includes('File'));
-    const tooLarge = await refusal(ana, '#errorFileNAImg');
-    assert.match(tooLarge.text, /^\u26A0 File too large longo\.mp3 bytes - \d+ \(Max\.: 2097152\)$/);
-    assert.deepEqual([tooLarge.shown, tooLarge.open], [true, true]);
+    await ana.waitForFunction(() => $('#errorFileNAImg').text() === '\u26A0 ' + posterTexts.refused.size);
+    assert.deepEqual(await refusal(ana, '#errorFileNAImg'),
+                     { text: await refusedText(ana, 'PosterMoiGrande'), shown: true, open: true });
     await ana.setInputFiles('#media', file('tone.mp3', 'audio/mpeg', fixture('tone.mp3')));
     assert.equal(await okDisabled(ana), false);
     fs.mkdirSync(path.dirname(shot), { recursive: true });
@@ -152,8 +167,9 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await openDialog(ana, '#bNewMovie');
     await ana.setInputFiles('#media', file('x.webm', 'video/webm', Buffer.from('<html><script>1</script></html>')));
     await pressOk(ana, 'plexonPosterBack.php');
-    await ana.waitForFunction(() => $('#errorFileNAImg').text().includes('File type'));
-    assert.deepEqual(await refusal(ana, '#errorFileNAImg'), { text: '\u26A0 webm: File type not allowed', shown: true, open: true });
+    await ana.waitForFunction(() => $('#errorFileNAImg').text() === '\u26A0 ' + posterTexts.refused.type);
+    assert.deepEqual(await refusal(ana, '#errorFileNAImg'),
+                     { text: await refusedText(ana, 'PosterTipoNonPermitido'), shown: true, open: true });
     await ana.setInputFiles('#media', file('clip.webm', 'video/webm', fixture('clip.webm')));
     await pressOk(ana, 'plexonPosterBack.php');
     await dialogGone(ana);
@@ -170,7 +186,9 @@ test('the background, properties, sound, video and embed dialogs store what the 
     await openDialog(ana, '#bNewEmbed');
     await ana.fill('#codigoEmbed', '<script>window.__embed = 1</script>');
     await pressOk(ana, 'plexonPosterBack.php');
-    assert.equal(await ana.$eval('.jsPanel', (e) => !!e), true);
+    await ana.waitForFunction(() => $('#errorFileNAEmb').text() !== '');
+    assert.deepEqual(await refusal(ana, '#errorFileNAEmb'),
+                     { text: await refusedText(ana, 'PosterEmbedNonValido'), shown: true, open: true });
     const frame = 'https://www.youtube-nocookie.com/embed/plexon01';
     await ana.fill('#codigoEmbed', `<iframe src="${frame}" width="200" height="90"></iframe><script>window.__embed = 1</script>`);
     await pressOk(ana, 'plexonPosterBack.php');

@@ -168,7 +168,7 @@ test('forged, foreign and oversized requests change nothing', { skip }, async ()
     assert.deepEqual(await answer(ana, note('Longa', { des: 'y'.repeat(1001) })), { status: 'Error' });
     assert.deepEqual(await answer(ana, note('   ')), { status: 'Error' });
     assert.deepEqual(await answer(ana, { action: 'updateItem', oldItem: 'Base', item: 'z'.repeat(31), com: '',
-                                         cBack: '', cBorder: '', nameUser: '' }), null);
+                                         cBack: '', cBorder: '', nameUser: '' }), { status: 'Error' });
     const html = '<img src=x onerror=alert(1)>';
     assert.deepEqual(await answer(ana, note(html)), { status: 'Ok' });
     assert.ok((await wall(ana)).some((n) => n.tit === html));

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 import { buildDir } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, loggedIn, answer, note } from './sticky_site.mjs';
 import { iconButtonProblems } from '../icon_buttons.mjs';
 
@@ -265,4 +265,27 @@ test('the bar\'s buttons drawn with the arrow font are named buttons of the keyb
     const { count, problems } = await iconButtonProblems(await open(), open);
     assert.equal(count, 4, 'the start button and the strip\'s three');
     assert.deepEqual(problems, []);
+});
+
+test('a note the server refuses is told in its dialog, which stays to be sent again', { skip }, async (t) => {
+    const { php } = await serveSites();
+    const ana = await wallPage(t, php, 'muro', 'Ana', 'an4pass');
+    await openNewNote(ana);
+    // A page whose field holds more than the server stores (an older copy, a changed limit).
+    await ana.evaluate(() => document.getElementById('descricion').removeAttribute('maxlength'));
+    await addNote(ana, { title: 'Longa', description: 'palabra '.repeat(200) }, true);
+    await ana.waitForSelector('#errorMen');
+    const said = await ana.textContent('#errorMen');
+    assert.equal(said, await ana.evaluate(() => plxBar.refused));
+    assert.ok(languageTexts('PlxNonGardado').includes(said), said);
+    assert.equal(await ana.isVisible('#oKBut'), true);
+    assert.equal(await ana.inputValue('#titulo'), 'Longa');
+    const shot = path.join(buildDir, 'test-shots', 'sticky-refused.png');
+    fs.mkdirSync(path.dirname(shot), { recursive: true });
+    await ana.screenshot({ path: shot });
+    await ana.fill('#descricion', 'curta');
+    await clickAtItsPlace(ana, '#oKBut');
+    await ana.waitForFunction(() => !$('#modal-content').hasClass('active') && allJobs.some((n) => n.tit === 'Longa'));
+    assert.deepEqual(ana.errors, []);
+    assert.deepEqual(php.problems(), []);
 });

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { assertNoPageErrors, buildDir, sourceDir } from '../harness.mjs';
-import { assertInert, clickAtItsPlace, hostileTitle, openSitePage, submitLogin } from './common.mjs';
+import { assertInert, clickAtItsPlace, hostileTitle, languageTexts, openSitePage, submitLogin } from './common.mjs';
 import { serveSites, skip, site, workFolder, picture, pictureFacts, loggedIn, idUser, ask, upload } from './xarquivos_site.mjs';
 
 // Clicks what a user would: the element must be the one at its own centre.
@@ -259,14 +259,6 @@ test('a pupil\'s hostile file name and comment reach another user as text', { sk
     await assertInert(berto, 'file exchange');
     assertNoPageErrors(berto);
 });
-
-// A key's text in every language the pages may be published in.
-function languageTexts(key) {
-    const base = path.join(sourceDir, 'data', 'BaseConfig');
-    const line = fs.readFileSync(path.join(base, 'parametro.idi'), 'utf8').split('\n').indexOf(key);
-    return fs.readdirSync(base).filter((f) => f !== 'parametro.idi')
-        .map((f) => fs.readFileSync(path.join(base, f), 'utf8').split('\n')[line]);
-}
 
 test('a pupil who turns, renames or deletes another pupil\'s file is told it is not his, and it stays', { skip }, async (t) => {
     const { root, php } = await serveSites();

@@ -86,11 +86,11 @@ var imaPanel = '<div class="p_panel"><form id="entraImaxe" enctype="multipart/fo
 var mediaPanel = '<div class="p_panel"><form id="entraMedia" enctype="multipart/form-data" onsubmit="return false"><div id="aMedia">' +
     posterLabel(posterTexts.multimediaFile, "media") + '<input type="file" id="media" name="media">' +
     '<iframe id="estadoUpLoadMedia" name="estadoUpLoadMedia"></iframe><div id="loadingMedia"></div>' +
-    '<div id="errorFileNAImg" style="display:none">\u26A0  Tipo de arquivo non permitido.</div></div></form></div>';
+    '<div id="errorFileNAImg" style="display:none">\u26A0  ' + escapeText(posterTexts.refused.type) + "</div></div></form></div>";
 
 var embedPanel = '<div class="p_panel"><form id="entraEmbed" onsubmit="return false">' +
     posterLabel(posterTexts.Codigo, "codigoEmbed") + '<br><textarea id="codigoEmbed" name="codigoEmbed" rows="8" style="width:95%"></textarea>' +
-    "</form></div>";
+    '<div id="errorFileNAEmb" class="error" style="display:none"></div></form></div>';
 
 var editPanel = '<div class="p_panel"><form id="eProperties" enctype="multipart/form-data" onsubmit="return false">' +
     posterLabel(posterTexts.PanelPropI, "imaxenProper") + '<input type="file" id="imaxenProper" name="imaxenProper" accept=".jpeg,.jpg,.png,.gif">' +

@@ -225,8 +225,12 @@ function checkFile(panel, input, message, allowed) {
     });
 }
 
-function refusal(message, error) {
-    $(message).html("<p>\u26A0 " + escapeText(error) + "</p>").css({ display: "block", visibility: "visible" });
+// The server's answer to a refused request, said in the page's language; no answer at all is
+// told as not stored.
+function refusal(message, answer) {
+    var reason = answer && posterTexts.refused[answer.refused] ? answer.refused : "failed";
+    $(message).empty().append($("<p>").text("\u26A0 " + posterTexts.refused[reason]))
+        .css({ display: "block", visibility: "visible" });
 }
 
 function upload(url, form, extra, done) {
@@ -273,7 +277,7 @@ function crearNuevoBack() {
         if (file && file.files.length) data.append("imaxenBack", file.files[0]);
         $.ajax({ url: query, type: "POST", data: data, processData: false, contentType: false, dataType: "json",
             success: function (answer) {
-                if (!answer || answer.error != "OK") { refusal("#errorFileNABack", answer ? answer.error : ""); return; }
+                if (!answer || answer.error != "OK") { refusal("#errorFileNABack", answer); return; }
                 cargaElementos();
                 panel.close();
             } });
@@ -307,7 +311,7 @@ function crearNuevaImagen() {
             action: "saveImage", folderG: folderGroup, cBorde: $("#corBordeImg").val().replace("#", ""),
             cFondo: $("#corFondoImg").val().replace("#", ""), iTransparente: $("#transparenteImg").is(":checked") ? "Y" : "N",
             iSombra: $("#sombraBordeImg").is(":checked") ? "Y" : "N" }, function (answer) {
-            if (!answer || answer.error != "OK") { refusal("#errorFileNAImg", answer ? answer.error : ""); return; }
+            if (!answer || answer.error != "OK") { refusal("#errorFileNAImg", answer); return; }
             cargaElementos();
             panel.close();
         });
@@ -323,7 +327,7 @@ function mediaDialog(allowed) {
     posterDialog("info", posterSizes.mediaW, 150, posterTexts.multimedia, mediaPanel, function (panel) {
         upload("plexonPosterBack.php", document.getElementById("entraMedia"), { action: "saveMedia", folderG: folderGroup },
             function (answer) {
-                if (!answer || answer.error != "OK") { refusal("#errorFileNAImg", answer ? answer.error : ""); return; }
+                if (!answer || answer.error != "OK") { refusal("#errorFileNAImg", answer); return; }
                 cargaElementos();
                 panel.close();
             });
@@ -340,7 +344,7 @@ function crearNuevoEmbed() {
     posterDialog("info", posterSizes.embedW, 450, posterTexts.embedCode, embedPanel, function (panel) {
         upload("plexonPosterBack.php", document.getElementById("entraEmbed"), { action: "saveEmbed", folderG: folderGroup },
             function (answer) {
-                if (!answer || answer.error != "OK") return;
+                if (!answer || answer.error != "OK") { refusal("#errorFileNAEmb", answer); return; }
                 cargaElementos();
                 panel.close();
             });
@@ -356,7 +360,7 @@ function editProperties() {
     posterDialog("info", 400, 350, posterTexts.etPropiedades, editPanel, function (panel) {
         upload("plexonPosterBack.php", document.getElementById("eProperties"), { action: "saveProp", folderG: folderGroup },
             function (answer) {
-                if (!answer || answer.error != "OK") return;
+                if (!answer || answer.error != "OK") { refusal("#errorFileNAPro", answer); return; }
                 cargaElementos();
                 panel.close();
             });

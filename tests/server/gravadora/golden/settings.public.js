@@ -11,7 +11,8 @@ var plxBar = {
     edit: "Add",
     close: "Pechar sen gardar",
     loginTitle: "Nome de usuario",
-    loginFrame: "Nome de usuario"
+    loginFrame: "Nome de usuario",
+    refused: "Isto non se gardou: revisa o que introduciches e téntao de novo."
 };
 plxBar.length = 160;
 plxBar.refresh = false;
@@ -44,6 +45,7 @@ var plxRec = {
     recording: "Gravando",
     recorded: "Gravado",
     refused: "A gravación non se gardou",
+    reasons: {size: "A gravación é máis grande do que garda esta páxina: grava unha máis curta.", type: "Este tipo de ficheiro non está permitido aquí: escolle outro ficheiro.", UpMaxUpload: "Xa gardas o máximo de ficheiros permitido: borra algúns dos teus para gardar máis.", ItemMaxUpload: "Esta páxina xa garda o máximo de gravacións permitido."},
     cancel: "Cancelar",
     accept: "Aceptar",
     remove: "Borrar",

@@ -1,0 +1,71 @@
+// Publishing a wall or the poster again over its served folder, as its teacher would: what the
+// pupils stored through the site's own requests is there again after it, on PHP's server.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import * as sticky from './sticky_site.mjs';
+import * as photos from './polaroid2_site.mjs';
+import * as recorder from './gravadora_site.mjs';
+import * as poster from './poster_site.mjs';
+
+const skip = !process.env.PLEXON_REPUBLISHER && 'no program to publish the page again';
+
+// Publishes the page "otra" of type into the served folder of its type in root, or again over it.
+function publish(root, folder, type) {
+    const output = String(execFileSync(process.env.PLEXON_REPUBLISHER,
+        ['--gtest_filter=KeptDataTest.PublishesAPageIntoAServedFolder'], {
+            env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', PLEXON_TEST: process.env.PLEXON_REPUBLISHER_TEST,
+                   PLEXON_TEST_SOURCE: process.env.PLEXON_REPUBLISHER_SOURCE,
+                   PLEXON_REPUBLISH_INTO: path.join(root, folder), PLEXON_REPUBLISH_TYPE: type },
+            stdio: ['ignore', 'pipe', 'pipe'] }));
+    assert.match(output, /\[  PASSED  \] 1 test/, output);
+    assert.doesNotMatch(output, /SKIPPED/, output);
+}
+
+// Each type: its served sites, how Ana stores something, and what a reader finds of it.
+const types = [
+    { type: 'STICKY', folder: 'sticky', site: sticky,
+      store: async (ana) => assert.deepEqual(await sticky.answer(ana, sticky.note('Gardada'), { name: 'otra' }), { status: 'Ok' }),
+      found: async (ana) => (await sticky.wall(ana, 'otra')).map((n) => n.tit) },
+    { type: 'POLAROID2', folder: 'polaroid2', site: photos,
+      store: async (ana) => assert.deepEqual(await photos.answer(ana, { action: 'new', tit: 'Gardada', des: 'd', ima: photos.pixel,
+                                                                        htm: '<p>ola</p>', type: '0', nameUser: '' },
+                                                                 { name: 'otra' }), { status: 'Ok' }),
+      found: async (ana) => JSON.parse((await ana.request(photos.reader('otra'), { form: { action: 'getJob' } })).text)
+          .map((p) => p.tit) },
+    { type: 'GRAVADORA', folder: 'gravadora', site: recorder,
+      store: async (ana) => assert.deepEqual((await recorder.upload(ana, recorder.recording('Gardada'), { name: 'otra' })).json,
+                                             { status: 'Ok' }),
+      found: async (ana) => (await recorder.jobs(ana, 'otra')).map((j) => j.word) },
+];
+
+for (const { type, folder, site, store, found } of types) {
+    test(`${type}: what a pupil stored is there after the page is published again over its folder`, { skip }, async () => {
+        const { root, php } = await site.serveSites();
+        publish(root, folder, type);
+        const ana = await site.loggedIn(php, 'Ana', 'an4pass', 'otra');
+        await store(ana);
+        assert.deepEqual(await found(ana), ['Gardada']);
+        publish(root, folder, type);
+        const again = await site.loggedIn(php, 'Ana', 'an4pass', 'otra');
+        assert.deepEqual(await found(again), ['Gardada']);
+        assert.deepEqual(php.problems(), []);
+    });
+}
+
+test('POSTER: a pupil\'s object on her board is there after the poster is published again over its folder', { skip }, async () => {
+    const { root, php } = await poster.serveSites();
+    publish(root, 'poster', 'POSTER');
+    const ana = await poster.loggedIn(php, 'otra', 'Ana', 'an4pass');
+    const stored = await poster.change(ana, 'otra', 'saveXMLBack.php',
+                                       { typeSave: 'saveNewText', folderG: 'Ana', css: 'left:10px|', url: '', txt: 'Gardada' });
+    assert.equal(stored.id, '1');
+    const objects = async (client) => (await poster.read(client, 'otra', 'giveXMLBack.php', { typeObj: 'objects', folderG: 'Ana' }));
+    const before = await objects(ana);
+    assert.match(JSON.stringify(before), /Gardada/);
+    publish(root, 'poster', 'POSTER');
+    const again = await poster.loggedIn(php, 'otra', 'Ana', 'an4pass');
+    assert.deepEqual(await objects(again), before);
+    assert.deepEqual(php.problems(), []);
+});
